@@ -1,7 +1,7 @@
 // Section expressions: a small recursive-descent evaluator.
 #include "comment/condparser.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 
 namespace
@@ -151,7 +151,7 @@ bool CondParser::evalOperator(int opId, bool lhs, bool rhs)
 
 bool CondParser::evalVariable(const char *varName)
 {
-  const QStrList &list = Config_getList("ENABLED_SECTIONS");
+  const QStrList &list = options().ENABLED_SECTIONS;
   QListIterator<char> it(list);
   for (const char *s; (s = it.current()); ++it)
   {

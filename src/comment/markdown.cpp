@@ -27,8 +27,7 @@
 #include "comment/commentcnv.h"
 #include "comment/commentscan.h"
 #include "comment/scanrecord.h"
-#include "config/config.h"
-#include "config/optioncache.h"
+#include "config/options.h"
 #include "model/entry.h"
 #include "model/lumenta.h"
 #include "model/section.h"
@@ -1778,8 +1777,7 @@ int writeTableBlock(GrowBuf &out, const char *data, int size)
 
 QCString detab(const QCString &s, int &refIndent)
 {
-  static OptionCached<int> tabSizeOpt;
-  const int tabSize = tabSizeOpt.get([] { return Config_getInt("TAB_SIZE") < 1 ? 1 : Config_getInt("TAB_SIZE"); });
+  const int tabSize = options().TAB_SIZE < 1 ? 1 : options().TAB_SIZE;
   const char *data = s.data();
   int size = (int)s.length();
   GrowBuf out;
@@ -2082,8 +2080,7 @@ void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, E
   }
   if (title.isEmpty()) title = titleFn;
 
-  static OptionCached<QCString> mdfileAsMainPageOpt;
-  const QCString &mdfileAsMainPage = mdfileAsMainPageOpt.get([] { return Config_getString("USE_MDFILE_AS_MAINPAGE"); });
+  const QCString &mdfileAsMainPage = options().USE_MDFILE_AS_MAINPAGE;
   if (!mdfileAsMainPage.isEmpty() && fn == mdfileAsMainPage)
     docs.prepend("@mainpage\n");
   else if (id == "mainpage" || id == "index")

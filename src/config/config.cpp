@@ -17,11 +17,16 @@
 #include "base/portable.h"
 #include "base/version.h"
 #include "config/configoptions.h"
+#include "config/options.h"
 
 namespace fs = std::filesystem;
 
 Config *Config::m_instance = nullptr;
 int Config::s_generation = 0;
+Options g_options;
+bool g_optionsFilled = false;
+
+void fillDefaultOptions() { Config::instance(); }
 
 //----------------------------------------------------------------------------
 // report routines
@@ -119,8 +124,43 @@ Config::~Config()
 
 Config *Config::instance()
 {
-  if (m_instance == nullptr) m_instance = new Config;
+  if (m_instance == nullptr)
+  {
+    m_instance = new Config;
+    fillOptions();
+  }
   return m_instance;
+}
+
+void Config::optionsChanged()
+{
+  s_generation++;
+  fillOptions();
+}
+
+void Config::fillOptions()
+{
+  // Without a registry (after deleteInstance) the record holds no values
+  // either; the next read makes a fresh registry.
+  if (m_instance == nullptr)
+  {
+    g_options = Options();
+    g_optionsFilled = false;
+    return;
+  }
+  g_optionsFilled = true;
+  const Config &c = *m_instance;
+  Options &o = g_options;
+#define LUMENTA_INFO(key, ...)
+#define LUMENTA_STRING(name, ...) o.name = c.getString(__FILE__, __LINE__, #name);
+#define LUMENTA_LIST(name, ...) o.name = c.getList(__FILE__, __LINE__, #name);
+#define LUMENTA_ENUM(name, ...) o.name = c.getEnum(__FILE__, __LINE__, #name);
+#define LUMENTA_INT(name, ...) o.name = c.getInt(__FILE__, __LINE__, #name);
+#define LUMENTA_BOOL(name, ...) o.name = c.getBool(__FILE__, __LINE__, #name);
+#define LUMENTA_PLATFORM_BOOL(name, ...) o.name = c.getBool(__FILE__, __LINE__, #name);
+#define LUMENTA_OBSOLETE(name)
+#define LUMENTA_DISABLED(name)
+#include "config/options.def"
 }
 
 void Config::deleteInstance()

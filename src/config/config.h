@@ -238,12 +238,14 @@ public:
   }
   QCString userComment() const { return m_userComment; }
 
-  //! Counts the changes of the options: bumped whenever the configuration
-  //! is made, initialised, read or checked. A value worked out from options
-  //! is kept while the count stays the same (see OptionCached).
+  //! Counts the fills of the option record: bumped whenever the
+  //! configuration is made, initialised, read or checked. A value worked out
+  //! from the record is kept while the count stays the same (see
+  //! OptionCached).
   static int generation() { return s_generation; }
-  //! Tells the caches that options were written directly (the tests do).
-  static void optionsChanged() { s_generation++; }
+  //! Refills the option record (options()) after a direct write of an
+  //! option's value; the steps that change the options do it themselves.
+  static void optionsChanged();
 
   uint optionCount() const { return m_options->count(); }
   uint obsoleteCount() const { return m_obsolete->count(); }
@@ -254,12 +256,15 @@ protected:
   ~Config();
 
 private:
-  // Whatever a changing step does to the options, the caches read them
-  // afresh afterwards, on every way out of it.
+  // Whatever a changing step does to the options, the record is refilled
+  // afterwards, on every way out of it.
   struct OptionsChange
   {
     ~OptionsChange() { optionsChanged(); }
   };
+
+  //! Copies every option's value into the record options() returns.
+  static void fillOptions();
 
   ConfigOption *lookupOrDie(const char *fileName, int num, const char *name) const;
 

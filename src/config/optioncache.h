@@ -1,6 +1,8 @@
-// A value read from the options (or worked out from them) on first use and
-// kept while the configuration stays as it is: any change of it, including
-// a test's Config::optionsChanged(), makes the next use read it afresh.
+// A value worked out from the option record (compiled patterns, texts and
+// tables made from several options) on first use and kept while the record
+// stays as it is: each refill of it, including a test's
+// Config::optionsChanged(), makes the next use work it out afresh. Plain
+// option values are read from options() directly.
 #ifndef LUMENTA_CONFIG_OPTIONCACHE_H
 #define LUMENTA_CONFIG_OPTIONCACHE_H
 

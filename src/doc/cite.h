@@ -6,7 +6,7 @@
 #include "qcstring.h"
 #include "qdict.h"
 #include "qstrlist.h"
-#include "config/config.h"
+#include "config/options.h"
 
 //! The names the bibliography page and its entries' anchors are made of.
 struct CiteConsts
@@ -39,7 +39,7 @@ public:
   int count() const { return (int)m_entries.count(); }
   //! True when there is nothing to make a bibliography of: no bib file
   //! configured or no label cited.
-  bool isEmpty() const { return Config_getList("CITE_BIB_FILES").count() == 0 || m_entries.count() == 0; }
+  bool isEmpty() const { return options().CITE_BIB_FILES.count() == 0 || m_entries.count() == 0; }
   //! The records in the dictionary's order (a label cited twice is there twice).
   const QDict<CiteInfo> &entries() const { return m_entries; }
   void clear() { m_entries.clear(); }

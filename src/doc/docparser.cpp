@@ -25,6 +25,7 @@
 #include "base/portable.h"
 #include "base/substitute.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/cmdmapper.h"
 #include "doc/doctokenizer.h"
@@ -53,7 +54,6 @@
 #include "util/epstopdf.h"
 #include "util/util.h"
 #include "util/util_p.h"
-#include "config/optioncache.h"
 
 //---------------------------------------------------------------------------
 // Parser state
@@ -1681,11 +1681,7 @@ static void resetFileDefCache()
   g_fileDef = 0;
 }
 
-static bool autolinkSupport()
-{
-  static OptionCached<bool> autolinkSupportOpt;
-  return autolinkSupportOpt.get([] { return (bool)Config_getBool("AUTOLINK_SUPPORT"); });
-}
+static bool autolinkSupport() { return options().AUTOLINK_SUPPORT; }
 
 static FileDef *currentFileDef()
 {
@@ -1906,8 +1902,7 @@ DocAnchor::DocAnchor(DocNode *parent, const QCString &id, bool newAnchor)
 // as written too, without a link to an anchor that is not there.
 DocCite::DocCite(DocNode *parent, const QCString &target, const QCString &)
 {
-  static OptionCached<int> numBibFilesOpt;
-  int numBibFiles = numBibFilesOpt.get([] { return (int)Config_getList("CITE_BIB_FILES").count(); });
+  int numBibFiles = (int)options().CITE_BIB_FILES.count();
   m_parent = parent;
   ASSERT(!target.isEmpty());
   m_relPath = g_relPath;
@@ -2261,7 +2256,7 @@ static void warnAtMember(const QCString &text)
     warn_doc_error(g_memberDef->docFile(), g_memberDef->docLine(), "%s", text.data());
 }
 
-static bool docErrorsWanted() { return Config_getBool("WARN_IF_DOC_ERROR"); }
+static bool docErrorsWanted() { return options().WARN_IF_DOC_ERROR; }
 
 static void checkArgumentName(const QCString &name, bool isParam)
 {
@@ -2331,7 +2326,7 @@ static bool allArgumentsDocumented(ArgumentList *al)
 
 static void detectNoDocumentedParams()
 {
-  if (g_memberDef == 0 || !Config_getBool("WARN_NO_PARAMDOC")) return;
+  if (g_memberDef == 0 || !options().WARN_NO_PARAMDOC) return;
   if (!g_memberDef->hasDocumentedParams())
   {
     ArgumentList *al = g_memberDef->argumentList();
@@ -3260,10 +3255,10 @@ DocFormula::DocFormula(DocNode *parent, int id) : m_relPath(g_relPath), m_id(id)
 
 static bool xrefListShown(const QCString &key)
 {
-  if (key == "todo") return Config_getBool("GENERATE_TODOLIST");
-  if (key == "test") return Config_getBool("GENERATE_TESTLIST");
-  if (key == "bug") return Config_getBool("GENERATE_BUGLIST");
-  if (key == "deprecated") return Config_getBool("GENERATE_DEPRECATEDLIST");
+  if (key == "todo") return options().GENERATE_TODOLIST;
+  if (key == "test") return options().GENERATE_TESTLIST;
+  if (key == "bug") return options().GENERATE_BUGLIST;
+  if (key == "deprecated") return options().GENERATE_DEPRECATEDLIST;
   return TRUE;
 }
 
@@ -3560,10 +3555,10 @@ static QCString pathInsideFolder(const char *dir, const QCString &file)
 
 static void readTextFileByName(const QCString &file, QCString &text)
 {
-  bool filter = Config_getBool("FILTER_SOURCE_FILES");
+  bool filter = options().FILTER_SOURCE_FILES;
   bool folderNamed = FALSE;
-  QStrList &examplePath = Config_getList("EXAMPLE_PATH");
-  for (const char *dir = examplePath.first(); dir; dir = examplePath.next())
+  const QStrList &examplePath = options().EXAMPLE_PATH;
+  for (QListIterator<char> it(examplePath); const char *dir = it.current(); ++it)
   {
     QCString path = pathInsideFolder(dir, file);
     if (path.isEmpty()) continue;
@@ -4046,14 +4041,14 @@ static QCString stripDirectory(const char *fileName)
 struct ImageOutput
 {
   DocImage::Type type;
-  const char *dirOption;
-  const char *generateOption;
+  QCString Options::*dirOption;
+  bool Options::*generateOption;
 };
 
 static const ImageOutput g_imageOutputs[] = {
-    {DocImage::Html, "HTML_OUTPUT", "GENERATE_HTML"},
-    {DocImage::Latex, "LATEX_OUTPUT", "GENERATE_LATEX"},
-    {DocImage::Rtf, "RTF_OUTPUT", "GENERATE_RTF"},
+    {DocImage::Html, &Options::HTML_OUTPUT, &Options::GENERATE_HTML},
+    {DocImage::Latex, &Options::LATEX_OUTPUT, &Options::GENERATE_LATEX},
+    {DocImage::Rtf, &Options::RTF_OUTPUT, &Options::GENERATE_RTF},
 };
 
 // Copies `in` to `outPath` whole, through a temporary beside it; false
@@ -4065,10 +4060,7 @@ static bool copyImageFile(QFile &in, const QCString &outPath)
   return ok;
 }
 
-static void convertEpsToPdf(const QCString &baseName)
-{
-  queueEpsToPdf(Config_getString("LATEX_OUTPUT") + "/" + baseName);
-}
+static void convertEpsToPdf(const QCString &baseName) { queueEpsToPdf(options().LATEX_OUTPUT + "/" + baseName); }
 
 static QCString copyFoundImage(FileDef *fd, const char *fileName, DocImage::Type type)
 {
@@ -4081,8 +4073,8 @@ static QCString copyFoundImage(FileDef *fd, const char *fileName, DocImage::Type
   }
   result = stripDirectory(fileName);
   const ImageOutput &o = g_imageOutputs[type];
-  if (!Config_getBool(o.generateOption)) return result;
-  QCString outPath = Config_getString(o.dirOption) + "/" + result;
+  if (!(options().*o.generateOption)) return result;
+  QCString outPath = options().*o.dirOption + "/" + result;
   // Opening the input itself for writing would truncate it before it is read.
   if (!isSameFile(fd->absFilePath(), outPath))
   {
@@ -4090,7 +4082,7 @@ static QCString copyFoundImage(FileDef *fd, const char *fileName, DocImage::Type
       Lumenta::indexList->addImageFile(result);
   }
   QCString name = fd->name();
-  if (type == DocImage::Latex && Config_getBool("USE_PDFLATEX") && name.right(4) == ".eps")
+  if (type == DocImage::Latex && options().USE_PDFLATEX && name.right(4) == ".eps")
   {
     QCString baseName = name.left(name.length() - 4);
     convertEpsToPdf(baseName);
@@ -4272,7 +4264,7 @@ int DocPara::handleXmlParamStartTag(int tagId, const HtmlAttribList &attribs)
   }
   if (paramName.isEmpty())
   {
-    if (Config_getBool("WARN_NO_PARAMDOC")) warnDoc("empty 'name' attribute for <param> tag.");
+    if (options().WARN_NO_PARAMDOC) warnDoc("empty 'name' attribute for <param> tag.");
     return Ret_OK;
   }
   return handleParamSection(paramName, tagId == XML_PARAM ? DocParamSect::Param : DocParamSect::TemplateParam, TRUE);

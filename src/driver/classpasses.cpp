@@ -1,7 +1,7 @@
 #include "driver/classpasses.h"
 
 #include "base/debug.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "driver/entrywalk.h"
 #include "driver/runstate.h"
@@ -125,8 +125,8 @@ void warnUnknownIncludeFile(Entry *root, const QCString &stripped, bool ambig)
 
 bool isVisibleForInclude(Entry *root)
 {
-  bool described = !root->doc.stripWhiteSpace().isEmpty() || !root->brief.stripWhiteSpace().isEmpty() ||
-                   Config_getBool("EXTRACT_ALL");
+  bool described =
+      !root->doc.stripWhiteSpace().isEmpty() || !root->brief.stripWhiteSpace().isEmpty() || options().EXTRACT_ALL;
   return described && root->protection != Private;
 }
 
@@ -236,7 +236,7 @@ ClassDef::CompoundType convertToCompoundType(int section, uint64 specifier)
 void addIncludeFile(ClassDef *cd, FileDef *ifd, Entry *root)
 {
   if (!isVisibleForInclude(root)) return;
-  bool local = Config_getBool("FORCE_LOCAL_INCLUDES");
+  bool local = options().FORCE_LOCAL_INCLUDES;
   QCString includeFile = root->includeFile;
   takeIncludeDelimiters(includeFile, local);
   FileDef *fd = 0;
@@ -261,7 +261,7 @@ void addIncludeFile(ClassDef *cd, FileDef *ifd, Entry *root)
     takeIncludeDelimiters(iName, local);
     if (iName.isEmpty()) iName = fd->name();
   }
-  else if (!Config_getList("STRIP_FROM_INC_PATH").isEmpty())
+  else if (!options().STRIP_FROM_INC_PATH.isEmpty())
   {
     iName = stripFromIncludePath(fd->absFilePath());
   }

@@ -8,7 +8,7 @@
 #include "qdir.h"
 #include "qfileinfo.h"
 #include "comment/commentcnv.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "driver/lumenta.h"
 #include "driver/pageworkers.h"
@@ -22,8 +22,8 @@ namespace
 
 void addIncludeSearchDirs()
 {
-  QStrList &includePath = Config_getList("INCLUDE_PATH");
-  for (const char *s = includePath.first(); s; s = includePath.next())
+  const QStrList &includePath = options().INCLUDE_PATH;
+  for (QListIterator<char> it(includePath); const char *s = it.current(); ++it)
   {
     QFileInfo fi(QString::fromUtf8(s));
     addSearchDir(fi.absFilePath().utf8());
@@ -32,14 +32,14 @@ void addIncludeSearchDirs()
 
 bool anySourceReferenceOption()
 {
-  return Config_getBool("CALL_GRAPH") || Config_getBool("CALLER_GRAPH") || Config_getBool("REFERENCES_RELATION") ||
-         Config_getBool("REFERENCED_BY_RELATION");
+  return options().CALL_GRAPH || options().CALLER_GRAPH || options().REFERENCES_RELATION ||
+         options().REFERENCED_BY_RELATION;
 }
 
 void addExtensionMappings()
 {
-  QStrList &extMaps = Config_getList("EXTENSION_MAPPING");
-  for (const char *mapping = extMaps.first(); mapping; mapping = extMaps.next())
+  const QStrList &extMaps = options().EXTENSION_MAPPING;
+  for (QListIterator<char> it(extMaps); const char *mapping = it.current(); ++it)
   {
     QCString mapStr = mapping;
     int i = mapStr.find('=');
@@ -61,8 +61,8 @@ void addExtensionMappings()
 
 void addExpandAsDefined()
 {
-  QStrList &expandAsDefinedList = Config_getList("EXPAND_AS_DEFINED");
-  for (const char *s = expandAsDefinedList.first(); s; s = expandAsDefinedList.next())
+  const QStrList &expandAsDefinedList = options().EXPAND_AS_DEFINED;
+  for (QListIterator<char> it(expandAsDefinedList); const char *s = it.current(); ++it)
   {
     if (Lumenta::expandAsDefinedDict[s] == 0) Lumenta::expandAsDefinedDict.insert(s, (void *)666);
   }
@@ -128,17 +128,17 @@ void expandAliases(const AliasIndex &index)
 void adjustConfiguration()
 {
   createFileNameDicts();
-  selectOutputLanguage(Config_getEnum("OUTPUT_LANGUAGE"));
+  selectOutputLanguage(options().OUTPUT_LANGUAGE);
   addIncludeSearchDirs();
-  Lumenta::htmlFileExtension = Config_getString("HTML_FILE_EXTENSION");
+  Lumenta::htmlFileExtension = options().HTML_FILE_EXTENSION;
   if (Lumenta::xrefLists) Lumenta::xrefLists->setAutoDelete(TRUE);
   Lumenta::parseSourcesNeeded = anySourceReferenceOption();
-  Lumenta::markdownSupport = Config_getBool("MARKDOWN_SUPPORT");
+  Lumenta::markdownSupport = options().MARKDOWN_SUPPORT;
   addExtensionMappings();
   addExpandAsDefined();
   readAliases();
   QCString spaces;
-  for (int i = 0; i < Config_getInt("TAB_SIZE"); i++) spaces += ' ';
+  for (int i = 0; i < options().TAB_SIZE; i++) spaces += ' ';
   Lumenta::spaces = spaces;
 }
 
@@ -147,8 +147,8 @@ void readAliases()
   Lumenta::aliasDict.setAutoDelete(TRUE);
   // The table's own lookups walk a bucket chain that grows with the table.
   AliasIndex index = aliasIndex();
-  QStrList &aliasList = Config_getList("ALIASES");
-  for (const char *s = aliasList.first(); s; s = aliasList.next())
+  const QStrList &aliasList = options().ALIASES;
+  for (QListIterator<char> it(aliasList); const char *s = it.current(); ++it)
   {
     QCString alias = s;
     int i = alias.find('=');
@@ -208,7 +208,7 @@ void printLookupCacheReport()
   misses += cache->misses();
   msg("lookup cache used %d/%d hits=%d misses=%d\n", (int)used, cache->maxCost(), (int)hits, (int)misses);
   int cacheParam = computeIdealCacheParam((unsigned)(misses * 2 / 3));
-  if (cacheParam > Config_getInt("LOOKUP_CACHE_SIZE"))
+  if (cacheParam > options().LOOKUP_CACHE_SIZE)
   {
     msg("Note: based on cache misses the ideal setting for LOOKUP_CACHE_SIZE is %d at the cost of higher memory usage.\n",
         cacheParam);

@@ -3,8 +3,7 @@
 
 #include "qcache.h"
 #include "base/substitute.h"
-#include "config/config.h"
-#include "config/optioncache.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "driver/runstate.h"
 #include "model/arguments.h"
@@ -52,11 +51,7 @@ void forEachNamedMember(Fn fn)
   }
 }
 
-bool enablePreprocessing()
-{
-  static OptionCached<bool> value;
-  return value.get([] { return (bool)Config_getBool("ENABLE_PREPROCESSING"); });
-}
+bool enablePreprocessing() { return options().ENABLE_PREPROCESSING; }
 
 void addDefineFromTagFile(EntryNav *rootNav, Entry *root)
 {

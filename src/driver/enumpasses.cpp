@@ -1,7 +1,7 @@
 #include "driver/enumpasses.h"
 
 #include "base/substitute.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "driver/entrywalk.h"
 #include "driver/memberfiling.h"
@@ -93,7 +93,7 @@ EnumPlace placeOf(EntryNav *nav, Entry *root)
 void placeEnumeration(EntryNav *nav, Entry *root, EnumPlace &e, MemberDef *md)
 {
   QCString baseType = root->args.isEmpty() ? QCString() : " : " + root->args;
-  bool unscoped = e.isRelated || Config_getBool("HIDE_SCOPE_NAMES");
+  bool unscoped = e.isRelated || options().HIDE_SCOPE_NAMES;
   bool defined = FALSE;
   if (isNamedNamespace(e.nd))
   {

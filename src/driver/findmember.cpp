@@ -4,8 +4,7 @@
 
 #include "base/debug.h"
 #include "base/substitute.h"
-#include "config/config.h"
-#include "config/optioncache.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "frontend/declinfo.h"
 #include "driver/entrywalk.h"
@@ -41,11 +40,7 @@ struct Decl
   bool isRelated = FALSE, isMemberOf = FALSE, isFriend = FALSE, overloaded = FALSE, isFunc = FALSE;
 };
 
-bool strictProtoMatching()
-{
-  static OptionCached<bool> value;
-  return value.get([] { return (bool)Config_getBool("STRICT_PROTO_MATCHING"); });
-}
+bool strictProtoMatching() { return options().STRICT_PROTO_MATCHING; }
 
 bool stripPrefix(QCString &s, const char *prefix)
 {
@@ -150,7 +145,7 @@ void rebuildDeclaration(Decl &d)
 {
   QCString tail = d.isFunc ? d.funcTempList : d.funcArgs;
   QCString typePart = d.funcType.isEmpty() ? QCString() : d.funcType + " ";
-  if (!d.scopeName.isEmpty() && !d.isRelated && !d.isFriend && !Config_getBool("HIDE_SCOPE_NAMES"))
+  if (!d.scopeName.isEmpty() && !d.isRelated && !d.isFriend && !options().HIDE_SCOPE_NAMES)
     d.funcDecl = typePart + d.tempScopeName + "::" + d.funcName + tail;
   else
     d.funcDecl = typePart + d.funcName + tail;
@@ -497,7 +492,7 @@ void addRelated(EntryNav *nav, Entry *root, Decl &d)
 void addLocalObjCMethod(EntryNav *nav, Entry *root, const Decl &d)
 {
   ClassDef *cd = getClass(d.scopeName);
-  if (!Config_getBool("EXTRACT_LOCAL_METHODS") || cd == 0) return;
+  if (!options().EXTRACT_LOCAL_METHODS || cd == 0) return;
   Debug::print(Debug::FindMembers, 0, "4. Local objective C method %s\n  scopeName=%s className=%s\n",
                root->name.data(), d.scopeName.data(), d.className.data());
   MemberDef *md = createMember(nav, root, d, cd, root->protection, root->stat, Member, MemberType_Function, 0,

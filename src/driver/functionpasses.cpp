@@ -5,7 +5,7 @@
 #include "qregexp.h"
 #include "base/debug.h"
 #include "base/substitute.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "driver/entrywalk.h"
 #include "driver/memberfiling.h"
@@ -333,7 +333,7 @@ QCString methodDefinitionText(Entry *root, ClassDef *cd, const QCString &name, b
   if (scopeSeparator != "::") qualScope = substitute(qualScope, "::", scopeSeparator);
   if (lang == SrcLangExt_PHP) scopeSeparator = "::";
   QCString def;
-  if (!root->relates.isEmpty() || isFriend || Config_getBool("HIDE_SCOPE_NAMES"))
+  if (!root->relates.isEmpty() || isFriend || options().HIDE_SCOPE_NAMES)
     def = root->type.isEmpty() ? name : root->type + " " + name;
   else
     def = (root->type.isEmpty() ? QCString() : root->type + " ") + qualScope + scopeSeparator + name;

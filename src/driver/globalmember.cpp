@@ -2,7 +2,7 @@
 
 #include "qregexp.h"
 #include "base/debug.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "driver/memberdocs.h"
 #include "driver/memberfiling.h"
@@ -145,7 +145,7 @@ bool findGlobalMember(EntryNav *rootNav, const QCString &namespaceName, const ch
   if (mn == 0)
   {
     QCString t = root->type;
-    if (!isFriendCompound(t) && !(Config_getBool("TYPEDEF_HIDES_STRUCT") && t.find("typedef ") != -1))
+    if (!isFriendCompound(t) && !(options().TYPEDEF_HIDES_STRUCT && t.find("typedef ") != -1))
       warn(root->fileName, root->startLine, "documented symbol `%s' was not declared or defined.", decl);
     return TRUE;
   }

@@ -2,7 +2,7 @@
 
 #include "base/escape.h"
 #include "base/substitute.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "driver/entrywalk.h"
 #include "driver/passes.h"
@@ -154,7 +154,7 @@ void organizeSubGroups(EntryNav *rootNav)
 
 void buildFileList(EntryNav *rootNav)
 {
-  bool extractAll = Config_getBool("EXTRACT_ALL");
+  bool extractAll = options().EXTRACT_ALL;
   walkEntries(rootNav, [&](EntryNav *nav) {
     bool fileBlock = nav->section() == Entry::FILEDOC_SEC || ((nav->section() & Entry::FILE_MASK) && extractAll);
     if (!fileBlock || nav->name().isEmpty() || nav->tagInfo()) return;
@@ -210,7 +210,7 @@ void addPageToContext(PageDef *pd, EntryNav *rootNav)
 void writeMainPageTagFileData()
 {
   PageDef *mp = Lumenta::mainPage;
-  if (mp == 0 || Config_getString("GENERATE_TAGFILE").isEmpty()) return;
+  if (mp == 0 || options().GENERATE_TAGFILE.isEmpty()) return;
   FTextStream &t = Lumenta::tagFile;
   t << "  <compound kind=\"page\">\n";
   t << "    <name>" << convertToXML(mp->name()) << "</name>\n";

@@ -8,6 +8,7 @@
 #include "qdir.h"
 #include "qfileinfo.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "driver/runstate.h"
 #include "model/filedef.h"
@@ -33,7 +34,7 @@ bool isLink(const QCString &path)
   return lstat(path.data(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-bool excludeSymlinks() { return Config_getBool("EXCLUDE_SYMLINKS"); }
+bool excludeSymlinks() { return options().EXCLUDE_SYMLINKS; }
 
 // The name tables start at a size for a usual project; one folder of tens
 // of thousands of files would make their chains long. None of them is walked
@@ -145,48 +146,47 @@ void beginStep(const char *announcement)
 
 // One configuration list collected into one file-name registry, announced
 // and timed as one step.
-void collectList(const char *announcement, const char *listOption, FileNameDict *fnDict, QStrList *patList,
-                 QStrList *exclPatList, bool recursive)
+void collectList(const char *announcement, const QStrList &paths, FileNameDict *fnDict, const QStrList *patList,
+                 const QStrList *exclPatList, bool recursive)
 {
   beginStep(announcement);
-  QStrList &paths = Config_getList(listOption);
-  for (const char *s = paths.first(); s; s = paths.next())
+  for (QListIterator<char> it(paths); const char *s = it.current(); ++it)
   {
     readFileOrDirectory(s, 0, fnDict, 0, patList, exclPatList, 0, 0, recursive);
   }
   g_s.end();
 }
 
-QStrList *nonEmpty(QStrList &l) { return l.isEmpty() ? 0 : &l; }
+const QStrList *nonEmpty(const QStrList &l) { return l.isEmpty() ? 0 : &l; }
 
 } // namespace
 
 void searchInputFiles()
 {
-  QStrList &exclPatterns = Config_getList("EXCLUDE_PATTERNS");
-  QStrList &filePatterns = Config_getList("FILE_PATTERNS");
-  bool recursive = Config_getBool("RECURSIVE");
+  const QStrList &exclPatterns = options().EXCLUDE_PATTERNS;
+  const QStrList &filePatterns = options().FILE_PATTERNS;
+  bool recursive = options().RECURSIVE;
 
   beginStep("Searching for include files...\n");
-  QStrList &includePathList = Config_getList("INCLUDE_PATH");
-  for (const char *s = includePathList.first(); s; s = includePathList.next())
+  const QStrList &includePathList = options().INCLUDE_PATH;
+  for (QListIterator<char> it(includePathList); const char *s = it.current(); ++it)
   {
-    QStrList &pl = Config_getList("INCLUDE_FILE_PATTERNS");
-    if (pl.count() == 0) pl = filePatterns;
+    const QStrList &includePatterns = options().INCLUDE_FILE_PATTERNS;
+    const QStrList &pl = includePatterns.count() == 0 ? filePatterns : includePatterns;
     readFileOrDirectory(s, 0, Lumenta::includeNameDict, 0, &pl, &exclPatterns, 0, 0, recursive);
   }
   g_s.end();
 
-  collectList("Searching for example files...\n", "EXAMPLE_PATH", Lumenta::exampleNameDict,
-              &Config_getList("EXAMPLE_PATTERNS"), 0, Config_getBool("EXAMPLE_RECURSIVE"));
-  collectList("Searching for images...\n", "IMAGE_PATH", Lumenta::imageNameDict, 0, 0, recursive);
-  collectList("Searching for dot files...\n", "DOTFILE_DIRS", Lumenta::dotFileNameDict, 0, 0, recursive);
-  collectList("Searching for msc files...\n", "MSCFILE_DIRS", Lumenta::mscFileNameDict, 0, 0, recursive);
+  collectList("Searching for example files...\n", options().EXAMPLE_PATH, Lumenta::exampleNameDict,
+              &options().EXAMPLE_PATTERNS, 0, options().EXAMPLE_RECURSIVE);
+  collectList("Searching for images...\n", options().IMAGE_PATH, Lumenta::imageNameDict, 0, 0, recursive);
+  collectList("Searching for dot files...\n", options().DOTFILE_DIRS, Lumenta::dotFileNameDict, 0, 0, recursive);
+  collectList("Searching for msc files...\n", options().MSCFILE_DIRS, Lumenta::mscFileNameDict, 0, 0, recursive);
 
   beginStep("Searching for files to exclude\n");
   QDict<void> excludeNameDict(1009);
-  QStrList &excludeList = Config_getList("EXCLUDE");
-  for (const char *s = excludeList.first(); s; s = excludeList.next())
+  const QStrList &excludeList = options().EXCLUDE;
+  for (QListIterator<char> it(excludeList); const char *s = it.current(); ++it)
   {
     readFileOrDirectory(s, 0, 0, 0, nonEmpty(filePatterns), 0, 0, &excludeNameDict, recursive, FALSE);
   }
@@ -194,11 +194,11 @@ void searchInputFiles()
 
   beginStep("Searching for files to process...\n");
   QDict<void> killDict(10007);
-  QStrList &inputList = Config_getList("INPUT");
+  const QStrList &inputList = options().INPUT;
   bool searchedDirectory = false;
   {
     NewFileNames newNames(Lumenta::inputNameList);
-    for (const char *s = inputList.first(); s; s = inputList.next())
+    for (QListIterator<char> it(inputList); const char *s = it.current(); ++it)
     {
       QCString path = withoutTrailingSeparator(s);
       if (path.isEmpty()) continue;
@@ -219,8 +219,8 @@ void searchInputFiles()
 }
 
 void readFileOrDirectory(const char *s, FileNameList *fnList, FileNameDict *fnDict, QDict<void> *exclDict,
-                         QStrList *patList, QStrList *exclPatList, QStrList *resultList, QDict<void> *resultDict,
-                         bool recursive, bool errorIfNotExist, QDict<void> *killDict)
+                         const QStrList *patList, const QStrList *exclPatList, QStrList *resultList,
+                         QDict<void> *resultDict, bool recursive, bool errorIfNotExist, QDict<void> *killDict)
 {
   if (s == 0) return;
   NewFileNames newNames(fnList);
@@ -248,9 +248,9 @@ void readFileOrDirectory(const char *s, FileNameList *fnList, FileNameDict *fnDi
   }
 }
 
-void readDir(QFileInfo *fi, FileNameList *fnList, FileNameDict *fnDict, QDict<void> *exclDict, QStrList *patList,
-             QStrList *exclPatList, QStrList *resultList, QDict<void> *resultDict, bool errorIfNotExist, bool recursive,
-             QDict<void> *killDict)
+void readDir(QFileInfo *fi, FileNameList *fnList, FileNameDict *fnDict, QDict<void> *exclDict, const QStrList *patList,
+             const QStrList *exclPatList, QStrList *resultList, QDict<void> *resultDict, bool errorIfNotExist,
+             bool recursive, QDict<void> *killDict)
 {
   NewFileNames newNames(fnList);
   QCString dirName = utf8(fi->absFilePath());

@@ -24,12 +24,13 @@ void searchInputFiles();
 //! directory, `killDict` the absolute paths already collected. Any pointer
 //! may be null.
 void readFileOrDirectory(const char *s, FileNameList *fnList, FileNameDict *fnDict, QDict<void> *exclDict,
-                         QStrList *patList, QStrList *exclPatList, QStrList *resultList, QDict<void> *resultDict,
-                         bool recursive, bool errorIfNotExist = TRUE, QDict<void> *killDict = 0);
+                         const QStrList *patList, const QStrList *exclPatList, QStrList *resultList,
+                         QDict<void> *resultDict, bool recursive, bool errorIfNotExist = TRUE,
+                         QDict<void> *killDict = 0);
 //! The same for the directory `fi`.
-void readDir(QFileInfo *fi, FileNameList *fnList, FileNameDict *fnDict, QDict<void> *exclDict, QStrList *patList,
-             QStrList *exclPatList, QStrList *resultList, QDict<void> *resultDict, bool errorIfNotExist, bool recursive,
-             QDict<void> *killDict);
+void readDir(QFileInfo *fi, FileNameList *fnList, FileNameDict *fnDict, QDict<void> *exclDict, const QStrList *patList,
+             const QStrList *exclPatList, QStrList *resultList, QDict<void> *resultDict, bool errorIfNotExist,
+             bool recursive, QDict<void> *killDict);
 //! Puts `added` into the sorted `list` in the order that inserting each in
 //! turn with `inSort` would give, in n log n.
 void insertInSortedOrder(FileNameList *list, const std::vector<FileName *> &added);

@@ -13,6 +13,7 @@
 #include "base/replacefile.h"
 #include "base/substitute.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "driver/configadjust.h"
 #include "driver/grouppasses.h"
@@ -83,21 +84,21 @@ bool htmlOn() { return g_html; }
 
 bool rtfOn() { return g_rtf; }
 
-bool tagFileWanted() { return !Config_getString("GENERATE_TAGFILE").isEmpty(); }
+bool tagFileWanted() { return !options().GENERATE_TAGFILE.isEmpty(); }
 
-bool htmlSearch() { return g_html && Config_getBool("SEARCHENGINE"); }
+bool htmlSearch() { return g_html && options().SEARCHENGINE; }
 
-bool serverSearch() { return htmlSearch() && Config_getBool("SERVER_BASED_SEARCH"); }
+bool serverSearch() { return htmlSearch() && options().SERVER_BASED_SEARCH; }
 
-bool noHtags() { return !Config_getBool("USE_HTAGS"); }
+bool noHtags() { return !options().USE_HTAGS; }
 
-bool useHtags() { return Config_getBool("USE_HTAGS"); }
+bool useHtags() { return options().USE_HTAGS; }
 
-bool legendWanted() { return Config_getBool("GENERATE_LEGEND"); }
+bool legendWanted() { return options().GENERATE_LEGEND; }
 
 bool formulaBitmapsWanted()
 {
-  return Lumenta::formulaList != 0 && !Lumenta::formulaList->isEmpty() && g_html && !Config_getBool("USE_MATHJAX");
+  return Lumenta::formulaList != 0 && !Lumenta::formulaList->isEmpty() && g_html && !options().USE_MATHJAX;
 }
 
 bool anyGenerator() { return g_outputList->count() > 0; }
@@ -109,11 +110,9 @@ bool anyGenerator() { return g_outputList->count() > 0; }
 bool pagesWanted()
 {
   if (anyGenerator() || tagFileWanted()) return true;
-  static const char *const modelFormats[] = {"GENERATE_XML", "GENERATE_DOCBOOK", "GENERATE_AUTOGEN_DEF",
-                                             "GENERATE_PERLMOD"};
-  for (const char *option : modelFormats)
-    if (Config_getBool(option)) return true;
-  return Config_getBool("WARN_IF_UNDOCUMENTED") && !Config_getBool("EXTRACT_ALL");
+  const Options &o = options();
+  if (o.GENERATE_XML || o.GENERATE_DOCBOOK || o.GENERATE_AUTOGEN_DEF || o.GENERATE_PERLMOD) return true;
+  return options().WARN_IF_UNDOCUMENTED && !options().EXTRACT_ALL;
 }
 
 // A step that walks pages: announced as always, empty when no one wants
@@ -124,24 +123,21 @@ void pageStep()
   if (pagesWanted()) Step();
 }
 
-bool xmlWanted() { return Config_getBool("GENERATE_XML"); }
+bool xmlWanted() { return options().GENERATE_XML; }
 
-bool docbookWanted() { return Config_getBool("GENERATE_DOCBOOK"); }
+bool docbookWanted() { return options().GENERATE_DOCBOOK; }
 
-bool defWanted() { return Config_getBool("GENERATE_AUTOGEN_DEF"); }
+bool defWanted() { return options().GENERATE_AUTOGEN_DEF; }
 
-bool perlModWanted() { return Config_getBool("GENERATE_PERLMOD"); }
+bool perlModWanted() { return options().GENERATE_PERLMOD; }
 
-bool dotWanted() { return Config_getBool("HAVE_DOT"); }
+bool dotWanted() { return options().HAVE_DOT; }
 
-bool dotCleanup() { return Config_getBool("DOT_CLEANUP"); }
+bool dotCleanup() { return options().DOT_CLEANUP; }
 
-bool helpCompilerWanted()
-{
-  return g_html && Config_getBool("GENERATE_HTMLHELP") && !Config_getString("HHC_LOCATION").isEmpty();
-}
+bool helpCompilerWanted() { return g_html && options().GENERATE_HTMLHELP && !options().HHC_LOCATION.isEmpty(); }
 
-bool qhelpWanted() { return g_html && Config_getBool("GENERATE_QHP") && !Config_getString("QHG_LOCATION").isEmpty(); }
+bool qhelpWanted() { return g_html && options().GENERATE_QHP && !options().QHG_LOCATION.isEmpty(); }
 
 //---------------------------------------------------------------------------
 // The steps
@@ -150,10 +146,10 @@ void setUpSearchIndexer() { initSearchIndexer(); }
 
 void createOutputList()
 {
-  g_html = Config_getBool("GENERATE_HTML");
-  g_latex = Config_getBool("GENERATE_LATEX");
-  g_man = Config_getBool("GENERATE_MAN");
-  g_rtf = Config_getBool("GENERATE_RTF");
+  g_html = options().GENERATE_HTML;
+  g_latex = options().GENERATE_LATEX;
+  g_man = options().GENERATE_MAN;
+  g_rtf = options().GENERATE_RTF;
   delete g_outputList;
   g_outputList = new OutputList(TRUE);
 }
@@ -170,7 +166,7 @@ void setUpHtml()
   HtmlGenerator::writeTabData();
   copyStyleSheet();
   copyLogo();
-  copyExtraFiles("HTML_EXTRA_FILES", "HTML_OUTPUT");
+  copyExtraFiles("HTML_EXTRA_FILES", options().HTML_EXTRA_FILES, options().HTML_OUTPUT);
   FTVHelp::generateTreeViewImages();
 }
 
@@ -178,7 +174,7 @@ void setUpLatex()
 {
   g_outputList->add(new LatexGenerator);
   LatexGenerator::init();
-  copyExtraFiles("LATEX_EXTRA_FILES", "LATEX_OUTPUT");
+  copyExtraFiles("LATEX_EXTRA_FILES", options().LATEX_EXTRA_FILES, options().LATEX_OUTPUT);
 }
 
 void setUpManAndRtf()
@@ -201,7 +197,7 @@ void runHtags()
 {
   Htags::useHtags = TRUE;
   setFileDefHtagsHooks(htagsInUse, Htags::path2URL);
-  QCString htmlDir = Config_getString("HTML_OUTPUT");
+  QCString htmlDir = options().HTML_OUTPUT;
   // The run goes on either way.
   if (!Htags::execute(htmlDir)) err("USE_HTAGS is YES but htags(1) failed. \n");
   if (!Htags::loadFilemap(htmlDir)) err("htags(1) ended normally but failed to load the filemap. \n");
@@ -209,7 +205,7 @@ void runHtags()
 
 void openTagFile()
 {
-  QCString name = Config_getString("GENERATE_TAGFILE");
+  QCString name = options().GENERATE_TAGFILE;
   g_tagFileWriter = new ReplaceFile(err);
   if (!g_tagFileWriter->open(name, "cannot open tag file %s for writing\n"))
   {
@@ -244,7 +240,8 @@ void forFontDirectories(const char *const *formats, Fn fn)
   {
     QCString format = *f;
     bool enabled = format == "HTML" ? g_html : format == "LATEX" ? g_latex : g_rtf;
-    if (enabled) fn(Config_getString(format + "_OUTPUT"));
+    const Options &o = options();
+    if (enabled) fn(format == "HTML" ? o.HTML_OUTPUT : format == "LATEX" ? o.LATEX_OUTPUT : o.RTF_OUTPUT);
   }
 }
 
@@ -265,7 +262,7 @@ void writeStyleSheets() { g_outputList->writeStyleInfo(0); }
 
 void writeSearchIndices()
 {
-  QCString searchDirName = Config_getString("HTML_OUTPUT") + "/search";
+  QCString searchDirName = options().HTML_OUTPUT + "/search";
   ReplaceFile::DirectoryResult made = ReplaceFile::makeDirectory(searchDirName, err);
   if (made != ReplaceFile::DirectoryReady)
   {
@@ -275,7 +272,7 @@ void writeSearchIndices()
     exit(1);
   }
   HtmlGenerator::writeSearchData(searchDirName);
-  if (!Config_getBool("SERVER_BASED_SEARCH")) writeJavascriptSearchIndex(writeIndexTasks);
+  if (!options().SERVER_BASED_SEARCH) writeJavascriptSearchIndex(writeIndexTasks);
 }
 
 void writeGraphInfoPage() { writeGraphInfo(*g_outputList); }
@@ -285,7 +282,7 @@ void generateDirDocs() { ::generateDirDocs(*g_outputList); }
 // The formula tools run beside the pages; their step says what they said.
 void startFormulaBitmaps()
 {
-  ::startFormulaBitmaps(*Lumenta::formulaList, Config_getString("HTML_OUTPUT"));
+  ::startFormulaBitmaps(*Lumenta::formulaList, options().HTML_OUTPUT);
   // Each tool run that ends during the pages starts the next one at once.
   setPageIdleWork(advanceFormulaBitmaps);
 }
@@ -293,7 +290,7 @@ void startFormulaBitmaps()
 void generateFormulaBitmaps()
 {
   setPageIdleWork(nullptr);
-  generateBitmaps(*Lumenta::formulaList, Config_getString("HTML_OUTPUT"));
+  generateBitmaps(*Lumenta::formulaList, options().HTML_OUTPUT);
 }
 
 void writeIndexHierarchy()
@@ -334,20 +331,20 @@ void writeServerSearchIndex()
   if (Lumenta::searchIndex->kind() == SearchIndexIntf::Internal)
   {
     HtmlGenerator::writeSearchPage();
-    Lumenta::searchIndex->write(Config_getString("HTML_OUTPUT") + "/search/search.idx");
+    Lumenta::searchIndex->write(options().HTML_OUTPUT + "/search/search.idx");
     return;
   }
   HtmlGenerator::writeExternalSearchPage();
-  QCString dataFile = Config_getString("SEARCHDATA_FILE");
+  QCString dataFile = options().SEARCHDATA_FILE;
   if (dataFile.isEmpty()) dataFile = "searchdata.xml";
-  if (!portable_isAbsolutePath(dataFile)) dataFile = Config_getString("OUTPUT_DIRECTORY") + "/" + dataFile;
+  if (!portable_isAbsolutePath(dataFile)) dataFile = options().OUTPUT_DIRECTORY + "/" + dataFile;
   Lumenta::searchIndex->write(dataFile);
 }
 
 void combineRtfOutput()
 {
   // A manual that could not be joined is no finished output.
-  if (RTFGenerator::preProcessFileInplace(Config_getString("RTF_OUTPUT"), "refman.rtf")) return;
+  if (RTFGenerator::preProcessFileInplace(options().RTF_OUTPUT, "refman.rtf")) return;
   err("An error occurred during post-processing the RTF files!\n");
   ReplaceFile::markFailed();
 }
@@ -388,20 +385,20 @@ QCString sqlString(const QCString &s) { return "'" + substitute(s, "'", "''") + 
 
 //! Copies `fileName` into the directory of `outputOption`; false when it
 //! does not exist.
-bool copyIntoOutput(const QCString &fileName, const char *outputOption, bool registerImage)
+bool copyIntoOutput(const QCString &fileName, const QCString &outputDir, bool registerImage)
 {
   QFileInfo fi(QString::fromUtf8(fileName));
   if (!fi.exists()) return false;
   QCString name = fi.fileName().utf8();
   if (registerImage && Lumenta::indexList) Lumenta::indexList->addImageFile(name);
-  copyFile(fileName, Config_getString(outputOption) + "/" + name);
+  copyFile(fileName, outputDir + "/" + name);
   return true;
 }
 
 void copyStyleSheetOption(const char *option)
 {
   QCString &sheet = Config_getString(option);
-  if (sheet.isEmpty() || copyIntoOutput(sheet, "HTML_OUTPUT", false)) return;
+  if (sheet.isEmpty() || copyIntoOutput(sheet, options().HTML_OUTPUT, false)) return;
   err("Style sheet '%s' specified by %s does not exist!\n", sheet.data(), option);
   sheet.resize(0); // the pages fall back to the built-in style sheet
   Config::optionsChanged();
@@ -512,7 +509,7 @@ void splitClassFormals()
 void addListingUsingDirectives()
 {
   if (!noHtags() || Lumenta::inputNameList == 0 || Lumenta::namespaceSDict == 0 || Lumenta::parserManager == 0) return;
-  bool filter = Config_getBool("FILTER_SOURCE_FILES");
+  bool filter = options().FILTER_SOURCE_FILES;
   FileNameListIterator fnli(*Lumenta::inputNameList);
   for (FileName *fn; (fn = fnli.current()); ++fnli)
   {
@@ -648,19 +645,18 @@ void copyStyleSheet()
 void copyLogo()
 {
   QCString &logo = Config_getString("PROJECT_LOGO");
-  if (logo.isEmpty() || copyIntoOutput(logo, "HTML_OUTPUT", true)) return;
+  if (logo.isEmpty() || copyIntoOutput(logo, options().HTML_OUTPUT, true)) return;
   err("Project logo '%s' specified by PROJECT_LOGO does not exist!\n", logo.data());
   logo.resize(0);
   Config::optionsChanged();
 }
 
-void copyExtraFiles(const char *filesOption, const char *outputOption)
+void copyExtraFiles(const char *filesOption, const QStrList &files, const QCString &outputDir)
 {
-  QStrList &files = Config_getList(filesOption);
-  for (const char *s = files.first(); s; s = files.next())
+  for (QListIterator<char> it(files); const char *s = it.current(); ++it)
   {
     QCString fileName = s;
-    if (fileName.isEmpty() || copyIntoOutput(fileName, outputOption, true)) continue;
+    if (fileName.isEmpty() || copyIntoOutput(fileName, outputDir, true)) continue;
     err("Extra file '%s' specified in %s does not exist!\n", fileName.data(), filesOption);
   }
 }

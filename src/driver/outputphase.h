@@ -3,6 +3,7 @@
 #define DRIVER_OUTPUTPHASE_H
 
 #include "qcstring.h"
+#include "qstrlist.h"
 
 class Definition;
 class FTextStream;
@@ -29,7 +30,8 @@ extern const OutputStep g_outputSteps[];
 
 void copyStyleSheet();
 void copyLogo();
-void copyExtraFiles(const char *filesOption, const char *outputOption);
+//! Copies the files of the list option `filesOption` into `outputDir`.
+void copyExtraFiles(const char *filesOption, const QStrList &files, const QCString &outputDir);
 
 //! Writes "symbols.sql" in the working directory; false (reported) when it
 //! cannot be written.

@@ -32,6 +32,7 @@
 #include "base/portable.h"
 #include "base/replacefile.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
 #include "graph/figurename.h"
@@ -1166,10 +1167,10 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
   // Graphs queue their dot runs, register the patches of their pages and
   // number their nodes in this process's dot manager: pages that may carry
   // graphs are written here.
-  if (Config_getBool("HAVE_DOT")) n = 1;
+  if (options().HAVE_DOT) n = 1;
   // RTF bookmark names and inline graph numbers are counted run-wide in
   // this process; pages written elsewhere would link to other names.
-  if (Config_getBool("GENERATE_RTF")) n = 1;
+  if (options().GENERATE_RTF) n = 1;
   // Figure names and inline graph numbers are this process's too: each
   // worker would hand out its own, and two figures would write one picture.
   if (documentationHasFigures()) n = 1;

@@ -10,6 +10,7 @@
 #include "base/portable.h"
 #include "comment/commentcnv.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "driver/inputfiles.h"
 #include "driver/lumenta.h"
@@ -88,21 +89,20 @@ void openSymbolStore(const QCString &outputDirectory)
 // their directories are made and excluded from the input.
 const struct
 {
-  const char *generateOption;
+  bool Options::*generateOption;
   const char *dirOption;
   const char *defaultDir;
 } k_formatDirs[] = {
-    {"GENERATE_HTML", "HTML_OUTPUT", "/html"}, {"GENERATE_DOCBOOK", "DOCBOOK_OUTPUT", "/docbook"},
-    {"GENERATE_XML", "XML_OUTPUT", "/xml"},    {"GENERATE_LATEX", "LATEX_OUTPUT", "/latex"},
-    {"GENERATE_RTF", "RTF_OUTPUT", "/rtf"},    {"GENERATE_MAN", "MAN_OUTPUT", "/man"},
+    {&Options::GENERATE_HTML, "HTML_OUTPUT", "/html"}, {&Options::GENERATE_DOCBOOK, "DOCBOOK_OUTPUT", "/docbook"},
+    {&Options::GENERATE_XML, "XML_OUTPUT", "/xml"},    {&Options::GENERATE_LATEX, "LATEX_OUTPUT", "/latex"},
+    {&Options::GENERATE_RTF, "RTF_OUTPUT", "/rtf"},    {&Options::GENERATE_MAN, "MAN_OUTPUT", "/man"},
 };
 
 void makeFormatDirectories(const QCString &outputDirectory, QStrList &madeDirs)
 {
   for (const auto &f : k_formatDirs)
   {
-    if (Config_getBool(f.generateOption))
-      madeDirs.append(createOutputDirectory(outputDirectory, f.dirOption, f.defaultDir));
+    if (options().*f.generateOption) madeDirs.append(createOutputDirectory(outputDirectory, f.dirOption, f.defaultDir));
   }
 }
 
@@ -128,8 +128,8 @@ void reopenEntryStore()
 void readTagFiles(Entry *root, EntryNav *rootNav)
 {
   msg("Reading and parsing tag files\n");
-  QStrList &tagFileList = Config_getList("TAGFILES");
-  for (const char *s = tagFileList.first(); s; s = tagFileList.next())
+  const QStrList &tagFileList = options().TAGFILES;
+  for (QListIterator<char> it(tagFileList); const char *s = it.current(); ++it)
   {
     readTagFile(root, s);
     root->createNavigationIndex(rootNav, g_storage, 0);
@@ -177,7 +177,7 @@ QCString createOutputDirectory(const QCString &baseDirName, const char *formatDi
 
 void setDotFontSearchPath()
 {
-  QCString curFontPath = Config_getString("DOT_FONTPATH");
+  QCString curFontPath = options().DOT_FONTPATH;
   if (!curFontPath.isEmpty())
   {
     portable_setenv("DOTFONTPATH", curFontPath);
@@ -259,7 +259,7 @@ FileDef *inputFileDef(const QCString &fileName)
 
 bool fileIsPreprocessed(ParserInterface *parser, const char *fn)
 {
-  return Config_getBool("ENABLE_PREPROCESSING") && parser && parser->needsPreprocessing(fileExtension(fn));
+  return options().ENABLE_PREPROCESSING && parser && parser->needsPreprocessing(fileExtension(fn));
 }
 
 void readFileText(ParserInterface *parser, const char *fn, BufStr &preBuf)
@@ -302,28 +302,32 @@ void parseInput()
 {
   atexit(exitLumenta);
   makeOutputDirectory();
-  QCString outputDirectory = Config_getString("OUTPUT_DIRECTORY");
+  // OUTPUT_DIRECTORY is absolute from here on
+  Config::optionsChanged();
+  QCString outputDirectory = options().OUTPUT_DIRECTORY;
   Lumenta::symbolStorage = new Store;
-  Lumenta::lookupCache = Lumenta::createLookupCache(Config_getInt("LOOKUP_CACHE_SIZE"));
+  Lumenta::lookupCache = Lumenta::createLookupCache(options().LOOKUP_CACHE_SIZE);
   installStopHandler();
   openSymbolStore(outputDirectory);
 
   QStrList formatDirs;
   makeFormatDirectories(outputDirectory, formatDirs);
-  if (Config_getBool("HAVE_DOT")) setDotFontSearchPath();
+  if (options().HAVE_DOT) setDotFontSearchPath();
   loadPageLayout();
   QStrList &exclPatterns = Config_getList("EXCLUDE_PATTERNS");
   for (const char *d = formatDirs.first(); d; d = formatDirs.next()) exclPatterns.append(d);
+  // the format directories are absolute and kept out of the input
+  Config::optionsChanged();
 
   searchInputFiles();
-  if (Config_getBool("GENERATE_HTML")) readFormulaRepository(Config_getString("HTML_OUTPUT"));
+  if (options().GENERATE_HTML) readFormulaRepository(options().HTML_OUTPUT);
 
   createEntryStore();
   Entry *root = new Entry;
   EntryNav *rootNav = new EntryNav(0, root);
   rootNav->setEntry(root);
   readTagFiles(root, rootNav);
-  if (Config_getBool("BUILTIN_STL_SUPPORT")) addSTLClasses(rootNav);
+  if (options().BUILTIN_STL_SUPPORT) addSTLClasses(rootNav);
 
   g_s.begin("Parsing files\n");
   parseFiles(root, rootNav);
@@ -336,7 +340,6 @@ void parseInput()
   reopenEntryStore();
 
   runBuildingPasses(rootNav);
-  if (Config_getBool("OPTIMIZE_OUTPUT_VHDL") && Config_getBool("HAVE_DOT") &&
-      Config_getEnum("DOT_IMAGE_FORMAT") == "svg")
+  if (options().OPTIMIZE_OUTPUT_VHDL && options().HAVE_DOT && options().DOT_IMAGE_FORMAT == "svg")
     VhdlDocGen::writeOverview();
 }

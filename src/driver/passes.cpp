@@ -1,7 +1,7 @@
 #include "driver/passes.h"
 
 #include "qcache.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "driver/classpasses.h"
 #include "driver/docpasses.h"
@@ -141,7 +141,7 @@ void computeClassRelationsStep(PassState &)
 {
   computeTemplateClassRelations();
   flushUnresolvedRelations();
-  if (Config_getBool("OPTIMIZE_OUTPUT_VHDL")) VhdlDocGen::computeVhdlComponentRelations();
+  if (options().OPTIMIZE_OUTPUT_VHDL) VhdlDocGen::computeVhdlComponentRelations();
   computeClassRelations();
   g_classEntries.clear();
 }
@@ -182,7 +182,7 @@ void dirDependencies(PassState &) { computeDirDependencies(); }
 
 void sectionsInDocumentation(PassState &) { findSectionsInDocumentation(); }
 
-bool conditionHolds(const BuildStep &step) { return step.condition == 0 || Config_getBool(step.condition); }
+bool conditionHolds(const BuildStep &step) { return step.condition == nullptr || options().*step.condition; }
 
 } // namespace
 
@@ -209,7 +209,7 @@ const BuildStep g_buildSteps[] = {
     {"Searching for documented defines...\n", defineDocumentationStep, nullptr, true},
     {"Computing class inheritance relations...\n", inheritanceStep, nullptr, true},
     {"Computing class usage relations...\n", usageStep, nullptr, true},
-    {"Searching for tag less structs...\n", tagLessClassesStep, "INLINE_SIMPLE_STRUCTS", true},
+    {"Searching for tag less structs...\n", tagLessClassesStep, &Options::INLINE_SIMPLE_STRUCTS, true},
     {"Flushing cached template relations that have become invalid...\n", flushTemplateRelationsStep, nullptr, true},
     {"Creating members for template instances...\n", modelStep<createTemplateInstanceMembers>, nullptr, true},
     {"Computing class relations...\n", computeClassRelationsStep, nullptr, true},
@@ -226,14 +226,14 @@ const BuildStep g_buildSteps[] = {
     {"Building full member lists recursively...\n", modelStep<buildCompleteMemberLists>, nullptr, true},
     {"Adding members to member groups.\n", modelStep<addMembersToMemberGroup>, nullptr, true},
     {"Distributing member group documentation.\n", modelStep<distributeMemberGroupDocumentation>,
-     "DISTRIBUTE_GROUP_DOC", true},
+     &Options::DISTRIBUTE_GROUP_DOC, true},
     {"Computing member references...\n", modelStep<computeMemberReferences>, nullptr, true},
-    {"Inheriting documentation...\n", modelStep<inheritDocumentation>, "INHERIT_DOCS", true},
+    {"Inheriting documentation...\n", modelStep<inheritDocumentation>, &Options::INHERIT_DOCS, true},
     {"Generating disk names...\n", generateDiskNames, nullptr, true},
     {"Adding source references...\n", modelStep<addSourceReferences>, nullptr, true},
     {"Adding xrefitems...\n", xrefItemsStep, nullptr, true},
     {"Sorting member lists...\n", modelStep<sortMemberLists>, nullptr, true},
-    {"Computing dependencies between directories...\n", dirDependencies, "DIRECTORY_GRAPH", true},
+    {"Computing dependencies between directories...\n", dirDependencies, &Options::DIRECTORY_GRAPH, true},
     {"Generating citations page...\n", citationPageStep, nullptr, true},
     {"Counting data structures...\n", modelStep<countDataStructures>, nullptr, true},
     {"Resolving user defined references...\n", userReferencesStep, nullptr, true},

@@ -3,6 +3,8 @@
 #ifndef DRIVER_PASSES_H
 #define DRIVER_PASSES_H
 
+#include "config/options.h"
+
 class EntryNav;
 
 //! What the passes share: the navigation tree, until it is freed half way.
@@ -18,7 +20,7 @@ struct BuildStep
 {
   const char *text;
   void (*run)(PassState &state);
-  const char *condition; //!< a boolean option, or null
+  bool Options::*condition; //!< a boolean option, or null
   bool timed;
 };
 

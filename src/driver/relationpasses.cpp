@@ -1,8 +1,7 @@
 #include "driver/relationpasses.h"
 
 #include "base/debug.h"
-#include "config/config.h"
-#include "config/optioncache.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "driver/entrywalk.h"
 #include "driver/functionpasses.h"
@@ -129,7 +128,7 @@ void addUsedClassesOfMember(EntryNav *rootNav, Definition *context, ClassDef *ma
                              templateNames);
   if (found || type.isEmpty()) return;
   ClassDef *usedCd = Lumenta::hiddenClasses->find(type);
-  if (usedCd == 0 && !Config_getBool("HIDE_UNDOC_RELATIONS"))
+  if (usedCd == 0 && !options().HIDE_UNDOC_RELATIONS)
   {
     if (type.right(2) == "(*" || type.right(2) == "(^") type += md->argsString();
     Debug::print(Debug::Classes, 0, "  New undocumented used class `%s'\n", type.data());
@@ -151,11 +150,7 @@ bool skipsRecursion(EntryNav *rootNav, const QCString &baseClassName, bool expli
   return !idlMember;
 }
 
-bool sipSupport()
-{
-  static OptionCached<bool> value;
-  return value.get([] { return (bool)Config_getBool("SIP_SUPPORT"); });
-}
+bool sipSupport() { return options().SIP_SUPPORT; }
 
 void linkBase(Entry *root, ClassDef *cd, ClassDef *baseClass, BaseInfo *bi, const QCString &biName, bool viaTypedef,
               const QCString &templSpec)
@@ -310,7 +305,7 @@ void findBaseClassesForClass(EntryNav *rootNav, Definition *context, ClassDef *m
     {
       if (!findClassRelation(rootNav, context, instanceCd, &tbi, names, DocumentedOnly, isArtificial))
         findClassRelation(rootNav, context, instanceCd, &tbi, names, Undocumented,
-                          Config_getBool("HIDE_UNDOC_RELATIONS") ? TRUE : isArtificial);
+                          options().HIDE_UNDOC_RELATIONS ? TRUE : isArtificial);
     }
     else if (mode == TemplateInstances)
     {
@@ -562,8 +557,8 @@ void computeClassRelations()
           cd->memberNameInfoSDict()->count() == 0 || bName.right(2) == "::")
         return;
       if (!root->name.isEmpty() && !hasAnonymousScope(root->name) &&
-          (guessSection(root->fileName) == Entry::HEADER_SEC || Config_getBool("EXTRACT_LOCAL_CLASSES")) &&
-          protectionLevelVisible(root->protection) && !Config_getBool("HIDE_UNDOC_CLASSES"))
+          (guessSection(root->fileName) == Entry::HEADER_SEC || options().EXTRACT_LOCAL_CLASSES) &&
+          protectionLevelVisible(root->protection) && !options().HIDE_UNDOC_CLASSES)
         warn_undoc(root->fileName, root->startLine, "Compound %s is not documented.", root->name.data());
     });
   });

@@ -8,6 +8,7 @@
 #include "qfile.h"
 #include "base/replacefile.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "driver/lumenta.h"
 #include "output/htmlgen.h"
@@ -73,7 +74,7 @@ void readTemplateConfig(const char *configFile, bool fallBack, const char *forma
     err("option \"-w html\" does not have enough arguments\n");
     finish(1);
   }
-  selectOutputLanguage(Config_getEnum("OUTPUT_LANGUAGE"));
+  selectOutputLanguage(options().OUTPUT_LANGUAGE);
   const char *cssName = argv[first + 2];
   bool ok = writeTemplateFile(argv[first], [&](QFile &f) { HtmlGenerator::writeHeaderFile(f, cssName); });
   ok = writeTemplateFile(argv[first + 1], [](QFile &f) { HtmlGenerator::writeFooterFile(f); }) && ok;
@@ -91,7 +92,7 @@ void readTemplateConfig(const char *configFile, bool fallBack, const char *forma
     err("option \"-w latex\" does not have enough arguments\n");
     finish(1);
   }
-  selectOutputLanguage(Config_getEnum("OUTPUT_LANGUAGE"));
+  selectOutputLanguage(options().OUTPUT_LANGUAGE);
   bool ok = writeTemplateFile(argv[first], [](QFile &f) { LatexGenerator::writeHeaderFile(f); });
   ok = writeTemplateFile(argv[first + 1], [](QFile &f) { LatexGenerator::writeFooterFile(f); }) && ok;
   ok = writeTemplateFile(argv[first + 2], [](QFile &f) { LatexGenerator::writeStyleSheetFile(f); }) && ok;

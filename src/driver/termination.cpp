@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "qdir.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "driver/runstate.h"
 #include "model/lumenta.h"
@@ -66,7 +66,7 @@ void stopLumenta(int)
 
 void installStopHandler()
 {
-  g_stopQuiet = Config_getBool("QUIET") ? 1 : 0;
+  g_stopQuiet = options().QUIET ? 1 : 0;
   struct sigaction sa;
   memset(&sa, 0, sizeof(sa));
   sa.sa_handler = stopLumenta;

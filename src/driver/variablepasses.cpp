@@ -6,8 +6,7 @@
 #include "qregexp.h"
 #include "base/debug.h"
 #include "base/substitute.h"
-#include "config/config.h"
-#include "config/optioncache.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "driver/entrywalk.h"
 #include "driver/memberfiling.h"
@@ -107,11 +106,7 @@ const std::vector<MemberDef *> &classMembersOfName(MemberName *mn, const ClassDe
   return found != ix.byClass.end() ? found->second : none;
 }
 
-bool inlineSimpleStructs()
-{
-  static OptionCached<bool> value;
-  return value.get([] { return (bool)Config_getBool("INLINE_SIMPLE_STRUCTS"); });
-}
+bool inlineSimpleStructs() { return options().INLINE_SIMPLE_STRUCTS; }
 
 template <class Fn>
 void walkVariables(EntryNav *nav, Fn fn)
@@ -315,7 +310,7 @@ bool hideStructBehindTypedef(Entry *root, const QCString &name)
 
 QCString fileVariableDefinition(Entry *root, NamespaceDef *nd, const QCString &name)
 {
-  if (nd && !nd->name().isEmpty() && nd->name().at(0) != '@' && !Config_getBool("HIDE_SCOPE_NAMES"))
+  if (nd && !nd->name().isEmpty() && nd->name().at(0) != '@' && !options().HIDE_SCOPE_NAMES)
   {
     QCString prefix = nd->name() + getLanguageSpecificSeparator(nd->getLanguage());
     return root->type.isEmpty() ? prefix + name + root->args : variableDefinition(root, prefix, name);
@@ -449,7 +444,7 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
   Debug::print(Debug::Variables, 0, "  class variable:\n    `%s' `%s'::`%s' `%s' prot=`%d ann=%d init=`%s'\n",
                root->type.data(), qualScope.data(), name.data(), root->args.data(), root->protection, fromAnnScope,
                root->initializer.data());
-  bool hideScope = Config_getBool("HIDE_SCOPE_NAMES");
+  bool hideScope = options().HIDE_SCOPE_NAMES;
   QCString def;
   if (!root->type.isEmpty())
   {
@@ -515,8 +510,7 @@ MemberDef *addVariableToFile(EntryNav *rootNav, MemberType mtype, const QCString
                "  global variable:\n    type=`%s' scope=`%s' name=`%s' args=`%s' prot=`%d mtype=%d lang=%d\n",
                root->type.data(), scope.data(), name.data(), root->args.data(), root->protection, root->mtype,
                root->lang);
-  if (mtype == MemberType_Typedef && Config_getBool("TYPEDEF_HIDES_STRUCT") && hideStructBehindTypedef(root, name))
-    return 0;
+  if (mtype == MemberType_Typedef && options().TYPEDEF_HIDES_STRUCT && hideStructBehindTypedef(root, name)) return 0;
   if (hasAnonymousScope(scope)) return 0;
   NamespaceDef *nd = scope.isEmpty() ? 0 : getResolvedNamespace(scope);
   QCString def = withoutLeadingStatic(fileVariableDefinition(root, nd, name));

@@ -16,6 +16,7 @@
 #include "base/replacefile.h"
 #include "base/resources.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/cite.h"
 #include "graph/workdir.h"
@@ -94,8 +95,8 @@ void writeWorkFile(const CiteDict &dict, const QCString &name)
 std::vector<QFileInfo> existingBibFiles()
 {
   std::vector<QFileInfo> files;
-  QStrList &bibFiles = Config_getList("CITE_BIB_FILES");
-  for (const char *entry = bibFiles.first(); entry; entry = bibFiles.next())
+  const QStrList &bibFiles = options().CITE_BIB_FILES;
+  for (QListIterator<char> it(bibFiles); const char *entry = it.current(); ++it)
   {
     QCString bibFile = bibFileName(entry);
     QFileInfo fi(QString::fromUtf8(bibFile));
@@ -130,7 +131,7 @@ void copyBibFilesToOutput(const QCString &outputDir, std::vector<QCString> &temp
 
 void copyBibFilesToLatex()
 {
-  QCString latexDir = absoluteDir(Config_getString("LATEX_OUTPUT"));
+  QCString latexDir = absoluteDir(options().LATEX_OUTPUT);
   for (const QFileInfo &fi : existingBibFiles())
   {
     if (fi.dirPath(TRUE).utf8() == latexDir) continue;
@@ -168,8 +169,8 @@ bool runScript(const QCString &outputDir, const QCString &script, const QCString
 QCString getListOfBibFiles(const QCString &sep, bool stripExtension)
 {
   QCString result;
-  QStrList &bibFiles = Config_getList("CITE_BIB_FILES");
-  for (const char *entry = bibFiles.first(); entry; entry = bibFiles.next())
+  const QStrList &bibFiles = options().CITE_BIB_FILES;
+  for (QListIterator<char> it(bibFiles); const char *entry = it.current(); ++it)
   {
     QCString name = entry;
     if (stripExtension && name.right(4) == ".bib") name = name.left(name.length() - 4);
@@ -222,7 +223,7 @@ QCString readBibliography(CiteDict &dict, const QCString &workFile)
 void generateCitationPage(CiteDict &dict)
 {
   if (dict.isEmpty()) return;
-  QCString outputDir = Config_getString("OUTPUT_DIRECTORY");
+  QCString outputDir = options().OUTPUT_DIRECTORY;
   QCString workFile = outputDir + "/" + k_workFile;
   QCString scriptFile = outputDir + "/" + k_scriptFile;
   QCString styleFile = outputDir + "/" + k_styleFile;
@@ -236,7 +237,7 @@ void generateCitationPage(CiteDict &dict)
   runScript(outputDir, scriptFile, workFile);
   QCString page = readBibliography(dict, workFile);
   addRelatedPage(CiteConsts::fileName, theTranslator->trCiteReferences(), page, 0, CiteConsts::fileName, 1, 0);
-  if (Config_getBool("GENERATE_LATEX")) copyBibFilesToLatex();
+  if (options().GENERATE_LATEX) copyBibFilesToLatex();
   QFile::remove(QString::fromUtf8(workFile));
   QFile::remove(QString::fromUtf8(styleFile));
   QFile::remove(QString::fromUtf8(scriptFile));
@@ -246,7 +247,7 @@ void generateCitationPage(CiteDict &dict)
 void writeLatexBibliography(FTextStream &t, const CiteDict &dict)
 {
   if (dict.count() == 0) return;
-  QCString style = Config_getString("LATEX_BIB_STYLE");
+  QCString style = options().LATEX_BIB_STYLE;
   if (style.isEmpty()) style = "plain";
   t << "% Bibliography\n\\newpage\n\\phantomsection\n\\addcontentsline{toc}{part}{" << theTranslator->trCiteReferences()
     << "}\n\\bibliographystyle{" << style << "}\n\\bibliography{" << getListOfBibFiles(",", TRUE) << "}\n\n";

@@ -6,7 +6,7 @@
 #include "base/ftextstream.h"
 #include "base/portable.h"
 #include "base/replacefile.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
 #include "model/classdef.h"
@@ -223,7 +223,7 @@ QCString DiagramItem::label() const
   {
     result = m_classDef->displayName();
   }
-  if (Config_getBool("HIDE_SCOPE_NAMES")) result = stripScope(result);
+  if (options().HIDE_SCOPE_NAMES) result = stripScope(result);
   return result;
 }
 
@@ -293,9 +293,9 @@ TreeDiagram::TreeDiagram(ClassDef *root, bool doBases)
   // consistency check makes it 1000) and by their node count, since a tree
   // deeper than that many levels has more boxes than a graph may draw. A
   // long line of bases then costs each page the same, not the whole line.
-  const int maxDepth = Config_getInt("MAX_DOT_GRAPH_DEPTH");
+  const int maxDepth = options().MAX_DOT_GRAPH_DEPTH;
   if (maxDepth > 0) m_maxLevel = static_cast<uint>(maxDepth);
-  const int maxNodes = Config_getInt("DOT_GRAPH_MAX_NODES");
+  const int maxNodes = options().DOT_GRAPH_MAX_NODES;
   if (maxNodes > 0 && static_cast<uint>(maxNodes) < m_maxLevel) m_maxLevel = static_cast<uint>(maxNodes);
   DiagramRow *row = rowAt(0);
   row->insertClass(0, root, doBases, Public, Normal, 0);
@@ -941,5 +941,5 @@ void ClassDiagram::writeFigure(FTextStream &output, const char *path, const char
   if (!f.commit()) return;
 
   // pdflatex takes the figure as PDF; the copy is made in the background.
-  if (Config_getBool("USE_PDFLATEX")) queueEpsToPdf(epsBase);
+  if (options().USE_PDFLATEX) queueEpsToPdf(epsBase);
 }

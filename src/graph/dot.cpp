@@ -14,8 +14,7 @@
 #include "base/ftextstream.h"
 #include "base/replacefile.h"
 #include "base/escape.h"
-#include "config/config.h"
-#include "config/optioncache.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
 #include "graph/figurename.h"
@@ -47,41 +46,6 @@ const char *const umlEdgeStyleMap[] = {"solid", "solid"};
 
 const EdgeProperties normalEdgeProps = {normalEdgeColorMap, normalArrowStyleMap, normalEdgeStyleMap};
 const EdgeProperties umlEdgeProps = {umlEdgeColorMap, umlArrowStyleMap, umlEdgeStyleMap};
-
-// Options read once per run.
-struct CachedOptions
-{
-  bool umlLook = false;
-  bool extractPrivate = false;
-  bool dotTransparent = false;
-  bool interactiveSvg = false;
-  bool dotCleanup = true;
-  int umlLimit = 10;
-  QCString fontName;
-  int fontSize = 10;
-};
-CachedOptions readOptions()
-{
-  CachedOptions o;
-  o.umlLook = Config_getBool("UML_LOOK");
-  o.extractPrivate = Config_getBool("EXTRACT_PRIVATE");
-  o.dotTransparent = Config_getBool("DOT_TRANSPARENT");
-  o.interactiveSvg = Config_getBool("INTERACTIVE_SVG");
-  o.dotCleanup = Config_getBool("DOT_CLEANUP");
-  o.umlLimit = Config_getInt("UML_LIMIT_NUM_FIELDS");
-  o.fontName = Config_getString("DOT_FONTNAME");
-  if (o.fontName.isEmpty()) o.fontName = "Helvetica";
-  o.fontSize = Config_getInt("DOT_FONTSIZE");
-  if (o.fontSize < 4) o.fontSize = 4;
-  return o;
-}
-
-// Read on the main thread only: the dot workers run what was set up there.
-const CachedOptions &options()
-{
-  static OptionCached<CachedOptions> cache;
-  return cache.get(readOptions);
-}
 
 // The renumbering of node identifiers per graph text: the cells hold the new
 // number, 0 while a node has none. Only the cells named in the current graph
@@ -214,7 +178,7 @@ void writeBoxMemberList(FTextStream &t, char prot, MemberList *ml, ClassDef *sco
     if (shown(mma)) totalCount++;
   }
   int count = 0;
-  int limit = options().umlLimit;
+  int limit = options().UML_LIMIT_NUM_FIELDS;
   MemberListIterator mli(*ml);
   for (MemberDef *mma; (mma = mli.current()); ++mli)
   {
@@ -323,10 +287,10 @@ void deleteNodes(DotNode *node)
 
 void DotNode::writeBox(FTextStream &t, GraphType gt, GraphOutputFormat, bool hasNonReachableChildren, bool reNumber)
 {
-  const CachedOptions &o = options();
+  const Options &o = options();
   const char *labCol = m_url.isEmpty() ? "grey75" : (hasNonReachableChildren ? "red" : "black");
   t << "  " << dotNodeName(m_number, reNumber) << " [label=\"";
-  if (m_classDef && o.umlLook && (gt == Inheritance || gt == Collaboration))
+  if (m_classDef && o.UML_LOOK && (gt == Inheritance || gt == Collaboration))
   {
     QDict<void> arrowNames(17);
     if (m_edgeInfo)
@@ -372,13 +336,13 @@ void DotNode::writeBox(FTextStream &t, GraphType gt, GraphOutputFormat, bool has
     };
     for (const ListRow &r : attributes)
     {
-      if (r.privateOnly && !o.extractPrivate) continue;
+      if (r.privateOnly && !o.EXTRACT_PRIVATE) continue;
       writeBoxMemberList(t, r.prot, m_classDef->getMemberList(r.type), m_classDef, r.isStatic, &arrowNames);
     }
     t << "|";
     for (const ListRow &r : operations)
     {
-      if (r.privateOnly && !o.extractPrivate) continue;
+      if (r.privateOnly && !o.EXTRACT_PRIVATE) continue;
       writeBoxMemberList(t, r.prot, m_classDef->getMemberList(r.type), m_classDef, r.isStatic);
     }
     if (m_classDef->getLanguage() != SrcLangExt_Fortran && m_classDef->getMemberGroupSDict())
@@ -402,7 +366,7 @@ void DotNode::writeBox(FTextStream &t, GraphType gt, GraphOutputFormat, bool has
   }
   else
   {
-    if (!o.dotTransparent)
+    if (!o.DOT_TRANSPARENT)
       t << ",color=\"" << labCol << "\", fillcolor=\"white\", style=\"filled\"";
     else
       t << ",color=\"" << labCol << "\"";
@@ -421,18 +385,18 @@ void DotNode::writeBox(FTextStream &t, GraphType gt, GraphOutputFormat, bool has
 void DotNode::writeArrow(FTextStream &t, GraphType gt, GraphOutputFormat format, DotNode *cn, EdgeInfo *ei,
                          bool topDown, bool pointBack, bool reNumber)
 {
-  const CachedOptions &o = options();
-  const EdgeProperties *eProps = o.umlLook ? &umlEdgeProps : &normalEdgeProps;
+  const Options &o = options();
+  const EdgeProperties *eProps = o.UML_LOOK ? &umlEdgeProps : &normalEdgeProps;
   QCString first = dotNodeName(topDown ? cn->number() : m_number, reNumber);
   QCString second = dotNodeName(topDown ? m_number : cn->number(), reNumber);
   t << "  " << first << " -> " << second << " [";
   const char *arrowStyle = eProps->arrowStyleMap[ei->m_color];
   bool umlUseArrow = arrowStyle && qstrcmp(arrowStyle, "odiamond") == 0;
   if (pointBack && !umlUseArrow) t << "dir=\"back\",";
-  t << "color=\"" << eProps->edgeColorMap[ei->m_color] << "\",fontsize=\"" << o.fontSize << "\",";
+  t << "color=\"" << eProps->edgeColorMap[ei->m_color] << "\",fontsize=\"" << getDotFontSize() << "\",";
   t << "style=\"" << eProps->edgeStyleMap[ei->m_style] << "\"";
   if (!ei->m_label.isEmpty()) t << ",label=\" " << convertLabel(ei->m_label) << "\" ";
-  if (o.umlLook && arrowStyle && (gt == Inheritance || gt == Collaboration))
+  if (o.UML_LOOK && arrowStyle && (gt == Inheritance || gt == Collaboration))
   {
     bool rev = pointBack;
     if (umlUseArrow) rev = !rev;
@@ -441,7 +405,7 @@ void DotNode::writeArrow(FTextStream &t, GraphType gt, GraphOutputFormat format,
     else
       t << ",arrowhead=\"" << arrowStyle << "\"";
   }
-  if (format == BITMAP) t << ",fontname=\"" << o.fontName << "\"";
+  if (format == BITMAP) t << ",fontname=\"" << getDotFontName() << "\"";
   t << "];\n";
 }
 
@@ -540,24 +504,32 @@ const DotNode *DotNode::findDocNode() const
 //---------------------------------------------------------------------------
 // Graph files and signatures
 
-QCString getDotFontName() { return options().fontName; }
+QCString getDotFontName()
+{
+  const QCString &name = options().DOT_FONTNAME;
+  return name.isEmpty() ? QCString("Helvetica") : name;
+}
 
-int getDotFontSize() { return options().fontSize; }
+int getDotFontSize()
+{
+  int size = options().DOT_FONTSIZE;
+  return size < 4 ? 4 : size;
+}
 
 void writeGraphHeader(FTextStream &t, const QCString &title)
 {
-  const CachedOptions &o = options();
+  const Options &o = options();
   t << "digraph ";
   if (title.isEmpty())
     t << "\"Dot Graph\"";
   else
     t << "\"" << escapeDotString(convertToXML(title)) << "\"";
   t << "\n{\n";
-  if (o.interactiveSvg) t << " // INTERACTIVE_SVG=YES\n";
-  if (Config_getBool("DOT_TRANSPARENT")) t << "  bgcolor=\"transparent\";\n";
-  t << "  edge [fontname=\"" << o.fontName << "\",fontsize=\"" << o.fontSize << "\",labelfontname=\"" << o.fontName
-    << "\",labelfontsize=\"" << o.fontSize << "\"];\n";
-  t << "  node [fontname=\"" << o.fontName << "\",fontsize=\"" << o.fontSize << "\",shape=record];\n";
+  if (o.INTERACTIVE_SVG) t << " // INTERACTIVE_SVG=YES\n";
+  if (options().DOT_TRANSPARENT) t << "  bgcolor=\"transparent\";\n";
+  t << "  edge [fontname=\"" << getDotFontName() << "\",fontsize=\"" << getDotFontSize() << "\",labelfontname=\""
+    << getDotFontName() << "\",labelfontsize=\"" << getDotFontSize() << "\"];\n";
+  t << "  node [fontname=\"" << getDotFontName() << "\",fontsize=\"" << getDotFontSize() << "\",shape=record];\n";
 }
 
 void writeGraphFooter(FTextStream &t) { t << "}\n"; }
@@ -593,7 +565,7 @@ bool checkDeliverables(const QCString &file1, const QCString &file2)
 
 void removeDotGraph(const QCString &dotName)
 {
-  if (!options().dotCleanup) return;
+  if (!options().DOT_CLEANUP) return;
   QDir d;
   d.remove(QString::fromUtf8(dotName));
 }
@@ -678,11 +650,7 @@ QCString absolutePath(const QCString &path)
 
 } // namespace
 
-bool dotUsePdfLatex()
-{
-  static OptionCached<bool> usePdfLatex;
-  return usePdfLatex.get([] { return (bool)Config_getBool("USE_PDFLATEX"); });
-}
+bool dotUsePdfLatex() { return options().USE_PDFLATEX; }
 
 bool updateDotGraph(DotNode *root, DotNode::GraphType gt, const QCString &absBaseName, GraphOutputFormat format,
                     bool lrRank, bool renderParents, bool backArrows, const QCString &title, QCString &md5)
@@ -704,7 +672,7 @@ QCString writeDotGraph(DotNode *root, const DotGraphKind &kind, FTextStream &out
     exit(1);
   }
   bool usePdfLatex = dotUsePdfLatex();
-  QCString imgExt = Config_getEnum("DOT_IMAGE_FORMAT");
+  QCString imgExt = options().DOT_IMAGE_FORMAT;
   QCString absPath = absolutePath(path);
   QCString absBaseName = absPath + "/" + kind.base;
   QCString absDotName = absBaseName + ".dot";
@@ -949,7 +917,7 @@ void writeDotGraphFromFile(const char *inFile, const char *outDir, const char *o
 {
   noteFigureDrawn();
   QCString absOutDir = existingOutputDir(outDir);
-  QCString imgExt = Config_getEnum("DOT_IMAGE_FORMAT");
+  QCString imgExt = options().DOT_IMAGE_FORMAT;
   QCString imgName = QCString(outFile) + "." + imgExt;
   QCString absImgName = absOutDir + "/" + imgName;
   QCString absOutFile = absOutDir + "/" + outFile;
@@ -957,7 +925,7 @@ void writeDotGraphFromFile(const char *inFile, const char *outDir, const char *o
   DotRunner dotRun(inFile, absOutDir, FALSE, absImgName);
   if (format == BITMAP)
     dotRun.addJob(imgExt, absImgName);
-  else if (Config_getBool("USE_PDFLATEX"))
+  else if (options().USE_PDFLATEX)
     dotRun.addJob("pdf", absOutFile + ".pdf");
   else
     dotRun.addJob("ps", absOutFile + ".eps");
@@ -973,7 +941,7 @@ void writeDotImageMapFromFile(FTextStream &t, const QCString &inFile, const QCSt
 {
   QCString absOutDir = existingOutputDir(outDir);
   QCString mapName = baseName + ".map";
-  QCString imgExt = Config_getEnum("DOT_IMAGE_FORMAT");
+  QCString imgExt = options().DOT_IMAGE_FORMAT;
   QCString imgName = baseName + "." + imgExt;
   QCString absMapName = absOutDir + "/" + mapName;
 

@@ -3,8 +3,7 @@
 
 #include "qdict.h"
 #include "base/ftextstream.h"
-#include "config/config.h"
-#include "config/optioncache.h"
+#include "config/options.h"
 #include "model/memberdef.h"
 #include "model/memberlist.h"
 #include "model/resolve.h"
@@ -14,27 +13,6 @@ int DotCallGraph::m_curNodeNumber = 0;
 
 namespace
 {
-
-// Options read once per run.
-struct CallGraphOptions
-{
-  int maxNodes = 0;
-  int maxDepth = 0;
-};
-
-CallGraphOptions readOptions()
-{
-  CallGraphOptions o;
-  o.maxNodes = Config_getInt("DOT_GRAPH_MAX_NODES");
-  o.maxDepth = Config_getInt("MAX_DOT_GRAPH_DEPTH");
-  return o;
-}
-
-const CallGraphOptions &options()
-{
-  static OptionCached<CallGraphOptions> cache;
-  return cache.get(readOptions);
-}
 
 // The "#" stays even without an anchor, so the key is also the node's URL.
 QCString memberKey(MemberDef *md) { return md->getReference() + "$" + md->getOutputFileBase() + "#" + md->anchor(); }
@@ -46,7 +24,7 @@ void DotCallGraph::resetNodeNumbers() { m_curNodeNumber = 0; }
 QCString DotCallGraph::nodeLabel(MemberDef *md, bool isRoot) const
 {
   QCString name = md->qualifiedName();
-  if (Config_getBool("HIDE_SCOPE_NAMES") && (isRoot || md->getOuterScope() == m_scope)) name = md->name();
+  if (options().HIDE_SCOPE_NAMES && (isRoot || md->getOuterScope() == m_scope)) name = md->name();
   return linkToText(md->getLanguage(), name, FALSE);
 }
 
@@ -61,7 +39,7 @@ DotCallGraph::DotCallGraph(MemberDef *md, bool inverse) : m_startNode(0), m_used
   m_usedNodes->insert(key, m_startNode);
   buildGraph(m_startNode, md, 1);
 
-  int maxNodes = options().maxNodes;
+  int maxNodes = options().DOT_GRAPH_MAX_NODES;
   QList<DotNode> openNodeQueue;
   openNodeQueue.append(m_startNode);
   determineVisibleNodes(openNodeQueue, maxNodes);
@@ -104,7 +82,7 @@ void DotCallGraph::buildGraph(DotNode *n, MemberDef *md, int distance)
 
 void DotCallGraph::determineVisibleNodes(QList<DotNode> &queue, int &maxNodes)
 {
-  markVisibleBreadthFirst(queue, maxNodes, options().maxDepth);
+  markVisibleBreadthFirst(queue, maxNodes, options().MAX_DOT_GRAPH_DEPTH);
 }
 
 bool DotCallGraph::isTrivial() const { return m_startNode->children() == 0; }
@@ -112,7 +90,7 @@ bool DotCallGraph::isTrivial() const { return m_startNode->children() == 0; }
 bool DotCallGraph::isTooBig() const
 {
   int numNodes = m_startNode->children() ? (int)m_startNode->children()->count() : 0;
-  return numNodes >= options().maxNodes;
+  return numNodes >= options().DOT_GRAPH_MAX_NODES;
 }
 
 QCString DotCallGraph::diskName() const { return m_diskName + (m_inverse ? "_icgraph" : "_cgraph"); }

@@ -6,8 +6,7 @@
 
 #include "qdict.h"
 #include "base/ftextstream.h"
-#include "config/config.h"
-#include "config/optioncache.h"
+#include "config/options.h"
 #include "model/classdef.h"
 #include "model/resolve.h"
 #include "util/util.h"
@@ -16,31 +15,6 @@ int DotClassGraph::m_curNodeNumber = 0;
 
 namespace
 {
-
-// Options read once per run.
-struct ClassGraphOptions
-{
-  int maxNodes = 0;
-  int maxDepth = 0;
-  bool templateRelations = false;
-  bool umlLook = false;
-};
-
-ClassGraphOptions readOptions()
-{
-  ClassGraphOptions o;
-  o.maxNodes = Config_getInt("DOT_GRAPH_MAX_NODES");
-  o.maxDepth = Config_getInt("MAX_DOT_GRAPH_DEPTH");
-  o.templateRelations = Config_getBool("TEMPLATE_RELATIONS");
-  o.umlLook = Config_getBool("UML_LOOK");
-  return o;
-}
-
-const ClassGraphOptions &options()
-{
-  static OptionCached<ClassGraphOptions> cache;
-  return cache.get(readOptions);
-}
 
 QCString classUrl(ClassDef *cd)
 {
@@ -92,7 +66,7 @@ DotClassGraph::DotClassGraph(ClassDef *cd, DotNode::GraphType t)
   buildGraph(cd, m_startNode, TRUE, 1);
   if (t == DotNode::Inheritance) buildGraph(cd, m_startNode, FALSE, 1);
 
-  m_lrRank = determineVisibleNodes(m_startNode, options().maxNodes, t == DotNode::Inheritance);
+  m_lrRank = determineVisibleNodes(m_startNode, options().DOT_GRAPH_MAX_NODES, t == DotNode::Inheritance);
   QList<DotNode> openNodeQueue;
   openNodeQueue.append(m_startNode);
   determineTruncatedNodes(openNodeQueue, t == DotNode::Inheritance);
@@ -109,7 +83,7 @@ DotClassGraph::~DotClassGraph()
 void DotClassGraph::addClass(ClassDef *cd, DotNode *n, int prot, const char *label, const char *usedName,
                              const char *templSpec, bool base, int distance)
 {
-  if (Config_getBool("HIDE_UNDOC_CLASSES") && !cd->isLinkable()) return;
+  if (options().HIDE_UNDOC_CLASSES && !cd->isLinkable()) return;
 
   int edgeStyle = (label || prot == EdgeInfo::Orange) ? EdgeInfo::Dashed : EdgeInfo::Solid;
   QCString className;
@@ -125,7 +99,7 @@ void DotClassGraph::addClass(ClassDef *cd, DotNode *n, int prot, const char *lab
   if (isNew)
   {
     QCString displayName = className;
-    if (Config_getBool("HIDE_SCOPE_NAMES")) displayName = stripScope(displayName);
+    if (options().HIDE_SCOPE_NAMES) displayName = stripScope(displayName);
     bn = new DotNode(m_curNodeNumber++, displayName, cd->briefDescriptionAsTooltip(), classUrl(cd), FALSE, cd);
   }
   if (base)
@@ -166,7 +140,7 @@ void DotClassGraph::buildGraph(ClassDef *cd, DotNode *n, bool base, int distance
                ucd->templSpecifiers.isEmpty() ? 0 : ucd->templSpecifiers.data(), base, distance);
     }
   }
-  if (!options().templateRelations) return;
+  if (!options().TEMPLATE_RELATIONS) return;
   if (base)
   {
     ClassDef *master = cd->templateMaster();
@@ -194,7 +168,7 @@ bool DotClassGraph::determineVisibleNodes(DotNode *rootNode, int maxNodes, bool 
   childQueue.append(rootNode);
   if (includeParents) parentQueue.append(rootNode);
   bool firstNode = TRUE;
-  int maxDistance = options().maxDepth;
+  int maxDistance = options().MAX_DOT_GRAPH_DEPTH;
   while ((childQueue.count() > 0 || parentQueue.count() > 0) && maxNodes > 0)
   {
     if (childQueue.count() > 0)
@@ -229,7 +203,7 @@ bool DotClassGraph::determineVisibleNodes(DotNode *rootNode, int maxNodes, bool 
       }
     }
   }
-  if (options().umlLook) return FALSE;
+  if (options().UML_LOOK) return FALSE;
   int maxHeight = (int)std::max(childTreeWidth.size(), parentTreeWidth.size());
   int maxWidth = 0;
   for (int w : childTreeWidth) maxWidth = std::max(maxWidth, w);
@@ -240,14 +214,14 @@ bool DotClassGraph::determineVisibleNodes(DotNode *rootNode, int maxNodes, bool 
 bool DotClassGraph::isTrivial() const
 {
   if (m_graphType == DotNode::Inheritance) return m_startNode->children() == 0 && m_startNode->parents() == 0;
-  return !options().umlLook && m_startNode->children() == 0;
+  return !options().UML_LOOK && m_startNode->children() == 0;
 }
 
 bool DotClassGraph::isTooBig() const
 {
   int numNodes = m_startNode->children() ? (int)m_startNode->children()->count() : 0;
   if (m_graphType == DotNode::Inheritance && m_startNode->parents()) numNodes += (int)m_startNode->parents()->count();
-  return numNodes >= options().maxNodes;
+  return numNodes >= options().DOT_GRAPH_MAX_NODES;
 }
 
 QCString DotClassGraph::diskName() const

@@ -7,7 +7,7 @@
 #include "qgstring.h"
 #include "base/ftextstream.h"
 #include "base/replacefile.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
 #include "model/dirdef.h"
@@ -31,7 +31,7 @@ void writeUsedDirNode(FTextStream &t, DirDef *x, const QCString &ext)
   t << "  " << x->getOutputFileBase() << " [shape=box label=\"" << quoted(x->shortName()) << "\"";
   if (x->subDirs().count() > 0)
   {
-    if (!Config_getBool("DOT_TRANSPARENT")) t << " fillcolor=\"white\" style=\"filled\"";
+    if (!options().DOT_TRANSPARENT) t << " fillcolor=\"white\" style=\"filled\"";
     t << " color=\"red\"";
   }
   t << " URL=\"" << quoted(x->getOutputFileBase() + ext) << "\"];\n";
@@ -45,7 +45,7 @@ void writeDotDirDepGraph(FTextStream &t, DirDef *dd)
   int fontSize = getDotFontSize();
   QCString ext = Lumenta::htmlFileExtension;
   t << "digraph \"" << quoted(dd->displayName()) << "\" {\n";
-  if (Config_getBool("DOT_TRANSPARENT")) t << "  bgcolor=transparent;\n";
+  if (options().DOT_TRANSPARENT) t << "  bgcolor=transparent;\n";
   t << "  compound=true\n";
   t << "  node [ fontsize=\"" << fontSize << "\", fontname=\"" << fontName << "\"];\n";
   t << "  edge [ labelfontsize=\"" << fontSize << "\", labelfontname=\"" << fontName << "\"];\n";
@@ -143,7 +143,7 @@ QCString DotDirDeps::writeGraph(FTextStream &out, GraphOutputFormat format, cons
   bool usePdfLatex = dotUsePdfLatex();
   QCString baseName = m_dir->getOutputFileBase() + "_dep";
   QCString mapName = escapeCharsInString(baseName, FALSE);
-  QCString imgExt = Config_getEnum("DOT_IMAGE_FORMAT");
+  QCString imgExt = options().DOT_IMAGE_FORMAT;
   QCString absPath = d.absPath().utf8();
   QCString absBaseName = absPath + "/" + baseName;
   QCString absDotName = absBaseName + ".dot";

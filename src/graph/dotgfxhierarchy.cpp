@@ -6,7 +6,7 @@
 #include "qgstring.h"
 #include "base/ftextstream.h"
 #include "base/replacefile.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
 #include "model/classdef.h"
@@ -144,7 +144,7 @@ void DotGfxHierarchyTable::writeGraph(FTextStream &out, const char *path, const 
   int count = 0;
   for (DotNode *n; (n = dnli.current()); ++dnli)
   {
-    QCString imgExt = Config_getEnum("DOT_IMAGE_FORMAT");
+    QCString imgExt = options().DOT_IMAGE_FORMAT;
     QCString baseName;
     baseName.sprintf("inherit_graph_%d", count++);
     QCString imgName = baseName + "." + imgExt;

@@ -7,7 +7,7 @@
 #include "qgstring.h"
 #include "base/ftextstream.h"
 #include "base/replacefile.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
 #include "model/classdef.h"
@@ -167,7 +167,7 @@ void DotGroupCollaboration::writeGraphHeader(FTextStream &t, const QCString &tit
   else
     t << "\"" << escapeDotString(convertToXML(title)) << "\"";
   t << "\n{\n";
-  if (Config_getBool("DOT_TRANSPARENT")) t << "  bgcolor=\"transparent\";\n";
+  if (options().DOT_TRANSPARENT) t << "  bgcolor=\"transparent\";\n";
   QCString fontName = getDotFontName();
   int fontSize = getDotFontSize();
   t << "  edge [fontname=\"" << fontName << "\",fontsize=\"" << fontSize << "\",labelfontname=\"" << fontName
@@ -233,7 +233,7 @@ QCString DotGroupCollaboration::writeGraph(FTextStream &t, GraphOutputFormat for
   QCString text = dotText(format);
   QCString md5 = md5Hex(text);
 
-  QCString imgExt = Config_getEnum("DOT_IMAGE_FORMAT");
+  QCString imgExt = options().DOT_IMAGE_FORMAT;
   QCString baseName = m_diskName;
   QCString imgName = baseName + "." + imgExt;
   QCString absPath = d.absPath().utf8();

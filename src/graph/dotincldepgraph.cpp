@@ -3,8 +3,7 @@
 
 #include "qdict.h"
 #include "base/ftextstream.h"
-#include "config/config.h"
-#include "config/optioncache.h"
+#include "config/options.h"
 #include "model/filedef.h"
 #include "util/util.h"
 
@@ -12,27 +11,6 @@ int DotInclDepGraph::m_curNodeNumber = 0;
 
 namespace
 {
-
-// Options read once per run.
-struct InclGraphOptions
-{
-  int maxNodes = 0;
-  int maxDepth = 0;
-};
-
-InclGraphOptions readOptions()
-{
-  InclGraphOptions o;
-  o.maxNodes = Config_getInt("DOT_GRAPH_MAX_NODES");
-  o.maxDepth = Config_getInt("MAX_DOT_GRAPH_DEPTH");
-  return o;
-}
-
-const InclGraphOptions &options()
-{
-  static OptionCached<InclGraphOptions> cache;
-  return cache.get(readOptions);
-}
 
 } // namespace
 
@@ -50,7 +28,7 @@ DotInclDepGraph::DotInclDepGraph(FileDef *fd, bool inverse) : m_startNode(0), m_
   m_usedNodes->insert(fd->absFilePath(), m_startNode);
   buildGraph(m_startNode, fd, 1);
 
-  int maxNodes = options().maxNodes;
+  int maxNodes = options().DOT_GRAPH_MAX_NODES;
   QList<DotNode> openNodeQueue;
   openNodeQueue.append(m_startNode);
   determineVisibleNodes(openNodeQueue, maxNodes);
@@ -81,7 +59,7 @@ void DotInclDepGraph::buildGraph(DotNode *n, FileDef *fd, int distance)
       doc = bfd->isLinkable() && !bfd->isHidden();
       src = bfd->generateSourceFile();
     }
-    if (!doc && !src && Config_getBool("HIDE_UNDOC_RELATIONS")) continue;
+    if (!doc && !src && options().HIDE_UNDOC_RELATIONS) continue;
     QCString url;
     if (bfd) url = bfd->getOutputFileBase();
     if (bfd && !doc && src) url = bfd->getSourceFileBase();
@@ -111,7 +89,7 @@ void DotInclDepGraph::buildGraph(DotNode *n, FileDef *fd, int distance)
 
 void DotInclDepGraph::determineVisibleNodes(QList<DotNode> &queue, int &maxNodes)
 {
-  markVisibleBreadthFirst(queue, maxNodes, options().maxDepth);
+  markVisibleBreadthFirst(queue, maxNodes, options().MAX_DOT_GRAPH_DEPTH);
 }
 
 bool DotInclDepGraph::isTrivial() const { return m_startNode->children() == 0; }
@@ -119,7 +97,7 @@ bool DotInclDepGraph::isTrivial() const { return m_startNode->children() == 0; }
 bool DotInclDepGraph::isTooBig() const
 {
   int numNodes = m_startNode->children() ? (int)m_startNode->children()->count() : 0;
-  return numNodes >= options().maxNodes;
+  return numNodes >= options().DOT_GRAPH_MAX_NODES;
 }
 
 QCString DotInclDepGraph::diskName() const { return m_diskName + (m_inverse ? "_dep_incl" : "_incl"); }

@@ -5,7 +5,7 @@
 #include "qgstring.h"
 #include "base/ftextstream.h"
 #include "base/replacefile.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
 #include "model/lumenta.h"
@@ -103,7 +103,7 @@ void generateGraphLegend(const char *path)
   QCString sigStr = md5Hex(text);
   QCString absBaseName = QCString(path) + "/graph_legend";
   QCString absDotName = absBaseName + ".dot";
-  QCString imgExt = Config_getEnum("DOT_IMAGE_FORMAT");
+  QCString imgExt = options().DOT_IMAGE_FORMAT;
   QCString imgName = "graph_legend." + imgExt;
   QCString absImgName = absBaseName + "." + imgExt;
   if (checkMd5Signature(absBaseName, sigStr) || !checkDeliverables(absImgName))
@@ -123,6 +123,6 @@ void generateGraphLegend(const char *path)
   }
   if (Lumenta::indexList) Lumenta::indexList->addImageFile(imgName);
   if (imgExt == "svg")
-    DotManager::instance()->addSVGObject(absBaseName + Config_getString("HTML_FILE_EXTENSION"), "graph_legend",
-                                         absImgName, QCString());
+    DotManager::instance()->addSVGObject(absBaseName + options().HTML_FILE_EXTENSION, "graph_legend", absImgName,
+                                         QCString());
 }

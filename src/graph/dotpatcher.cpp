@@ -14,8 +14,7 @@
 #include "base/replacefile.h"
 #include "base/resources.h"
 #include "base/substitute.h"
-#include "config/config.h"
-#include "config/optioncache.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "model/lumenta.h"
@@ -24,23 +23,6 @@
 
 namespace
 {
-
-struct PatchOptions
-{
-  bool interactiveSvg = false;
-  bool usePdfLatex = false;
-};
-
-const PatchOptions &options()
-{
-  static OptionCached<PatchOptions> cache;
-  return cache.get([] {
-    PatchOptions o;
-    o.interactiveSvg = Config_getBool("INTERACTIVE_SVG");
-    o.usePdfLatex = Config_getBool("USE_PDFLATEX");
-    return o;
-  });
-}
 
 QCString resourceText(const char *name)
 {
@@ -119,7 +101,7 @@ bool DotFilePatcher::run()
 {
   bool isSVGFile = m_patchFile.length() >= 4 && m_patchFile.right(4) == ".svg";
   Map *svgMap = isSVGFile ? m_maps.getFirst() : 0;
-  bool interactiveSVG = isSVGFile && svgMap && options().interactiveSvg && svgMap->zoomable;
+  bool interactiveSVG = isSVGFile && svgMap && options().INTERACTIVE_SVG && svgMap->zoomable;
   std::string text;
   if (!readWholeFile(m_patchFile, text))
   {
@@ -435,7 +417,7 @@ bool readBoundingBox(const char *fileName, int *width, int *height, bool isEps)
 bool writeVecGfxFigure(FTextStream &out, const QCString &baseName, const QCString &figureName)
 {
   int width = 400, height = 550;
-  if (options().usePdfLatex)
+  if (options().USE_PDFLATEX)
   {
     if (!readBoundingBox(figureName + ".pdf", &width, &height, FALSE)) return FALSE;
   }

@@ -8,7 +8,7 @@
 #include "qfile.h"
 #include "base/portable.h"
 #include "config/config.h"
-#include "config/optioncache.h"
+#include "config/options.h"
 #include "config/message.h"
 
 namespace
@@ -36,11 +36,10 @@ DotRunner::DotRunner(const QCString &file, const QCString &path, bool checkResul
 {
   m_jobs.setAutoDelete(TRUE);
   // Read here, on the main thread; the workers only see the copy.
-  static OptionCached<bool> cleanUpOpt;
-  m_cleanUp = cleanUpOpt.get([] { return (bool)Config_getBool("DOT_CLEANUP"); });
-  m_dotExe = Config_getString("DOT_PATH") + "dot";
-  m_multiTargets = Config_getBool("DOT_MULTI_TARGETS");
-  m_imageFormat = Config_getEnum("DOT_IMAGE_FORMAT");
+  m_cleanUp = options().DOT_CLEANUP;
+  m_dotExe = options().DOT_PATH + "dot";
+  m_multiTargets = options().DOT_MULTI_TARGETS;
+  m_imageFormat = options().DOT_IMAGE_FORMAT;
 }
 
 void DotRunner::addJob(const char *format, const char *output)
@@ -140,13 +139,13 @@ void checkDotResult(const QCString &imgName, const QCString &imageFormat)
   fclose(f);
 }
 
-void checkDotResult(const QCString &imgName) { checkDotResult(imgName, Config_getEnum("DOT_IMAGE_FORMAT")); }
+void checkDotResult(const QCString &imgName) { checkDotResult(imgName, options().DOT_IMAGE_FORMAT); }
 
 void setDotFontPath(const char *path)
 {
   ASSERT(g_dotFontPath.isEmpty());
   g_dotFontPath = portable_getenv("DOTFONTPATH");
-  QCString fontPath = Config_getString("DOT_FONTPATH");
+  QCString fontPath = options().DOT_FONTPATH;
   QCString spath = path;
   if (!fontPath.isEmpty() && !spath.isEmpty())
   {
@@ -256,7 +255,7 @@ DotManager::DotManager() : m_runsByFile(1009), m_dotMaps(1007)
   m_dotMaps.setAutoDelete(TRUE);
   m_queue = new DotRunnerQueue;
   int processors = g_processorCountHook ? g_processorCountHook() : QThread::idealThreadCount();
-  int n = dotWorkerCount(Config_getInt("DOT_NUM_THREADS"), processors);
+  int n = dotWorkerCount(options().DOT_NUM_THREADS, processors);
   for (int i = 0; i < n; i++)
   {
     DotWorkerThread *thread = new DotWorkerThread(i, m_queue);
@@ -394,10 +393,16 @@ bool DotManager::run()
       msg("Generating dot graphs using %d parallel threads...\n", std::min(numDotRuns + numDotMaps, m_workers.count()));
   }
   bool setPath = false;
-  for (const char *format : {"HTML", "LATEX", "RTF"})
+  const Options &o = options();
+  const struct
   {
-    if (!Config_getBool(QCString("GENERATE_") + format)) continue;
-    setDotFontPath(Config_getString(QCString(format) + "_OUTPUT"));
+    bool generate;
+    const QCString &dir;
+  } formats[] = {{o.GENERATE_HTML, o.HTML_OUTPUT}, {o.GENERATE_LATEX, o.LATEX_OUTPUT}, {o.GENERATE_RTF, o.RTF_OUTPUT}};
+  for (const auto &format : formats)
+  {
+    if (!format.generate) continue;
+    setDotFontPath(format.dir);
     setPath = true;
     break;
   }

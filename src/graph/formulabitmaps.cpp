@@ -25,7 +25,7 @@
 #include "base/ftextstream.h"
 #include "base/portable.h"
 #include "base/replacefile.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/formula.h"
 #include "doc/indexintf.h"
@@ -105,7 +105,7 @@ QCString latexArguments(const QCString &texFile) { return "-interaction=nonstopm
 
 QCString latexCommand()
 {
-  QCString latexCmd = Config_getString("LATEX_CMD_NAME");
+  QCString latexCmd = options().LATEX_CMD_NAME;
   return latexCmd.isEmpty() ? QCString("latex") : latexCmd;
 }
 
@@ -227,11 +227,11 @@ struct NewFormula
 //! The lines of a formula document before its pages.
 void writeDocumentStart(FTextStream &t)
 {
-  if (Config_getBool("LATEX_BATCHMODE")) t << "\\batchmode" << endl;
+  if (options().LATEX_BATCHMODE) t << "\\batchmode" << endl;
   t << "\\documentclass{article}" << endl;
   t << "\\usepackage{epsfig}" << endl;
-  QStrList &packages = Config_getList("EXTRA_PACKAGES");
-  for (const char *p = packages.first(); p; p = packages.next()) t << "\\usepackage{" << p << "}\n";
+  const QStrList &packages = options().EXTRA_PACKAGES;
+  for (QListIterator<char> it(packages); const char *p = it.current(); ++it) t << "\\usepackage{" << p << "}\n";
   t << "\\pagestyle{empty}" << endl;
   t << "\\begin{document}" << endl;
 }
@@ -776,7 +776,7 @@ public:
       p.base.sprintf("_form%d", pages[i].id);
       fromDocument(p, "_formulas", (int)i + 1);
     }
-    m_fontSize = Config_getInt("FORMULA_FONTSIZE");
+    m_fontSize = options().FORMULA_FONTSIZE;
     m_limit = (size_t)toolRunLimit();
     if (!whole) split(0, pages.size(), "_formulas", latexStatus == PORTABLE_TIMED_OUT, dir);
   }

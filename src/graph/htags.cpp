@@ -8,7 +8,7 @@
 #include "qfileinfo.h"
 #include "qstrlist.h"
 #include "base/portable.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "graph/workdir.h"
 
@@ -34,11 +34,11 @@ QDict<QCString> &symbolDict()
 
 bool Htags::execute(const QCString &htmldir)
 {
-  QStrList &inputSource = Config_getList("INPUT");
-  bool quiet = Config_getBool("QUIET");
-  bool warnings = Config_getBool("WARNINGS");
-  QCString projectName = Config_getString("PROJECT_NAME");
-  QCString projectNumber = Config_getString("PROJECT_NUMBER");
+  const QStrList &inputSource = options().INPUT;
+  bool quiet = options().QUIET;
+  bool warnings = options().WARNINGS;
+  QCString projectName = options().PROJECT_NAME;
+  QCString projectNumber = options().PROJECT_NUMBER;
 
   QCString dir;
   if (inputSource.isEmpty())

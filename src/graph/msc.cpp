@@ -13,7 +13,7 @@
 #include "base/escape.h"
 #include "base/ftextstream.h"
 #include "base/portable.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "doc/indexintf.h"
@@ -26,7 +26,7 @@
 namespace
 {
 
-QCString mscgenProgram() { return Config_getString("MSCGEN_PATH") + "mscgen" + portable_commandExtension(); }
+QCString mscgenProgram() { return options().MSCGEN_PATH + "mscgen" + portable_commandExtension(); }
 
 //! Runs mscgen; a failure is reported naming the chart.
 bool runMscgen(const QCString &args, const QCString &chart)
@@ -113,7 +113,7 @@ void writeMscGraphFromFile(const char *inFile, const char *outDir, const char *o
   if (!runMscgen(args, inFile)) return;
   if (format == MSC_BITMAP && Lumenta::indexList) Lumenta::indexList->addImageFile(image);
   // Queued in the output folder, where it would run now.
-  if (format == MSC_EPS && Config_getBool("USE_PDFLATEX")) queueEpsToPdf(QCString(outFile));
+  if (format == MSC_EPS && options().USE_PDFLATEX) queueEpsToPdf(QCString(outFile));
 }
 
 QCString getMscImageMapFromFile(const QCString &inFile, const QCString &outDir, const QCString &relPath,

@@ -5,6 +5,7 @@
 #include "base/escape.h"
 #include "base/replacefile.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "model/classdef.h"
 #include "model/filedef.h"
@@ -19,13 +20,9 @@ namespace
 const char *const g_cannotOpenFile = "Could not open file %s for writing\n";
 const char *const g_xmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
-QCString outputFile(const char *name) { return Config_getString("HTML_OUTPUT") + "/" + name; }
+QCString outputFile(const char *name) { return options().HTML_OUTPUT + "/" + name; }
 
-QCString optionOr(const char *option, const char *fallback)
-{
-  QCString value = Config_getString(option);
-  return value.isEmpty() ? QCString(fallback) : value;
-}
+QCString optionOr(const QCString &value, const char *fallback) { return value.isEmpty() ? QCString(fallback) : value; }
 
 // A file of the docset; one that cannot be created ends the run.
 ReplaceFile *openDocSetFile(const char *name, FTextStream &t)
@@ -191,12 +188,12 @@ QCString DocSets::indent() const
 
 void DocSets::initialize()
 {
-  QCString projectName = convertToXML(optionOr("PROJECT_NAME", "root"));
-  QCString bundleId = optionOr("DOCSET_BUNDLE_ID", "org.lumenta.Project");
-  QCString feedName = convertToXML(optionOr("DOCSET_FEEDNAME", "FeedName"));
-  QCString publisherId = convertToXML(optionOr("DOCSET_PUBLISHER_ID", "PublisherId"));
-  QCString publisherName = convertToXML(optionOr("DOCSET_PUBLISHER_NAME", "PublisherName"));
-  QCString projectNumber = convertToXML(optionOr("PROJECT_NUMBER", "ProjectNumber"));
+  QCString projectName = convertToXML(optionOr(options().PROJECT_NAME, "root"));
+  QCString bundleId = optionOr(options().DOCSET_BUNDLE_ID, "org.lumenta.Project");
+  QCString feedName = convertToXML(optionOr(options().DOCSET_FEEDNAME, "FeedName"));
+  QCString publisherId = convertToXML(optionOr(options().DOCSET_PUBLISHER_ID, "PublisherId"));
+  QCString publisherName = convertToXML(optionOr(options().DOCSET_PUBLISHER_NAME, "PublisherName"));
+  QCString projectNumber = convertToXML(optionOr(options().PROJECT_NUMBER, "ProjectNumber"));
 
   // The bundle id names a make variable here, not XML text.
   writeWholeFile("Makefile", "DOCSET_NAME=" + bundleId + ".docset\n" + g_makefileBody);

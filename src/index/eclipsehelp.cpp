@@ -5,6 +5,7 @@
 #include "base/escape.h"
 #include "base/replacefile.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "model/lumenta.h"
 
@@ -44,11 +45,11 @@ bool EclipseHelp::openedTag()
 
 void EclipseHelp::initialize()
 {
-  QCString name = Config_getString("HTML_OUTPUT") + "/toc.xml";
+  QCString name = options().HTML_OUTPUT + "/toc.xml";
   m_tocfile = new ReplaceFile(err);
   if (!m_tocfile->open(name, g_cannotOpenFile)) exit(1);
   m_tocstream.setDevice(&m_tocfile->file());
-  QCString title = Config_getString("PROJECT_NAME");
+  QCString title = options().PROJECT_NAME;
   if (title.isEmpty()) title = "Lumenta generated documentation";
   m_tocstream << "<toc label=\"" << convertToXML(title) << "\" topic=\"index" << Lumenta::htmlFileExtension << "\">"
               << endl;
@@ -68,8 +69,8 @@ void EclipseHelp::finalize()
   if (!ok) exit(1);
 
   ReplaceFile plugin(err);
-  if (!plugin.open(Config_getString("HTML_OUTPUT") + "/plugin.xml", g_cannotOpenFile)) return;
-  QCString docId = convertToXML(Config_getString("ECLIPSE_DOC_ID"));
+  if (!plugin.open(options().HTML_OUTPUT + "/plugin.xml", g_cannotOpenFile)) return;
+  QCString docId = convertToXML(options().ECLIPSE_DOC_ID);
   FTextStream t(&plugin.file());
   t << "<plugin name=\"" << docId << "\" id=\"" << docId << "\"" << endl;
   t << "        version=\"1.0.0\" provider-name=\"Lumenta\">" << endl;

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "base/escape.h"
 #include "index/ftvhelp.h"
@@ -148,7 +148,7 @@ void writeFileListRow(OutputList &ol, FileDef *fd, bool fullPathNames)
 
 void writePrintedFileList(OutputList &ol)
 {
-  bool fullPathNames = Config_getBool("FULL_PATH_NAMES");
+  bool fullPathNames = options().FULL_PATH_NAMES;
   ol.startIndexList();
   for (const FileIndexGroup &group : fileIndexGroups())
     for (FileDef *fd : group.files) writeFileListRow(ol, fd, fullPathNames);
@@ -214,7 +214,7 @@ void writeDirHierarchy(OutputList &ol, FTVHelp *ftv, bool addToIndex)
     ol.disable(OutputGenerator::Html);
   }
   startIndexHierarchy(ol, 0);
-  bool fullPathNames = Config_getBool("FULL_PATH_NAMES");
+  bool fullPathNames = options().FULL_PATH_NAMES;
   if (fullPathNames && Lumenta::directories)
   {
     SDict<DirDef>::Iterator dli(*Lumenta::directories);
@@ -244,7 +244,7 @@ std::vector<FileIndexGroup> fileIndexGroups()
 {
   std::vector<FileIndexGroup> groups;
   if (!Lumenta::inputNameList) return groups;
-  bool fullPathNames = Config_getBool("FULL_PATH_NAMES");
+  bool fullPathNames = options().FULL_PATH_NAMES;
   // Paths are told apart with case, though they sort without it.
   std::unordered_map<std::string, size_t> groupOfPath;
   FileNameListIterator fnli(*Lumenta::inputNameList);
@@ -282,7 +282,7 @@ void writeFileIndex(OutputList &ol)
   QCString title = entryTitle(lne, theTranslator->trFileList());
   bool addToIndex = entryVisible(lne);
   startIndexPage(ol, "files", title, HLI_Files);
-  writeIntroText(ol, entryIntro(lne, theTranslator->trFileListDescription(Config_getBool("EXTRACT_ALL"))));
+  writeIntroText(ol, entryIntro(lne, theTranslator->trFileListDescription(options().EXTRACT_ALL)));
 
   ol.pushGeneratorState();
   ol.disable(OutputGenerator::Html);

@@ -17,6 +17,7 @@
 #include "base/substitute.h"
 #include "base/textpair.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "model/definition.h"
@@ -393,7 +394,7 @@ NavIndexEntry navIndexEntry(const FTVNode *n, bool overruleFile = FALSE, bool sr
   return NavIndexEntry{file, sharedTreeText(Lumenta::htmlFileExtension), anchor, n};
 }
 
-QCString htmlOutput() { return Config_getString("HTML_OUTPUT"); }
+QCString htmlOutput() { return options().HTML_OUTPUT; }
 
 QCString fileIdOf(const FTVNode *n) { return dupOfParent(n) ? QCString(n->file) + "_dup" : QCString(n->file); }
 
@@ -534,7 +535,7 @@ bool generateJSTree(NavIndexEntryList &navIndex, FTextStream &t, const QList<FTV
 
 QCString rootEntryName()
 {
-  QCString name = Config_getString("PROJECT_NAME");
+  QCString name = options().PROJECT_NAME;
   if (!name.isEmpty()) return name;
   if (Lumenta::mainPage && !Lumenta::mainPage->title().isEmpty()) return Lumenta::mainPage->title();
   LayoutNavEntry *root = LayoutDocManager::instance().rootNavEntry();
@@ -919,7 +920,7 @@ void FTVHelp::generateTreeViewInline(const TreeSink &out)
 {
   QGString head;
   FTextStream t(&head);
-  int preferredNumEntries = Config_getInt("HTML_INDEX_NUM_ENTRIES");
+  int preferredNumEntries = options().HTML_INDEX_NUM_ENTRIES;
   t << "<div class=\"directory\">" << endl;
   const QList<FTVNode> &roots = m_indentNodes[0];
   int depth = 1;
@@ -964,7 +965,7 @@ void FTVHelp::generateTreeViewScripts()
   generateJSNavTree(m_indentNodes[0]);
   writeTreeText("resize.js", resourceText("html/resize.js"));
   QCString css = replaceColorMarkers(resourceText("html/navtree.css"));
-  writeTreeText("navtree.css", substitute(css, "$width", QCString().setNum(Config_getInt("TREEVIEW_WIDTH")) + "px"));
+  writeTreeText("navtree.css", substitute(css, "$width", QCString().setNum(options().TREEVIEW_WIDTH) + "px"));
 }
 
 QCString pathToNode(const FTVNode *leaf, const FTVNode *n)

@@ -2,6 +2,7 @@
 
 #include "base/portable.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "index/docsets.h"
 #include "index/eclipsehelp.h"
@@ -19,7 +20,7 @@ namespace
 bool runToolInHtmlOutput(const QCString &tool, const QCString &args, const char *failure)
 {
   QString oldDir = QDir::currentDirPath();
-  QCString htmlOutput = Config_getString("HTML_OUTPUT");
+  QCString htmlOutput = options().HTML_OUTPUT;
   if (!QDir::setCurrent(htmlOutput))
   {
     err("failed to change to directory %s\n", htmlOutput.data());
@@ -40,19 +41,19 @@ bool runToolInHtmlOutput(const QCString &tool, const QCString &args, const char 
 
 void registerHelpIndexSinks(IndexList *list)
 {
-  if (Config_getBool("GENERATE_ECLIPSEHELP")) list->addIndex(new EclipseHelp);
-  if (Config_getBool("GENERATE_HTMLHELP")) list->addIndex(new HtmlHelp);
-  if (Config_getBool("GENERATE_QHP")) list->addIndex(new Qhp);
-  if (Config_getBool("GENERATE_TREEVIEW")) list->addIndex(new FTVHelp(TRUE));
-  if (Config_getBool("GENERATE_DOCSET")) list->addIndex(new DocSets);
+  if (options().GENERATE_ECLIPSEHELP) list->addIndex(new EclipseHelp);
+  if (options().GENERATE_HTMLHELP) list->addIndex(new HtmlHelp);
+  if (options().GENERATE_QHP) list->addIndex(new Qhp);
+  if (options().GENERATE_TREEVIEW) list->addIndex(new FTVHelp(TRUE));
+  if (options().GENERATE_DOCSET) list->addIndex(new DocSets);
 }
 
 QCString getQchFileName()
 {
-  QCString qchFile = Config_getString("QCH_FILE");
+  QCString qchFile = options().QCH_FILE;
   if (!qchFile.isEmpty()) return qchFile;
-  QCString projectName = Config_getString("PROJECT_NAME");
-  QCString versionText = Config_getString("PROJECT_NUMBER");
+  QCString projectName = options().PROJECT_NAME;
+  QCString versionText = options().PROJECT_NUMBER;
   if (projectName.isEmpty()) projectName = "index";
   if (!versionText.isEmpty()) projectName += "-" + versionText;
   return "../qch/" + projectName + ".qch";
@@ -60,7 +61,7 @@ QCString getQchFileName()
 
 bool runHtmlHelpCompiler()
 {
-  return runToolInHtmlOutput(Config_getString("HHC_LOCATION"), portable_shellQuote("index.hhp"),
+  return runToolInHtmlOutput(options().HHC_LOCATION, portable_shellQuote("index.hhp"),
                              "failed to run html help compiler on index.hhp");
 }
 
@@ -68,5 +69,5 @@ bool runQHelpGenerator()
 {
   // The project name is part of the output name: quoted for the shell.
   QCString args = portable_shellQuote(Qhp::getQhpFileName()) + " -o " + portable_shellQuote(getQchFileName());
-  return runToolInHtmlOutput(Config_getString("QHG_LOCATION"), args, "failed to run qhelpgenerator on index.qhp");
+  return runToolInHtmlOutput(options().QHG_LOCATION, args, "failed to run qhelpgenerator on index.qhp");
 }

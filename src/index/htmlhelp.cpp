@@ -12,6 +12,7 @@
 #include "base/replacefile.h"
 #include "base/sortdict.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "index/helplanguages.h"
 #include "model/definition.h"
@@ -54,7 +55,7 @@ const char *const g_sitemapHeader = "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//
                                     "<UL>\n";
 const char *const g_sitemapFooter = "</UL>\n</BODY>\n</HTML>\n";
 
-QCString htmlOutputFile(const char *name) { return Config_getString("HTML_OUTPUT") + "/" + name; }
+QCString htmlOutputFile(const char *name) { return options().HTML_OUTPUT + "/" + name; }
 
 // Opens a sitemap file, which the project cannot do without.
 ReplaceFile *openSitemap(const char *name, FTextStream &t)
@@ -226,7 +227,7 @@ QCString getLanguageString()
 
 void HtmlHelp::initialize()
 {
-  QCString encoding = Config_getString("CHM_INDEX_ENCODING");
+  QCString encoding = options().CHM_INDEX_ENCODING;
   if (encoding.isEmpty()) encoding = "CP1250";
   m_fromUtf8 = portable_iconv_open(encoding, "UTF-8");
   if (m_fromUtf8 == (void *)(-1))
@@ -237,8 +238,8 @@ void HtmlHelp::initialize()
   cf = openSitemap("index.hhc", cts);
   kf = openSitemap("index.hhk", kts);
   fillLanguageDict();
-  m_binaryTOC = Config_getBool("BINARY_TOC");
-  m_separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
+  m_binaryTOC = options().BINARY_TOC;
+  m_separateMemberPages = options().SEPARATE_MEMBER_PAGES;
 }
 
 QCString HtmlHelp::convert(const QCString &s, bool references)
@@ -358,9 +359,9 @@ void HtmlHelp::createProjectFile()
   if (!f.open(htmlOutputFile("index.hhp"), g_cannotOpenFile)) return;
   FTextStream t(&f.file());
   QCString indexName = "index" + Lumenta::htmlFileExtension;
-  QCString title = recode(Config_getString("PROJECT_NAME"));
+  QCString title = recode(options().PROJECT_NAME);
   t << "[OPTIONS]\n";
-  QCString chmFile = Config_getString("CHM_FILE");
+  QCString chmFile = options().CHM_FILE;
   if (!chmFile.isEmpty()) t << "Compiled file=" << chmFile << "\n";
   t << "Compatibility=1.1\n"
        "Full-text search=Yes\n"
@@ -370,8 +371,8 @@ void HtmlHelp::createProjectFile()
     << indexName << "\n"
     << "Index file=index.hhk\n"
     << "Language=" << getLanguageString() << "\n";
-  if (Config_getBool("BINARY_TOC")) t << "Binary TOC=YES\n";
-  if (Config_getBool("GENERATE_CHI")) t << "Create CHI file=YES\n";
+  if (options().BINARY_TOC) t << "Binary TOC=YES\n";
+  if (options().GENERATE_CHI) t << "Create CHI file=YES\n";
   t << "Title=" << title << "\n\n";
   t << "[WINDOWS]\n";
   t << "main=\"" << title << "\",\"index.hhc\",\"index.hhk\",\"" << indexName << "\",\"" << indexName

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "config/config.h"
-#include "config/optioncache.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "index/ftvhelp.h"
 #include "doc/indexintf.h"
@@ -39,28 +39,6 @@
 namespace
 {
 
-// Options read on the first call and kept for the run; each function
-// keeps its own copy.
-struct CachedBool
-{
-  explicit CachedBool(const char *name) : option(name) {}
-  const char *option;
-  OptionCached<bool> cache;
-  bool get()
-  {
-    return cache.get([this] { return Config::instance()->getBool(__FILE__, __LINE__, option); });
-  }
-};
-
-CachedBool g_startFileDisableIndex("DISABLE_INDEX");
-CachedBool g_endFileTreeView("GENERATE_TREEVIEW");
-CachedBool g_endFileNavPathTreeView("GENERATE_TREEVIEW");
-// The folder tab and the list tab of a kind each keep their own reading.
-CachedBool g_showNamespacesFolder("SHOW_NAMESPACES");
-CachedBool g_showNamespacesList("SHOW_NAMESPACES");
-CachedBool g_showFilesFolder("SHOW_FILES");
-CachedBool g_showFilesList("SHOW_FILES");
-
 const char *const docContentEnd = "</div><!-- doc-content -->\n";
 
 } // namespace
@@ -68,7 +46,7 @@ const char *const docContentEnd = "</div><!-- doc-content -->\n";
 void startFile(OutputList &ol, const char *name, const char *manName, const char *title, HighlightedItem hli,
                bool additionalIndices, const char *altSidebarName)
 {
-  bool disableIndex = g_startFileDisableIndex.get();
+  bool disableIndex = options().DISABLE_INDEX;
   ol.startFile(name, manName, title);
   ol.startQuickIndices();
   if (!disableIndex) ol.writeQuickLinks(TRUE, hli, name);
@@ -79,7 +57,7 @@ void startFile(OutputList &ol, const char *name, const char *manName, const char
 
 void endFile(OutputList &ol, bool skipNavIndex, bool skipEndContents, const QCString &navPath)
 {
-  bool generateTreeView = g_endFileTreeView.get();
+  bool generateTreeView = options().GENERATE_TREEVIEW;
   ol.pushGeneratorState();
   ol.disableAllBut(OutputGenerator::Html);
   if (!skipNavIndex)
@@ -94,7 +72,7 @@ void endFile(OutputList &ol, bool skipNavIndex, bool skipEndContents, const QCSt
 
 void endFileWithNavPath(Definition *d, OutputList &ol)
 {
-  bool generateTreeView = g_endFileNavPathTreeView.get();
+  bool generateTreeView = options().GENERATE_TREEVIEW;
   QCString navPath;
   if (generateTreeView)
   {
@@ -323,7 +301,7 @@ public:
   {
     auto it = m_visible.find(cd);
     if (it != m_visible.end()) return it->second;
-    bool v = (Config_getBool("ALLEXTERNALS") || leadsToProjectClass(cd)) && cd->passesHierarchyFilters();
+    bool v = (options().ALLEXTERNALS || leadsToProjectClass(cd)) && cd->passesHierarchyFilters();
     m_visible.emplace(cd, v);
     return v;
   }
@@ -588,7 +566,7 @@ bool writeFolderTab(IndexWalk &w, LayoutNavEntry *lne, int count, const char *me
 
 // With VHDL the class list adds entries below its tab, which the walk
 // visits next: it is written before the walk goes on.
-bool classListInPlace() { return Config_getBool("OPTIMIZE_OUTPUT_VHDL"); }
+bool classListInPlace() { return options().OPTIMIZE_OUTPUT_VHDL; }
 
 // A member index: its pages are tasks of their own.
 void writeMemberIndexTab(IndexWalk &w, const char *message, void (*addTasks)(OutputList &, IndexTasks &))
@@ -600,7 +578,7 @@ void writeMemberIndexTab(IndexWalk &w, const char *message, void (*addTasks)(Out
 void writeClassHierarchyIndexes(OutputList &ol)
 {
   writeHierarchicalIndex(ol);
-  if (Config_getBool("HAVE_DOT") && Config_getBool("GRAPHICAL_HIERARCHY"))
+  if (options().HAVE_DOT && options().GRAPHICAL_HIERARCHY)
   {
     msg("Generating graphical class hierarchy...\n");
     writeGraphicalClassHierarchy(ol);
@@ -624,11 +602,11 @@ bool writeIndexOfKind(IndexWalk &w, LayoutNavEntry *lne)
       w.writer("Generating module index...\n", writeGroupIndex, true);
       break;
     case LayoutNavEntry::Namespaces:
-      if (g_showNamespacesFolder.get())
+      if (options().SHOW_NAMESPACES)
         return writeFolderTab(w, lne, documentedNamespaces, "Generating namespace index...\n", writeNamespaceIndex);
       break;
     case LayoutNavEntry::NamespaceList:
-      if (g_showNamespacesList.get()) w.writer("Generating namespace index...\n", writeNamespaceIndex);
+      if (options().SHOW_NAMESPACES) w.writer("Generating namespace index...\n", writeNamespaceIndex);
       break;
     case LayoutNavEntry::NamespaceMembers:
       writeMemberIndexTab(w, "Generating namespace member index...\n", addNamespaceMemberIndexTasks);
@@ -649,11 +627,11 @@ bool writeIndexOfKind(IndexWalk &w, LayoutNavEntry *lne)
       writeMemberIndexTab(w, "Generating member index...\n", addClassMemberIndexTasks);
       break;
     case LayoutNavEntry::Files:
-      if (g_showFilesFolder.get())
+      if (options().SHOW_FILES)
         return writeFolderTab(w, lne, documentedHtmlFiles, "Generating file index...\n", writeFileIndex);
       break;
     case LayoutNavEntry::FileList:
-      if (g_showFilesList.get()) w.writer("Generating file index...\n", writeFileIndex);
+      if (options().SHOW_FILES) w.writer("Generating file index...\n", writeFileIndex);
       break;
     case LayoutNavEntry::FileGlobals:
       writeMemberIndexTab(w, "Generating file member index...\n", addFileMemberIndexTasks);
@@ -763,7 +741,7 @@ bool mainPageHasTitle()
 
 bool mainPageHasIndexItem()
 {
-  QCString projectName = Config_getString("PROJECT_NAME");
+  QCString projectName = options().PROJECT_NAME;
   return Lumenta::mainPage && !projectName.isEmpty() && mainPageHasTitle() &&
          qstricmp(Lumenta::mainPage->title(), projectName) != 0;
 }
@@ -868,7 +846,7 @@ void writeExampleIndex(OutputList &ol)
 QCString legendText()
 {
   QCString legendDocs = theTranslator->trLegendDocs();
-  if (Config_getEnum("DOT_IMAGE_FORMAT") != "svg") return legendDocs;
+  if (options().DOT_IMAGE_FORMAT != "svg") return legendDocs;
   int s = legendDocs.find("<center>");
   int e = legendDocs.find("</center>");
   if (s == -1 || e == -1) return legendDocs;
@@ -878,20 +856,24 @@ QCString legendText()
 
 void writeGraphInfo(OutputList &ol)
 {
-  if (!Config_getBool("HAVE_DOT") || !Config_getBool("GENERATE_HTML")) return;
-  generateGraphLegend(Config_getString("HTML_OUTPUT"));
+  if (!options().HAVE_DOT || !options().GENERATE_HTML) return;
+  generateGraphLegend(options().HTML_OUTPUT);
   ol.pushGeneratorState();
   ol.disableAllBut(OutputGenerator::Html);
   QCString title = theTranslator->trLegendTitle();
   startIndexPage(ol, "graph_legend", title, HLI_None);
   // The legend's code fragment explains itself through its comments.
+  // The code reader takes the option from the record, so the change goes
+  // through the configuration and the record follows it, for this page only.
   bool &stripCommentsOption = Config_getBool("STRIP_CODE_COMMENTS");
   bool oldStripCommentsState = stripCommentsOption;
   stripCommentsOption = FALSE;
+  Config::optionsChanged();
   FileDef *fd = new FileDef("", "graph_legend");
   ol.generateDoc("graph_legend", 1, fd, 0, legendText(), FALSE, FALSE);
   delete fd;
   stripCommentsOption = oldStripCommentsState;
+  Config::optionsChanged();
   endFile(ol);
   ol.popGeneratorState();
 }
@@ -901,10 +883,6 @@ void writeGraphInfo(OutputList &ol)
 
 namespace
 {
-
-CachedBool g_hideUndocMembers("HIDE_UNDOC_MEMBERS");
-CachedBool g_extractStatic("EXTRACT_STATIC");
-CachedBool g_allExternals("ALLEXTERNALS");
 
 // An entry for `md` as shown on the page of `scope`: an inherited member
 // points into the scope's page.
@@ -934,8 +912,8 @@ void addMemberListToIndex(T *def, MemberList *ml, bool addToIndex)
     // trivial destructor, say) has no anchor there to link to.
     bool onPage = md->isBriefSectionVisible() ||
                   md->isDetailedSectionVisible(FALSE, def->definitionType() == Definition::TypeFile);
-    if (!isAnonymous && onPage && (!g_hideUndocMembers.get() || md->hasDocumentation()) &&
-        (!md->isStatic() || g_extractStatic.get()))
+    if (!isAnonymous && onPage && (!options().HIDE_UNDOC_MEMBERS || md->hasDocumentation()) &&
+        (!md->isStatic() || options().EXTRACT_STATIC))
       addMemberItem(def, md, isDir, addToIndex);
     if (!isDir) continue;
     // The values of an anonymous enumeration sit among the members.
@@ -1097,7 +1075,7 @@ void writeGroupSubGroups(OutputList &ol, GroupDef *gd, int level, FTVHelp *ftv, 
 {
   if (!gd->getSubGroups() || gd->getSubGroups()->count() == 0) return;
   startIndexHierarchy(ol, level + 1);
-  if (Config_getBool("SORT_GROUP_NAMES")) gd->sortSubGroups();
+  if (options().SORT_GROUP_NAMES) gd->sortSubGroups();
   GroupListIterator gli(*gd->getSubGroups());
   for (GroupDef *sub; (sub = gli.current()); ++gli) writeGroupTreeNode(ol, sub, level + 1, ftv, addToIndex);
   endIndexHierarchy(ol, level + 1);
@@ -1151,8 +1129,7 @@ void writeGroupTreeNode(OutputList &ol, GroupDef *gd, int level, FTVHelp *ftv, b
          gd->name().data());
     return;
   }
-  if ((gd->isASubGroup() && level == 0) || !gd->isVisible() ||
-      (gd->isReference() && !Config_getBool("EXTERNAL_GROUPS")))
+  if ((gd->isASubGroup() && level == 0) || !gd->isVisible() || (gd->isReference() && !options().EXTERNAL_GROUPS))
     return;
   bool hasSubGroups = gd->getSubGroups() && gd->getSubGroups()->count() > 0;
   bool hasSubPages = gd->getPages() && gd->getPages()->count() > 0;
@@ -1196,7 +1173,7 @@ void writeGroupHierarchy(OutputList &ol, FTVHelp *ftv, bool addToIndex)
   startIndexHierarchy(ol, 0);
   if (Lumenta::groupSDict)
   {
-    if (Config_getBool("SORT_GROUP_NAMES")) Lumenta::groupSDict->sort();
+    if (options().SORT_GROUP_NAMES) Lumenta::groupSDict->sort();
     GroupSDict::Iterator gli(*Lumenta::groupSDict);
     for (GroupDef *gd; (gd = gli.current()); ++gli) writeGroupTreeNode(ol, gd, 0, ftv, addToIndex);
   }
@@ -1299,7 +1276,7 @@ LayoutNavEntry *listEntry(LayoutNavEntry::Kind listKind, LayoutNavEntry::Kind fo
 
 bool classVisibleInIndex(ClassDef *cd)
 {
-  return (g_allExternals.get() && cd->isLinkable()) || cd->isLinkableInProject();
+  return (options().ALLEXTERNALS && cd->isLinkable()) || cd->isLinkableInProject();
 }
 
 namespace
@@ -1420,7 +1397,7 @@ void writeNamespaceIndex(OutputList &ol)
   QCString title = entryTitle(lne, theTranslator->trNamespaceList());
   bool addToIndex = entryVisible(lne);
   startIndexPage(ol, "namespaces", title, HLI_Namespaces);
-  writeIntroText(ol, entryIntro(lne, theTranslator->trNamespaceListDescription(Config_getBool("EXTRACT_ALL"))));
+  writeIntroText(ol, entryIntro(lne, theTranslator->trNamespaceListDescription(options().EXTRACT_ALL)));
 
   ol.pushGeneratorState();
   ol.disable(OutputGenerator::Html);
@@ -1520,7 +1497,7 @@ bool addVhdlNavEntries(LayoutNavEntry *lne)
 {
   if (!lne) return false;
   // the overview page is written only for a design with an entity
-  if (Config_getBool("HAVE_DOT") && Config_getEnum("DOT_IMAGE_FORMAT") == "svg" && hasVhdlEntity())
+  if (options().HAVE_DOT && options().DOT_IMAGE_FORMAT == "svg" && hasVhdlEntity())
     addVhdlNavEntry(lne, "vhdl_design_overview", theTranslator->trDesignOverview());
   if (!Lumenta::inputNameList) return false;
   FileNameListIterator fnli(*Lumenta::inputNameList);
@@ -1551,7 +1528,7 @@ void writeAnnotatedIndex(OutputList &ol)
   LayoutNavEntry *lne = listEntry(LayoutNavEntry::ClassList, LayoutNavEntry::Classes);
   QCString title = entryTitle(lne, theTranslator->trCompoundList());
   bool addToIndex = entryVisible(lne);
-  if (Config_getBool("OPTIMIZE_OUTPUT_VHDL")) addVhdlNavEntries(lne);
+  if (options().OPTIMIZE_OUTPUT_VHDL) addVhdlNavEntries(lne);
   startIndexPage(ol, "annotated", title, HLI_Annotated);
   writeIntroText(ol, entryIntro(lne, theTranslator->trCompoundListDescription()));
 
@@ -1722,7 +1699,7 @@ void writeHierarchicalIndex(OutputList &ol)
   bool addToIndex = entryVisible(lne);
   startIndexPage(ol, "hierarchy", title, HLI_Hierarchy);
   ol.startTextBlock(FALSE);
-  if (Config_getBool("HAVE_DOT") && Config_getBool("GRAPHICAL_HIERARCHY"))
+  if (options().HAVE_DOT && options().GRAPHICAL_HIERARCHY)
   {
     ol.disable(OutputGenerator::Latex);
     ol.disable(OutputGenerator::RTF);
@@ -1898,7 +1875,7 @@ void writeAlphabeticalClassList(OutputList &ol)
   alphaLinks += "</div>\n";
   ol.writeString(alphaLinks);
 
-  int columns = std::max(1, Config_getInt("COLS_IN_ALPHA_INDEX"));
+  int columns = std::max(1, options().COLS_IN_ALPHA_INDEX);
   int totalItems = headerItems * 2 + annotatedClasses;
   int rows = (totalItems + columns - 1) / columns;
 

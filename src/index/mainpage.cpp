@@ -3,7 +3,7 @@
 // a user-defined tab group.
 #include "index/index.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "doc/indexintf.h"
 #include "model/lumenta.h"
 #include "model/vhdlkinds.h"
@@ -144,14 +144,14 @@ void writeHtmlMainPage(OutputList &ol, const SourcePos &pos, const QCString &pro
     if (hasSubPages || mp->hasSections()) writePages(mp, 0);
   }
   ol.startQuickIndices();
-  if (!Config_getBool("DISABLE_INDEX")) ol.writeQuickLinks(TRUE, HLI_Main, 0);
+  if (!options().DISABLE_INDEX) ol.writeQuickLinks(TRUE, HLI_Main, 0);
   ol.endQuickIndices();
   ol.writeSplitBar("index");
   ol.writeSearchInfo();
   writeMainPageHeading(ol, pos, projPrefix);
   ol.startContents();
   // Without an index the tabs still reach the reader, inside the page.
-  if (Config_getBool("DISABLE_INDEX") && mp == 0) ol.writeQuickLinks(FALSE, HLI_Main, 0);
+  if (options().DISABLE_INDEX && mp == 0) ol.writeQuickLinks(FALSE, HLI_Main, 0);
   if (mp)
   {
     Lumenta::insideMainPage = TRUE;
@@ -169,9 +169,9 @@ void writeTitlePage(OutputList &ol, const SourcePos &pos, const QCString &projPr
 {
   ol.startIndexSection(isTitlePageStart);
   // A user's own LaTeX header brings its own title page.
-  if (!Config_getString("LATEX_HEADER").isEmpty()) ol.disable(OutputGenerator::Latex);
+  if (!options().LATEX_HEADER.isEmpty()) ol.disable(OutputGenerator::Latex);
   ol.parseText(projPrefix.isEmpty() ? theTranslator->trReferenceManual() : projPrefix);
-  QCString number = Config_getString("PROJECT_NUMBER");
+  QCString number = options().PROJECT_NUMBER;
   if (!number.isEmpty())
   {
     ol.startProjectNumber();
@@ -229,7 +229,7 @@ void writeManualDriver(OutputList &ol, const SourcePos &pos, const QCString &pro
   if (Lumenta::mainPage)
     writeChapterHeading(ol, isMainPage, mainPageHasTitle() ? Lumenta::mainPage->title() : theTranslator->trMainPage());
   if (documentedPages > 0) writePageChapters(ol);
-  if (!Config_getBool("LATEX_HIDE_INDICES")) writeChapters(ol, g_indexChapters);
+  if (!options().LATEX_HIDE_INDICES) writeChapters(ol, g_indexChapters);
   writeChapters(ol, g_documentationChapters);
   ol.endIndexSection(isEndIndex);
   endFile(ol);
@@ -256,8 +256,7 @@ void writeMainPageChapter(OutputList &ol)
 
 void writeIndex(OutputList &ol)
 {
-  g_opts = {Config_getBool("OPTIMIZE_FOR_FORTRAN"), Config_getBool("OPTIMIZE_OUTPUT_VHDL"),
-            Config_getString("PROJECT_NAME")};
+  g_opts = {options().OPTIMIZE_FOR_FORTRAN, options().OPTIMIZE_OUTPUT_VHDL, options().PROJECT_NAME};
   ol.pushGeneratorState();
   QCString projPrefix = runOptions().projectName.isEmpty() ? QCString() : runOptions().projectName + " ";
   SourcePos pos = mainPagePos();

@@ -8,7 +8,7 @@
 
 #include "base/escape.h"
 #include "config/optioncache.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "index/index.h"
 #include "index/indextasks.h"
 #include "doc/indexintf.h"
@@ -44,14 +44,6 @@ const int lastTabLetter = 126;
 MemberIndexList g_memberIndexLetterUsed[CMHL_Total][numLetters];
 MemberIndexList g_fileIndexLetterUsed[FMHL_Total][numLetters];
 MemberIndexList g_namespaceIndexLetterUsed[NMHL_Total][numLetters];
-
-OptionCached<bool> g_hideFriendCompounds;
-OptionCached<bool> g_disableIndex;
-
-bool cachedOption(OptionCached<bool> &cache, const char *name)
-{
-  return cache.get([name] { return Config::instance()->getBool(__FILE__, __LINE__, name); });
-}
 
 //----------------------------------------------------------------------------
 // The filters: each one's page name and tab text. A null text stands for
@@ -96,8 +88,8 @@ const FilterSpec g_namespaceFilters[NMHL_Total] = {
 
 QCString functionsTitle()
 {
-  if (Config_getBool("OPTIMIZE_FOR_FORTRAN")) return theTranslator->trSubprograms();
-  if (Config_getBool("OPTIMIZE_OUTPUT_VHDL")) return VhdlKinds::trFunctionAndProc();
+  if (options().OPTIMIZE_FOR_FORTRAN) return theTranslator->trSubprograms();
+  if (options().OPTIMIZE_OUTPUT_VHDL) return VhdlKinds::trFunctionAndProc();
   return theTranslator->trFunctions();
 }
 
@@ -291,7 +283,7 @@ void writeFilterPage(OutputList &ol, const MemberIndex &ix, const FilterPage &p)
   bool first = TRUE;
   ol.startFile(p.fileName + Lumenta::htmlFileExtension, 0, p.title);
   ol.startQuickIndices();
-  if (!cachedOption(g_disableIndex, "DISABLE_INDEX"))
+  if (!options().DISABLE_INDEX)
   {
     ol.writeQuickLinks(TRUE, ix.hli, 0);
     writeFilterTabs(ol, ix, p.hl, first);
@@ -304,7 +296,7 @@ void writeFilterPage(OutputList &ol, const MemberIndex &ix, const FilterPage &p)
   if (p.hl == 0)
   {
     ol.startTextBlock(FALSE);
-    ol.parseText(p.lne ? p.lne->intro() : (theTranslator->*ix.description)(Config_getBool("EXTRACT_ALL")));
+    ol.parseText(p.lne ? p.lne->intro() : (theTranslator->*ix.description)(options().EXTRACT_ALL));
     ol.endTextBlock(FALSE);
   }
   else
@@ -555,8 +547,7 @@ void addClassMemberNameToIndex(MemberDef *md)
   if (!cd || !cd->isLinkableInProject() || cd->templateMaster() != 0 || !md->isLinkableInProject()) return;
   int letter = memberIndexLetter(md);
   if (letter < 0) return;
-  bool isFriendToHide =
-      cachedOption(g_hideFriendCompounds, "HIDE_FRIEND_COMPOUNDS") && isFriendCompound(md->typeString());
+  bool isFriendToHide = options().HIDE_FRIEND_COMPOUNDS && isFriendCompound(md->typeString());
   if (!(md->isFriend() && isFriendToHide)) fileUnder(g_classIndex, CMHL_All, letter, md);
   int filter = classMemberFilter(md, isFriendToHide);
   if (filter) fileUnder(g_classIndex, filter, letter, md);

@@ -4,6 +4,7 @@
 
 #include "base/replacefile.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "model/definition.h"
 #include "model/filedef.h"
@@ -61,17 +62,17 @@ QCString Qhp::getQhpFileName() { return "index.qhp"; }
 
 QCString Qhp::getFullProjectName()
 {
-  QCString projectName = Config_getString("PROJECT_NAME");
-  QCString versionText = Config_getString("PROJECT_NUMBER");
+  QCString projectName = options().PROJECT_NAME;
+  QCString versionText = options().PROJECT_NUMBER;
   if (projectName.isEmpty()) projectName = "Root";
   return projectName + (versionText.isEmpty() ? QCString() : QCString(" ") + versionText);
 }
 
 void Qhp::initialize()
 {
-  m_separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
-  QCString nameSpace = Config_getString("QHP_NAMESPACE");
-  QCString virtualFolder = Config_getString("QHP_VIRTUAL_FOLDER");
+  m_separateMemberPages = options().SEPARATE_MEMBER_PAGES;
+  QCString nameSpace = options().QHP_NAMESPACE;
+  QCString virtualFolder = options().QHP_VIRTUAL_FOLDER;
 
   m_doc.declaration("1.0", "UTF-8");
   const char *rootAttributes[] = {"version", "1.0", 0};
@@ -79,18 +80,17 @@ void Qhp::initialize()
   m_doc.openCloseContent("namespace", nameSpace);
   m_doc.openCloseContent("virtualFolder", virtualFolder);
 
-  QCString filterName = Config_getString("QHP_CUST_FILTER_NAME");
+  QCString filterName = options().QHP_CUST_FILTER_NAME;
   if (!filterName.isEmpty())
   {
     const char *tagAttributes[] = {"name", filterName, 0};
     m_doc.open("customFilter", tagAttributes);
-    for (const QCString &a : words(Config_getString("QHP_CUST_FILTER_ATTRS")))
-      m_doc.openCloseContent("filterAttribute", a);
+    for (const QCString &a : words(options().QHP_CUST_FILTER_ATTRS)) m_doc.openCloseContent("filterAttribute", a);
     m_doc.close("customFilter");
   }
 
   m_doc.open("filterSection");
-  std::vector<QCString> sectionFilterAttributes = words(Config_getString("QHP_SECT_FILTER_ATTRS"));
+  std::vector<QCString> sectionFilterAttributes = words(options().QHP_SECT_FILTER_ATTRS);
   bool hasOwn = FALSE;
   for (const QCString &a : sectionFilterAttributes) hasOwn = hasOwn || a == "lumenta";
   if (!hasOwn) sectionFilterAttributes.push_back("lumenta");
@@ -135,7 +135,7 @@ void Qhp::finalize()
   m_doc.close("filterSection");
   m_doc.close("QtHelpProject");
 
-  QCString fileName = Config_getString("HTML_OUTPUT") + "/" + getQhpFileName();
+  QCString fileName = options().HTML_OUTPUT + "/" + getQhpFileName();
   ReplaceFile f(err);
   if (!f.open(fileName, "Could not open file %s for writing\n")) exit(1);
   m_doc.dumpTo(f.file());

@@ -13,7 +13,7 @@
 #include "base/replacefile.h"
 #include "base/version.h"
 #include "config/config.h"
-#include "config/optioncache.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
 #include "model/classdef.h"
@@ -342,7 +342,7 @@ QCString definitionToName(Definition *ctx)
 void SearchIndexExternal::setCurrentDoc(Definition *ctx, const char *anchor, bool isSourceFile)
 {
   if (ctx == 0) return;
-  QCString extId = stripPath(Config_getString("EXTERNAL_SEARCH_ID"));
+  QCString extId = stripPath(options().EXTERNAL_SEARCH_ID);
   QCString url = documentUrl(ctx, anchor, isSourceFile, 0);
   QCString key = extId + ";" + url;
   p->current = p->docEntries.find(key);
@@ -412,12 +412,9 @@ void SearchIndexExternal::write(const char *fileName)
 
 void initSearchIndexer()
 {
-  static OptionCached<bool> searchEngineOpt;
-  bool searchEngine = searchEngineOpt.get([] { return (bool)Config_getBool("SEARCHENGINE"); });
-  static OptionCached<bool> serverBasedSearchOpt;
-  bool serverBasedSearch = serverBasedSearchOpt.get([] { return (bool)Config_getBool("SERVER_BASED_SEARCH"); });
-  static OptionCached<bool> externalSearchOpt;
-  bool externalSearch = externalSearchOpt.get([] { return (bool)Config_getBool("EXTERNAL_SEARCH"); });
+  bool searchEngine = options().SEARCHENGINE;
+  bool serverBasedSearch = options().SERVER_BASED_SEARCH;
+  bool externalSearch = options().EXTERNAL_SEARCH;
   setSearchCategoriesHook(writeSearchCategories);
   delete Lumenta::searchIndex;
   Lumenta::searchIndex = 0;
@@ -564,8 +561,7 @@ QCString g_quotedExtension;
 
 void writeLinkTarget(FTextStream &t, Definition *d)
 {
-  static OptionCached<bool> extLinksInWindowOpt;
-  bool extLinksInWindow = extLinksInWindowOpt.get([] { return (bool)Config_getBool("EXT_LINKS_IN_WINDOW"); });
+  bool extLinksInWindow = options().EXT_LINKS_IN_WINDOW;
   // The quoting goes byte by byte, so the pieces of the URL are written
   // one by one instead of joined first; a member makes its anchor anew on
   // every call.
@@ -930,8 +926,7 @@ int SearchIndexList::compareItems(QCollection::Item item1, QCollection::Item ite
 void addMemberToSearchIndex(SearchIndexList symbols[NUM_SEARCH_INDICES][256], int symbolCount[NUM_SEARCH_INDICES],
                             MemberDef *md)
 {
-  static OptionCached<bool> hideFriendCompoundsOpt;
-  bool hideFriendCompounds = hideFriendCompoundsOpt.get([] { return (bool)Config_getBool("HIDE_FRIEND_COMPOUNDS"); });
+  bool hideFriendCompounds = options().HIDE_FRIEND_COMPOUNDS;
   if (!md->isLinkable()) return;
   QCString n = md->name();
   ClassDef *cd = md->getClassDef();
@@ -1056,10 +1051,10 @@ QCString searchId(const QCString &name)
 
 void writeJavascriptSearchIndex(const IndexTaskRunner &run)
 {
-  if (!Config_getBool("GENERATE_HTML")) return;
+  if (!options().GENERATE_HTML) return;
   SearchSymbols &s = searchSymbols();
   collectSymbols(s);
-  QCString searchDirName = Config_getString("HTML_OUTPUT") + "/search";
+  QCString searchDirName = options().HTML_OUTPUT + "/search";
   g_quotedLocalPrefix = jsQuoted(externalRef("../", QCString(), TRUE));
   g_quotedExtension = jsQuoted(Lumenta::htmlFileExtension);
   IndexTasks tasks;

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "base/substitute.h"
-#include "config/config.h"
-#include "config/optioncache.h"
+#include "config/options.h"
 #include "base/debug.h"
 #include "config/message.h"
 #include "model/arguments.h"
@@ -26,54 +25,6 @@
 #include "model/resolve.h"
 #include "model/vhdlkinds.h"
 #include "util/util.h"
-
-//----------------------------------------------------------------------------
-// Options read once per run
-
-namespace
-{
-ClassOptions readClassOptions()
-{
-  ClassOptions o;
-  o.extractPrivate = Config_getBool("EXTRACT_PRIVATE");
-  o.umlLook = Config_getBool("UML_LOOK");
-  o.sortBriefDocs = Config_getBool("SORT_BRIEF_DOCS");
-  o.sortMemberDocs = Config_getBool("SORT_MEMBER_DOCS");
-  o.hideFriendCompounds = Config_getBool("HIDE_FRIEND_COMPOUNDS");
-  o.extractLocalMethods = Config_getBool("EXTRACT_LOCAL_METHODS");
-  o.hideScopeNames = Config_getBool("HIDE_SCOPE_NAMES");
-  o.inlineGroupedClasses = Config_getBool("INLINE_GROUPED_CLASSES");
-  o.inlineSimpleStructs = Config_getBool("INLINE_SIMPLE_STRUCTS");
-  o.extractLocalClasses = Config_getBool("EXTRACT_LOCAL_CLASSES");
-  o.extractStatic = Config_getBool("EXTRACT_STATIC");
-  o.hideUndocClasses = Config_getBool("HIDE_UNDOC_CLASSES");
-  o.allExternals = Config_getBool("ALLEXTERNALS");
-  o.sortByScopeName = Config_getBool("SORT_BY_SCOPE_NAME");
-  o.inlineInheritedMemb = Config_getBool("INLINE_INHERITED_MEMB");
-  o.separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
-  o.generateTagFile = !Config_getString("GENERATE_TAGFILE").isEmpty();
-  o.treeView = Config_getBool("GENERATE_TREEVIEW");
-  o.repeatBrief = Config_getBool("REPEAT_BRIEF");
-  o.briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
-  o.pdfHyperlinks = Config_getBool("PDF_HYPERLINKS");
-  o.rtfHyperlinks = Config_getBool("RTF_HYPERLINKS");
-  o.usePdfLatex = Config_getBool("USE_PDFLATEX");
-  o.sourceBrowser = Config_getBool("SOURCE_BROWSER");
-  o.optimizeForC = Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-  o.optimizeForFortran = Config_getBool("OPTIMIZE_FOR_FORTRAN");
-  o.hideUndocMembers = Config_getBool("HIDE_UNDOC_MEMBERS");
-  o.inlineInfo = Config_getBool("INLINE_INFO");
-  o.createSubdirs = Config_getBool("CREATE_SUBDIRS");
-  o.subGrouping = Config_getBool("SUBGROUPING");
-  return o;
-}
-} // namespace
-
-const ClassOptions &classOptions()
-{
-  static OptionCached<ClassOptions> options;
-  return options.get(readClassOptions);
-}
 
 //----------------------------------------------------------------------------
 // The private record
@@ -112,9 +63,9 @@ ClassDef::ClassDef(const char *defFileName, int defLine, int defColumn, const ch
   m_impl->memberLists.setAutoDelete(TRUE);
   m_impl->compType = ct;
   m_impl->isJavaEnum = isJavaEnum;
-  const ClassOptions &o = classOptions();
-  m_impl->subGrouping = o.subGrouping;
-  m_impl->isSimple = o.inlineSimpleStructs;
+  const Options &o = options();
+  m_impl->subGrouping = o.SUBGROUPING;
+  m_impl->isSimple = o.INLINE_SIMPLE_STRUCTS;
   SrcLangExt lang = getLanguageFromFileName(defFileName);
   // A Fortran module's compound word is "module": its page takes the
   // word its member list page and its title use.
@@ -325,8 +276,8 @@ void UsesClassDef::addAccessor(const char *s)
 
 void ClassDef::addUsage(UsesClassDict *&dict, ClassDef *cd, const char *accessName, Protection prot)
 {
-  const ClassOptions &o = classOptions();
-  if (prot == Private && !o.extractPrivate) return;
+  const Options &o = options();
+  if (prot == Private && !o.EXTRACT_PRIVATE) return;
   if (!dict) dict = new UsesClassDict;
   UsesClassDef *ucd = dict->find(cd->name());
   if (!ucd)
@@ -335,7 +286,7 @@ void ClassDef::addUsage(UsesClassDict *&dict, ClassDef *cd, const char *accessNa
     dict->insert(cd->name(), ucd);
   }
   QCString acc = accessName;
-  if (o.umlLook)
+  if (o.UML_LOOK)
   {
     switch (prot)
     {
@@ -568,7 +519,7 @@ void ClassDef::internalInsertMember(MemberDef *md, Protection prot, bool addToAl
   if (md->name() == "operator->") m_impl->arrowOperator = md;
 
   if (!addToAllList) return;
-  if (classOptions().hideFriendCompounds && md->isFriend() &&
+  if (options().HIDE_FRIEND_COMPOUNDS && md->isFriend() &&
       (qstrcmp(md->typeString(), "friend class") == 0 || qstrcmp(md->typeString(), "friend struct") == 0 ||
        qstrcmp(md->typeString(), "friend union") == 0))
     return;
@@ -608,9 +559,9 @@ void ClassDef::removeMemberFromLists(MemberDef *md)
 
 void ClassDef::addMemberToList(MemberListType lt, MemberDef *md, bool isBrief)
 {
-  const ClassOptions &o = classOptions();
+  const Options &o = options();
   MemberList *ml = createMemberList(lt);
-  ml->setNeedsSorting((isBrief && o.sortBriefDocs) || (!isBrief && o.sortMemberDocs));
+  ml->setNeedsSorting((isBrief && o.SORT_BRIEF_DOCS) || (!isBrief && o.SORT_MEMBER_DOCS));
   ml->append(md);
   if ((ml->listType() & MemberListType_detailedLists) == 0) md->setSectionList(this, ml);
 }
@@ -776,7 +727,7 @@ void ClassDef::mergeMembers()
     BaseClassListIterator bcli(*cd->m_impl->inherits);
     for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli) stack.back().bases.push_back(bcd);
   };
-  bool inlineInheritedMembers = classOptions().inlineInheritedMemb;
+  bool inlineInheritedMembers = options().INLINE_INHERITED_MEMB;
   enter(this);
   while (!stack.empty())
   {
@@ -909,7 +860,7 @@ void ClassDef::mergeCategory(ClassDef *category)
   // never end.
   if (!category || category == this) return;
   bool makePrivate = category->isLocal();
-  if (makePrivate && !classOptions().extractLocalMethods) return;
+  if (makePrivate && !options().EXTRACT_LOCAL_METHODS) return;
   bool isExtension = category->isExtension();
   category->setCategoryOf(this);
   if (isExtension)
@@ -1206,7 +1157,7 @@ QCString ClassDef::qualifiedNameWithTemplateParameters(QList<ArgumentList> *actu
   {
     if (d->definitionType() == TypeClass)
       scName = ((ClassDef *)d)->qualifiedNameWithTemplateParameters(actualParams);
-    else if (!classOptions().hideScopeNames)
+    else if (!options().HIDE_SCOPE_NAMES)
       scName = d->qualifiedName();
   }
   if (!scName.isEmpty()) scName += getLanguageSpecificSeparator(getLanguage());
@@ -1273,11 +1224,11 @@ QCString ClassDef::getOutputFileBase() const
 
 QCString ClassDef::computeOutputFileBase() const
 {
-  const ClassOptions &o = classOptions();
+  const Options &o = options();
   if (!Lumenta::generatingXmlOutput)
   {
-    if (o.inlineGroupedClasses && partOfGroups() && partOfGroups()->getFirst()) return firstGroupFileBase(this);
-    if (o.inlineSimpleStructs && m_impl->isSimple)
+    if (o.INLINE_GROUPED_CLASSES && partOfGroups() && partOfGroups()->getFirst()) return firstGroupFileBase(this);
+    if (o.INLINE_SIMPLE_STRUCTS && m_impl->isSimple)
     {
       if (partOfGroups() && partOfGroups()->getFirst()) return firstGroupFileBase(this);
       Definition *outer = getOuterScope();
@@ -1317,10 +1268,10 @@ QCString ClassDef::getMemberListFileName() const
 
 bool ClassDef::isEmbeddedInOuterScope() const
 {
-  const ClassOptions &o = classOptions();
+  const Options &o = options();
   bool inGroup = partOfGroups() != 0;
-  return (o.inlineGroupedClasses && inGroup) ||
-         (o.inlineSimpleStructs && m_impl->isSimple && (containerLinkable(this) || inGroup));
+  return (o.INLINE_GROUPED_CLASSES && inGroup) ||
+         (o.INLINE_SIMPLE_STRUCTS && m_impl->isSimple && (containerLinkable(this) || inGroup));
 }
 
 QCString ClassDef::anchor() const
@@ -1346,10 +1297,10 @@ bool ClassDef::isReference() const
 bool ClassDef::isLinkableInProject() const
 {
   if (m_impl->templateMaster) return m_impl->templateMaster->isLinkableInProject();
-  const ClassOptions &o = classOptions();
+  const Options &o = options();
   return !name().isEmpty() && !isArtificial() && !isHidden() && !hasAnonymousScope(name()) &&
-         protectionLevelVisible(m_impl->prot) && (!m_impl->isLocal || o.extractLocalClasses) &&
-         (hasDocumentation() || !o.hideUndocClasses) && (!m_impl->isStatic || o.extractStatic) && !isReference();
+         protectionLevelVisible(m_impl->prot) && (!m_impl->isLocal || o.EXTRACT_LOCAL_CLASSES) &&
+         (hasDocumentation() || !o.HIDE_UNDOC_CLASSES) && (!m_impl->isStatic || o.EXTRACT_STATIC) && !isReference();
 }
 
 bool ClassDef::isLinkable() const
@@ -1360,16 +1311,16 @@ bool ClassDef::isLinkable() const
 
 bool ClassDef::isVisibleInHierarchy()
 {
-  return (classOptions().allExternals || hasNonReferenceSuperClass()) && passesHierarchyFilters();
+  return (options().ALLEXTERNALS || hasNonReferenceSuperClass()) && passesHierarchyFilters();
 }
 
 bool ClassDef::passesHierarchyFilters()
 {
-  const ClassOptions &o = classOptions();
+  const Options &o = options();
   return !hasAnonymousScope(name()) && protectionLevelVisible(m_impl->prot) &&
-         (hasDocumentation() || !o.hideUndocClasses ||
+         (hasDocumentation() || !o.HIDE_UNDOC_CLASSES ||
           (m_impl->templateMaster && m_impl->templateMaster->hasDocumentation()) || isReference()) &&
-         (!m_impl->isStatic || o.extractStatic);
+         (!m_impl->isStatic || o.EXTRACT_STATIC);
 }
 
 //----------------------------------------------------------------------------
@@ -1378,7 +1329,7 @@ bool ClassDef::passesHierarchyFilters()
 // The order of all class lists: by full name or by class name, ignoring case.
 static int compItems(const ClassDef *c1, const ClassDef *c2)
 {
-  if (classOptions().sortByScopeName) return qstricmp(c1->name(), c2->name());
+  if (options().SORT_BY_SCOPE_NAME) return qstricmp(c1->name(), c2->name());
   return qstricmp(c1->className(), c2->className());
 }
 
@@ -1394,7 +1345,7 @@ int ClassSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
 
 bool ClassSDict::declVisible(const ClassDef::CompoundType *filter) const
 {
-  const ClassOptions &o = classOptions();
+  const Options &o = options();
   if (count() == 0) return FALSE;
   Iterator cli(*this);
   for (ClassDef *cd; (cd = cli.current()); ++cli)
@@ -1402,9 +1353,9 @@ bool ClassSDict::declVisible(const ClassDef::CompoundType *filter) const
     // The same classes writeDeclaration skips, or a summary link would
     // point at a section that is not written.
     if (hasAnonymousScope(cd->name()) || cd->isExtension()) continue;
-    if (cd->protection() == Private && !o.extractPrivate) continue;
+    if (cd->protection() == Private && !o.EXTRACT_PRIVATE) continue;
     if (filter && cd->compoundType() != *filter) continue;
-    if (cd->isLinkable() || (!o.hideUndocClasses && (!cd->isLocal() || o.extractLocalClasses))) return TRUE;
+    if (cd->isLinkable() || (!o.HIDE_UNDOC_CLASSES && (!cd->isLocal() || o.EXTRACT_LOCAL_CLASSES))) return TRUE;
   }
   return FALSE;
 }

@@ -14,43 +14,6 @@
 #include "base/sortdict.h"
 #include "model/classdef.h"
 
-struct ClassOptions
-{
-  bool extractPrivate = false;
-  bool umlLook = false;
-  bool sortBriefDocs = false;
-  bool sortMemberDocs = false;
-  bool hideFriendCompounds = false;
-  bool extractLocalMethods = false;
-  bool hideScopeNames = false;
-  bool inlineGroupedClasses = false;
-  bool inlineSimpleStructs = false;
-  bool extractLocalClasses = false;
-  bool extractStatic = false;
-  bool hideUndocClasses = false;
-  bool allExternals = false;
-  bool sortByScopeName = false;
-  bool inlineInheritedMemb = false;
-  bool separateMemberPages = false;
-  bool generateTagFile = false;
-  bool treeView = false;
-  bool repeatBrief = false;
-  bool briefMemberDesc = false;
-  bool pdfHyperlinks = false;
-  bool rtfHyperlinks = false;
-  bool usePdfLatex = false;
-  bool sourceBrowser = false;
-  bool optimizeForC = false;
-  bool optimizeForFortran = false;
-  bool hideUndocMembers = false;
-  bool inlineInfo = false;
-  bool createSubdirs = false;
-  bool subGrouping = false;
-};
-
-//! The options above, read on first use.
-const ClassOptions &classOptions();
-
 class ClassDefImpl
 {
 public:

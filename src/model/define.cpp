@@ -1,6 +1,6 @@
 #include "model/define.h"
 
-#include "config/config.h"
+#include "config/options.h"
 
 Define::Define()
     : fileDef(0), lineNr(1), columnNr(1), nargs(-1), undef(FALSE), varArgs(FALSE), isPredefined(FALSE),
@@ -14,4 +14,4 @@ Define::Define(const Define &d)
 {
 }
 
-bool Define::hasDocumentation() { return !definition.isEmpty() && (!doc.isEmpty() || Config_getBool("EXTRACT_ALL")); }
+bool Define::hasDocumentation() { return !definition.isEmpty() && (!doc.isEmpty() || options().EXTRACT_ALL); }

@@ -13,7 +13,7 @@
 #include "base/debug.h"
 #include "base/portable.h"
 #include "base/substitute.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "model/dirdef.h"
 #include "model/entry.h"
@@ -29,7 +29,6 @@
 #include "model/resolve.h"
 #include "model/section.h"
 #include "model/symbolmap.h"
-#include "config/optioncache.h"
 #include "model/vhdlkinds.h"
 #include "qregexp.h"
 #include "qstring.h"
@@ -38,42 +37,14 @@
 #include "util/md5.h"
 #include "util/util.h"
 
-//----------------------------------------------------------------------------
-// Options read at the first use and kept for the run.
-
 namespace
 {
-DefinitionOptions readDefinitionOptions()
+// These scripts end a sentence without a Latin period.
+bool addBriefPeriod()
 {
-  DefinitionOptions o;
-  o.extractAll = Config_getBool("EXTRACT_ALL");
-  QCString lang = Config_getEnum("OUTPUT_LANGUAGE");
-  // these scripts end a sentence without a Latin period
-  o.addBriefPeriod = lang != "Japanese" && lang != "Chinese" && lang != "Korean";
-  QListIterator<char> it(Config_getList("ABBREVIATE_BRIEF"));
-  for (const char *s; (s = it.current()); ++it) o.abbreviateBrief.push_back(s);
-  o.sourceBrowser = Config_getBool("SOURCE_BROWSER");
-  o.latexSourceCode = Config_getBool("LATEX_SOURCE_CODE");
-  o.inlineSources = Config_getBool("INLINE_SOURCES");
-  o.referencesLinkSource = Config_getBool("REFERENCES_LINK_SOURCE");
-  o.referencedByRelation = Config_getBool("REFERENCED_BY_RELATION");
-  o.referencesRelation = Config_getBool("REFERENCES_RELATION");
-  o.filterSourceFiles = Config_getBool("FILTER_SOURCE_FILES");
-  o.tabSize = Config_getInt("TAB_SIZE");
-  if (o.tabSize < 1) o.tabSize = 1;
-  o.generateTagFile = !Config_getString("GENERATE_TAGFILE").isEmpty();
-  return o;
+  const QCString &lang = options().OUTPUT_LANGUAGE;
+  return lang != "Japanese" && lang != "Chinese" && lang != "Korean";
 }
-} // namespace
-
-const DefinitionOptions &definitionOptions()
-{
-  static OptionCached<DefinitionOptions> options;
-  return options.get(readDefinitionOptions);
-}
-
-namespace
-{
 
 // Set while a tooltip is being rendered: rendering may ask for tooltips of
 // other definitions, which then stay empty rather than recurse.
@@ -473,7 +444,7 @@ void Definition::setBriefDescriptionAt(const char *b, const char *briefFile, int
   QCString brief = QCString(b).stripWhiteSpace();
   if (brief.isEmpty()) return;
   uint bl = brief.length();
-  if (definitionOptions().addBriefPeriod)
+  if (addBriefPeriod())
   {
     switch (brief.at(bl - 1))
     {
@@ -533,16 +504,17 @@ QCString Definition::docFile() const { return m_impl->details ? QCString(m_impl-
 namespace
 {
 
-QCString abbreviate(const QCString &s, const QCString &name, const std::vector<QCString> &prefixes)
+QCString abbreviate(const QCString &s, const QCString &name, const QStrList &prefixes)
 {
   QCString scopelessName = name;
   int i = scopelessName.findRev("::");
   if (i != -1) scopelessName = scopelessName.mid((uint)i + 2);
   QCString result = s.stripWhiteSpace();
   if (!result.isEmpty() && result.at(result.length() - 1) == '.') result = result.left(result.length() - 1);
-  for (const QCString &p : prefixes)
+  QListIterator<char> it(prefixes);
+  for (const char *p; (p = it.current()); ++it)
   {
-    QCString prefix = substitute(p, "$name", scopelessName) + " ";
+    QCString prefix = substitute(QCString(p), "$name", scopelessName) + " ";
     if (result.find(prefix) == 0) result = result.mid(prefix.length());
   }
   if (!result.isEmpty())
@@ -559,7 +531,7 @@ QCString Definition::briefDescription(bool abbr) const
 {
   if (m_impl->brief == 0) return QCString();
   if (!abbr) return m_impl->brief->doc;
-  return abbreviate(m_impl->brief->doc, displayName(TRUE), definitionOptions().abbreviateBrief);
+  return abbreviate(m_impl->brief->doc, displayName(TRUE), options().ABBREVIATE_BRIEF);
 }
 
 int Definition::briefLine() const { return m_impl->brief ? m_impl->brief->line : 1; }
@@ -629,7 +601,7 @@ bool Definition::hasUserDocumentation() const
          (m_impl->rare().inbodyDocs && !m_impl->rare().inbodyDocs->doc.isEmpty());
 }
 
-bool Definition::hasDocumentation() const { return hasUserDocumentation() || definitionOptions().extractAll; }
+bool Definition::hasDocumentation() const { return hasUserDocumentation() || options().EXTRACT_ALL; }
 
 //----------------------------------------------------------------------------
 // Groups and cross-reference items
@@ -906,9 +878,9 @@ int copyBodyLines(FILE *f, int lineNr, int endLine, QCString &fragment)
 bool readCodeFragment(const char *fileName, int &startLine, int &endLine, QCString &result)
 {
   if (fileName == 0 || fileName[0] == '\0') return FALSE;
-  const DefinitionOptions &o = definitionOptions();
+  const Options &o = options();
   QCString filter = getFileFilter(fileName, TRUE);
-  bool usePipe = !filter.isEmpty() && o.filterSourceFiles;
+  bool usePipe = !filter.isEmpty() && o.FILTER_SOURCE_FILES;
   bool found = isLineBodyLanguage(getLanguageFromFileName(fileName));
   QCString cmdLine;
   FILE *f = 0;
@@ -938,7 +910,7 @@ bool readCodeFragment(const char *fileName, int &startLine, int &endLine, QCStri
   {
     int col = 0, cn = EOF;
     if (!found)
-      found = findBodyStart(f, o.tabSize, endLine, lineNr, col, c, cn);
+      found = findBodyStart(f, o.TAB_SIZE < 1 ? 1 : o.TAB_SIZE, endLine, lineNr, col, c, cn);
     else
       c = 0;
     if (found)

@@ -14,25 +14,6 @@ class GroupList;
 class MemberSDict;
 struct ListItemInfo;
 
-struct DefinitionOptions
-{
-  bool extractAll = false;
-  bool addBriefPeriod = true;
-  std::vector<QCString> abbreviateBrief;
-  bool sourceBrowser = false;
-  bool latexSourceCode = false;
-  bool inlineSources = false;
-  bool referencesLinkSource = false;
-  bool referencedByRelation = false;
-  bool referencesRelation = false;
-  bool filterSourceFiles = false;
-  int tabSize = 4;
-  bool generateTagFile = false;
-};
-
-//! The options, read at the first use and kept for the run.
-const DefinitionOptions &definitionOptions();
-
 //! Whether a section is one of the levels a table of contents lists.
 inline bool isListedSection(const SectionInfo *si)
 {

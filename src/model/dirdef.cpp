@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "model/classdef.h"
 #include "model/filedef.h"
@@ -72,7 +72,7 @@ DirDef::DirDef(const char *path) : Definition(path, 1, 1, path), visited(FALSE)
   int i = m_dispName.findRev('/');
   if (i != -1) m_dispName = m_dispName.mid((uint)i + 1);
   setLocalName(m_dispName);
-  m_shortName = withoutTrailingSlash(scopeOptions().fullPathNames ? stripFromPath(path) : m_dispName);
+  m_shortName = withoutTrailingSlash(options().FULL_PATH_NAMES ? stripFromPath(path) : m_dispName);
   m_fileList = new FileList;
   m_usedDirs = new QDict<UsedDir>(257);
   m_usedDirs->setAutoDelete(TRUE);
@@ -144,7 +144,7 @@ DirDef *DirDef::createNewDir(const char *path)
   return dir;
 }
 
-bool DirDef::matchPath(const QCString &path, QStrList &l)
+bool DirDef::matchPath(const QCString &path, const QStrList &l)
 {
   QListIterator<char> it(l);
   for (const char *s; (s = it.current()); ++it)
@@ -162,7 +162,7 @@ DirDef *DirDef::mergeDirectoryInTree(const QCString &path)
   while ((i = path.find('/', p)) != -1)
   {
     QCString part = path.left((uint)i + 1);
-    if (!matchPath(part, Config_getList("STRIP_FROM_PATH")) && part != "/" && part != "//")
+    if (!matchPath(part, options().STRIP_FROM_PATH) && part != "/" && part != "//")
     {
       dir = createNewDir(part);
     }
@@ -367,7 +367,7 @@ void computeDirDependencies()
   DirDef *dir;
   for (sdi.toFirst(); (dir = sdi.current()); ++sdi) dir->setLevel();
   // Only the directory graphs show the dependencies, and dot draws them.
-  if (!Config_getBool("HAVE_DOT")) return;
+  if (!options().HAVE_DOT) return;
   for (sdi.toFirst(); (dir = sdi.current()); ++sdi) dir->computeDependencies();
   // Reading the pairs sorts them: done here, before pages read them on
   // several threads.

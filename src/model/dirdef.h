@@ -80,7 +80,7 @@ public:
   //! The directory registered under `path`, or a new one registered there.
   static DirDef *createNewDir(const char *path);
   //! Whether `path` is a prefix (ignoring case) of an entry of `l`.
-  static bool matchPath(const QCString &path, QStrList &l);
+  static bool matchPath(const QCString &path, const QStrList &l);
   //! Records that this directory uses `dir` because `srcFd` includes `dstFd`.
   void addUsesDependency(DirDef *dir, FileDef *srcFd, FileDef *dstFd, bool inherited);
   //! The dependencies caused by the directory's own files.

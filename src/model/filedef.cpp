@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/portable.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "base/debug.h"
 #include "config/message.h"
 #include "model/classdef.h"
@@ -100,23 +100,10 @@ void prependMissing(Dict *src, Dict *&dst)
 
 } // namespace
 
-const ScopeOptions &scopeOptions()
-{
-  static OptionCached<ScopeOptions> options;
-  return options.get([] {
-    ScopeOptions o;
-    o.sortBriefDocs = Config_getBool("SORT_BRIEF_DOCS");
-    o.sortMemberDocs = Config_getBool("SORT_MEMBER_DOCS");
-    o.subGrouping = Config_getBool("SUBGROUPING");
-    o.fullPathNames = Config_getBool("FULL_PATH_NAMES");
-    return o;
-  });
-}
-
 bool scopeListNeedsSorting(MemberListType lt)
 {
-  const ScopeOptions &o = scopeOptions();
-  return (isDeclarationList(lt) && o.sortBriefDocs) || (isDocumentationList(lt) && o.sortMemberDocs);
+  const Options &o = options();
+  return (isDeclarationList(lt) && o.SORT_BRIEF_DOCS) || (isDocumentationList(lt) && o.SORT_MEMBER_DOCS);
 }
 
 bool scopeMemberListTypes(MemberType mt, MemberListType &decl, MemberListType &doc)
@@ -165,10 +152,10 @@ FileDef::FileDef(const char *p, const char *nm, const char *lref, const char *dn
   m_memberLists.setAutoDelete(TRUE);
   m_isSource = guessSection(nm) == Entry::SOURCE_SEC;
   m_docname = nm;
-  if (scopeOptions().fullPathNames) m_docname.prepend(stripFromPath(m_path));
+  if (options().FULL_PATH_NAMES) m_docname.prepend(stripFromPath(m_path));
   setLanguage(getLanguageFromFileName(name()));
   acquireFileVersion();
-  m_subGrouping = scopeOptions().subGrouping;
+  m_subGrouping = options().SUBGROUPING;
 }
 
 FileDef::~FileDef()
@@ -186,7 +173,7 @@ FileDef::~FileDef()
   delete m_memberGroupSDict;
 }
 
-const QCString &FileDef::name() const { return scopeOptions().fullPathNames ? m_fileName : Definition::name(); }
+const QCString &FileDef::name() const { return options().FULL_PATH_NAMES ? m_fileName : Definition::name(); }
 
 QCString FileDef::getOutputFileBase() const { return convertNameToFile(m_diskName); }
 
@@ -219,24 +206,19 @@ bool FileDef::isDocumentationFile() const
 
 bool FileDef::generateSourceFile() const
 {
-  static OptionCached<bool> sourceBrowser, verbatimHeaders;
-  bool browse = sourceBrowser.get([] { return Config_getBool("SOURCE_BROWSER"); });
-  bool verbatim = verbatimHeaders.get([] { return Config_getBool("VERBATIM_HEADERS"); });
+  bool browse = options().SOURCE_BROWSER;
+  bool verbatim = options().VERBATIM_HEADERS;
   return !isReference() && (browse || (verbatim && guessSection(name()) == Entry::HEADER_SEC)) &&
          !isDocumentationFile();
 }
 
-bool FileDef::isLinkableInProject() const
-{
-  static OptionCached<bool> showFiles;
-  return hasDocumentation() && !isReference() && showFiles.get([] { return Config_getBool("SHOW_FILES"); });
-}
+bool FileDef::isLinkableInProject() const { return hasDocumentation() && !isReference() && options().SHOW_FILES; }
 
 bool FileDef::isLinkable() const { return isLinkableInProject() || isReference(); }
 
 void FileDef::acquireFileVersion()
 {
-  QCString vercmd = Config_getString("FILE_VERSION_FILTER");
+  QCString vercmd = options().FILE_VERSION_FILTER;
   if (vercmd.isEmpty() || m_filePath.isEmpty() || m_filePath == "generated") return;
   msg("Version of %s : ", m_filePath.data());
   // the path goes to the shell quoted, so no file name runs as a command
@@ -292,7 +274,7 @@ void FileDef::insertClass(ClassDef *cd)
 {
   if (cd->isHidden()) return;
   if (m_classSDict == 0) m_classSDict = new ClassSDict(17);
-  if (scopeOptions().sortBriefDocs)
+  if (options().SORT_BRIEF_DOCS)
     m_classSDict->inSort(cd->name(), cd);
   else
     m_classSDict->append(cd->name(), cd);
@@ -303,7 +285,7 @@ void FileDef::insertNamespace(NamespaceDef *nd)
   if (nd->isHidden() || nd->name().isEmpty()) return;
   if (m_namespaceSDict && m_namespaceSDict->find(nd->name())) return;
   if (m_namespaceSDict == 0) m_namespaceSDict = new NamespaceSDict(17);
-  if (scopeOptions().sortBriefDocs)
+  if (options().SORT_BRIEF_DOCS)
     m_namespaceSDict->inSort(nd->name(), nd);
   else
     m_namespaceSDict->append(nd->name(), nd);
@@ -538,7 +520,7 @@ int FileNameList::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
   FileName *f1 = static_cast<FileName *>(item1);
   FileName *f2 = static_cast<FileName *>(item2);
-  if (scopeOptions().fullPathNames) return qstricmp(f1->fullName(), f2->fullName());
+  if (options().FULL_PATH_NAMES) return qstricmp(f1->fullName(), f2->fullName());
   return qstricmp(f1->fileName(), f2->fileName());
 }
 
@@ -550,8 +532,4 @@ void FileNameList::generateDiskNames()
 
 FileNameDict::FileNameDict(uint size) : QDict<FileName>((int)size, getCaseSenseNames()) { connectFileRegistries(); }
 
-bool getCaseSenseNames()
-{
-  static OptionCached<bool> caseSenseNames;
-  return caseSenseNames.get([] { return Config_getBool("CASE_SENSE_NAMES"); });
-}
+bool getCaseSenseNames() { return options().CASE_SENSE_NAMES; }

@@ -5,8 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "config/optioncache.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
@@ -30,17 +29,9 @@
 namespace
 {
 
-bool sortBriefDocs()
-{
-  static OptionCached<bool> value;
-  return value.get([] { return Config_getBool("SORT_BRIEF_DOCS"); });
-}
+bool sortBriefDocs() { return options().SORT_BRIEF_DOCS; }
 
-bool sortMemberDocs()
-{
-  static OptionCached<bool> value;
-  return value.get([] { return Config_getBool("SORT_MEMBER_DOCS"); });
-}
+bool sortMemberDocs() { return options().SORT_MEMBER_DOCS; }
 
 // Where a group lists a member of one type: its declaration list and its
 // documentation list.

@@ -11,8 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "config/optioncache.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
@@ -115,43 +114,9 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
 // The options every member reads, the same for all and so not kept in each.
 namespace
 {
-struct MemberOptions
-{
-  bool extractAll;
-  bool extractStatic;
-  bool hideUndocMembers;
-  bool briefMemberDesc;
-  bool repeatBrief;
-  bool hideFriendCompounds;
-  bool alwaysDetailedSec;
-  bool separateMemberPages;
-  bool inlineSimpleStructs;
-  bool optimizeForC;
-  int maxInitLines;
-};
-
-const MemberOptions &memberOptions()
-{
-  static OptionCached<MemberOptions> cache;
-  return cache.get([] {
-    MemberOptions o;
-    o.extractAll = Config_getBool("EXTRACT_ALL");
-    o.extractStatic = Config_getBool("EXTRACT_STATIC");
-    o.hideUndocMembers = Config_getBool("HIDE_UNDOC_MEMBERS");
-    o.briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
-    o.repeatBrief = Config_getBool("REPEAT_BRIEF");
-    o.hideFriendCompounds = Config_getBool("HIDE_FRIEND_COMPOUNDS");
-    o.alwaysDetailedSec = Config_getBool("ALWAYS_DETAILED_SEC");
-    o.separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
-    o.inlineSimpleStructs = Config_getBool("INLINE_SIMPLE_STRUCTS");
-    o.optimizeForC = Config_getBool("OPTIMIZE_OUTPUT_FOR_C");
-    o.maxInitLines = Config_getInt("MAX_INITIALIZER_LINES");
-    return o;
-  });
-}
 } // namespace
 
-static int maxInitLinesOption() { return memberOptions().maxInitLines; }
+static int maxInitLinesOption() { return options().MAX_INITIALIZER_LINES; }
 
 QCString MemberDefImpl::declaration(const QCString &name) const
 {
@@ -1049,7 +1014,7 @@ QCString MemberDef::getOutputFileBase() const
     return "dummy";
   }
 
-  if (memberOptions().separateMemberPages)
+  if (options().SEPARATE_MEMBER_PAGES)
   {
     if (m_impl->rare().enumScope)
       baseName += "_" + m_impl->rare().enumScope->anchor();
@@ -1079,7 +1044,7 @@ bool MemberDef::isLinkableInProject() const
   if (m_isLinkableCached != 0) return m_isLinkableCached == 2;
 
   bool result = TRUE;
-  bool extractStatic = memberOptions().extractStatic;
+  bool extractStatic = options().EXTRACT_STATIC;
   const MemberDefImpl *d = m_impl;
   if (isHidden())
     result = FALSE;
@@ -1177,22 +1142,23 @@ bool MemberDef::hasMultiLineInitializer() const
 
 bool MemberDef::isBriefSectionVisible() const
 {
-  const MemberOptions &o = memberOptions();
+  const Options &o = options();
   const MemberDefImpl *d = m_impl;
 
   MemberGroupInfo *info = d->rare().grpId != -1 ? Lumenta::memGrpInfoDict.find(d->rare().grpId) : 0;
   bool hasDocs = hasDocumentation() || (info && !(info->doc.isEmpty() && info->header.isEmpty()));
 
-  bool visibleIfStatic = !(d->classDef == 0 && d->stat && !o.extractStatic);
-  bool visibleIfDocumented = !o.hideUndocMembers || hasDocs || isDocumentedFriendClass();
-  bool visibleIfEnabled = !(o.hideUndocMembers && documentation().isEmpty() && !o.briefMemberDesc && !o.repeatBrief);
+  bool visibleIfStatic = !(d->classDef == 0 && d->stat && !o.EXTRACT_STATIC);
+  bool visibleIfDocumented = !o.HIDE_UNDOC_MEMBERS || hasDocs || isDocumentedFriendClass();
+  bool visibleIfEnabled =
+      !(o.HIDE_UNDOC_MEMBERS && documentation().isEmpty() && !o.BRIEF_MEMBER_DESC && !o.REPEAT_BRIEF);
   bool visibleIfPrivate = protectionLevelVisible(d->prot) || d->mtype == MemberType_Friend;
 
   // Default constructors and destructors without documentation add nothing.
   bool trivialArgs = d->defArgList && (d->defArgList->isEmpty() || d->defArgList->getFirst()->type == "void");
   bool visibleIfNotDefaultCDTor = !((isConstructor() || isDestructor()) && trivialArgs) || hasDocs;
 
-  bool visibleIfFriendCompound = !(o.hideFriendCompounds && isFriend() && isFriendCompoundType(d->type));
+  bool visibleIfFriendCompound = !(o.HIDE_FRIEND_COMPOUNDS && isFriend() && isFriendCompoundType(d->type));
 
   return visibleIfStatic && visibleIfDocumented && visibleIfEnabled && visibleIfPrivate && visibleIfNotDefaultCDTor &&
          visibleIfFriendCompound && !d->annScope && !isHidden();
@@ -1200,32 +1166,32 @@ bool MemberDef::isBriefSectionVisible() const
 
 bool MemberDef::isDetailedSectionLinkable() const
 {
-  const MemberOptions &o = memberOptions();
+  const Options &o = options();
   const MemberDefImpl *d = m_impl;
 
-  bool docFilter = o.extractAll || !documentation().isEmpty() || !inbodyDocumentation().isEmpty() ||
-                   (d->mtype == MemberType_Enumeration && d->docEnumValues) ||
-                   (d->mtype == MemberType_EnumValue && !briefDescription().isEmpty()) ||
-                   (!briefDescription().isEmpty() && o.alwaysDetailedSec && (o.repeatBrief || !o.briefMemberDesc)) ||
-                   (hasMultiLineInitializer() && !o.hideUndocMembers) ||
-                   (d->defArgList && d->defArgList->hasDocumentation()) ||
-                   (d->memSpec & (Entry::Attribute | Entry::Property)) != 0;
+  bool docFilter =
+      o.EXTRACT_ALL || !documentation().isEmpty() || !inbodyDocumentation().isEmpty() ||
+      (d->mtype == MemberType_Enumeration && d->docEnumValues) ||
+      (d->mtype == MemberType_EnumValue && !briefDescription().isEmpty()) ||
+      (!briefDescription().isEmpty() && o.ALWAYS_DETAILED_SEC && (o.REPEAT_BRIEF || !o.BRIEF_MEMBER_DESC)) ||
+      (hasMultiLineInitializer() && !o.HIDE_UNDOC_MEMBERS) || (d->defArgList && d->defArgList->hasDocumentation()) ||
+      (d->memSpec & (Entry::Attribute | Entry::Property)) != 0;
 
-  bool staticFilter = d->classDef != 0 || !d->stat || o.extractStatic;
+  bool staticFilter = d->classDef != 0 || !d->stat || o.EXTRACT_STATIC;
   bool privateFilter = protectionLevelVisible(d->prot) || d->mtype == MemberType_Friend;
-  bool friendCompoundFilter = !(o.hideFriendCompounds && isFriend() && isFriendCompoundType(d->type));
+  bool friendCompoundFilter = !(o.HIDE_FRIEND_COMPOUNDS && isFriend() && isFriendCompoundType(d->type));
 
   return docFilter && staticFilter && privateFilter && friendCompoundFilter && !isHidden();
 }
 
 bool MemberDef::isDetailedSectionVisible(bool inGroup, bool inFile) const
 {
-  const MemberOptions &o = memberOptions();
+  const Options &o = options();
   const MemberDefImpl *d = m_impl;
 
-  bool groupFilter = d->rare().group == 0 || inGroup || o.separateMemberPages;
+  bool groupFilter = d->rare().group == 0 || inGroup || o.SEPARATE_MEMBER_PAGES;
   bool fileFilter = d->nspace == 0 || !inFile;
-  bool simpleFilter = !o.hideUndocMembers && o.inlineSimpleStructs && d->classDef && d->classDef->isSimple();
+  bool simpleFilter = !o.HIDE_UNDOC_MEMBERS && o.INLINE_SIMPLE_STRUCTS && d->classDef && d->classDef->isSimple();
 
   bool visible = isDetailedSectionLinkable() && groupFilter && fileFilter && !isReference();
   return visible || simpleFilter;
@@ -1366,7 +1332,7 @@ void MemberDef::addListReference(Definition *)
   visited = TRUE;
   if (!isLinkableInProject()) return;
 
-  bool optimizeForC = memberOptions().optimizeForC;
+  bool optimizeForC = options().OPTIMIZE_OUTPUT_FOR_C;
   SrcLangExt lang = getLanguage();
   QCString memLabel;
   if (optimizeForC)
@@ -1419,7 +1385,7 @@ void MemberDef::warnIfUndocumented() const
   else
     ownerKind = "file", owner = m_impl->fileDef;
 
-  bool extractAll = memberOptions().extractAll;
+  bool extractAll = options().EXTRACT_ALL;
   if (!hasUserDocumentation() && !extractAll && !isFriendClass() && !hasAnonymousScope(name()) && owner &&
       !hasAnonymousScope(owner->name()) && protectionLevelVisible(m_impl->prot) && !isReference())
   {

@@ -7,8 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/optioncache.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "model/classdef.h"
 #include "model/foldedcompare.h"
@@ -19,17 +18,9 @@
 
 namespace
 {
-bool sortConstructorsFirst()
-{
-  static OptionCached<bool> value;
-  return value.get([] { return Config_getBool("SORT_MEMBERS_CTORS_1ST"); });
-}
+bool sortConstructorsFirst() { return options().SORT_MEMBERS_CTORS_1ST; }
 
-bool extractAll()
-{
-  static OptionCached<bool> value;
-  return value.get([] { return Config_getBool("EXTRACT_ALL"); });
-}
+bool extractAll() { return options().EXTRACT_ALL; }
 
 // Names compared ignoring case, then definition lines.
 int compareByNameAndLine(const MemberDef *c1, const MemberDef *c2)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/substitute.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "model/classdef.h"
 #include "model/lumenta.h"
@@ -51,7 +51,7 @@ NamespaceDef::NamespaceDef(const char *df, int dl, int dc, const char *name, con
   memberGroupSDict->setAutoDelete(TRUE);
   m_memberLists.setAutoDelete(TRUE);
   setReference(lref);
-  m_subGrouping = scopeOptions().subGrouping;
+  m_subGrouping = options().SUBGROUPING;
   QCString kind = type;
   if (kind == "module")
     m_type = MODULE;
@@ -76,7 +76,7 @@ NamespaceDef::~NamespaceDef()
 void NamespaceDef::insertUsedFile(const char *f)
 {
   if (f == 0 || !m_fileSet.insert(f).second) return;
-  if (scopeOptions().sortMemberDocs)
+  if (options().SORT_MEMBER_DOCS)
   {
     // Inserting in order into a list in order gives all names in order:
     // the sort waits until the list is read, so that many files cost
@@ -114,7 +114,7 @@ void NamespaceDef::settleUsedFiles()
 void NamespaceDef::insertClass(ClassDef *cd)
 {
   if (classSDict->find(cd->name())) return;
-  if (scopeOptions().sortBriefDocs)
+  if (options().SORT_BRIEF_DOCS)
     classSDict->inSort(cd->name(), cd);
   else
     classSDict->append(cd->name(), cd);
@@ -123,7 +123,7 @@ void NamespaceDef::insertClass(ClassDef *cd)
 void NamespaceDef::insertNamespace(NamespaceDef *nd)
 {
   if (namespaceSDict->find(nd->name())) return;
-  if (scopeOptions().sortMemberDocs)
+  if (options().SORT_MEMBER_DOCS)
     namespaceSDict->inSort(nd->name(), nd);
   else
     namespaceSDict->append(nd->name(), nd);
@@ -273,12 +273,10 @@ QCString NamespaceDef::getOutputFileBase() const
 
 bool NamespaceDef::isLinkableInProject() const
 {
-  static OptionCached<bool> extractAnonNamespaces;
   const QCString &n = name();
   int i = n.findRev("::");
   uint local = i == -1 ? 0 : (uint)i + 2;
-  if (extractAnonNamespaces.get([] { return Config_getBool("EXTRACT_ANON_NSPACES"); }) &&
-      n.mid(local, 20) == "anonymous_namespace{")
+  if (options().EXTRACT_ANON_NSPACES && n.mid(local, 20) == "anonymous_namespace{")
   {
     return TRUE;
   }

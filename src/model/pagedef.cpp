@@ -1,9 +1,8 @@
 // Pages: their names and links, the page tree and where a page is listed.
 #include "model/pagedef.h"
-#include "config/optioncache.h"
 
 #include "base/escape.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "model/groupdef.h"
 #include "model/lumenta.h"
 #include "model/membergroup.h"
@@ -15,11 +14,7 @@
 namespace
 {
 
-bool externalPages()
-{
-  static OptionCached<bool> value;
-  return value.get([] { return (bool)Config_getBool("EXTERNAL_PAGES"); });
-}
+bool externalPages() { return options().EXTERNAL_PAGES; }
 
 } // namespace
 

@@ -14,7 +14,7 @@
 #include "qstring.h"
 #include "base/debug.h"
 #include "base/substitute.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
@@ -544,7 +544,7 @@ ClassDef *scopeClass(const QCString &className)
   int generation = frozenModelGeneration();
   if (generation != 0 && vhdlGeneration != generation)
   {
-    vhdl = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
+    vhdl = options().OPTIMIZE_OUTPUT_VHDL;
     vhdlGeneration = generation;
   }
   if (generation == 0 || vhdl || classLookupInProgress() || Lumenta::symbolMap == 0)

@@ -15,7 +15,7 @@
 #include "qdict.h"
 #include "base/debug.h"
 #include "base/portable.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
@@ -788,8 +788,7 @@ void checkRememberedClass(Definition *scope, FileDef *fileScope, const char *n, 
 ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                            QCString *pTemplSpec, bool mayBeUnlinkable, bool mayBeHidden, QCString *pResolvedType)
 {
-  static OptionCached<bool> optimizeOutputVhdl;
-  bool vhdl = optimizeOutputVhdl.get([] { return Config_getBool("OPTIMIZE_OUTPUT_VHDL"); });
+  bool vhdl = options().OPTIMIZE_OUTPUT_VHDL;
   g_resolvedTypedefs.clear();
   if (scope == 0 || (!isClass(scope) && !isNamespace(scope)) ||
       (scope->getLanguage() == SrcLangExt_Java && QCString(n).find("::") != -1))

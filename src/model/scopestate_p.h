@@ -5,24 +5,12 @@
 #ifndef MODEL_SCOPESTATE_P_H
 #define MODEL_SCOPESTATE_P_H
 
-#include "config/optioncache.h"
 #include "base/sortdict.h"
 #include "model/memberdef.h"
 #include "model/namespacedef.h"
 #include "model/types.h"
 
 class Definition;
-
-// The options the files, namespaces and directories read while the model
-// is built.
-struct ScopeOptions
-{
-  bool sortBriefDocs = false;
-  bool sortMemberDocs = false;
-  bool subGrouping = false;
-  bool fullPathNames = false;
-};
-const ScopeOptions &scopeOptions();
 
 // Whether a file's or namespace's list of type `lt` is kept sorted: the
 // declarations by SORT_BRIEF_DOCS, the documentation by SORT_MEMBER_DOCS.

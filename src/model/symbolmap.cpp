@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/sortdict.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/optioncache.h"
 #include "model/definition.h"
 #include "model/lumenta.h"
@@ -61,17 +61,10 @@ struct ExcludePattern
   QRegExp re;      // the wildcard form, compiled once
 };
 
-struct SymbolMapOptions
+std::vector<ExcludePattern> readExcludePatterns()
 {
-  bool vhdlOpt = false;
   std::vector<ExcludePattern> excludes;
-};
-
-SymbolMapOptions readOptions()
-{
-  SymbolMapOptions o;
-  o.vhdlOpt = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
-  QListIterator<char> it(Config_getList("EXCLUDE_SYMBOLS"));
+  QListIterator<char> it(options().EXCLUDE_SYMBOLS);
   for (const char *entry; (entry = it.current()); ++it)
   {
     ExcludePattern p;
@@ -94,15 +87,16 @@ SymbolMapOptions readOptions()
       }
       p.re = QRegExp(rx, TRUE);
     }
-    o.excludes.push_back(p);
+    excludes.push_back(p);
   }
-  return o;
+  return excludes;
 }
 
-SymbolMapOptions &options()
+// EXCLUDE_SYMBOLS compiled once per configuration.
+const std::vector<ExcludePattern> &excludePatterns()
 {
-  static OptionCached<SymbolMapOptions> options;
-  return options.get(readOptions);
+  static OptionCached<std::vector<ExcludePattern>> patterns;
+  return patterns.get(readExcludePatterns);
 }
 
 bool isList(const DefinitionIntf *di) { return di->definitionType() == DefinitionIntf::TypeSymbolList; }
@@ -176,7 +170,7 @@ void removeFromSymbolMap(const char *key, Definition *d)
 QCString symbolMapKey(const char *name)
 {
   QCString symbolName = name;
-  if (symbolName.isEmpty() || options().vhdlOpt) return symbolName;
+  if (symbolName.isEmpty() || options().OPTIMIZE_OUTPUT_VHDL) return symbolName;
   int index = computeQualifiedIndex(symbolName);
   if (index != -1) symbolName = symbolName.mid((uint)index + 2);
   return symbolName;
@@ -251,7 +245,7 @@ void destroySymbolMap()
 
 bool matchExcludedSymbols(const char *name)
 {
-  const std::vector<ExcludePattern> &excludes = options().excludes;
+  const std::vector<ExcludePattern> &excludes = excludePatterns();
   if (excludes.empty() || name == 0) return false;
   QCString symName = name;
   for (const ExcludePattern &p : excludes)

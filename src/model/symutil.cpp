@@ -3,7 +3,7 @@
 // user member groups.
 #include "model/symutil.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
 #include "model/fixedpages.h"
@@ -82,10 +82,9 @@ void addRefItem(const QList<ListItemInfo> *sli, const char *key, const char *pre
     RefList *refList = Lumenta::xrefLists->find(lii->type);
     if (refList == 0) continue;
     // the built-in lists only when they are wanted
-    if ((lii->type == "todo" && !Config_getBool("GENERATE_TODOLIST")) ||
-        (lii->type == "test" && !Config_getBool("GENERATE_TESTLIST")) ||
-        (lii->type == "bug" && !Config_getBool("GENERATE_BUGLIST")) ||
-        (lii->type == "deprecated" && !Config_getBool("GENERATE_DEPRECATEDLIST")))
+    if ((lii->type == "todo" && !options().GENERATE_TODOLIST) ||
+        (lii->type == "test" && !options().GENERATE_TESTLIST) || (lii->type == "bug" && !options().GENERATE_BUGLIST) ||
+        (lii->type == "deprecated" && !options().GENERATE_DEPRECATEDLIST))
     {
       continue;
     }
@@ -137,8 +136,7 @@ bool hasVisibleRoot(BaseClassList *bcl)
 
 bool fileVisibleInIndex(FileDef *fd, bool &genSourceFile)
 {
-  static OptionCached<bool> allExternals;
-  bool allExt = allExternals.get([] { return Config_getBool("ALLEXTERNALS"); });
+  bool allExt = options().ALLEXTERNALS;
   bool isDocFile = fd->isDocumentationFile();
   genSourceFile = !isDocFile && fd->generateSourceFile();
   return !isDocFile && (fd->isLinkableInProject() || (allExt && fd->isLinkable()));
@@ -156,23 +154,12 @@ namespace
 // Which lists addDocCrossReference adds to.
 void crossReferenceLists(MemberDef *src, MemberDef *dst, bool &referencedBy, bool &references)
 {
-  struct Options
-  {
-    bool referencedByRelation;
-    bool referencesRelation;
-    bool callerGraph;
-    bool callGraph;
-  };
-  static OptionCached<Options> options;
-  const Options &o = options.get([] {
-    return Options{Config_getBool("REFERENCED_BY_RELATION"), Config_getBool("REFERENCES_RELATION"),
-                   Config_getBool("CALLER_GRAPH"), Config_getBool("CALL_GRAPH")};
-  });
+  const Options &o = options();
   referencedBy = references = false;
   if (src == 0 || dst == 0) return;
   if (dst->isTypedef() || dst->isEnumerate()) return; // types are not referred to by code
-  referencedBy = (o.referencedByRelation || o.callerGraph || dst->hasCallerGraph()) && src->showInCallGraph();
-  references = (o.referencesRelation || o.callGraph || src->hasCallGraph()) && src->showInCallGraph();
+  referencedBy = (o.REFERENCED_BY_RELATION || o.CALLER_GRAPH || dst->hasCallerGraph()) && src->showInCallGraph();
+  references = (o.REFERENCES_RELATION || o.CALL_GRAPH || src->hasCallGraph()) && src->showInCallGraph();
 }
 } // namespace
 
@@ -278,17 +265,9 @@ void addMembersToMemberGroup(MemberList *ml, MemberGroupSDict **ppMemberGroupSDi
 
 bool protectionLevelVisible(Protection prot)
 {
-  struct Options
-  {
-    bool extractPrivate;
-    bool extractPackage;
-  };
-  static OptionCached<Options> options;
-  const Options &o = options.get([] {
-    return Options{Config_getBool("EXTRACT_PRIVATE"), Config_getBool("EXTRACT_PACKAGE")};
-  });
-  return (prot != Private && prot != Package) || (prot == Private && o.extractPrivate) ||
-         (prot == Package && o.extractPackage);
+  const Options &o = options();
+  return (prot != Private && prot != Package) || (prot == Private && o.EXTRACT_PRIVATE) ||
+         (prot == Package && o.EXTRACT_PACKAGE);
 }
 
 QCString getOverloadDocs() { return theTranslator->trOverloadText(); }

@@ -10,6 +10,7 @@
 #include "base/ftextstream.h"
 #include "base/replacefile.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "graph/dot.h"
 #include "model/arguments.h"
@@ -362,7 +363,7 @@ void generateDEFForFile(FileDef *fd, FTextStream &t)
 
 bool createDefDirectory(QCString &outputDirectory)
 {
-  outputDirectory = Config_getString("OUTPUT_DIRECTORY");
+  outputDirectory = options().OUTPUT_DIRECTORY;
   if (outputDirectory.isEmpty()) outputDirectory = QDir::currentDirPath().utf8();
   switch (ReplaceFile::makeDirectory(outputDirectory, err))
   {

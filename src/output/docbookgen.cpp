@@ -8,6 +8,7 @@
 #include "base/ftextstream.h"
 #include "base/replacefile.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "model/arguments.h"
@@ -60,7 +61,7 @@ private:
   FTextStream m_t;
 };
 
-QCString docbookPath(const QCString &name) { return Config_getString("DOCBOOK_OUTPUT") + "/" + name + ".xml"; }
+QCString docbookPath(const QCString &name) { return options().DOCBOOK_OUTPUT + "/" + name + ".xml"; }
 
 //! The include line of file `name` in the file `from`: XInclude resolves the
 //! reference against the including file, which may sit in a bucket folder.
@@ -968,7 +969,7 @@ bool hasEntries(D *dict)
 
 void generateDocbook()
 {
-  QCString outputDirectory = Config_getString("DOCBOOK_OUTPUT");
+  QCString outputDirectory = options().DOCBOOK_OUTPUT;
   QDir dir(outputDirectory);
   if (!dir.exists())
   {
@@ -981,7 +982,7 @@ void generateDocbook()
     dir.cd(outputDirectory);
   }
   outputDirectory = dir.absPath().utf8();
-  if (Config_getBool("CREATE_SUBDIRS")) createSubDirs(dir);
+  if (options().CREATE_SUBDIRS) createSubDirs(dir);
 
   DocbookFile book;
   if (!book.open(outputDirectory + "/index.xml")) return;
@@ -995,7 +996,7 @@ void generateDocbook()
   ti << "<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n";
   ti << "<book xmlns=\"" << g_docbookNs << "\" version=\"5.0\" xmlns:xlink=\"" << g_xlinkNs << "\">\n";
   ti << "    <info>\n";
-  ti << "    <title>" << convertToXML(Config_getString("PROJECT_NAME")) << "</title>\n";
+  ti << "    <title>" << convertToXML(options().PROJECT_NAME) << "</title>\n";
   ti << "    </info>\n";
 
   bool entries = hasEntries(Lumenta::namespaceSDict);

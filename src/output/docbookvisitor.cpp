@@ -15,6 +15,7 @@
 #include "base/ftextstream.h"
 #include "base/replacefile.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "model/filedef.h"
@@ -222,7 +223,7 @@ QCString encodeBytes(const char *s, bool (*keep)(uchar), const char *escape)
 // and the links to them carry the name within the folder only.
 static const char *withoutBucket(const char *id)
 {
-  if (id == 0 || !Config_getBool("CREATE_SUBDIRS")) return id;
+  if (id == 0 || !options().CREATE_SUBDIRS) return id;
   auto hex = [](char c) { return isdigit((uchar)c) || (c >= 'a' && c <= 'f'); };
   const char *p = id;
   if (p[0] == 'd' && hex(p[1]) && p[2] == '/' && p[3] == 'd' && hex(p[4]) && hex(p[5]) && p[6] == '/') return p + 7;
@@ -420,7 +421,7 @@ void DocbookDocVisitor::visit(DocVerbatim *s)
 void DocbookDocVisitor::writeInlineGraph(DocVerbatim *s, bool isDot)
 {
   m_t << "<para>\n";
-  QCString baseName = Config_getString("DOCBOOK_OUTPUT");
+  QCString baseName = options().DOCBOOK_OUTPUT;
   baseName += isDot ? "/inline_dotgraph_" : "/inline_mscgraph_";
   baseName += QCString().setNum(isDot ? g_dotIndex++ : g_mscIndex++);
   QCString fileName = baseName + (isDot ? ".dot" : ".msc");
@@ -875,7 +876,7 @@ void DocbookDocVisitor::visitPost(DocImage *img)
   m_t << "        </imageobject>\n";
   m_t << "    </mediaobject>\n";
   m_t << "    </figure>\n";
-  if (!baseName.isEmpty()) copyRegisteredImage(baseName, Config_getString("DOCBOOK_OUTPUT"));
+  if (!baseName.isEmpty()) copyRegisteredImage(baseName, options().DOCBOOK_OUTPUT);
 }
 
 void DocbookDocVisitor::visitPre(DocDotFile *df)
@@ -905,8 +906,8 @@ void DocbookDocVisitor::visitPost(DocMscFile *df)
 void DocbookDocVisitor::startDotFile(const QCString &fileName, const QCString &width, const QCString &height,
                                      bool hasCaption)
 {
-  QCString baseName = figureBaseName(fileName, "dot_", Config_getString("DOCBOOK_OUTPUT"));
-  writeDotGraphFromFile(fileName, Config_getString("DOCBOOK_OUTPUT"), baseName, BITMAP);
+  QCString baseName = figureBaseName(fileName, "dot_", options().DOCBOOK_OUTPUT);
+  writeDotGraphFromFile(fileName, options().DOCBOOK_OUTPUT, baseName, BITMAP);
   startGraphFile(baseName, width, height, hasCaption);
 }
 
@@ -915,8 +916,8 @@ void DocbookDocVisitor::endDotFile(bool hasCaption) { endGraphFile(hasCaption); 
 void DocbookDocVisitor::startMscFile(const QCString &fileName, const QCString &width, const QCString &height,
                                      bool hasCaption)
 {
-  QCString baseName = figureBaseName(fileName, "msc_", Config_getString("DOCBOOK_OUTPUT"));
-  writeMscGraphFromFile(fileName, Config_getString("DOCBOOK_OUTPUT"), baseName, MSC_BITMAP);
+  QCString baseName = figureBaseName(fileName, "msc_", options().DOCBOOK_OUTPUT);
+  writeMscGraphFromFile(fileName, options().DOCBOOK_OUTPUT, baseName, MSC_BITMAP);
   startGraphFile(baseName, width, height, hasCaption);
 }
 
@@ -963,7 +964,7 @@ void DocbookDocVisitor::endGraphFile(bool hasCaption)
 void DocbookDocVisitor::writeDotFile(const QCString &baseName)
 {
   QCString shortName = afterLastSlash(baseName);
-  writeDotGraphFromFile(baseName + ".dot", Config_getString("DOCBOOK_OUTPUT"), shortName, BITMAP);
+  writeDotGraphFromFile(baseName + ".dot", options().DOCBOOK_OUTPUT, shortName, BITMAP);
   m_t << "                <imagedata align=\"center\" fileref=\"";
   filter(shortName);
   m_t << ".png\"></imagedata>\n";
@@ -972,7 +973,7 @@ void DocbookDocVisitor::writeDotFile(const QCString &baseName)
 void DocbookDocVisitor::writeMscFile(const QCString &baseName)
 {
   QCString shortName = afterLastSlash(baseName);
-  writeMscGraphFromFile(baseName + ".msc", Config_getString("DOCBOOK_OUTPUT"), shortName, MSC_BITMAP);
+  writeMscGraphFromFile(baseName + ".msc", options().DOCBOOK_OUTPUT, shortName, MSC_BITMAP);
   m_t << "                <imagedata align=\"center\" fileref=\"";
   filter(shortName);
   m_t << ".png\"></imagedata>\n";

@@ -9,6 +9,7 @@
 #include "base/replacefile.h"
 #include "base/substitute.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "doc/htmlentity.h"
@@ -579,7 +580,7 @@ void HtmlDocVisitor::visit(DocFormula *f)
     forceEndParagraph(f);
     m_t << "<p class=\"formulaDsp\">" << endl;
   }
-  if (Config_getBool("USE_MATHJAX"))
+  if (options().USE_MATHJAX)
   {
     QCString text = f->text();
     bool dollars = !display && text.length() >= 2 && text.at(0) == '$' && text.at(text.length() - 1) == '$';
@@ -668,26 +669,26 @@ void HtmlDocVisitor::visit(DocVerbatim *s)
     case DocVerbatim::Dot:
     {
       QCString fileName;
-      fileName.sprintf("%s%d%s", (Config_getString("HTML_OUTPUT") + "/inline_dotgraph_").data(), g_dotindex++, ".dot");
+      fileName.sprintf("%s%d%s", (options().HTML_OUTPUT + "/inline_dotgraph_").data(), g_dotindex++, ".dot");
       writeGraphSource(fileName, s->text(), "Could not open file %s for writing\n", fileName);
       forceEndParagraph(s);
       m_t << "<div align=\"center\">" << endl;
       writeDotFile(fileName, s->relPath(), s->context());
       m_t << "</div>" << endl;
       forceStartParagraph(s);
-      if (Config_getBool("DOT_CLEANUP")) QFile::remove(fileName);
+      if (options().DOT_CLEANUP) QFile::remove(fileName);
       break;
     }
     case DocVerbatim::Msc:
     {
       forceEndParagraph(s);
       QCString baseName;
-      baseName.sprintf("%s%d", (Config_getString("HTML_OUTPUT") + "/inline_mscgraph_").data(), g_mscindex++);
+      baseName.sprintf("%s%d", (options().HTML_OUTPUT + "/inline_mscgraph_").data(), g_mscindex++);
       writeGraphSource(baseName + ".msc", "msc {" + s->text() + "}", "Could not open file %s.msc for writing\n",
                        baseName);
       m_t << "<div align=\"center\">" << endl;
       writeMscFile(baseName + ".msc", s->relPath(), s->context());
-      if (Config_getBool("DOT_CLEANUP")) QFile::remove(baseName + ".msc");
+      if (options().DOT_CLEANUP) QFile::remove(baseName + ".msc");
       m_t << "</div>" << endl;
       forceStartParagraph(s);
       break;
@@ -1041,7 +1042,7 @@ void HtmlDocVisitor::endLink() { m_t << "</a>"; }
 
 void HtmlDocVisitor::writeDotFile(const QCString &fileName, const QCString &relPath, const QCString &context)
 {
-  QCString outDir = Config_getString("HTML_OUTPUT");
+  QCString outDir = options().HTML_OUTPUT;
   QCString baseName = figureBaseName(fileName, "dot_", outDir);
   writeDotGraphFromFile(fileName, outDir, baseName, BITMAP);
   writeDotImageMapFromFile(m_t, fileName, outDir, relPath, baseName, context);
@@ -1049,7 +1050,7 @@ void HtmlDocVisitor::writeDotFile(const QCString &fileName, const QCString &relP
 
 void HtmlDocVisitor::writeMscFile(const QCString &fileName, const QCString &relPath, const QCString &context)
 {
-  QCString outDir = Config_getString("HTML_OUTPUT");
+  QCString outDir = options().HTML_OUTPUT;
   QCString baseName = figureBaseName(fileName, "msc_", outDir);
   writeMscGraphFromFile(fileName, outDir, baseName, MSC_BITMAP);
   writeMscImageMapFromFile(m_t, fileName, outDir, relPath, baseName, context);

@@ -21,6 +21,7 @@
 #include "base/substitute.h"
 #include "base/version.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
 #include "graph/diagram.h"
@@ -48,61 +49,18 @@ SearchCategoriesHook g_searchCategoriesHook = 0;
 const char *const g_homePage = "https://lumenta.org/";
 const char *const g_cannotOpen = "Warning: Cannot open file %s for writing\n";
 
-// The options the HTML output reads once per run.
-struct HtmlOptions
+QCString mathjaxFormat()
 {
-  QCString projectName;
-  QCString projectNumber;
-  QCString projectBrief;
-  QCString projectLogo;
-  QCString htmlOutput;
-  QCString mathjaxFormat;
-  QCString mathjaxRelPath;
-  QCString styleSheet;
-  QCString extraStyleSheet;
-  bool timestamp = false;
-  bool treeView = false;
-  bool searchEngine = false;
-  bool serverSearch = false;
-  bool externalSearch = false;
-  bool mathjax = false;
-  bool disableIndex = false;
-  bool showFiles = false;
-  bool showNamespaces = false;
-  bool titleArea = false;
-};
-
-HtmlOptions readHtmlOptions()
-{
-  HtmlOptions o;
-  o.projectName = Config_getString("PROJECT_NAME");
-  o.projectNumber = Config_getString("PROJECT_NUMBER");
-  o.projectBrief = Config_getString("PROJECT_BRIEF");
-  o.projectLogo = Config_getString("PROJECT_LOGO");
-  o.htmlOutput = Config_getString("HTML_OUTPUT");
-  o.mathjaxFormat = Config_getEnum("MATHJAX_FORMAT");
-  if (o.mathjaxFormat.isEmpty()) o.mathjaxFormat = "HTML-CSS";
-  o.mathjaxRelPath = Config_getString("MATHJAX_RELPATH");
-  o.styleSheet = Config_getString("HTML_STYLESHEET");
-  o.extraStyleSheet = Config_getString("HTML_EXTRA_STYLESHEET");
-  o.timestamp = Config_getBool("HTML_TIMESTAMP");
-  o.treeView = Config_getBool("GENERATE_TREEVIEW");
-  o.searchEngine = Config_getBool("SEARCHENGINE");
-  o.serverSearch = Config_getBool("SERVER_BASED_SEARCH");
-  o.externalSearch = Config_getBool("EXTERNAL_SEARCH");
-  o.mathjax = Config_getBool("USE_MATHJAX");
-  o.disableIndex = Config_getBool("DISABLE_INDEX");
-  o.showFiles = Config_getBool("SHOW_FILES");
-  o.showNamespaces = Config_getBool("SHOW_NAMESPACES");
-  o.titleArea = !o.projectName.isEmpty() || !o.projectBrief.isEmpty() || !o.projectLogo.isEmpty() ||
-                (o.disableIndex && o.searchEngine);
-  return o;
+  const QCString &format = options().MATHJAX_FORMAT;
+  return format.isEmpty() ? QCString("HTML-CSS") : format;
 }
 
-const HtmlOptions &options()
+// The page header shows a title area when there is something to put in it.
+bool hasTitleArea()
 {
-  static OptionCached<HtmlOptions> cache;
-  return cache.get(readHtmlOptions);
+  const Options &o = options();
+  return !o.PROJECT_NAME.isEmpty() || !o.PROJECT_BRIEF.isEmpty() || !o.PROJECT_LOGO.isEmpty() ||
+         (o.DISABLE_INDEX && o.SEARCHENGINE);
 }
 
 QCString resourceText(const char *name)
@@ -160,7 +118,7 @@ bool writeSupportStream(const QCString &fileName, Fill fill)
 
 QCString styleSheetName()
 {
-  const QCString &css = options().styleSheet;
+  const QCString &css = options().HTML_STYLESHEET;
   if (css.isEmpty()) return "lumenta.css";
   QFileInfo cssfi(css);
   if (!cssfi.exists()) return "lumenta.css";
@@ -169,21 +127,21 @@ QCString styleSheetName()
 
 QCString extraStyleSheetText(const QCString &relPath)
 {
-  const QCString &extra = options().extraStyleSheet;
+  const QCString &extra = options().HTML_EXTRA_STYLESHEET;
   if (extra.isEmpty()) return QCString();
   return "<link href=\"" + relPath + stripPath(extra) + "\" rel=\"stylesheet\" type=\"text/css\"/>\n";
 }
 
 QCString generatedByText()
 {
-  if (options().timestamp)
-    return theTranslator->trGeneratedAt(dateToString(TRUE), convertToHtml(options().projectName));
+  if (options().HTML_TIMESTAMP)
+    return theTranslator->trGeneratedAt(dateToString(TRUE), convertToHtml(options().PROJECT_NAME));
   return theTranslator->trGeneratedBy();
 }
 
 QCString treeViewText(const QCString &relPath)
 {
-  if (!options().treeView) return QCString();
+  if (!options().GENERATE_TREEVIEW) return QCString();
   return "<link href=\"" + relPath +
          "navtree.css\" rel=\"stylesheet\" type=\"text/css\"/>\n"
          "<script type=\"text/javascript\" src=\"" +
@@ -200,20 +158,20 @@ QCString treeViewText(const QCString &relPath)
 
 QCString searchHeadText(const QCString &relPath)
 {
-  const HtmlOptions &o = options();
-  if (!o.searchEngine) return QCString();
+  const Options &o = options();
+  if (!o.SEARCHENGINE) return QCString();
   QCString text = "<link href=\"" + relPath +
                   "search/search.css\" rel=\"stylesheet\" type=\"text/css\"/>\n"
                   "<script type=\"text/javascript\" src=\"" +
                   relPath + "search/search.js\"></script>\n";
-  if (!o.serverSearch)
+  if (!o.SERVER_BASED_SEARCH)
   {
     text += "<script type=\"text/javascript\">\n"
             "  $(document).ready(function() { searchBox.OnSelectItem(0); });\n"
             "</script>";
     return text;
   }
-  QCString title = o.projectName.isEmpty() ? QCString("Lumenta") : convertToHtml(o.projectName);
+  QCString title = o.PROJECT_NAME.isEmpty() ? QCString("Lumenta") : convertToHtml(o.PROJECT_NAME);
   text += "<script type=\"text/javascript\">\n"
           "  $(document).ready(function() {\n"
           "    if ($('.searchresults').length > 0) { searchBox.DOMSearchField().focus(); }\n"
@@ -227,20 +185,20 @@ QCString searchHeadText(const QCString &relPath)
 
 QCString mathJaxText(const QCString &relPath)
 {
-  const HtmlOptions &o = options();
-  if (!o.mathjax) return QCString();
-  QCString path = o.mathjaxRelPath;
+  const Options &o = options();
+  if (!o.USE_MATHJAX) return QCString();
+  QCString path = o.MATHJAX_RELPATH;
   if (!path.isEmpty() && path.at(path.length() - 1) != '/') path += "/";
   if (path.isEmpty() || path.left(2) == "..") path = relPath + path;
   QCString text = "<script type=\"text/x-mathjax-config\">\n"
                   "  MathJax.Hub.Config({\n"
                   "    extensions: [\"tex2jax.js\"";
-  QStrList &extensions = Config_getList("MATHJAX_EXTENSIONS");
-  for (const char *e = extensions.first(); e; e = extensions.next())
+  const QStrList &extensions = options().MATHJAX_EXTENSIONS;
+  for (QListIterator<char> it(extensions); const char *e = it.current(); ++it)
   {
     text += ", \"" + QCString(e) + ".js\"";
   }
-  text += "],\n    jax: [\"input/TeX\",\"output/" + o.mathjaxFormat + "\"],\n});\n";
+  text += "],\n    jax: [\"input/TeX\",\"output/" + mathjaxFormat() + "\"],\n});\n";
   if (!g_mathjax_code.isEmpty()) text += g_mathjax_code + "\n";
   text += "</script><script src=\"" + path + "MathJax.js\"></script>\n";
   return text;
@@ -732,7 +690,7 @@ PageValues pageValues(const TemplateUses &uses, const QCString &title, const QCS
 // slot (a control byte and a letter) for each, filled in by fillSlots.
 QCString expandFrame(const QCString &s, const QCString &relPath, const PageValues *values)
 {
-  const HtmlOptions &o = options();
+  const Options &o = options();
   auto value = [values](const QCString PageValues::*field, const char *slot) {
     return values ? values->*field : QCString(slot);
   };
@@ -743,14 +701,14 @@ QCString expandFrame(const QCString &s, const QCString &relPath, const PageValue
       {"$date", value(&PageValues::date, "\001d")},
       {"$year", value(&PageValues::year, "\001Y")},
       {"$lumentaversion", versionString},
-      {"$projectname", convertToHtml(o.projectName)},
-      {"$projectnumber", convertToHtml(o.projectNumber)},
-      {"$projectbrief", convertToHtml(o.projectBrief)},
-      {"$projectlogo", stripPath(o.projectLogo)},
+      {"$projectname", convertToHtml(o.PROJECT_NAME)},
+      {"$projectnumber", convertToHtml(o.PROJECT_NUMBER)},
+      {"$projectbrief", convertToHtml(o.PROJECT_BRIEF)},
+      {"$projectlogo", stripPath(o.PROJECT_LOGO)},
       {"$navpath", value(&PageValues::navPath, "\001N")},
       {"$stylesheet", styleSheetName()},
       {"$treeview", treeViewText(relPath)},
-      {"$searchbox", o.searchEngine ? getSearchBox(o.serverSearch, relPath, false) : QCString()},
+      {"$searchbox", o.SEARCHENGINE ? getSearchBox(o.SERVER_BASED_SEARCH, relPath, false) : QCString()},
       {"$search", searchHeadText(relPath)},
       {"$mathjax", mathJaxText(relPath)},
       {"$generatedby", value(&PageValues::generatedBy, "\001G")},
@@ -763,14 +721,14 @@ QCString expandFrame(const QCString &s, const QCString &relPath, const PageValue
     keywords.push_back(HtmlKeyword{"$title", value(&PageValues::title, "\001T")});
   QCString result = replaceHtmlKeywords(s, keywords);
 
-  result = selectBlock(result, "DISABLE_INDEX", o.disableIndex);
-  result = selectBlock(result, "GENERATE_TREEVIEW", o.treeView);
-  result = selectBlock(result, "SEARCHENGINE", o.searchEngine);
-  result = selectBlock(result, "TITLEAREA", o.titleArea);
-  result = selectBlock(result, "PROJECT_NAME", !o.projectName.isEmpty());
-  result = selectBlock(result, "PROJECT_NUMBER", !o.projectNumber.isEmpty());
-  result = selectBlock(result, "PROJECT_BRIEF", !o.projectBrief.isEmpty());
-  result = selectBlock(result, "PROJECT_LOGO", !o.projectLogo.isEmpty());
+  result = selectBlock(result, "DISABLE_INDEX", o.DISABLE_INDEX);
+  result = selectBlock(result, "GENERATE_TREEVIEW", o.GENERATE_TREEVIEW);
+  result = selectBlock(result, "SEARCHENGINE", o.SEARCHENGINE);
+  result = selectBlock(result, "TITLEAREA", hasTitleArea());
+  result = selectBlock(result, "PROJECT_NAME", !o.PROJECT_NAME.isEmpty());
+  result = selectBlock(result, "PROJECT_NUMBER", !o.PROJECT_NUMBER.isEmpty());
+  result = selectBlock(result, "PROJECT_BRIEF", !o.PROJECT_BRIEF.isEmpty());
+  result = selectBlock(result, "PROJECT_LOGO", !o.PROJECT_LOGO.isEmpty());
   return result;
 }
 
@@ -862,7 +820,7 @@ void writeClientSearchBox(FTextStream &t, const char *relPath)
 
 void writeServerSearchBox(FTextStream &t, const char *relPath, bool highlightSearch)
 {
-  bool external = options().externalSearch;
+  bool external = options().EXTERNAL_SEARCH;
   QCString action = external ? "search" + Lumenta::htmlFileExtension : QCString("search.php");
   t << replaceHtmlKeywords(resourceText("html/searchbox_server_head.html"),
                            {{"$relpath^", relPath}, {"$searchaction", action}});
@@ -889,7 +847,7 @@ QCString getSearchBox(bool serverSide, QCString relPath, bool highlightSearch)
 
 bool quickLinkVisible(LayoutNavEntry::Kind kind)
 {
-  const HtmlOptions &o = options();
+  const Options &o = options();
   switch (kind)
   {
     case LayoutNavEntry::MainPage:
@@ -898,7 +856,7 @@ bool quickLinkVisible(LayoutNavEntry::Kind kind)
     case LayoutNavEntry::Pages: return navCount(NavIndexedPages) > 0;
     case LayoutNavEntry::Modules: return navCount(NavDocumentedGroups) > 0;
     case LayoutNavEntry::Namespaces:
-    case LayoutNavEntry::NamespaceList: return navCount(NavDocumentedNamespaces) > 0 && o.showNamespaces;
+    case LayoutNavEntry::NamespaceList: return navCount(NavDocumentedNamespaces) > 0 && o.SHOW_NAMESPACES;
     case LayoutNavEntry::NamespaceMembers: return navCount(NavDocumentedNamespaceMembers) > 0;
     case LayoutNavEntry::Classes:
     case LayoutNavEntry::ClassList:
@@ -906,7 +864,7 @@ bool quickLinkVisible(LayoutNavEntry::Kind kind)
     case LayoutNavEntry::ClassHierarchy: return navCount(NavHierarchyClasses) > 0;
     case LayoutNavEntry::ClassMembers: return navCount(NavDocumentedClassMembers) > 0;
     case LayoutNavEntry::Files:
-    case LayoutNavEntry::FileList: return navCount(NavDocumentedHtmlFiles) > 0 && o.showFiles;
+    case LayoutNavEntry::FileList: return navCount(NavDocumentedHtmlFiles) > 0 && o.SHOW_FILES;
     case LayoutNavEntry::FileGlobals: return navCount(NavDocumentedFileMembers) > 0;
     case LayoutNavEntry::Examples: return navCount(NavExamples) > 0;
   }
@@ -948,8 +906,8 @@ void renderQuickLinksAsTabs(FTextStream &t, const QCString &relPath, LayoutNavEn
     t << fixSpaces(e->title());
     endQuickIndexItem(t, url);
   }
-  bool search = options().searchEngine;
-  bool server = options().serverSearch;
+  bool search = options().SEARCHENGINE;
+  bool server = options().SERVER_BASED_SEARCH;
   if (topLevel && search)
   {
     t << "      <li>\n";
@@ -1060,15 +1018,15 @@ void writeDefaultQuickLinks(FTextStream &t, bool compact, HighlightedItem hli, c
 
 HtmlGenerator::HtmlGenerator() : TypedOutputGenerator(Html), m_sectionCount(0), m_emptySection(false)
 {
-  dir = Config_getString("HTML_OUTPUT");
+  dir = options().HTML_OUTPUT;
 }
 
 HtmlGenerator::~HtmlGenerator() {}
 
 void HtmlGenerator::init()
 {
-  const HtmlOptions &o = options();
-  QCString dname = o.htmlOutput;
+  const Options &o = options();
+  QCString dname = options().HTML_OUTPUT;
   QDir d(dname);
   if (!d.exists() && !d.mkdir(dname))
   {
@@ -1076,29 +1034,29 @@ void HtmlGenerator::init()
     exit(1);
   }
 
-  QCString header = Config_getString("HTML_HEADER");
-  QCString footer = Config_getString("HTML_FOOTER");
+  QCString header = options().HTML_HEADER;
+  QCString footer = options().HTML_FOOTER;
   g_header = header.isEmpty() ? resourceText("html/header.html") : fileToString(header);
   g_footer = footer.isEmpty() ? resourceText("html/footer.html") : fileToString(footer);
-  QCString mathjaxCodeFile = Config_getString("MATHJAX_CODEFILE");
-  if (o.mathjax && !mathjaxCodeFile.isEmpty()) g_mathjax_code = fileToString(mathjaxCodeFile);
+  QCString mathjaxCodeFile = options().MATHJAX_CODEFILE;
+  if (o.USE_MATHJAX && !mathjaxCodeFile.isEmpty()) g_mathjax_code = fileToString(mathjaxCodeFile);
 
   if (!createSubDirs(d)) exit(1);
 
   g_tabsCssWritten = writeSupportText(dname + "/tabs.css", replaceColorMarkers(resourceText("html/tabs.css")));
 
   QCString jquery = resourceText("html/jquery_core.js");
-  if (o.treeView) jquery += resourceText("html/jquery_ui.js") + resourceText("html/jquery_scrollto.js");
+  if (o.GENERATE_TREEVIEW) jquery += resourceText("html/jquery_ui.js") + resourceText("html/jquery_scrollto.js");
   writeSupportText(dname + "/jquery.js", jquery);
 
-  if (Config_getBool("INTERACTIVE_SVG")) writeSupportText(dname + "/svgpan.js", resourceText("html/svgpan.js"));
+  if (options().INTERACTIVE_SVG) writeSupportText(dname + "/svgpan.js", resourceText("html/svgpan.js"));
   writeSupportText(dname + "/dynsections.js", resourceText("html/dynsections.js"));
 }
 
 void HtmlGenerator::writeTabData()
 {
   if (g_tabsCssWritten) registerStyleSheet("tabs.css");
-  QCString dname = options().htmlOutput;
+  QCString dname = options().HTML_OUTPUT;
   writeColoredImgData(dname, colored_tab_data());
 
   // The shadow under member documentation; it keeps its grey whatever the
@@ -1111,13 +1069,13 @@ void HtmlGenerator::writeTabData()
 
 void HtmlGenerator::writeSearchData(const char *dir)
 {
-  bool server = options().serverSearch;
+  bool server = options().SERVER_BASED_SEARCH;
   std::vector<img_data_item> images = imageTable(server ? g_searchServerImages : g_searchClientImages);
   writeImgData(dir, images.data());
 
   QCString css = replaceColorMarkers(resourceText("html/search.css"));
-  if (options().disableIndex) css = substitute(css, "margin-top: 8px;", "margin-top: 0px;");
-  if (writeSupportText(options().htmlOutput + "/search/search.css", css)) registerStyleSheet("search/search.css");
+  if (options().DISABLE_INDEX) css = substitute(css, "margin-top: 8px;", "margin-top: 0px;");
+  if (writeSupportText(options().HTML_OUTPUT + "/search/search.css", css)) registerStyleSheet("search/search.css");
 }
 
 namespace
@@ -1163,29 +1121,29 @@ void HtmlGenerator::writeFooterFile(QFile &file)
 void HtmlGenerator::writeStyleInfo(int part)
 {
   if (part != 0) return;
-  const HtmlOptions &o = options();
-  if (o.styleSheet.isEmpty())
+  const Options &o = options();
+  if (o.HTML_STYLESHEET.isEmpty())
   {
     writeStyleSheet(dir + "/lumenta.css", defaultStyleSheetText());
     registerStyleSheet("lumenta.css");
   }
   else
   {
-    QFileInfo cssfi(o.styleSheet);
+    QFileInfo cssfi(o.HTML_STYLESHEET);
     QCString cssName = cssfi.fileName().utf8();
     if (!cssfi.exists() || !cssfi.isFile() || !cssfi.isReadable())
     {
-      err("style sheet %s does not exist or is not readable!", o.styleSheet.data());
+      err("style sheet %s does not exist or is not readable!", o.HTML_STYLESHEET.data());
     }
     else
     {
-      writeStyleSheet(dir + "/" + cssName, fileToString(o.styleSheet));
+      writeStyleSheet(dir + "/" + cssName, fileToString(o.HTML_STYLESHEET));
     }
     registerStyleSheet(cssName);
   }
-  if (!o.extraStyleSheet.isEmpty() && QFileInfo(o.extraStyleSheet).exists())
+  if (!o.HTML_EXTRA_STYLESHEET.isEmpty() && QFileInfo(o.HTML_EXTRA_STYLESHEET).exists())
   {
-    registerStyleSheet(stripPath(o.extraStyleSheet));
+    registerStyleSheet(stripPath(o.HTML_EXTRA_STYLESHEET));
   }
 }
 
@@ -1220,7 +1178,7 @@ void HtmlGenerator::startFile(const char *name, const char *, const char *title)
   t << "<!-- " << theTranslator->trGeneratedBy() << " Lumenta " << versionString << " -->\n";
   m_sectionCount = 0;
 
-  if (options().searchEngine)
+  if (options().SEARCHENGINE)
   {
     t << "<script type=\"text/javascript\">\n";
     t << "var searchBox = new SearchBox(\"searchBox\", \"" << relPath << "search\",false,'" << theTranslator->trSearch()
@@ -1231,8 +1189,8 @@ void HtmlGenerator::startFile(const char *name, const char *, const char *title)
 
 void HtmlGenerator::writeSearchInfo(FTextStream &t, const QCString &)
 {
-  const HtmlOptions &o = options();
-  if (!o.searchEngine || o.serverSearch) return;
+  const Options &o = options();
+  if (!o.SEARCHENGINE || o.SERVER_BASED_SEARCH) return;
   t << "<!-- window showing the filter options -->\n";
   t << "<div id=\"MSearchSelectWindow\"\n";
   t << "     onmouseover=\"return searchBox.OnSearchSelectShow()\"\n";
@@ -1273,7 +1231,7 @@ void HtmlGenerator::endQuickIndices() { t << "</div><!-- top -->\n"; }
 
 QCString HtmlGenerator::writeSplitBarAsString(const char *name, const char *relpath)
 {
-  if (!options().treeView) return QCString();
+  if (!options().GENERATE_TREEVIEW) return QCString();
   return replaceHtmlKeywords(resourceText("html/splitbar.html"),
                              {{"$navtreefile", QCString(name) + Lumenta::htmlFileExtension}, {"$relpath^", relpath}});
 }
@@ -1292,14 +1250,14 @@ void HtmlGenerator::endContents() { t << "</div><!-- contents -->\n"; }
 namespace
 {
 
-void writeSearchConfig(FTextStream &t, const HtmlOptions &o)
+void writeSearchConfig(FTextStream &t, const Options &o)
 {
   Translator *tr = theTranslator;
   t << "<?php\n\n";
   t << "$config = array(\n";
-  t << "  'PROJECT_NAME' => \"" << phpString(o.projectName) << "\",\n";
-  t << "  'GENERATE_TREEVIEW' => " << (o.treeView ? "true" : "false") << ",\n";
-  t << "  'DISABLE_INDEX' => " << (o.disableIndex ? "true" : "false") << ",\n";
+  t << "  'PROJECT_NAME' => \"" << phpString(o.PROJECT_NAME) << "\",\n";
+  t << "  'GENERATE_TREEVIEW' => " << (o.GENERATE_TREEVIEW ? "true" : "false") << ",\n";
+  t << "  'DISABLE_INDEX' => " << (o.DISABLE_INDEX ? "true" : "false") << ",\n";
   t << ");\n\n";
   t << "$translator = array(\n";
   t << "  'search_results_title' => \"" << phpString(tr->trSearchResultsTitle()) << "\",\n";
@@ -1318,14 +1276,14 @@ void writeSearchConfig(FTextStream &t, const HtmlOptions &o)
 
 // The head of both search result pages: header, generator comment, the
 // search box script and the first tab row with its search form left open.
-void writeSearchPageHead(FTextStream &t, const HtmlOptions &o)
+void writeSearchPageHead(FTextStream &t, const Options &o)
 {
   t << substituteHtmlKeywords(g_header, "Search", "", "");
   t << "<!-- " << theTranslator->trGeneratedBy() << " Lumenta " << versionString << " -->\n";
   t << "<script type=\"text/javascript\">\n";
   t << "var searchBox = new SearchBox(\"searchBox\", \"search\",false,'" << theTranslator->trSearch() << "');\n";
   t << "</script>\n";
-  if (!o.disableIndex)
+  if (!o.DISABLE_INDEX)
     writeDefaultQuickLinks(t, true, HLI_Search, 0, "");
   else
     t << "</div>\n";
@@ -1344,11 +1302,11 @@ QCString externalSearchScript()
     FTextStream t(&text);
     t << "var searchResultsText=[\"" << convertToJSString(tr->trSearchResults(0)) << "\",\""
       << convertToJSString(tr->trSearchResults(1)) << "\",\"" << convertToJSString(tr->trSearchResults(2)) << "\"];\n";
-    t << "var serverUrl=\"" << convertToJSString(Config_getString("SEARCHENGINE_URL")) << "\";\n";
+    t << "var serverUrl=\"" << convertToJSString(options().SEARCHENGINE_URL) << "\";\n";
     t << "var tagMap = {\n";
-    QStrList &mappings = Config_getList("EXTRA_SEARCH_MAPPINGS");
+    const QStrList &mappings = options().EXTRA_SEARCH_MAPPINGS;
     bool first = true;
-    for (const char *m = mappings.first(); m; m = mappings.next())
+    for (QListIterator<char> it(mappings); const char *m = it.current(); ++it)
     {
       QCString mapLine = m;
       int eqPos = mapLine.find('=');
@@ -1381,15 +1339,15 @@ QCString externalSearchScript()
 
 void HtmlGenerator::writeSearchPage()
 {
-  const HtmlOptions &o = options();
-  QCString dname = o.htmlOutput;
+  const Options &o = options();
+  QCString dname = options().HTML_OUTPUT;
   writeSupportStream(dname + "/search-config.php", [&](FTextStream &t) { writeSearchConfig(t, o); });
   writeSupportText(dname + "/search-functions.php", resourceText("html/search_functions.php"));
   writeSupportText(dname + "/search-opensearch.php", resourceText("html/search_opensearch.php"));
   writeSupportStream(dname + "/search.php", [&](FTextStream &t) {
     writeSearchPageHead(t, o);
     t << "<?php\nrequire_once \"search-functions.php\";\nmain();\n?>\n";
-    if (o.treeView) t << "</div><!-- doc-contents -->\n";
+    if (o.GENERATE_TREEVIEW) t << "</div><!-- doc-contents -->\n";
     writePageFooter(t, "Search", "", "");
   });
   writeSearchScript(dname + "/search/search.js", resourceText("html/extsearch.js"));
@@ -1397,11 +1355,11 @@ void HtmlGenerator::writeSearchPage()
 
 void HtmlGenerator::writeExternalSearchPage()
 {
-  const HtmlOptions &o = options();
-  QCString dname = o.htmlOutput;
+  const Options &o = options();
+  QCString dname = options().HTML_OUTPUT;
   writeSupportStream(dname + "/search" + Lumenta::htmlFileExtension, [&](FTextStream &t) {
     writeSearchPageHead(t, o);
-    if (!o.disableIndex)
+    if (!o.DISABLE_INDEX)
     {
       t << "            <input type=\"text\" id=\"MSearchField\" name=\"query\" value=\"\" size=\"20\" accesskey=\"S\" "
            "onfocus=\"searchBox.OnSearchFieldFocus(true)\" onblur=\"searchBox.OnSearchFieldFocus(false)\"/>\n";
@@ -1422,7 +1380,7 @@ void HtmlGenerator::writeExternalSearchPage()
     t << "<div class=\"contents\">\n";
     t << "<div id=\"searchresults\"></div>\n";
     t << "</div>\n";
-    if (o.treeView) t << "</div><!-- doc-contents -->\n";
+    if (o.GENERATE_TREEVIEW) t << "</div><!-- doc-contents -->\n";
     writePageFooter(t, "Search", "", "");
   });
   writeSearchScript(dname + "/search/search.js", externalSearchScript());
@@ -1481,18 +1439,11 @@ bool isCodifySpecial(char c)
 
 int tabSize()
 {
-  static OptionCached<int> cache;
-  return cache.get([] {
-    int ts = Config_getInt("TAB_SIZE");
-    return ts < 1 ? 1 : ts > 16 ? 16 : ts;
-  });
+  int ts = options().TAB_SIZE;
+  return ts < 1 ? 1 : ts > 16 ? 16 : ts;
 }
 
-bool dynamicSections()
-{
-  static OptionCached<bool> cache;
-  return cache.get([] { return (bool)Config_getBool("HTML_DYNAMIC_SECTIONS"); });
-}
+bool dynamicSections() { return options().HTML_DYNAMIC_SECTIONS; }
 
 } // namespace
 
@@ -1778,7 +1729,7 @@ void HtmlGenerator::endParagraph() { t << "</p>\n"; }
 void HtmlGenerator::startHtmlLink(const char *url)
 {
   t << "<a ";
-  if (options().treeView) t << "target=\"top\" ";
+  if (options().GENERATE_TREEVIEW) t << "target=\"top\" ";
   t << "href=\"";
   if (url) t << url;
   t << "\">";
@@ -2362,7 +2313,7 @@ void HtmlGenerator::endDotGraph(const DotClassGraph &g)
 {
   openGraphContent(t, m_sectionCount);
   g.writeGraph(t, BITMAP, dir, fileName, relPath, TRUE, TRUE, m_sectionCount);
-  if (Config_getBool("GENERATE_LEGEND") && !Config_getBool("UML_LOOK"))
+  if (options().GENERATE_LEGEND && !options().UML_LOOK)
   {
     t << "<center><span class=\"legend\">[";
     startHtmlLink(relPath + "graph_legend" + Lumenta::htmlFileExtension);

@@ -11,8 +11,8 @@
 #include "qfile.h"
 #include "qfileinfo.h"
 #include "base/ftextstream.h"
-#include "config/optioncache.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/cite.h"
 #include "doc/docparser.h"
@@ -36,11 +36,7 @@ int g_mscindex = 1;
 const char *const secLabels[] = {"section", "subsection", "subsubsection", "paragraph", "subparagraph"};
 const int maxLevels = 5;
 
-bool compactLatex()
-{
-  static OptionCached<bool> value;
-  return value.get([] { return Config_getBool("COMPACT_LATEX"); });
-}
+bool compactLatex() { return options().COMPACT_LATEX; }
 
 // The symbols written as one fixed text; the accented letters and the
 // context-dependent ones are worked out in visit(DocSymbol*).
@@ -360,7 +356,7 @@ void LatexDocVisitor::startLink(const QCString &ref, const QCString &file, const
     m_t << "{\\bf ";
     return;
   }
-  if (!Config_getBool("PDF_HYPERLINKS"))
+  if (!options().PDF_HYPERLINKS)
   {
     m_t << "\\lumeref{";
     return;
@@ -371,7 +367,7 @@ void LatexDocVisitor::startLink(const QCString &ref, const QCString &file, const
 void LatexDocVisitor::endLink(const QCString &ref, const QCString &file, const QCString &anchor)
 {
   m_t << "}";
-  if (!ref.isEmpty() || Config_getBool("PDF_HYPERLINKS")) return;
+  if (!ref.isEmpty() || options().PDF_HYPERLINKS) return;
   m_t << "{";
   filter(theTranslator->trPageAbbreviation());
   // the labels carry the file-name part only, also with CREATE_SUBDIRS; a
@@ -471,7 +467,7 @@ void LatexDocVisitor::visit(DocSymbol *s)
 void LatexDocVisitor::visit(DocURL *u)
 {
   if (m_hide) return;
-  if (Config_getBool("PDF_HYPERLINKS"))
+  if (options().PDF_HYPERLINKS)
   {
     m_t << "\\href{";
     if (u->isEmail()) m_t << "mailto:";
@@ -525,7 +521,7 @@ void LatexDocVisitor::visit(DocAnchor *anc)
 {
   if (m_hide) return;
   m_t << "\\label{" << latexLabel(anc->file(), anc->anchor(), true) << "}%" << endl;
-  if (!anc->file().isEmpty() && Config_getBool("PDF_HYPERLINKS"))
+  if (!anc->file().isEmpty() && options().PDF_HYPERLINKS)
   {
     m_t << "\\hypertarget{" << latexLabel(anc->file(), anc->anchor(), true) << "}{}%" << endl;
   }
@@ -589,25 +585,25 @@ void LatexDocVisitor::visit(DocVerbatim *s)
     case DocVerbatim::Dot:
     {
       QCString fileName;
-      fileName.sprintf("%s%d%s", (Config_getString("LATEX_OUTPUT") + "/inline_dotgraph_").data(), g_dotindex++, ".dot");
+      fileName.sprintf("%s%d%s", (options().LATEX_OUTPUT + "/inline_dotgraph_").data(), g_dotindex++, ".dot");
       writeGraphSource(fileName, s->text(), "Could not open file %s for writing\n", fileName);
       m_t << "\\begin{center}\n";
       startDotFile(fileName, "", "", false);
       endDotFile(false);
       m_t << "\\end{center}\n";
-      if (Config_getBool("DOT_CLEANUP")) QFile::remove(fileName);
+      if (options().DOT_CLEANUP) QFile::remove(fileName);
       break;
     }
     case DocVerbatim::Msc:
     {
       QCString baseName;
-      baseName.sprintf("%s%d", (Config_getString("LATEX_OUTPUT") + "/inline_mscgraph_").data(), g_mscindex++);
+      baseName.sprintf("%s%d", (options().LATEX_OUTPUT + "/inline_mscgraph_").data(), g_mscindex++);
       writeGraphSource(baseName + ".msc", "msc {" + s->text() + "}", "Could not open file %s.msc for writing\n",
                        baseName);
       m_t << "\\begin{center}\n";
       writeMscFile(baseName);
       m_t << "\\end{center}\n";
-      if (Config_getBool("DOT_CLEANUP")) QFile::remove(baseName + ".msc");
+      if (options().DOT_CLEANUP) QFile::remove(baseName + ".msc");
       break;
     }
     default: break; // the blocks of the other formats
@@ -769,7 +765,7 @@ void LatexDocVisitor::visitPost(DocSimpleListItem *) {}
 void LatexDocVisitor::visitPre(DocSection *s)
 {
   if (m_hide) return;
-  if (Config_getBool("PDF_HYPERLINKS"))
+  if (options().PDF_HYPERLINKS)
   {
     m_t << "\\hypertarget{" << latexLabel(s->file(), s->anchor(), true) << "}{}";
   }
@@ -1029,7 +1025,7 @@ void LatexDocVisitor::visitPost(DocInternal *) {}
 void LatexDocVisitor::visitPre(DocHRef *href)
 {
   if (m_hide) return;
-  if (Config_getBool("PDF_HYPERLINKS"))
+  if (options().PDF_HYPERLINKS)
   {
     m_t << "\\href{";
     writeLatexHrefUrl(m_t, href->url());
@@ -1266,7 +1262,7 @@ void LatexDocVisitor::visitPre(DocXRefItem *x)
   filter(x->title());
   m_t << "}" << endl;
   m_t << "\\item[";
-  if (Config_getBool("PDF_HYPERLINKS") && x->file() != "@")
+  if (options().PDF_HYPERLINKS && x->file() != "@")
   {
     m_t << "\\hyperlink{" << latexLabel(x->file(), x->anchor(), true) << "}{";
   }
@@ -1364,8 +1360,8 @@ void LatexDocVisitor::startGraphFigure(const QCString &baseName, const QCString 
 void LatexDocVisitor::startDotFile(const QCString &fileName, const QCString &width, const QCString &height,
                                    bool hasCaption)
 {
-  QCString baseName = figureBaseName(fileName, "dot_", Config_getString("LATEX_OUTPUT"));
-  writeDotGraphFromFile(fileName, Config_getString("LATEX_OUTPUT"), baseName, EPS);
+  QCString baseName = figureBaseName(fileName, "dot_", options().LATEX_OUTPUT);
+  writeDotGraphFromFile(fileName, options().LATEX_OUTPUT, baseName, EPS);
   startGraphFigure(baseName, width, height, hasCaption);
 }
 
@@ -1379,8 +1375,8 @@ void LatexDocVisitor::endDotFile(bool hasCaption)
 void LatexDocVisitor::startMscFile(const QCString &fileName, const QCString &width, const QCString &height,
                                    bool hasCaption)
 {
-  QCString baseName = figureBaseName(fileName, "msc_", Config_getString("LATEX_OUTPUT"));
-  writeMscGraphFromFile(fileName, Config_getString("LATEX_OUTPUT"), baseName, MSC_EPS);
+  QCString baseName = figureBaseName(fileName, "msc_", options().LATEX_OUTPUT);
+  writeMscGraphFromFile(fileName, options().LATEX_OUTPUT, baseName, MSC_EPS);
   startGraphFigure(baseName, width, height, hasCaption);
 }
 
@@ -1391,7 +1387,7 @@ void LatexDocVisitor::writeMscFile(const QCString &baseName)
   QCString shortName = baseName;
   int i = shortName.findRev('/');
   if (i != -1) shortName = shortName.right(shortName.length() - i - 1);
-  writeMscGraphFromFile(baseName + ".msc", Config_getString("LATEX_OUTPUT"), shortName, MSC_EPS);
+  writeMscGraphFromFile(baseName + ".msc", options().LATEX_OUTPUT, shortName, MSC_EPS);
   m_t << "\n\\begin{LumeImageNoCaption}  \\mbox{\\includegraphics";
   m_t << "{" << shortName << "}";
   m_t << "}\n";

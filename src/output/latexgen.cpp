@@ -10,9 +10,9 @@
 #include "qfile.h"
 #include "base/replacefile.h"
 #include "base/resources.h"
-#include "config/optioncache.h"
 #include "base/version.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/cite.h"
 #include "doc/docparser.h"
@@ -36,40 +36,8 @@
 namespace
 {
 
-// The options the generator reads once per run.
-struct LatexOptions
-{
-  bool pdfHyperlinks = false;
-  bool usePdfLatex = false;
-  bool compactLatex = false;
-  bool sourceBrowser = false;
-  int tabSize = 8;
-  QCString latexHeader;
-  QCString latexFooter;
-};
-
-LatexOptions readLatexOptions()
-{
-  LatexOptions o;
-  o.pdfHyperlinks = Config_getBool("PDF_HYPERLINKS");
-  o.usePdfLatex = Config_getBool("USE_PDFLATEX");
-  o.compactLatex = Config_getBool("COMPACT_LATEX");
-  o.sourceBrowser = Config_getBool("SOURCE_BROWSER");
-  o.tabSize = Config_getInt("TAB_SIZE");
-  if (o.tabSize < 1) o.tabSize = 1;
-  o.latexHeader = Config_getString("LATEX_HEADER");
-  o.latexFooter = Config_getString("LATEX_FOOTER");
-  return o;
-}
-
-const LatexOptions &options()
-{
-  static OptionCached<LatexOptions> cache;
-  return cache.get(readLatexOptions);
-}
-
 // Hyper-targets need both switches; links only PDF_HYPERLINKS.
-bool targetsOn() { return options().pdfHyperlinks && options().usePdfLatex; }
+bool targetsOn() { return options().PDF_HYPERLINKS && options().USE_PDFLATEX; }
 
 QCString styleText()
 {
@@ -97,10 +65,10 @@ const char *const g_cleanLine =
 
 void writeMakefileText(FTextStream &t)
 {
-  QCString mkidx = Config_getString("MAKEINDEX_CMD_NAME");
-  if (!Config_getBool("USE_PDFLATEX"))
+  QCString mkidx = options().MAKEINDEX_CMD_NAME;
+  if (!options().USE_PDFLATEX)
   {
-    QCString latex = Config_getString("LATEX_CMD_NAME");
+    QCString latex = options().LATEX_CMD_NAME;
     t << "all: refman.dvi\n\n"
       << "ps: refman.ps\n\n"
       << "pdf: refman.pdf\n\n"
@@ -161,14 +129,14 @@ void writeMakefile(const QCString &dir)
   if (!f.commit()) exit(1);
 }
 
-QCString generatedAt() { return theTranslator->trGeneratedAt(dateToString(TRUE), Config_getString("PROJECT_NAME")); }
+QCString generatedAt() { return theTranslator->trGeneratedAt(dateToString(TRUE), options().PROJECT_NAME); }
 
 void writeDefaultHeaderPart1(FTextStream &t)
 {
-  const bool compact = Config_getBool("COMPACT_LATEX");
-  const bool pdfHyperlinks = Config_getBool("PDF_HYPERLINKS");
-  const bool targets = pdfHyperlinks && Config_getBool("USE_PDFLATEX");
-  if (Config_getBool("LATEX_BATCHMODE")) t << "\\batchmode\n";
+  const bool compact = options().COMPACT_LATEX;
+  const bool pdfHyperlinks = options().PDF_HYPERLINKS;
+  const bool targets = pdfHyperlinks && options().USE_PDFLATEX;
+  if (options().LATEX_BATCHMODE) t << "\\batchmode\n";
   t << "\\documentclass[twoside]{" << (compact ? "article" : "book") << "}\n\n";
   t << "% Packages required by lumenta\n\\usepackage{calc}\n\\usepackage{lumenta}\n\\usepackage{graphicx}\n"
        "\\usepackage{cmap}\n\\usepackage[utf8]{inputenc}\n\\usepackage{makeidx}\n\\usepackage{multicol}\n\\usepackage{multirow}\n"
@@ -180,7 +148,7 @@ void writeDefaultHeaderPart1(FTextStream &t)
        "\\renewcommand{\\familydefault}{\\sfdefault}\n\\allsectionsfont{%\n  \\fontseries{bc}\\selectfont%\n"
        "  \\color{darkgray}%\n}\n\\renewcommand{\\LumeLabelFont}{%\n  \\fontseries{bc}\\selectfont%\n"
        "  \\color{darkgray}%\n}\n\n";
-  QCString paper = Config_getEnum("PAPER_TYPE");
+  QCString paper = options().PAPER_TYPE;
   if (paper == "a4wide") paper = "a4";
   t << "% Page & text layout\n\\usepackage{geometry}\n\\geometry{%\n  " << paper
     << "paper,%\n  top=2.5cm,%\n  bottom=2.5cm,%\n  left=2.5cm,%\n  right=2.5cm%\n}\n";
@@ -207,11 +175,12 @@ void writeDefaultHeaderPart1(FTextStream &t)
   t << "\\renewcommand{\\sectionmark}[1]{%\n  \\markright{\\thesection\\ #1}%\n}\n\n";
   t << "% Indices & bibliography\n\\usepackage{natbib}\n\\usepackage[titles]{tocloft}\n"
        "\\setcounter{tocdepth}{3}\n\\setcounter{secnumdepth}{5}\n\\makeindex\n\n";
-  QStrList &extraPackages = Config_getList("EXTRA_PACKAGES");
+  const QStrList &extraPackages = options().EXTRA_PACKAGES;
   if (!extraPackages.isEmpty())
   {
     t << "% Packages requested by user\n";
-    for (const char *pkg = extraPackages.first(); pkg; pkg = extraPackages.next()) t << "\\usepackage{" << pkg << "}\n";
+    for (QListIterator<char> it(extraPackages); const char *pkg = it.current(); ++it)
+      t << "\\usepackage{" << pkg << "}\n";
     t << "\n";
   }
   if (pdfHyperlinks)
@@ -234,14 +203,14 @@ void writeDefaultHeaderPart2(FTextStream &t) { t << "}\\\\\n\\vspace*{1cm}\n{\\l
 
 void writeDefaultHeaderPart3(FTextStream &t)
 {
-  const bool compact = Config_getBool("COMPACT_LATEX");
+  const bool compact = options().COMPACT_LATEX;
   t << " Lumenta " << versionString << "}\\\\\n\\vspace*{0.5cm}\n{\\small " << dateToString(TRUE)
     << "}\\\\\n\\end{center}\n\\end{titlepage}\n";
   if (!compact) t << "\\clearemptydoublepage\n";
   t << "\\tableofcontents\n";
   if (!compact) t << "\\clearemptydoublepage\n";
   t << "\\pagenumbering{arabic}\n";
-  if (Config_getBool("PDF_HYPERLINKS") && Config_getBool("USE_PDFLATEX")) t << "\\hypersetup{pageanchor=true}\n";
+  if (options().PDF_HYPERLINKS && options().USE_PDFLATEX) t << "\\hypersetup{pageanchor=true}\n";
   t << "\n%--- Begin generated contents ---\n";
 }
 
@@ -255,8 +224,8 @@ void writeDefaultFooter(FTextStream &t)
 
 QCString userTemplate(const QCString &name)
 {
-  return substituteKeywords(fileToString(name), 0, Config_getString("PROJECT_NAME"), Config_getString("PROJECT_NUMBER"),
-                            Config_getString("PROJECT_BRIEF"));
+  return substituteKeywords(fileToString(name), 0, options().PROJECT_NAME, options().PROJECT_NUMBER,
+                            options().PROJECT_BRIEF);
 }
 
 // Writes "}\n\input{BASE}\n" for the first object and `next` BASE for the others.
@@ -291,17 +260,17 @@ bool writeIndexSpecial(FTextStream &t, char c)
 
 LatexGenerator::LatexGenerator()
     : TypedOutputGenerator(OutputGenerator::Latex), col(0), insideTabbing(false), firstDescItem(true),
-      disableLinks(false), m_indent(0), templateMemberItem(false), m_prettyCode(Config_getBool("LATEX_SOURCE_CODE")),
+      disableLinks(false), m_indent(0), templateMemberItem(false), m_prettyCode(options().LATEX_SOURCE_CODE),
       m_oneParagraph(false)
 {
-  dir = Config_getString("LATEX_OUTPUT");
+  dir = options().LATEX_OUTPUT;
 }
 
 LatexGenerator::~LatexGenerator() {}
 
 void LatexGenerator::init()
 {
-  QCString dname = Config_getString("LATEX_OUTPUT");
+  QCString dname = options().LATEX_OUTPUT;
   QDir d(dname);
   if (!d.exists() && !d.mkdir(dname))
   {
@@ -457,7 +426,7 @@ void LatexGenerator::writeString(const char *text)
 void LatexGenerator::codify(const char *str)
 {
   if (str == 0) return;
-  const int tabSize = options().tabSize;
+  const int tabSize = options().TAB_SIZE < 1 ? 1 : options().TAB_SIZE;
   const int maxCol = 108;
   // One chunk buffer per call: 108 columns of up to four bytes.
   char chunk[maxCol * 4 + 1];
@@ -555,8 +524,8 @@ void LatexGenerator::escapeMakeIndexChars(const char *s)
 
 void LatexGenerator::startIndexSection(IndexSections is)
 {
-  const bool compact = options().compactLatex;
-  const QCString header = options().latexHeader;
+  const bool compact = options().COMPACT_LATEX;
+  const QCString header = options().LATEX_HEADER;
   const char *heading = compact ? "\\section{" : "\\chapter{";
   switch (is)
   {
@@ -601,16 +570,16 @@ void LatexGenerator::startIndexSection(IndexSections is)
 
 void LatexGenerator::endIndexSection(IndexSections is)
 {
-  const LatexOptions &o = options();
+  const Options &o = options();
   switch (is)
   {
     case isTitlePageStart: break;
     case isTitlePageAuthor:
-      if (o.latexHeader.isEmpty()) writeDefaultHeaderPart3(t);
+      if (o.LATEX_HEADER.isEmpty()) writeDefaultHeaderPart3(t);
       break;
     case isMainPage:
       t << "}\n\\label{index}";
-      if (options().pdfHyperlinks) t << "\\hypertarget{index}{}";
+      if (options().PDF_HYPERLINKS) t << "\\hypertarget{index}{}";
       t << "\\input{"
         << "index"
         << "}\n";
@@ -636,7 +605,7 @@ void LatexGenerator::endIndexSection(IndexSections is)
           t << "\\input"
             << "{" << latexFileName(fd->getOutputFileBase()) << "}\n";
         first = false;
-        if (o.sourceBrowser && m_prettyCode && fd->generateSourceFile())
+        if (o.SOURCE_BROWSER && m_prettyCode && fd->generateSourceFile())
           t << "\\input{" << latexFileName(fd->getSourceFileBase()) << "}\n";
       });
       break;
@@ -652,10 +621,10 @@ void LatexGenerator::endIndexSection(IndexSections is)
     case isPageDocumentation: t << "}\n"; break;
     case isPageDocumentation2: break;
     case isEndIndex:
-      if (o.latexFooter.isEmpty())
+      if (o.LATEX_FOOTER.isEmpty())
         writeDefaultFooter(t);
       else
-        t << userTemplate(o.latexFooter);
+        t << userTemplate(o.LATEX_FOOTER);
       break;
   }
 }
@@ -762,7 +731,7 @@ void LatexGenerator::endDescTableData() {}
 void LatexGenerator::startTitleHead(const char *fileName)
 {
   if (targetsOn() && fileName) t << "\\hypertarget{" << latexLabel(fileName, 0) << "}{";
-  t << (options().compactLatex ? "\\subsection{" : "\\section{");
+  t << (options().COMPACT_LATEX ? "\\subsection{" : "\\section{");
   m_oneParagraph = true;
 }
 
@@ -783,7 +752,7 @@ void LatexGenerator::endTitleHead(const char *fileName, const char *name)
 
 void LatexGenerator::startTitle()
 {
-  t << (options().compactLatex ? "\\subsection{" : "\\section{");
+  t << (options().COMPACT_LATEX ? "\\subsection{" : "\\section{");
   m_oneParagraph = true;
 }
 
@@ -795,7 +764,7 @@ void LatexGenerator::endTitle()
 
 void LatexGenerator::startGroupHeader(int extraIndentLevel)
 {
-  int level = extraIndentLevel + (options().compactLatex ? 1 : 0);
+  int level = extraIndentLevel + (options().COMPACT_LATEX ? 1 : 0);
   switch (level)
   {
     case 1: t << "\\subsubsection{"; break;
@@ -816,7 +785,7 @@ void LatexGenerator::endGroupHeader(int)
 
 void LatexGenerator::startMemberHeader(const char *)
 {
-  t << (options().compactLatex ? "\\subsubsection*{" : "\\subsection*{");
+  t << (options().COMPACT_LATEX ? "\\subsubsection*{" : "\\subsection*{");
   disableLinks = true;
   m_oneParagraph = true;
 }
@@ -828,7 +797,7 @@ void LatexGenerator::endMemberHeader()
   t << "}" << endl;
 }
 
-void LatexGenerator::startInlineHeader() { t << (options().compactLatex ? "\\paragraph*{" : "\\subsubsection*{"); }
+void LatexGenerator::startInlineHeader() { t << (options().COMPACT_LATEX ? "\\paragraph*{" : "\\subsubsection*{"); }
 
 void LatexGenerator::endInlineHeader() { t << "}" << endl; }
 void LatexGenerator::startSubsection() { t << "\\subsection*{"; }
@@ -963,7 +932,7 @@ void LatexGenerator::startMemberDoc(const char *clname, const char *memname, con
     t << "}" << endl;
   }
   static const char *const levels[] = {"subsubsection", "paragraph", "subparagraph", "subparagraph"};
-  int level = (showInline ? 2 : 0) + (options().compactLatex ? 1 : 0);
+  int level = (showInline ? 2 : 0) + (options().COMPACT_LATEX ? 1 : 0);
   t << "\\" << levels[level];
   // The contents line shows the title as text, not as an index key.
   t << "[{";
@@ -1163,14 +1132,14 @@ void LatexGenerator::writeInheritedSectionTitle(const char *, const char *, cons
 // nowhere.
 bool LatexGenerator::linksAbsentListing(const char *f) const
 {
-  if (options().sourceBrowser && m_prettyCode) return false;
+  if (options().SOURCE_BROWSER && m_prettyCode) return false;
   QCString name = f;
   return name.right(7) == "_source";
 }
 
 void LatexGenerator::writeObjectLink(const char *ref, const char *f, const char *anchor, const char *name)
 {
-  if (!disableLinks && ref == 0 && options().pdfHyperlinks && !linksAbsentListing(f))
+  if (!disableLinks && ref == 0 && options().PDF_HYPERLINKS && !linksAbsentListing(f))
   {
     t << "\\hyperlink{" << latexLabel(f, anchor) << "}{";
     docify(name);
@@ -1184,7 +1153,7 @@ void LatexGenerator::writeObjectLink(const char *ref, const char *f, const char 
 
 void LatexGenerator::startTextLink(const char *f, const char *anchor)
 {
-  if (disableLinks || !options().pdfHyperlinks || linksAbsentListing(f))
+  if (disableLinks || !options().PDF_HYPERLINKS || linksAbsentListing(f))
   {
     t << "{\\bf ";
     return;
@@ -1196,7 +1165,7 @@ void LatexGenerator::endTextLink() { t << "}"; }
 
 void LatexGenerator::startHtmlLink(const char *url)
 {
-  if (options().pdfHyperlinks)
+  if (options().PDF_HYPERLINKS)
   {
     t << "\\href{";
     writeLatexHrefUrl(t, url);
@@ -1268,7 +1237,7 @@ void LatexGenerator::startSection(const char *lab, const char *, SectionInfo::Se
 {
   if (targetsOn()) t << "\\hypertarget{" << latexLabel(lab, 0) << "}{}";
   t << "\\";
-  const bool compact = options().compactLatex;
+  const bool compact = options().COMPACT_LATEX;
   switch (type)
   {
     case SectionInfo::Page: t << (compact ? "subsection" : "section"); break;

@@ -14,6 +14,7 @@
 #include "base/resources.h"
 #include "base/substitute.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/optioncache.h"
 #include "config/message.h"
 #include "base/version.h"
@@ -160,7 +161,7 @@ QCString LayoutNavEntry::computeUrl() const
       return resolved;
     }
     msg("explicit link request to '%s' in layout file '%s' could not be resolved\n", str(url.mid(5)),
-        str(Config_getString("LAYOUT_FILE")));
+        str(options().LAYOUT_FILE));
   }
   return url;
 }
@@ -513,11 +514,11 @@ struct NavEntryMap
 
 std::vector<NavEntryMap> buildNavEntryRows()
 {
-  bool javaOpt = Config_getBool("OPTIMIZE_OUTPUT_JAVA");
-  bool fortranOpt = Config_getBool("OPTIMIZE_FOR_FORTRAN");
-  bool vhdlOpt = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
-  bool hasGraphicalHierarchy = Config_getBool("HAVE_DOT") && Config_getBool("GRAPHICAL_HIERARCHY");
-  bool extractAll = Config_getBool("EXTRACT_ALL");
+  bool javaOpt = options().OPTIMIZE_OUTPUT_JAVA;
+  bool fortranOpt = options().OPTIMIZE_FOR_FORTRAN;
+  bool vhdlOpt = options().OPTIMIZE_OUTPUT_VHDL;
+  bool hasGraphicalHierarchy = options().HAVE_DOT && options().GRAPHICAL_HIERARCHY;
+  bool extractAll = options().EXTRACT_ALL;
   Translator *t = tr();
   bool javaOrVhdl = javaOpt || vhdlOpt;
 

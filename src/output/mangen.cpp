@@ -7,6 +7,7 @@
 #include "qdir.h"
 #include "base/replacefile.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "model/lumenta.h"
@@ -18,7 +19,7 @@
 
 QCString getExtension()
 {
-  QCString ext = Config_getString("MAN_EXTENSION");
+  QCString ext = options().MAN_EXTENSION;
   if (ext.isEmpty()) return "3";
   if (ext.at(0) == '.')
   {
@@ -70,7 +71,7 @@ namespace
 
 int tabSize()
 {
-  int ts = Config_getInt("TAB_SIZE");
+  int ts = options().TAB_SIZE;
   return ts < 1 ? 1 : ts > 16 ? 16 : ts;
 }
 
@@ -175,7 +176,7 @@ ManGenerator::ManGenerator()
     : TypedOutputGenerator(OutputGenerator::Man), firstCol(TRUE), paragraph(TRUE), col(0), insideTabbing(FALSE),
       inHeader(FALSE), m_rowArgument(0), m_inArgument(FALSE)
 {
-  dir = Config_getString("MAN_OUTPUT") + "/man" + getExtension();
+  dir = options().MAN_OUTPUT + "/man" + getExtension();
 }
 
 ManGenerator::~ManGenerator() {}
@@ -183,7 +184,7 @@ ManGenerator::~ManGenerator() {}
 void ManGenerator::init()
 {
   QCString ext = getExtension();
-  QCString manOutput = Config_getString("MAN_OUTPUT");
+  QCString manOutput = options().MAN_OUTPUT;
   switch (ReplaceFile::makeDirectory(manOutput, err))
   {
     case ReplaceFile::DirectoryReady: break;
@@ -284,8 +285,8 @@ static void writeTitleField(FTextStream &t, const char *s)
 void ManGenerator::endTitleHead(const char *, const char *name)
 {
   QCString ext = getExtension();
-  QCString projectNumber = Config_getString("PROJECT_NUMBER");
-  QCString projectName = Config_getString("PROJECT_NAME");
+  QCString projectNumber = options().PROJECT_NUMBER;
+  QCString projectName = options().PROJECT_NAME;
   t << ".TH \"";
   writeTitleField(t, name);
   t << "\" " << ext << " \"";
@@ -777,7 +778,7 @@ void ManGenerator::endMemberDoc(bool)
 // so of several members with one base name the first wins.
 void ManGenerator::startLumeAnchor(const char *, const char *manName, const char *, const char *name, const char *)
 {
-  if (!Config_getBool("MAN_LINKS") || name == 0) return;
+  if (!options().MAN_LINKS || name == 0) return;
   QCString baseName = name;
   int i = baseName.findRev("::");
   if (i != -1) baseName = baseName.mid(i + 2);

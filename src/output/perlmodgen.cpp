@@ -11,6 +11,7 @@
 #include "base/replacefile.h"
 #include "base/resources.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "model/arguments.h"
@@ -1289,7 +1290,7 @@ QCString canonicalFilePath(const QCString &path)
 
 bool PerlModGenerator::createOutputDir(QCString &perlModDir)
 {
-  QCString outputDirectory = Config_getString("OUTPUT_DIRECTORY");
+  QCString outputDirectory = options().OUTPUT_DIRECTORY;
   if (outputDirectory.isEmpty()) outputDirectory = QDir::currentDirPath().utf8();
   switch (ReplaceFile::makeDirectory(outputDirectory, err))
   {
@@ -1371,8 +1372,8 @@ bool PerlModGenerator::generateMakefile()
 {
   PerlModFile f;
   if (!f.open(pathMakefile)) return false;
-  QCString prefix = Config_getString("PERLMOD_MAKEVAR_PREFIX");
-  bool latex = Config_getBool("PERLMOD_LATEX");
+  QCString prefix = options().PERLMOD_MAKEVAR_PREFIX;
+  bool latex = options().PERLMOD_LATEX;
   FTextStream &t = f.t();
   t << ".PHONY: default clean" << (latex ? " pdf" : "") << "\n"
     << "default: " << (latex ? "pdf" : "clean") << "\n"
@@ -1390,8 +1391,8 @@ bool PerlModGenerator::generateLumeRules()
 {
   PerlModFile f;
   if (!f.open(pathLumeRules)) return false;
-  bool latex = Config_getBool("PERLMOD_LATEX");
-  QCString prefix = Config_getString("PERLMOD_MAKEVAR_PREFIX");
+  bool latex = options().PERLMOD_LATEX;
+  QCString prefix = options().PERLMOD_MAKEVAR_PREFIX;
   FTextStream &t = f.t();
   auto def = [&](const char *name, const QCString &value) {
     t << prefix << name << " = " << makeEscaped(value) << "\n";
@@ -1479,7 +1480,7 @@ void PerlModGenerator::generate()
 {
   QCString perlModDir;
   if (!createOutputDir(perlModDir)) return;
-  bool latex = Config_getBool("PERLMOD_LATEX");
+  bool latex = options().PERLMOD_LATEX;
   QCString dir = perlModDir + "/";
   pathLumeStructurePM = dir + "LumeStructure.pm";
   pathLumeDocsPM = dir + "LumeDocs.pm";
@@ -1511,6 +1512,6 @@ void setPerlModVezuzida(const char *vezuzida)
 
 void generatePerlMod()
 {
-  PerlModGenerator pmg(Config_getBool("PERLMOD_PRETTY"));
+  PerlModGenerator pmg(options().PERLMOD_PRETTY);
   pmg.generate();
 }

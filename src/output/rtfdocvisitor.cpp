@@ -7,6 +7,7 @@
 #include "base/ftextstream.h"
 #include "base/replacefile.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "graph/dot.h"
@@ -36,7 +37,7 @@ QCString styleRef(const char *name)
   return sd ? sd->reference : QCString();
 }
 
-bool hyperlinks() { return Config_getBool("RTF_HYPERLINKS"); }
+bool hyperlinks() { return options().RTF_HYPERLINKS; }
 
 //! An accent and the letters that have a Latin-1 form with it, with their
 //! code points in the same order.
@@ -994,24 +995,24 @@ void RTFDocVisitor::visit(DocVerbatim *s)
     case DocVerbatim::Dot:
     {
       QCString fileName;
-      fileName.sprintf("%s/inline_dotgraph_%d.dot", Config_getString("RTF_OUTPUT").data(), g_dotindex++);
+      fileName.sprintf("%s/inline_dotgraph_%d.dot", options().RTF_OUTPUT.data(), g_dotindex++);
       writeGraphSource(fileName, s->text());
       m_t << "\\par{\\qc ";
       writeDotFile(fileName);
       m_t << "} ";
-      if (Config_getBool("DOT_CLEANUP")) QFile::remove(fileName);
+      if (options().DOT_CLEANUP) QFile::remove(fileName);
       break;
     }
     case DocVerbatim::Msc:
     {
       QCString base;
-      base.sprintf("%s/inline_mscgraph_%d", Config_getString("RTF_OUTPUT").data(), g_mscindex++);
+      base.sprintf("%s/inline_mscgraph_%d", options().RTF_OUTPUT.data(), g_mscindex++);
       QCString fileName = base + ".msc";
       writeGraphSource(fileName, "msc {" + s->text() + "}");
       m_t << "\\par{\\qc ";
       writeMscFile(fileName);
       m_t << "} ";
-      if (Config_getBool("DOT_CLEANUP")) QFile::remove(fileName);
+      if (options().DOT_CLEANUP) QFile::remove(fileName);
       break;
     }
     default: break; // the blocks of the other formats
@@ -1034,15 +1035,15 @@ void RTFDocVisitor::writePictureParagraph(const QCString &name)
 // other formats, so that two files of one name keep a picture each.
 void RTFDocVisitor::writeDotFile(const QCString &fileName)
 {
-  QCString baseName = figureBaseName(fileName, "dot_", Config_getString("RTF_OUTPUT"));
-  writeDotGraphFromFile(fileName, Config_getString("RTF_OUTPUT"), baseName, BITMAP);
-  writePictureParagraph(baseName + "." + Config_getEnum("DOT_IMAGE_FORMAT"));
+  QCString baseName = figureBaseName(fileName, "dot_", options().RTF_OUTPUT);
+  writeDotGraphFromFile(fileName, options().RTF_OUTPUT, baseName, BITMAP);
+  writePictureParagraph(baseName + "." + options().DOT_IMAGE_FORMAT);
 }
 
 void RTFDocVisitor::writeMscFile(const QCString &fileName)
 {
-  QCString baseName = figureBaseName(fileName, "msc_", Config_getString("RTF_OUTPUT"));
-  writeMscGraphFromFile(fileName, Config_getString("RTF_OUTPUT"), baseName, MSC_BITMAP);
+  QCString baseName = figureBaseName(fileName, "msc_", options().RTF_OUTPUT);
+  writeMscGraphFromFile(fileName, options().RTF_OUTPUT, baseName, MSC_BITMAP);
   writePictureParagraph(baseName + ".png");
 }
 

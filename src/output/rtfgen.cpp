@@ -17,6 +17,7 @@
 #include "base/substitute.h"
 #include "base/version.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "graph/diagram.h"
@@ -43,11 +44,11 @@ QCString styleRef(const char *name)
   return sd ? sd->reference : QCString();
 }
 
-bool hyperlinks() { return Config_getBool("RTF_HYPERLINKS"); }
+bool hyperlinks() { return options().RTF_HYPERLINKS; }
 
 int tabSize()
 {
-  int ts = Config_getInt("TAB_SIZE");
+  int ts = options().TAB_SIZE;
   return ts < 1 ? 1 : ts > 16 ? 16 : ts;
 }
 
@@ -162,14 +163,14 @@ RTFGenerator::RTFGenerator()
     : TypedOutputGenerator(OutputGenerator::RTF), col(0), m_listLevel(0), m_omitParagraph(false),
       m_dirChapterDone(false)
 {
-  dir = Config_getString("RTF_OUTPUT");
+  dir = options().RTF_OUTPUT;
 }
 
 RTFGenerator::~RTFGenerator() {}
 
 void RTFGenerator::init()
 {
-  QCString dname = Config_getString("RTF_OUTPUT");
+  QCString dname = options().RTF_OUTPUT;
   switch (ReplaceFile::makeDirectory(dname, err))
   {
     case ReplaceFile::DirectoryReady: break;
@@ -177,9 +178,8 @@ void RTFGenerator::init()
     case ReplaceFile::DirectoryRefused: exit(1);
   }
   loadDefaultStyles(rtf_Style);
-  if (!Config_getString("RTF_STYLESHEET_FILE").isEmpty())
-    loadStylesheet(Config_getString("RTF_STYLESHEET_FILE"), rtf_Style);
-  if (!Config_getString("RTF_EXTENSIONS_FILE").isEmpty()) loadExtensions(Config_getString("RTF_EXTENSIONS_FILE"));
+  if (!options().RTF_STYLESHEET_FILE.isEmpty()) loadStylesheet(options().RTF_STYLESHEET_FILE, rtf_Style);
+  if (!options().RTF_EXTENSIONS_FILE.isEmpty()) loadExtensions(options().RTF_EXTENSIONS_FILE);
   QDir d(dname);
   if (!createSubDirs(d)) exit(1);
 }
@@ -285,7 +285,7 @@ void RTFGenerator::beginRTFDocument()
 void RTFGenerator::beginRTFChapter()
 {
   t << "\n" << rtf_Style_Reset;
-  if (Config_getBool("COMPACT_RTF"))
+  if (options().COMPACT_RTF)
   {
     t << "\\sect\\sbknone\n";
     rtfwriteRuler_thick();
@@ -300,7 +300,7 @@ void RTFGenerator::beginRTFChapter()
 void RTFGenerator::beginRTFSection()
 {
   t << "\n" << rtf_Style_Reset;
-  if (Config_getBool("COMPACT_RTF"))
+  if (options().COMPACT_RTF)
   {
     t << "\\sect\\sbknone\n";
     rtfwriteRuler_emboss();
@@ -459,7 +459,7 @@ void RTFGenerator::endTitleHead(const char *fileName, const char *name)
 
 void RTFGenerator::startTitle()
 {
-  if (Config_getBool("COMPACT_RTF"))
+  if (options().COMPACT_RTF)
     beginRTFSection();
   else
     beginRTFChapter();
@@ -1172,7 +1172,7 @@ void RTFGenerator::endClassDiagram(const ClassDiagram &d, const char *fileName, 
 }
 // The dot graphs write no text into the page: it references the image by
 // the base name the graph returns (the dot phase draws it later).
-static QCString dotImageName(const QCString &baseName) { return baseName + "." + Config_getEnum("DOT_IMAGE_FORMAT"); }
+static QCString dotImageName(const QCString &baseName) { return baseName + "." + options().DOT_IMAGE_FORMAT; }
 
 void RTFGenerator::startDotGraph() {}
 void RTFGenerator::endDotGraph(const DotClassGraph &g)
@@ -1287,8 +1287,8 @@ const IndexChapter g_indexChapterFiles[] = {
 
 void RTFGenerator::endIndexSection(IndexSections is)
 {
-  const bool fortran = Config_getBool("OPTIMIZE_FOR_FORTRAN");
-  const bool vhdl = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
+  const bool fortran = options().OPTIMIZE_FOR_FORTRAN;
+  const bool vhdl = options().OPTIMIZE_OUTPUT_VHDL;
   // Each included object: its include field, from the second one on after
   // a section opener where `sections` asks for one.
   auto writeIncludes = [&](bool sections) {
@@ -1307,7 +1307,7 @@ void RTFGenerator::endIndexSection(IndexSections is)
       if (!rtf_title.isEmpty())
         t << rtf_title; // the extensions file's value is RTF as written
       else
-        writeRtfEscaped(t, Config_getString("PROJECT_NAME"));
+        writeRtfEscaped(t, options().PROJECT_NAME);
       return;
     case isTitlePageAuthor:
     {
@@ -1332,7 +1332,7 @@ void RTFGenerator::endIndexSection(IndexSections is)
       t << rtf_Style_Reset << styleRef("SubTitle") << "\n";
       t << "{\\field\\fldedit {\\*\\fldinst AUTHOR \\\\*MERGEFORMAT}{\\fldrslt AUTHOR}}\\par\n";
       t << "Version ";
-      writeRtfEscaped(t, Config_getString("PROJECT_NUMBER"));
+      writeRtfEscaped(t, options().PROJECT_NUMBER);
       t << "\\par";
       t << "{\\field\\fldedit {\\*\\fldinst CREATEDATE \\\\*MERGEFORMAT}{\\fldrslt CREATEDATE}}\\par\n";
       t << "\\page\\page";

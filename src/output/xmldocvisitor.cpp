@@ -5,6 +5,7 @@
 #include "base/escape.h"
 #include "base/ftextstream.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "model/filedef.h"
@@ -599,7 +600,7 @@ void XmlDocVisitor::visitPre(DocImage *img)
   else if (!img->height().isEmpty())
     m_t << " height=\"" << convertToXML(img->height()) << "\"";
   m_t << ">";
-  if (!baseName.isEmpty()) copyRegisteredImage(baseName, Config_getString("XML_OUTPUT"));
+  if (!baseName.isEmpty()) copyRegisteredImage(baseName, options().XML_OUTPUT);
 }
 
 void XmlDocVisitor::visitPost(DocImage *)

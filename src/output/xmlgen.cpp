@@ -11,7 +11,7 @@
 #include "base/resources.h"
 #include "base/version.h"
 #include "config/config.h"
-#include "config/optioncache.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "graph/dot.h"
@@ -102,8 +102,7 @@ void writeMarkupCodeString(FTextStream &t, const char *s, int &col, const char *
     {
       case '\t':
       {
-        static OptionCached<int> tabSizeOpt;
-        int tabSize = tabSizeOpt.get([] { return (int)Config_getInt("TAB_SIZE"); });
+        int tabSize = options().TAB_SIZE;
         int spacesToNextTabStop = tabSize - (col % tabSize);
         col += spacesToNextTabStop;
         while (spacesToNextTabStop--) t << blank;
@@ -360,8 +359,8 @@ void writeXMLCodeBlock(FTextStream &t, FileDef *fd)
   if (pIntf == 0) return;
   pIntf->resetCodeParserState();
   XMLCodeGenerator *xmlGen = new XMLCodeGenerator(t);
-  pIntf->parseCode(*xmlGen, 0, fileToString(fd->absFilePath(), Config_getBool("FILTER_SOURCE_FILES")), FALSE, 0, fd, -1,
-                   -1, FALSE, 0, TRUE, 0);
+  pIntf->parseCode(*xmlGen, 0, fileToString(fd->absFilePath(), options().FILTER_SOURCE_FILES), FALSE, 0, fd, -1, -1,
+                   FALSE, 0, TRUE, 0);
   xmlGen->finish();
   delete xmlGen;
 }
@@ -901,7 +900,7 @@ private:
   FTextStream m_t;
 };
 
-QCString xmlOutputPath(const QCString &id) { return Config_getString("XML_OUTPUT") + "/" + id + ".xml"; }
+QCString xmlOutputPath(const QCString &id) { return options().XML_OUTPUT + "/" + id + ".xml"; }
 
 void writeIndexStart(FTextStream &ti, const QCString &id, const char *kind, const QCString &name)
 {
@@ -1191,7 +1190,7 @@ void generateXMLForFile(FileDef *fd, FTextStream &ti)
   if (fd->getNamespaceSDict()) writeInnerNamespaces(fd->getNamespaceSDict(), t);
   writeMemberSections(fd, fd->getMemberLists(), fd->getMemberGroupSDict(), ti, t, false);
   writeDescriptions(t, fd);
-  if (Config_getBool("XML_PROGRAMLISTING"))
+  if (options().XML_PROGRAMLISTING)
   {
     t << "    <programlisting>\n";
     writeXMLCodeBlock(t, fd);
@@ -1250,7 +1249,7 @@ void generateXMLForPage(PageDef *pd, FTextStream &ti, bool isExample)
     if (!pd->title().isEmpty() && pd->title().lower() != "notitle")
       title = filterTitle(pd->title());
     else
-      title = Config_getString("PROJECT_NAME");
+      title = options().PROJECT_NAME;
     t << "    <title>" << convertToXML(title) << "</title>\n";
   }
   else
@@ -1277,7 +1276,7 @@ namespace
 bool writeFixedFile(const char *resource, const char *fileName)
 {
   const Resource *r = findResource(resource);
-  QCString path = Config_getString("XML_OUTPUT") + "/" + fileName;
+  QCString path = options().XML_OUTPUT + "/" + fileName;
   ReplaceFile f(reportXmlFile);
   if (r == 0 || !f.open(path, g_openFailure)) return false;
   f.file().writeBlock((const char *)r->data, r->size);
@@ -1290,8 +1289,8 @@ void writeCombineScript() { writeFixedFile("xml/combine.xslt", "combine.xslt"); 
 
 void generateXML()
 {
-  QCString outputDirectory = Config_getString("XML_OUTPUT");
-  if (Config_getBool("CREATE_SUBDIRS"))
+  QCString outputDirectory = options().XML_OUTPUT;
+  if (options().CREATE_SUBDIRS)
   {
     QDir dir(outputDirectory);
     createSubDirs(dir);

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "config/config.h"
+#include "config/options.h"
 #include "model/classdef.h"
 #include "model/classdef_p.h"
 #include "model/lumenta.h"
@@ -551,7 +551,7 @@ void ClassDef::startMemberDeclarations(OutputList &ol) { ol.startMemberSections(
 
 void ClassDef::endMemberDeclarations(OutputList &ol)
 {
-  if (!classOptions().inlineInheritedMemb && countAdditionalInheritedMembers() > 0)
+  if (!options().INLINE_INHERITED_MEMB && countAdditionalInheritedMembers() > 0)
   {
     ol.startMemberHeader("inherited");
     ol.parseText(theTranslator->trAdditionalInheritedMembers());
@@ -563,7 +563,7 @@ void ClassDef::endMemberDeclarations(OutputList &ol)
 
 void ClassDef::startMemberDocumentation(OutputList &ol)
 {
-  if (classOptions().separateMemberPages)
+  if (options().SEPARATE_MEMBER_PAGES)
   {
     ol.disable(OutputGenerator::Html);
     Lumenta::suppressDocWarnings = TRUE;
@@ -572,7 +572,7 @@ void ClassDef::startMemberDocumentation(OutputList &ol)
 
 void ClassDef::endMemberDocumentation(OutputList &ol)
 {
-  if (classOptions().separateMemberPages)
+  if (options().SEPARATE_MEMBER_PAGES)
   {
     ol.enable(OutputGenerator::Html);
     Lumenta::suppressDocWarnings = FALSE;
@@ -604,7 +604,7 @@ void ClassDef::writeMemberDeclarations(OutputList &ol, MemberListType lt, const 
     return;
   }
   writeOwnDeclarations(ol, this, lt, title, subTitle, showInline, inheritedFrom, lt2);
-  if (!classOptions().inlineInheritedMemb)
+  if (!options().INLINE_INHERITED_MEMB)
   {
     ClassVisitSet fresh;
     writeInheritedMemberDeclarations(ol, lt, title, inheritedFrom ? inheritedFrom : this, invert,
@@ -662,7 +662,7 @@ void ClassDef::writeInheritedMemberDeclarations(OutputList &ol, MemberListType l
     if (!visitedClasses->insert(icd).second) continue;
     if (lt1 == -1) continue;
     writeOwnDeclarations(ol, icd, (MemberListType)lt1, title, 0, invert, inheritedFrom, lt2);
-    if (!classOptions().inlineInheritedMemb) pushBases(icd, (MemberListType)lt1);
+    if (!options().INLINE_INHERITED_MEMB) pushBases(icd, (MemberListType)lt1);
   }
   ol.popGeneratorState();
 }
@@ -824,14 +824,14 @@ private:
 
 void ClassDef::writeMemberList(OutputList &ol)
 {
-  const ClassOptions &o = classOptions();
-  if (m_impl->allMemberNameInfoSDict == 0 || o.optimizeForC) return;
+  const Options &o = options();
+  if (m_impl->allMemberNameInfoSDict == 0 || o.OPTIMIZE_OUTPUT_FOR_C) return;
   ol.pushGeneratorState();
   ol.disableAllBut(OutputGenerator::Html);
   QCString memListFile = getMemberListFileName();
-  startFile(ol, memListFile, memListFile, theTranslator->trMemberList(), HLI_ClassVisible, !o.treeView,
+  startFile(ol, memListFile, memListFile, theTranslator->trMemberList(), HLI_ClassVisible, !o.GENERATE_TREEVIEW,
             getOutputFileBase());
-  if (!o.treeView)
+  if (!o.GENERATE_TREEVIEW)
   {
     if (getOuterScope() != Lumenta::globalScope) writeNavigationPath(ol);
     ol.endQuickIndices();
@@ -879,7 +879,7 @@ void ClassDef::writeMemberList(OutputList &ol)
         }
         ol.writeString("</td>");
       }
-      else if (!o.hideUndocMembers && (protectionLevelVisible(md->protection()) || md->isFriend()))
+      else if (!o.HIDE_UNDOC_MEMBERS && (protectionLevelVisible(md->protection()) || md->isFriend()))
       {
         ol.writeString("  <tr bgcolor=\"#f0f0f0\"");
         if (row++ % 2 == 0) ol.writeString(" class=\"even\"");
@@ -912,7 +912,7 @@ void ClassDef::writeMemberList(OutputList &ol)
       classTexts.writeLink(ol, cd, md->category() ? md->category()->displayName() : classTexts.of(cd).displayName);
       ol.writeString("</td>");
       ol.writeString("<td class=\"entry\">");
-      std::vector<QCString> labels = allMembersLabels(this, mi, o.inlineInfo);
+      std::vector<QCString> labels = allMembersLabels(this, mi, o.INLINE_INFO);
       if (!labels.empty())
       {
         ol.writeString("<span class=\"mlabel\">");

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/escape.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
 #include "graph/diagram.h"
@@ -44,13 +44,13 @@
 void ClassSDict::writeDeclaration(OutputList &ol, const ClassDef::CompoundType *filter, const char *header,
                                   bool localNames)
 {
-  const ClassOptions &o = classOptions();
+  const Options &o = options();
   bool found = false;
   Iterator cli(*this);
   for (ClassDef *cd; (cd = cli.current()); ++cli)
   {
     if (hasAnonymousScope(cd->name()) || cd->isExtension()) continue;
-    if (cd->protection() == Private && !o.extractPrivate) continue;
+    if (cd->protection() == Private && !o.EXTRACT_PRIVATE) continue;
     if (filter && cd->compoundType() != *filter) continue;
     cd->writeDeclarationLink(ol, found, header, localNames);
   }
@@ -59,8 +59,8 @@ void ClassSDict::writeDeclaration(OutputList &ol, const ClassDef::CompoundType *
 
 void ClassSDict::writeDocumentation(OutputList &ol, Definition *container)
 {
-  const ClassOptions &o = classOptions();
-  if ((!o.inlineGroupedClasses && !o.inlineSimpleStructs) || count() == 0) return;
+  const Options &o = options();
+  if ((!o.INLINE_GROUPED_CLASSES && !o.INLINE_SIMPLE_STRUCTS) || count() == 0) return;
   bool found = false;
   Iterator cli(*this);
   for (ClassDef *cd; (cd = cli.current()); ++cli)
@@ -71,7 +71,8 @@ void ClassSDict::writeDocumentation(OutputList &ol, Definition *container)
     {
       ol.writeRuler();
       ol.startGroupHeader(0);
-      ol.parseText(o.optimizeForFortran ? theTranslator->trTypeDocumentation() : theTranslator->trClassDocumentation());
+      ol.parseText(o.OPTIMIZE_FOR_FORTRAN ? theTranslator->trTypeDocumentation()
+                                          : theTranslator->trClassDocumentation());
       ol.endGroupHeader(0);
       found = true;
     }
@@ -87,7 +88,7 @@ namespace
 // Classes shown inside another page, waiting for the open element to close.
 std::vector<ClassDef *> g_queuedTagElements;
 
-bool tagFileOn() { return classOptions().generateTagFile; }
+bool tagFileOn() { return !options().GENERATE_TAGFILE.isEmpty(); }
 } // namespace
 
 void ClassDef::writeTagFileMarker()
@@ -285,7 +286,7 @@ void ClassDef::writeDocumentation(OutputList &ol)
 {
   QCString pageTitle = classPageTitle(this);
   QCString base = getOutputFileBase();
-  bool treeView = classOptions().treeView;
+  bool treeView = options().GENERATE_TREEVIEW;
   startFile(ol, base, name(), pageTitle, HLI_ClassVisible, !treeView);
   if (!treeView)
   {
@@ -299,7 +300,7 @@ void ClassDef::writeDocumentation(OutputList &ol)
   endTitle(ol, base, displayName());
   writeDocumentationContents(ol, pageTitle);
   endFileWithNavPath(this, ol);
-  if (classOptions().separateMemberPages) writeMemberPages(ol);
+  if (options().SEPARATE_MEMBER_PAGES) writeMemberPages(ol);
 }
 
 void ClassDef::writeDocumentationContents(OutputList &ol, const QCString &)
@@ -339,8 +340,8 @@ void ClassDef::addClassAttributes(OutputList &ol)
 
 void ClassDef::writeBriefDescription(OutputList &ol, bool exampleFlag)
 {
-  const ClassOptions &o = classOptions();
-  if (!briefDescription().isEmpty() && o.briefMemberDesc)
+  const Options &o = options();
+  if (!briefDescription().isEmpty() && o.BRIEF_MEMBER_DESC)
   {
     ol.startParagraph();
     ol.generateDoc(briefFile(), briefLine(), this, 0, briefDescription(), TRUE, FALSE, 0, TRUE, FALSE);
@@ -349,7 +350,7 @@ void ClassDef::writeBriefDescription(OutputList &ol, bool exampleFlag)
     ol.writeString(" \n");
     ol.enable(OutputGenerator::RTF);
     ol.popGeneratorState();
-    if (o.repeatBrief || !documentation().isEmpty() || exampleFlag) writeMoreLink(ol, anchor());
+    if (o.REPEAT_BRIEF || !documentation().isEmpty() || exampleFlag) writeMoreLink(ol, anchor());
     ol.endParagraph();
   }
   ol.writeSynopsis();
@@ -357,7 +358,7 @@ void ClassDef::writeBriefDescription(OutputList &ol, bool exampleFlag)
 
 void ClassDef::writeMoreLink(OutputList &ol, const QCString &anchor)
 {
-  const ClassOptions &o = classOptions();
+  const Options &o = options();
   ol.pushGeneratorState();
   ol.disableAllBut(OutputGenerator::Html);
   ol.docify(" ");
@@ -369,8 +370,8 @@ void ClassDef::writeMoreLink(OutputList &ol, const QCString &anchor)
   ol.pushGeneratorState();
   ol.disable(OutputGenerator::Html);
   ol.disable(OutputGenerator::Man);
-  if (!(o.usePdfLatex && o.pdfHyperlinks)) ol.disable(OutputGenerator::Latex);
-  if (!o.rtfHyperlinks) ol.disable(OutputGenerator::RTF);
+  if (!(o.USE_PDFLATEX && o.PDF_HYPERLINKS)) ol.disable(OutputGenerator::Latex);
+  if (!o.RTF_HYPERLINKS) ol.disable(OutputGenerator::RTF);
   ol.docify(" ");
   ol.startTextLink(getOutputFileBase(), anchor);
   ol.parseText(theTranslator->trMore());
@@ -383,9 +384,9 @@ void ClassDef::writeMoreLink(OutputList &ol, const QCString &anchor)
 void ClassDef::writeDetailedDescription(OutputList &ol, const QCString &, bool exampleFlag, const QCString &title,
                                         const QCString &anchor)
 {
-  const ClassOptions &o = classOptions();
-  bool bodyShown = o.sourceBrowser && getStartBodyLine() != -1 && getBodyDef();
-  if (!((!briefDescription().isEmpty() && o.repeatBrief) || !documentation().isEmpty() || bodyShown || exampleFlag))
+  const Options &o = options();
+  bool bodyShown = o.SOURCE_BROWSER && getStartBodyLine() != -1 && getBodyDef();
+  if (!((!briefDescription().isEmpty() && o.REPEAT_BRIEF) || !documentation().isEmpty() || bodyShown || exampleFlag))
     return;
   if (anchor.isEmpty())
   {
@@ -528,7 +529,7 @@ void ClassDef::writeInheritanceGraph(OutputList &ol)
     }
   }
   bool renderDiagram = FALSE;
-  if (Config_getBool("HAVE_DOT") && (Config_getBool("CLASS_DIAGRAMS") || Config_getBool("CLASS_GRAPH")))
+  if (options().HAVE_DOT && (options().CLASS_DIAGRAMS || options().CLASS_GRAPH))
   {
     DotClassGraph inheritanceGraph(this, DotNode::Inheritance);
     if (!inheritanceGraph.isTrivial() && !inheritanceGraph.isTooBig())
@@ -542,7 +543,7 @@ void ClassDef::writeInheritanceGraph(OutputList &ol)
       renderDiagram = TRUE;
     }
   }
-  else if (Config_getBool("CLASS_DIAGRAMS") && count > 0)
+  else if (options().CLASS_DIAGRAMS && count > 0)
   {
     ClassDiagram diagram(this);
     ol.startClassDiagram();
@@ -600,7 +601,7 @@ void ClassDef::writeInheritanceGraph(OutputList &ol)
 
 void ClassDef::writeCollaborationGraph(OutputList &ol)
 {
-  if (!Config_getBool("HAVE_DOT")) return;
+  if (!options().HAVE_DOT) return;
   DotClassGraph usageImplGraph(this, DotNode::Collaboration);
   if (usageImplGraph.isTrivial()) return;
   ol.pushGeneratorState();
@@ -653,7 +654,7 @@ void ClassDef::showUsedFiles(OutputList &ol)
       first = false;
     }
     ol.startItemListItem();
-    if (Config_getBool("FULL_PATH_NAMES")) ol.docify(stripFromPath(fd->getPath()));
+    if (options().FULL_PATH_NAMES) ol.docify(stripFromPath(fd->getPath()));
     QCString fname = fd->name();
     if (!fd->getVersion().isEmpty()) fname += " (" + fd->getVersion() + ")";
     ol.pushGeneratorState();
@@ -690,8 +691,8 @@ void ClassDef::writeMemberGroups(OutputList &ol, bool showInline)
 
 void ClassDef::writeDeclarationLink(OutputList &ol, bool &found, const char *header, bool localNames)
 {
-  const ClassOptions &o = classOptions();
-  if (!(isLinkable() || (!o.hideUndocClasses && (!m_impl->isLocal || o.extractLocalClasses)))) return;
+  const Options &o = options();
+  if (!(isLinkable() || (!o.HIDE_UNDOC_CLASSES && (!m_impl->isLocal || o.EXTRACT_LOCAL_CLASSES)))) return;
   if (!found)
   {
     ol.startMemberHeader("nested-classes");
@@ -734,7 +735,7 @@ void ClassDef::writeDeclarationLink(OutputList &ol, bool &found, const char *hea
     ol.writeString(VhdlKinds::getProtectionName(protection()));
   }
   ol.endMemberItem();
-  if (!briefDescription().isEmpty() && classOptions().briefMemberDesc)
+  if (!briefDescription().isEmpty() && options().BRIEF_MEMBER_DESC)
   {
     ol.startMemberDescription(anchor(), 0);
     ol.generateDoc(briefFile(), briefLine(), this, 0, briefDescription(), FALSE, FALSE, 0, TRUE, FALSE);
@@ -773,7 +774,7 @@ void ClassDef::writeSummaryLinks(OutputList &ol)
         link(0, "nested-classes", sectionTitle(*lde, lang));
       }
       else if (k == LayoutDocEntry::ClassAllMembersLink && m_impl->allMemberNameInfoSDict &&
-               !classOptions().optimizeForC)
+               !options().OPTIMIZE_OUTPUT_FOR_C)
       {
         link(getMemberListFileName(), "all-members-list", theTranslator->trListOfAllMembers());
       }
@@ -791,7 +792,7 @@ void ClassDef::writeSummaryLinks(OutputList &ol)
 
 void ClassDef::writeQuickMemberLinks(OutputList &ol, MemberDef *currentMd) const
 {
-  bool createSubdirs = classOptions().createSubdirs;
+  bool createSubdirs = options().CREATE_SUBDIRS;
   ol.writeString("      <div class=\"navtab\">\n");
   ol.writeString("        <table>\n");
   if (m_impl->allMemberNameInfoSDict)

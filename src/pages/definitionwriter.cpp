@@ -1,6 +1,7 @@
 // The writers of the parts every definition's page shares: the table of
 // contents, the tag-file anchors, the source references, the inline code
 // and the navigation path.
+#include "config/options.h"
 #include "model/definition.h"
 
 #include "qregexp.h"
@@ -19,7 +20,7 @@
 
 void Definition::writeDocAnchorsToTagFile()
 {
-  if (!definitionOptions().generateTagFile || m_impl->rare().sectionDict == 0) return;
+  if (options().GENERATE_TAGFILE.isEmpty() || m_impl->rare().sectionDict == 0) return;
   FTextStream &t = Lumenta::tagFile;
   SectionDict::Iterator it(*m_impl->rare().sectionDict);
   for (SectionInfo *si; (si = it.current()); ++it)
@@ -90,7 +91,7 @@ QCString lineAnchor(int line)
 // and the plain text in the other formats.
 void writeLinkOrText(OutputList &ol, const char *ref, const char *file, const char *anchor, const char *text)
 {
-  bool latexSourceCode = definitionOptions().latexSourceCode;
+  bool latexSourceCode = options().LATEX_SOURCE_CODE;
   ol.pushGeneratorState();
   ol.disable(OutputGenerator::RTF);
   ol.disable(OutputGenerator::Man);
@@ -110,7 +111,7 @@ void Definition::writeSourceDef(OutputList &ol, const char *)
 {
   const BodyInfo *body = m_impl->body;
   ol.pushGeneratorState();
-  if (definitionOptions().sourceBrowser && body && body->startLine != -1 && body->fileDef)
+  if (options().SOURCE_BROWSER && body && body->startLine != -1 && body->fileDef)
   {
     QCString refText = theTranslator->trDefinedAtLineInSourceFile();
     int lineMarkerPos = refText.find("@0");
@@ -151,8 +152,8 @@ void Definition::writeInlineCode(OutputList &ol, const char *scopeName)
 {
   const BodyInfo *body = m_impl->body;
   ol.pushGeneratorState();
-  if (definitionOptions().inlineSources && body && body->startLine != -1 && body->endLine >= body->startLine &&
-      body->fileDef && Lumenta::parserManager)
+  if (options().INLINE_SOURCES && body && body->startLine != -1 && body->endLine >= body->startLine && body->fileDef &&
+      Lumenta::parserManager)
   {
     QCString codeFragment;
     int actualStart = body->startLine, actualEnd = body->endLine;
@@ -175,7 +176,7 @@ void Definition::writeInlineCode(OutputList &ol, const char *scopeName)
 
 void Definition::writeSourceRefList(OutputList &ol, const char *scopeName, const QCString &text, MemberSDict *members)
 {
-  const DefinitionOptions &o = definitionOptions();
+  const Options &o = options();
   ol.pushGeneratorState();
   if (members)
   {
@@ -200,7 +201,8 @@ void Definition::writeSourceRefList(OutputList &ol, const char *scopeName, const
         if (!md->isObjCMethod() && (md->isFunction() || md->isSlot() || md->isPrototype() || md->isSignal()))
           name += "()";
         FileDef *bodyDef = md->getBodyDef();
-        if (o.sourceBrowser && md->getStartBodyLine() != -1 && bodyDef && (!md->isLinkable() || o.referencesLinkSource))
+        if (o.SOURCE_BROWSER && md->getStartBodyLine() != -1 && bodyDef &&
+            (!md->isLinkable() || o.REFERENCES_LINK_SOURCE))
         {
           writeLinkOrText(ol, 0, bodyDef->getSourceFileBase(), lineAnchor(md->getStartBodyLine()), name);
         }
@@ -224,13 +226,13 @@ void Definition::writeSourceRefList(OutputList &ol, const char *scopeName, const
 
 void Definition::writeSourceReffedBy(OutputList &ol, const char *scopeName)
 {
-  if (definitionOptions().referencedByRelation)
+  if (options().REFERENCED_BY_RELATION)
     writeSourceRefList(ol, scopeName, theTranslator->trReferencedBy(), getReferencedByMembers());
 }
 
 void Definition::writeSourceRefs(OutputList &ol, const char *scopeName)
 {
-  if (definitionOptions().referencesRelation)
+  if (options().REFERENCES_RELATION)
     writeSourceRefList(ol, scopeName, theTranslator->trReferences(), getReferencesMembers());
 }
 

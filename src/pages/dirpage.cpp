@@ -2,7 +2,7 @@
 #include "model/dirdef.h"
 
 #include "base/escape.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "graph/dot.h"
 #include "index/index.h"
@@ -23,18 +23,11 @@ namespace
 {
 using DirAction = LayoutAction<DirDef>;
 
-OptionCached<bool> g_dirTreeView;
-
-bool dirOption(OptionCached<bool> &cache, const char *name)
-{
-  return cache.get([name] { return Config::instance()->getBool(__FILE__, __LINE__, name); });
-}
-
 // The brief below an item of the sub-directory or file list, located at
 // the item's own brief.
 void writeItemBrief(OutputList &ol, Definition *d)
 {
-  if (d->briefDescription().isEmpty() || !briefMemberDescOption()) return;
+  if (d->briefDescription().isEmpty() || !options().BRIEF_MEMBER_DESC) return;
   ol.startMemberDescription(d->getOutputFileBase(), 0);
   ol.generateDoc(d->briefFile(), d->briefLine(), d, 0, d->briefDescription(), FALSE, FALSE, 0, TRUE, TRUE);
   ol.endMemberDescription();
@@ -42,7 +35,7 @@ void writeItemBrief(OutputList &ol, Definition *d)
 
 void writeDirectoryGraph(DirDef &dd, OutputList &ol)
 {
-  if (!Config_getBool("DIRECTORY_GRAPH") || !Config_getBool("HAVE_DOT")) return;
+  if (!options().DIRECTORY_GRAPH || !options().HAVE_DOT) return;
   DotDirDeps dirDep(&dd);
   if (dirDep.isTrivial()) return;
   msg("Generating dependency graph for directory %s\n", dd.displayName().data());
@@ -76,7 +69,7 @@ const DirAction g_dirActions[] = {
 
 void DirDef::writeDocumentation(OutputList &ol)
 {
-  bool treeView = dirOption(g_dirTreeView, "GENERATE_TREEVIEW");
+  bool treeView = options().GENERATE_TREEVIEW;
   ol.pushGeneratorState();
   QCString shortTitle = theTranslator->trDirReference(m_shortName);
   QCString title = theTranslator->trDirReference(m_dispName);
@@ -116,7 +109,7 @@ void DirDef::writeDocumentation(OutputList &ol)
 
 void DirDef::writeDetailedDescription(OutputList &ol, const QCString &title)
 {
-  if (!((!briefDescription().isEmpty() && repeatBriefOption()) || !documentation().isEmpty())) return;
+  if (!((!briefDescription().isEmpty() && options().REPEAT_BRIEF) || !documentation().isEmpty())) return;
   writeDetailsHeading(ol, title);
   writeScopeDetailedText(ol, this);
 }
@@ -218,7 +211,7 @@ void writePartialFilePath(OutputList &ol, const DirDef *root, const FileDef *fd)
 
 void DirRelation::writeDocumentation(OutputList &ol)
 {
-  bool treeView = dirOption(g_dirTreeView, "GENERATE_TREEVIEW");
+  bool treeView = options().GENERATE_TREEVIEW;
   const DirDef *dst = m_dst->dir();
   ol.pushGeneratorState();
   ol.disableAllBut(OutputGenerator::Html);
@@ -266,7 +259,7 @@ void generateDirDocs(OutputList &ol)
   if (Lumenta::directories == 0) return;
   SDict<DirDef>::Iterator it(*Lumenta::directories);
   for (DirDef *dd; (dd = it.current()); ++it) dd->writeDocumentation(ol);
-  if (!Config_getBool("DIRECTORY_GRAPH")) return;
+  if (!options().DIRECTORY_GRAPH) return;
   SDict<DirRelation>::Iterator rdi(Lumenta::dirRelations);
   for (DirRelation *dr; (dr = rdi.current()); ++rdi) dr->writeDocumentation(ol);
 }

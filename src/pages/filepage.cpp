@@ -2,7 +2,7 @@
 // and its source listing.
 #include "model/filedef.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "graph/dot.h"
 #include "base/escape.h"
@@ -29,14 +29,6 @@ namespace
 {
 
 using FileAction = LayoutAction<FileDef>;
-
-OptionCached<bool> g_fileTreeView, g_fileSeparatePages, g_fileSourceBrowser, g_fileHaveDot, g_fileLatexSource,
-    g_fileFilterSource, g_fileFilterParse, g_fileVhdl;
-
-bool fileOption(OptionCached<bool> &cache, const char *name)
-{
-  return cache.get([name] { return Config::instance()->getBool(__FILE__, __LINE__, name); });
-}
 
 bool isIdlOrJava(const IncludeInfo &ii)
 {
@@ -133,7 +125,7 @@ const FileAction g_fileActions[] = {
 
 void FileDef::writeDocumentation(OutputList &ol)
 {
-  bool treeView = fileOption(g_fileTreeView, "GENERATE_TREEVIEW");
+  bool treeView = options().GENERATE_TREEVIEW;
   QCString versionTitle = m_fileVersion.isEmpty() ? QCString() : "(" + m_fileVersion + ")";
   QCString title = m_docname + versionTitle;
   QCString pageTitle = theTranslator->trFileReference(m_docname);
@@ -195,7 +187,7 @@ void FileDef::writeDocumentation(OutputList &ol)
   ol.endContents();
   endFileWithNavPath(this, ol);
 
-  if (fileOption(g_fileSeparatePages, "SEPARATE_MEMBER_PAGES"))
+  if (options().SEPARATE_MEMBER_PAGES)
   {
     if (MemberList *ml = getMemberList(MemberListType_allMembersList)) ml->sort();
     writeMemberPages(ol);
@@ -206,8 +198,8 @@ void FileDef::writeBriefDescription(OutputList &ol) { writeScopeBriefDescription
 
 void FileDef::writeDetailedDescription(OutputList &ol, const QCString &title)
 {
-  bool sourceBrowser = fileOption(g_fileSourceBrowser, "SOURCE_BROWSER");
-  bool repeatBrief = repeatBriefOption();
+  bool sourceBrowser = options().SOURCE_BROWSER;
+  bool repeatBrief = options().REPEAT_BRIEF;
   bool hasSource = sourceBrowser && getStartBodyLine() != -1 && getBodyDef() != 0;
   if (!((!briefDescription().isEmpty() && repeatBrief) || !documentation().stripWhiteSpace().isEmpty() || hasSource))
     return;
@@ -273,7 +265,7 @@ namespace
 
 void writeInclGraph(FileDef *fd, OutputList &ol, bool inverse)
 {
-  if (!Config_getBool("HAVE_DOT")) return;
+  if (!options().HAVE_DOT) return;
   DotInclDepGraph graph(fd, inverse);
   if (graph.isTooBig())
   {
@@ -322,7 +314,7 @@ void FileDef::writeMemberDeclarations(OutputList &ol, MemberListType lt, const Q
 {
   MemberList *ml = getMemberList(lt);
   if (!ml) return;
-  if (fileOption(g_fileVhdl, "OPTIMIZE_OUTPUT_VHDL"))
+  if (options().OPTIMIZE_OUTPUT_VHDL)
     VhdlDocGen::writeVhdlDeclarations(ml, ol, 0, 0, this, 0);
   else
     ml->writeDeclarations(ol, 0, 0, this, 0, title, 0, definitionType());
@@ -335,17 +327,17 @@ void FileDef::writeMemberDocumentation(OutputList &ol, MemberListType lt, const 
 
 void FileDef::startMemberDocumentation(OutputList &ol)
 {
-  startScopeMemberDocumentation(ol, fileOption(g_fileSeparatePages, "SEPARATE_MEMBER_PAGES"));
+  startScopeMemberDocumentation(ol, options().SEPARATE_MEMBER_PAGES);
 }
 
 void FileDef::endMemberDocumentation(OutputList &ol)
 {
-  endScopeMemberDocumentation(ol, fileOption(g_fileSeparatePages, "SEPARATE_MEMBER_PAGES"));
+  endScopeMemberDocumentation(ol, options().SEPARATE_MEMBER_PAGES);
 }
 
 void FileDef::writeSummaryLinks(OutputList &ol)
 {
-  if (fileOption(g_fileVhdl, "OPTIMIZE_OUTPUT_VHDL"))
+  if (options().OPTIMIZE_OUTPUT_VHDL)
   {
     // the VHDL sections are anchored by their headings
     std::vector<QCString> titles;
@@ -388,8 +380,8 @@ void FileDef::writeMemberPages(OutputList &ol) { writeScopeMemberPages(ol, m_mem
 
 void FileDef::writeSource(OutputList &ol, bool, QStrList &)
 {
-  bool treeView = fileOption(g_fileTreeView, "GENERATE_TREEVIEW");
-  bool latexSource = fileOption(g_fileLatexSource, "LATEX_SOURCE_CODE");
+  bool treeView = options().GENERATE_TREEVIEW;
+  bool latexSource = options().LATEX_SOURCE_CODE;
   QCString title = m_docname;
   if (!m_fileVersion.isEmpty()) title += " (" + m_fileVersion + ")";
   QCString pageTitle = theTranslator->trSourceFile(title);
@@ -429,7 +421,7 @@ void FileDef::writeSource(OutputList &ol, bool, QStrList &)
   }
 
   ol.startCodeFragment();
-  listWholeFile(*this, ol, fileOption(g_fileFilterSource, "FILTER_SOURCE_FILES"));
+  listWholeFile(*this, ol, options().FILTER_SOURCE_FILES);
   ol.endCodeFragment();
   ol.endContents();
   endFileWithNavPath(this, ol);
@@ -439,7 +431,7 @@ void FileDef::writeSource(OutputList &ol, bool, QStrList &)
 void FileDef::parseSource(bool, QStrList &)
 {
   DevNullCodeDocInterface devNullIntf;
-  listWholeFile(*this, devNullIntf, fileOption(g_fileFilterParse, "FILTER_SOURCE_FILES"));
+  listWholeFile(*this, devNullIntf, options().FILTER_SOURCE_FILES);
 }
 
 void FileDef::writeCodeLinkMark(OutputList &ol) const

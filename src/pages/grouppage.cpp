@@ -1,8 +1,7 @@
 // The group page and its tag-file compound.
 #include "model/groupdef.h"
 
-#include "config/optioncache.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "index/index.h"
 #include "doc/indexintf.h"
 #include "config/message.h"
@@ -33,23 +32,11 @@ namespace
 {
 using GroupAction = LayoutAction<GroupDef>;
 
-bool sortGroupNames()
-{
-  static OptionCached<bool> value;
-  return value.get([] { return Config_getBool("SORT_GROUP_NAMES"); });
-}
+bool sortGroupNames() { return options().SORT_GROUP_NAMES; }
 
-bool optimizeVhdl()
-{
-  static OptionCached<bool> value;
-  return value.get([] { return Config_getBool("OPTIMIZE_OUTPUT_VHDL"); });
-}
+bool optimizeVhdl() { return options().OPTIMIZE_OUTPUT_VHDL; }
 
-bool separateMemberPages()
-{
-  static OptionCached<bool> value;
-  return value.get([] { return Config_getBool("SEPARATE_MEMBER_PAGES"); });
-}
+bool separateMemberPages() { return options().SEPARATE_MEMBER_PAGES; }
 
 void groupMemberDecl(GroupDef &gd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang)
 {
@@ -77,7 +64,7 @@ void writeCompoundItem(OutputList &ol, GroupDef &gd, Definition *item, const QCS
   ol.writeObjectLink(item->getReference(), item->getOutputFileBase(), 0, linkText);
   if (tagFileWanted()) writeTagElement(tagName, tagValue);
   ol.endMemberItem();
-  if (!item->briefDescription().isEmpty() && briefMemberDescOption())
+  if (!item->briefDescription().isEmpty() && options().BRIEF_MEMBER_DESC)
   {
     ol.startMemberDescription(item->getOutputFileBase(), 0);
     ol.generateDoc(gd.briefFile(), gd.briefLine(), item, 0, item->briefDescription(), FALSE, FALSE, 0, TRUE);
@@ -88,7 +75,7 @@ void writeCompoundItem(OutputList &ol, GroupDef &gd, Definition *item, const QCS
 
 void writeGroupGraph(GroupDef &gd, OutputList &ol)
 {
-  if (!Config_getBool("HAVE_DOT")) return;
+  if (!options().HAVE_DOT) return;
   DotGroupCollaboration graph(&gd);
   if (graph.isTrivial()) return;
   msg("Generating dependency graph for group %s\n", gd.qualifiedName().data());
@@ -199,7 +186,7 @@ void GroupDef::writeDocumentation(OutputList &ol)
 
 void GroupDef::writeDetailedDescription(OutputList &ol, const QCString &sectionTitleText)
 {
-  bool repeatBrief = repeatBriefOption();
+  bool repeatBrief = options().REPEAT_BRIEF;
   if (!((!briefDescription().isEmpty() && repeatBrief) || !documentation().isEmpty() ||
         !inbodyDocumentation().isEmpty()))
     return;

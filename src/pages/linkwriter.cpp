@@ -4,7 +4,7 @@
 #include "pages/linkwriter.h"
 
 #include "qregexp.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "model/arguments.h"
 #include "model/definition.h"
@@ -170,8 +170,8 @@ void writePageRef(OutputDocInterface &od, const char *cn, const char *mn)
   od.pushGeneratorState();
   od.disable(OutputGenerator::Html);
   od.disable(OutputGenerator::Man);
-  if (Config_getBool("PDF_HYPERLINKS")) od.disable(OutputGenerator::Latex);
-  if (Config_getBool("RTF_HYPERLINKS")) od.disable(OutputGenerator::RTF);
+  if (options().PDF_HYPERLINKS) od.disable(OutputGenerator::Latex);
+  if (options().RTF_HYPERLINKS) od.disable(OutputGenerator::RTF);
   od.startPageRef();
   od.docify(theTranslator->trPageAbbreviation());
   od.endPageRef(cn, mn);

@@ -4,9 +4,8 @@
 #include <set>
 #include <string>
 
-#include "config/optioncache.h"
 #include "base/substitute.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "model/classdef.h"
 #include "model/groupdef.h"
 #include "model/memberdef.h"
@@ -24,17 +23,9 @@
 
 namespace
 {
-bool generateTreeView()
-{
-  static OptionCached<bool> value;
-  return value.get([] { return Config_getBool("GENERATE_TREEVIEW"); });
-}
+bool generateTreeView() { return options().GENERATE_TREEVIEW; }
 
-bool briefMemberDesc()
-{
-  static OptionCached<bool> value;
-  return value.get([] { return Config_getBool("BRIEF_MEMBER_DESC"); });
-}
+bool briefMemberDesc() { return options().BRIEF_MEMBER_DESC; }
 
 // The context of documentation texts: the first given of cd, nd, gd, fd.
 Definition *textContext(ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd)
@@ -162,8 +153,7 @@ void MemberList::writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *n
                                    const char *title, const char *subtitle, DefinitionIntf::DefType compoundType, bool,
                                    bool showInline, ClassDef *inheritedFrom)
 {
-  static OptionCached<bool> vhdlOpt;
-  bool optimizeVhdl = vhdlOpt.get([] { return Config_getBool("OPTIMIZE_OUTPUT_VHDL"); });
+  bool optimizeVhdl = options().OPTIMIZE_OUTPUT_VHDL;
   QCString inheritId;
   countDecMembers(FALSE, gd);
   int num = numDecMembers();

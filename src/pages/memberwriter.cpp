@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "base/escape.h"
-#include "config/optioncache.h"
 #include "base/substitute.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
 #include "graph/dot.h"
@@ -46,41 +45,6 @@
 
 namespace
 {
-// The options the writers read on every call, read once per run.
-struct WriterOptions
-{
-  bool briefMemberDesc;
-  bool repeatBrief;
-  bool hideScopeNames;
-  bool inlineInfo;
-  bool extractPrivate;
-  bool extractStatic;
-  bool extractAll;
-  bool warnIfUndoc;
-  bool warnNoParamDoc;
-  int enumValuesPerLine;
-  bool generateTagFile;
-};
-
-const WriterOptions &writerOptions()
-{
-  static OptionCached<WriterOptions> cache;
-  return cache.get([] {
-    WriterOptions o;
-    o.briefMemberDesc = Config_getBool("BRIEF_MEMBER_DESC");
-    o.repeatBrief = Config_getBool("REPEAT_BRIEF");
-    o.hideScopeNames = Config_getBool("HIDE_SCOPE_NAMES");
-    o.inlineInfo = Config_getBool("INLINE_INFO");
-    o.extractPrivate = Config_getBool("EXTRACT_PRIVATE");
-    o.extractStatic = Config_getBool("EXTRACT_STATIC");
-    o.extractAll = Config_getBool("EXTRACT_ALL");
-    o.warnIfUndoc = Config_getBool("WARN_IF_UNDOCUMENTED");
-    o.warnNoParamDoc = Config_getBool("WARN_NO_PARAMDOC");
-    o.enumValuesPerLine = Config_getInt("ENUM_VALUES_PER_LINE");
-    o.generateTagFile = !Config_getString("GENERATE_TAGFILE").isEmpty();
-    return o;
-  });
-}
 
 const QRegExp &anonymousMarker()
 {
@@ -177,7 +141,7 @@ void MemberDef::_addToSearchIndex()
 void MemberDef::_writeTagData(DefinitionIntf::DefType compoundType)
 {
   // Without a tag file the mark would guard nothing.
-  if (!writerOptions().generateTagFile) return;
+  if (options().GENERATE_TAGFILE.isEmpty()) return;
   uint typeMask = 1u << (uint)compoundType;
   if (m_impl->tagDataWritten & typeMask) return;
   tellTagData(typeMask, TagDataBegins);
@@ -206,7 +170,7 @@ void MemberDef::writeLink(OutputList &ol, ClassDef *, NamespaceDef *, FileDef *f
   SrcLangExt lang = getLanguage();
   QCString sep = getLanguageSpecificSeparator(lang, TRUE);
   QCString n = name();
-  if (!writerOptions().hideScopeNames)
+  if (!options().HIDE_SCOPE_NAMES)
   {
     if (m_impl->rare().enumScope && m_impl->livesInsideEnum) n.prepend(m_impl->rare().enumScope->displayName() + sep);
     if (m_impl->classDef && gd && !isRelated())
@@ -273,7 +237,7 @@ void MemberDef::writeEnumDeclaration(OutputList &typeDecl, ClassDef *cd, Namespa
     typeDecl.writeChar(' ');
   }
 
-  int perLine = writerOptions().enumValuesPerLine;
+  int perLine = options().ENUM_VALUES_PER_LINE;
   if (numVisibleEnumValues == 0 || perLine <= 0) return;
   bool wrap = numVisibleEnumValues > perLine;
   typeDecl.docify("{ ");
@@ -324,7 +288,7 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
 {
   // Values show inside their enumeration's row except on group pages.
   if (isEnumValue() && !inGroup) return;
-  const WriterOptions &opt = writerOptions();
+  const Options &opt = options();
   Definition *d = firstContainer(cd, nd, fd, gd);
   if (d == 0) return;
   _writeTagData(compoundType);
@@ -409,8 +373,8 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
   // The name, as a link when its documentation may be shown.
   if (!name().isEmpty() && name().at(0) != '@')
   {
-    bool hiddenByProtection = m_impl->prot == Private && !opt.extractPrivate && !isFriend();
-    bool hiddenAsStatic = isStatic() && m_impl->classDef == 0 && !opt.extractStatic;
+    bool hiddenByProtection = m_impl->prot == Private && !opt.EXTRACT_PRIVATE && !isFriend();
+    bool hiddenAsStatic = isStatic() && m_impl->classDef == 0 && !opt.EXTRACT_STATIC;
     if ((isLinkable() || hasDocumentation()) && !hiddenByProtection && !hiddenAsStatic)
     {
       if (annMemb)
@@ -510,7 +474,7 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
   if (endAnonScopeNeeded) ol.endAnonTypeScope(--s_indentLevel);
 
   // The brief description with its link to the detailed block.
-  if (!briefDescription().isEmpty() && opt.briefMemberDesc)
+  if (!briefDescription().isEmpty() && opt.BRIEF_MEMBER_DESC)
   {
     Definition *scope = getOuterScope() ? getOuterScope() : d;
     ol.startMemberDescription(anchor(), inheritId);
@@ -591,7 +555,7 @@ void appendLabels(QStrList &sl, const MemberDef *md, const LabelRule (&rules)[N]
 
 void MemberDef::_getLabels(QStrList &sl, Definition *container) const
 {
-  bool inlineInfo = writerOptions().inlineInfo;
+  bool inlineInfo = options().INLINE_INFO;
   Specifier lvirt = virtualness();
   bool inherited = m_impl->classDef && container && container->definitionType() == TypeClass &&
                    container != (Definition *)m_impl->classDef;
@@ -988,8 +952,8 @@ void MemberDef::writeDocumentation(MemberList *ml, OutputList &ol, const char *s
   ol.endIndent();
   ol.popGeneratorState();
 
-  const WriterOptions &opt = writerOptions();
-  if (!opt.extractAll && opt.warnIfUndoc && opt.warnNoParamDoc && !Lumenta::suppressDocWarnings)
+  const Options &opt = options();
+  if (!opt.EXTRACT_ALL && opt.WARN_IF_UNDOCUMENTED && opt.WARN_NO_PARAMDOC && !Lumenta::suppressDocWarnings)
   {
     if (!hasDocumentedParams())
       warn_doc_error(docFile(), docLine(), "parameters of member %s are not (all) documented", qualifiedName().data());
@@ -1083,7 +1047,7 @@ void MemberDef::_writeDocHeader(MemberList *ml, OutputList &ol, Definition *cont
   {
     ol.startLumeAnchor(cfname, cname, memAnchor, lumeName, argsString());
     ol.startMemberDoc(ciname, name(), memAnchor, title, showInline);
-    if (!writerOptions().hideScopeNames && getLanguage() == SrcLangExt_Cpp)
+    if (!options().HIDE_SCOPE_NAMES && getLanguage() == SrcLangExt_Cpp)
     {
       QList<ArgumentList> lists;
       if (m_impl->rare().defTmpArgLists)
@@ -1175,7 +1139,7 @@ void MemberDef::_writeDocHeader(MemberList *ml, OutputList &ol, Definition *cont
 void MemberDef::_writeDocBody(OutputList &ol, Definition *container, const QCString &scopeName, const QCString &cfname,
                               const QCString &ciname, const QCString &cname)
 {
-  const WriterOptions &opt = writerOptions();
+  const Options &opt = options();
   Definition *ctx = getOuterScope() ? getOuterScope() : container;
   if (hasMultiLineInitializer())
   {
@@ -1195,7 +1159,7 @@ void MemberDef::_writeDocBody(OutputList &ol, Definition *container, const QCStr
   QCString brief = src->briefDescription();
   QCString detailed = src->documentation();
   ArgumentList *docArgList = src->m_impl->defArgList;
-  if (!brief.isEmpty() && (opt.repeatBrief || !opt.briefMemberDesc))
+  if (!brief.isEmpty() && (opt.REPEAT_BRIEF || !opt.BRIEF_MEMBER_DESC))
   {
     ol.startParagraph();
     ol.generateDoc(briefFile(), briefLine(), ctx, this, brief, FALSE, FALSE, 0, TRUE, FALSE);
@@ -1405,9 +1369,9 @@ namespace
 // inside a paragraph, which no HTML parser keeps.
 void writeCallGraphOf(MemberDef *md, OutputList &ol, bool inverse)
 {
-  bool wanted = inverse ? (md->hasCallerGraph() || Config_getBool("CALLER_GRAPH"))
-                        : (md->hasCallGraph() || Config_getBool("CALL_GRAPH"));
-  if (!wanted || !(md->isFunction() || md->isSlot() || md->isSignal()) || !Config_getBool("HAVE_DOT")) return;
+  bool wanted =
+      inverse ? (md->hasCallerGraph() || options().CALLER_GRAPH) : (md->hasCallGraph() || options().CALL_GRAPH);
+  if (!wanted || !(md->isFunction() || md->isSlot() || md->isSignal()) || !options().HAVE_DOT) return;
   DotCallGraph graph(md, inverse);
   if (graph.isTooBig())
   {
@@ -1454,7 +1418,7 @@ QCString simplifyTypeForTable(const QCString &s)
 
 void MemberDef::writeMemberDocSimple(OutputList &ol, Definition *container)
 {
-  const WriterOptions &opt = writerOptions();
+  const Options &opt = options();
   Definition *scope = getOuterScope();
   QCString lumeName = name();
   if (lumeName.at(0) == '@') lumeName = "__unnamed__";
@@ -1497,7 +1461,7 @@ void MemberDef::writeMemberDocSimple(OutputList &ol, Definition *container)
 
   ol.startInlineMemberDoc();
   Definition *ctx = scope ? scope : container;
-  if (!briefDescription().isEmpty() && (opt.repeatBrief || !opt.briefMemberDesc))
+  if (!briefDescription().isEmpty() && (opt.REPEAT_BRIEF || !opt.BRIEF_MEMBER_DESC))
     ol.generateDoc(briefFile(), briefLine(), ctx, this, briefDescription(), FALSE, FALSE, 0, TRUE, FALSE);
   if (!documentation().isEmpty()) ol.generateDoc(docFile(), docLine(), ctx, this, documentation() + "\n", FALSE, FALSE);
   ol.endInlineMemberDoc();

@@ -2,7 +2,7 @@
 // of nested namespaces that namespace and file pages show.
 #include "model/namespacedef.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "base/escape.h"
 #include "index/index.h"
@@ -26,13 +26,6 @@
 
 namespace
 {
-OptionCached<bool> g_nsVhdl;
-
-bool nsOption(OptionCached<bool> &cache, const char *name)
-{
-  return cache.get([name] { return Config::instance()->getBool(__FILE__, __LINE__, name); });
-}
-
 // Whether `nd` belongs in a block that lists constant groups or not.
 bool belongsInBlock(const NamespaceDef *nd, bool isConstantGroup)
 {
@@ -60,7 +53,7 @@ QCString namespaceKeyword(const NamespaceDef *nd)
 
 void NamespaceSDict::writeDeclaration(OutputList &ol, const char *title, bool isConstantGroup, bool localName)
 {
-  if (count() == 0 || nsOption(g_nsVhdl, "OPTIMIZE_OUTPUT_VHDL")) return;
+  if (count() == 0 || options().OPTIMIZE_OUTPUT_VHDL) return;
   bool found = FALSE;
   SDict<NamespaceDef>::Iterator ni(*this);
   for (NamespaceDef *nd; (nd = ni.current()); ++ni)
@@ -72,8 +65,8 @@ void NamespaceSDict::writeDeclaration(OutputList &ol, const char *title, bool is
   }
   if (!found) return;
 
-  bool tag = !Config_getString("GENERATE_TAGFILE").isEmpty();
-  bool briefMemberDesc = briefMemberDescOption();
+  bool tag = !options().GENERATE_TAGFILE.isEmpty();
+  bool briefMemberDesc = options().BRIEF_MEMBER_DESC;
   ol.startMemberHeader("namespaces");
   ol.parseText(title);
   ol.endMemberHeader();
@@ -107,8 +100,6 @@ void NamespaceSDict::writeDeclaration(OutputList &ol, const char *title, bool is
 namespace
 {
 using NamespaceAction = LayoutAction<NamespaceDef>;
-
-OptionCached<bool> g_nsTreeView, g_nsSeparatePages;
 
 void nsMemberDecl(NamespaceDef &nd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt lang)
 {
@@ -166,7 +157,7 @@ const NamespaceAction g_nsActions[] = {
 
 void NamespaceDef::writeDocumentation(OutputList &ol)
 {
-  bool treeView = nsOption(g_nsTreeView, "GENERATE_TREEVIEW");
+  bool treeView = options().GENERATE_TREEVIEW;
   QCString pageTitle = title();
   QCString base = getOutputFileBase();
   startFile(ol, base, name(), pageTitle, HLI_NamespaceVisible, !treeView);
@@ -199,7 +190,7 @@ void NamespaceDef::writeDocumentation(OutputList &ol)
   endFileWithNavPath(this, ol);
   // closes the compound, then writes the class elements queued meanwhile
   if (tag) endTagFileCompound(this);
-  if (nsOption(g_nsSeparatePages, "SEPARATE_MEMBER_PAGES"))
+  if (options().SEPARATE_MEMBER_PAGES)
   {
     if (MemberList *ml = getMemberList(MemberListType_allMembersList)) ml->sort();
     writeMemberPages(ol);
@@ -208,7 +199,7 @@ void NamespaceDef::writeDocumentation(OutputList &ol)
 
 void NamespaceDef::writeDetailedDescription(OutputList &ol, const QCString &title)
 {
-  if (!((!briefDescription().isEmpty() && repeatBriefOption()) || !documentation().isEmpty())) return;
+  if (!((!briefDescription().isEmpty() && options().REPEAT_BRIEF) || !documentation().isEmpty())) return;
   writeDetailsHeading(ol, title);
   ol.startTextBlock(FALSE);
   writeScopeDetailedText(ol, this);
@@ -232,12 +223,12 @@ void NamespaceDef::writeMemberDocumentation(OutputList &ol, MemberListType lt, c
 
 void NamespaceDef::startMemberDocumentation(OutputList &ol)
 {
-  startScopeMemberDocumentation(ol, nsOption(g_nsSeparatePages, "SEPARATE_MEMBER_PAGES"));
+  startScopeMemberDocumentation(ol, options().SEPARATE_MEMBER_PAGES);
 }
 
 void NamespaceDef::endMemberDocumentation(OutputList &ol)
 {
-  endScopeMemberDocumentation(ol, nsOption(g_nsSeparatePages, "SEPARATE_MEMBER_PAGES"));
+  endScopeMemberDocumentation(ol, options().SEPARATE_MEMBER_PAGES);
 }
 
 void NamespaceDef::addNamespaceAttributes(OutputList &ol)

@@ -3,14 +3,13 @@
 #include "model/pagedef.h"
 
 #include "base/escape.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "index/index.h"
 #include "doc/indexintf.h"
 #include "model/groupdef.h"
 #include "model/lumenta.h"
 #include "model/membergroup.h"
 #include "model/namespacedef.h"
-#include "config/optioncache.h"
 #include "model/reflist.h"
 #include "model/section.h"
 #include "output/outputlist.h"
@@ -50,14 +49,12 @@ bool isGeneratedListPage(const QCString &name)
 
 void PageDef::writeDocumentation(OutputList &ol)
 {
-  static OptionCached<bool> treeViewOpt;
-  bool generateTreeView = treeViewOpt.get([] { return (bool)Config_getBool("GENERATE_TREEVIEW"); });
+  bool generateTreeView = options().GENERATE_TREEVIEW;
   QCString pageName = escapeCharsInString(name(), FALSE, TRUE);
   QCString manPageName = escapeCharsInString(name(), TRUE, TRUE);
   QCString fileBase = getOutputFileBase();
   Definition *outer = getOuterScope();
-  bool outerNavPath =
-      outer && outer != static_cast<Definition *>(Lumenta::globalScope) && !Config_getBool("DISABLE_INDEX");
+  bool outerNavPath = outer && outer != static_cast<Definition *>(Lumenta::globalScope) && !options().DISABLE_INDEX;
 
   ol.pushGeneratorState();
   if (m_nestingLevel > 0)
@@ -98,7 +95,7 @@ void PageDef::writeDocumentation(OutputList &ol)
   }
   ol.popGeneratorState();
 
-  if (!Config_getString("GENERATE_TAGFILE").isEmpty() && !isGeneratedListPage(name())) writeTagFileCompound();
+  if (!options().GENERATE_TAGFILE.isEmpty() && !isGeneratedListPage(name())) writeTagFileCompound();
   if (Lumenta::indexList) Lumenta::indexList->addIndexItem(this, 0, 0, filterTitle(m_title));
 }
 

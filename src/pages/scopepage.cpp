@@ -2,7 +2,7 @@
 #include "pages/scopepage.h"
 
 #include "qregexp.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "base/escape.h"
 #include "model/searchindexintf.h"
 #include "model/definition.h"
@@ -12,20 +12,6 @@
 #include "model/scopestate_p.h"
 #include "translator/language.h"
 #include "translator/translator.h"
-
-namespace
-{
-bool option(OptionCached<bool> &cache, const char *name)
-{
-  return cache.get([name] { return Config::instance()->getBool(__FILE__, __LINE__, name); });
-}
-
-OptionCached<bool> g_briefMemberDesc, g_repeatBrief, g_createSubdirs;
-} // namespace
-
-bool repeatBriefOption() { return option(g_repeatBrief, "REPEAT_BRIEF"); }
-
-bool briefMemberDescOption() { return option(g_briefMemberDesc, "BRIEF_MEMBER_DESC"); }
 
 void reportForeignLayoutEntry(const LayoutDocEntry &e, const char *part)
 {
@@ -40,7 +26,7 @@ QCString sectionTitle(const LayoutDocEntry &e, SrcLangExt lang)
 void writeScopeBriefDescription(OutputList &ol, Definition *d)
 {
   QCString brief = d->briefDescription();
-  if (!brief.isEmpty() && option(g_briefMemberDesc, "BRIEF_MEMBER_DESC"))
+  if (!brief.isEmpty() && options().BRIEF_MEMBER_DESC)
   {
     ol.startParagraph();
     ol.generateDoc(d->briefFile(), d->briefLine(), d, 0, brief, TRUE, FALSE, 0, TRUE, FALSE);
@@ -48,7 +34,7 @@ void writeScopeBriefDescription(OutputList &ol, Definition *d)
     ol.disable(OutputGenerator::RTF);
     ol.writeString(" \n");
     ol.enable(OutputGenerator::RTF);
-    if (option(g_repeatBrief, "REPEAT_BRIEF") || !d->documentation().isEmpty())
+    if (options().REPEAT_BRIEF || !d->documentation().isEmpty())
     {
       ol.disableAllBut(OutputGenerator::Html);
       ol.startTextLink(0, "details");
@@ -88,7 +74,7 @@ void writeScopeDetailedText(OutputList &ol, Definition *d)
 {
   QCString brief = d->briefDescription();
   QCString doc = d->documentation();
-  bool repeatBrief = option(g_repeatBrief, "REPEAT_BRIEF");
+  bool repeatBrief = options().REPEAT_BRIEF;
   if (!brief.isEmpty() && repeatBrief)
   {
     ol.generateDoc(d->briefFile(), d->briefLine(), d, 0, brief, FALSE, FALSE);
@@ -118,14 +104,14 @@ void writeScopeAuthorSection(OutputList &ol)
   ol.startGroupHeader(0);
   ol.parseText(theTranslator->trAuthor(TRUE, TRUE));
   ol.endGroupHeader(0);
-  ol.parseText(theTranslator->trGeneratedAutomatically(Config_getString("PROJECT_NAME")));
+  ol.parseText(theTranslator->trGeneratedAutomatically(options().PROJECT_NAME));
   ol.popGeneratorState();
 }
 
 void writeScopeQuickMemberLinks(OutputList &ol, const MemberList *all, const MemberDef *currentMd,
                                 bool (*belongs)(const MemberDef *md, const Definition *scope), const Definition *scope)
 {
-  bool createSubdirs = option(g_createSubdirs, "CREATE_SUBDIRS");
+  bool createSubdirs = options().CREATE_SUBDIRS;
   ol.writeString("      <div class=\"navtab\">\n");
   ol.writeString("        <table>\n");
   if (all)
@@ -170,7 +156,7 @@ void addTitleWordsToSearchIndex(Definition *d, const QCString &title)
   for (int p = 0; (p = wordPattern.match(title, p, &len)) != -1; p += len) si->addWord(title.mid(p, len), TRUE);
 }
 
-bool tagFileWanted() { return !Config_getString("GENERATE_TAGFILE").isEmpty(); }
+bool tagFileWanted() { return !options().GENERATE_TAGFILE.isEmpty(); }
 
 void writeTagElement(const char *tag, const QCString &value, const QCString &suffix)
 {

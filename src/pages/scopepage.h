@@ -128,10 +128,6 @@ void writeScopeSummaryLinks(OutputList &ol, LayoutDocManager::LayoutPart part, S
 //! only).
 void writeScopeMemberPages(OutputList &ol, QList<MemberList> &lists, const char *scopeName, Definition *container);
 
-//! REPEAT_BRIEF and BRIEF_MEMBER_DESC, read once for the run.
-bool repeatBriefOption();
-bool briefMemberDescOption();
-
 //! Makes `d`'s page the current document of the search index, with its
 //! local name as a title word, when an index is collected.
 void addPageToSearchIndex(Definition *d);

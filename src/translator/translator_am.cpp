@@ -1,6 +1,6 @@
 #include "translator/translator_am.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // "փաստագրված " only when not everything is extracted.
@@ -323,7 +323,7 @@ QCString TranslatorArmenian::trLegendDocs()
          "\\endcode\n"
          "Արդյունքում կստանանք հետևյալ գծագիրը."
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "Գծագրի ուղղանկյունները ունեն հետևյալ իմաստը.\n"

@@ -1,6 +1,6 @@
 #include "translator/translator_ar.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // Arabic plurals are words of their own, and there are no capitals.
@@ -272,7 +272,7 @@ QCString TranslatorArabic::trLegendDocs()
          "If the \\c MAX_DOT_GRAPH_HEIGHT tag in the configuration file "
          "is set to 240 this will result in the following graph:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center>\n"
          "<p>\n"
          "The boxes in the above graph have the following meaning:\n"

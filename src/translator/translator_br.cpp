@@ -1,6 +1,6 @@
 #include "translator/translator_br.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // The literals are UTF-8, the set the class declares; no recoding.
@@ -300,7 +300,7 @@ QCString BR::trLegendDocs()
          "\\endcode\n"
          "Isto irá gerar o seguinte gráfo:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "As caixas no grafo acima têm as seguintes interpretações:\n"

@@ -1,6 +1,6 @@
 #include "translator/translator_ca.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // lead, the "documented" piece unless everything is extracted, then the rest.
@@ -108,7 +108,7 @@ QCString TranslatorCatalan::trLegendDocs()
          "\\endcode\n"
          "Resultarà el gràfic següent:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center>\n"
          "<p>\n"
          "Les caixes del gràfic tenen el significat següent:\n"

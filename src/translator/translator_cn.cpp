@@ -1,6 +1,6 @@
 #include "translator/translator_cn.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // The kind words of the titles and the "generated from" sentences; Service
@@ -280,7 +280,7 @@ QCString TranslatorChinese::trLegendDocs()
          "\\endcode\n"
          "结果将会生成以下图:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "上图中的矩形有如下意义:\n"

@@ -1,6 +1,6 @@
 #include "translator/translator_cz.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 #define CZ TranslatorCzech
@@ -309,7 +309,7 @@ QCString CZ::trLegendDocs()
          "\\endcode\n"
          "Výsledkem bude následující graf:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "Bloky (tj. uzly) v uvedeném grafu mají následující význam:\n"

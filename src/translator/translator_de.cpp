@@ -1,6 +1,6 @@
 #include "translator/translator_de.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 #define DE TranslatorGerman
@@ -293,7 +293,7 @@ QCString DE::trLegendDocs()
          "\\endcode\n"
          "Dies liefert den folgenden Graphen:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "Die Rechtecke in obigem Graphen bedeuten:\n"

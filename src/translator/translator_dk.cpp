@@ -2,7 +2,7 @@
 
 #include <ctype.h>
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // The literals below are written in UTF-8 and compiled into ISO-8859-1, the
@@ -300,7 +300,7 @@ QCString DK::trLegendDocs()
          "Hvis \\c MAX_DOT_GRAPH_HEIGHT i konfigurationsfilen er sat til 240, vil dette resultere i "
          "følgende graf:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "Kasserne i ovenstående graf har følgende betydning:\n"

@@ -1,9 +1,9 @@
 #include "translator/translator_en.h"
 
 #include "translator/translator_helpers.h"
-#include "config/config.h"
+#include "config/options.h"
 
-static QCString dotImageFormat() { return Config_getEnum("DOT_IMAGE_FORMAT"); }
+static QCString dotImageFormat() { return options().DOT_IMAGE_FORMAT; }
 
 static QCString listOfAll(bool extractAll, const char *what)
 {

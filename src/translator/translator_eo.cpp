@@ -1,6 +1,6 @@
 #include "translator/translator_eo.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // The word chosen by first_capital and, unless singular, the plural "j".
@@ -323,7 +323,7 @@ QCString TranslatorEsperanto::trLegendDocs()
          "\\endcode\n"
          "Tio ĉi rezultos en la sekva diagramo:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "La skatoloj de la supra diagramo havas la sekvajn signifojn:\n"

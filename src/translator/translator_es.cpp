@@ -1,6 +1,6 @@
 #include "translator/translator_es.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 using ES = TranslatorSpanish;
@@ -307,7 +307,7 @@ QCString ES::trLegendDocs()
          "\\endcode\n"
          "Dará como resultado el siguiente gráfico:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "Las cajas del gráfico superior tienen el siguiente significado:\n"

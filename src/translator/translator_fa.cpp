@@ -1,6 +1,6 @@
 #include "translator/translator_fa.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // The kind words of the titles and of the "generated from" sentence; Service
@@ -318,7 +318,7 @@ QCString TranslatorPersian::trLegendDocs()
          "If the \\c MAX_DOT_GRAPH_HEIGHT tag in the configuration file "
          "is set to 240 this will result in the following graph:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center>\n"
          "<p>\n"
          "The boxes in the above graph have the following meaning:\n"

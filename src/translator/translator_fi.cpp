@@ -1,6 +1,6 @@
 #include "translator/translator_fi.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // Whole words for the singular and the plural.
@@ -335,7 +335,7 @@ QCString TranslatorFinnish::trLegendDocs()
          "\\endcode\n"
          "Tuloksena on seuraavanlainen kaavio:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "Ylläolevassa kaaviossa laatikoilla on seuraavat merkitykset:\n"

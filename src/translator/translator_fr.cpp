@@ -1,6 +1,6 @@
 #include "translator/translator_fr.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // The literals below are written in UTF-8 and compiled into ISO-8859-1, the
@@ -329,7 +329,7 @@ QCString FR::trLegendDocs()
          "Si la valeur 240 est attribuée au tag \\c MAX_DOT_GRAPH_HEIGHT du fichier de configuration, "
          "cela générera le graphe suivant :"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "Les rectangles du graphe ci-dessus ont la signification suivante :\n"

@@ -1,6 +1,6 @@
 #include "translator/translator_gr.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 #define GR TranslatorGreek
@@ -279,7 +279,7 @@ QCString GR::trLegendDocs()
          "\\endcode\n"
          "Αυτό οδηγεί στο επόμενο διάγραμμα:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "Τα κουτιά στο παραπάνω διάγραμμα έχουν την ακόλουθη σημασία:\n"

@@ -1,11 +1,11 @@
 #include "translator/translator_helpers.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator.h"
 
 QCString text(const char *s) { return QCString(s); }
 
-bool optimizeForC() { return Config_getBool("OPTIMIZE_OUTPUT_FOR_C"); }
+bool optimizeForC() { return options().OPTIMIZE_OUTPUT_FOR_C; }
 
 QCString noun(bool first_capital, bool singular, const char *capital, const char *lower, const char *singularEnd,
               const char *pluralEnd)

@@ -1,6 +1,6 @@
 #include "translator/translator_hr.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 #define HR TranslatorCroatian
@@ -267,7 +267,7 @@ QCString HR::trLegendDocs()
          "\\endcode\n"
          "To će rezultirati grafikonom:"
          "<p><center><img src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center>\n"
          "<p>\n"
          "Pravokutnici imaju sljedeće značenje:\n"

@@ -1,6 +1,6 @@
 #include "translator/translator_hu.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // "A" and the rest of the article chosen by the first byte of name; the
@@ -322,7 +322,7 @@ QCString TranslatorHungarian::trLegendDocs()
          "Ha a konfigurációs fájl \\c MAX_DOT_GRAPH_HEIGHT elemének értéke 240, "
          "akkor a Lumenta a következő ábrát készíti:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "Az ábrán levő dobozok jelentése:\n"

@@ -1,6 +1,6 @@
 #include "translator/translator_id.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // The noun chosen by first_capital; the plural repeats the lower-case noun
@@ -352,7 +352,7 @@ QCString TranslatorIndonesian::trLegendDocs()
          "Apabila tag \\c MAX_DOT_GRAPH_HEIGHT di file konfigurasi diset ke 240 "
          "hasilnya akan menjadi bagan berikut ini:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "Kotak-kotak pada bagan di atas mempunyai arti sebagai berikut:\n"

@@ -1,6 +1,6 @@
 #include "translator/translator_it.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // The literals are UTF-8, the set the class declares; no recoding.
@@ -335,7 +335,7 @@ QCString IT::trLegendDocs()
          "\\endcode\n"
          "Verrà prodotto il grafo seguente:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "I riquadri nel grafo qui sopra hanno il seguente significato:\n"

@@ -1,6 +1,6 @@
 #include "translator/translator_jp.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // An optional name counts as given only when it holds text: an empty one
@@ -52,7 +52,7 @@ QCString TranslatorJapanese::trMemberTypedefDocumentation() { return "型定義"
 QCString TranslatorJapanese::trMemberEnumerationDocumentation() { return "列挙型"; }
 QCString TranslatorJapanese::trMemberFunctionDocumentation()
 {
-  return Config_getBool("OPTIMIZE_OUTPUT_JAVA") ? "メソッド" : "関数";
+  return options().OPTIMIZE_OUTPUT_JAVA ? "メソッド" : "関数";
 }
 QCString TranslatorJapanese::trMemberDataDocumentation() { return optimizeForC() ? "構造体" : "変数"; }
 QCString TranslatorJapanese::trMore() { return "[詳細]"; }
@@ -291,7 +291,7 @@ QCString TranslatorJapanese::trLegendDocs()
          "設定ファイル中で、タグ \\c MAX_DOT_GRAPH_HEIGHT が 200 にセットされた場合、"
          "次のようなグラフとなります。"
          "<p><center><img src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center>\n"
          "<p>\n"
          "上のグラフ内のボックスには次のような意味があります。\n"

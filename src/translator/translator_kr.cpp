@@ -1,6 +1,6 @@
 #include "translator/translator_kr.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // An optional name counts as given only when it holds text: an empty one
@@ -321,7 +321,7 @@ QCString TranslatorKorean::trLegendDocs()
          "\\endcode\n"
          "다음과 같은 그래프가 출력될 것입니다. :"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "위 그래프의 박스들은 다음과 같은 의미를 가집니다. :\n"

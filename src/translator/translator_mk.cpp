@@ -1,6 +1,6 @@
 #include "translator/translator_mk.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // The kind words of the page titles (with a leading blank) and of the
@@ -310,7 +310,7 @@ QCString TranslatorMacedonian::trLegendDocs()
          "Ако ознаката \\c MAX_DOT_GRAPH_HEIGHT во конфигурациската датотека е поставена на 240, "
          "ова ќе резултира со следниот дијаграм:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "Правоаголниците во дијаграмот погоре го имаат следното значење:\n"

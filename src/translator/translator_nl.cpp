@@ -1,6 +1,6 @@
 #include "translator/translator_nl.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // The class is used without the recoding wrapper, so its literals are the
@@ -306,7 +306,7 @@ QCString NL::trLegendDocs()
          "\\endcode\n"
          "Dit voorbeeld zal resulteren in de volgende graaf:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "De rechthoeken in the bovenstaande graaf hebben de volgende betekenis:\n"

@@ -1,7 +1,7 @@
 // Compiled into ISO-8859-1, the set idLanguageCharset names.
 #include "translator/translator_no.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 #define NO TranslatorNorwegian
@@ -265,7 +265,7 @@ QCString NO::trLegendDocs()
          "Hvis \\c MAX_DOT_GRAPH_HEIGHT er satt til 200 i konfigurasjonsfila vil dette resultere i følgende "
          "graf:"
          "<p><center><img src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center>\n"
          "<p>\n"
          "Boksene i grafen over betyr følgende:\n"

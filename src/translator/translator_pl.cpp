@@ -1,6 +1,6 @@
 #include "translator/translator_pl.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 #define PL TranslatorPolish
@@ -289,7 +289,7 @@ QCString PL::trLegendDocs()
          "\\endcode\n"
          "Rezultat na następującym wykresie:"
          "<p><center><img src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "Prostokąty w powyższym wykresie mają następujące znaczenie:\n"

@@ -1,6 +1,6 @@
 #include "translator/translator_pt.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // The literals are UTF-8, the set the class declares; no recoding.
@@ -298,7 +298,7 @@ QCString PT::trLegendDocs()
          "\\endcode\n"
          "Isto irá gerar o seguinte gráfo:"
          "<p><center><img src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center>\n"
          "<p>\n"
          "As caixas no grafo anterior têm as seguintes interpretações:\n"

@@ -3,7 +3,7 @@
 // have always shown.
 #include "translator/translator_ro.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 #define RO TranslatorRomanian
@@ -312,7 +312,7 @@ QCString RO::trLegendDocs()
          "Dacă eticheta \\c MAX_DOT_GRAPH_HEIGHT din fişierul de configurare este setată la 200, acesta este "
          "graful rezultat:"
          "<p><center><img src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center>\n"
          "<p>\n"
          "Căsuţele din partea de sus au următoarea semnificaţie:\n"

@@ -1,6 +1,6 @@
 #include "translator/translator_ru.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 #define RU TranslatorRussian
@@ -295,7 +295,7 @@ QCString RU::trLegendDocs()
          "\\endcode\n"
          "Если \\c MAX_DOT_GRAPH_HEIGHT в конфигурационном файле установлен в 240, получится следующий граф:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "Прямоугольники в этом графе имеют следующее значение:\n"

@@ -1,6 +1,6 @@
 #include "translator/translator_si.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 #define SI TranslatorSlovene
@@ -276,7 +276,7 @@ QCString SI::trLegendDocs()
          "If the \\c MAX_DOT_GRAPH_HEIGHT tag in the configuration file is set to 200 this will result in "
          "the following graph:"
          "<p><center><img src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center>\n"
          "<p>\n"
          "The boxes in the above graph have the following meaning:\n"
@@ -303,7 +303,7 @@ QCString SI::trTestList() { return "Test List"; }
 QCString SI::trDCOPMethods() { return "DCOP metode"; }
 QCString SI::trProperties() { return "IDL Lastnosti"; }
 QCString SI::trPropertyDocumentation() { return "Opis IDL lastnosti"; }
-QCString SI::trClasses() { return Config_getBool("OPTIMIZE_OUTPUT_FOR_C") ? "Podatkovne strukture" : "Razredi"; }
+QCString SI::trClasses() { return options().OPTIMIZE_OUTPUT_FOR_C ? "Podatkovne strukture" : "Razredi"; }
 QCString SI::trPackage(const char *name) { return "JAVA paket " + text(name); }
 QCString SI::trPackageList() { return "Seznam JAVA paketov"; }
 QCString SI::trPackageListDescription() { return "Seznam JAVA paketov (s kratkim opisom, če ta obstaja):"; }

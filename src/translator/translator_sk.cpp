@@ -2,7 +2,7 @@
 
 #include <stdlib.h>
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 #define SK TranslatorSlovak
@@ -319,7 +319,7 @@ QCString SK::trLegendDocs()
          "\\endcode\n"
          "Výsledkom bude nasledujúci graf:"
          "<p><center><img src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center>\n"
          "<p>\n"
          "Bloky (tj. uzly) v uvedenom grafe majú nasledujúci význam:\n"

@@ -1,6 +1,6 @@
 #include "translator/translator_sr.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 enum class KindWord {
@@ -304,7 +304,7 @@ QCString TranslatorSerbian::trLegendDocs()
          "Ako je \\c MAX_DOT_GRAPH_HEIGHT u konfiguracionoj datoteci postavljen na \\c 200 "
          "dobija se sledeći graf:"
          "<p><center><img src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center>\n"
          "<p>\n"
          "Ako graf ne može da stane u zadate okvire, biće isečen.\n"

@@ -3,7 +3,7 @@
 
 #include <ctype.h>
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 #define SV TranslatorSwedish
@@ -293,7 +293,7 @@ QCString SV::trLegendDocs()
          "Om \\c MAX_DOT_GRAPH_HEIGHT är satt till 240 i konfigurationsfilen kommer det resultera i följande "
          "graf:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "Rektanglarna i den ovanstående grafen har följande betydelser:\n"

@@ -1,6 +1,6 @@
 #include "translator/translator_tr.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // The kind words of the page titles (with a leading blank) and of the
@@ -328,7 +328,7 @@ QCString TranslatorTurkish::trLegendDocs()
          "\\endcode\n"
          "Bu kod aşağıdaki şemayı oluşturur:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "Yukarıdaki şemadaki kutular aşağıda açıklanmıştır:\n"

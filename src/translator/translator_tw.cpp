@@ -1,6 +1,6 @@
 #include "translator/translator_tw.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 using TW = TranslatorChinesetraditional;
@@ -269,7 +269,7 @@ QCString TW::trLegendDocs()
          "\\endcode\n"
          "若在組態檔中的 \\c MAX_DOT_GRAPH_HEIGHT 標籤設為240，將會產生下列的圖示:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "上圖中的方塊有下列意義:\n"

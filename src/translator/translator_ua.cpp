@@ -1,6 +1,6 @@
 #include "translator/translator_ua.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 #define UA TranslatorUkrainian
@@ -289,7 +289,7 @@ QCString UA::trLegendDocs()
          "\\endcode\n"
          "Таким чином, отримуємо наступний граф:"
          "<p><center><img src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center>\n"
          "<p>\n"
          "Прямокутники в цьому графі мають наступний зміст:\n"

@@ -1,6 +1,6 @@
 #include "translator/translator_vi.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // The kind words, English in both places; Service and Singleton have none.
@@ -315,7 +315,7 @@ QCString TranslatorVietnamese::trLegendDocs()
          "\\endcode\n"
          "Kết quả là graph sau:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center></p>\n"
          "<p>\n"
          "Các hộp trong graph trên có ý nghĩa như sau:\n"

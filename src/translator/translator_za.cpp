@@ -1,6 +1,6 @@
 #include "translator/translator_za.h"
 
-#include "config/config.h"
+#include "config/options.h"
 #include "translator/translator_helpers.h"
 
 // The texts are compiled into ISO 8859-1 and recoded to UTF-8 by the
@@ -304,7 +304,7 @@ QCString TranslatorAfrikaans::trLegendDocs()
          "As die \\c MAX_DOT_GRAPH_HEIGHT merker in die konfigurasie leër "
          "aan 240 gelyk gestel is, word die volgende diagram geproduseer:"
          "<p><center><img alt=\"\" src=\"graph_legend." +
-         Config_getEnum("DOT_IMAGE_FORMAT") +
+         options().DOT_IMAGE_FORMAT +
          "\"></center>\n"
          "<p>\n"
          "Die reghoeke in die diagram het die volgende betekenis:\n"

@@ -31,8 +31,7 @@ void setImageFileHook(ImageFileHook hook) { g_imageFileHook = hook; }
 
 void writeColoredImgData(const char *dir, ColoredImgDataItem *data)
 {
-  static OptionCached<ColorStyle> style;
-  const ColorStyle &cs = style.get(readColorStyle);
+  const ColorStyle cs = readColorStyle();
   for (ColoredImgDataItem *item = data; item && item->name; item++)
   {
     const QCString fileName = QCString(dir) + "/" + item->name;
@@ -51,8 +50,7 @@ void writeColoredImgData(const char *dir, ColoredImgDataItem *data)
 QCString replaceColorMarkers(const char *str)
 {
   if (str == 0 || *str == '\0') return QCString();
-  static OptionCached<ColorStyle> style;
-  const ColorStyle &cs = style.get(readColorStyle);
+  const ColorStyle cs = readColorStyle();
   static const char hex[] = "0123456789ABCDEF";
 
   // One pass from the left, as a search for "##[0-9A-Fa-f][0-9A-Fa-f]" would

@@ -6,7 +6,7 @@
 #include <ctype.h>
 #include <string.h>
 
-#include "config/config.h"
+#include "config/options.h"
 #include "qregexp.h"
 #include "qstring.h"
 #include "base/growbuf.h"
@@ -297,8 +297,7 @@ QCString removeRedundantWhiteSpace(const QCString &s)
     }
     if (p == e) return s;
   }
-  static OptionCached<bool> cliSupportOpt;
-  return normaliseWhiteSpace(s, cliSupportOpt.get([] { return (bool)Config_getBool("CPP_CLI_SUPPORT"); }));
+  return normaliseWhiteSpace(s, options().CPP_CLI_SUPPORT);
 }
 
 QCString removeRedundantWhiteSpace(const QCString &s, SrcLangExt lang)

@@ -15,7 +15,7 @@
 #include "qdir.h"
 #include "qthread.h"
 #include "base/portable.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 
 namespace
@@ -137,7 +137,7 @@ void queueEpsToPdfIn(const QCString &dir, const QCString &base)
     atexit(finishAtExit);
     pthread_atfork(nullptr, nullptr, forgetInChild);
   }
-  if (g_conversions.empty()) g_limit = epsToPdfLimit(Config_getInt("DOT_NUM_THREADS"), QThread::idealThreadCount());
+  if (g_conversions.empty()) g_limit = epsToPdfLimit(options().DOT_NUM_THREADS, QThread::idealThreadCount());
   Conversion c;
   c.dir = dir;
   c.base = base;

@@ -8,7 +8,7 @@
 
 #include "base/ftextstream.h"
 #include "base/growbuf.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "qdict.h"
 #include "qregexp.h"
 #include "util/util_p.h"
@@ -237,14 +237,14 @@ uint filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool
       case '-': t << "-\\/"; break;
       case '"': t << "\\char`\\\"{}"; break;
       case '[':
-        if (Config_getBool("PDF_HYPERLINKS") || insideItem)
+        if (options().PDF_HYPERLINKS || insideItem)
           t << "\\mbox{[}";
         else
           t << "[";
         break;
       case ']':
         if (pc == '[') t << "$\\,$";
-        if (Config_getBool("PDF_HYPERLINKS") || insideItem)
+        if (options().PDF_HYPERLINKS || insideItem)
           t << "\\mbox{]}";
         else
           t << "]";
@@ -355,8 +355,7 @@ QCString correctURL(const QCString &url, const QCString &relPath)
 QCString stripIndentation(const QCString &s)
 {
   if (s.isEmpty()) return s;
-  static OptionCached<int> tabSizeOpt;
-  int tabSize = tabSizeOpt.get([] { return (int)Config_getInt("TAB_SIZE"); });
+  int tabSize = options().TAB_SIZE;
   if (tabSize < 1) tabSize = 1;
   auto nextTabStop = [tabSize](int col) { return (col / tabSize + 1) * tabSize; };
 

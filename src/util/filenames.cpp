@@ -8,7 +8,7 @@
 #include "base/replacefile.h"
 #include "base/substitute.h"
 #include "config/message.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "base/version.h"
 #include "qdict.h"
 #include "qdir.h"
@@ -68,11 +68,7 @@ struct PlainFileNameChars
 
 constexpr PlainFileNameChars g_plainFileNameChars;
 
-bool caseSenseNames()
-{
-  static OptionCached<bool> opt;
-  return opt.get([] { return (bool)Config_getBool("CASE_SENSE_NAMES"); });
-}
+bool caseSenseNames() { return options().CASE_SENSE_NAMES; }
 
 } // namespace
 
@@ -130,8 +126,6 @@ QCString escapeCharsInString(const char *name, bool allowDots, bool allowUndersc
 
 QCString convertNameToFile(const char *name, bool allowDots, bool allowUnderscore)
 {
-  static OptionCached<bool> shortNamesOpt;
-  static OptionCached<bool> createSubdirsOpt;
   static QDict<int> g_shortNames(10007);
   static int g_usedNames = 1;
   static RunState state;
@@ -141,8 +135,8 @@ QCString convertNameToFile(const char *name, bool allowDots, bool allowUnderscor
     g_shortNames.clear();
     g_usedNames = 1;
   }
-  bool shortNames = shortNamesOpt.get([] { return (bool)Config_getBool("SHORT_NAMES"); });
-  bool createSubdirs = createSubdirsOpt.get([] { return (bool)Config_getBool("CREATE_SUBDIRS"); });
+  bool shortNames = options().SHORT_NAMES;
+  bool createSubdirs = options().CREATE_SUBDIRS;
 
   QCString result;
   if (shortNames)
@@ -180,7 +174,7 @@ QCString convertNameToFile(const char *name, bool allowDots, bool allowUnderscor
 
 QCString relativePathToRoot(const char *name)
 {
-  if (Config_getBool("CREATE_SUBDIRS"))
+  if (options().CREATE_SUBDIRS)
   {
     if (name == 0 || strchr(name, '/') != 0) return "../../";
   }
@@ -189,7 +183,7 @@ QCString relativePathToRoot(const char *name)
 
 bool createSubDirs(QDir &d)
 {
-  if (!Config_getBool("CREATE_SUBDIRS")) return true;
+  if (!options().CREATE_SUBDIRS) return true;
   QCString base = d.path().utf8() + "/";
   // A directory that cannot be made is skipped (its pages fail to open);
   // a link is refused, since the pages would be written where it points.
@@ -231,8 +225,7 @@ QCString stripPath(const char *s)
 int getPrefixIndex(const char *name)
 {
   if (name == 0 || *name == '\0') return 0;
-  static OptionCached<QStrList> ignorePrefixOpt;
-  QStrList &sl = ignorePrefixOpt.get([] { return Config_getList("IGNORE_PREFIX"); });
+  const QStrList &sl = options().IGNORE_PREFIX;
   QListIterator<char> it(sl);
   for (const char *s; (s = it.current()) != 0; ++it)
   {
@@ -254,7 +247,7 @@ QCString substituteKeywords(const QCString &s, const char *title, const char *pr
   result = substitute(result, "$projectname", projName);
   result = substitute(result, "$projectnumber", projNum);
   result = substitute(result, "$projectbrief", projBrief);
-  result = substitute(result, "$projectlogo", stripPath(Config_getString("PROJECT_LOGO")));
+  result = substitute(result, "$projectlogo", stripPath(options().PROJECT_LOGO));
   return result;
 }
 

@@ -27,7 +27,7 @@
 
 #include "base/portable.h"
 #include "base/replacefile.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "util/image_p.h"
 #include "util/util_p.h"
@@ -449,8 +449,7 @@ void clipRun(long long start, long long len, long long limit, long long &from, l
 
 ColorStyle readColorStyle()
 {
-  return {Config_getInt("HTML_COLORSTYLE_HUE"), Config_getInt("HTML_COLORSTYLE_SAT"),
-          Config_getInt("HTML_COLORSTYLE_GAMMA")};
+  return {options().HTML_COLORSTYLE_HUE, options().HTML_COLORSTYLE_SAT, options().HTML_COLORSTYLE_GAMMA};
 }
 
 void tintGreyLevel(int grey, int hue, int sat, int gamma, int rgb[3])
@@ -469,8 +468,7 @@ Image::Image(int w, int h) : width(std::max(w, 0)), height(std::max(h, 0))
 {
   data = new uchar[static_cast<size_t>(width) * static_cast<size_t>(height)]();
 
-  static OptionCached<ColorStyle> style;
-  const ColorStyle &cs = style.get(readColorStyle);
+  const ColorStyle cs = readColorStyle();
   int rgb[3];
   tintGreyLevel(235, cs.hue, cs.sat, cs.gamma, rgb);
   palette[2] = {uchar(rgb[0]), uchar(rgb[1]), uchar(rgb[2]), 255};
@@ -589,8 +587,7 @@ void Image::fillRect(int x, int y, int lwidth, int lheight, uchar colIndex, uint
 // The palette of `mode` (see Image::save) and its size.
 static const Color *paletteOf(int mode, int &size)
 {
-  static OptionCached<bool> useTransparency;
-  const bool transparent = useTransparency.get([] { return static_cast<bool>(Config_getBool("FORMULA_TRANSPARENT")); });
+  const bool transparent = options().FORMULA_TRANSPARENT;
   if (mode == 0)
   {
     size = sizeof(palette) / sizeof(palette[0]);

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "config/config.h"
+#include "config/options.h"
 #include "qcache.h"
 #include "qdir.h"
 #include "qfileinfo.h"
@@ -24,12 +24,9 @@ QCString stripFromPath(const QCString &path, const QStrList &l)
   return path.right(path.length() - length);
 }
 
-QCString stripFromPath(const QCString &path) { return stripFromPath(path, Config_getList("STRIP_FROM_PATH")); }
+QCString stripFromPath(const QCString &path) { return stripFromPath(path, options().STRIP_FROM_PATH); }
 
-QCString stripFromIncludePath(const QCString &path)
-{
-  return stripFromPath(path, Config_getList("STRIP_FROM_INC_PATH"));
-}
+QCString stripFromIncludePath(const QCString &path) { return stripFromPath(path, options().STRIP_FROM_INC_PATH); }
 
 bool patternMatch(const QFileInfo &fi, const QStrList *patList)
 {

@@ -19,7 +19,7 @@
 #include "base/debug.h"
 #include "base/portable.h"
 #include "base/replacefile.h"
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "qdatetime.h"
 #include "qfile.h"
@@ -60,18 +60,18 @@ QCString getFileFilter(const char *name, bool isSourceCode)
   if (name == 0) return QCString();
   QCString filterName;
   bool found = FALSE;
-  QStrList &filterSrcList = Config_getList("FILTER_SOURCE_PATTERNS");
+  const QStrList &filterSrcList = options().FILTER_SOURCE_PATTERNS;
   if (isSourceCode && !filterSrcList.isEmpty())
   {
     filterName = getFilterFromList(name, filterSrcList, found);
   }
   if (!found && filterName.isEmpty())
   {
-    filterName = getFilterFromList(name, Config_getList("FILTER_PATTERNS"), found);
+    filterName = getFilterFromList(name, options().FILTER_PATTERNS, found);
   }
   if (!found)
   {
-    filterName = Config_getString("INPUT_FILTER");
+    filterName = options().INPUT_FILTER;
   }
   return filterName;
 }
@@ -217,7 +217,7 @@ int repairUtf8(BufStr &buf, uint start)
 // exactly as read.
 QCString repairUtf8(const QCString &text)
 {
-  QCString enc = Config_getString("INPUT_ENCODING");
+  QCString enc = options().INPUT_ENCODING;
   if (qstricmp(enc, "UTF-8") != 0 && qstricmp(enc, "UTF8") != 0) return text;
   if (firstInvalidUtf8Line(text.data(), (int)text.length()) == 0) return text;
   return QCString(replaceInvalidUtf8(text.data(), (int)text.length()).c_str());
@@ -354,8 +354,7 @@ int transcodeCharacterBuffer(const char *fileName, BufStr &srcBuf, int size, con
 
 QCString transcodeCharacterStringToUTF8(const QCString &input)
 {
-  static OptionCached<QCString> inputEncodingOpt;
-  QCString &inputEncoding = inputEncodingOpt.get([] { return QCString(Config_getString("INPUT_ENCODING")); });
+  const QCString &inputEncoding = options().INPUT_ENCODING;
   const char *outputEncoding = "UTF-8";
   if (inputEncoding.isEmpty() || qstricmp(inputEncoding, outputEncoding) == 0) return input;
   int inputSize = (int)input.length();
@@ -473,7 +472,7 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
   }
   else
   {
-    QCString enc = Config_getString("INPUT_ENCODING");
+    QCString enc = options().INPUT_ENCODING;
     transcodeCharacterBuffer(fileName, inBuf, (int)inBuf.curPos(), enc, "UTF-8");
   }
   // Text taken as UTF-8 goes into pages that say they are UTF-8: bytes that
@@ -664,8 +663,4 @@ bool copyFileThroughReplace(QFile &in, const QCString &outPath)
   return out.commit();
 }
 
-QCString externalLinkTarget()
-{
-  static OptionCached<bool> extLinksInWindow;
-  return extLinksInWindow.get([] { return Config_getBool("EXT_LINKS_IN_WINDOW"); }) ? "target=\"_blank\" " : "";
-}
+QCString externalLinkTarget() { return options().EXT_LINKS_IN_WINDOW ? "target=\"_blank\" " : ""; }

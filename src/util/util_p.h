@@ -2,8 +2,6 @@
 #ifndef LUMENTA_UTIL_UTIL_P_H
 #define LUMENTA_UTIL_UTIL_P_H
 
-#include "config/optioncache.h"
-
 // Bumped by resetUtilState(); run-long state compares its own copy with it
 // and starts afresh when they differ.
 extern int g_utilStateGeneration;

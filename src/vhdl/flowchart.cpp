@@ -5,6 +5,7 @@
 #include "base/ftextstream.h"
 #include "base/replacefile.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "doc/vhdlflowhooks.h"
 #include "graph/dot.h"
@@ -706,7 +707,7 @@ QCString FlowChart::dotText()
 
 void FlowChart::writeFlowChart()
 {
-  QCString fileName = Config_getString("HTML_OUTPUT") + "/flow_design.dot";
+  QCString fileName = options().HTML_OUTPUT + "/flow_design.dot";
   ReplaceFile f(err);
   if (!f.open(fileName, "Cannot open file %s for writing\n")) return;
   QCString text = dotText();
@@ -718,7 +719,7 @@ void FlowChart::writeFlowChart()
 
 void FlowChart::createSVG()
 {
-  QCString htmlOutDir = Config_getString("HTML_OUTPUT");
+  QCString htmlOutDir = options().HTML_OUTPUT;
   QCString ov = htmlOutDir + "/" + convertNameToFileName() + ".svg";
   // Drawn by the dot of DOT_PATH, as every other graph; the runner names
   // the chart's file when dot fails.

@@ -17,6 +17,7 @@
 #include "base/escape.h"
 #include "base/substitute.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
 #include "model/filedef.h"
@@ -338,7 +339,7 @@ void warnIfUndocumented(const MemberDef *mdef)
     return;
   }
   if (kind == VhdlDocGen::LIBRARY || kind == VhdlDocGen::USE) return;
-  if (mdef->getMemberGroup() || mdef->hasUserDocumentation() || Config_getBool("EXTRACT_ALL") ||
+  if (mdef->getMemberGroup() || mdef->hasUserDocumentation() || options().EXTRACT_ALL ||
       !protectionLevelVisible(mdef->protection()) || mdef->isReference())
     return;
   QCString unitWord = VhdlDocGen::getProtectionName((int)cd->protection());
@@ -1015,7 +1016,7 @@ const uint64 k_sectionOrder[] = {
 
 void VhdlDocGen::settleMembers()
 {
-  bool vhdlPages = Config_getBool("OPTIMIZE_OUTPUT_VHDL");
+  bool vhdlPages = options().OPTIMIZE_OUTPUT_VHDL;
   bool renamed = ::settleMembers(Lumenta::memberNameSDict, vhdlPages);
   if (::settleMembers(Lumenta::functionNameSDict, vhdlPages)) renamed = true;
   // the lookups index members by name
@@ -1144,7 +1145,7 @@ void VhdlDocGen::writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef 
     qt_assert("cd!=0 || nd!=0 || fd!=0 || gd!=0 || mdef->getMemberSpecifiers()==VhdlDocGen::LIBRARY || "
               "mdef->getMemberSpecifiers()==VhdlDocGen::USE",
               __FILE__, __LINE__);
-  if (!Config_getString("GENERATE_TAGFILE").isEmpty()) writeTagEntry(mdef);
+  if (!options().GENERATE_TAGFILE.isEmpty()) writeTagEntry(mdef);
   addToSearchIndex(mdef);
 
   QCString cname = d->name();
@@ -1173,7 +1174,7 @@ void VhdlDocGen::writeVHDLDeclaration(MemberDef *mdef, OutputList &ol, ClassDef 
 
   if (!linkable) ol.endLumeAnchor(cfname, mdef->anchor());
   ol.endMemberItem();
-  if (!mdef->briefDescription().isEmpty() && Config_getBool("BRIEF_MEMBER_DESC"))
+  if (!mdef->briefDescription().isEmpty() && options().BRIEF_MEMBER_DESC)
   {
     ol.startMemberDescription(mdef->anchor(), 0);
     Definition *scope = mdef->getOuterScope() ? mdef->getOuterScope() : d;

@@ -11,6 +11,7 @@
 #include "base/replacefile.h"
 #include "base/substitute.h"
 #include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "graph/dot.h"
 #include "model/classdef.h"
@@ -179,7 +180,7 @@ void writeEntity(std::string &t, ClassDef *cd, const QList<MemberDef> &ports)
 
 void createSVG()
 {
-  QCString dir = Config_getString("HTML_OUTPUT");
+  QCString dir = options().HTML_OUTPUT;
   // Drawn by the dot of DOT_PATH, as every other graph; the runner names
   // the design's file when dot fails.
   DotRunner dot(dir + "/vhdl_design.dot", dir);
@@ -245,7 +246,7 @@ void VhdlDocGen::writeOverview()
   ClassSDict::Iterator cli(*Lumenta::classSDict);
   for (ClassDef *cd; (cd = cli.current()) && !found; ++cli) found = isEntityUnit(cd);
   if (!found) return;
-  QCString ov = Config_getString("HTML_OUTPUT") + "/vhdl_design.dot";
+  QCString ov = options().HTML_OUTPUT + "/vhdl_design.dot";
   QCString text = overviewText();
   ReplaceFile f(ReplaceFile::silent);
   bool written = f.open(ov, 0);

@@ -25,7 +25,7 @@ struct YYMM
 #include <string>
 #include <vector>
 
-#include "config/config.h"
+#include "config/options.h"
 #include "config/message.h"
 #include "model/arguments.h"
 #include "model/entry.h"
@@ -56,7 +56,7 @@ VhdlGrammarState &st() { return vhdlGrammarState(); }
 Entry *cur() { return getCurrentVhdlEntry(); }
 int identLine() { return getVhdlCont()->iLine; }
 
-bool showIncludes() { return Config_getBool("SHOW_INCLUDE_FILES"); }
+bool showIncludes() { return options().SHOW_INCLUDE_FILES; }
 
 // Bodies of processes and subprograms open at this point: a subprogram
 // declared inside the charted body is no part of its chart.

@@ -109,6 +109,7 @@ protected:
   {
     ResolveModelTest::SetUp();
     Config_getBool("STRIP_CODE_COMMENTS") = FALSE;
+    Config::optionsChanged();
     resetCCodeParserState();
   }
   void TearDown() override
@@ -276,6 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Tokens, CodeTokensTest, ::testing::ValuesIn(g_tokenCase
 TEST_F(CodeTest, StrippedSpecialCommentsKeepTheLineNumbersTrue)
 {
   Config_getBool("STRIP_CODE_COMMENTS") = TRUE;
+  Config::optionsChanged();
   FileDef *fd = file("a.c");
   EXPECT_EQ(run("a;\nb;\n/**\n * doc\n */\nc;\n", fd), "1 |a;$\n2 |b;$\n6 |c;$\n")
       << "a special block on lines of its own goes with its lines";
@@ -1008,8 +1010,10 @@ TEST_F(CodeTest, RandomAndTruncatedTextsAreWrittenWhole)
       // Left-out comments drop text, but every line opened is closed
       // and every font class ends on its line.
       Config_getBool("STRIP_CODE_COMMENTS") = TRUE;
+      Config::optionsChanged();
       expectBalanced(run(t.c_str()), t);
       Config_getBool("STRIP_CODE_COMMENTS") = FALSE;
+      Config::optionsChanged();
     }
   }
 }

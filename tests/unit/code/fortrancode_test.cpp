@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "config/config.h"
 #include "model/memberdef.h"
 #include "model/membername.h"
 #include "model/searchindexintf.h"

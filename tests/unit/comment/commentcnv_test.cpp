@@ -122,6 +122,7 @@ TEST_F(CommentCnvTest, Transformations)
   for (const CnvCase &c : kCases)
   {
     Config_getBool("MULTILINE_CPP_IS_BRIEF") = std::string(c.file) == "brief.cpp";
+    Config::optionsChanged();
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     std::string out = convert(c.input, c.file);

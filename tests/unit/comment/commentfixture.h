@@ -53,6 +53,7 @@ protected:
     QStrList &list = Config_getList("ENABLED_SECTIONS");
     list.clear();
     for (const char *s : sections) list.append(s);
+    Config::optionsChanged();
   }
 
   // The converted text of `input`, read as the file `fileName`.

@@ -41,6 +41,7 @@ protected:
 TEST_F(CommentScanFuzzTest, TruncatedBlocksScan)
 {
   Config_getList("ENABLED_SECTIONS").append("A");
+  Config::optionsChanged();
   for (const char *block : k_blocks)
     for (const std::string &cut : truncations(block)) check(cut);
 }

@@ -609,6 +609,7 @@ TEST_F(CommentScanTest, GuardsShowTheEnabledBranches)
 {
   Config_getList("ENABLED_SECTIONS").append("A");
   Config_getList("ENABLED_SECTIONS").append("C");
+  Config::optionsChanged();
   const struct
   {
     const char *input;
@@ -666,6 +667,7 @@ TEST_F(CommentScanTest, GuardWarnings)
 TEST_F(CommentScanTest, InternalDocsShownWhenConfigured)
 {
   Config_getBool("INTERNAL_DOCS") = TRUE;
+  Config::optionsChanged();
   EXPECT_EQ(trimmed(scanOne("a \\internal b")->doc), "a\\internal b");
   // the open internal part ends only at \endinternal, even in a later block
   EXPECT_EQ(warningsOf("\\endinternal"), "");

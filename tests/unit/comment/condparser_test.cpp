@@ -63,6 +63,7 @@ TEST_F(CondParserTest, EvaluatesAndReportsOnce)
     enable({});
     QStrList &list = Config_getList("ENABLED_SECTIONS");
     for (const char *s : c.enabled) list.append(s);
+    Config::optionsChanged();
     testing::internal::CaptureStderr();
     CondParser prs;
     bool value = prs.parse("doc.h", 7, c.expr);

@@ -192,6 +192,7 @@ TEST_F(MarkdownTest, ConvertsEachConstruct)
 TEST_F(MarkdownTest, TabsExpandToTabSize)
 {
   Config_getInt("TAB_SIZE") = 8;
+  Config::optionsChanged();
   EXPECT_EQ(md("a\n\n\tcode\n"), "a\n@verbatim\n    code\n@endverbatim\n");
   EXPECT_EQ(md("x\ty \xc3\xa9\tz"), "x       y \xc3\xa9     z"); // a UTF-8 sequence is one column
   Config_getInt("TAB_SIZE") = 2;                                 // read once
@@ -439,6 +440,7 @@ protected:
     initDefaultExtensionMapping();
     Lumenta::aliasDict.setAutoDelete(TRUE);
     Config_getList("STRIP_FROM_PATH").append("/proj/");
+    Config::optionsChanged();
     Lumenta::markdownSupport = FALSE;
   }
   void TearDown() override
@@ -498,6 +500,7 @@ TEST_F(MarkdownFileTest, PageLineInFrontOfTheText)
 TEST_F(MarkdownFileTest, MainPageFileByName)
 {
   Config_getString("USE_MDFILE_AS_MAINPAGE") = "README.md";
+  Config::optionsChanged();
   EXPECT_EQ(page("/proj/docs/README.md", "# Project\nText\n"), "mainpage mainpage|\n|Text");
   EXPECT_EQ(page("/proj/other.md", "x\n"), "page md_other| other\n|x");
   // read once: a later change has no effect
@@ -506,6 +509,7 @@ TEST_F(MarkdownFileTest, MainPageFileByName)
 
   Config::optionsChanged();
   Config_getString("USE_MDFILE_AS_MAINPAGE") = "docs/README.md"; // a directory never matches
+  Config::optionsChanged();
   EXPECT_EQ(page("/proj/docs/README.md", "x\n"), "page md_docs_README| README\n|x");
 }
 

@@ -10,14 +10,15 @@
 
 #include "config/config.h"
 #include "config/config_test_util.h"
+#include "config/options.h"
 
 namespace
 {
 
-std::vector<std::string> items(QStrList &l)
+std::vector<std::string> items(const QStrList &l)
 {
   std::vector<std::string> result;
-  for (const char *s = l.first(); s; s = l.next()) result.push_back(s);
+  for (QListIterator<char> it(l); const char *s = it.current(); ++it) result.push_back(s);
   return result;
 }
 
@@ -230,8 +231,10 @@ TEST_F(ConfigTest, InitEndsTheRunOnAnUnknownDependency)
 TEST_F(ConfigTest, GetterReferencesAreLive)
 {
   Config_getInt("TAB_SIZE") = 9;
+  Config::optionsChanged();
   EXPECT_EQ(Config_getInt("TAB_SIZE"), 9);
   Config_getList("INPUT").append("x");
+  Config::optionsChanged();
   EXPECT_EQ(items(Config_getList("INPUT")), std::vector<std::string>{"x"});
 }
 
@@ -486,11 +489,50 @@ TEST_F(CheckTest, OptionalNumbersAreClamped)
   for (const auto &c : cases)
   {
     Config_getInt(c.name) = c.set;
+    Config::optionsChanged();
     testing::internal::CaptureStderr();
     Config::instance()->check();
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(Config_getInt(c.name), c.expected) << c.name << " " << c.set;
   }
+}
+
+// The record the layers read holds the values as checked, and follows
+// every later change that goes through the configuration.
+TEST_F(CheckTest, RecordHoldsTheCheckedValues)
+{
+  freshConfig();
+  const Options &o = options();
+  EXPECT_EQ(std::string(o.PROJECT_NAME.data()), "My Project");
+  EXPECT_EQ(o.TAB_SIZE, 4);
+  EXPECT_TRUE(o.GENERATE_HTML);
+  EXPECT_FALSE(o.EXTRACT_ALL);
+
+  EXPECT_EQ(check("PROJECT_NAME = Foo\nTAB_SIZE = 8\nEXTRACT_ALL = YES\nGENERATE_HTML = NO\n"
+                  "PAPER_TYPE = \" LETTER \"\nWARN_FORMAT =\nEXCLUDE_PATTERNS = *.x */y/*\n"),
+            "");
+  EXPECT_EQ(std::string(o.PROJECT_NAME.data()), "Foo");
+  EXPECT_EQ(o.TAB_SIZE, 8);
+  EXPECT_TRUE(o.EXTRACT_ALL);
+  EXPECT_FALSE(o.GENERATE_HTML);
+  // the check's corrections and fallbacks, not the texts as read
+  EXPECT_EQ(std::string(o.PAPER_TYPE.data()), "letter");
+  EXPECT_EQ(std::string(o.WARN_FORMAT.data()), "$file:$line $text");
+  EXPECT_EQ(items(o.EXCLUDE_PATTERNS), (std::vector<std::string>{"*.x", "*/y/*"}));
+  EXPECT_EQ(items(o.ABBREVIATE_BRIEF).size(), 11u);
+
+  // a direct write is seen once the configuration is told of it
+  Config_getBool("EXTRACT_ALL") = FALSE;
+  Config_getList("EXCLUDE_PATTERNS").append("z");
+  Config::optionsChanged();
+  EXPECT_FALSE(o.EXTRACT_ALL);
+  EXPECT_EQ(items(o.EXCLUDE_PATTERNS), (std::vector<std::string>{"*.x", "*/y/*", "z"}));
+
+  // a new registry leaves nothing of the old values behind
+  freshConfig();
+  EXPECT_EQ(std::string(options().PROJECT_NAME.data()), "My Project");
+  EXPECT_TRUE(options().EXCLUDE_PATTERNS.isEmpty());
+  EXPECT_EQ(options().TAB_SIZE, 4);
 }
 
 TEST_F(CheckTest, MissingHeaderEndsTheRun)
@@ -567,6 +609,7 @@ TEST_F(ConfigTest, StringValuesAreQuotedWhereNeeded)
   for (const auto &c : cases)
   {
     Config_getString("PROJECT_NAME") = c.first;
+    Config::optionsChanged();
     EXPECT_EQ(lineStartingWith(templateText(true, false), "PROJECT_NAME"), c.second) << c.first;
   }
 }
@@ -577,6 +620,7 @@ TEST_F(ConfigTest, ListLayout)
   input.append("a");
   input.append("b c ");
   input.append("d");
+  Config::optionsChanged();
   std::string text = templateText(true, false);
   std::string expected =
       "INPUT                  = a \\\n" + std::string(24, ' ') + " \"b c\" \\\n" + std::string(24, ' ') + " d\n";
@@ -622,6 +666,7 @@ TEST_F(ConfigTest, TemplateRoundTrip)
     Config_getString("PROJECT_NUMBER") = "1.0";
     Config_getList("INPUT").append(v);
     Config_getList("INPUT").append("next");
+    Config::optionsChanged();
     std::string text = templateText(true, false);
     freshConfig();
     testing::internal::CaptureStderr();
@@ -642,6 +687,7 @@ TEST_F(ConfigTest, XmlDescription)
 {
   Config::instance()->addString("ZZ_TEST", "<a & 'b' \"c\">")->addDependency("QUIET");
   Config_getList("FILE_PATTERNS").append("*.c");
+  Config::optionsChanged();
   std::string xml = xmlText();
   const char *expected[] = {
       "<lumentaconfig>\n  <group name='Project' docs='Project related configuration options'>\n"

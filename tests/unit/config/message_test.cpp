@@ -49,6 +49,7 @@ TEST_F(MessageTest, LocatedWarningsFollowTheFormat)
                                                     "b.cpp:7: Warning: 100% sure, at $line\n");
 
   Config_getString("WARN_FORMAT") = "$version|$text|$file($line)";
+  Config::optionsChanged();
   resetWarningState();
   initWarningFormat();
   setWarnFileVersionHook([](const char *file) { return QCString(std::string(file) == "v.c" ? "1.2" : ""); });
@@ -64,6 +65,7 @@ TEST_F(MessageTest, LocatedWarningsFollowTheFormat)
 TEST_F(MessageTest, KeywordsInsideTheInsertedTextsStay)
 {
   Config_getString("WARN_FORMAT") = "$file:$line:$version: $text";
+  Config::optionsChanged();
   resetWarningState();
   initWarningFormat();
   setWarnFileVersionHook([](const char *) { return QCString("$text"); });
@@ -128,6 +130,7 @@ TEST_F(MessageTest, EachReporterHasItsOwnGate)
   {
     freshConfig();
     Config_getBool(c.option) = FALSE;
+    Config::optionsChanged();
     testing::internal::CaptureStderr();
     warn("f", 1, "warn");
     warn_simple("f", 2, "simple");
@@ -144,8 +147,10 @@ TEST_F(MessageTest, ProgressMessages)
   testing::internal::CaptureStdout();
   msg("step %d\n", 1);
   Config_getBool("QUIET") = TRUE;
+  Config::optionsChanged();
   msg("hidden\n");
   Config_getBool("QUIET") = FALSE;
+  Config::optionsChanged();
   Debug::setFlag("time");
   msg("timed\n");
   Debug::clearFlag("time");
@@ -175,6 +180,7 @@ TEST_F(MessageTest, WarningLog)
 {
   const std::string log = m_dir.path() + "/warn.log";
   Config_getString("WARN_LOGFILE") = log.c_str();
+  Config::optionsChanged();
   resetWarningState();
   initWarningFormat();
   warn("f", 1, "to the log");
@@ -185,6 +191,7 @@ TEST_F(MessageTest, WarningLog)
   // a log that cannot be opened is announced once, and standard error is used
   const std::string bad = m_dir.path() + "/no/such/dir/warn.log";
   Config_getString("WARN_LOGFILE") = bad.c_str();
+  Config::optionsChanged();
   testing::internal::CaptureStderr();
   initWarningFormat();
   warn("f", 2, "on stderr");

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/debug.h"
-#include "config/config.h"
 #include "config/message.h"
 #include "doc/docparser.h"
 #include "doctree_support.h"

@@ -736,6 +736,7 @@ TEST_F(DocFilesTest, IncludeOperatorsCutLinesOutOfTheLastInclude)
   write(m_dir.file("ex.cpp"), "\nint a;\nint b;\n\nvoid f()\n{\n  g();\n}\nint z;\n");
   write(m_dir.file("other.txt"), "int a;\n");
   Config_getList("EXAMPLE_PATH").append(m_dir.path().c_str());
+  Config::optionsChanged();
   const std::pair<const char *, const char *> cases[] = {
       {"\\dontinclude ex.cpp\n\\line int a\n\\line int b\n", "[int a;][int b;]"},
       {"\\dontinclude ex.cpp\n\\skip void\n\\until }\n", "[][void f()\n{\n  g();\n}]"},
@@ -757,6 +758,7 @@ TEST_F(DocFilesTest, SnippetMarkersMustAppearTwice)
 {
   write(m_dir.file("s.cpp"), "//! [one]\nx\n//! [one]\n//! [two]\n");
   Config_getList("EXAMPLE_PATH").append(m_dir.path().c_str());
+  Config::optionsChanged();
   const std::pair<const char *, const char *> cases[] = {
       {"\\snippet s.cpp one\n", ""},
       {"\\snippet s.cpp two\n", "found it 1 times"},
@@ -792,12 +794,15 @@ TEST_F(DocFilesTest, ImagesAreCopiedIntoTheOutputDirectory)
   write(src + "/pic.png", "PNGDATA");
   registerFile(Lumenta::imageNameDict, src, "pic.png");
   Config_getString("HTML_OUTPUT") = m_dir.file("html").c_str();
+  Config::optionsChanged();
   std::filesystem::create_directories(m_dir.file("html"));
   std::string w;
   Config_getBool("GENERATE_HTML") = FALSE;
+  Config::optionsChanged();
   EXPECT_EQ("pic.png", imageName("\\image html sub/pic.png\n", &w));
   EXPECT_FALSE(std::filesystem::exists(m_dir.file("html/pic.png")));
   Config_getBool("GENERATE_HTML") = TRUE;
+  Config::optionsChanged();
   EXPECT_EQ("pic.png", imageName("\\image html sub/pic.png\n", &w));
   EXPECT_EQ("PNGDATA", read(m_dir.file("html/pic.png")));
   EXPECT_EQ("", w);
@@ -818,6 +823,7 @@ TEST_F(DocFilesTest, AnImageAlreadyInTheOutputDirectoryStaysWhole)
   std::filesystem::create_directory_symlink(src, m_dir.file("html"));
   Config_getString("HTML_OUTPUT") = m_dir.file("html").c_str();
   Config_getBool("GENERATE_HTML") = TRUE;
+  Config::optionsChanged();
   std::string w;
   EXPECT_EQ("pic.png", imageName("\\image html pic.png\n", &w));
   EXPECT_EQ("PNGDATA", read(src + "/pic.png"));
@@ -844,6 +850,7 @@ TEST_F(DocFilesTest, AShortImageWriteIsReported)
   std::filesystem::create_directories(m_dir.file("html"));
   Config_getString("HTML_OUTPUT") = m_dir.file("html").c_str();
   Config_getBool("GENERATE_HTML") = TRUE;
+  Config::optionsChanged();
   EXPECT_EXIT(copyImageUnderSizeLimit(m_dir.file("html")), ::testing::ExitedWithCode(0),
               "could not write output image [^\n]*/html/pic.png");
 }
@@ -857,9 +864,11 @@ TEST_F(DocFilesTest, EpsImageNamesCannotRunCommands)
   write(src + "/" + name, "%!PS");
   registerFile(Lumenta::imageNameDict, src, name);
   Config_getString("LATEX_OUTPUT") = m_dir.file("latex").c_str();
+  Config::optionsChanged();
   std::filesystem::create_directories(m_dir.file("latex"));
   Config_getBool("GENERATE_LATEX") = TRUE;
   Config_getBool("USE_PDFLATEX") = TRUE;
+  Config::optionsChanged();
   std::filesystem::path cwd = std::filesystem::current_path();
   std::filesystem::current_path(m_dir.path());
   std::string w;
@@ -901,8 +910,10 @@ TEST_F(DocStructTest, IndexEntriesHeadersAndXrefItems)
   todo->getRefItem(id)->listAnchor = "_todo000001";
   std::string text = "\\xrefitem todo " + std::to_string(id) + ".\n";
   Config_getBool("GENERATE_TODOLIST") = TRUE;
+  Config::optionsChanged();
   EXPECT_EQ("(root (para first last (xrefitem (para first last fix _ it))))", parse(text.c_str()));
   Config_getBool("GENERATE_TODOLIST") = FALSE;
+  Config::optionsChanged();
   EXPECT_EQ("(root)", parse(text.c_str()));
   Lumenta::xrefLists->remove("todo");
   delete todo;

@@ -33,6 +33,7 @@ protected:
     m_savedMarkdown = Lumenta::markdownSupport;
     Lumenta::markdownSupport = true;
     Config_getString("WARN_LOGFILE") = QCString(m_dir.file("warnings.log").c_str());
+    Config::optionsChanged();
     initWarningFormat();
     g_token = &m_token;
   }

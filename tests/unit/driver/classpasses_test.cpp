@@ -205,6 +205,7 @@ TEST_F(ClassPassTest, IncludeFileOfADocumentedClass)
   for (const auto &c : cases)
   {
     Config_getBool("EXTRACT_ALL") = c.extractAll;
+    Config::optionsChanged();
     ClassDef cd("/p/a.h", 1, 1, "K", ClassDef::Class);
     Entry e;
     e.doc = c.doc;

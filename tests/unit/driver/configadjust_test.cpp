@@ -126,6 +126,7 @@ TEST_F(ConfigAdjustTest, DerivedSettings)
   Config_getBool("CALLER_GRAPH") = TRUE;
   Config_getBool("MARKDOWN_SUPPORT") = FALSE;
   Config_getString("HTML_FILE_EXTENSION") = ".xhtml";
+  Config::optionsChanged();
   setList("EXPAND_AS_DEFINED", {"FOO", "BAR", "FOO"});
   Lumenta::expandAsDefinedDict.clear();
   adjustConfiguration();
@@ -137,6 +138,7 @@ TEST_F(ConfigAdjustTest, DerivedSettings)
 
   Config_getInt("TAB_SIZE") = 0;
   Config_getBool("CALLER_GRAPH") = FALSE;
+  Config::optionsChanged();
   adjustConfiguration();
   EXPECT_TRUE(Lumenta::spaces.isEmpty());
   EXPECT_FALSE(Lumenta::parseSourcesNeeded);

@@ -106,6 +106,7 @@ TEST_F(FindMemberTest, NoMatchingDeclaration)
     TearDown();
     SetUp();
     Config_getBool("STRICT_PROTO_MATCHING") = c.strict;
+    Config::optionsChanged();
     FileDef *h = inputFile("/p/a.h");
     FileDef *src = inputFile("/p/a.cpp");
     Entry *hr = new Entry, *cr = new Entry;

@@ -125,6 +125,7 @@ TEST(ReadFileOrDirectoryTest, FileNameSetsInTheOrderOfInsertionOneByOne)
   Config::deleteInstance();
   Config::instance()->init();
   Config_getBool("QUIET") = TRUE;
+  Config::optionsChanged();
   TempDir dir;
   for (const char *d : {"d", "D", "e", "d/sub", "D/SUB"}) mkdir(dir.file(d).c_str(), 0755);
   for (const char *f : {"d/a.h", "d/A.h", "d/b.h", "D/a.h", "D/B.h", "D/c.h", "e/A.H", "e/b.h", "e/C.h", "d/sub/a.h",

@@ -117,11 +117,13 @@ TEST_F(OutputPhaseTest, StepsAreAnnouncedInOrderWhenTheirConditionsHold)
     TearDown();
     SetUp();
     for (const auto &o : c.options) Config_getBool(o.first) = o.second;
+    Config::optionsChanged();
     EXPECT_EQ(announcements(), c.expected);
   }
   TearDown();
   SetUp();
   Config_getBool("USE_HTAGS") = true;
+  Config::optionsChanged();
   std::vector<std::string> withHtags = announcements();
   EXPECT_EQ(std::count(withHtags.begin(), withHtags.end(), "Generating file sources..."), 0);
   EXPECT_EQ(std::count(withHtags.begin(), withHtags.end(), "Generating file documentation..."), 1);
@@ -153,6 +155,7 @@ TEST_F(OutputPhaseTest, DotFontIsThereWhileTheDotJobsRun)
     g_outputList = 0;
     Config_getString("DOT_PATH") = (bin + "/").c_str();
     Config_getInt("DOT_NUM_THREADS") = 1;
+    Config::optionsChanged();
     setOptions({{"GENERATE_LATEX", true}, {"GENERATE_RTF", true}, {"HAVE_DOT", true}, {"DOT_CLEANUP", cleanup}});
     unlink(log.c_str());
     DotRunner *r = new DotRunner(m_dir.file("g.dot").c_str(), m_dir.path().c_str(), FALSE);
@@ -169,6 +172,7 @@ TEST_F(OutputPhaseTest, TagFileHasItsFrameAndTheMainPage)
 {
   std::string tagFile = m_dir.file("out.tag");
   Config_getString("GENERATE_TAGFILE") = tagFile.c_str();
+  Config::optionsChanged();
   Lumenta::mainPage = new PageDef("/p/main.md", 1, "index", "", "Tom & Jerry");
   Lumenta::mainPage->setFileName("index");
   outputOf([] { runOutputSteps(); });
@@ -212,6 +216,7 @@ TEST_F(OutputPhaseTest, AClassDiagramIsOnDiskBeforeTheStepsAfterItsOwn)
 {
   Config_getBool("EXTRACT_ALL") = true;
   Config_getBool("CLASS_DIAGRAMS") = true;
+  Config::optionsChanged();
   ClassDef *base = new ClassDef("/p/a.h", 1, 1, "Base", ClassDef::Class);
   ClassDef *derived = new ClassDef("/p/a.h", 2, 1, "Derived", ClassDef::Class);
   for (ClassDef *cd : {base, derived})
@@ -235,6 +240,7 @@ TEST_F(OutputPhaseTest, AClassDiagramIsOnDiskBeforeTheStepsAfterItsOwn)
 TEST_F(OutputPhaseTest, UnwritableTagFileEndsTheRun)
 {
   Config_getString("GENERATE_TAGFILE") = m_dir.path().c_str(); // a directory
+  Config::optionsChanged();
   EXPECT_EXIT(runOutputSteps(), ::testing::ExitedWithCode(1), "");
 }
 

@@ -238,6 +238,7 @@ TEST_F(PagePassTest, ListItemAnchorsPointAtTheirListAndGroupedPagesAtTheGroup)
 TEST_F(PagePassTest, MainPageTagFileRecordIsEscaped)
 {
   Config_getString("GENERATE_TAGFILE") = "out.tag";
+  Config::optionsChanged();
   Entry *root = new Entry;
   page(root, Entry::MAINPAGEDOC_SEC, "", "Tom & Jerry <1>");
   run(root, [&](EntryNav *nav) { findMainPage(nav); });
@@ -254,6 +255,7 @@ TEST_F(PagePassTest, MainPageTagFileRecordIsEscaped)
                                          "    <filename>index</filename>\n"
                                          "  </compound>\n");
   Config_getString("GENERATE_TAGFILE") = "";
+  Config::optionsChanged();
   written = "";
   writeMainPageTagFileData();
   EXPECT_EQ(written.length(), 0u);

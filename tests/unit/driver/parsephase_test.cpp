@@ -107,6 +107,7 @@ TEST_F(OutputDirTest, FormatDirectoriesAreMadeBelowTheOutputDirectory)
   for (const auto &c : cases)
   {
     Config_getString(c.option) = c.value.c_str();
+    Config::optionsChanged();
     QCString made = createOutputDirectory(base.c_str(), c.option, "/html");
     EXPECT_EQ(c.expected, str(made)) << c.option;
     EXPECT_EQ(c.expected, str(Config_getString(c.option))) << c.option;
@@ -119,6 +120,7 @@ TEST_F(OutputDirTest, DirectoryThatCannotBeMadeEndsTheRun)
 {
   std::string base = m_dir.path() + "/missing";
   Config_getString("XML_OUTPUT") = "a/b";
+  Config::optionsChanged();
   EXPECT_EXIT(createOutputDirectory(base.c_str(), "XML_OUTPUT", "/xml"), ::testing::ExitedWithCode(1),
               "Could not create output directory .*/missing/a/b");
 }
@@ -141,6 +143,7 @@ TEST_F(OutputDirTest, DotFontPath)
   for (const auto &c : cases)
   {
     Config_getString("DOT_FONTPATH") = c.option;
+    Config::optionsChanged();
     if (c.env)
       setenv("DOTFONTPATH", c.env, 1);
     else

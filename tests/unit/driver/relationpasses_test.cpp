@@ -154,6 +154,7 @@ TEST_F(RelationPassTest, UndocumentedHeaderClassWarns)
 {
   Config_getBool("WARN_IF_UNDOCUMENTED") = TRUE;
   Config_getBool("EXTRACT_LOCAL_CLASSES") = FALSE;
+  Config::optionsChanged();
   FileDef *h = inputFile("/p/a.h");
   FileDef *c = inputFile("/p/a.cpp");
   Entry *hr = new Entry, *cr = new Entry;

@@ -160,6 +160,7 @@ TEST_F(VariablePassTest, TypedefHidingAStructRenamesIt)
     TearDown();
     SetUp();
     Config_getBool("TYPEDEF_HIDES_STRUCT") = hides;
+    Config::optionsChanged();
     FileDef *fd = inputFile("/p/a.h");
     Entry *f = new Entry;
     entry(f, Entry::CLASS_SEC, "S_", "/p/a.h")->spec = Entry::Struct;

@@ -51,6 +51,7 @@ protected:
     ScannerTest::SetUp();
     Config_getBool("WARN_IF_DOC_ERROR") = TRUE;
     Config_getBool("WARN_IF_UNDOCUMENTED") = FALSE;
+    Config::optionsChanged();
     initWarningFormat();
   }
   void TearDown() override

@@ -35,6 +35,7 @@ protected:
   {
     FortranScannerTest::SetUp();
     Config_getBool("WARNINGS") = FALSE;
+    Config::optionsChanged();
   }
 
   static void checkShape(const Entry *e, const std::string &input)

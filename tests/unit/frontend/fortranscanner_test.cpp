@@ -313,10 +313,12 @@ TEST_F(FortranScannerTest, IntentWinsOverATagWithAWarning)
   TempDir dir;
   std::string log = dir.path() + "/warnings.log";
   Config_getString("WARN_LOGFILE") = log.c_str();
+  Config::optionsChanged();
   initWarningFormat();
   fscan("a.f90", "subroutine s(x)\nreal, intent(out) :: x !< [in] result\nend subroutine\n");
   resetWarningState();
   Config_getString("WARN_LOGFILE") = "";
+  Config::optionsChanged();
   std::ifstream in(log);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -472,10 +474,12 @@ TEST_F(FortranScannerTest, AbortReportsAndLeavesNoState)
     std::string b = dir.write("b.f90", next);
     std::string log = dir.path() + "/warnings.log";
     Config_getString("WARN_LOGFILE") = log.c_str();
+    Config::optionsChanged();
     initWarningFormat();
     scanner.parseInput(a.c_str(), c.text, root.get(), FALSE, files);
     resetWarningState();
     Config_getString("WARN_LOGFILE") = "";
+    Config::optionsChanged();
     std::ifstream in(log);
     std::stringstream ss;
     ss << in.rdbuf();

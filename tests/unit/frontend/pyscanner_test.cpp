@@ -100,6 +100,7 @@ protected:
     ScannerTest::SetUp();
     Config::optionsChanged();
     Config_getBool("QUIET") = TRUE;
+    Config::optionsChanged();
   }
 
   // Parses `text` as the file `relPath` below `dir`, whose other files
@@ -143,10 +144,12 @@ protected:
     std::string log = dir.path() + "/warnings.log";
     Config_getString("WARN_LOGFILE") = log.c_str();
     Config_getBool("WARNINGS") = TRUE;
+    Config::optionsChanged();
     initWarningFormat();
     parsePy(dir, "m.py", text);
     resetWarningState(); // closes the log
     Config_getString("WARN_LOGFILE") = "";
+    Config::optionsChanged();
     std::ifstream in(log);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -400,6 +403,7 @@ TEST_F(PyScannerTest, DeeplyNestedDefinitions)
 TEST_F(PyScannerTest, DamagedAndTruncatedTextsGiveWellFormedTrees)
 {
   Config_getBool("WARNINGS") = FALSE;
+  Config::optionsChanged();
   const std::string seed =
       "#!/usr/bin/env python\n\"\"\"Module.\"\"\"\nfrom a.b import *\nimport c.d as e\n"
       "## Brief.\n# More.\nclass K(b.B, C):\n    '''Doc.'''\n    x = (1, [2, {3: \"}\"}])\n    n: t.Dict[str,\n      int] = {}\n"

@@ -113,9 +113,11 @@ protected:
     TempDir dir;
     std::string log = dir.path() + "/warnings.log";
     Config_getString("WARN_LOGFILE") = log.c_str();
+    Config::optionsChanged();
     initWarningFormat();
     parse(fileName, text, dir);
     Config_getString("WARN_LOGFILE") = "";
+    Config::optionsChanged();
     resetWarningState(); // closes the log, so that it can be read
     std::ifstream in(log);
     std::stringstream ss;
@@ -162,6 +164,7 @@ TEST_F(ScannerCompoundTest, CompoundHeads)
 TEST_F(ScannerCompoundTest, CliClassModifiers)
 {
   Config_getBool("CPP_CLI_SUPPORT") = TRUE;
+  Config::optionsChanged();
   static const TreeCase cases[] = {
       {"a.cpp", "ref class A sealed : B {};", "CLASS name=\"A\" type=\"\" args=\"B\" spec=0x404\n"},
       {"a.cpp", "ref class A abstract {};", "CLASS name=\"A\" type=\"ref class\" args=\"\" spec=0x804\n"},
@@ -266,6 +269,7 @@ TEST_F(ScannerCompoundTest, AnonymousNamespacesFollowTheOption)
             "NAMESPACE name=\"@0\" type=\"namespace\" args=\"\" stat=0\n"
             "  VARIABLE name=\"v\" type=\"int\" args=\"\" stat=1\n");
   Config_getBool("EXTRACT_ANON_NSPACES") = TRUE;
+  Config::optionsChanged();
   EXPECT_EQ(withoutFileEntry(scan("dir.cpp", "namespace { }")),
             "NAMESPACE name=\"anonymous_namespace{dir.cpp}\" type=\"namespace\" args=\"\"\n");
 }
@@ -277,6 +281,7 @@ TEST_F(ScannerCompoundTest, TypedefHidesStructRenamesTheStruct)
             "  VARIABLE name=\"a\" type=\"int\" args=\"\"\n"
             "VARIABLE name=\"T\" type=\"typedef struct S\" args=\"\"\n");
   Config_getBool("TYPEDEF_HIDES_STRUCT") = TRUE;
+  Config::optionsChanged();
   EXPECT_EQ(withoutFileEntry(scan("a.cpp", "typedef struct S { int a; } T;")),
             "CLASS name=\"T\" type=\"struct\" args=\"\"\n"
             "  VARIABLE name=\"a\" type=\"int\" args=\"\"\n");

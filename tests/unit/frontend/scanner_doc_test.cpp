@@ -38,10 +38,12 @@ protected:
     TempDir dir;
     std::string log = dir.path() + "/warnings.log";
     Config_getString("WARN_LOGFILE") = log.c_str();
+    Config::optionsChanged();
     initWarningFormat();
     parse(fileName, text, dir);
     resetWarningState(); // closes the log
     Config_getString("WARN_LOGFILE") = "";
+    Config::optionsChanged();
     std::ifstream in(log);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -202,6 +204,7 @@ TEST_F(ScannerDocTest, AutoBriefFollowsTheOptions)
 {
   const char *text = "/*! Qt. More. */\nint q;\n/** Java. More. */\nint j;\n/// Line. More.\nint l;\n";
   Config_getBool("QT_AUTOBRIEF") = TRUE;
+  Config::optionsChanged();
   EXPECT_EQ(docTree("a.cpp", text),
             "VARIABLE q brief=[Qt.] doc=[More.]\nVARIABLE j doc=[Java. More.]\nVARIABLE l brief=[Line. More.]\n");
   Config_getBool("QT_AUTOBRIEF") = FALSE;

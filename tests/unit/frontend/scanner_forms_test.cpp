@@ -486,6 +486,7 @@ TEST_F(ScannerFormsTest, QtIdlAndCppMemberForms)
   });
 
   Config_getBool("IDL_PROPERTY_SUPPORT") = FALSE;
+  Config::optionsChanged();
   EXPECT_EQ(scan("a.idl", "interface I { [propget] HRESULT Count([out, retval] long *pVal); };\n", {"mtype"}),
             "HEADER name=\"a.idl\" type=\"\" args=\"\" mtype=Method\n"
             "CLASS name=\"I\" type=\"interface\" args=\"\" mtype=Method\n"
@@ -519,6 +520,7 @@ TEST_F(ScannerFormsTest, CliPropertiesIndexersAndUnionSwitches)
   });
 
   Config_getBool("CPP_CLI_SUPPORT") = TRUE;
+  Config::optionsChanged();
   TempDir dir;
   std::unique_ptr<Entry> root = parse(
       "a.cpp",

@@ -40,6 +40,7 @@ protected:
     ScannerTest::SetUp();
     Config_getBool("QUIET") = TRUE;
     Config_getBool("WARNINGS") = FALSE;
+    Config::optionsChanged();
   }
 
   // Children point back at their parent, and a file entry can only be the

@@ -419,6 +419,7 @@ TEST_F(ScannerTest, UnnamedEnumWithUnderlyingType)
 TEST_F(ScannerTest, CliInternalIsALabel)
 {
   Config_getBool("CPP_CLI_SUPPORT") = TRUE;
+  Config::optionsChanged();
   EXPECT_EQ(scan("a.cs", "internal: int x;", {"prot"}), "VARIABLE name=\"x\" type=\"int\" args=\"\" prot=Package\n");
 }
 

@@ -228,6 +228,7 @@ TEST_F(TclCodeTest, CallsAreRecordedAsReferences)
 {
   Config_getBool("REFERENCED_BY_RELATION") = TRUE;
   Config_getBool("REFERENCES_RELATION") = TRUE;
+  Config::optionsChanged();
   MemberDef *b = proc(Lumenta::globalScope, "b");
   MemberDef *caller = proc(Lumenta::globalScope, "caller");
   run("b 1", -1, true, false, caller);

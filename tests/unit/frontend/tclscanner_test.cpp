@@ -281,6 +281,7 @@ TEST_F(TclScannerTest, SubstitutedCommandNames)
   subst.append("  myproc = proc  ");
   subst.append("=ignored");
   subst.append("noequals");
+  Config::optionsChanged();
   EXPECT_EQ(tcl("myproc c {x} {}\n"), std::string(kHead) + "  FUNCTION name=\"c\" type=\"\" args=\"x \"\n");
 }
 

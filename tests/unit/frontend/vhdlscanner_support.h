@@ -14,6 +14,7 @@ protected:
   {
     ScannerTest::SetUp();
     Config_getBool("QUIET") = TRUE;
+    Config::optionsChanged();
     vhdlFreeScanner();
   }
   void TearDown() override

@@ -34,6 +34,7 @@ void setBibFiles(std::initializer_list<const char *> files)
   QStrList &l = Config_getList("CITE_BIB_FILES");
   l.clear();
   for (const char *f : files) l.append(f);
+  Config::optionsChanged();
 }
 
 bool exists(const std::string &p) { return access(p.c_str(), F_OK) == 0; }
@@ -49,6 +50,7 @@ protected:
     mkdir(m_out.c_str(), 0755);
     Config_getString("OUTPUT_DIRECTORY") = m_out.c_str();
     Config_getBool("GENERATE_LATEX") = FALSE;
+    Config::optionsChanged();
   }
   void TearDown() override
   {
@@ -128,6 +130,7 @@ TEST_F(BibliographyTest, LatexCommands)
             "% Bibliography\n\\newpage\n\\phantomsection\n\\addcontentsline{toc}{part}{"
             "Bibliographic References}\n\\bibliographystyle{plain}\n\\bibliography{refs,lit}\n\n");
   Config_getString("LATEX_BIB_STYLE") = "alpha";
+  Config::optionsChanged();
   EXPECT_NE(latexBibliography(dict).find("\\bibliographystyle{alpha}\n"), std::string::npos);
 }
 
@@ -242,9 +245,11 @@ TEST_F(BibliographyTest, RealPerlAndBibtex)
                      "@book{lamport, author={Leslie Lamport}, title={{\\LaTeX}: Gr{\\\"o}{\\ss}e}, year=1986}\n");
   setBibFiles({m_dir.file("refs").c_str()});
   Config_getBool("GENERATE_LATEX") = TRUE;
+  Config::optionsChanged();
   std::string latex = m_dir.file("latex");
   mkdir(latex.c_str(), 0755);
   Config_getString("LATEX_OUTPUT") = latex.c_str();
+  Config::optionsChanged();
   CiteDict dict(17);
   dict.insert("lamport");
   dict.insert("key84");

@@ -337,6 +337,7 @@ TEST_F(ClassDiagramTest, DepthLimitCutsBothTreesAndMarksTheCutBoxes)
   for (const Case &k : cases)
   {
     Config_getInt("MAX_DOT_GRAPH_DEPTH") = k.maxDepth;
+    Config::optionsChanged();
     ClassDiagram cd(c[5]);
     const TreeDiagram &bt = cd.baseTree(), &st = cd.superTree();
     ASSERT_EQ(bt.count(), k.baseRows) << k.maxDepth;
@@ -361,14 +362,17 @@ TEST_F(ClassDiagramTest, DepthLimitCutsBothTreesAndMarksTheCutBoxes)
   // The graphs' node limit bounds the depth too: a tree deeper than it has
   // more boxes than a graph may draw.
   Config_getInt("MAX_DOT_GRAPH_DEPTH") = 0;
+  Config::optionsChanged();
   const int nodes = Config_getInt("DOT_GRAPH_MAX_NODES");
   Config_getInt("DOT_GRAPH_MAX_NODES") = 3;
+  Config::optionsChanged();
   ClassDiagram cd(c[5]);
   EXPECT_EQ(cd.baseTree().count(), 4u);
   EXPECT_EQ(cd.superTree().count(), 4u);
   EXPECT_TRUE(cd.baseTree().row(3)->at(0)->isTruncated());
   EXPECT_TRUE(cd.superTree().row(3)->at(0)->isTruncated());
   Config_getInt("DOT_GRAPH_MAX_NODES") = nodes;
+  Config::optionsChanged();
 }
 
 //----------------------------------------------------------------------------
@@ -381,6 +385,7 @@ protected:
   {
     ClassDiagramTest::SetUp();
     Config_getBool("USE_PDFLATEX") = false;
+    Config::optionsChanged();
     char tmpl[] = "/tmp/diagram_testXXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     m_dir = tmpl;
@@ -462,6 +467,7 @@ TEST_F(ClassDiagramFigureTest, DepthLimitMarksTheCutBoxes)
   derive(d, root);
   derive(e, d);
   Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1;
+  Config::optionsChanged();
   const std::string eps = figure(root);
   EXPECT_NE(eps.find("\n/rows 3 def\n"), std::string::npos) << eps;
   EXPECT_NE(eps.find(" (B) 0.000000 2.000000 box\n0.000000 2.000000 mark\n"), std::string::npos) << eps;

@@ -40,6 +40,7 @@ inline void installDrawingDot(const std::string &bin, const std::string &content
   TempDir::writeFile(bin + "/dot", script);
   chmod((bin + "/dot").c_str(), 0755);
   Config_getString("DOT_PATH") = (bin + "/").c_str();
+  Config::optionsChanged();
 }
 
 //! Forgets the options the dot graphs, runs and patches read once.
@@ -94,6 +95,7 @@ protected:
     TempDir::writeFile(bin + "/dot", script);
     chmod((bin + "/dot").c_str(), 0755);
     Config_getString("DOT_PATH") = (bin + "/").c_str();
+    Config::optionsChanged();
     return bin;
   }
   std::string log() const { return m_dir.file("dot.log"); }

@@ -82,6 +82,7 @@ TEST_F(DotTest, BoxesByKindOfNode)
     Config::optionsChanged();
     resetReNumbering();
     Config_getBool("DOT_TRANSPARENT") = c.transparent;
+    Config::optionsChanged();
     DotNode n(7, "A", c.tip, c.url, c.root);
     std::string box =
         streamed([&](FTextStream &t) { n.writeBox(t, DotNode::Inheritance, BITMAP, c.truncated, FALSE); });
@@ -117,6 +118,7 @@ TEST_F(DotTest, ArrowsByLookDirectionAndFormat)
     Config::optionsChanged();
     resetReNumbering();
     Config_getBool("UML_LOOK") = c.uml;
+    Config::optionsChanged();
     DotNode parent(1, "P", 0, 0), child(2, "C", 0, 0);
     EdgeInfo ei(c.color, c.color == EdgeInfo::Purple ? EdgeInfo::Dashed : EdgeInfo::Solid, c.label, 0, -1);
     std::string arrow = streamed([&](FTextStream &t) {
@@ -138,6 +140,7 @@ TEST_F(DotTest, HeadWithDefaultsAndOptions)
   Config_getInt("DOT_FONTSIZE") = 2;
   Config_getBool("INTERACTIVE_SVG") = true;
   Config_getBool("DOT_TRANSPARENT") = true;
+  Config::optionsChanged();
   EXPECT_EQ(streamed([](FTextStream &t) { writeGraphHeader(t, "Tom & \"Jerry\""); }),
             "digraph \"Tom &amp; &quot;Jerry&quot;\"\n{\n // INTERACTIVE_SVG=YES\n  bgcolor=\"transparent\";\n"
             "  edge [fontname=\"Helvetica\",fontsize=\"4\",labelfontname=\"Helvetica\",labelfontsize=\"4\"];\n"
@@ -273,11 +276,13 @@ TEST_F(DotTest, DeliverablesAndDotFileRemoval)
 
   std::string dot = m_dir.write("g.dot", "digraph{}");
   Config_getBool("DOT_CLEANUP") = false;
+  Config::optionsChanged();
   removeDotGraph(dot.c_str());
   EXPECT_EQ(access(dot.c_str(), F_OK), 0);
   Config::optionsChanged();
   resetReNumbering();
   Config_getBool("DOT_CLEANUP") = true;
+  Config::optionsChanged();
   removeDotGraph(dot.c_str());
   EXPECT_NE(access(dot.c_str(), F_OK), 0);
 }

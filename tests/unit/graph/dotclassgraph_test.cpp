@@ -27,6 +27,7 @@ protected:
     resetGraphs();
     // What the configuration check makes of the default 0: no limit.
     Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1000;
+    Config::optionsChanged();
   }
   void TearDown() override
   {
@@ -117,6 +118,7 @@ TEST_F(DotClassGraphTest, DepthAndBudget)
   derive(e, a);
   {
     Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1;
+    Config::optionsChanged();
     DotClassGraph g(a, DotNode::Inheritance);
     EXPECT_TRUE(g.findNode("B")->isVisible());
     EXPECT_TRUE(g.findNode("E")->isVisible());
@@ -134,6 +136,7 @@ TEST_F(DotClassGraphTest, DepthAndBudget)
   resetGraphs();
   Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1000;
   Config_getInt("DOT_GRAPH_MAX_NODES") = 1;
+  Config::optionsChanged();
   DotClassGraph g(a, DotNode::Inheritance);
   EXPECT_TRUE(g.root()->isVisible());
   EXPECT_FALSE(g.findNode("B")->isVisible());
@@ -154,6 +157,7 @@ TEST_F(DotClassGraphTest, WideLevelsAreDrawnLeftToRight)
   {
     resetGraphs();
     Config_getBool("UML_LOOK") = c.uml;
+    Config::optionsChanged();
     ClassDef *root = klass("R");
     for (int i = 0; i < c.derived; i++)
     {
@@ -217,6 +221,7 @@ TEST_F(DotClassGraphTest, EdgesByRelation)
   EXPECT_TRUE(lone.isTrivial());
   resetGraphs();
   Config_getBool("UML_LOOK") = true;
+  Config::optionsChanged();
   DotClassGraph uml(p, DotNode::Collaboration);
   EXPECT_FALSE(uml.isTrivial());
 }
@@ -259,6 +264,7 @@ TEST_F(DotClassGraphTest, IncludeGraphs)
   setOption("HIDE_UNDOC_RELATIONS", true);
   resetGraphs();
   Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1;
+  Config::optionsChanged();
   {
     DotInclDepGraph g(a, FALSE);
     EXPECT_EQ(g.findNode("/p/u.h"), nullptr);
@@ -278,6 +284,7 @@ TEST_F(DotClassGraphTest, IncludeGraphs)
     Config::optionsChanged();
     resetGraphs();
     Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1000;
+    Config::optionsChanged();
     DotInclDepGraph g(a, FALSE);
     ASSERT_NE(g.findNode("/p/u.h"), nullptr);
     EXPECT_EQ(txt(g.findNode("/p/u.h")->url()), "$" + txt(undoc->getSourceFileBase()));
@@ -285,9 +292,11 @@ TEST_F(DotClassGraphTest, IncludeGraphs)
 
   resetGraphs();
   Config_getInt("DOT_GRAPH_MAX_NODES") = 3; // b, vector and the listed u.h
+  Config::optionsChanged();
   EXPECT_TRUE(DotInclDepGraph(a, FALSE).isTooBig());
   resetGraphs();
   Config_getInt("DOT_GRAPH_MAX_NODES") = 4;
+  Config::optionsChanged();
   EXPECT_FALSE(DotInclDepGraph(a, FALSE).isTooBig());
 }
 
@@ -305,6 +314,7 @@ TEST_F(DotClassGraphTest, CallGraphsFollowReferencesToAnyDepth)
   calls(f, v); // variables are not drawn
   calls(i, i); // a self edge
   Config_getInt("MAX_DOT_GRAPH_DEPTH") = 2;
+  Config::optionsChanged();
   DotCallGraph cg(f, FALSE);
   EXPECT_EQ(txt(cg.root()->url()), key(f));
   EXPECT_EQ(txt(cg.diskName()), txt(c->getOutputFileBase()) + "_" + txt(f->anchor()) + "_cgraph");
@@ -336,9 +346,11 @@ TEST_F(DotClassGraphTest, CallGraphsFollowReferencesToAnyDepth)
   // A function calling exactly DOT_GRAPH_MAX_NODES members is too big.
   resetGraphs();
   Config_getInt("DOT_GRAPH_MAX_NODES") = 2;
+  Config::optionsChanged();
   EXPECT_TRUE(DotCallGraph(g, FALSE).isTooBig());
   resetGraphs();
   Config_getInt("DOT_GRAPH_MAX_NODES") = 3;
+  Config::optionsChanged();
   EXPECT_FALSE(DotCallGraph(g, FALSE).isTooBig());
 }
 

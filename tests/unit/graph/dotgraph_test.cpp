@@ -23,6 +23,7 @@ protected:
     Config_getBool("GENERATE_HTML") = true;
     Config_getString("HTML_OUTPUT") = m_html.c_str();
     Config_getInt("DOT_NUM_THREADS") = 1;
+    Config::optionsChanged();
     // A dot that writes every output it is asked for.
     fakeDot("while [ $# -gt 0 ]; do if [ \"$1\" = -o ]; then shift; case \"$1\" in"
             " *.map) printf '<map id=\"m\">\\n<area href=\"$classA\"/>\\n</map>\\n' > \"$1\";;"
@@ -34,6 +35,7 @@ protected:
   {
     resetAll();
     Config_getInt("DOT_NUM_THREADS") = 1;
+    Config::optionsChanged();
     DotNode root(1, "R", 0, "$r", TRUE), child(2, "C", "tip", "$c");
     root.addChild(&child);
     child.addParent(&root);
@@ -110,6 +112,7 @@ TEST_F(DotGraphTest, FailedRunKeepsTheOldSignature)
 TEST_F(DotGraphTest, SvgAndLatexFragments)
 {
   Config_getEnum("DOT_IMAGE_FORMAT") = "svg";
+  Config::optionsChanged();
   auto first = runOnce();
   EXPECT_EQ(first.first, "<div class=\"center\"><!-- SVG 0 -->\n</div>\n");
   EXPECT_NE(
@@ -161,10 +164,12 @@ TEST_F(DotTest, RealDotDrawsTheGraphs)
   Config_getString("HTML_OUTPUT") = html.c_str();
   Config_getInt("DOT_NUM_THREADS") = 2;
   Config_getBool("INTERACTIVE_SVG") = true;
+  Config::optionsChanged();
   for (const char *format : {"png", "svg"})
   {
     resetAll();
     Config_getEnum("DOT_IMAGE_FORMAT") = format;
+    Config::optionsChanged();
     DotNode root(1, "Root<T> \"q\"", 0, "$root", TRUE), child(2, "A::B|c", "tip \\", "$a#x");
     root.addChild(&child, EdgeInfo::Purple, EdgeInfo::Dashed, "m_a\nm_b");
     child.addParent(&root);
@@ -192,6 +197,7 @@ TEST_F(DotTest, RealDotDrawsTheGraphs)
   // The LaTeX figure gets its size from the box dot wrote.
   resetAll();
   Config_getBool("USE_PDFLATEX") = false;
+  Config::optionsChanged();
   std::string latex = m_dir.file("latex");
   mkdir(latex.c_str(), 0755);
   DotNode root(1, "R", 0, 0, TRUE);
@@ -227,6 +233,7 @@ TEST_F(DotGraphTest, LegendGraphIsDrawnOnceAndKeptWhileUnchanged)
 {
   setTranslator("English");
   Config_getBool("DOT_CLEANUP") = false;
+  Config::optionsChanged();
   generateGraphLegend(m_html.c_str());
   EXPECT_EQ(DotManager::instance()->runCount(), 1u);
   std::string text = TempDir::read(m_html + "/graph_legend.dot");
@@ -249,6 +256,7 @@ TEST_F(DotGraphTest, LegendGraphIsDrawnOnceAndKeptWhileUnchanged)
 
   resetAll();
   Config_getBool("DOT_CLEANUP") = true;
+  Config::optionsChanged();
   generateGraphLegend(m_html.c_str());
   EXPECT_EQ(DotManager::instance()->runCount(), 0u);
   EXPECT_NE(access((m_html + "/graph_legend.dot").c_str(), F_OK), 0);

@@ -128,6 +128,7 @@ TEST_F(DotPatchTest, SvgFigureLinks)
 TEST_F(DotPatchTest, InteractiveSvgOnlyWhenLarge)
 {
   Config_getBool("INTERACTIVE_SVG") = true;
+  Config::optionsChanged();
   std::string out =
       patched("big.svg", svg(800, 300), [](DotFilePatcher &p) { p.addSVGConversion("../", FALSE, "", TRUE, 2); });
   EXPECT_EQ(out.rfind("<!--zoomable 300 -->\n", 0), std::string::npos); // the XML declaration stays first
@@ -168,6 +169,7 @@ TEST_F(DotPatchTest, BoundingBoxesAndFigures)
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Failed to extract bounding box"), std::string::npos);
 
   Config_getBool("USE_PDFLATEX") = true;
+  Config::optionsChanged();
   const struct
   {
     const char *box;

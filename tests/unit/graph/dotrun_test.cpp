@@ -45,6 +45,7 @@ TEST_F(DotRunTest, JobsRunOneByOneOrAllAtOnce)
   unlink(log().c_str());
   resetAll();
   Config_getBool("DOT_MULTI_TARGETS") = true;
+  Config::optionsChanged();
   fakeDot();
   DotRunner multi("g.dot", ".");
   multi.addJob("png", "a.png");
@@ -79,6 +80,7 @@ TEST_F(DotRunTest, MissingDotIsReportedPerGraph)
   mkdir(empty.c_str(), 0755);
   Config_getString("DOT_PATH") = (empty + "/").c_str();
   Config_getInt("DOT_NUM_THREADS") = 1;
+  Config::optionsChanged();
   for (const char *name : {"a.dot", "b.dot"})
   {
     DotRunner *r = new DotRunner(m_dir.file(name).c_str(), m_dir.path().c_str());
@@ -121,6 +123,7 @@ TEST_F(DotRunTest, FontPathAroundTheDotPhase)
   for (const auto &c : cases)
   {
     Config_getString("DOT_FONTPATH") = c.option;
+    Config::optionsChanged();
     if (c.env)
       setenv("DOTFONTPATH", c.env, 1);
     else
@@ -139,6 +142,7 @@ TEST_F(DotRunTest, FontPathAroundTheDotPhase)
   Config_getString("HTML_OUTPUT") = m_dir.path().c_str();
   Config_getString("DOT_FONTPATH") = "/extra";
   Config_getInt("DOT_NUM_THREADS") = 2;
+  Config::optionsChanged();
   DotRunner *r = new DotRunner("g.dot", ".");
   r->addJob("png", "g.png");
   DotManager::instance()->addRun(r);
@@ -159,6 +163,7 @@ TEST_F(DotRunTest, WorkerCounts)
     EXPECT_EQ(dotWorkerCount(c.option, c.processors), c.workers) << c.option << " " << c.processors;
   DotManager::setProcessorCountHook([] { return 4; });
   Config_getInt("DOT_NUM_THREADS") = 0;
+  Config::optionsChanged();
   EXPECT_EQ(DotManager::instance()->workerCount(), 5u);
 }
 
@@ -167,6 +172,7 @@ TEST_F(DotRunTest, WorkerCounts)
 TEST_F(DotRunTest, ManagerThatNeverRanStopsEveryWorker)
 {
   Config_getInt("DOT_NUM_THREADS") = 32;
+  Config::optionsChanged();
   for (int i = 0; i < 300; i++)
   {
     ASSERT_EQ(DotManager::instance()->workerCount(), 32u);
@@ -204,6 +210,7 @@ TEST_F(DotRunTest, ProgressLines)
   {
     resetAll();
     Config_getInt("DOT_NUM_THREADS") = c.threads;
+    Config::optionsChanged();
     for (int i = 0; i < c.runs; i++)
       DotManager::instance()->addRun(new DotRunner(m_dir.file("g" + std::to_string(i) + ".dot").c_str(), "."));
     for (int i = 0; i < c.maps; i++)
@@ -226,6 +233,7 @@ TEST_F(DotRunTest, PatchOrderAndFailure)
   {
     resetAll();
     Config_getInt("DOT_NUM_THREADS") = 1;
+    Config::optionsChanged();
     std::string a = m_dir.write("a.html", "<!-- MAP 0 -->\n<!-- MAP 1 -->\n");
     std::string b = m_dir.file("b.svg"), c = m_dir.write("c.tex", "% FIG 5\n"), d = m_dir.write("d.SVG", "x\n");
     unlink(b.c_str());
@@ -256,6 +264,7 @@ TEST_F(DotRunTest, SecondRunForAQueuedDotFileIsMerged)
 {
   fakeDot("sleep 0.2");
   Config_getInt("DOT_NUM_THREADS") = 4;
+  Config::optionsChanged();
   DotRunner *first = new DotRunner("g.dot", ".");
   first->addJob("png", "g.png");
   first->addJob("cmapx", "g.map");
@@ -281,6 +290,7 @@ TEST_F(DotRunTest, RunsOverlapUpToTheWorkerCount)
     resetAll();
     unlink(events.c_str());
     Config_getInt("DOT_NUM_THREADS") = threads;
+    Config::optionsChanged();
     for (int i = 0; i < 6; i++)
     {
       DotRunner *r = new DotRunner(m_dir.file("g" + std::to_string(i) + ".dot").c_str(), ".", FALSE);
@@ -315,6 +325,7 @@ TEST_F(DotRunTest, ManyRunsOnWorkersGiveTheSameFiles)
     resetAll();
     unlink(log().c_str());
     Config_getInt("DOT_NUM_THREADS") = threads;
+    Config::optionsChanged();
     std::string dir = m_dir.file("t" + std::to_string(threads));
     mkdir(dir.c_str(), 0755);
     for (int page = 0; page < 20; page++)

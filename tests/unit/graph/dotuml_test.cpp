@@ -21,6 +21,7 @@ protected:
     Config::optionsChanged();
     resetReNumbering();
     Config_getBool("UML_LOOK") = true;
+    Config::optionsChanged();
   }
   void TearDown() override
   {
@@ -54,6 +55,7 @@ protected:
 TEST_F(DotUmlTest, CompartmentsAndTheirLimit)
 {
   Config_getInt("UML_LIMIT_NUM_FIELDS") = 10;
+  Config::optionsChanged();
   ClassDef *empty = klass("E");
   EXPECT_EQ(label(empty), "{E\\n||}");
 
@@ -70,6 +72,7 @@ TEST_F(DotUmlTest, CompartmentsAndTheirLimit)
   resetReNumbering();
   Config_getBool("UML_LOOK") = true;
   Config_getInt("UML_LIMIT_NUM_FIELDS") = 0;
+  Config::optionsChanged();
   EXPECT_EQ(label(c16), "{C16\\n|" + attributes(16) + "|+ run()\\l}");
 }
 

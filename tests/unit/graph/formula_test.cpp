@@ -168,6 +168,7 @@ protected:
     tool("gs", fakeGs("", false));
     setenv("PATH", (bin + ":" + m_oldPath).c_str(), 1);
     Config_getString("LATEX_CMD_NAME") = (bin + "/latex").c_str();
+    Config::optionsChanged();
     Lumenta::formulaList = new FormulaList;
     Lumenta::formulaDict = new FormulaDict(17);
     Lumenta::formulaNameDict = new FormulaDict(17);
@@ -281,6 +282,7 @@ TEST_F(FormulaBitmapTest, DocumentAndFontSize)
   Config_getList("EXTRA_PACKAGES").append("amsmath");
   Config_getList("EXTRA_PACKAGES").append("my pkg");
   Config_getInt("FORMULA_FONTSIZE") = 20;
+  Config::optionsChanged();
   tool("latex", "cp _formulas.tex '" + m_dir.file("doc.tex") + "'; touch _formulas.dvi");
   int f0 = addFormulas({0, 1, 2, 3});
   testing::internal::CaptureStdout();

@@ -63,6 +63,7 @@ TEST_F(HtagsTest, Arguments)
       {true, false, odd, "2.1", "-g\n-s\n-a\n-n\n-t\n" + odd + "-2.1\n"},
   };
   Config_getList("INPUT").append(m_src.c_str());
+  Config::optionsChanged();
   QString cwd = QDir::currentDirPath();
   std::string html = m_dir.file("out dir/ht`x`ml");
   for (const Case &c : cases)
@@ -72,6 +73,7 @@ TEST_F(HtagsTest, Arguments)
     Config_getBool("WARNINGS") = c.warnings;
     Config_getString("PROJECT_NAME") = c.name.c_str();
     Config_getString("PROJECT_NUMBER") = c.number.c_str();
+    Config::optionsChanged();
     EXPECT_TRUE(Htags::execute(html.c_str()));
     EXPECT_EQ(calls(), m_src + "\n" + c.expected + html + "\n--\n");
     EXPECT_EQ(QDir::currentDirPath(), cwd);
@@ -96,6 +98,7 @@ TEST_F(HtagsTest, InputDirectory)
   unlink(log().c_str());
   Config_getList("INPUT").append("a");
   Config_getList("INPUT").append("b");
+  Config::optionsChanged();
   testing::internal::CaptureStderr();
   EXPECT_FALSE(Htags::execute("h"));
   EXPECT_NE(testing::internal::GetCapturedStderr().find(
@@ -106,6 +109,7 @@ TEST_F(HtagsTest, InputDirectory)
   // one that does not exist: said, htags still runs
   Config_getList("INPUT").clear();
   Config_getList("INPUT").append(m_dir.file("gone").c_str());
+  Config::optionsChanged();
   testing::internal::CaptureStderr();
   EXPECT_TRUE(Htags::execute("h"));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Cannot find directory " + m_dir.file("gone") +
@@ -116,6 +120,7 @@ TEST_F(HtagsTest, InputDirectory)
 TEST_F(HtagsTest, FilemapAndPaths)
 {
   Config_getList("INPUT").append(m_src.c_str());
+  Config::optionsChanged();
   ASSERT_TRUE(Htags::execute("h"));
   std::string html = m_dir.file("html");
   EXPECT_FALSE(Htags::loadFilemap(html.c_str())); // no map

@@ -35,6 +35,7 @@ protected:
   {
     ClassModelTest::SetUp();
     Config_getString("HTML_OUTPUT") = dir.path().c_str();
+    Config::optionsChanged();
   }
   std::string file(const char *name) { return readFile(dir.file(name)); }
   static void item(DocSets &d, const char *name, const char *file, const char *anchor = 0, const char *ref = 0)
@@ -67,6 +68,7 @@ TEST_F(DocSetsTest, MakefileAndPropertyList)
   {
     Config_getString("PROJECT_NAME") = c.projectName;
     Config_getString("DOCSET_BUNDLE_ID") = c.bundleId;
+    Config::optionsChanged();
     DocSets d;
     d.initialize();
     d.finalize();

@@ -32,6 +32,7 @@ protected:
     initWarningFormat();
     Lumenta::htmlFileExtension = ".html";
     Config_getString("HTML_OUTPUT") = dir.path().c_str();
+    Config::optionsChanged();
   }
   void TearDown() override
   {
@@ -52,6 +53,7 @@ TEST_F(EclipseHelpTest, TopicsNestAndOutsideLinksAreLeftOut)
 {
   Config_getString("PROJECT_NAME") = "A&B";
   Config_getString("ECLIPSE_DOC_ID") = "org.x.doc";
+  Config::optionsChanged();
   EclipseHelp e;
   e.initialize();
   item(e, "Leaf <1>", "leaf", "an");
@@ -94,6 +96,7 @@ TEST_F(EclipseHelpTest, TopicsNestAndOutsideLinksAreLeftOut)
 TEST_F(EclipseHelpTest, EmptyContents)
 {
   Config_getString("PROJECT_NAME") = "";
+  Config::optionsChanged();
   EclipseHelp e;
   e.initialize();
   e.decContentsDepth(); // unbalanced: ignored
@@ -107,6 +110,7 @@ using EclipseHelpDeathTest = EclipseHelpTest;
 TEST_F(EclipseHelpDeathTest, TocThatCannotBeCreatedEndsTheRun)
 {
   Config_getString("HTML_OUTPUT") = dir.file("missing").c_str();
+  Config::optionsChanged();
   EXPECT_EXIT(
       {
         EclipseHelp e;

@@ -47,6 +47,7 @@ protected:
   {
     Config_getString("HTML_OUTPUT") = dir.path().c_str();
     Config_getString("PROJECT_NAME") = "Proj";
+    Config::optionsChanged();
     g_qtMessages.clear();
     m_savedHandler = qInstallMsgHandler(recordMessage);
   }
@@ -276,6 +277,7 @@ TEST_F(FTVHelpTest, ItemsOfOnePageShareItsFileName)
 TEST_F(FTVHelpTest, InlineTableHidesLevelsThatDoNotFit)
 {
   Config_getInt("HTML_INDEX_NUM_ENTRIES") = 2;
+  Config::optionsChanged();
   FTVHelp h(FALSE);
   item(h, "A", "a", true);
   h.incContentsDepth();
@@ -404,6 +406,7 @@ TEST_F(FTVHelpTest, InlineTableStripesOnlyShownRows)
   for (const Case &c : cases)
   {
     Config_getInt("HTML_INDEX_NUM_ENTRIES") = c.numEntries;
+    Config::optionsChanged();
     FTVHelp h(FALSE);
     fillABC(h);
     EXPECT_EQ(rowHeads(inlineTable(h)), c.heads) << c.numEntries;
@@ -423,6 +426,7 @@ TEST_F(FTVHelpTest, InlineTableOfOneLeafHasNoLevelSelector)
 TEST_F(FTVHelpTest, InlineTableIconsAndDescriptions)
 {
   Config_getInt("HTML_INDEX_NUM_ENTRIES") = 0;
+  Config::optionsChanged();
   Definition *ns = own(new TestDefinition("ns", DefinitionIntf::TypeNamespace, TRUE, "a.cpp", 1, "Space & time."));
   Definition *cls = own(new TestDefinition("ns::K", DefinitionIntf::TypeClass, TRUE, "a.cpp", 2, "Holds a<b."));
   Definition *marked =
@@ -633,6 +637,7 @@ TEST_F(FTVHelpTest, ChildFileWrittenAgainHoldsTheLastText)
 TEST_F(FTVHelpTest, FileWithSourcePageHasTwoIndexEntries)
 {
   Config_getBool("SOURCE_BROWSER") = true;
+  Config::optionsChanged();
   FileDef *fd = own(new FileDef("/src/", "a.cpp"));
   fd->setBriefDescription("A file.", "a.cpp", 1);
   FTVHelp h(TRUE);

@@ -37,6 +37,7 @@ protected:
     initWarningFormat();
     std::filesystem::create_directory(dir.file("html"));
     Config_getString("HTML_OUTPUT") = dir.file("html").c_str();
+    Config::optionsChanged();
   }
   void TearDown() override
   {
@@ -59,6 +60,7 @@ protected:
 TEST_F(HelpToolTest, HtmlHelpCompilerFailureIsReportedAndTheRunGoesOn)
 {
   Config_getString("HHC_LOCATION") = "/nonexistent/hhc";
+  Config::optionsChanged();
   QString before = QDir::currentDirPath();
   testing::internal::CaptureStderr();
   EXPECT_FALSE(runHtmlHelpCompiler());
@@ -86,14 +88,17 @@ TEST_F(HelpToolTest, ToolsRunInTheHtmlOutputWithQuotedArguments)
     Config_getString("PROJECT_NUMBER") = c.number;
     Config_getString("QCH_FILE") = c.qchFile;
     Config_getString("QHG_LOCATION") = stubTool(0).c_str();
+    Config::optionsChanged();
     EXPECT_TRUE(runQHelpGenerator());
     EXPECT_EQ(readFile(dir.file("ran")), dir.file("html") + "\nindex.qhp\n-o\n" + c.qch + "\n") << c.projectName;
   }
   Config_getString("HHC_LOCATION") = stubTool(0).c_str();
+  Config::optionsChanged();
   EXPECT_TRUE(runHtmlHelpCompiler());
   EXPECT_EQ(readFile(dir.file("ran")), dir.file("html") + "\nindex.hhp\n");
 
   Config_getString("QHG_LOCATION") = stubTool(3).c_str();
+  Config::optionsChanged();
   testing::internal::CaptureStderr();
   EXPECT_FALSE(runQHelpGenerator());
   EXPECT_NE(testing::internal::GetCapturedStderr().find("failed to run qhelpgenerator on index.qhp"),
@@ -112,6 +117,7 @@ TEST_F(HelpToolTest, RegisteredSinksFollowTheirOptions)
     std::filesystem::remove_all(dir.file("html"));
     std::filesystem::create_directory(dir.file("html"));
     for (int i = 0; i < 5; i++) Config_getBool(options[i]) = i == on;
+    Config::optionsChanged();
     IndexList list;
     registerHelpIndexSinks(&list);
     list.initialize();
@@ -129,6 +135,7 @@ TEST_F(HelpToolTest, HtmlHelpCompilerBuildsTheHelpFile)
   Lumenta::htmlFileExtension = ".html";
   Config_getString("CHM_FILE") = "index.chm";
   Config_getString("HHC_LOCATION") = "chmcmd";
+  Config::optionsChanged();
   std::ofstream(dir.file("html/index.html")) << "<html><body><h1>Hello</h1></body></html>\n";
   {
     HtmlHelp h;

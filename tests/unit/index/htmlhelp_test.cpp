@@ -43,6 +43,7 @@ protected:
     Lumenta::htmlFileExtension = ".html";
     Config_getString("HTML_OUTPUT") = dir.path().c_str();
     Config_getString("PROJECT_NAME") = "Proj";
+    Config::optionsChanged();
   }
   TestDefinition *scope(const char *name, const char *fileBase)
   {
@@ -61,6 +62,7 @@ TEST_F(HtmlHelpTest, ContentsEntries)
   for (bool binaryTOC : {false, true})
   {
     Config_getBool("BINARY_TOC") = binaryTOC;
+    Config::optionsChanged();
     HtmlHelp h;
     h.initialize();
     h.addContentsItem(true, "Classes", 0, "annotated", "top", false, false, 0);
@@ -171,6 +173,7 @@ TEST_F(HtmlHelpTest, KeywordEntriesLinkThePageThatDocumentsTheMember)
 TEST_F(HtmlHelpTest, SeparateMemberPagesLinkTheScopeEntryToTheMember)
 {
   Config_getBool("SEPARATE_MEMBER_PAGES") = true;
+  Config::optionsChanged();
   TestDefinition *a = scope("A", "classA");
   MemberDef *f = member("f");
   MemberDef *g = member("g");
@@ -189,6 +192,7 @@ TEST_F(HtmlHelpTest, ProjectFile)
 {
   Config_getString("CHM_FILE") = "../out.chm";
   Config_getBool("GENERATE_CHI") = true;
+  Config::optionsChanged();
   HtmlHelp h;
   h.initialize();
   h.addIndexFile("index.html");
@@ -267,6 +271,7 @@ TEST_F(HtmlHelpTest, DisplayTextsAreRecoded)
   for (int i = 0; i < 2; i++)
   {
     Config_getString("CHM_INDEX_ENCODING") = cases[i].encoding;
+    Config::optionsChanged();
     HtmlHelp h;
     h.initialize();
     EXPECT_EQ(toStd(h.recode(utf8[i])), cases[i].name) << cases[i].encoding;
@@ -281,6 +286,7 @@ TEST_F(HtmlHelpTest, CharactersTheEncodingLacksAreReferences)
 {
   Config_getString("CHM_INDEX_ENCODING") = "";
   Config_getString("PROJECT_NAME") = "\xC4\x8C \xD0\xB6";
+  Config::optionsChanged();
   TestDefinition *a = scope("\xC4\x8C\xD0\xB6 <\xE2\x82\xAC & \xE6\x97\xA5>", "a");
   HtmlHelp h;
   h.initialize();
@@ -299,6 +305,7 @@ using HtmlHelpDeathTest = HtmlHelpTest;
 TEST_F(HtmlHelpDeathTest, FatalSetUpFailures)
 {
   Config_getString("CHM_INDEX_ENCODING") = "BOGUS";
+  Config::optionsChanged();
   EXPECT_EXIT(
       {
         HtmlHelp h;
@@ -308,6 +315,7 @@ TEST_F(HtmlHelpDeathTest, FatalSetUpFailures)
   EXPECT_FALSE(std::filesystem::exists(dir.file("index.hhc")));
   Config_getString("CHM_INDEX_ENCODING") = "";
   Config_getString("HTML_OUTPUT") = dir.file("missing").c_str();
+  Config::optionsChanged();
   EXPECT_EXIT(
       {
         HtmlHelp h;

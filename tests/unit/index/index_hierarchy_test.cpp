@@ -200,6 +200,7 @@ TEST_F(IndexHierarchyTest, FolderTabsNeedContentVisibilityAndTheirOption)
       root()->clear();
       m_index.clear();
       if (c.option) Config_getBool(c.option) = v.option;
+      Config::optionsChanged();
       *c.counter = v.count;
       LayoutNavEntry *parent = tab(root(), c.folderKind, "Folder", v.visible);
       tab(parent, c.listKind, "List");
@@ -247,6 +248,7 @@ TEST_F(IndexHierarchyTest, GraphicalHierarchyNeedsBothOptions)
     root()->clear();
     Config_getBool("HAVE_DOT") = c.haveDot;
     Config_getBool("GRAPHICAL_HIERARCHY") = c.graphical;
+    Config::optionsChanged();
     tab(root(), LayoutNavEntry::ClassHierarchy, "Hierarchy");
     std::string out = walk();
     EXPECT_EQ(c.written, out.find("Generating graphical class hierarchy...\n") != std::string::npos)
@@ -307,6 +309,7 @@ TEST_F(IndexHierarchyTest, DefaultLayoutKeepsTheHelpIndexBalanced)
   annotatedClasses = documentedNamespaces = documentedHtmlFiles = 1;
   Config_getBool("SHOW_NAMESPACES") = true;
   Config_getBool("SHOW_FILES") = true;
+  Config::optionsChanged();
   std::string out = walk();
   for (const char *m :
        {"Generating index page...\n", "Generating namespace index...\n", "Generating annotated compound index...\n",

@@ -212,6 +212,7 @@ protected:
 TEST_F(AlphaIndexTest, OneColumnOneClassEndsWithASingleEmptyCell)
 {
   Config_getInt("COLS_IN_ALPHA_INDEX") = 1;
+  Config::optionsChanged();
   listed("Foo");
   Lines rows = tableRows();
   ASSERT_EQ(4u, rows.size()) << m_text;
@@ -228,6 +229,7 @@ TEST_F(AlphaIndexTest, IgnoredPrefixDecidesLetterAndOrder)
   Config::optionsChanged();
   resetUtilState();
   Config_getInt("COLS_IN_ALPHA_INDEX") = 1;
+  Config::optionsChanged();
   for (const char *name : {"QWidget", "Queue", "Q", "Apricot", "apple", "Beta"}) listed(name);
   tableRows();
   std::string order;
@@ -247,6 +249,7 @@ TEST_F(AlphaIndexTest, EqualSortKeysEndInReverseDictionaryOrder)
   Config::optionsChanged();
   resetUtilState();
   Config_getInt("COLS_IN_ALPHA_INDEX") = 1;
+  Config::optionsChanged();
   for (const char *name : {"QFoo", "Foo", "foo2", "Fa"}) listed(name);
   tableRows();
   EXPECT_LT(m_text.find("[Fa]"), m_text.find("[Foo]"));
@@ -257,6 +260,7 @@ TEST_F(AlphaIndexTest, EqualSortKeysEndInReverseDictionaryOrder)
 TEST_F(AlphaIndexTest, HeaderStaysAboveItsFirstClassAcrossColumns)
 {
   Config_getInt("COLS_IN_ALPHA_INDEX") = 2;
+  Config::optionsChanged();
   for (const char *name : {"Aa", "Ab", "Ba", "Bb"}) listed(name);
   Lines rows = tableRows();
   // 2 headers * 2 + 4 classes = 8 items, 4 rows per column: A fills the

@@ -73,6 +73,7 @@ TEST_F(IndexPagesTest, MainPageSubPagesNestOnlyUnderAnAddedItem)
   {
     m_index.clear();
     Config_getString("PROJECT_NAME") = c.projectName;
+    Config::optionsChanged();
     PageDef *mp = page(c.title, c.title);
     page("sub", "Sub", mp);
     Lumenta::mainPage = mp;
@@ -149,6 +150,7 @@ TEST_F(IndexPagesTest, GraphLegendNeedsDotAndHtml)
   TempDir out;
   Config_getString("HTML_OUTPUT") = out.path().c_str();
   Config_getInt("DOT_NUM_THREADS") = 1;
+  Config::optionsChanged();
   for (const Case &c : {Case{true, true, 1}, Case{true, false, 0}, Case{false, true, 0}})
   {
     DotManager::reset();
@@ -156,6 +158,7 @@ TEST_F(IndexPagesTest, GraphLegendNeedsDotAndHtml)
     Config_getBool("HAVE_DOT") = c.haveDot;
     Config_getBool("GENERATE_HTML") = c.generateHtml;
     Config_getBool("STRIP_CODE_COMMENTS") = true;
+    Config::optionsChanged();
     writeGraphInfo(ol);
     EXPECT_EQ(c.pages, html->calls("startFile(\"graph_legend\"").size()) << c.haveDot << c.generateHtml;
     EXPECT_TRUE(latex->log.empty());
@@ -168,9 +171,11 @@ TEST_F(IndexPagesTest, GraphLegendNeedsDotAndHtml)
 TEST_F(IndexPagesTest, SvgLegendGetsTheImageMarkerBetweenCenterTags)
 {
   Config_getEnum("DOT_IMAGE_FORMAT") = "png";
+  Config::optionsChanged();
   QCString plain = legendText();
   EXPECT_EQ(plain, theTranslator->trLegendDocs());
   Config_getEnum("DOT_IMAGE_FORMAT") = "svg";
+  Config::optionsChanged();
   std::string svg = str(legendText());
   size_t open = svg.find("<center>");
   ASSERT_NE(std::string::npos, open);

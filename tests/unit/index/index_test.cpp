@@ -69,6 +69,7 @@ TEST_F(PageFrameTest, StartFileVariants)
   {
     Config::optionsChanged();
     Config_getBool("DISABLE_INDEX") = c.disableIndex;
+    Config::optionsChanged();
     html->clearLog();
     startFile(ol, "annotated", "annotated", "Class List", HLI_Annotated, c.additionalIndices, c.altSidebar);
     EXPECT_EQ(c.expected, html->log) << "DISABLE_INDEX=" << c.disableIndex;
@@ -92,6 +93,7 @@ TEST_F(PageFrameTest, IndexPageClosingReachesOnlyHtmlBeforeTheEnd)
   {
     Config::optionsChanged();
     Config_getBool("GENERATE_TREEVIEW") = treeView;
+    Config::optionsChanged();
     all.clear();
     endFile(ol);
     Lines expected = {"html: endContents()"};
@@ -108,6 +110,7 @@ TEST_F(PageFrameTest, EntityPageClosingWritesTheContentEndOnce)
   {
     Config::optionsChanged();
     Config_getBool("GENERATE_TREEVIEW") = treeView;
+    Config::optionsChanged();
     all.clear();
     endFileWithNavPath(0, ol);
     Lines expected;

@@ -77,6 +77,7 @@ protected:
 TEST_F(MainPageTest, ManualChapterSequenceInLatexAndRtf)
 {
   Config_getString("PROJECT_NUMBER") = "1.0";
+  Config::optionsChanged();
   PageDef *mp = page("index", "Welcome");
   PageDef *intro = page("intro", "Intro");
   page("citelist", "Bibliography");
@@ -127,6 +128,7 @@ TEST_F(MainPageTest, ManualWithoutMainPageOrCounters)
 {
   documentedGroups = documentedNamespaces = hierarchyClasses = annotatedClassesPrinted = documentedFiles = 0;
   Config_getString("PROJECT_NAME") = "";
+  Config::optionsChanged();
   page("a", "A");
   page("b", "B");
   documentedPages = 2;
@@ -159,11 +161,13 @@ TEST_F(MainPageTest, ManualOptions)
     Config::deleteInstance();
     Config::instance()->init();
     Config_getString("PROJECT_NAME") = "Proj";
+    Config::optionsChanged();
     std::string opt = c.option;
     if (opt == "LATEX_HEADER")
       Config_getString("LATEX_HEADER") = "header.tex";
     else
       Config_getBool(c.option) = TRUE;
+    Config::optionsChanged();
     writeIndex(ol);
     Translator *t = theTranslator;
     Lines e = {"startFile(\"refman\", null, null)", "startIndexSection(0)"};
@@ -255,6 +259,7 @@ TEST_F(MainPageTest, HtmlMainPageTitleHeadingAndIndexItem)
     Lumenta::mainPage = 0;
     Lumenta::pageSDict->clear();
     Config_getString("PROJECT_NAME") = c.project;
+    Config::optionsChanged();
     if (c.mainPage) page("index", c.title);
     writeIndex(ol);
     std::string label = std::string(c.title) + "/" + c.project;
@@ -344,6 +349,7 @@ TEST_F(MainPageTest, RtfMasterDocumentGolden)
   Config_getString("RTF_OUTPUT") = dir.path().c_str();
   Config_getString("PROJECT_NAME") = "P{1}";
   Config_getString("PROJECT_NUMBER") = "2.0";
+  Config::optionsChanged();
   resetRtfStyleState();
   loadDefaultStyles(rtf_Style);
   page("index", "100% Main");

@@ -95,6 +95,7 @@ protected:
 TEST_F(MemberIndexTest, LetterOfAMemberSkipsAnIgnoredPrefix)
 {
   Config_getList("IGNORE_PREFIX").append("m_");
+  Config::optionsChanged();
   resetAllState();
   struct Case
   {
@@ -161,6 +162,7 @@ TEST_F(MemberIndexTest, EachClassMemberGoesToAllAndOneKindFilter)
     Config::optionsChanged();
     resetMemberIndexState();
     Config_getBool("HIDE_FRIEND_COMPOUNDS") = c.hideFriends;
+    Config::optionsChanged();
     indexed(klass("Holder"), "item", c.type, c.typeString);
     std::vector<int> expected(CMHL_Total, 0);
     expected[CMHL_All] = c.inAll;
@@ -376,6 +378,7 @@ TEST_F(MemberIndexTest, EntriesJoinEqualNamesAndLinkEachScopeOnce)
 TEST_F(MemberIndexTest, SectionsFollowTheLetterAfterAnIgnoredPrefix)
 {
   Config_getList("IGNORE_PREFIX").append("m_");
+  Config::optionsChanged();
   resetAllState();
   ClassDef *cd = klass("Counter");
   MemberIndexList lists[256];

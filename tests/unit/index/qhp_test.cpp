@@ -32,6 +32,7 @@ protected:
     Config_getString("HTML_OUTPUT") = dir.path().c_str();
     Config_getString("QHP_NAMESPACE") = "org.x";
     Config_getString("QHP_VIRTUAL_FOLDER") = "doc";
+    Config::optionsChanged();
   }
   std::string qhp() { return readFile(dir.file("index.qhp")); }
   static void item(Qhp &q, const char *name, const char *file, const char *anchor = 0)
@@ -56,6 +57,7 @@ TEST_F(QhpTest, WholeDocument)
   Config_getString("PROJECT_NAME") = "P&Q";
   Config_getString("QHP_CUST_FILTER_NAME") = "My";
   Config_getString("QHP_CUST_FILTER_ATTRS") = " a  b ";
+  Config::optionsChanged();
   TestDefinition *cls = own(new TestDefinition("A", DefinitionIntf::TypeClass));
   cls->m_fileBase = "classA";
   MemberDef *f = member("f");
@@ -130,6 +132,7 @@ TEST_F(QhpTest, RootTitleAndFilters)
     Config_getString("PROJECT_NUMBER") = c.number;
     Config_getString("QHP_CUST_FILTER_ATTRS") = "ignored"; // without a filter name
     Config_getString("QHP_SECT_FILTER_ATTRS") = c.sectAttrs;
+    Config::optionsChanged();
     Qhp q;
     q.initialize();
     q.finalize();
@@ -145,6 +148,7 @@ TEST_F(QhpTest, SectionsCloseOnlyWhatWasOpened)
   // A level opened without an item of its own (hidden enumeration values
   // sit one level deeper than their enumeration's siblings).
   Config_getString("PROJECT_NAME") = "";
+  Config::optionsChanged();
   Qhp q;
   q.initialize();
   item(q, "E", "e");
@@ -173,6 +177,7 @@ TEST_F(QhpTest, MemberKeywordPages)
   for (bool separate : {false, true})
   {
     Config_getBool("SEPARATE_MEMBER_PAGES") = separate;
+    Config::optionsChanged();
     Qhp q;
     q.initialize();
     q.addIndexItem(cls, f, "x", "alias");

@@ -128,6 +128,7 @@ TEST_F(SearchIndexTest, WordsAreLowerCasedBucketedAndSplit)
     SCOPED_TRACE(c.words[0]);
     Config_getList("IGNORE_PREFIX").clear();
     if (*c.prefix) Config_getList("IGNORE_PREFIX").append(c.prefix);
+    Config::optionsChanged();
     resetAllState();
     SearchIndex si;
     si.setCurrentDoc(m_foo, 0, FALSE);
@@ -265,6 +266,7 @@ class ExternalSearchTest : public SearchIndexTest
 TEST_F(ExternalSearchTest, DocumentsInFirstAnnouncedOrderWithEscapedFields)
 {
   Config_getString("EXTERNAL_SEARCH_ID") = "dir/sub\\proj";
+  Config::optionsChanged();
   MemberDef *md = add(m_foo, "op", "(A<b> &x)");
   SearchIndexExternal se;
   se.addWord("lost", FALSE);
@@ -344,6 +346,7 @@ protected:
     SearchIndexTest::SetUp();
     resetJavascriptSearchIndex();
     Config_getString("HTML_OUTPUT") = m_dir.path().c_str();
+    Config::optionsChanged();
     std::filesystem::create_directory(m_dir.path() + "/search");
     Lumenta::classSDict = new ClassSDict(17);
     Lumenta::classSDict->append("Foo", m_foo);

@@ -168,6 +168,7 @@ TEST_F(CodeFragmentTest, InputFilter)
 {
   std::string path = m_dir.write("it's a \"file\".cpp", "void OLD() {\n  OLD();\n}\n" + lines(50000));
   Config_getString("INPUT_FILTER") = "sed s/OLD/NEW/";
+  Config::optionsChanged();
   Fragment f = read(path, 1, 3);
   EXPECT_TRUE(f.found);
   EXPECT_EQ(f.text, blanks(11) + "{\n  OLD();\n}\n") << "without FILTER_SOURCE_FILES the filter is not used";
@@ -182,6 +183,7 @@ TEST_F(CodeFragmentTest, InputFilter)
   EXPECT_EQ(err, "");
 
   Config_getString("INPUT_FILTER") = "sh -c 'cat \"$0\"; exit 3'";
+  Config::optionsChanged();
   testing::internal::CaptureStderr();
   f = read(path, 1, 3, "kept");
   err = testing::internal::GetCapturedStderr();

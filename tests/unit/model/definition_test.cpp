@@ -57,6 +57,7 @@ TEST_F(DefinitionTest, BriefPeriodRule)
   {
     Config::optionsChanged();
     Config_getEnum("OUTPUT_LANGUAGE") = lang;
+    Config::optionsChanged();
     EXPECT_EQ(briefOf("Returns the size"), "Returns the size") << lang;
   }
 }
@@ -135,6 +136,7 @@ TEST_F(DefinitionTest, TextsFromTheConstructorAndDefaults)
   TestDefinition *undocumented = def("Bar");
   Config::optionsChanged();
   Config_getBool("EXTRACT_ALL") = TRUE;
+  Config::optionsChanged();
   EXPECT_TRUE(undocumented->hasDocumentation());
   EXPECT_FALSE(undocumented->hasUserDocumentation());
 }
@@ -226,6 +228,7 @@ TEST_F(DefinitionTest, AbbreviatedBrief)
   list.clear();
   list.append("The $name class");
   list.append("is");
+  Config::optionsChanged();
   static const struct
   {
     const char *brief;

@@ -118,6 +118,7 @@ TEST(Define, HasDocumentation)
   Define d;
   d.doc = "documented";
   extractAll = FALSE;
+  Config::optionsChanged();
   EXPECT_FALSE(d.hasDocumentation()); // no replacement text
   d.definition = "1";
   EXPECT_TRUE(d.hasDocumentation());
@@ -125,8 +126,10 @@ TEST(Define, HasDocumentation)
   d.brief = "a brief does not count";
   EXPECT_FALSE(d.hasDocumentation());
   extractAll = TRUE;
+  Config::optionsChanged();
   EXPECT_TRUE(d.hasDocumentation());
   extractAll = saved;
+  Config::optionsChanged();
 }
 
 // Emptying deletes what the registries own; registries that do not exist

@@ -677,6 +677,7 @@ TEST_F(MemberDefTest, OutputFileOfTheFirstContainer)
 TEST_F(MemberDefTest, SeparateMemberPagesAppendTheAnchor)
 {
   Config_getBool("SEPARATE_MEMBER_PAGES") = TRUE;
+  Config::optionsChanged();
   GroupDef *gd = group("grp");
   MemberDef *e = member("E", "", MemberType_Enumeration, "");
   e->setAnchor();
@@ -893,6 +894,7 @@ TEST_F(MemberDefTest, OptionsForPrivateAndStaticMembers)
 {
   Config_getBool("EXTRACT_PRIVATE") = TRUE;
   Config_getBool("EXTRACT_STATIC") = TRUE;
+  Config::optionsChanged();
   resetAllState();
   ClassDef *cd = klass("C");
   MemberDef *priv = documented(member("p", "", MemberType_Function, "int", Private));
@@ -958,6 +960,7 @@ TEST_F(MemberDefTest, InitializerSizes)
   EXPECT_FALSE(md->hasOneLineInitializer()) << "-1 keeps the earlier override";
 
   Config_getInt("MAX_INITIALIZER_LINES") = 0;
+  Config::optionsChanged();
   resetAllState();
   MemberDef *none = member("w", "", MemberType_Variable);
   none->setInitializer("1");
@@ -1007,6 +1010,7 @@ TEST_F(MemberDefTest, DeclarationLineOptions)
 {
   Config_getBool("HIDE_UNDOC_MEMBERS") = TRUE;
   Config_getBool("HIDE_FRIEND_COMPOUNDS") = TRUE;
+  Config::optionsChanged();
   resetAllState();
   ClassDef *cd = klass("C");
   MemberDef *undoc = member("f");
@@ -1064,6 +1068,7 @@ TEST_F(MemberDefTest, DetailedBlockOptions)
 {
   Config_getBool("ALWAYS_DETAILED_SEC") = TRUE;
   Config_getBool("SEPARATE_MEMBER_PAGES") = TRUE;
+  Config::optionsChanged();
   resetAllState();
   ClassDef *cd = klass("C");
   MemberDef *briefOnly = documented(member("f"));
@@ -1320,12 +1325,14 @@ TEST_F(MemberDefTest, UndocumentedMembersAreReported)
                                 "a.cpp:10: Warning: Member g (variable) of file f.h is not documented.\n");
 
   Config_getBool("EXTRACT_PRIVATE") = TRUE;
+  Config::optionsChanged();
   resetAllState();
   testing::internal::CaptureStderr();
   priv->warnIfUndocumented();
   EXPECT_EQ(capturedWarnings(), "a.cpp:10: Warning: Member p (variable) of class Box is not documented.\n");
 
   Config_getBool("EXTRACT_ALL") = TRUE;
+  Config::optionsChanged();
   resetAllState();
   testing::internal::CaptureStderr();
   f->warnIfUndocumented();

@@ -79,6 +79,7 @@ TEST_F(MemberNameTest, OverloadsSortByTheirClassThenFile)
 TEST_F(MemberNameTest, NamesSortPastAnIgnoredPrefixAndCase)
 {
   Config_getList("IGNORE_PREFIX").append("m_");
+  Config::optionsChanged();
   resetAllState();
   MemberNameSDict dict(17);
   dict.setAutoDelete(TRUE);
@@ -95,6 +96,7 @@ TEST_F(MemberNameTest, NamesSortPastAnIgnoredPrefixAndCase)
 TEST_F(MemberNameTest, InfoNamesSortIgnoringCaseWithoutPrefixes)
 {
   Config_getList("IGNORE_PREFIX").append("m_");
+  Config::optionsChanged();
   resetAllState();
   MemberNameInfoSDict dict(17);
   dict.setAutoDelete(TRUE);

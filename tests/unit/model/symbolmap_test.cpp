@@ -21,10 +21,12 @@ protected:
   {
     Defs result;
     bool list = false;
+    Config::optionsChanged();
     DefinitionIntf *di = Lumenta::symbolMap->find(key);
     if (di && di->definitionType() == DefinitionIntf::TypeSymbolList)
     {
       list = true;
+      Config::optionsChanged();
       DefinitionListIterator it(*static_cast<DefinitionList *>(di));
       for (Definition *d; (d = it.current()); ++it) result.push_back(d);
     }
@@ -87,6 +89,7 @@ TEST_F(SymbolMapTest, KeyOfAName)
   {
     Config::optionsChanged();
     Config_getBool("OPTIMIZE_OUTPUT_VHDL") = vhdl;
+    Config::optionsChanged();
     for (const auto &c : cases)
     {
       const char *key = vhdl ? c.vhdlKey : c.key;
@@ -294,6 +297,7 @@ TEST_F(SymbolMapTest, ExcludedSymbols)
     QStrList &list = Config_getList("EXCLUDE_SYMBOLS");
     list.clear();
     list.append(c.pattern);
+    Config::optionsChanged();
     SCOPED_TRACE(std::string(c.pattern) + " on " + c.name);
     EXPECT_EQ(matchExcludedSymbols(c.name), c.excluded);
     TestDefinition *d = def(c.name);
@@ -308,6 +312,7 @@ TEST_F(SymbolMapTest, ExcludedSymbols)
   list.append("^");
   list.append("Other");
   list.append("*Impl");
+  Config::optionsChanged();
   EXPECT_TRUE(matchExcludedSymbols("ns::DetailImpl"));
   EXPECT_FALSE(matchExcludedSymbols("Detail"));
   // the list is read once: a later change needs the reset

@@ -73,6 +73,7 @@ protected:
     Config_getInt("TAB_SIZE") = 4;
     Config_getString("DOCBOOK_OUTPUT") = dir.path().c_str();
     Config_getString("PROJECT_NAME") = "Demo";
+    Config::optionsChanged();
     Lumenta::generatingXmlOutput = TRUE;
   }
   void TearDown() override
@@ -508,6 +509,7 @@ TEST_F(DocbookGenTest, FileThatCannotBeWrittenIsNotIncluded)
 {
   ClassDef *cd = own(new ClassDef("a.h", 3, 1, "C", ClassDef::Class));
   Config_getString("DOCBOOK_OUTPUT") = (dir.path() + "/missing").c_str();
+  Config::optionsChanged();
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   std::string ti = book([&](FTextStream &t) { generateDocbookForClass(cd, t); });
@@ -582,6 +584,7 @@ TEST_F(DocbookGenTest, DirectoryAndFileNamesAreEscaped)
 TEST_F(DocbookGenTest, BookOfAnEmptyModel)
 {
   Config_getString("PROJECT_NAME") = "A&B";
+  Config::optionsChanged();
   testing::internal::CaptureStdout();
   generateDocbook();
   testing::internal::GetCapturedStdout();

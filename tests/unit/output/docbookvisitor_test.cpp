@@ -104,6 +104,7 @@ protected:
     resetFigureNames();
     Config_getInt("TAB_SIZE") = 4;
     Config_getString("DOCBOOK_OUTPUT") = dir.path().c_str();
+    Config::optionsChanged();
     Lumenta::parserManager = new ParserManager;
     Lumenta::parserManager->registerParser("echo", new EchoParser, TRUE);
   }

@@ -118,6 +118,7 @@ protected:
     Lumenta::spaces = "    ";
     Config_getInt("TAB_SIZE") = 4;
     Config_getString("HTML_OUTPUT") = dir.path().c_str();
+    Config::optionsChanged();
     Lumenta::parserManager = new ParserManager;
     Lumenta::parserManager->registerParser("echo", new EchoParser, TRUE);
   }
@@ -406,6 +407,7 @@ TEST_F(HtmlDocVisitorTest, IncludeOperatorRunIsOneFragment)
 TEST_F(HtmlDocVisitorTest, InlineDotGraphsAreNumberedOverTheRun)
 {
   Config_getBool("DOT_CLEANUP") = false;
+  Config::optionsChanged();
   for (int page = 0; page < 2; page++)
   {
     DocRoot root(false, false);
@@ -428,6 +430,7 @@ TEST_F(HtmlDocVisitorTest, InlineDotGraphsAreNumberedOverTheRun)
   EXPECT_EQ(o.str(), "digraph G {}");
 
   Config_getBool("DOT_CLEANUP") = true;
+  Config::optionsChanged();
   DocVerbatim msc(0, "", "a,b;", DocVerbatim::Msc, false, "");
   render(&msc);
   EXPECT_FALSE(std::filesystem::exists(dir.path() + "/inline_mscgraph_1.msc"));
@@ -561,6 +564,7 @@ void buildEveryKind(DocRoot &root)
 TEST_F(HtmlDocVisitorTest, PagesOfEveryNodeKindAreBalanced)
 {
   Config_getBool("HTML_DYNAMIC_SECTIONS") = true;
+  Config::optionsChanged();
   HtmlGenerator gen;
   gen.startFile("every", 0, "Every");
   gen.writeString("<html><body>\n");

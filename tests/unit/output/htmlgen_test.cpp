@@ -68,6 +68,7 @@ protected:
     Config_getBool("SEARCHENGINE") = false;
     Config_getBool("HTML_TIMESTAMP") = false;
     Config_getString("HTML_OUTPUT") = dir.path().c_str();
+    Config::optionsChanged();
     Lumenta::indexList = new IndexList;
     Lumenta::indexList->addIndex(new RecordingIndex("idx", log));
   }
@@ -236,6 +237,7 @@ TEST_F(HtmlGenTest, MathJaxScriptPathFollowsRelPathRules)
 {
   set("USE_MATHJAX", true);
   Config_getList("MATHJAX_EXTENSIONS").append("TeX/AMSmath");
+  Config::optionsChanged();
   struct Case
   {
     const char *option, *expectedPath;
@@ -585,6 +587,7 @@ TEST_F(HtmlGenTest, SearchDataByKindOfSearch)
   Config::optionsChanged();
   resetHtmlGenState();
   Config_getBool("SERVER_BASED_SEARCH") = true;
+  Config::optionsChanged();
   HtmlGenerator::writeSearchData(at(other, "search").c_str());
   EXPECT_TRUE(exists(at(other, "search/mag.png")));
   EXPECT_FALSE(exists(at(other, "search/mag_sel.png")));
@@ -749,11 +752,13 @@ TEST_F(HtmlGenTest, ExternalSearchPageAndScript)
   set("SERVER_BASED_SEARCH", true);
   set("EXTERNAL_SEARCH", true);
   Config_getString("SEARCHENGINE_URL") = "http://127.0.0.1/q\"x";
+  Config::optionsChanged();
   QStrList &maps = Config_getList("EXTRA_SEARCH_MAPPINGS");
   maps.append(" tagA = ../a/html ");
   maps.append("noequals");
   maps.append("=nothing");
   maps.append("tagB=b");
+  Config::optionsChanged();
   mkdir(at(dir, "search").c_str(), 0755);
   LayoutDocManager::instance().init();
   HtmlGenerator::init();

@@ -61,6 +61,7 @@ protected:
     Config_getBool("SEARCHENGINE") = false;
     Config_getString("HTML_OUTPUT") = dir.path().c_str();
     Config_getInt("TAB_SIZE") = 4;
+    Config::optionsChanged();
   }
   void TearDown() override
   {
@@ -269,6 +270,7 @@ TEST_F(HtmlMarkupTest, TextLinkAndHeadingMarkup)
       {[](HtmlGenerator &g) { g.startTextLink("f", "a"), g.endTextLink(); }, "<a href=\"../../f.html#a\"></a>"},
   };
   Config_getBool("CREATE_SUBDIRS") = true; // a page two levels below the root
+  Config::optionsChanged();
   for (const Case &c : cases) EXPECT_EQ(page(c.write, "d1/d2/page"), c.expected);
 }
 
@@ -421,6 +423,7 @@ TEST_F(HtmlMarkupTest, GraphSectionsWithAndWithoutDynamicSections)
   Config::optionsChanged();
   resetHtmlGenState();
   Config_getBool("CREATE_SUBDIRS") = true;
+  Config::optionsChanged();
   std::string dyn = frame(page(twoGraphs, "d1/d2/page"));
   EXPECT_EQ(dyn.substr(0, dyn.find("Call graph")),
             "<div id=\"dynsection-0\" onclick=\"return toggleVisibility(this)\" class=\"dynheader closed\" "

@@ -106,6 +106,7 @@ protected:
     Config_getBool("PDF_HYPERLINKS") = true;
     Config_getBool("COMPACT_LATEX") = false;
     Config_getInt("TAB_SIZE") = 4;
+    Config::optionsChanged();
     Lumenta::spaces = "    ";
     Lumenta::insideMainPage = false;
     Lumenta::parserManager = new ParserManager;
@@ -350,6 +351,7 @@ TEST_F(LatexDocVisitorTest, LineBreaksEndParagraphsOnlyWherePermitted)
 TEST_F(LatexDocVisitorTest, ItemLabelsBoxTheirBrackets)
 {
   Config_getBool("PDF_HYPERLINKS") = false; // the brackets are boxed by the label alone
+  Config::optionsChanged();
   std::string out = inPara([](DocPara *p) {
     add(p->children(), new DocWord(p, "[x]"));
     DocSimpleSect *ss = add(p->children(), new DocSimpleSect(p, DocSimpleSect::User));
@@ -396,6 +398,7 @@ TEST_F(LatexDocVisitorTest, SectionNamesShiftWithCompactAndMainPage)
   Config::optionsChanged();
   resetLatexDocVisitorState();
   Config_getBool("COMPACT_LATEX") = false;
+  Config::optionsChanged();
   DocRoot root(false, false);
   DocSection *sec = add(root.children(), new DocSection(&root, 1, "s1"));
   sec->m_title = "A &amp; B";
@@ -712,6 +715,7 @@ TEST_F(LatexDocVisitorTest, ImagesOfOtherFormatsHideTheirCaption)
 TEST_F(LatexDocVisitorTest, InlineGraphsAreNumberedOverTheRun)
 {
   Config_getBool("DOT_CLEANUP") = false;
+  Config::optionsChanged();
   std::string figures;
   for (int i = 0; i < 2; i++)
   {
@@ -729,6 +733,7 @@ TEST_F(LatexDocVisitorTest, InlineGraphsAreNumberedOverTheRun)
   EXPECT_TRUE(std::filesystem::exists(dir.file("inline_dotgraph_2.dot")));
 
   Config_getBool("DOT_CLEANUP") = true;
+  Config::optionsChanged();
   std::string msc = inPara([](DocPara *p) {
     add(p->children(), new DocVerbatim(p, "", "a,b;", DocVerbatim::Msc, false, ""));
     DocDotFile *df = add(p->children(), new DocDotFile(p, "graphs/flow.small.dot", ""));

@@ -42,6 +42,7 @@ protected:
     Config_getBool("PDF_HYPERLINKS") = true;
     Config_getBool("USE_PDFLATEX") = true;
     Config_getInt("TAB_SIZE") = 4;
+    Config::optionsChanged();
     Lumenta::spaces = "                ";
   }
   void TearDown() override
@@ -126,9 +127,11 @@ TEST_F(LatexGenTest, CodeLinksFoldAtEightyAndNumberLines)
   EXPECT_EQ(text, "my\\_var&x");
 
   Config_getBool("LATEX_SOURCE_CODE") = true;
+  Config::optionsChanged();
   text = page([](LatexGenerator &g) { g.writeLineNumber(0, "classA", "x1", 7); }, "abc");
   EXPECT_EQ(text, "\\hypertarget{abc_l00007}{}\\hyperlink{classA_x1}{00007} ");
   Config_getBool("LATEX_SOURCE_CODE") = false;
+  Config::optionsChanged();
   text = page([](LatexGenerator &g) { g.writeLineNumber(0, "classA", "x1", 7); }, "abc");
   EXPECT_EQ(text, "7 ");
 }
@@ -335,6 +338,7 @@ TEST_F(LatexGenTest, MakefileVariants)
 {
   Config_getString("MAKEINDEX_CMD_NAME") = "makeindex";
   Config_getString("LATEX_CMD_NAME") = "mylatex";
+  Config::optionsChanged();
   LatexGenerator::init();
   std::string mk = readFile(dir.file("Makefile"));
   EXPECT_EQ(mk, "all: refman.pdf\n\npdf: refman.pdf\n\nrefman.pdf: clean refman.tex\n\tpdflatex refman\n"
@@ -345,6 +349,7 @@ TEST_F(LatexGenTest, MakefileVariants)
                 "\tmakeindex refman.idx\n\tpdflatex refman\n\n\nclean:\n"
                 "\trm -f *.ps *.dvi *.aux *.toc *.idx *.ind *.ilg *.log *.out *.brf *.blg *.bbl refman.pdf\n");
   Config_getBool("USE_PDFLATEX") = false;
+  Config::optionsChanged();
   LatexGenerator::init();
   mk = readFile(dir.file("Makefile"));
   EXPECT_EQ(mk.substr(0, 17), "all: refman.dvi\n\n");
@@ -357,6 +362,7 @@ TEST_F(LatexGenTest, MakefileVariants)
   LatexGenerator::init(); // no bib file: nothing for bibtex
   EXPECT_EQ(readFile(dir.file("Makefile")).find("bibtex"), std::string::npos);
   Config_getList("CITE_BIB_FILES").append("refs");
+  Config::optionsChanged();
   LatexGenerator::init();
   mk = readFile(dir.file("Makefile"));
   Lumenta::citeDict = 0;
@@ -370,6 +376,7 @@ TEST_F(LatexGenTest, HeaderFollowsTheOptions)
   Config_getString("PROJECT_NAME") = "my_lib & co";
   Config_getBool("LATEX_BATCHMODE") = true;
   Config_getEnum("PAPER_TYPE") = "a4wide";
+  Config::optionsChanged();
   set("USE_PDFLATEX", false);
   std::string text = page([](LatexGenerator &g) {
     g.startIndexSection(isTitlePageStart);
@@ -385,6 +392,7 @@ TEST_F(LatexGenTest, HeaderFollowsTheOptions)
 
   Config_getBool("COMPACT_LATEX") = true;
   Config_getEnum("PAPER_TYPE") = "letter";
+  Config::optionsChanged();
   text = page([](LatexGenerator &g) {
     g.startIndexSection(isTitlePageStart);
     g.endIndexSection(isTitlePageAuthor);
@@ -450,6 +458,7 @@ protected:
     Config_getString("LATEX_OUTPUT") = out.path().c_str();
     Config_getInt("DOT_NUM_THREADS") = 1;
     Config_getInt("MAX_DOT_GRAPH_DEPTH") = 1000;
+    Config::optionsChanged();
     installDrawingDot(bin.path(), "%%PageBoundingBox: 0 0 100 50\n/MediaBox [0 0 100 50]\n");
   }
   void TearDown() override
@@ -464,6 +473,7 @@ protected:
     resetDotState();
     Config::optionsChanged();
     Config_getInt("DOT_NUM_THREADS") = 1;
+    Config::optionsChanged();
     {
       LatexGenerator g;
       g.startFile(name, 0, 0);
@@ -503,6 +513,7 @@ TEST_F(LatexGraphTest, GraphsBecomeFiguresOfTheirPages)
   for (bool pdf : {true, false})
   {
     Config_getBool("USE_PDFLATEX") = pdf;
+    Config::optionsChanged();
     const char *image = pdf ? "a_8h__incl.pdf" : "a_8h__incl.eps";
     auto include = [&](LatexGenerator &g) {
       g.startInclDepGraph();

@@ -186,6 +186,7 @@ TEST_F(LayoutTest, OptionsDecideVisibilityWhenTheLayoutIsRead)
   Config_getBool("CLASS_GRAPH") = FALSE;
   Config_getBool("SHOW_USED_FILES") = FALSE;
   Config_getBool("ALPHABETICAL_INDEX") = FALSE;
+  Config::optionsChanged();
   LayoutDocManager::instance().init();
   Lines cls = dumpEntries(LayoutDocManager::Class);
   // The 55 class entries less the inheritance graph (12) and the used files (16).
@@ -265,6 +266,7 @@ TEST_F(LayoutTest, VisibleAttribute)
       {"$NO_SUCH_OPTION", true, "found unsupported value $NO_SUCH_OPTION for visible attribute in layout file\n"},
   };
   Config_getBool("CLASS_GRAPH") = FALSE;
+  Config::optionsChanged();
   for (const auto &c : cases)
   {
     std::string out =
@@ -490,6 +492,7 @@ TEST_F(LayoutTest, TabLinks)
   EXPECT_EQ("user", url(LayoutNavEntry::User, "user"));
 
   Config_getString("LAYOUT_FILE") = "my.xml";
+  Config::optionsChanged();
   testing::internal::CaptureStdout();
   EXPECT_EQ("@ref intro", url(LayoutNavEntry::User, "@ref intro"));
   EXPECT_EQ("explicit link request to 'intro' in layout file 'my.xml' could not be resolved\n",
@@ -507,6 +510,7 @@ TEST_F(LayoutTest, TabLinksResolvedOnce)
   LayoutNavEntry *found = new LayoutNavEntry(group, LayoutNavEntry::User, true, "@ref intro", "", "");
   LayoutNavEntry *missing = new LayoutNavEntry(&root, LayoutNavEntry::User, true, "@ref gone", "", "");
   Config_getString("LAYOUT_FILE") = "my.xml";
+  Config::optionsChanged();
   setLayoutLinkResolver(resolveIntro);
   testing::internal::CaptureStdout();
   root.resolveUrls();
@@ -535,6 +539,7 @@ TEST_F(LayoutTest, LoadPageLayoutFromLayoutFile)
 
   // A named file that does not exist: warning, built-in layout.
   Config_getString("LAYOUT_FILE") = "missing.xml";
+  Config::optionsChanged();
   testing::internal::CaptureStderr();
   loadPageLayout();
   EXPECT_EQ("Warning: failed to open layout file 'missing.xml' for reading!\n", testing::internal::GetCapturedStderr());
@@ -543,6 +548,7 @@ TEST_F(LayoutTest, LoadPageLayoutFromLayoutFile)
   // The default file in the working directory is read.
   dir.file("LumentaLayout.xml", "<lumentalayout><class><includes/></class></lumentalayout>");
   Config_getString("LAYOUT_FILE") = "";
+  Config::optionsChanged();
   testing::internal::CaptureStdout();
   loadPageLayout();
   EXPECT_EQ("Parsing layout file LumentaLayout.xml...\n", testing::internal::GetCapturedStdout());

@@ -93,6 +93,7 @@ protected:
     setTranslator("english");
     Config_getString("MAN_OUTPUT") = dir.path().c_str();
     Config_getInt("TAB_SIZE") = 4;
+    Config::optionsChanged();
     Lumenta::spaces = "    ";
     Lumenta::parserManager = new ParserManager;
     Lumenta::parserManager->registerParser("echo", new EchoParser, TRUE);

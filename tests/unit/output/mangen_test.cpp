@@ -45,6 +45,7 @@ protected:
     Config_getString("MAN_OUTPUT") = dir.path().c_str();
     Config_getString("MAN_EXTENSION") = ".3";
     Config_getInt("TAB_SIZE") = 4;
+    Config::optionsChanged();
     Lumenta::spaces = "    ";
   }
   void TearDown() override
@@ -88,6 +89,7 @@ TEST_F(ManGenTest, SectionSuffixes)
   for (const auto &c : cases)
   {
     Config_getString("MAN_EXTENSION") = c.first;
+    Config::optionsChanged();
     EXPECT_EQ(c.second, str(getExtension())) << "MAN_EXTENSION [" << c.first << "]";
   }
 }
@@ -117,10 +119,12 @@ TEST_F(ManGenTest, FileNames)
   for (const Case &c : cases)
   {
     Config_getString("MAN_EXTENSION") = c.ext;
+    Config::optionsChanged();
     EXPECT_EQ(c.file, str(buildFileName(c.name))) << (c.name ? c.name : "(null)");
   }
   // A name past the file systems' limit is cut and made unique by its hash.
   Config_getString("MAN_EXTENSION") = ".3";
+  Config::optionsChanged();
   std::string longName = "Assignment<" + std::string(300, 'x') + ">";
   std::string other = "Assignment<" + std::string(300, 'x') + "y>";
   std::string file = str(buildFileName(longName.c_str()));
@@ -242,6 +246,7 @@ TEST_F(ManGenTest, TitleHead)
 {
   Config_getString("PROJECT_NUMBER") = "1.2";
   Config_getString("PROJECT_NAME") = "Demo";
+  Config::optionsChanged();
   std::string date = str(dateToString(FALSE));
   std::string out = page([](ManGenerator &g) {
     g.endTitleHead("f", "Klass");
@@ -260,6 +265,7 @@ TEST_F(ManGenTest, TitleHead)
   Config_getString("PROJECT_NUMBER") = "";
   Config_getString("PROJECT_NAME") = "";
   Config_getString("MAN_EXTENSION") = ".3x";
+  Config::optionsChanged();
   ManGenerator::init();
   ManGenerator g;
   g.startFile("p", "odd", 0);
@@ -275,6 +281,7 @@ TEST_F(ManGenTest, TitleHead)
   // number in the page titles that the man macros make of the fields.
   Config_getString("PROJECT_NUMBER") = "1\"b";
   Config_getString("PROJECT_NAME") = "My \"P\\n\"";
+  Config::optionsChanged();
   ManGenerator g2;
   g2.startFile("p", "odd2", 0);
   g2.endTitleHead("f", "K");
@@ -284,6 +291,7 @@ TEST_F(ManGenTest, TitleHead)
             head.substr(0, head.find('\n') + 1));
   Config_getString("PROJECT_NUMBER") = "1%2";
   Config_getString("PROJECT_NAME") = "P %~\nx\x1b";
+  Config::optionsChanged();
   ManGenerator g3;
   g3.startFile("p", "odd3", 0);
   g3.endTitleHead("f", "K%");
@@ -348,8 +356,10 @@ TEST_F(ManGenTest, InitReportsADirectoryItCannotMake)
 {
   std::string blocker = dir.file("file", "not a directory");
   Config_getString("MAN_OUTPUT") = blocker.c_str();
+  Config::optionsChanged();
   EXPECT_EXIT(ManGenerator::init(), ::testing::ExitedWithCode(1), "Could not create output directory " + blocker);
   Config_getString("MAN_OUTPUT") = dir.path().c_str();
+  Config::optionsChanged();
   dir.file("man3", "not a directory");
   EXPECT_EXIT(ManGenerator::init(), ::testing::ExitedWithCode(1),
               "Could not create output directory " + dir.path() + "/man3");
@@ -442,6 +452,7 @@ TEST_F(ManGenTest, LineEndsInsideRequestArguments)
 TEST_F(ManGenTest, LinkPages)
 {
   Config_getBool("MAN_LINKS") = TRUE;
+  Config::optionsChanged();
   std::string man3 = dir.path() + "/man3";
   ManGenerator::init();
   ASSERT_EQ(0, symlink("/nonexistent/target", (man3 + "/linked.3").c_str()));
@@ -459,6 +470,7 @@ TEST_F(ManGenTest, LinkPages)
   EXPECT_STREQ("/nonexistent/target", target);
 
   Config_getBool("MAN_LINKS") = FALSE;
+  Config::optionsChanged();
   ManGenerator g;
   g.startLumeAnchor("f", "Klass", "a", "Klass::stop", "()");
   struct stat st;

@@ -97,6 +97,7 @@ protected:
     Config_getString("RTF_OUTPUT") = dir.path().c_str();
     Config_getBool("RTF_HYPERLINKS") = TRUE;
     Config_getInt("TAB_SIZE") = 4;
+    Config::optionsChanged();
     Lumenta::spaces = "    ";
     Lumenta::parserManager = new ParserManager;
     Lumenta::parserManager->registerParser("c", new TagParser("c:"), TRUE);
@@ -233,6 +234,7 @@ TEST_F(RtfDocVisitorTest, LinksTargetBookmarksOrBoldText)
   EXPECT_EQ(link("a"), inPara(word("", "", "a")));
   EXPECT_EQ("{\\b w}", inPara(word("tag", "f", "a"))); // external
   Config_getBool("RTF_HYPERLINKS") = FALSE;
+  Config::optionsChanged();
   EXPECT_EQ("{\\b w}", inPara(word("", "f", "a")));
 }
 
@@ -437,6 +439,7 @@ TEST_F(RtfDocVisitorTest, InlineGraphsAreNumberedOverTheRun)
 {
   Config_getBool("DOT_CLEANUP") = FALSE;
   Config_getEnum("DOT_IMAGE_FORMAT") = "png";
+  Config::optionsChanged();
   std::string all;
   for (int page = 0; page < 2; page++)
     all += inPara(
@@ -456,6 +459,7 @@ TEST_F(RtfDocVisitorTest, FigureFilesAreDrawn)
   if (system("command -v dot >/dev/null 2>&1 && command -v mscgen >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "graphviz (dot) or mscgen is not installed";
   Config_getEnum("DOT_IMAGE_FORMAT") = "png";
+  Config::optionsChanged();
   TempDir src;
   mkdir(src.file("a").c_str(), 0755);
   mkdir(src.file("b").c_str(), 0755);

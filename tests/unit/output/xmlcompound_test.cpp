@@ -46,6 +46,7 @@ protected:
     Config::optionsChanged();
     Config_getString("XML_OUTPUT") = dir.path().c_str();
     Config_getString("PROJECT_NAME") = "Proj";
+    Config::optionsChanged();
     Lumenta::generatingXmlOutput = TRUE;
   }
   void TearDown() override
@@ -179,6 +180,7 @@ TEST_F(XmlCompoundTest, GroupedClassHasItsOwnIdDuringXmlOutput)
 {
   Config::optionsChanged();
   Config_getBool("INLINE_GROUPED_CLASSES") = TRUE;
+  Config::optionsChanged();
   GroupDef *gd = own(new GroupDef("g.h", 1, "grp", "G"));
   ClassDef *cd = own(new ClassDef("a.h", 3, 1, "C", ClassDef::Class));
   cd->makePartOfGroup(gd);

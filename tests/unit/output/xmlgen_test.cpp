@@ -104,6 +104,7 @@ protected:
     Config::optionsChanged();
     Config_getInt("TAB_SIZE") = 4;
     Config_getString("XML_OUTPUT") = dir.path().c_str();
+    Config::optionsChanged();
     Lumenta::parserManager = new ParserManager;
     Lumenta::parserManager->registerParser("lines", new LineParser, TRUE);
   }
@@ -562,6 +563,7 @@ TEST_F(XmlGenTest, ImagesAreCopiedFromWhereTheLookupFoundThem)
   mkdir(src.c_str(), 0755);
   mkdir(out.c_str(), 0755);
   Config_getString("XML_OUTPUT") = out.c_str();
+  Config::optionsChanged();
   Lumenta::imageNameDict = new FileNameDict(7);
   Lumenta::imageNameDict->setAutoDelete(TRUE);
   auto registerImage = [](const std::string &path) {

@@ -426,6 +426,7 @@ TEST_F(DefinitionOutputTest, PageFooterCarriesThePath)
 {
   Config::optionsChanged();
   Config_getBool("GENERATE_TREEVIEW") = TRUE;
+  Config::optionsChanged();
   TestDefinition *c = def("C");
   c->m_fileBase = "classC";
   endFileWithNavPath(c, ol);

@@ -52,6 +52,7 @@ TEST_F(FilePageTest, IncludeListSkipsIndirectRelationsAndLinksOnlyInHtml)
 TEST_F(FilePageTest, PageWithoutDirectoryParsesTheLongTitleEverywhereAndWritesAMinimalCompound)
 {
   Config_getString("FILE_VERSION_FILTER") = "printf 2.1; true";
+  Config::optionsChanged();
   openTagFile();
   FileDef *fd = documentedFile("/p/", "a&b.h");
   fd->writeDocumentation(ol);
@@ -75,6 +76,7 @@ TEST_F(FilePageTest, PageInADirectoryParsesTheShortTitleInHtml)
   DirDef *dir = own(new DirDef("/p/inc/"));
   fd->setDirDef(dir);
   Config_getBool("FULL_PATH_NAMES") = FALSE;
+  Config::optionsChanged();
   fd->writeDocumentation(ol);
   std::vector<std::string> texts;
   for (const std::string &l : all)
@@ -108,6 +110,7 @@ TEST_F(FilePageTest, SourcePageListsEveryLineAndParseSourceWritesNothing)
     std::ofstream(path + "a.h") << "#include <vector>\nint x;\n";
   }
   Config_getString("FILE_VERSION_FILTER") = "printf 3; true";
+  Config::optionsChanged();
   FileDef *fd = documentedFile(path.c_str(), "a.h");
   QStrList same;
   fd->writeSource(ol, FALSE, same);
@@ -293,6 +296,7 @@ TEST_F(FilePageTest, BriefLinksToDetailsOnlyWhenThereAreSome)
 TEST_F(FilePageTest, QuickMemberLinksMarkTheCurrentMemberAndLeaveExternalOnesUnlinked)
 {
   Config_getBool("CREATE_SUBDIRS") = TRUE;
+  Config::optionsChanged();
   FileDef *fd = documentedFile("/p/", "a.h");
   // an external member that the project would not link itself (private)
   // is listed without a link

@@ -225,6 +225,7 @@ TEST_F(MemberWriterTest, MacroRowHasNoBlankBeforeItsParameters)
 TEST_F(MemberWriterTest, EnumerationValuesWrapPerLine)
 {
   Config_getInt("ENUM_VALUES_PER_LINE") = 4;
+  Config::optionsChanged();
   resetAllState();
   ClassDef *cd = klass("Foo");
   MemberDef *e = add(cd, "Colour", "", MemberType_Enumeration);
@@ -246,6 +247,7 @@ TEST_F(MemberWriterTest, EnumerationValuesWrapPerLine)
 
   html()->clearLog();
   Config_getInt("ENUM_VALUES_PER_LINE") = 0;
+  Config::optionsChanged();
   resetAllState();
   e->writeEnumDeclaration(ol, cd, 0, 0, 0, DefinitionIntf::TypeClass);
   EXPECT_TRUE(html()->calls("docify(\"{ \")").empty()) << "no values and no braces";
@@ -306,6 +308,7 @@ TEST_F(MemberWriterTest, TagElementOncePerContainerKind)
   buf.open(IO_WriteOnly);
   Lumenta::tagFile.setDevice(&buf);
   Config_getString("GENERATE_TAGFILE") = "out.tag";
+  Config::optionsChanged();
   resetAllState();
   ClassDef *cd = klass("Foo");
   MemberDef *md = add(cd, "f", "(A<B> &x)", MemberType_Function, Protected, FALSE, Pure);
@@ -408,8 +411,10 @@ TEST_F(MemberWriterTest, CallAndCallerGraphsInTheBlock)
   };
   EXPECT_EQ(0u, graphCalls(f, html())); // no dot
   Config_getBool("HAVE_DOT") = true;
+  Config::optionsChanged();
   EXPECT_EQ(0u, graphCalls(f, html())); // not asked for
   Config_getBool("CALL_GRAPH") = true;
+  Config::optionsChanged();
   EXPECT_EQ(1u, graphCalls(f, html()));
   EXPECT_EQ(0u, gens[2]->calls("startCallGraph(").size());
   // No paragraph around the section: the page would hold a block inside one.
@@ -419,6 +424,7 @@ TEST_F(MemberWriterTest, CallAndCallerGraphsInTheBlock)
   EXPECT_NE("startParagraph()", h[(size_t)start - 1]);
   EXPECT_EQ(0u, graphCalls(g, html())); // calls nothing: trivial
   Config_getBool("CALLER_GRAPH") = true;
+  Config::optionsChanged();
   EXPECT_EQ(1u, graphCalls(g, html()));
   EXPECT_EQ(0u, graphCalls(v, html())); // not a function
   ol.disable(OutputGenerator::Latex);
@@ -670,6 +676,7 @@ TEST_F(ClassSectionTest, DefaultLayoutOrder)
 {
   // The inheritance lists, which the class diagram would replace.
   Config_getBool("CLASS_DIAGRAMS") = false;
+  Config::optionsChanged();
   ol.add(new ParseProbe(&all, true));
   ClassDef *base = klass("Base");
   ClassDef *foo = klass("Foo");
@@ -754,6 +761,7 @@ protected:
   {
     MemberWriterTest::SetUp();
     Config_getString("GENERATE_TAGFILE") = "out.tag";
+    Config::optionsChanged();
     resetAllState();
     buf.open(IO_WriteOnly);
     Lumenta::tagFile.setDevice(&buf);

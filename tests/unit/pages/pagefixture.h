@@ -102,6 +102,7 @@ protected:
   void openTagFile()
   {
     Config_getString("GENERATE_TAGFILE") = (m_dir.path() + "/t.tag").c_str();
+    Config::optionsChanged();
     m_tag.setName((m_dir.path() + "/t.tag").c_str());
     ASSERT_TRUE(m_tag.open(IO_WriteOnly));
     Lumenta::tagFile.setDevice(&m_tag);

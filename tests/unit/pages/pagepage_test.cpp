@@ -119,6 +119,7 @@ TEST_F(PageWriteTest, NavigationPathOfANestedPageFollowsTheTreeView)
     for (TextRecorder *g : gens) g->clearLog();
     Config::optionsChanged();
     Config_getBool("GENERATE_TREEVIEW") = treeView;
+    Config::optionsChanged();
     PageDef *top = page(treeView ? "top2" : "top1", "Top");
     PageDef *sub = page(treeView ? "sub2" : "sub1", "Sub", top);
     sub->writeDocumentation(ol);
@@ -136,6 +137,7 @@ protected:
   PageTagTest()
   {
     Config_getString("GENERATE_TAGFILE") = "t.tag";
+    Config::optionsChanged();
     m_buf.open(IO_WriteOnly);
     Lumenta::tagFile.setDevice(&m_buf);
   }

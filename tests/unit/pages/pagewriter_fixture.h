@@ -68,6 +68,7 @@ protected:
     Lumenta::exampleSDict = new PageSDict(17);
     Lumenta::mainPage = 0;
     Config_getString("PROJECT_NAME") = "Proj";
+    Config::optionsChanged();
   }
   ~PageWriterTest() override
   {

@@ -66,6 +66,7 @@ protected:
   static void setOption(const char *name, bool value)
   {
     Config_getBool(name) = value;
+    Config::optionsChanged();
     resetAllState();
   }
 

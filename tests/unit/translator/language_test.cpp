@@ -276,9 +276,11 @@ TEST(Language, JapaneseMemberFunctionTitleFollowsJava)
   for (bool on : {true, false})
   {
     java = on;
+    Config::optionsChanged();
     EXPECT_STREQ(theTranslator->trMemberFunctionDocumentation().data(), on ? "メソッド" : "関数");
   }
   java = saved;
+  Config::optionsChanged();
 }
 
 } // namespace

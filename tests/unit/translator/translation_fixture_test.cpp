@@ -410,11 +410,13 @@ public:
   {
     m_forC = m_savedForC;
     m_format = m_savedFormat;
+    Config::optionsChanged();
   }
   void set(bool forC, const std::string &format)
   {
     m_forC = forC;
     m_format = format.c_str();
+    Config::optionsChanged();
   }
 
 private:

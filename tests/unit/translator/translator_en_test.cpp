@@ -166,6 +166,7 @@ TEST(TranslatorEnglish, OptionsAreReadAtEachCall)
   const QCString savedFormat = format;
   forC = true;
   format = "svg";
+  Config::optionsChanged();
   const TextCase cCases[] = {
       {"compounds", [](Translator &t) { return t.trCompounds(); }, "Data Structures"},
       {"classes", [](Translator &t) { return t.trClasses(); }, "Data Structures"},
@@ -191,6 +192,7 @@ TEST(TranslatorEnglish, OptionsAreReadAtEachCall)
   EXPECT_NE(std::string(qTextOrEmpty(en.trLegendDocs())).find("src=\"graph_legend.svg\"></center>"), std::string::npos);
   forC = savedForC;
   format = savedFormat;
+  Config::optionsChanged();
   EXPECT_STREQ(en.trCompounds().data(), "Classes");
 }
 

@@ -82,6 +82,7 @@ TEST(EpsToPdfLimit, FollowsTheDotThreadOption)
 TEST_F(EpsToPdfTest, RunsAtOnceWithoutWaitingForTheCaller)
 {
   Config_getInt("DOT_NUM_THREADS") = 4;
+  Config::optionsChanged();
   fakeEpstopdf("touch \"$1.started\"\n"
                "i=0; while [ $(ls \"$(dirname \"$1\")\"/*.started | wc -l) -lt 4 ]; do\n"
                "  i=$((i+1)); [ $i -gt 1000 ] && exit 5; sleep 0.01; done\n"
@@ -102,6 +103,7 @@ TEST_F(EpsToPdfTest, RunsAtOnceWithoutWaitingForTheCaller)
 TEST_F(EpsToPdfTest, KeepsToTheLimitAndToOneRunPerFile)
 {
   Config_getInt("DOT_NUM_THREADS") = 2;
+  Config::optionsChanged();
   fakeEpstopdf("mkdir -p \"$RUN\"; n=$(basename \"$1\")\n"
                "mkdir \"$RUN/$n\" || { echo twice >> \"$LOG\"; exit 9; }\n"
                "ls \"$RUN\" | wc -l >> \"$LOG\"\n"
@@ -119,6 +121,7 @@ TEST_F(EpsToPdfTest, KeepsToTheLimitAndToOneRunPerFile)
 TEST_F(EpsToPdfTest, ReportsFailuresInQueueOrder)
 {
   Config_getInt("DOT_NUM_THREADS") = 3;
+  Config::optionsChanged();
   fakeEpstopdf("case \"$1\" in *slow.eps) sleep 0.3; exit 2;; *quick.eps) exit 4;; esac");
   for (const char *b : {"slow", "fine", "quick"}) queueEpsToPdf(QCString(out(b).c_str()));
   bool ok = true;
@@ -149,6 +152,7 @@ TEST_F(EpsToPdfTest, RunsWhereQueuedWithTheNamesWhole)
 {
   // one at a time, behind a slow run: the second starts after the move
   Config_getInt("DOT_NUM_THREADS") = 1;
+  Config::optionsChanged();
   fakeEpstopdf("[ \"$1\" = slow.eps ] && { sleep 0.2; exit 0; }\n"
                "pwd >> \"$LOG\"; printf '%s\\n' \"$@\" >> \"$LOG\"");
   ASSERT_TRUE(QDir::setCurrent(QString::fromUtf8(out("").c_str())));

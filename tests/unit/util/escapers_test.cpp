@@ -110,6 +110,7 @@ TEST_F(UtilTest, ConvertToJSStringAndEntities)
 TEST_F(UtilTest, FilterLatexString)
 {
   Config_getBool("PDF_HYPERLINKS") = FALSE;
+  Config::optionsChanged();
   static const struct
   {
     const char *in;
@@ -143,6 +144,7 @@ TEST_F(UtilTest, FilterLatexString)
   }
   EXPECT_EQ(latex(0), "");
   Config_getBool("PDF_HYPERLINKS") = TRUE;
+  Config::optionsChanged();
   EXPECT_EQ(latex("[]"), "\\mbox{[}$\\,$\\mbox{]}");
 }
 

@@ -22,6 +22,7 @@ protected:
   {
     UtilTest::SetUp();
     Config_getBool("CASE_SENSE_NAMES") = FALSE;
+    Config::optionsChanged();
   }
 };
 
@@ -128,6 +129,7 @@ TEST_F(FileNameTest, ConvertNameToFile)
 TEST_F(FileNameTest, LongNamesAreShortenedWithTheirDigest)
 {
   Config_getBool("CASE_SENSE_NAMES") = TRUE;
+  Config::optionsChanged();
   std::string n127(127, 'x'), n128(128, 'x'), n130(130, 'x');
   EXPECT_EQ(str(convertNameToFile(n127.c_str())), n127);
   QCString b128 = convertNameToFile(n128.c_str());
@@ -153,6 +155,7 @@ TEST_F(FileNameTest, LongNamesAreShortenedWithTheirDigest)
 TEST_F(FileNameTest, ShortNamesNumberDistinctNames)
 {
   Config_getBool("SHORT_NAMES") = TRUE;
+  Config::optionsChanged();
   EXPECT_EQ(str(convertNameToFile("MyClass")), "a00001");
   EXPECT_EQ(str(convertNameToFile("Other", TRUE, TRUE)), "a00002");
   EXPECT_EQ(str(convertNameToFile("MyClass", TRUE, TRUE)), "a00001");
@@ -167,6 +170,7 @@ TEST_F(FileNameTest, ShortNamesNumberDistinctNames)
 TEST_F(FileNameTest, SubdirectoryDependsOnlyOnTheBase)
 {
   Config_getBool("CREATE_SUBDIRS") = TRUE;
+  Config::optionsChanged();
   EXPECT_EQ(str(convertNameToFile("MyClass")), "d6/da3/_my_class");
   EXPECT_EQ(str(convertNameToFile("MyClass")), "d6/da3/_my_class");
   EXPECT_EQ(str(relativePathToRoot("d6/da3/_my_class")), "../../");
@@ -176,9 +180,11 @@ TEST_F(FileNameTest, SubdirectoryDependsOnlyOnTheBase)
   Config::optionsChanged();
   resetUtilState();
   Config_getBool("SHORT_NAMES") = TRUE;
+  Config::optionsChanged();
   EXPECT_EQ(str(convertNameToFile("anything")), "d8/d84/a00001");
 
   Config_getBool("CREATE_SUBDIRS") = FALSE;
+  Config::optionsChanged();
   EXPECT_EQ(str(relativePathToRoot(0)), "");
 }
 
@@ -190,6 +196,7 @@ TEST_F(FileNameTest, CreateSubDirsMakesTheWholeTree)
   EXPECT_FALSE(std::filesystem::exists(scratch.path() + "/d0"));
 
   Config_getBool("CREATE_SUBDIRS") = TRUE;
+  Config::optionsChanged();
   std::filesystem::create_directories(scratch.path() + "/d3/d4f");
   scratch.file("d3/d4f/keep.html", "x");
   createSubDirs(d);
@@ -215,6 +222,7 @@ TEST_F(UtilTest, StripPathAndPrefixIndex)
   QStrList &prefixes = Config_getList("IGNORE_PREFIX");
   prefixes.append("Q");
   prefixes.append("QT");
+  Config::optionsChanged();
   EXPECT_EQ(getPrefixIndex("QTimer"), 1);
   EXPECT_EQ(getPrefixIndex("Q"), 0);
   EXPECT_EQ(getPrefixIndex("Xyz"), 0);
@@ -225,6 +233,7 @@ TEST_F(UtilTest, StripPathAndPrefixIndex)
   prefixes.clear();
   prefixes.append("");
   prefixes.append("Q");
+  Config::optionsChanged();
   EXPECT_EQ(getPrefixIndex("QTimer"), 0);
 }
 
@@ -233,6 +242,7 @@ TEST_F(UtilTest, SubstituteKeywords)
   FixedClock clock(k_fixedTime);
   setTranslator("English");
   Config_getString("PROJECT_LOGO") = "images/logo.png";
+  Config::optionsChanged();
   QCString s = substituteKeywords("[$title|$datetime|$date|$year|$lumentaversion|$projectname|$projectnumber|"
                                   "$projectbrief|$projectlogo]",
                                   "T", "P", "1.0", "B");

@@ -76,6 +76,7 @@ TEST_F(InputTest, ReadInputFileLineEndsAndNewline)
 TEST_F(InputTest, ReadInputFileByteOrderMarks)
 {
   Config_getString("INPUT_ENCODING") = "ISO-8859-1";
+  Config::optionsChanged();
   // UTF-8 mark: dropped, the rest is taken as UTF-8 whatever the setting says
   EXPECT_EQ(read(file("u8.c", "\xef\xbb\xbf\xc3\xa9")), "\xc3\xa9\n");
   // UTF-16 in both byte orders, with a surrogate pair (U+1F600)
@@ -106,6 +107,7 @@ TEST_F(InputTest, InvalidUtf8IsReportedAtItsLineAndReplaced)
       {"ok\n\xe2\x82", "ok\n" R R "\n", "bad.c:2: Warning: input is not valid UTF-8"},         // cut at the end
   };
   Config_getString("INPUT_ENCODING") = "UTF-8";
+  Config::optionsChanged();
   initWarningFormat();
   for (const auto &c : cases)
   {
@@ -131,10 +133,12 @@ TEST_F(InputTest, ReadInputFileEncodingFailuresEndTheRun)
 {
   std::string bad = file("bad.c", "abc\xff");
   Config_getString("INPUT_ENCODING") = "NO-SUCH-CHARSET";
+  Config::optionsChanged();
   EXPECT_EXIT(read(bad), ::testing::ExitedWithCode(1),
               "Error: unsupported character conversion: 'NO-SUCH-CHARSET'->'UTF-8': .*\n"
               "Check the INPUT_ENCODING setting in the config file!");
   Config_getString("INPUT_ENCODING") = "ASCII";
+  Config::optionsChanged();
   EXPECT_EXIT(read(bad), ::testing::ExitedWithCode(1),
               "Error: " + bad + ": failed to translate characters from ASCII to UTF-8: check INPUT_ENCODING");
 }
@@ -166,6 +170,7 @@ TEST_F(InputTest, BrokenUtf16IsReportedAtItsLineAndReplaced)
        "A\n\n" R "\n", "bad.c:3:"}, // cut inside a pair
   };
   Config_getString("INPUT_ENCODING") = "UTF-8";
+  Config::optionsChanged();
   initWarningFormat();
   for (const auto &c : cases)
   {
@@ -188,6 +193,7 @@ TEST_F(InputTest, ReadersOnTruncatedAndMutatedText)
   const std::string seed = "\xef\xbb\xbf"
                            "caf\xc3\xa9 \xe2\x82\xac\r\n\xf0\x9f\x98\x80\rend";
   Config_getString("INPUT_ENCODING") = "UTF8"; // a name that makes fileToString recode and check
+  Config::optionsChanged();
   std::vector<std::string> texts = truncations(seed);
   texts.push_back(seed);
   Mutator mutate(11);
@@ -200,9 +206,11 @@ TEST_F(InputTest, ReadersOnTruncatedAndMutatedText)
     BufStr buf(0);
     // the default UTF-8 input is taken as it is, so this never ends the run
     Config_getString("INPUT_ENCODING") = "UTF-8";
+    Config::optionsChanged();
     ASSERT_TRUE(readInputFile(path.c_str(), buf));
     ASSERT_GE(buf.curPos(), 1u);
     Config_getString("INPUT_ENCODING") = "UTF8";
+    Config::optionsChanged();
     testing::internal::CaptureStderr();
     QCString s = fileToString(path.c_str());
     std::string errText = testing::internal::GetCapturedStderr();
@@ -239,11 +247,13 @@ TEST_F(InputTest, FileToStringRecodingNeverEndsTheRun)
   Config::optionsChanged();
   resetUtilState();
   Config_getString("INPUT_ENCODING") = "ISO-8859-1";
+  Config::optionsChanged();
   EXPECT_EQ(str(fileToString(l1.c_str())), "caf\xc3\xa9\n");
 
   Config::optionsChanged();
   resetUtilState();
   Config_getString("INPUT_ENCODING") = "NO-SUCH-CHARSET";
+  Config::optionsChanged();
   testing::internal::CaptureStderr();
   EXPECT_EQ(str(fileToString(l1.c_str())), "caf\xe9\n");
   EXPECT_THAT(testing::internal::GetCapturedStderr(),
@@ -252,6 +262,7 @@ TEST_F(InputTest, FileToStringRecodingNeverEndsTheRun)
   Config::optionsChanged();
   resetUtilState();
   Config_getString("INPUT_ENCODING") = "ASCII";
+  Config::optionsChanged();
   testing::internal::CaptureStderr();
   EXPECT_EQ(str(fileToString(l1.c_str())), "caf\xe9\n");
   EXPECT_THAT(testing::internal::GetCapturedStderr(),
@@ -281,6 +292,7 @@ TEST_F(InputTest, FilterLookup)
   patterns.append("*.txt=");
   srcPatterns.append("*.c=srcfilter");
   srcPatterns.append("*.s=");
+  Config::optionsChanged();
 
   static const struct
   {
@@ -317,6 +329,7 @@ TEST_F(InputTest, FiltersRunOnTheQuotedFileName)
   std::string name = "$(touch pwned1)`touch pwned2`\"';x.c";
   std::string path = file(name, "text\r\n");
   Config_getString("INPUT_FILTER") = "tr a-z A-Z <";
+  Config::optionsChanged();
   Debug::setFlag("extcmd");
   testing::internal::CaptureStdout();
   EXPECT_EQ(read(path), "TEXT\n\n");
@@ -334,6 +347,7 @@ TEST_F(InputTest, FailingFilterIsReportedNotReadAsEmpty)
 {
   std::string path = file("a.c", "text\n");
   Config_getString("INPUT_FILTER") = "sh -c 'cat \"$0\"; exit 3'";
+  Config::optionsChanged();
   testing::internal::CaptureStderr();
   EXPECT_EQ(read(path), "<false>");
   EXPECT_EQ(str(fileToString(path.c_str(), TRUE)), "");
@@ -346,6 +360,7 @@ TEST_F(InputTest, LargeFilterOutputIsReadWhole)
 {
   std::string path = file("big.c", "x");
   Config_getString("INPUT_FILTER") = "head -c 3000000 /dev/zero | tr '\\0' 'a'; true";
+  Config::optionsChanged();
   QCString s = fileToString(path.c_str(), TRUE);
   ASSERT_EQ(s.length(), 3000001u);
   EXPECT_EQ(s.at(2999999), 'a');
@@ -358,6 +373,7 @@ TEST_F(InputTest, FilterOutputIsRecoded)
   std::string path = file("l1.c", "caf\xe9");
   Config_getString("INPUT_ENCODING") = "ISO-8859-1";
   Config_getString("INPUT_FILTER") = "cat";
+  Config::optionsChanged();
   EXPECT_EQ(read(path), "caf\xc3\xa9\n");
   EXPECT_EQ(str(fileToString(path.c_str(), TRUE)), "caf\xc3\xa9\n");
 }

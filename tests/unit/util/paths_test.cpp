@@ -56,6 +56,7 @@ TEST_F(UtilTest, StripFromPath)
   l.append("/home/user/");
   l.append("/home/user/project/");
   l.append("");
+  Config::optionsChanged();
   EXPECT_EQ(str(stripFromPath("/home/user/project/src/a.cpp")), "src/a.cpp");
   EXPECT_EQ(str(stripFromPath("/HOME/USER/x.h")), "x.h");
   EXPECT_EQ(str(stripFromPath("/opt/x.h")), "/opt/x.h");
@@ -64,6 +65,7 @@ TEST_F(UtilTest, StripFromPath)
 
   QStrList &inc = Config_getList("STRIP_FROM_INC_PATH");
   inc.append("/p/inc");
+  Config::optionsChanged();
   EXPECT_EQ(str(stripFromIncludePath("/p/include/a.h")), "lude/a.h");
 }
 
@@ -144,6 +146,7 @@ TEST_F(FileLookupTest, IncludePathPrefixesAreIgnoredForSeveralFiles)
   Config::optionsChanged();
   resetUtilState();
   Config_getList("STRIP_FROM_INC_PATH").append("/p/");
+  Config::optionsChanged();
   EXPECT_EQ(findFileDef(dict(0), "/P/x/a.h", ambig), asFileDef(&a));
   EXPECT_FALSE(ambig);
 }

@@ -42,6 +42,7 @@ protected:
   {
     ClassModelTest::SetUp();
     Config_getBool("QUIET") = TRUE;
+    Config::optionsChanged();
     destroyParsers();
     Lumenta::parserManager = new ParserManager;
     Lumenta::parserManager->registerParser("vhdl", new VHDLLanguageScanner);
@@ -49,6 +50,7 @@ protected:
     m_html = m_dir.path() + "/html";
     mkdir(m_html.c_str(), 0755);
     Config_getString("HTML_OUTPUT") = m_html.c_str();
+    Config::optionsChanged();
     // A dot that accepts everything, so no test depends on Graphviz.
     m_dir.write("bin/dot", "#!/bin/sh\nexit 0\n");
     chmod((m_dir.path() + "/bin/dot").c_str(), 0755);
@@ -285,9 +287,11 @@ TEST_F(FlowChartTest, AFailedChartLeavesNothingBehind)
   MemberDef *a = bodyMember("a.vhd", "p", "p : process begin first := 1; end process;\n");
   MemberDef *b = bodyMember("b.vhd", "q", "q : process begin second := 1; end process;\n");
   Config_getString("HTML_OUTPUT") = (m_dir.path() + "/missing").c_str();
+  Config::optionsChanged();
   VhdlDocGen::createFlowChart(a);
   EXPECT_TRUE(FlowChart::flowList.empty());
   Config_getString("HTML_OUTPUT") = m_html.c_str();
+  Config::optionsChanged();
   VhdlDocGen::createFlowChart(b);
   std::string dot = readFile(m_html + "/flow_design.dot");
   EXPECT_EQ(std::string::npos, dot.find("first")) << dot;

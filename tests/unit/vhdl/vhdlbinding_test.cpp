@@ -29,6 +29,7 @@ protected:
   {
     ClassModelTest::SetUp();
     Config_getBool("QUIET") = TRUE;
+    Config::optionsChanged();
     Lumenta::classSDict = new ClassSDict(1009);
     VhdlDocGen::resetLookupIndexes();
     vhdlFreeScanner();

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "code/code_log.h"
-#include "config/config.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
 #include "model/filedef.h"

@@ -519,6 +519,7 @@ TEST_F(VhdlNavTest, ConstraintAndOverviewEntries)
     // without an entity no overview page is written, so none is linked
     Config_getBool("HAVE_DOT") = TRUE;
     Config_getEnum("DOT_IMAGE_FORMAT") = "svg";
+    Config::optionsChanged();
     LayoutNavEntry top;
     LayoutNavEntry *classes = new LayoutNavEntry(&top, LayoutNavEntry::ClassList, true, "annotated", "C", "");
     VhdlDocGen::findConstraintFile(classes);
@@ -529,6 +530,7 @@ TEST_F(VhdlNavTest, ConstraintAndOverviewEntries)
   {
     Config_getBool("HAVE_DOT") = TRUE;
     Config_getEnum("DOT_IMAGE_FORMAT") = fmt;
+    Config::optionsChanged();
     // the parent lists the entries too and is destroyed first: each is
     // deleted once, by the list entry
     LayoutNavEntry *top = new LayoutNavEntry;
@@ -597,6 +599,7 @@ TEST_F(VhdlWriterTest, OverviewPathsAreQuotedForTheShell)
   std::string out = dir.file("html $(touch pwned)");
   mkdir(out.c_str(), 0755);
   Config_getString("HTML_OUTPUT") = out.c_str();
+  Config::optionsChanged();
   ClassDef *e = unit("alu", VhdlDocGen::ENTITY_UNIT);
   MemberDef *md = member(e, "a", "bit", MemberType_Variable, Public, FALSE, Normal, "in");
   md->setMemberSpecifiers(VhdlDocGen::PORT);

@@ -281,10 +281,12 @@ TEST_F(VhdlParserTest, ClausesAndComments)
             "brief=\"\"\n",
             vscan("c.vhd", text, {"brief"}));
   Config_getBool("SHOW_INCLUDE_FILES") = FALSE;
+  Config::optionsChanged();
   EXPECT_EQ("CLASS name=\"e\" type=\"\" args=\"\"\nCLASS name=\"e::a\" type=\"\" args=\"\"\n"
             "  VARIABLE name=\"a\" type=\"bit%%\" args=\"\"\n  VARIABLE name=\"b\" type=\"bit%%\" args=\"\"\n",
             vscan("c.vhd", text));
   Config_getBool("SHOW_INCLUDE_FILES") = TRUE;
+  Config::optionsChanged();
 }
 
 // What stays after an error at each recovery point.
