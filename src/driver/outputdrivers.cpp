@@ -2,6 +2,7 @@
 #include "code/code.h"
 
 #include "config/message.h"
+#include "config/options.h"
 #include "driver/pageworkers.h"
 #include "driver/runstate.h"
 #include "index/index.h"
@@ -11,6 +12,7 @@
 #include "model/lumenta.h"
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
+#include "output/mangen.h"
 #include "output/outputlist.h"
 
 OutputList *g_outputList = 0;
@@ -18,6 +20,15 @@ const char g_classDocsStep[] = "Generating class documentation...\n";
 
 namespace
 {
+
+// A man page is named after what it documents, so that pages of one name
+// (a file name in several folders, template specializations whose
+// arguments differ only in punctuation) write one file: their tasks share
+// it, so that the page one process writes last is the one kept.
+void addManPageFile(std::vector<std::string> &files, const QCString &name)
+{
+  if (options().GENERATE_MAN) files.push_back("man/" + std::string(qTextOrEmpty(buildFileName(name))));
+}
 
 template <class Fn>
 void forEachInputFile(Fn visit)
@@ -121,14 +132,17 @@ void generateFileDocs()
   // The index's count of documented HTML file pages gates this step once
   // the index counts them.
   PageTasks tasks;
-  forEachInputFile([&tasks](FileDef *fd) {
+  PageFiles files;
+  forEachInputFile([&tasks, &files](FileDef *fd) {
     if (!fd->isLinkableInProject()) return;
     tasks.push_back([fd] {
       msg("Generating docs for file %s...\n", qTextOrEmpty(fd->docName()));
       fd->writeDocumentation(*g_outputList);
     });
+    files.emplace_back();
+    addManPageFile(files.back(), fd->name());
   });
-  writePages(tasks);
+  writePages(tasks, files);
 }
 
 void generatePageDocs()
@@ -169,6 +183,7 @@ std::vector<std::string> classPageFiles(const ClassDef *cd)
     const ClassDef *c = todo.back();
     todo.pop_back();
     files.push_back(qTextOrEmpty(c->getOutputFileBase()));
+    addManPageFile(files, c->name());
     if (ClassSDict *inner = c->getClassSDict())
     {
       ClassSDict::Iterator cli(*inner);
@@ -220,6 +235,7 @@ void generateNamespaceDocs()
         nd->writeDocumentation(*g_outputList);
       });
       files.push_back({qTextOrEmpty(nd->getOutputFileBase())});
+      addManPageFile(files.back(), nd->name());
       classTask.push_back(false);
     }
     ClassSDict *classes = nd->getClassSDict();

@@ -352,3 +352,18 @@ grep -qF '<argsstring>std_logic_vector ( 7   downto   0 )</argsstring>' vhdlpins
   fail "VHDL: the port's type in the XML: $(grep argsstring vhdlpins-4/out/xml/classtop.xml)"
 grep -qF 'HIGH 50%' vhdlpins-1/out/xml/pins_8ucf.xml || fail "VHDL: the constraint lost its percent sign"
 diff -r -x out.txt vhdlpins-1 vhdlpins-4 > diff.txt || fail "VHDL: one worker and four differ: $(head -n 20 diff.txt)"
+
+# man pages are named after what they document: specializations whose
+# arguments differ only in punctuation write one file each; the page kept
+# is the one one process writes last, whichever workers write them
+rm -rf mannames; mkdir -p mannames/src
+{
+  printf '/** \\file */\n/** The primary template. */\ntemplate <class T> struct Pick { };\n'
+  for n in 1 2 3 4 5 6; do
+    printf '/** Pointer %s. */\ntemplate <class T> struct Pick<T *[%s]> { int p%s; };\n' $n $n $n
+    printf '/** Reference %s. */\ntemplate <class T> struct Pick<T &[%s]> { int r%s; };\n' $n $n $n
+  done
+} > mannames/src/pick.h
+fixture_runs mannames "man names" "GENERATE_MAN = YES" "EXTRACT_ALL = YES" "GENERATE_HTML = NO"
+[ -s "mannames-1/out/man/man3/Pick__T__[3]_.3" ] || fail "man names: no page of the shared name: $(ls mannames-1/out/man/man3)"
+same_fixture_runs mannames "man names"
