@@ -370,7 +370,7 @@ printf '%s\n' '/** First. */' 'int first;' > ordered/src/a1.h
 printf '%s\n' '#include "common.h"' '!> A module.' 'module KIND_OF_INT' 'end module' > ordered/src/b2.F90
 printf '%s\n' '#include "common.h"' '/** Uses the macro. */' 'int KIND_OF_INT;' > ordered/src/c3.h
 for i in 4 5 6 7 8; do printf '/** File %s. */\nint v%s;\n' $i $i > ordered/src/d$i.h; done
-printf '%s\n' 'INPUT = src' 'OUTPUT_DIRECTORY = out' 'GENERATE_LATEX = NO' 'EXTRACT_ALL = YES' 'MACRO_EXPANSION = YES' \
+printf '%s\n' 'INPUT = src' 'OUTPUT_DIRECTORY = out' 'GENERATE_LATEX = NO' 'HTML_TIMESTAMP = NO' 'EXTRACT_ALL = YES' 'MACRO_EXPANSION = YES' \
   'INCLUDE_PATH = inc' 'SEARCH_INCLUDES = YES' 'FILE_PATTERNS = *.h *.F90' > ordered/Vezuzida
 same_input_runs ordered
 
