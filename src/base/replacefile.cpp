@@ -425,3 +425,11 @@ void ReplaceFile::discard()
   m_holding = false;
   removeTemp();
 }
+
+int createWorkFile(const char *name, bool readWrite)
+{
+  const int flags = (readWrite ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(name, flags, 0600);
+  if (fd == -1 && errno == EEXIST && unlink(name) == 0) fd = ::open(name, flags, 0600);
+  return fd;
+}

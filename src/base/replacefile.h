@@ -22,6 +22,14 @@
 #include "qcstring.h"
 #include "qfile.h"
 
+// A work file of the run, not an output file: read back while the run goes
+// on and removed at its end, so it is written in place. It is created
+// exclusively (mode 0600) so that a link planted under its predictable name
+// is never followed; a stale file an earlier run left under the name is
+// removed first (the name only, never what a link points to). `readWrite`
+// opens it for reading too. A descriptor, or -1 with errno set.
+int createWorkFile(const char *name, bool readWrite);
+
 class ReplaceFile
 {
 public:

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "qiodevice.h"
+#include "base/replacefile.h"
 #include "config/message.h"
 
 FileStorage::FileStorage() : m_readOnly(FALSE), m_file(0), m_writeErrorReported(FALSE) {}
@@ -15,17 +16,6 @@ FileStorage::FileStorage() : m_readOnly(FALSE), m_file(0), m_writeErrorReported(
 FileStorage::FileStorage(const QCString &name) : FileStorage() { m_name = name; }
 
 FileStorage::~FileStorage() { close(); }
-
-// Creates `name` for writing without following a link; a file left under
-// the name by an earlier run is removed first (the name only, never what a
-// link points to).
-static int createExclusive(const char *name)
-{
-  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-  int fd = ::open(name, flags, 0600);
-  if (fd == -1 && errno == EEXIST && unlink(name) == 0) fd = ::open(name, flags, 0600);
-  return fd;
-}
 
 // A whole regular file mapped for reading, or null (an empty file, or no
 // mapping possible: the stream reads it then).
@@ -58,7 +48,7 @@ bool FileStorage::open(int mode)
   }
   else
   {
-    fd = createExclusive(m_name.data());
+    fd = createWorkFile(m_name.data(), false);
   }
   if (fd == -1) return FALSE;
   if (m_readOnly && (m_map = mapWhole(fd, m_size)) != 0)

@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "base/replacefile.h"
+
 Store::Store() : m_file(0), m_front(0), m_cur(0), m_head(0), m_state(Init), m_reads(0), m_writes(0) {}
 
 Store::~Store()
@@ -22,14 +24,9 @@ void Store::freeBlocks()
   }
 }
 
-// The file is created exclusively so that a link planted under its
-// predictable name is never followed; a stale file of an earlier run is
-// removed first (the name only).
 static FILE *createStoreFile(const char *name)
 {
-  const int flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-  int fd = ::open(name, flags, 0600);
-  if (fd == -1 && errno == EEXIST && unlink(name) == 0) fd = ::open(name, flags, 0600);
+  int fd = createWorkFile(name, true);
   if (fd == -1) return 0;
   FILE *f = fdopen(fd, "w+b");
   if (f == 0) ::close(fd);
