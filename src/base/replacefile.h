@@ -19,6 +19,7 @@
 
 #include <string>
 
+#include "base/ftextstream.h"
 #include "qcstring.h"
 #include "qfile.h"
 
@@ -123,6 +124,31 @@ private:
   unsigned m_mode; // permissions of the file being replaced
   bool m_stdout;
   bool m_refused;
+};
+
+// A text file written through a ReplaceFile, with the writer's message for
+// a file that cannot be opened (one %s, the name).
+class ReplaceTextFile
+{
+public:
+  ReplaceTextFile(ReplaceFile::Reporter report, const char *openFailure) : m_file(report), m_openFailure(openFailure) {}
+  bool open(const QCString &name)
+  {
+    if (!m_file.open(name, m_openFailure)) return false;
+    m_t.setDevice(&m_file.file());
+    return true;
+  }
+  FTextStream &t() { return m_t; }
+  bool commit()
+  {
+    m_t.setDevice(0);
+    return m_file.commit();
+  }
+
+private:
+  ReplaceFile m_file;
+  const char *m_openFailure;
+  FTextStream m_t;
 };
 
 #endif

@@ -39,26 +39,9 @@ const char *const g_openFailure = "Cannot open file %s for writing!\n";
 
 //! One file of the DocBook output, written through a temporary and moved
 //! into place when complete.
-class DocbookFile
+struct DocbookFile : ReplaceTextFile
 {
-public:
-  DocbookFile() : m_file(err) {}
-  bool open(const QCString &name)
-  {
-    if (!m_file.open(name, g_openFailure)) return false;
-    m_t.setDevice(&m_file.file());
-    return true;
-  }
-  FTextStream &t() { return m_t; }
-  bool commit()
-  {
-    m_t.setDevice(0);
-    return m_file.commit();
-  }
-
-private:
-  ReplaceFile m_file;
-  FTextStream m_t;
+  DocbookFile() : ReplaceTextFile(err, g_openFailure) {}
 };
 
 QCString docbookPath(const QCString &name) { return options().DOCBOOK_OUTPUT + "/" + name + ".xml"; }

@@ -1197,26 +1197,9 @@ void PerlModGenerator::writeRoot()
 const char *const g_openFailure = "Cannot open file %s for writing!\n";
 
 //! One output file written through the replacement routine.
-class PerlModFile
+struct PerlModFile : ReplaceTextFile
 {
-public:
-  PerlModFile() : m_file(err) {}
-  bool open(const QCString &path)
-  {
-    if (!m_file.open(path, g_openFailure)) return false;
-    m_t.setDevice(&m_file.file());
-    return true;
-  }
-  FTextStream &t() { return m_t; }
-  bool commit()
-  {
-    m_t.setDevice(0);
-    return m_file.commit();
-  }
-
-private:
-  ReplaceFile m_file;
-  FTextStream m_t;
+  PerlModFile() : ReplaceTextFile(err, g_openFailure) {}
 };
 
 //! A file name as make reads it in a variable used in rules: a `$` would

@@ -878,26 +878,9 @@ void reportXmlFile(const char *fmt, ...)
 
 //! One compound file of the XML output, written through a temporary and
 //! moved into place when complete.
-class XmlFile
+struct XmlFile : ReplaceTextFile
 {
-public:
-  XmlFile() : m_file(reportXmlFile) {}
-  bool open(const QCString &name)
-  {
-    if (!m_file.open(name, g_openFailure)) return false;
-    m_t.setDevice(&m_file.file());
-    return true;
-  }
-  FTextStream &t() { return m_t; }
-  void commit()
-  {
-    m_t.setDevice(0);
-    m_file.commit();
-  }
-
-private:
-  ReplaceFile m_file;
-  FTextStream m_t;
+  XmlFile() : ReplaceTextFile(reportXmlFile, g_openFailure) {}
 };
 
 QCString xmlOutputPath(const QCString &id) { return options().XML_OUTPUT + "/" + id + ".xml"; }
