@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "base/portable.h"
 #include "config/config.h"
@@ -28,6 +29,30 @@ MessageCaptureHook g_captureHook = nullptr;
 // in a run a message about it is printed the first time only.
 bool g_oncePerPlace = false;
 std::unordered_set<std::string> g_printedWarnings;
+
+// The parts of the output a tool did not make: counted by kind, those
+// with a name once each.
+int g_missingCounts[MissingOutputKinds] = {};
+std::unordered_set<std::string> g_missingParts;
+std::vector<MissingOutputNote> g_missingNotes;
+
+// How a count of each kind is said, in the order of the summary.
+const struct
+{
+  const char *one;
+  const char *many;
+  const char *why;
+} k_missingTexts[MissingOutputKinds] = {
+    {"graph", "graphs", "dot failed"},
+    {"chart", "charts", "mscgen failed"},
+    {"formula", "formulas", "latex failed"},
+    {"formula", "formulas", "dvips failed"},
+    {"formula", "formulas", "ghostscript failed"},
+    {"PDF figure", "PDF figures", "epstopdf failed"},
+    {"source browser", "source browsers", "htags failed"},
+    {"compiled HTML help file", "compiled HTML help files", "the html help compiler failed"},
+    {"Qt help file", "Qt help files", "qhelpgenerator failed"},
+};
 
 const std::chrono::steady_clock::time_point g_startTime = std::chrono::steady_clock::now();
 
@@ -148,6 +173,69 @@ void printPrefixed(const char *prefix, const char *fmt, va_list args)
 }
 
 } // namespace
+
+void noteMissingOutput(MissingOutputKind kind, const char *part)
+{
+  if (kind < 0 || kind >= MissingOutputKinds) return;
+  g_missingNotes.push_back({kind, part ? part : ""});
+  if (part && *part && !g_missingParts.insert(std::to_string(kind) + '\0' + part).second) return;
+  g_missingCounts[kind]++;
+}
+
+const std::vector<MissingOutputNote> &missingOutputNotes() { return g_missingNotes; }
+
+int missingOutputCount(MissingOutputKind kind)
+{
+  return kind >= 0 && kind < MissingOutputKinds ? g_missingCounts[kind] : 0;
+}
+
+int missingOutputTotal()
+{
+  int total = 0;
+  for (int n : g_missingCounts) total += n;
+  return total;
+}
+
+std::string missingOutputSummary()
+{
+  int total = missingOutputTotal();
+  if (total == 0) return std::string();
+  std::string text =
+      std::to_string(total) + (total == 1 ? " part of the output is" : " parts of the output are") + " missing:";
+  const char *sep = " ";
+  for (int k = 0; k < MissingOutputKinds; k++)
+  {
+    int n = g_missingCounts[k];
+    if (n == 0) continue;
+    text += sep + std::to_string(n) + " " + (n == 1 ? k_missingTexts[k].one : k_missingTexts[k].many) + " (" +
+            k_missingTexts[k].why + ")";
+    sep = ", ";
+  }
+  return text;
+}
+
+void reportMissingOutput()
+{
+  std::string summary = missingOutputSummary();
+  if (summary.empty()) return;
+  std::string text = k_errorPrefix + summary + "\n";
+  // Last: after every progress line and message of the run.
+  fflush(stdout);
+  emit(true, std::string(), text.data(), text.size());
+  fflush(g_warnFile);
+  if (g_warnFile != stderr && g_captureHook == nullptr)
+  {
+    fwrite(text.data(), 1, text.size(), stderr);
+    fflush(stderr);
+  }
+}
+
+void resetMissingOutput()
+{
+  for (int &n : g_missingCounts) n = 0;
+  g_missingParts.clear();
+  g_missingNotes.clear();
+}
 
 void setWarnOncePerPlace(bool on)
 {

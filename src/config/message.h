@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "qcstring.h"
 
@@ -53,6 +54,47 @@ void printCapturedMessage(bool toWarnFile, const std::string &onceKey, const cha
 
 //! Flushes standard output and the warning stream.
 void flushMessages();
+
+//! The parts of the output an external program was to make and did not,
+//! by the program that failed. A run that lacks one has not done its work:
+//! each is counted where its failure is reported, and the run's last line
+//! says how many are missing and why.
+enum MissingOutputKind {
+  MissingGraph,              //!< dot failed or was stopped
+  MissingChart,              //!< mscgen failed
+  MissingFormulaLatex,       //!< LaTeX did not typeset the formula
+  MissingFormulaDvips,       //!< dvips did not cut the formula's page
+  MissingFormulaGhostscript, //!< Ghostscript did not render it
+  MissingPdfFigure,          //!< epstopdf did not convert a figure
+  MissingSourcePages,        //!< htags did not write the source pages
+  MissingHtmlHelp,           //!< the HTML help compiler failed
+  MissingQtHelp,             //!< qhelpgenerator failed
+  MissingOutputKinds
+};
+
+//! Counts one missing part of the kind `kind`. A part named by `part`
+//! (not null, not empty) counts once, however often its tool fails on it:
+//! an image and its map are one part. Every call is also kept in order, so
+//! that a worker process can hand its calls to the parent.
+void noteMissingOutput(MissingOutputKind kind, const char *part = nullptr);
+//! The calls of noteMissingOutput so far in this process: its kind and part each.
+struct MissingOutputNote
+{
+  MissingOutputKind kind;
+  std::string part;
+};
+const std::vector<MissingOutputNote> &missingOutputNotes();
+//! The parts counted, of one kind or of all.
+int missingOutputCount(MissingOutputKind kind);
+int missingOutputTotal();
+//! "3 parts of the output are missing: 2 graphs (dot failed), 1 formula
+//! (latex failed)"; empty when none is.
+std::string missingOutputSummary();
+//! Says the summary as an error, where errors go and on standard error
+//! where they go to a log file; nothing when no part is missing.
+void reportMissingOutput();
+//! Test seam: forgets every part counted.
+void resetMissingOutput();
 
 //! Test seam: puts the warning stream back to standard error and forgets the format.
 void resetWarningState();

@@ -20,7 +20,7 @@ int main(int argc, char **argv)
   adjustConfiguration();
   parseInput();
   generateOutput();
-  // Each file that could not be written was reported by its name; the run
-  // went on with the others but has not done its work.
-  return ReplaceFile::anyFailed() ? 1 : 0;
+  // The last line: the parts an external program was to make and did not.
+  reportMissingOutput();
+  return runExitStatus(ReplaceFile::anyFailed(), missingOutputTotal());
 }

@@ -199,7 +199,11 @@ void runHtags()
   setFileDefHtagsHooks(htagsInUse, Htags::path2URL);
   QCString htmlDir = options().HTML_OUTPUT;
   // The run goes on either way.
-  if (!Htags::execute(htmlDir)) err("USE_HTAGS is YES but htags(1) failed. \n");
+  if (!Htags::execute(htmlDir))
+  {
+    err("USE_HTAGS is YES but htags(1) failed. \n");
+    noteMissingOutput(MissingSourcePages);
+  }
   if (!Htags::loadFilemap(htmlDir)) err("htags(1) ended normally but failed to load the filemap. \n");
 }
 
@@ -351,10 +355,17 @@ void combineRtfOutput()
 
 void runDot() { DotManager::instance()->run(); }
 
-// The help compilers report their own failures; the run goes on.
-void runHtmlHelpCompilerStep() { runHtmlHelpCompiler(); }
+// The help compilers report their own failures; the run goes on, without
+// the file they were to make.
+void runHtmlHelpCompilerStep()
+{
+  if (!runHtmlHelpCompiler()) noteMissingOutput(MissingHtmlHelp);
+}
 
-void runQHelpGeneratorStep() { runQHelpGenerator(); }
+void runQHelpGeneratorStep()
+{
+  if (!runQHelpGenerator()) noteMissingOutput(MissingQtHelp);
+}
 
 //---------------------------------------------------------------------------
 // The end of the run
@@ -461,6 +472,12 @@ void runOutputSteps()
     if (step->text) g_s.end();
     advanceFormulaBitmaps();
   }
+}
+
+int runExitStatus(bool fileNotWritten, int partsMissing)
+{
+  if (fileNotWritten) return 1;
+  return partsMissing > 0 ? 2 : 0;
 }
 
 bool freeModelAtExit()

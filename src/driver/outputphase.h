@@ -12,6 +12,10 @@ class FTextStream;
 //! (when freeModelAtExit holds). With -m the symbol dump replaces all of it
 //! and the run ends there.
 void generateOutput();
+//! The exit status of a run that got to its end: 1 when an output file
+//! could not be written, 2 when every file was written but parts an
+//! external program was to make are missing (`partsMissing`), else 0.
+int runExitStatus(bool fileNotWritten, int partsMissing);
 //! Whether the model is freed before the process ends: not in an optimised
 //! build without sanitizers, where the process ending takes it back faster.
 bool freeModelAtExit();

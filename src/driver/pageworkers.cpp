@@ -106,7 +106,8 @@ enum Record : char {
   TagMarkRecord = 'K',
   CrossReferenceRecord = 'Y',
   CacheCountsRecord = 'H',
-  EpsToPdfRecord = 'P'
+  EpsToPdfRecord = 'P',
+  MissingOutputRecord = 'O'
 };
 
 // Stands in the log where a page's index would: what follows is the
@@ -480,6 +481,7 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     g_tagBlock = std::string::npos;
     g_notReplayable = 0;
     bool failedBefore = ReplaceFile::anyFailed();
+    size_t missingBefore = missingOutputNotes().size();
     g_workerPage = i;
     unsigned long figures = figuresDrawn();
     QCache<LookupInfo> *cache = Lumenta::lookupCache;
@@ -505,6 +507,15 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     if (ReplaceFile::anyFailed() && !failedBefore) g_page += WriteFailedRecord;
     endTagBlock();
     flushTagText();
+    // The parts a tool did not make, counted where the whole run is (after
+    // the tag block, which a later page's block may replace).
+    const std::vector<MissingOutputNote> &missing = missingOutputNotes();
+    for (size_t n = missingBefore; n < missing.size(); n++)
+    {
+      g_page += MissingOutputRecord;
+      g_page += static_cast<char>(missing[n].kind);
+      putBytes(g_page, missing[n].part.data(), missing[n].part.size());
+    }
     std::string head;
     putNumber(head, i);
     putNumber(head, g_page.size());
@@ -672,6 +683,14 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
     if (kind == WriteFailedRecord)
     {
       if (replay) ReplaceFile::markFailed();
+      continue;
+    }
+    if (kind == MissingOutputRecord)
+    {
+      char missing = r.record();
+      std::string part;
+      r.bytes(part);
+      if (replay && r.ok()) noteMissingOutput(static_cast<MissingOutputKind>(missing), part.c_str());
       continue;
     }
     if (kind == CacheCountsRecord)

@@ -187,6 +187,8 @@ public:
   bool run();
   //! Runs dot and keeps a failure's message for reportFailure().
   bool execute();
+  //! Reports a failed run and counts its graph as missing, once for every
+  //! run of one .dot file into one folder.
   void reportFailure() const;
   //! The signature stored for the graph once its run succeeded.
   void setSignature(const QCString &baseName, const QCString &md5)

@@ -110,6 +110,9 @@ void DotRunner::reportFailure() const
   if (m_succeeded) return;
   err("Problems running dot: %s, command='%s', arguments='%s'\n", portable_statusText(m_failedStatus).data(),
       m_dotExe.data(), m_failedArgs.data());
+  // One graph, whichever of its runs failed: the image of a figure and its
+  // map come from one .dot file into one folder.
+  noteMissingOutput(MissingGraph, (m_path + "\n" + m_file).data());
 }
 
 bool DotRunner::run()

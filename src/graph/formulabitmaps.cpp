@@ -71,37 +71,55 @@ int runTool(const char *command, const QCString &args)
   return exitCode;
 }
 
-//! For the length of a LaTeX start: TeX writes no file outside its work
-//! folder (no absolute path, none through ".."), whatever the TeX
-//! installation allows, since a formula's \openout would reach any folder.
-class TexWritesStayInside
+//! For the length of a LaTeX start: TeX reads and writes no file outside
+//! its work folder (no absolute path, none through ".."), whatever the TeX
+//! installation allows. A formula comes from the comments of whatever
+//! project is documented: its \openout would reach any folder, and its
+//! \input would put any file the reader can read into the published image.
+//! Files TeX finds by its own search (classes, packages, fonts) are read
+//! as ever.
+class TexStaysInside
 {
 public:
-  TexWritesStayInside()
-  {
-    const char *old = portable_getenv("openout_any");
-    m_had = old != 0;
-    if (old) m_old = old;
-    portable_setenv("openout_any", "p");
-  }
-  ~TexWritesStayInside()
-  {
-    if (m_had)
-      portable_setenv("openout_any", m_old);
-    else
-      portable_unsetenv("openout_any");
-  }
-  TexWritesStayInside(const TexWritesStayInside &) = delete;
-  TexWritesStayInside &operator=(const TexWritesStayInside &) = delete;
+  TexStaysInside() : m_in("openin_any"), m_out("openout_any") {}
+  TexStaysInside(const TexStaysInside &) = delete;
+  TexStaysInside &operator=(const TexStaysInside &) = delete;
 
 private:
-  bool m_had = false;
-  QCString m_old;
+  //! The variable `name` set to "paranoid" while it lives.
+  class Paranoid
+  {
+  public:
+    explicit Paranoid(const char *name) : m_name(name)
+    {
+      const char *old = portable_getenv(name);
+      m_had = old != 0;
+      if (old) m_old = old;
+      portable_setenv(name, "p");
+    }
+    ~Paranoid()
+    {
+      if (m_had)
+        portable_setenv(m_name, m_old);
+      else
+        portable_unsetenv(m_name);
+    }
+    Paranoid(const Paranoid &) = delete;
+    Paranoid &operator=(const Paranoid &) = delete;
+
+  private:
+    const char *m_name;
+    bool m_had = false;
+    QCString m_old;
+  };
+  Paranoid m_in;
+  Paranoid m_out;
 };
 
 //! LaTeX's arguments for `texFile`: an error ends the document instead of
-//! waiting for an answer on whatever the standard input is.
-QCString latexArguments(const QCString &texFile) { return "-interaction=nonstopmode " + texFile; }
+//! waiting for an answer on whatever the standard input is, and a formula
+//! runs no command (\write18), not even those the installation allows.
+QCString latexArguments(const QCString &texFile) { return "-no-shell-escape -interaction=nonstopmode " + texFile; }
 
 QCString latexCommand()
 {
@@ -489,7 +507,7 @@ pid_t startLatex(const QCString &texFile, const QCString &dir, int &outFd, int &
 {
   QCString line = portable_commandLine(latexCommand(), latexArguments(texFile));
   const char *argv[] = {"/bin/sh", "-c", line.data(), 0};
-  TexWritesStayInside inside;
+  TexStaysInside inside;
   return startCaught(argv, dir, outFd, errFd, status);
 }
 
@@ -623,6 +641,14 @@ void reportNoImage(const PageRun &p, const QCString &why)
       qTextOrEmpty(why));
 }
 
+//! reportNoImage for a tool that failed on the formula (`kind`): the image
+//! counts as missing.
+void reportToolFailed(const PageRun &p, const QCString &why, MissingOutputKind kind)
+{
+  reportNoImage(p, why);
+  noteMissingOutput(kind);
+}
+
 //! The log's line from `at` to its end, without the blanks around it.
 QCString logLine(const std::string &log, size_t at)
 {
@@ -670,14 +696,16 @@ void reduceEarly(PageRun &p, const ScratchDir &dir)
 //! The page's turn: its messages and its image, as a run of the tools one
 //! after the other would have given them. A page whose formula fails is
 //! reported and the pages after it go on; false only when a tool could
-//! not be started at all, which the pages after it would meet too.
-bool finishPage(const PageRun &p, const ScratchDir &dir)
+//! not be started at all, which the pages after it would meet too: then
+//! `failed` is the tool's kind of missing image.
+bool finishPage(const PageRun &p, const ScratchDir &dir, MissingOutputKind &failed)
 {
   msg("Generating image form_%d.png for formula\n", p.pageNum);
   if (p.alone && p.latexStatus != 0)
   {
     for (const QCString &e : p.errors) err("%s", e.data());
-    reportNoImage(p, latexError(p, dir));
+    failed = MissingFormulaLatex;
+    reportToolFailed(p, latexError(p, dir), failed);
     removePageFiles(p, dir);
     return !p.unstarted;
   }
@@ -685,7 +713,8 @@ bool finishPage(const PageRun &p, const ScratchDir &dir)
   if (p.dvipsStatus != 0)
   {
     err("Problems running dvips. Check your installation!\n");
-    reportNoImage(p, "dvips " + statusText(p.dvipsStatus));
+    failed = MissingFormulaDvips;
+    reportToolFailed(p, "dvips " + statusText(p.dvipsStatus), failed);
     removePageFiles(p, dir);
     return !p.unstarted;
   }
@@ -696,7 +725,8 @@ bool finishPage(const PageRun &p, const ScratchDir &dir)
   {
     err("Problem running ghostscript %s %s. Check your installation!\n", portable_ghostScriptCommand(),
         p.gsArgs.data());
-    reportNoImage(p, "ghostscript " + statusText(p.gsStatus));
+    failed = MissingFormulaGhostscript;
+    reportToolFailed(p, "ghostscript " + statusText(p.gsStatus), failed);
     removePageFiles(p, dir);
     return !p.unstarted;
   }
@@ -707,13 +737,16 @@ bool finishPage(const PageRun &p, const ScratchDir &dir)
   bool reduced = p.reduced ? p.reducedOk
                            : readFile(dir.file(p.base + ".pnm"), pnm) &&
                                  reduceFormulaRaster(pnm, width, height, levels) && width > 0 && height > 0;
-  if (reduced)
+  if (!reduced)
   {
-    Image img(width, height);
-    memcpy(img.getData(), levels.data(), levels.size());
-    why = img.save(imageName(p.pageNum), 1) ? nullptr : "the image could not be written";
+    reportToolFailed(p, why, p.noBox ? MissingFormulaDvips : MissingFormulaGhostscript);
+    removePageFiles(p, dir);
+    return true;
   }
-  if (why) reportNoImage(p, why);
+  Image img(width, height);
+  memcpy(img.getData(), levels.data(), levels.size());
+  // An image that could not be written is counted as such, by its file.
+  if (!img.save(imageName(p.pageNum), 1)) reportNoImage(p, "the image could not be written");
   removePageFiles(p, dir);
   return true;
 }
@@ -793,14 +826,18 @@ public:
   bool finish(const ScratchDir &dir)
   {
     bool failed = false;
+    MissingOutputKind kind = MissingFormulaLatex;
     while (m_finished < m_runs.size() && !failed)
     {
       startMore(dir);
       while (m_finished < m_started && m_runs[m_finished].step == PageRun::Finished && !failed)
-        failed = !finishPage(m_runs[m_finished++], dir);
+        failed = !finishPage(m_runs[m_finished++], dir, kind);
       if (failed || m_finished == m_runs.size()) break;
       if (!poll(dir)) portable_sleep(1);
     }
+    // The formulas dropped lack their images as the one before them does.
+    if (failed)
+      for (size_t i = m_finished; i < m_runs.size(); i++) noteMissingOutput(kind);
     drop(dir);
     return !failed;
   }
@@ -1449,7 +1486,7 @@ void generateBitmaps(const FormulaList &list, const char *path)
       else
       {
         WorkingDirGuard inScratch(scratch.dir());
-        TexWritesStayInside inside;
+        TexStaysInside inside;
         work->latexStatus = runTool(latexCommand(), latexArguments("_formulas.tex"));
         work->whole = typesetWhole(scratch, "_formulas", work->latexStatus, work->pages.size());
       }
@@ -1459,6 +1496,7 @@ void generateBitmaps(const FormulaList &list, const char *path)
         // formula alone either.
         err("Problems running latex. Check your installation or look for typos in _formulas.tex and check "
             "_formulas.log!\n");
+        for (size_t i = 0; i < work->pages.size(); i++) noteMissingOutput(MissingFormulaLatex);
       }
       else
       {

@@ -28,14 +28,16 @@ namespace
 
 QCString mscgenProgram() { return options().MSCGEN_PATH + "mscgen" + portable_commandExtension(); }
 
-//! Runs mscgen; a failure is reported naming the chart.
-bool runMscgen(const QCString &args, const QCString &chart)
+//! Runs mscgen in the folder `outDir`; a failure is reported naming the
+//! chart and counts it as missing there, once for its image and its map.
+bool runMscgen(const QCString &args, const QCString &chart, const QCString &outDir)
 {
   portable_sysTimerStart();
   int exitCode = portable_system(mscgenProgram(), args, FALSE);
   portable_sysTimerStop();
   if (exitCode == 0) return true;
   err("Problems running mscgen on the chart %s: %s\n", chart.data(), portable_statusText(exitCode).data());
+  noteMissingOutput(MissingChart, (QCString(outDir) + "\n" + chart).data());
   return false;
 }
 
@@ -110,7 +112,7 @@ void writeMscGraphFromFile(const char *inFile, const char *outDir, const char *o
   QCString image = QCString(outFile) + ext;
   QCString args = format == MSC_BITMAP ? "-T png" : "-T eps";
   args += " -i " + portable_shellQuote(chart) + " -o " + portable_shellQuote(image);
-  if (!runMscgen(args, inFile)) return;
+  if (!runMscgen(args, inFile, outDir)) return;
   if (format == MSC_BITMAP && Lumenta::indexList) Lumenta::indexList->addImageFile(image);
   // Queued in the output folder, where it would run now.
   if (format == MSC_EPS && options().USE_PDFLATEX) queueEpsToPdf(QCString(outFile));
@@ -125,7 +127,7 @@ QCString getMscImageMapFromFile(const QCString &inFile, const QCString &outDir, 
   QCString mapFile = QFileInfo(QString::fromUtf8(chart)).fileName().utf8() + ".map";
   WorkingDirGuard guard(outDir);
   QCString args = "-T ismap -i " + portable_shellQuote(chart) + " -o " + portable_shellQuote(mapFile);
-  if (!runMscgen(args, inFile)) return QCString();
+  if (!runMscgen(args, inFile, outDir)) return QCString();
   QGString result;
   {
     FTextStream t(&result);

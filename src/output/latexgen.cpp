@@ -8,8 +8,10 @@
 #include "qdir.h"
 #include "qgstring.h"
 #include "qfile.h"
+#include "base/portable.h"
 #include "base/replacefile.h"
 #include "base/resources.h"
+#include "base/substitute.h"
 #include "base/version.h"
 #include "config/config.h"
 #include "config/options.h"
@@ -63,12 +65,26 @@ void writeRerunLoop(FTextStream &t, const QCString &run)
 const char *const g_cleanLine =
     "\trm -f *.ps *.dvi *.aux *.toc *.idx *.ind *.ilg *.log *.out *.brf *.blg *.bbl refman.pdf\n";
 
+//! A program name of the configuration (`fallback` when it is empty) as
+//! the first word of a Makefile recipe line: quoted as the program runner
+//! quotes it (blanks around it and one pair of double quotes around the
+//! whole dropped), so that no character of its path is read by the shell,
+//! and each `$` doubled, so that make reads none either.
+QCString recipeProgram(const QCString &configured, const char *fallback)
+{
+  QCString program = configured.stripWhiteSpace();
+  int len = (int)program.length();
+  if (len >= 2 && program.at(0) == '"' && program.at(len - 1) == '"') program = program.mid(1, len - 2);
+  if (program.isEmpty()) program = fallback;
+  return substitute(portable_shellQuote(program), "$", "$$");
+}
+
 void writeMakefileText(FTextStream &t)
 {
-  QCString mkidx = options().MAKEINDEX_CMD_NAME;
+  QCString mkidx = recipeProgram(options().MAKEINDEX_CMD_NAME, "makeindex");
   if (!options().USE_PDFLATEX)
   {
-    QCString latex = options().LATEX_CMD_NAME;
+    QCString latex = recipeProgram(options().LATEX_CMD_NAME, "latex");
     t << "all: refman.dvi\n\n"
       << "ps: refman.ps\n\n"
       << "pdf: refman.pdf\n\n"

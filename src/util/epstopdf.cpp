@@ -160,6 +160,7 @@ bool finishEpsToPdf()
     ok = false;
     err("Problems running epstopdf. Check your TeX installation! (%s.eps: %s)\n", c.base.data(),
         portable_statusText(c.status).data());
+    noteMissingOutput(MissingPdfFigure, (c.dir + "/" + c.base).data());
   }
   g_conversions.clear();
   g_nextToStart = 0;

@@ -1,9 +1,12 @@
 # Formula images through the real latex, dvips and Ghostscript. A formula
 # LaTeX stops on (here one that tries to write outside its folder) costs
 # only its own image: the others are drawn, the bad one is reported with
-# its file and line, its page shows its text, and no work file is left in
-# the output folder, whether the formulas are typeset ahead of their step
-# or in it. A formula that ends the document early loses nothing either.
+# its file and line, its page shows its text, the run says the image is
+# missing and ends with status 2, and no work file is left in the output
+# folder, whether the formulas are typeset ahead of their step or in it.
+# A formula that ends the document early loses nothing either. A formula
+# that reads a file outside its folder (the reader's own files) or runs a
+# command fails the same way, and what it would read is in no image.
 skip() { echo "SKIP: $*"; exit 77; }
 for tool in latex dvips gs pngcheck; do
   command -v $tool >/dev/null 2>&1 || skip "$tool is not installed"
@@ -34,14 +37,15 @@ write_header "$bad"
 for how in ahead step; do
   rm -rf out
   if [ $how = ahead ]; then run Vezuzida < /dev/null; else run -d extcmd Vezuzida < /dev/null; fi
-  expect_eq "status ($how)" 0 "$rc"
+  expect_eq "status ($how)" 2 "$rc"
+  expect_eq "last line ($how)" "Error: 1 part of the output is missing: 1 formula (latex failed)" "$(tail -n 1 err.txt)"
   expect_eq "images said ($how)" "form_0.png form_1.png form_2.png form_3.png form_4.png form_5.png form_6.png" \
     "$(said_images)"
   expect_eq "images ($how)" "form_0.png form_1.png form_2.png form_4.png form_5.png form_6.png" "$(images)"
   pngcheck -q $h/form_*.png >/dev/null || fail "unsound images ($how): $(pngcheck $h/form_*.png)"
   expect_eq "errors ($how)" \
     "Error: $PWD/src/f.h:4: no image form_3.png for the formula \$$bad\$: LaTeX says ! I can't write on file \`../../x.tex'. (at \$\\immediate\\openout5=../../x.tex)" \
-    "$(grep '^Error' err.txt)"
+    "$(grep '^Error' err.txt | grep -v 'of the output is missing')"
   [ ! -e out/x.tex ] && [ ! -e x.tex ] || fail "latex wrote outside its folder ($how)"
   expect_eq "work files ($how)" "" "$(work_files)"
   check_pages form_3.png
@@ -50,10 +54,11 @@ done
 
 # again, the formula now read back from the repository: still found by its place
 run Vezuzida < /dev/null
+expect_eq "status (again)" 2 "$rc"
 expect_eq "images said (again)" "form_3.png" "$(said_images)"
 expect_eq "errors (again)" \
   "Error: $PWD/src/f.h:4: no image form_3.png for the formula \$$bad\$: LaTeX says ! I can't write on file \`../../x.tex'. (at \$\\immediate\\openout5=../../x.tex)" \
-  "$(grep '^Error' err.txt)"
+  "$(grep '^Error' err.txt | grep -v 'of the output is missing')"
 expect_eq "work files (again)" "" "$(work_files)"
 
 # mended, with the ids given afresh: every image, nothing said, nothing left
@@ -83,8 +88,36 @@ expect_eq "work files (early end)" "" "$(work_files)"
 rm -rf out
 printf '/** @file f.h \\f$x_1\\f$, \\f$\\def\\x{\\x}\\x\\f$ and \\f$x_2\\f$. */\n' > src/f.h
 LUMENTA_TOOL_TIME_LIMIT=2 run Vezuzida < /dev/null
-expect_eq "status (endless)" 0 "$rc"
+expect_eq "status (endless)" 2 "$rc"
 expect_eq "images (endless)" "form_0.png form_2.png" "$(images)"
 grep -q "^Error: $PWD/src/f.h:1: no image form_1.png for the formula .*: LaTeX stopped after 2 seconds" err.txt ||
   fail "the endless formula is not reported: $(cat err.txt)"
 expect_eq "work files (endless)" "" "$(work_files)"
+
+# Formulas that read a file of the reader's: by its absolute path, from
+# above the folder LaTeX runs in (out/html/_formulas_*), or by \openin;
+# each fails alone, by its place, and the file's text is in no image. One
+# that runs a command, where the environment allows every command, runs
+# none.
+rm -rf out
+marker="secret-marker-$$"
+echo "$marker" > "$PWD/secret.txt"
+reads=("\\input{$PWD/secret.txt}" '\input{../../../secret.txt}'
+       "\\openin3=$PWD/secret.txt \\read3 to\\x \\x"
+       '\immediate\write18{touch PWNEDTEX}y')
+{
+  printf '/** @file f.h Formulas.\n *  First \\f$a^2\\f$.\n'
+  for r in "${reads[@]}"; do printf ' *  Then \\f$%s\\f$\n' "$r"; done
+  printf ' */\n'
+} > src/f.h
+shell_escape=t run Vezuzida < /dev/null
+expect_eq "status (reads)" 2 "$rc"
+expect_eq "images (reads)" "form_0.png form_4.png" "$(images)"
+for n in 1 2 3; do
+  grep -q "^Error: $PWD/src/f.h:$((n + 2)): no image form_$n.png for the formula " err.txt ||
+    fail "formula $n is not reported by its place: $(cat err.txt)"
+done
+expect_eq "last line (reads)" "Error: 3 parts of the output are missing: 3 formulas (latex failed)" "$(tail -n 1 err.txt)"
+[ -z "$(find . -name 'PWNED*')" ] || fail "a formula ran a command"
+if grep -rqF "$marker" out; then fail "the file's text is in the output"; fi
+expect_eq "work files (reads)" "" "$(work_files)"

@@ -2,8 +2,9 @@
 # holds characters the shell would read (DOT_PATH, MSCGEN_PATH,
 # HHC_LOCATION) runs the program in it and nothing else; a dot that hangs
 # is stopped at the time limit, named, and the run goes on with the other
-# graphs; the VHDL flow charts and the design overview use the dot of
-# DOT_PATH like every other graph. Every run is bounded by `timeout`.
+# graphs, then ends with status 2 for the graph missing; the VHDL flow
+# charts and the design overview use the dot of DOT_PATH like every other
+# graph. Every run is bounded by `timeout`.
 skip() { echo "SKIP: $*"; exit 77; }
 command -v dot >/dev/null 2>&1 || skip "graphviz (dot) is not installed"
 realdot=$(command -v dot)
@@ -70,7 +71,9 @@ config "DOT_PATH = \"$PWD/hang bin\""
 start=$(date +%s)
 LUMENTA_TOOL_TIME_LIMIT=2 trun Vezuzida
 took=$(($(date +%s) - start))
-expect_eq "status (hanging dot)" 0 "$rc"
+# the graph it did not draw is missing: the run says so and fails
+expect_eq "status (hanging dot)" 2 "$rc"
+expect_eq "last line (hanging dot)" "Error: 1 part of the output is missing: 1 graph (dot failed)" "$(tail -n 1 err.txt)"
 grep -q "Problems running dot: stopped after 2 seconds, command='$PWD/hang bin/dot', arguments=''$PWD/out/html/classD__inherit__graph.dot'" \
   err.txt || fail "the stopped graph is not named: $(cat err.txt)"
 [ -s out/html/classB__inherit__graph.png ] || fail "the other graph is not drawn"

@@ -23,6 +23,7 @@ protected:
   }
   void TearDown() override
   {
+    resetMissingOutput();
     resetWarningState();
     setWarnFileVersionHook(nullptr);
     Config::deleteInstance();
@@ -199,6 +200,49 @@ TEST_F(MessageTest, WarningLog)
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Warning: could not open WARN_LOGFILE `" + bad +
                                                         "' for writing; warnings go to standard error\n"
                                                         "f:2: Warning: on stderr\nError: and the error\n");
+}
+
+// The parts of the output tools did not make: counted by kind, a named part
+// once, said in one line in the order of the kinds.
+TEST_F(MessageTest, MissingPartsAreCountedAndSaidInOneLine)
+{
+  testing::internal::CaptureStderr();
+  reportMissingOutput();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(missingOutputSummary(), "");
+
+  noteMissingOutput(MissingChart, "html\na.msc");
+  EXPECT_EQ(missingOutputSummary(), "1 part of the output is missing: 1 chart (mscgen failed)");
+  noteMissingOutput(MissingChart, "html\na.msc"); // its map
+  noteMissingOutput(MissingChart, "latex\na.msc");
+  noteMissingOutput(MissingFormulaLatex);
+  noteMissingOutput(MissingFormulaLatex);
+  noteMissingOutput(MissingGraph, "html\na.msc"); // another kind: not the chart
+  noteMissingOutput(MissingQtHelp);
+  EXPECT_EQ(missingOutputCount(MissingChart), 2);
+  EXPECT_EQ(missingOutputTotal(), 6);
+  EXPECT_EQ(missingOutputNotes().size(), 7u);
+  const char *line = "Error: 6 parts of the output are missing: 1 graph (dot failed), 2 charts (mscgen failed), "
+                     "2 formulas (latex failed), 1 Qt help file (qhelpgenerator failed)\n";
+  testing::internal::CaptureStderr();
+  reportMissingOutput();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
+
+  // with a log file: in the log and on standard error
+  const std::string log = m_dir.path() + "/warn.log";
+  Config_getString("WARN_LOGFILE") = log.c_str();
+  Config::optionsChanged();
+  resetWarningState();
+  initWarningFormat();
+  testing::internal::CaptureStderr();
+  reportMissingOutput();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
+  resetWarningState();
+  EXPECT_EQ(slurp(log), line);
+
+  resetMissingOutput();
+  EXPECT_EQ(missingOutputTotal(), 0);
+  EXPECT_TRUE(missingOutputNotes().empty());
 }
 
 } // namespace

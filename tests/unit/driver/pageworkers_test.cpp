@@ -175,6 +175,31 @@ TEST_F(PageWorkersTest, WhatTasksAddToSharedStateArrivesInTaskOrder)
 // draws it, so the parent writes that page and the pages after it itself.
 void drawUnscannedFigure() { noteFigureDrawn(); }
 
+// The parts a page's tools did not make reach the parent's count, a named
+// part once, whatever the number of workers; a page the parent writes
+// again (here one drawing a figure) is not counted twice.
+TEST_F(PageWorkersTest, MissingPartsAreCountedAsOneProcessCountsThem)
+{
+  PageTasks tasks;
+  for (int i = 0; i < 7; i++)
+  {
+    tasks.push_back([i] {
+      noteMissingOutput(MissingGraph, ("graph" + std::to_string(i % 3)).c_str());
+      noteMissingOutput(MissingFormulaLatex);
+      if (i == 4) drawUnscannedFigure();
+    });
+  }
+  for (const char *jobs : {"1", "2", "3", "7"})
+  {
+    resetMissingOutput();
+    runWith(jobs, tasks);
+    EXPECT_EQ(missingOutputSummary(),
+              "10 parts of the output are missing: 3 graphs (dot failed), 7 formulas (latex failed)")
+        << "jobs " << jobs;
+  }
+  resetMissingOutput();
+}
+
 // The list of f empty, the argument of g typed "unsigned" and named "int".
 void resetLists(MemberDef *f, MemberDef *g)
 {

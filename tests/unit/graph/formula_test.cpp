@@ -162,8 +162,10 @@ protected:
     mkdir(bin.c_str(), 0755);
     // latex makes the DVI; dvips a page with the box 0 0 20 10; gs a white
     // raster of the size it is asked for, with a black block.
-    tool("latex", "touch _formulas.dvi _formulas.aux _formulas.log; echo \"openout_any=$openout_any\" > '" +
-                      m_dir.file("env.txt") + "'");
+    tool(
+        "latex",
+        "touch _formulas.dvi _formulas.aux _formulas.log; echo \"openin_any=$openin_any openout_any=$openout_any\" > '" +
+            m_dir.file("env.txt") + "'");
     tool("dvips", fakeDvips("printf '%%!PS\\n%%%%BoundingBox: 0 0 20 10\\n' > \"$out\""));
     tool("gs", fakeGs("", false));
     setenv("PATH", (bin + ":" + m_oldPath).c_str(), 1);
@@ -243,11 +245,13 @@ TEST_F(FormulaBitmapTest, OnlyNewFormulasAreTypeset)
   std::string f2 = std::to_string(f0 + 2), f4 = std::to_string(f0 + 4);
   EXPECT_EQ(out,
             "Generating image form_" + f2 + ".png for formula\nGenerating image form_" + f4 + ".png for formula\n");
-  // LaTeX never waits for an answer and writes nowhere but in its folder
-  EXPECT_EQ(TempDir::read(m_dir.file("env.txt")), "openout_any=p\n");
+  // LaTeX never waits for an answer, runs no command, and reads and
+  // writes nowhere but in its folder (and its own installation)
+  EXPECT_EQ(TempDir::read(m_dir.file("env.txt")), "openin_any=p openout_any=p\n");
   EXPECT_EQ(getenv("openout_any"), nullptr);
+  EXPECT_EQ(getenv("openin_any"), nullptr);
   // one dvips run cuts both pages, one Ghostscript run renders them
-  EXPECT_EQ(calls(), "-interaction=nonstopmode _formulas.tex [latex]\n"
+  EXPECT_EQ(calls(), "-no-shell-escape -interaction=nonstopmode _formulas.tex [latex]\n"
                      "-q -D 600 -E -i -S 1 -p 1 -n 2 -o _formulas.c0.cut _formulas.dvi [dvips]\n"
                      "-q -r384x384x -sDEVICE=ppmraw -sOutputFile=_formulas.r0.%d.pnm -dNOPAUSE -dBATCH "
                      "--permit-file-read=_form" +
@@ -402,8 +406,8 @@ TEST_F(FormulaBitmapTest, PagesAtATimeMatchOneByOne)
   {
     SCOPED_TRACE(c.name);
     // the whole document, or one formula alone
-    tool("latex", std::string("f=${2%.tex}; echo typeset; touch $f.dvi $f.aux $f.log $f.out; "
-                              "if grep -q 'y_4' $2; then :; ") +
+    tool("latex", std::string("f=${3%.tex}; echo typeset; touch $f.dvi $f.aux $f.log $f.out; "
+                              "if grep -q 'y_4' $3; then :; ") +
                       c.latexBad + "\nfi");
     // page 5 has a wider box, which tells gs which page it renders
     // (the run on several pages says so too: each page is then cut alone)
@@ -549,8 +553,8 @@ TEST_F(FormulaBitmapTest, BadFormulasCostFewRuns)
   for (const Case &c : cases)
   {
     SCOPED_TRACE(c.name);
-    tool("latex", std::string("f=${2%.tex}; touch $f.aux; : > $f.log; grep '^\\$' $2 > $f.dvi; "
-                              "n=$(grep -n 'bad' $2 | head -n 1 | cut -d: -f1); [ -z \"$n\" ] && exit 0; "
+    tool("latex", std::string("f=${3%.tex}; touch $f.aux; : > $f.log; grep '^\\$' $3 > $f.dvi; "
+                              "n=$(grep -n 'bad' $3 | head -n 1 | cut -d: -f1); [ -z \"$n\" ] && exit 0; "
                               "printf '! Undefined control sequence.\\n' >> $f.log; ") +
                       c.stopLine + "; exit 1");
     std::string expectOut, expectErr;

@@ -342,18 +342,18 @@ TEST_F(LatexGenTest, MakefileVariants)
   LatexGenerator::init();
   std::string mk = readFile(dir.file("Makefile"));
   EXPECT_EQ(mk, "all: refman.pdf\n\npdf: refman.pdf\n\nrefman.pdf: clean refman.tex\n\tpdflatex refman\n"
-                "\tmakeindex refman.idx\n\tpdflatex refman\n\tlatex_count=5 ; \\\n"
+                "\t'makeindex' refman.idx\n\tpdflatex refman\n\tlatex_count=5 ; \\\n"
                 "\twhile egrep -s 'Rerun (LaTeX|to get cross-references right)' refman.log && "
                 "[ $$latex_count -gt 0 ] ;\\\n\t    do \\\n\t      echo \"Rerunning latex....\" ;\\\n"
                 "\t      pdflatex refman ;\\\n\t      latex_count=`expr $$latex_count - 1` ;\\\n\t    done\n"
-                "\tmakeindex refman.idx\n\tpdflatex refman\n\n\nclean:\n"
+                "\t'makeindex' refman.idx\n\tpdflatex refman\n\n\nclean:\n"
                 "\trm -f *.ps *.dvi *.aux *.toc *.idx *.ind *.ilg *.log *.out *.brf *.blg *.bbl refman.pdf\n");
   Config_getBool("USE_PDFLATEX") = false;
   Config::optionsChanged();
   LatexGenerator::init();
   mk = readFile(dir.file("Makefile"));
   EXPECT_EQ(mk.substr(0, 17), "all: refman.dvi\n\n");
-  EXPECT_NE(mk.find("refman.dvi: clean refman.tex lumenta.sty\n\techo \"Running latex...\"\n\tmylatex refman.tex\n"),
+  EXPECT_NE(mk.find("refman.dvi: clean refman.tex lumenta.sty\n\techo \"Running latex...\"\n\t'mylatex' refman.tex\n"),
             std::string::npos);
   EXPECT_EQ(mk.find("bibtex"), std::string::npos);
   CiteDict cites;
@@ -366,7 +366,15 @@ TEST_F(LatexGenTest, MakefileVariants)
   LatexGenerator::init();
   mk = readFile(dir.file("Makefile"));
   Lumenta::citeDict = 0;
-  EXPECT_NE(mk.find("\techo \"Running bibtex...\"\n\tbibtex refman\n\techo \"Rerunning latex....\"\n\tmylatex "
+  // A program path is one word to the shell and to make, whatever it holds.
+  Config_getString("MAKEINDEX_CMD_NAME") = " \"/opt/my tools/it's$(x)`y`/mk\" ";
+  Config_getString("LATEX_CMD_NAME") = "";
+  Config::optionsChanged();
+  LatexGenerator::init();
+  std::string quoted = readFile(dir.file("Makefile"));
+  EXPECT_NE(quoted.find("\t'/opt/my tools/it'\\''s$$(x)`y`/mk' refman.idx\n"), std::string::npos) << quoted;
+  EXPECT_NE(quoted.find("\t'latex' refman.tex\n"), std::string::npos) << quoted;
+  EXPECT_NE(mk.find("\techo \"Running bibtex...\"\n\tbibtex refman\n\techo \"Rerunning latex....\"\n\t'mylatex' "
                     "refman.tex\n\techo \"Rerunning latex....\"\n"),
             std::string::npos);
 }
