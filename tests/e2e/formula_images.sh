@@ -104,7 +104,7 @@ marker="secret-marker-$$"
 echo "$marker" > "$PWD/secret.txt"
 reads=("\\input{$PWD/secret.txt}" '\input{../../../secret.txt}'
        "\\openin3=$PWD/secret.txt \\read3 to\\x \\x"
-       '\immediate\write18{touch PWNEDTEX}y')
+       "\\immediate\\write18{touch $PWD/PWNEDTEX}y")
 {
   printf '/** @file f.h Formulas.\n *  First \\f$a^2\\f$.\n'
   for r in "${reads[@]}"; do printf ' *  Then \\f$%s\\f$\n' "$r"; done
