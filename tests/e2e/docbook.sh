@@ -166,6 +166,7 @@ cat > src/pages.h <<'D'
  *  \enddot
  *  \msc
  *  a,b;
+ *  a->b;
  *  \endmsc
  *  \f$ a < b \f$
  *  \image latex flow.eps "Flow & caption" width=5cm

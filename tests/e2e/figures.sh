@@ -148,12 +148,15 @@ for f in msc_inline_mscgraph_1 msc_talk; do pngcheck -q $h/$f.png >/dev/null || 
 ls $h/*.map $h/inline_mscgraph_* src/charts/*.map 2>/dev/null | grep . && fail "left behind"
 python3 "$FIXTURES/check_site.py" $h > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
 
-# mscgen failing: the chart is named, the run goes on
+# mscgen failing: the chart is named, the run goes on, and ends saying
+# that the charts are missing
 mkdir badbin && printf '#!/bin/sh\nexit 3\n' > badbin/mscgen && chmod +x badbin/mscgen
 config "MSCGEN_PATH = $PWD/badbin/"
 rm -rf out
 run Vezuzida
-expect_eq "status (failing mscgen)" 0 "$rc"
+expect_eq "status (failing mscgen)" 2 "$rc"
+expect_eq "last line (failing mscgen)" "Error: 2 parts of the output are missing: 2 charts (mscgen failed)" \
+  "$(tail -n 1 err.txt)"
 grep -q 'Problems running mscgen on the chart .*talk.msc: exit code=3' err.txt || fail "no message: $(cat err.txt)"
 }
 if command -v mscgen >/dev/null 2>&1; then charts; else missing="$missing mscgen"; fi
@@ -172,7 +175,9 @@ sources() {
   printf 'INPUT = hsrc fsrc\n' >> Hconf
   rm -rf hout
   run Hconf
-  expect_eq "status (two inputs)" 0 "$rc"
+  expect_eq "status (two inputs)" 2 "$rc"
+  expect_eq "last line (two inputs)" "Error: 1 part of the output is missing: 1 source browser (htags failed)" \
+    "$(tail -n 1 err.txt)"
   grep -qF 'If you use USE_HTAGS then INPUT should specific a single directory. ' err.txt || fail "no message: $(cat err.txt)"
   grep -qF 'USE_HTAGS is YES but htags(1) failed. ' err.txt || fail "no failure message: $(cat err.txt)"
 }

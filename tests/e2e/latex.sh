@@ -309,8 +309,8 @@ fi
 # once: each fake epstopdf waits until a second one has started, which one
 # run at a time never lets happen. Every diagram gets its PDF, by one
 # process and by page workers; a conversion that fails is reported once,
-# naming its file, in the same words either way, and the run's status stays
-# what a failed conversion has always left it (0).
+# naming its file, in the same words either way, and the run ends saying
+# that the figure is missing, with status 2.
 mkdir -p conv/src conv/bin
 for i in 1 2 3 4 5 6; do printf '/** Base %d. */\nclass B%d {};\n/** Derived %d. */\nclass D%d : public B%d {};\n' $i $i $i $i $i; done > conv/src/h.h
 printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = YES\nHAVE_DOT = NO\nCLASS_DIAGRAMS = YES\nDOT_NUM_THREADS = 2\nQUIET = YES\n' > conv/Vezuzida
@@ -331,7 +331,7 @@ for jobs in 1 3; do
     rm -rf conv/out
     FAIL_ONE=$failing LUMENTA_JOBS=$jobs PATH="$PWD/conv/bin:$PATH" runin conv Vezuzida
     what="conversions (jobs $jobs, failing '$failing')"
-    expect_eq "$what: status" 0 "$rc"
+    expect_eq "$what: status" "$([ "$failing" ] && echo 2 || echo 0)" "$rc"
     l=conv/out/latex
     n=0
     for eps in $l/class*.eps; do
@@ -342,7 +342,8 @@ for jobs in 1 3; do
     done
     expect_eq "$what: diagrams" 12 "$n"
     want=""
-    [ "$failing" ] && want="Error: Problems running epstopdf. Check your TeX installation! ($PWD/$l/classD4.eps: exit code=3)"
+    [ "$failing" ] && want="Error: Problems running epstopdf. Check your TeX installation! ($PWD/$l/classD4.eps: exit code=3)
+Error: 1 part of the output is missing: 1 PDF figure (epstopdf failed)"
     expect_eq "$what: messages" "$want" "$(cat conv/err.txt)"
   done
 done

@@ -209,7 +209,10 @@ grep -qF 'could not create dot file' err.txt && fail "a stub dot that succeeds r
 
 conf design out_design "OPTIMIZE_OUTPUT_VHDL = YES" "HAVE_DOT = YES" "GENERATE_TAGFILE = $PWD/design.tag" > Vdesign
 DOT_ARGS=$PWD/dot_args.txt DOT_EXIT=1 PATH="$PWD/stub:$PATH" run Vdesign
-expect_eq "status with a failing dot" 0 "$rc"
+# the graphs dot did not draw are missing: the run says so and fails
+expect_eq "status with a failing dot" 2 "$rc"
+tail -n 1 err.txt | grep -qx 'Error: [0-9]* parts of the output are missing: [0-9]* graphs (dot failed)' ||
+  fail "the missing graphs are not counted: $(tail -n 1 err.txt)"
 grep -qF 'could not create dot file' err.txt || fail "a failing dot not reported: $(head -5 err.txt)"
 grep -qF 'flowchart:' out_design/html/classalu_1_1rtl.html || fail "the pages after a failing dot"
 

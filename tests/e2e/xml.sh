@@ -129,6 +129,7 @@ namespace { /** Hidden helper. */ int anon; }
  * \enddot
  * \msc
  * a,b;
+ * a->b;
  * \endmsc
  * \f$ a < b \f$
  * \image html pic.png "A picture" width=10
