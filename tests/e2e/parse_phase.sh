@@ -374,6 +374,55 @@ printf '%s\n' 'INPUT = src' 'OUTPUT_DIRECTORY = out' 'GENERATE_LATEX = NO' 'HTML
   'INCLUDE_PATH = inc' 'SEARCH_INCLUDES = YES' 'FILE_PATTERNS = *.h *.F90' > ordered/Vezuzida
 same_input_runs ordered
 
+# same_for_any_workers NAME: documents ./NAME with one process and with 4
+# and 15 workers, each from a copy named run (paths are in the messages),
+# keeps the runs as NAME-1, NAME-4 and NAME-15 and compares the whole output
+# trees and the messages.
+same_for_any_workers() {
+  local jobs
+  for jobs in 1 4 15; do
+    rm -rf "$1-$jobs" run; cp -r "$1" run
+    (cd run && LUMENTA_JOBS="$jobs" run Vezuzida; echo "status $rc" >> err.txt)
+    mv run "$1-$jobs"
+    expect_eq "$1 status with $jobs" "status 0" "$(tail -n 1 "$1-$jobs/err.txt")"
+  done
+  for jobs in 4 15; do
+    diff -r -x out.txt "$1-1" "$1-$jobs" > diff.txt ||
+      fail "$1: one process and $jobs workers differ: $(head -n 20 diff.txt)"
+  done
+}
+
+# The user's text that looks like the numbers a worker hands out before the
+# parent renumbers them (an anonymous scope "@" and ten digits, a formula,
+# a cross-reference item and its anchor) is the user's, whatever the number
+# of workers; the anonymous struct before it is numbered as one process
+# numbers it. An alias that holds the byte the workers mark their numbers
+# with makes the parent scan the files itself.
+rm -rf shaped && mkdir -p shaped/src
+cat > shaped/src/a.c <<'EOF2'
+/** \todo fix a */ int _v1500000000;
+/** anon holder */ struct { int q; } anonvar;
+/** string with marker */ const char *s = "@1000000000";
+/** doc with marker @1000000000 and \\xrefitem todo 1500000000 end */ int docvar;
+/** formula text \\form#1200000000 and @2000000000 */ int formvar;
+EOF2
+echo '/** \todo fix b */ int _w1500000000;' > shaped/src/b.c
+printf '%s\n' 'INPUT = src' 'OUTPUT_DIRECTORY = out' 'GENERATE_LATEX = NO' 'HTML_TIMESTAMP = NO' 'GENERATE_XML = YES' \
+  'SOURCE_BROWSER = YES' 'EXTRACT_ALL = YES' > shaped/Vezuzida
+same_for_any_workers shaped
+for text in '<name>_v1500000000</name>' '<name>_w1500000000</name>' '<type>struct @0</type>' \
+  '<initializer>= &quot;@1000000000&quot;</initializer>' \
+  '<para>doc with marker @1000000000 and \xrefitem todo 1500000000 end </para>' \
+  '<para>formula text \form#1200000000 and @2000000000 </para>'; do
+  grep -qF "$text" shaped-4/out/xml/a_8c.xml shaped-4/out/xml/b_8c.xml || fail "user text changed: $text"
+done
+grep -qF 'href="todo.html#_todo000002"' shaped-4/out/html/b_8c.html || fail "to-do item of b: $(grep -o 'todo[^"]*' shaped-4/out/html/b_8c.html)"
+rm -rf marked && cp -r shaped marked && rm -rf marked-*
+printf 'ALIASES = "mk=see \377%s"\n' 1000000000 >> marked/Vezuzida
+echo '/** marked \mk end */ struct { int z; } zvar;' > marked/src/c.c
+same_for_any_workers marked
+grep -qF "$(printf 'marked see \377%s end' 1000000000)" marked-4/out/xml/c_8c.xml || fail "alias text changed"
+
 # A worker that cannot write its log ends the run with a message, and the
 # stores are removed: a file-size limit that the preprocessed text stays
 # below kills the worker logging the entries of 4000 variables.
