@@ -423,6 +423,36 @@ echo '/** marked \mk end */ struct { int z; } zvar;' > marked/src/c.c
 same_for_any_workers marked
 grep -qF "$(printf 'marked see \377%s end' 1000000000)" marked-4/out/xml/c_8c.xml || fail "alias text changed"
 
+# A group opened with "@{" and not closed ends with its file, in every front
+# end, with one process and with workers: the Python module, the Markdown
+# page and the C variable of the files after it are not its members.
+open_group_project() { # NAME FILE LINES...: FILE opens group G and leaves it open
+  local name=$1 file=$2
+  shift 2
+  rm -rf "$name" && mkdir -p "$name/src"
+  printf '%s\n' "$@" > "$name/src/$file"
+  printf '%s\n' '"""Module b."""' 'def pyf():' '    """py function."""' > "$name/src/b.py"
+  printf '# Notes {#notes}\n\nSome notes.\n' > "$name/src/d.md"
+  echo '/** c var */ int cv;' > "$name/src/c.h"
+  printf '%s\n' "INPUT = src/$file src/b.py src/d.md src/c.h" 'OUTPUT_DIRECTORY = out' 'GENERATE_LATEX = NO' \
+    'HTML_TIMESTAMP = NO' 'GENERATE_XML = YES' 'EXTRACT_ALL = YES' > "$name/Vezuzida"
+}
+open_group_project open_c a.h '/** @defgroup G The group' ' *  @{' ' */' '/** in G */ int ga;'
+open_group_project open_py a.py '## @defgroup G The group' '# @{' '' '## in G' 'def ga():' '    pass'
+open_group_project open_f90 a.f90 '!> @defgroup G The group' '!! @{' '' '!> in G' 'subroutine ga()' 'end subroutine'
+open_group_project open_tcl a.tcl '## @defgroup G The group' '# @{' '' '## in G' 'proc ga {} {}'
+open_group_project open_vhd a.vhd '--! @defgroup G The group' '--! @{' '' '--! in G' 'entity ga is' 'end entity ga;'
+open_group_project open_md a.md '# Page A {#pagea}' '' '@defgroup G The group' '@{' '' 'text'
+for p in open_c open_py open_f90 open_tcl open_vhd open_md; do
+  same_input_runs "$p"
+  for jobs in 1 4; do
+    group="$p-$jobs/out/xml/group__G.xml"
+    [ -s "$group" ] || fail "$p: no group G with $jobs"
+    grep -E 'namespaceb|pyf|<name>cv<|notes' "$group" && fail "$p: a later file's entry is in group G with $jobs"
+    [ "$p" = open_md ] || grep -qE '<name>ga</name>|refid="classga"' "$group" || fail "$p: ga not in G with $jobs"
+  done
+done
+
 # A worker that cannot write its log ends the run with a message, and the
 # stores are removed: a file-size limit that the preprocessed text stays
 # below kills the worker logging the entries of 4000 variables.
