@@ -386,8 +386,10 @@ same_for_any_workers() {
     mv run "$1-$jobs"
     expect_eq "$1 status with $jobs" "status 0" "$(tail -n 1 "$1-$jobs/err.txt")"
   done
+  # the time stamps of the LaTeX and RTF documents are each run's own
   for jobs in 4 15; do
-    diff -r -x out.txt "$1-1" "$1-$jobs" > diff.txt ||
+    diff -r -x out.txt -I 'Generated on' -I '^{\\small [A-Z][a-z]* [A-Z][a-z]* [0-9]' -I 'creatim' \
+      "$1-1" "$1-$jobs" > diff.txt ||
       fail "$1: one process and $jobs workers differ: $(head -n 20 diff.txt)"
   done
 }
@@ -451,6 +453,60 @@ for p in open_c open_py open_f90 open_tcl open_vhd open_md; do
     grep -E 'namespaceb|pyf|<name>cv<|notes' "$group" && fail "$p: a later file's entry is in group G with $jobs"
     [ "$p" = open_md ] || grep -qE '<name>ga</name>|refid="classga"' "$group" || fail "$p: ga not in G with $jobs"
   done
+done
+
+# Named member groups of one group in several files: every format lists a
+# scope's member groups in the order of the source, whatever the number of
+# workers and whichever formats are written (no page sorts them for the
+# pages after it).
+rm -rf mgroups && mkdir -p mgroups/src
+echo '/** \defgroup lib The library */' > mgroups/src/g.h
+for f in a b c d; do
+  cat > "mgroups/src/$f.c" <<EOF2
+/** \file */
+/** \addtogroup lib
+ *  @{
+ */
+/** \name Functions of $f */
+///@{
+/** f */ int ${f}_f(void);
+///@}
+/** \name Variables of $f
+ *  Their text.
+ */
+///@{
+/** v */ int ${f}_v;
+///@}
+/** \name Functions again of $f */
+///@{
+/** g */ int ${f}_g(void);
+///@}
+/** @} */
+/** \name Grouped one by one in $f */
+///@{
+/** \ingroup lib
+ *  w */
+int ${f}_w;
+/** \ingroup lib
+ *  h */
+int ${f}_h(void);
+///@}
+EOF2
+done
+printf '%s\n' 'INPUT = src' 'OUTPUT_DIRECTORY = out' 'HTML_TIMESTAMP = NO' 'GENERATE_LATEX = NO' 'GENERATE_XML = YES' \
+  'FILE_PATTERNS = *.h *.c' > mgroups/Vezuzida
+order="Functions of b
+Variables of b
+Functions again of b
+Grouped one by one in b"
+# HTML and XML; every format; XML alone
+for p in mgroups_all mgroups_xml; do rm -rf "$p" && cp -r mgroups "$p"; done
+printf '%s\n' 'GENERATE_LATEX = YES' 'GENERATE_DOCBOOK = YES' 'GENERATE_PERLMOD = YES' 'GENERATE_MAN = YES' \
+  'GENERATE_RTF = YES' >> mgroups_all/Vezuzida
+echo 'GENERATE_HTML = NO' >> mgroups_xml/Vezuzida
+for p in mgroups mgroups_all mgroups_xml; do
+  same_for_any_workers "$p"
+  expect_eq "$p: member groups of a file" "$order" "$(sed -n 's/.*<header>\(.*\)<\/header>/\1/p' "$p-1/out/xml/b_8c.xml")"
 done
 
 # A worker that cannot write its log ends the run with a message, and the
