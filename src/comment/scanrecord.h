@@ -61,8 +61,8 @@ struct ScanRecord
 //! A worker writes each number it hands out from a base below as this byte
 //! and ten digits, so that the parent renumbers exactly what the worker
 //! numbered and never the user's text: the reader makes every input valid
-//! UTF-8, where the byte cannot occur, and a file whose name or text holds
-//! it all the same is scanned by the parent (HoldsMark).
+//! UTF-8, where the byte cannot occur, and a file whose name, text or
+//! aliases hold it all the same is scanned by the parent (HoldsMark).
 const char k_provisionalMark = '\xff';
 //! The bases: far above any number one run reaches, of one width, and far
 //! enough apart that the number alone tells its kind.

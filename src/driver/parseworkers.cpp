@@ -250,10 +250,9 @@ bool writeAt(int fd, const char *p, size_t n, uint64_t offset) { return transfer
 // In a worker
 
 // Whether the worker's own numbers could not be told from the text of the
-// file being scanned: its name, its text or an alias it expands holds the
-// mark (the reader never lets the mark through; a file name, the
-// configuration and a filter's output the reader did not take are another
-// matter).
+// file being scanned: its name, its text or an alias it may expand holds
+// the mark (the reader never lets the mark into a file's text; a file name
+// and the configuration are another matter).
 bool inputHoldsMark(const InputFile &f)
 {
   if (holdsMark(f.name.data(), f.name.length()) || holdsMark(f.text->data(), f.text->curPos())) return true;
@@ -681,22 +680,18 @@ long long mapped(long long v, int base, const int *ids, size_t count)
 // file handed out.
 std::string renumbered(const ScanRenumbering &r, long long v)
 {
-  long long to = -1;
   if (v >= k_anonymousBase && v < static_cast<long long>(k_anonymousBase) + r.anonUsed)
-    to = r.anonStart + (v - k_anonymousBase);
-  else if (v == k_namespaceBase && r.namespaceUsed)
-    to = r.namespaceNumber;
-  else if ((to = mapped(v, k_formulaBase, r.formulaIds, r.formulaCount)) < 0 &&
-           (to = mapped(v, k_xrefBase, r.xrefIds, r.xrefCount)) < 0)
-  {
-    // an item's anchor is padded as one process pads it
-    long long item = mapped(v, k_xrefAnchorBase, r.xrefIds, r.xrefCount);
-    if (item < 0) return std::string();
-    char digits[32];
-    snprintf(digits, sizeof(digits), "%06lld", item);
-    return digits;
-  }
-  return to < 0 ? std::string() : std::to_string(to);
+    return std::to_string(r.anonStart + (v - k_anonymousBase));
+  if (v == k_namespaceBase && r.namespaceUsed) return std::to_string(r.namespaceNumber);
+  long long to = mapped(v, k_formulaBase, r.formulaIds, r.formulaCount);
+  if (to < 0) to = mapped(v, k_xrefBase, r.xrefIds, r.xrefCount);
+  if (to >= 0) return std::to_string(to);
+  // an item's anchor is padded as one process pads it
+  to = mapped(v, k_xrefAnchorBase, r.xrefIds, r.xrefCount);
+  if (to < 0) return std::string();
+  char digits[32];
+  snprintf(digits, sizeof(digits), "%06lld", to);
+  return digits;
 }
 
 } // namespace
