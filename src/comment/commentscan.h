@@ -28,6 +28,8 @@ bool parseCommentBlock(ParserInterface *parser, Entry *curEntry, const QCString 
                        bool &newEntryNeeded);
 
 //! Group bookkeeping the front ends report to while they walk a file.
+//! Every front end calls groupEnterFile before the first entry of a file
+//! and groupLeaveFile at its end, which closes what the file left open.
 void groupEnterFile(const char *fileName, int line);
 void groupLeaveFile(const char *fileName, int line);
 void groupEnterCompound(const char *fileName, int line, const char *name);

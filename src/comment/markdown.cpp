@@ -2054,6 +2054,7 @@ ParserInterface *cppParser(ParserInterface *self)
 
 void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, Entry *root, bool, QStrList &)
 {
+  groupEnterFile(fileName, 1);
   Entry *current = newMarkdownEntry();
   current->fileName = fileName;
   current->docFile = fileName;
@@ -2110,6 +2111,7 @@ void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, E
     root->addSubEntry(current);
   else
     delete current; // nothing was documented in it
+  groupLeaveFile(fileName, lineNr);
   Lumenta::markdownSupport = markdownEnabled;
 }
 

@@ -19,6 +19,16 @@ ScanRecord *scanRecord() { return g_record; }
 
 void setScanRecord(ScanRecord *record) { g_record = record; }
 
+QCString scanNumberText(int n)
+{
+  char text[16];
+  snprintf(text, sizeof(text), "%d", n);
+  if (g_record == nullptr) return text;
+  QCString marked;
+  marked += k_provisionalMark;
+  return marked + text;
+}
+
 int registerFormula(const QCString &text, const char *file, int line)
 {
   if (Lumenta::formulaList == 0) Lumenta::formulaList = new FormulaList;
@@ -42,7 +52,11 @@ int registerFormula(const QCString &text, const char *file, int line)
 QCString xrefAnchorLabel(const char *listName, int itemId)
 {
   char anchorLabel[1024];
-  snprintf(anchorLabel, sizeof(anchorLabel), "_%s%06d", listName, itemId);
+  if (g_record && itemId >= k_xrefBase)
+    snprintf(anchorLabel, sizeof(anchorLabel), "_%s%c%d", listName, k_provisionalMark,
+             itemId - k_xrefBase + k_xrefAnchorBase);
+  else
+    snprintf(anchorLabel, sizeof(anchorLabel), "_%s%06d", listName, itemId);
   return anchorLabel;
 }
 

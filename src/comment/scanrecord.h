@@ -18,7 +18,7 @@ struct ScanRecord
 {
   // Why the parent must scan the file itself: bits of the changes kept
   // nowhere else (their numbers or lookups depend on earlier files).
-  enum Unreplayable : unsigned { MemberGroups = 1, SectionsWithoutDict = 2 };
+  enum Unreplayable : unsigned { MemberGroups = 1, SectionsWithoutDict = 2, HoldsMark = 4 };
   unsigned unreplayable = 0;
 
   struct FormulaUse
@@ -28,7 +28,7 @@ struct ScanRecord
     int line;
   };
   //! The formulas in the order first met; a formula's label in the scanned
-  //! text is "\form#" followed by k_formulaBase plus its index here.
+  //! text is "\form#" and the number k_formulaBase plus its index here.
   std::vector<FormulaUse> formulas;
   std::map<std::string, int> formulaIndex;
   struct XRefUse
@@ -58,14 +58,25 @@ struct ScanRecord
   ScanRecord &operator=(const ScanRecord &) = delete;
 };
 
-//! Formula numbers and anonymous scope numbers a worker hands out start
-//! here: far above any number one run reaches, and of one width, so the
-//! parent finds and renumbers them in the texts it reads back.
-const int k_formulaBase = 1000000000;
+//! A worker writes each number it hands out from a base below as this byte
+//! and ten digits, so that the parent renumbers exactly what the worker
+//! numbered and never the user's text: the reader makes every input valid
+//! UTF-8, where the byte cannot occur, and a file whose name, text or
+//! aliases hold it all the same is scanned by the parent (HoldsMark).
+const char k_provisionalMark = '\xff';
+//! The bases: far above any number one run reaches, of one width, and far
+//! enough apart that the number alone tells its kind.
 const int k_anonymousBase = 1000000000;
+const int k_formulaBase = 1200000000;
 const int k_xrefBase = 1500000000;
+//! An item's anchor carries its number padded to six digits.
+const int k_xrefAnchorBase = 1700000000;
 //! The number of the anonymous namespaces of the file a worker scans.
 const int k_namespaceBase = 2000000000;
+
+//! The text of number `n` as the scanners write it into names and
+//! documentation: the digits, after the mark in a worker.
+QCString scanNumberText(int n);
 
 //! The record the scanners fill instead of the registries; null (the
 //! default) while they change the registries themselves.

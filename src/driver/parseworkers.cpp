@@ -19,6 +19,7 @@
 #include <sys/syscall.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <chrono>
@@ -96,26 +97,22 @@ bool unmarshalText(MemoryStorage &s, std::string &t)
   return true;
 }
 
-// Whether a marshaled record may hold a number a worker handed out from
-// one of its bases (a run of ten digits starting with 1 or 2; the parent
-// renumbers such records, and copies the others as they are).
+// Whether a marshaled record may hold a number a worker handed out: the
+// mark and ten digits (the parent renumbers such records, and copies the
+// others as they are; a number of the record's own that looks so only
+// costs the rewrite, which changes nothing of it).
 bool mayHoldWorkerNumber(const std::string &record)
 {
   const char *p = record.data(), *end = p + record.size();
-  int run = 0;
-  char first = 0;
-  for (; p < end; p++)
+  while ((p = static_cast<const char *>(memchr(p, k_provisionalMark, static_cast<size_t>(end - p)))))
   {
-    if (*p >= '0' && *p <= '9')
-    {
-      if (run++ == 0) first = *p;
-      continue;
-    }
-    if (run == 10 && (first == '1' || first == '2')) return true;
-    run = 0;
+    if (++p + 10 <= end && std::all_of(p, p + 10, [](char c) { return c >= '0' && c <= '9'; })) return true;
   }
-  return run == 10 && (first == '1' || first == '2');
+  return false;
 }
+
+// Whether `text` holds the byte a worker writes its numbers with.
+bool holdsMark(const char *text, size_t len) { return len && memchr(text, k_provisionalMark, len) != nullptr; }
 
 // The children of `e`, each with its record and then its own children.
 void marshalTree(StorageIntf *s, const Entry *e)
@@ -252,6 +249,22 @@ bool writeAt(int fd, const char *p, size_t n, uint64_t offset) { return transfer
 //---------------------------------------------------------------------------
 // In a worker
 
+// Whether the worker's own numbers could not be told from the text of the
+// file being scanned: its name, its text or an alias it may expand holds
+// the mark (the reader never lets the mark into a file's text; a file name
+// and the configuration are another matter).
+bool inputHoldsMark(const InputFile &f)
+{
+  if (holdsMark(f.name.data(), f.name.length()) || holdsMark(f.text->data(), f.text->curPos())) return true;
+  static const bool aliasesHoldMark = [] {
+    QDictIterator<QCString> it(Lumenta::aliasDict);
+    for (QCString *value; (value = it.current()); ++it)
+      if (holdsMark(value->data(), value->length())) return true;
+    return false;
+  }();
+  return aliasesHoldMark;
+}
+
 // What the worker logs of one file (after its index and length).
 std::string scanForParent(Entry *root, InputFile &f)
 {
@@ -263,7 +276,10 @@ std::string scanForParent(Entry *root, InputFile &f)
   setInternalDocsOpen(false);
   Entry *fileRoot = new Entry(*root);
   QStrList filesInSameTu;
-  scanFileText(f.parser, fileRoot, f.name, *f.text, FALSE, filesInSameTu);
+  if (inputHoldsMark(f))
+    record.unreplayable |= ScanRecord::HoldsMark;
+  else
+    scanFileText(f.parser, fileRoot, f.name, *f.text, FALSE, filesInSameTu);
   g_messages = nullptr;
   setScanRecord(nullptr);
   int anonCount = 0, namespaceCount = 0;
@@ -640,87 +656,67 @@ void readWorkFile(InputFile &f)
 namespace
 {
 
-// The value of ten digits at `d`, or -1 when there are not exactly ten.
+// The value of the ten digits at `d`, or -1 when there are fewer.
 long long tenDigits(const char *d, const char *end)
 {
-  const char *e = d;
-  while (e < end && e - d < 11 && *e >= '0' && *e <= '9') e++;
-  if (e - d != 10) return -1;
+  if (end - d < 10) return -1;
   long long v = 0;
-  for (const char *q = d; q < e; q++) v = v * 10 + (*q - '0');
+  for (const char *q = d; q < d + 10; q++)
+  {
+    if (*q < '0' || *q > '9') return -1;
+    v = v * 10 + (*q - '0');
+  }
   return v;
 }
 
+// The number one process gives for the worker's number `v` of the range
+// starting at `base`, or -1 when `v` is not of it.
 long long mapped(long long v, int base, const int *ids, size_t count)
 {
   return v >= base && v < base + static_cast<long long>(count) ? ids[v - base] : -1;
 }
 
-bool startsWith(const char *p, const char *end, const char *prefix, size_t n)
+// The text replacing the worker's number `v`; empty when it is none the
+// file handed out.
+std::string renumbered(const ScanRenumbering &r, long long v)
 {
-  return static_cast<size_t>(end - p) > n && memcmp(p, prefix, n) == 0;
+  if (v >= k_anonymousBase && v < static_cast<long long>(k_anonymousBase) + r.anonUsed)
+    return std::to_string(r.anonStart + (v - k_anonymousBase));
+  if (v == k_namespaceBase && r.namespaceUsed) return std::to_string(r.namespaceNumber);
+  long long to = mapped(v, k_formulaBase, r.formulaIds, r.formulaCount);
+  if (to < 0) to = mapped(v, k_xrefBase, r.xrefIds, r.xrefCount);
+  if (to >= 0) return std::to_string(to);
+  // an item's anchor is padded as one process pads it
+  to = mapped(v, k_xrefAnchorBase, r.xrefIds, r.xrefCount);
+  if (to < 0) return std::string();
+  char digits[32];
+  snprintf(digits, sizeof(digits), "%06lld", to);
+  return digits;
 }
 
 } // namespace
 
 bool renumberScanText(const ScanRenumbering &r, const char *text, size_t len, std::string &out)
 {
-  static const char formPrefix[] = "\\form#";
-  static const char xrefPrefix[] = "\\xrefitem ";
-  const size_t formLen = sizeof(formPrefix) - 1, xrefLen = sizeof(xrefPrefix) - 1;
+  if (len == 0) return false;
   const char *end = text + len;
-  // An item's anchor is the whole text: "_", the list's name, six digits.
-  if (len > 11 && text[0] == '_')
-  {
-    long long to = mapped(tenDigits(end - 10, end), k_xrefBase, r.xrefIds, r.xrefCount);
-    if (to >= 0 && (len == 11 || end[-11] < '0' || end[-11] > '9'))
-    {
-      char digits[32];
-      snprintf(digits, sizeof(digits), "%06lld", to);
-      out.assign(text, len - 10);
-      out += digits;
-      return true;
-    }
-  }
   const char *copied = text;
   bool changed = false;
-  for (const char *p = text; p < end; p++)
+  for (const char *p = text;
+       (p = static_cast<const char *>(memchr(p, k_provisionalMark, static_cast<size_t>(end - p))));)
   {
-    // The numbers handed out from a base all have ten digits.
-    const char *d;
-    long long to = -1;
-    if (*p == '@')
+    std::string to = renumbered(r, tenDigits(p + 1, end));
+    if (to.empty())
     {
-      d = p + 1;
-      long long v = tenDigits(d, end);
-      if (v >= k_anonymousBase && v < static_cast<long long>(k_anonymousBase) + r.anonUsed)
-        to = r.anonStart + (v - k_anonymousBase);
-      else if (v == k_namespaceBase && r.namespaceUsed)
-        to = r.namespaceNumber;
-    }
-    else if (*p == '\\' && startsWith(p, end, formPrefix, formLen))
-    {
-      d = p + formLen;
-      to = mapped(tenDigits(d, end), k_formulaBase, r.formulaIds, r.formulaCount);
-    }
-    else if (*p == '\\' && startsWith(p, end, xrefPrefix, xrefLen))
-    {
-      d = p + xrefLen;
-      while (d < end && *d != ' ') d++; // the list's name
-      if (d < end) d++;
-      to = mapped(tenDigits(d, end), k_xrefBase, r.xrefIds, r.xrefCount);
-    }
-    else
-    {
+      p++;
       continue;
     }
-    if (to < 0) continue;
     if (!changed) out.clear();
     changed = true;
-    out.append(copied, static_cast<size_t>(d - copied));
-    out += std::to_string(to);
-    copied = d + 10;
-    p = copied - 1;
+    out.append(copied, static_cast<size_t>(p - copied));
+    out += to;
+    copied = p + 11;
+    p = copied;
   }
   if (changed) out.append(copied, static_cast<size_t>(end - copied));
   return changed;

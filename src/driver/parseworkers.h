@@ -26,14 +26,15 @@ class EntryNav;
 //! A worker that dies or cannot log ends the run with a message.
 bool parseFilesInWorkers(Entry *root, EntryNav *rootNav);
 
-//! Renumbers, in `text`, the anonymous scopes "@N" and formulas
-//! "\form#N" a worker numbered from its bases: an anonymous scope
-//! `k_anonymousBase` + i (i < `anonUsed`) becomes "@" `anonStart` + i, the
-//! namespace number `k_namespaceBase` becomes `namespaceNumber`, a formula
-//! `k_formulaBase` + i (i < `formulaCount`) the id `formulaIds[i]`, and a
-//! cross-reference item `k_xrefBase` + i (in "\xrefitem LIST N", and in an
-//! item's anchor, a whole text "_LIST" N) the id `xrefIds[i]`. False,
-//! leaving `out` alone, when nothing changes.
+//! Renumbers, in `text`, what a worker numbered from its bases, each the
+//! mark k_provisionalMark and ten digits, to the numbers one process gives:
+//! an anonymous scope `k_anonymousBase` + i (i < `anonUsed`) becomes
+//! `anonStart` + i, the namespace number `k_namespaceBase` becomes
+//! `namespaceNumber`, a formula `k_formulaBase` + i (i < `formulaCount`) the
+//! id `formulaIds[i]`, and a cross-reference item `k_xrefBase` + i the id
+//! `xrefIds[i]` (`k_xrefAnchorBase` + i, in an item's anchor, that id in six
+//! digits). Text without the mark is the user's and stays. False, leaving
+//! `out` alone, when nothing changes.
 struct ScanRenumbering
 {
   int anonStart = 0;

@@ -294,10 +294,17 @@ void addListsToMemberGroups(const QList<MemberList> &lists, bool (*pick)(MemberL
   {
     if (pick(ml->listType())) addMembersToMemberGroup(ml, ppMemberGroupSDict, context);
   }
-  if (*ppMemberGroupSDict == 0 || !subGrouping) return;
-  MemberGroupSDict::Iterator mgli(**ppMemberGroupSDict);
-  for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+  if (*ppMemberGroupSDict == 0) return;
+  if (subGrouping)
   {
-    if (mg->allMembersInSameSection()) mg->addToDeclarationSection();
+    MemberGroupSDict::Iterator mgli(**ppMemberGroupSDict);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+    {
+      if (mg->allMembersInSameSection()) mg->addToDeclarationSection();
+    }
   }
+  // The groups came in the order of their lists' kinds; every page and
+  // format shows them in id order, the order of the source, and no page
+  // may be the one to sort them.
+  (*ppMemberGroupSDict)->sort();
 }

@@ -66,7 +66,7 @@ void setDocCrossReferenceHook(DocCrossReferenceHook hook);
 void addMembersToMemberGroup(MemberList *ml, MemberGroupSDict **ppMemberGroupSDict, Definition *context);
 //! The same for each list of `lists` that `pick` accepts; then, with
 //! `subGrouping`, each group whose members share one section is shown
-//! inside that section.
+//! inside that section. Leaves the groups in id order.
 void addListsToMemberGroups(const QList<MemberList> &lists, bool (*pick)(MemberListType lt), bool subGrouping,
                             MemberGroupSDict **ppMemberGroupSDict, Definition *context);
 

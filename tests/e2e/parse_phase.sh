@@ -374,6 +374,141 @@ printf '%s\n' 'INPUT = src' 'OUTPUT_DIRECTORY = out' 'GENERATE_LATEX = NO' 'HTML
   'INCLUDE_PATH = inc' 'SEARCH_INCLUDES = YES' 'FILE_PATTERNS = *.h *.F90' > ordered/Vezuzida
 same_input_runs ordered
 
+# same_for_any_workers NAME: documents ./NAME with one process and with 4
+# and 15 workers, each from a copy named run (paths are in the messages),
+# keeps the runs as NAME-1, NAME-4 and NAME-15 and compares the whole output
+# trees and the messages.
+same_for_any_workers() {
+  local jobs
+  for jobs in 1 4 15; do
+    rm -rf "$1-$jobs" run; cp -r "$1" run
+    (cd run && LUMENTA_JOBS="$jobs" run Vezuzida; echo "status $rc" >> err.txt)
+    mv run "$1-$jobs"
+    expect_eq "$1 status with $jobs" "status 0" "$(tail -n 1 "$1-$jobs/err.txt")"
+  done
+  # the time stamps of the LaTeX and RTF documents are each run's own
+  for jobs in 4 15; do
+    diff -r -x out.txt -I 'Generated on' -I '^{\\small [A-Z][a-z]* [A-Z][a-z]* [0-9]' -I 'creatim' \
+      "$1-1" "$1-$jobs" > diff.txt ||
+      fail "$1: one process and $jobs workers differ: $(head -n 20 diff.txt)"
+  done
+}
+
+# The user's text that looks like the numbers a worker hands out before the
+# parent renumbers them (an anonymous scope "@" and ten digits, a formula,
+# a cross-reference item and its anchor) is the user's, whatever the number
+# of workers; the anonymous struct before it is numbered as one process
+# numbers it. An alias that holds the byte the workers mark their numbers
+# with makes the parent scan the files itself.
+rm -rf shaped && mkdir -p shaped/src
+cat > shaped/src/a.c <<'EOF2'
+/** \todo fix a */ int _v1500000000;
+/** anon holder */ struct { int q; } anonvar;
+/** string with marker */ const char *s = "@1000000000";
+/** doc with marker @1000000000 and \\xrefitem todo 1500000000 end */ int docvar;
+/** formula text \\form#1200000000 and @2000000000 */ int formvar;
+EOF2
+echo '/** \todo fix b */ int _w1500000000;' > shaped/src/b.c
+printf '%s\n' 'INPUT = src' 'OUTPUT_DIRECTORY = out' 'GENERATE_LATEX = NO' 'HTML_TIMESTAMP = NO' 'GENERATE_XML = YES' \
+  'SOURCE_BROWSER = YES' 'EXTRACT_ALL = YES' > shaped/Vezuzida
+same_for_any_workers shaped
+for text in '<name>_v1500000000</name>' '<name>_w1500000000</name>' '<type>struct @0</type>' \
+  '<initializer>= &quot;@1000000000&quot;</initializer>' \
+  '<para>doc with marker @1000000000 and \xrefitem todo 1500000000 end </para>' \
+  '<para>formula text \form#1200000000 and @2000000000 </para>'; do
+  grep -qF "$text" shaped-4/out/xml/a_8c.xml shaped-4/out/xml/b_8c.xml || fail "user text changed: $text"
+done
+grep -qF 'href="todo.html#_todo000002"' shaped-4/out/html/b_8c.html || fail "to-do item of b: $(grep -o 'todo[^"]*' shaped-4/out/html/b_8c.html)"
+rm -rf marked && cp -r shaped marked && rm -rf marked-*
+printf 'ALIASES = "mk=see \377%s"\n' 1000000000 >> marked/Vezuzida
+echo '/** marked \mk end */ struct { int z; } zvar;' > marked/src/c.c
+same_for_any_workers marked
+grep -qF "$(printf 'marked see \377%s end' 1000000000)" marked-4/out/xml/c_8c.xml || fail "alias text changed"
+
+# A group opened with "@{" and not closed ends with its file, in every front
+# end, with one process and with workers: the Python module, the Markdown
+# page and the C variable of the files after it are not its members.
+open_group_project() { # NAME FILE LINES...: FILE opens group G and leaves it open
+  local name=$1 file=$2
+  shift 2
+  rm -rf "$name" && mkdir -p "$name/src"
+  printf '%s\n' "$@" > "$name/src/$file"
+  printf '%s\n' '"""Module b."""' 'def pyf():' '    """py function."""' > "$name/src/b.py"
+  printf '# Notes {#notes}\n\nSome notes.\n' > "$name/src/d.md"
+  echo '/** c var */ int cv;' > "$name/src/c.h"
+  printf '%s\n' "INPUT = src/$file src/b.py src/d.md src/c.h" 'OUTPUT_DIRECTORY = out' 'GENERATE_LATEX = NO' \
+    'HTML_TIMESTAMP = NO' 'GENERATE_XML = YES' 'EXTRACT_ALL = YES' > "$name/Vezuzida"
+}
+open_group_project open_c a.h '/** @defgroup G The group' ' *  @{' ' */' '/** in G */ int ga;'
+open_group_project open_py a.py '## @defgroup G The group' '# @{' '' '## in G' 'def ga():' '    pass'
+open_group_project open_f90 a.f90 '!> @defgroup G The group' '!! @{' '' '!> in G' 'subroutine ga()' 'end subroutine'
+open_group_project open_tcl a.tcl '## @defgroup G The group' '# @{' '' '## in G' 'proc ga {} {}'
+open_group_project open_vhd a.vhd '--! @defgroup G The group' '--! @{' '' '--! in G' 'entity ga is' 'end entity ga;'
+open_group_project open_md a.md '# Page A {#pagea}' '' '@defgroup G The group' '@{' '' 'text'
+for p in open_c open_py open_f90 open_tcl open_vhd open_md; do
+  same_input_runs "$p"
+  for jobs in 1 4; do
+    group="$p-$jobs/out/xml/group__G.xml"
+    [ -s "$group" ] || fail "$p: no group G with $jobs"
+    grep -E 'namespaceb|pyf|<name>cv<|notes' "$group" && fail "$p: a later file's entry is in group G with $jobs"
+    [ "$p" = open_md ] || grep -qE '<name>ga</name>|refid="classga"' "$group" || fail "$p: ga not in G with $jobs"
+  done
+done
+
+# Named member groups of one group in several files: every format lists a
+# scope's member groups in the order of the source, whatever the number of
+# workers and whichever formats are written (no page sorts them for the
+# pages after it).
+rm -rf mgroups && mkdir -p mgroups/src
+echo '/** \defgroup lib The library */' > mgroups/src/g.h
+for f in a b c d; do
+  cat > "mgroups/src/$f.c" <<EOF2
+/** \file */
+/** \addtogroup lib
+ *  @{
+ */
+/** \name Functions of $f */
+///@{
+/** f */ int ${f}_f(void);
+///@}
+/** \name Variables of $f
+ *  Their text.
+ */
+///@{
+/** v */ int ${f}_v;
+///@}
+/** \name Functions again of $f */
+///@{
+/** g */ int ${f}_g(void);
+///@}
+/** @} */
+/** \name Grouped one by one in $f */
+///@{
+/** \ingroup lib
+ *  w */
+int ${f}_w;
+/** \ingroup lib
+ *  h */
+int ${f}_h(void);
+///@}
+EOF2
+done
+printf '%s\n' 'INPUT = src' 'OUTPUT_DIRECTORY = out' 'HTML_TIMESTAMP = NO' 'GENERATE_LATEX = NO' 'GENERATE_XML = YES' \
+  'FILE_PATTERNS = *.h *.c' > mgroups/Vezuzida
+order="Functions of b
+Variables of b
+Functions again of b
+Grouped one by one in b"
+# HTML and XML; every format; XML alone
+for p in mgroups_all mgroups_xml; do rm -rf "$p" && cp -r mgroups "$p"; done
+printf '%s\n' 'GENERATE_LATEX = YES' 'GENERATE_DOCBOOK = YES' 'GENERATE_PERLMOD = YES' 'GENERATE_MAN = YES' \
+  'GENERATE_RTF = YES' >> mgroups_all/Vezuzida
+echo 'GENERATE_HTML = NO' >> mgroups_xml/Vezuzida
+for p in mgroups mgroups_all mgroups_xml; do
+  same_for_any_workers "$p"
+  expect_eq "$p: member groups of a file" "$order" "$(sed -n 's/.*<header>\(.*\)<\/header>/\1/p' "$p-1/out/xml/b_8c.xml")"
+done
+
 # A worker that cannot write its log ends the run with a message, and the
 # stores are removed: a file-size limit that the preprocessed text stays
 # below kills the worker logging the entries of 4000 variables.

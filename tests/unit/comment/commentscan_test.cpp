@@ -409,6 +409,9 @@ TEST_F(CommentScanTest, NestedGroupsStampTheInnermost)
   testing::internal::CaptureStderr();
   groupLeaveFile("test.cpp", 9);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "test.cpp:9: Warning: end of file while inside a group\n");
+  // the groups end with their file: an entry a front end makes before it
+  // enters the next file is in none
+  EXPECT_EQ(groupsOf(newEntry()), "");
   groupEnterFile("next.cpp", 1);
   testing::internal::CaptureStderr();
   groupLeaveFile("next.cpp", 3);

@@ -1,6 +1,7 @@
 // The renumbering of what a worker numbered provisionally (anonymous scopes,
-// formulas, cross-reference items): only the numbers it handed out from its
-// bases change, in their places, to the ones one process gives.
+// formulas, cross-reference items): only the numbers it handed out, each
+// after the mark, change in their places to the ones one process gives;
+// the user's text of the same shape stays.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,15 @@ std::string renumbered(const ScanRenumbering &r, const std::string &in)
 {
   std::string out = "untouched";
   return renumberScanText(r, in.data(), in.size(), out) ? out : "unchanged";
+}
+
+// The cases write "~" where the worker writes its mark.
+std::string marked(const char *text)
+{
+  std::string s = text;
+  for (char &c : s)
+    if (c == '~') c = k_provisionalMark;
+  return s;
 }
 
 TEST(RenumberScanTextTest, OnlyTheWorkersNumbersChange)
@@ -35,25 +45,33 @@ TEST(RenumberScanTextTest, OnlyTheWorkersNumbersChange)
     const char *in;
     const char *out;
   } cases[] = {
-      {"@1000000000", "@12"},
-      {"outer::@1000000001::x", "outer::@13::x"},
-      {"@1000000002", "unchanged"}, // not handed out by this file
-      {"@2000000000::y and @1000000000", "@5::y and @12"},
-      {"\\form#1000000001@_fakenl", "\\form#3@_fakenl"},
-      {"\\form#1000000002", "unchanged"},
-      {"@100000000 @10000000000 @3 form#1000000000", "unchanged"}, // other widths, no prefix
-      {"mail@1000000000x", "mail@12x"},
-      {"text\\xrefitem todo 1500000001.", "text\\xrefitem todo 12."},
-      {"\\xrefitem my_list 1500000000. \\xrefitem bug 1500000002.", "\\xrefitem my_list 4. \\xrefitem bug 1500000002."},
-      {"_todo1500000000", "_todo000004"}, // an item's anchor, padded as one process pads it
-      {"_todo1500000001", "_todo000012"},
-      {"_todo01500000001", "unchanged"},    // eleven digits
-      {"see _todo1500000001", "unchanged"}, // anchors are whole texts
+      {"@~1000000000", "@12"},
+      {"outer::@~1000000001::x", "outer::@13::x"},
+      {"@~1000000002", "unchanged"}, // not handed out by this file
+      {"@~2000000000::y and @~1000000000", "@5::y and @12"},
+      {"\\form#~1200000001@_fakenl", "\\form#3@_fakenl"},
+      {"\\form#~1200000002", "unchanged"},
+      {"@~100000000 ~1", "unchanged"}, // too few digits
+      {"~10000000000", "120"},         // ten digits are the number, the rest text
+      {"text\\xrefitem todo ~1500000001.", "text\\xrefitem todo 12."},
+      {"\\xrefitem my_list ~1500000000. \\xrefitem bug ~1500000002.",
+       "\\xrefitem my_list 4. \\xrefitem bug ~1500000002."},
+      {"_todo~1700000000", "_todo000004"}, // an item's anchor, padded as one process pads it
+      {"_todo~1700000001", "_todo000012"},
       {"", "unchanged"},
-      {"\\form#", "unchanged"},
-      {"@", "unchanged"},
+      {"~", "unchanged"},
+      {"~~1000000000", "~12"},
+      // the user's own text of the shape, without the mark
+      {"@1000000000 \\form#1200000000 \\xrefitem todo 1500000000 @2000000000", "unchanged"},
+      {"_v1500000000", "unchanged"},
+      {"_todo1700000000", "unchanged"},
   };
-  for (const auto &c : cases) EXPECT_EQ(c.out, renumbered(r, c.in)) << c.in;
+  for (const auto &c : cases)
+  {
+    std::string want = c.out;
+    if (want != "unchanged") want = marked(c.out);
+    EXPECT_EQ(want, renumbered(r, marked(c.in))) << c.in;
+  }
 }
 
 } // namespace
