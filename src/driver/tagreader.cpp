@@ -575,8 +575,8 @@ bool TagFileParser::acceptPageName(const QCString &name, const char *what)
 bool TagFileParser::acceptLabel(const QCString &label, const char *what)
 {
   if (isLinkLabel(label)) return true;
-  warn(m_inputFileName, m_locator ? m_locator->lineNumber() : -1, "anchor `%s' is not a link label; the %s is skipped\n",
-       label.data(), what);
+  warn(m_inputFileName, m_locator ? m_locator->lineNumber() : -1,
+       "anchor `%s' is not a link label; the %s is skipped\n", label.data(), what);
   return false;
 }
 

@@ -110,7 +110,8 @@ void writeMapArea(FTextStream &t, ClassDef *cd, const QCString &relPath, int x, 
     t << externalLinkTarget() << externalRef(relPath, ref, FALSE);
   }
   const QCString anchor = cd->anchor();
-  t << "href=\"" << linkHref(externalRef(relPath, ref, TRUE), cd->getOutputFileBase(), anchor.isEmpty() ? 0 : anchor.data())
+  t << "href=\""
+    << linkHref(externalRef(relPath, ref, TRUE), cd->getOutputFileBase(), anchor.isEmpty() ? 0 : anchor.data())
     << "\" ";
   const QCString tooltip = cd->briefDescriptionAsTooltip();
   // The tooltip text already has the characters that would end the
