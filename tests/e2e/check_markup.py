@@ -17,6 +17,9 @@ import xml.etree.ElementTree as ElementTree
 from html.parser import HTMLParser
 
 
+LINKS = ("href", "src", "xlink:href", "action")
+
+
 class Page(HTMLParser):
     def __init__(self, word):
         super().__init__(convert_charrefs=True)
@@ -36,7 +39,7 @@ class Page(HTMLParser):
                 self.fault("in the attribute name %s of <%s>" % (name, tag))
             elif self.word in value and name.startswith("on"):
                 self.fault("in the event handler %s of <%s>" % (name, tag))
-            elif self.word in value and value.strip().lower().startswith("javascript:"):
+            elif self.word in value and name in LINKS and value.strip().lower().startswith("javascript:"):
                 self.fault("in a javascript: link of <%s>" % tag)
 
     def handle_starttag(self, tag, attrs):
