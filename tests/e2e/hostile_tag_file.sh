@@ -103,7 +103,12 @@ CFG
 }
 dots=NO
 command -v dot >/dev/null 2>&1 && dots="NO YES"
-find . -path ./out -prune -o -print | sort > before.txt
+# the files beside the output, the checks' own notes left out
+beside() {
+  find . -path ./out -prune -o -print | sort | grep -v -x -e './Vezuzida' -e './out.txt' -e './err.txt' \
+    -e './want.txt' -e './diff.txt' -e './faults.txt' || true
+}
+before=$(beside)
 for dot in $dots; do
   rm -rf out
   configure "$dot"
@@ -130,9 +135,7 @@ W
   fi
 
   # nothing outside the output folder was written or replaced
-  find . -path ./out -prune -o -print | sort | grep -v -x -e './Vezuzida' -e './out.txt' -e './err.txt' \
-    -e './want.txt' -e './diff.txt' -e './faults.txt' -e './after.txt' > after.txt
-  diff before.txt after.txt > diff.txt || fail "files outside the output: $(cat diff.txt)"
+  diff <(echo "$before") <(beside) > diff.txt || fail "files outside the output: $(cat diff.txt)"
   expect_eq "the file beside the output" "not to be touched" "$(cat victim.js)"
 
   # the sound entries still link: the class with pages in sub-folders, its
