@@ -4,12 +4,15 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "config/message.h"
 #include "driver/entrywalk.h"
 #include "driver/grouppasses.h"
 #include "driver/passes.h"
 #include "model/entry.h"
+#include "model/fixedpages.h"
 #include "model/groupdef.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
@@ -101,6 +104,37 @@ void linkSectionToRefList(SectionInfo *si)
   }
 }
 
+//! A page named like a page written under a fixed name ("index", "files")
+//! has that name with "_" after it, which may be the name of another page
+//! as well: a "_" of a page's name stays single. Each moved page takes as
+//! many "_" as keep it clear of every other page's file and of the fixed
+//! names, so that no page's text is lost in any format.
+void keepMovedPagesApart()
+{
+  std::set<std::string> taken;
+  std::vector<PageDef *> moved;
+  PageSDict::Iterator pdi(*Lumenta::pageSDict);
+  for (PageDef *pd; (pd = pdi.current()); ++pdi)
+  {
+    if (pd->isReference()) continue; // another project's page: no file here
+    if (isFixedPageName(convertNameToFile(pd->name(), FALSE, TRUE)))
+      moved.push_back(pd);
+    else
+      taken.insert(qTextOrEmpty(pd->fileName()));
+  }
+  for (PageDef *pd : moved)
+  {
+    QCString name = pd->fileName();
+    while (taken.count(qTextOrEmpty(name)) || isFixedPageName(name)) name += "_";
+    taken.insert(qTextOrEmpty(name));
+    if (name == pd->fileName()) continue;
+    // the label of the page's title names its file
+    SectionInfo *si = Lumenta::sectionDict->find(pd->name());
+    if (si && si->fileName == pd->fileName()) si->fileName = name;
+    pd->setFileName(name);
+  }
+}
+
 } // namespace
 
 void buildExampleList(EntryNav *rootNav)
@@ -140,6 +174,7 @@ void buildPageList(EntryNav *rootNav)
       });
     }
   });
+  keepMovedPagesApart();
 }
 
 void findMainPage(EntryNav *rootNav)

@@ -52,6 +52,42 @@ const CompoundKind g_compoundKinds[] = {
     {"dir", TagFileParser::InDir, TagClassInfo::Class},
 };
 
+// The bytes of the page names and anchors a generator writes: letters,
+// digits, '_', '-', '.' and the bytes of multi-byte characters.
+bool isNameByte(unsigned char c)
+{
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+         c == '.' || c >= 0x80;
+}
+
+// A page of the other project relative to its destination: names of such
+// bytes, in sub-folders separated by single slashes, none of them "." or
+// "..". Such a name can neither leave the destination nor start a scheme,
+// and it holds nothing that ends a quoted value or a script text.
+bool isRelativePageName(const QCString &name)
+{
+  if (name.isEmpty()) return true; // links to the destination itself
+  const char *p = name.data();
+  for (;;)
+  {
+    const char *part = p;
+    while (isNameByte((unsigned char)*p)) p++;
+    size_t len = (size_t)(p - part);
+    if (len == 0 || (len <= 2 && qstrncmp(part, "..", len) == 0)) return false;
+    if (*p == 0) return true;
+    if (*p++ != '/') return false;
+  }
+}
+
+bool isLinkLabel(const QCString &label)
+{
+  for (const char *p = label.data(); p && *p; p++)
+  {
+    if (!isNameByte((unsigned char)*p) && *p != ':') return false;
+  }
+  return true;
+}
+
 template <class T>
 void discard(T *&record)
 {
@@ -197,6 +233,7 @@ void TagFileParser::startCompound(const QXmlAttributes &attrib)
   // Only one compound is open at a time; one left open by a compound nested
   // in it could never be filed.
   discardOpenRecords();
+  m_compoundRefused = false;
   const CompoundKind *found = 0;
   for (const CompoundKind &k : g_compoundKinds)
   {
@@ -228,6 +265,13 @@ void TagFileParser::startCompound(const QXmlAttributes &attrib)
 
 void TagFileParser::endCompound()
 {
+  if (m_compoundRefused && m_state != Invalid && m_state != InMember)
+  {
+    discardOpenRecords();
+    m_compoundRefused = false;
+    m_state = Invalid;
+    return;
+  }
   switch (m_state)
   {
     case InClass:
@@ -292,7 +336,9 @@ void TagFileParser::endMember()
   m_state = m_stateStack.back();
   m_stateStack.pop_back();
   TagList<TagMemberInfo> *list = currentMemberList();
-  if (list && m_curMember)
+  if (m_curMember && m_curMember->refused)
+    discard(m_curMember);
+  else if (list && m_curMember)
     file(*list, m_curMember);
   else
   {
@@ -349,7 +395,10 @@ void TagFileParser::endName()
 
 void TagFileParser::endFilename()
 {
-  if (!withOpenCompound([this](auto &record) { record.filename = m_curString; })) warnUnexpected("filename");
+  if (!withOpenCompound([this](auto &record) { record.filename = m_curString; }))
+    warnUnexpected("filename");
+  else if (!acceptPageName(m_curString, "compound"))
+    m_compoundRefused = true;
 }
 
 void TagFileParser::endPath()
@@ -391,7 +440,10 @@ void TagFileParser::endArglist()
 void TagFileParser::endAnchorFile()
 {
   if (m_state == InMember && m_curMember)
+  {
     m_curMember->anchorFile = m_curString;
+    if (!acceptPageName(m_curString, "member")) m_curMember->refused = true;
+  }
   else
     warnUnexpected("anchorfile");
 }
@@ -399,7 +451,10 @@ void TagFileParser::endAnchorFile()
 void TagFileParser::endAnchor()
 {
   if (m_state == InMember && m_curMember)
+  {
     m_curMember->anchor = m_curString;
+    if (!acceptLabel(m_curString, "member")) m_curMember->refused = true;
+  }
   else
     warnUnexpected("anchor");
 }
@@ -495,6 +550,7 @@ void TagFileParser::endDocAnchor()
     warnUnexpected("docanchor");
     return;
   }
+  if (!acceptPageName(m_fileName, "anchor") || !acceptLabel(m_curString, "anchor")) return;
   // Only pages keep the anchors' titles.
   list->append(new TagAnchorInfo(m_curString, m_fileName, m_state == InPage ? m_title : QCString("")));
 }
@@ -502,6 +558,26 @@ void TagFileParser::endDocAnchor()
 void TagFileParser::acceptIn(const char *tag, unsigned states)
 {
   if ((bitOf(m_state) & states) == 0) warnUnexpected(tag);
+}
+
+// The pages and anchors of a tag file end up in links, in the names of the
+// navigation tree's scripts and in script texts of the pages; a value that
+// could leave the other project's destination or end the text it stands in
+// comes from no generator, and the record holding it is not used.
+bool TagFileParser::acceptPageName(const QCString &name, const char *what)
+{
+  if (isRelativePageName(name)) return true;
+  warn(m_inputFileName, m_locator ? m_locator->lineNumber() : -1,
+       "file name `%s' is not a relative page name; the %s is skipped\n", name.data(), what);
+  return false;
+}
+
+bool TagFileParser::acceptLabel(const QCString &label, const char *what)
+{
+  if (isLinkLabel(label)) return true;
+  warn(m_inputFileName, m_locator ? m_locator->lineNumber() : -1,
+       "anchor `%s' is not a link label; the %s is skipped\n", label.data(), what);
+  return false;
 }
 
 void TagFileParser::endClass() { acceptIn("class", kClass | kFile | kNamespace | kGroup | kPackage); }

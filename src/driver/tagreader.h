@@ -39,6 +39,7 @@ struct TagMemberInfo
   Protection prot = Public;
   Specifier virt = Normal;
   bool isStatic = false;
+  bool refused = false; // a value that cannot be linked safely; warned already
 };
 
 struct TagIncludeInfo
@@ -220,6 +221,8 @@ private:
   void endDir();
   void endSubgroup();
   void acceptIn(const char *tag, unsigned states);
+  bool acceptPageName(const QCString &name, const char *what);
+  bool acceptLabel(const QCString &label, const char *what);
 
   void buildMemberList(Entry *ce, const TagList<TagMemberInfo> &members);
   void addDocAnchors(Entry *e, const TagAnchorInfoList &anchors);
@@ -251,6 +254,7 @@ private:
   QCString m_fileName;
   QCString m_title;
   State m_state = Invalid;
+  bool m_compoundRefused = false; // the open compound is dropped at its end
   std::vector<State> m_stateStack;
   QXmlLocator *m_locator = 0;
   QCString m_inputFileName;

@@ -109,11 +109,10 @@ void writeMapArea(FTextStream &t, ClassDef *cd, const QCString &relPath, int x, 
   {
     t << externalLinkTarget() << externalRef(relPath, ref, FALSE);
   }
-  t << "href=\"";
-  t << externalRef(relPath, ref, TRUE);
-  t << cd->getOutputFileBase() << Lumenta::htmlFileExtension;
-  if (!cd->anchor().isEmpty()) t << "#" << cd->anchor();
-  t << "\" ";
+  const QCString anchor = cd->anchor();
+  t << "href=\""
+    << linkHref(externalRef(relPath, ref, TRUE), cd->getOutputFileBase(), anchor.isEmpty() ? 0 : anchor.data())
+    << "\" ";
   const QCString tooltip = cd->briefDescriptionAsTooltip();
   // The tooltip text already has the characters that would end the
   // attribute written as character references.

@@ -256,9 +256,8 @@ QCString replaceRef(const QCString &buf, const QCString relPath, bool urlOnly, c
       result += href + "=\"";
       if (df)
       {
-        result += externalRef(relPath, df->ref(), TRUE);
-        if (!df->file().isEmpty()) result += df->file() + Lumenta::htmlFileExtension;
-        if (!df->anchor().isEmpty()) result += "#" + df->anchor();
+        result += linkHref(externalRef(relPath, df->ref(), TRUE), df->file().isEmpty() ? 0 : df->file().data(),
+                           df->anchor().isEmpty() ? 0 : df->anchor().data());
       }
       delete df;
       result += "\"";
@@ -276,8 +275,9 @@ QCString replaceRef(const QCString &buf, const QCString relPath, bool urlOnly, c
       QCString ref = link.left(marker);
       QCString url = link.mid(marker + 1);
       if (!ref.isEmpty()) result = externalLinkTarget() + externalRef(relPath, ref, FALSE);
+      // dot wrote the page part escaped already
       result += href + "=\"";
-      result += externalRef(relPath, ref, TRUE);
+      result += convertToXML(externalRef(relPath, ref, TRUE));
       result += url + "\"";
     }
     else

@@ -22,6 +22,7 @@
 #include "model/lumenta.h"
 #include "model/symutil.h"
 #include "util/epstopdf.h"
+#include "util/util.h"
 
 namespace
 {
@@ -47,11 +48,9 @@ QCString absoluteChart(const QCString &inFile) { return QFileInfo(QString::fromU
 QCString areaLink(const char *url, const char *target, const QCString &relPath, const QCString &context)
 {
   if (target == 0) return convertToXML(url);
-  QCString link;
   DocRef *df = new DocRef(0, target, context);
-  link += externalRef(relPath, df->ref(), TRUE);
-  if (!df->file().isEmpty()) link += df->file() + Lumenta::htmlFileExtension;
-  if (!df->anchor().isEmpty()) link += "#" + df->anchor();
+  QCString link = linkHref(externalRef(relPath, df->ref(), TRUE), df->file().isEmpty() ? 0 : df->file().data(),
+                           df->anchor().isEmpty() ? 0 : df->anchor().data());
   delete df;
   return link;
 }

@@ -396,7 +396,36 @@ NavIndexEntry navIndexEntry(const FTVNode *n, bool overruleFile = FALSE, bool sr
 
 QCString htmlOutput() { return options().HTML_OUTPUT; }
 
-QCString fileIdOf(const FTVNode *n) { return dupOfParent(n) ? QCString(n->file) + "_dup" : QCString(n->file); }
+// A page of another project, as the name of a file of this output and of a
+// script variable: the page may stand in folders of that project, and no
+// byte of it may end the variable's name. The bytes of this output's own
+// page names stay (letters, digits, "_" and "-", which the tree script reads
+// as "_"), any other byte becomes "_" and its code.
+QCString localTreeName(const char *page)
+{
+  static const char hex[] = "0123456789abcdef";
+  QCString result;
+  for (const unsigned char *p = (const unsigned char *)page; p && *p; p++)
+  {
+    unsigned char c = *p;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-')
+    {
+      result += (char)c;
+      continue;
+    }
+    result += '_';
+    result += hex[c >> 4];
+    result += hex[c & 0xf];
+  }
+  return result;
+}
+
+// The name of the script file holding the children of `n`, without ".js".
+QCString fileIdOf(const FTVNode *n)
+{
+  QCString fileId = n->ref ? localTreeName(n->file) : QCString(n->file);
+  return dupOfParent(n) ? fileId + "_dup" : fileId;
+}
 
 // A text between single quotes in a script.
 QCString singleQuotedJS(const QCString &s) { return convertToJSLiteral(s); }
@@ -848,13 +877,13 @@ void FTVHelp::generateLink(FTextStream &t, FTVNode *n)
   }
   else if (n->ref == 0)
   {
-    t << "<a class=\"el\" href=\"" << node2URL(n) << "\" target=\"" << target << "\">" << name << "</a>";
+    t << "<a class=\"el\" href=\"" << convertToXML(node2URL(n)) << "\" target=\"" << target << "\">" << name << "</a>";
   }
   else
   {
     t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef("", QCString(n->ref), FALSE) << "href=\""
-      << externalRef("", QCString(n->ref), TRUE) << node2URL(n) << "\" target=\"" << target << "\">" << name
-      << "</a>&#160;[external]";
+      << convertToXML(externalRef("", QCString(n->ref), TRUE) + node2URL(n)) << "\" target=\"" << target << "\">"
+      << name << "</a>&#160;[external]";
   }
 }
 

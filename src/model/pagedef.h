@@ -32,6 +32,8 @@ public:
 
   // ---- further operations ---------------------------------------------------
   void setFileName(const char *name) { m_fileName = name; }
+  //! The page's own file name, also when the page is shown in its group's.
+  const QCString &fileName() const { return m_fileName; }
   QCString title() const { return m_title; }
   //! The first group the page belongs to, or null.
   GroupDef *getGroupDef() const;

@@ -1030,10 +1030,10 @@ void HtmlDocVisitor::startLink(const QCString &ref, const QCString &file, const 
     m_t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef(relPath, ref, FALSE);
   else
     m_t << "<a class=\"el\" ";
-  m_t << "href=\"" << externalRef(relPath, ref, TRUE);
-  if (!file.isEmpty()) m_t << file << Lumenta::htmlFileExtension;
-  if (!anchor.isEmpty()) m_t << "#" << anchor;
-  m_t << "\"";
+  m_t << "href=\""
+      << linkHref(externalRef(relPath, ref, TRUE), file.isEmpty() ? 0 : file.data(),
+                  anchor.isEmpty() ? 0 : anchor.data())
+      << "\"";
   if (!tooltip.isEmpty()) m_t << " title=\"" << substitute(tooltip, "\"", "&quot;") << "\"";
   m_t << ">";
 }

@@ -1621,10 +1621,7 @@ void HtmlCodeGenerator::writeCodeLink(const char *ref, const char *f, const char
     t << "<a class=\"codeRef\" " << externalLinkTarget() << externalRef(m_relPath, ref, false);
   else
     t << "<a class=\"code\" ";
-  t << "href=\"" << externalRef(m_relPath, ref, true);
-  if (f) t << f << Lumenta::htmlFileExtension;
-  if (anchor) t << "#" << anchor;
-  t << "\"";
+  t << "href=\"" << linkHref(externalRef(m_relPath, ref, true), f, anchor) << "\"";
   // Tooltips come from brief descriptions, whose entities arrive decoded:
   // a raw double quote would end the attribute.
   if (tooltip)
@@ -1848,10 +1845,7 @@ void HtmlGenerator::endDescTableData() { t << "</td></tr>\n"; }
 
 void HtmlGenerator::startTextLink(const char *f, const char *anchor)
 {
-  t << "<a href=\"";
-  if (f) t << relPath << f << Lumenta::htmlFileExtension;
-  if (anchor) t << "#" << anchor;
-  t << "\">";
+  t << "<a href=\"" << linkHref(f ? relPath.data() : "", f, anchor) << "\">";
 }
 
 void HtmlGenerator::endTextLink() { t << "</a>"; }
@@ -1893,25 +1887,21 @@ void HtmlGenerator::endIndexValue(const char *, bool) { t << "</td></tr>\n"; }
 
 namespace
 {
-//! The start of a link to a documented object up to its href's path: the
-//! class, for another project's target the tag-file attribute, and the
-//! path to the root or the tag's destination.
-void writeObjectLinkStart(FTextStream &t, const QCString &relPath, const char *ref)
+//! The start tag of a link to a documented object: the class, for another
+//! project's target the tag-file attribute, and the href.
+void writeObjectLinkStart(FTextStream &t, const QCString &relPath, const char *ref, const char *f, const char *anchor)
 {
   if (ref)
     t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef(relPath, ref, false);
   else
     t << "<a class=\"el\" ";
-  t << "href=\"" << externalRef(relPath, ref, true);
+  t << "href=\"" << linkHref(externalRef(relPath, ref, true), f, anchor) << "\">";
 }
 } // namespace
 
 void HtmlGenerator::writeObjectLink(const char *ref, const char *f, const char *anchor, const char *name)
 {
-  writeObjectLinkStart(t, relPath, ref);
-  if (f) t << f << Lumenta::htmlFileExtension;
-  if (anchor) t << "#" << anchor;
-  t << "\">";
+  writeObjectLinkStart(t, relPath, ref, f, anchor);
   docify(name);
   t << "</a>";
 }
@@ -1923,9 +1913,7 @@ void HtmlGenerator::startIndexItem(const char *ref, const char *f)
     t << "<b>";
     return;
   }
-  writeObjectLinkStart(t, relPath, ref);
-  if (f) t << f << Lumenta::htmlFileExtension;
-  t << "\">";
+  writeObjectLinkStart(t, relPath, ref, f, 0);
 }
 
 void HtmlGenerator::endIndexItem(const char *ref, const char *f) { t << ((ref || f) ? "</a>" : "</b>"); }
@@ -1954,7 +1942,7 @@ void HtmlGenerator::startHeaderSection() { t << "<div class=\"header\">\n"; }
 void HtmlGenerator::endHeaderSection() { t << "</div><!--header-->\n"; }
 void HtmlGenerator::startLumeAnchor(const char *, const char *, const char *anchor, const char *, const char *)
 {
-  t << "<a class=\"anchor\" id=\"" << anchor << "\"></a>";
+  t << "<a class=\"anchor\" id=\"" << convertToXML(anchor) << "\"></a>";
 }
 void HtmlGenerator::endLumeAnchor(const char *, const char *) {}
 void HtmlGenerator::writeLatexSpacing() {}
@@ -1982,11 +1970,12 @@ void HtmlGenerator::endAnonTypeScope(int) {}
 namespace
 {
 //! The row classes of a declaration row: the kind, the member's anchor and,
-//! for an inherited member, the section it is shown in.
+//! for an inherited member, the section it is shown in. The anchor of an
+//! inherited member and the section's name may come from a tag file.
 void writeRowClass(FTextStream &t, const char *kind, const char *anchor, const char *inheritId)
 {
-  t << "<tr class=\"" << kind << anchor;
-  if (inheritId) t << " inherit " << inheritId;
+  t << "<tr class=\"" << kind << convertToXML(anchor);
+  if (inheritId) t << " inherit " << convertToXML(inheritId);
   t << "\">";
 }
 } // namespace
@@ -2086,17 +2075,16 @@ void HtmlGenerator::endMemberGroup(bool) {}
 void HtmlGenerator::writeInheritedSectionTitle(const char *id, const char *ref, const char *file, const char *anchor,
                                                const char *title, const char *name)
 {
-  QCString a = anchor;
-  if (!a.isEmpty()) a.prepend("#");
   QCString classLink = "<a class=\"el\" ";
-  if (ref)
-    classLink += externalLinkTarget() + "href=\"" + externalRef(relPath, ref, true);
-  else
-    classLink += "href=\"" + relPath;
-  classLink += QCString(file) + Lumenta::htmlFileExtension + a;
+  if (ref) classLink += externalLinkTarget();
+  // an empty anchor adds no "#", and a missing page is an empty one
+  classLink += "href=\"" + linkHref(ref ? externalRef(relPath, ref, true) : relPath, file ? file : "",
+                                    anchor && *anchor ? anchor : 0);
   classLink += "\">" + convertToHtml(name, FALSE) + "</a>";
-  t << "<tr class=\"inherit_header " << id << "\">"
-    << "<td colspan=\"2\" onclick=\"javascript:toggleInherit('" << id << "')\">"
+  // the section's name is made of the base's page name, which may come from
+  // a tag file
+  t << "<tr class=\"inherit_header " << convertToXML(id) << "\">"
+    << "<td colspan=\"2\" onclick=\"javascript:toggleInherit('" << convertToXML(convertToJSLiteral(id)) << "')\">"
     << "<img src=\"" << relPath << "closed.png\" alt=\"-\"/>&#160;"
     << theTranslator->trInheritedFrom(convertToHtml(title, FALSE), classLink) << "</td></tr>\n";
 }

@@ -257,6 +257,12 @@ QCString rtfFormatBmkStr(const char *name);
 extern QCString g_htmlFileExtension;
 //! `fName` without a trailing Lumenta::htmlFileExtension.
 QCString stripExtension(const char *fName);
+//! The value of a link's href attribute: `base` (the path to the output root
+//! or another project's destination), the page `file` with the HTML
+//! extension unless it is null, and "#" `anchor` unless it is null; escaped
+//! for the attribute, as a destination comes from the configuration and a
+//! page or an anchor may come from a tag file.
+QCString linkHref(const char *base, const char *file, const char *anchor);
 QCString filterTitle(const QCString &title);
 QCString correctURL(const QCString &url, const QCString &relPath);
 QCString stripIndentation(const QCString &s);

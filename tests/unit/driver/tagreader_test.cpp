@@ -23,6 +23,24 @@ namespace
 
 std::string str(const QCString &s) { return s.data() ? s.data() : ""; }
 
+// `s` as the text of an element or attribute value.
+std::string xmlEscaped(const std::string &s)
+{
+  std::string r;
+  for (char c : s)
+  {
+    switch (c)
+    {
+      case '"': r += "&quot;"; break;
+      case '<': r += "&lt;"; break;
+      case '&': r += "&amp;"; break;
+      case '\'': r += "&apos;"; break;
+      default: r += c;
+    }
+  }
+  return r;
+}
+
 std::string wrap(const std::string &body)
 {
   return "<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>\n<tagfile>\n" + body + "</tagfile>\n";
@@ -272,6 +290,90 @@ TEST_F(TagReaderTest, DocAnchorsBecomeSectionsAndKeepTitlesOnlyInPages)
   EXPECT_EQ(child(1)->anchors->count(), 1u); // the duplicate is not attached
 }
 
+// Page names and anchors are written into links, local script names and
+// script texts: those of generators are kept (pages in sub-folders,
+// multi-byte names, dots inside a name), a value that could leave the
+// destination, start a scheme or end a quoted text refuses its record with
+// a warning at its line.
+TEST_F(TagReaderTest, PageNamesAndAnchorsThatCannotBeLinkedRefuseTheirRecord)
+{
+  const char *skipped = "' is not a relative page name; the ";
+  const struct
+  {
+    const char *value;
+    bool kept;
+  } pages[] = {
+      {"classA.html", true}, {"d4/d5d/classA.html", true}, {"", true}, {"na\xc3\xafve.html", true},
+      {"a..b.html", true},   {"cpp/container/vector", true}, {"../x.html", false}, {"a/../b.html", false},
+      {"/etc/x", false},     {"a//b.html", false},          {"./a.html", false}, {"a/", false},
+      {"..", false},         {"javascript:alert(1)//", false}, {"x\" onmouseover=\"y", false},
+      {"e6=alert(11),x", false}, {"a b.html", false},        {"a\\b.html", false}, {"a#b.html", false},
+  };
+  for (const auto &c : pages)
+  {
+    SCOPED_TRACE(c.value);
+    std::string v = c.value;
+    std::string xml = xmlEscaped(v);
+    m_root.reset();
+    Lumenta::sectionDict->clear();
+    std::string out = read(wrap("<compound kind=\"class\"><name>C</name>\n<filename>" + xml + "</filename>\n"
+                                "<member kind=\"function\"><name>f</name>\n<anchorfile>" + xml +
+                                "</anchorfile><anchor>a1</anchor></member>\n"
+                                "<member kind=\"function\"><name>g</name><anchorfile>C.html</anchorfile></member>"
+                                "</compound>\n<compound kind=\"page\"><name>p</name>\n"
+                                "<docanchor file=\"" + xml + "\">lab</docanchor></compound>\n"));
+    if (c.kept)
+    {
+      EXPECT_EQ(out, "");
+      ASSERT_EQ(count(), 2u);
+      EXPECT_EQ(str(child(0)->tagInfo->fileName), v);
+      ASSERT_EQ(child(0)->children()->count(), 2u);
+      EXPECT_EQ(str(member(child(0), 0)->tagInfo->fileName), v);
+      EXPECT_TRUE(Lumenta::sectionDict->find("lab"));
+      continue;
+    }
+    EXPECT_EQ(out, tagPath() + ":4: Warning: file name `" + v + skipped + "compound is skipped\n" + tagPath() +
+                       ":6: Warning: file name `" + v + skipped + "member is skipped\n" + tagPath() +
+                       ":9: Warning: file name `" + v + skipped + "anchor is skipped\n");
+    ASSERT_EQ(count(), 1u); // the page is kept without the anchor
+    EXPECT_EQ(child(0)->section, Entry::PAGEDOC_SEC);
+    EXPECT_FALSE(Lumenta::sectionDict->find("lab"));
+  }
+
+  const struct
+  {
+    const char *label;
+    bool kept;
+  } labels[] = {{"a0123abcdef", true}, {"autotoc_md1", true}, {"sec-2.1", true}, {"ns:x", true},
+                {"a\"b", false},       {"a b", false},         {"a<b", false},      {"a#b", false},
+                {"a/b", false},        {"a'b", false},         {"a&b", false}};
+  for (const auto &c : labels)
+  {
+    SCOPED_TRACE(c.label);
+    std::string xml = xmlEscaped(c.label);
+    m_root.reset();
+    Lumenta::sectionDict->clear();
+    std::string out = read(wrap("<compound kind=\"class\"><name>C</name><filename>C.html</filename>\n"
+                                "<member kind=\"function\"><name>f</name><anchorfile>C.html</anchorfile>\n<anchor>" +
+                                xml + "</anchor></member>\n<docanchor file=\"C.html\">" + xml +
+                                "</docanchor></compound>\n"));
+    ASSERT_EQ(count(), 1u);
+    if (c.kept)
+    {
+      EXPECT_EQ(out, "");
+      ASSERT_EQ(child(0)->children()->count(), 1u);
+      EXPECT_EQ(str(member(child(0), 0)->tagInfo->anchor), c.label);
+      EXPECT_TRUE(Lumenta::sectionDict->find(c.label));
+      continue;
+    }
+    std::string warning = std::string("anchor `") + c.label + "' is not a link label; the ";
+    EXPECT_EQ(out, tagPath() + ":5: Warning: " + warning + "member is skipped\n" + tagPath() + ":6: Warning: " +
+                       warning + "anchor is skipped\n");
+    EXPECT_EQ(child(0)->children()->count(), 0u);
+    EXPECT_EQ(Lumenta::sectionDict->count(), 0u);
+  }
+}
+
 TEST_F(TagReaderTest, FilesBecomeFileDefsAndIncludesLinkThem)
 {
   read(wrap("<compound kind=\"file\"><name>a.h</name><path>/inc/</path><filename>a_8h</filename>"
@@ -438,6 +540,17 @@ std::vector<std::string> entryNames(const Entry &root)
   return names;
 }
 
+// A page that could leave the destination, start a scheme or end a quoted
+// text; anchors may hold a colon.
+bool unsafeLink(const std::string &s, bool anchor = false)
+{
+  if (s.find_first_of("\"'<>& \\#=\n") != std::string::npos) return true;
+  if (anchor) return s.find('/') != std::string::npos;
+  return s.find(':') != std::string::npos || s[0] == '/' || ("/" + s + "/").find("/../") != std::string::npos;
+}
+
+// Every entry names its tag file, and every page and anchor it links to
+// can be written into a link as it is.
 void expectOriginEverywhere(const Entry &e, const std::string &tag)
 {
   QListIterator<Entry> it(*e.children());
@@ -445,7 +558,15 @@ void expectOriginEverywhere(const Entry &e, const std::string &tag)
   {
     ASSERT_TRUE(c->tagInfo);
     EXPECT_EQ(str(c->tagInfo->tagName), tag);
+    EXPECT_FALSE(unsafeLink(str(c->tagInfo->fileName))) << str(c->tagInfo->fileName);
+    EXPECT_FALSE(unsafeLink(str(c->tagInfo->anchor), true)) << str(c->tagInfo->anchor);
     expectOriginEverywhere(*c, tag);
+  }
+  SDict<SectionInfo>::Iterator sit(*Lumenta::sectionDict);
+  for (SectionInfo *si; (si = sit.current()); ++sit)
+  {
+    EXPECT_FALSE(unsafeLink(str(si->fileName))) << str(si->fileName);
+    EXPECT_FALSE(unsafeLink(str(si->label), true)) << str(si->label);
   }
 }
 
