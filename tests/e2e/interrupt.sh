@@ -7,8 +7,11 @@ command -v setsid >/dev/null || { echo "setsid missing: skipping"; exit 0; }
 
 mkdir out
 echo 'int a;' > a.cpp
-# The filter is slow, so the signal arrives while the file is read.
-printf 'INPUT = a.cpp\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nINPUT_FILTER = "sleep 30; cat"\n' > Vezuzida
+echo 'int b;' > b.cpp
+# The filter is slow, so the signal arrives while the first file is read,
+# with the parse workers waiting for it.
+printf 'INPUT = a.cpp b.cpp\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nINPUT_FILTER = "sleep 30; cat"\n' > Vezuzida
+export LUMENTA_JOBS=2
 
 # wait_for_stores PID: until the run PID has made its stores and started
 # the filter (a sleep of the session SESSION).
