@@ -221,13 +221,15 @@ struct ToolRecord
   std::mutex lock;
   std::map<std::string, int> timeouts; // program -> times stopped at the limit
   std::map<pid_t, std::string> running; // started child -> its program
+  std::map<FILE *, int> filters;        // a filter's stream -> how it ended
   portable_notice_fn notice = nullptr;
 };
 
+// Never destroyed: programs are still waited for by exit handlers.
 ToolRecord &toolRecord()
 {
-  static ToolRecord record;
-  return record;
+  static ToolRecord *record = new ToolRecord;
+  return *record;
 }
 
 bool givenUp(const std::string &program)
@@ -416,11 +418,6 @@ pid_t startTool(const std::string &program, const char *file, bool searchPath, c
   return pid;
 }
 
-// The streams of the filters running or read now, with how each filter
-// ended.
-std::mutex g_filtersLock;
-std::map<FILE *, int> g_filterStatus;
-
 } // namespace
 
 QCString portable_commandLine(const char *command, const char *args) { return buildCommandLine(command, args); }
@@ -487,8 +484,9 @@ FILE *portable_openFilter(const char *command, const char *args, int *status)
     if (f == nullptr) close(out);
   }
   if (f == nullptr) return nullptr;
-  std::lock_guard<std::mutex> guard(g_filtersLock);
-  g_filterStatus[f] = *status;
+  ToolRecord &r = toolRecord();
+  std::lock_guard<std::mutex> guard(r.lock);
+  r.filters[f] = *status;
   return f;
 }
 
@@ -497,12 +495,13 @@ int portable_closeFilter(FILE *f)
   if (f == nullptr) return -1;
   int status = -1;
   {
-    std::lock_guard<std::mutex> guard(g_filtersLock);
-    auto it = g_filterStatus.find(f);
-    if (it != g_filterStatus.end())
+    ToolRecord &r = toolRecord();
+    std::lock_guard<std::mutex> guard(r.lock);
+    auto it = r.filters.find(f);
+    if (it != r.filters.end())
     {
       status = it->second;
-      g_filterStatus.erase(it);
+      r.filters.erase(it);
     }
   }
   fclose(f);
