@@ -1,6 +1,10 @@
 // Foundation library: process-wide diagnostics live here.
 #include "qglobal.h"
 
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +12,17 @@
 #include <new>
 #include <set>
 #include <string>
+
+// The release program's allocator, mimalloc, looks for the C++ new handler
+// through a weak stand-in of its own that finds none, and then aborts
+// without a word; it reports every failed allocation to an error function
+// first, which ends the run as the new handler does. Where mimalloc is not
+// linked (the sanitizer builds) the call is absent.
+#if __has_include(<mimalloc.h>)
+#include <mimalloc.h>
+#pragma weak mi_register_error
+#define QGLOBAL_MIMALLOC 1
+#endif
 
 static msg_handler g_handler = 0;
 
@@ -63,28 +78,66 @@ void qt_assert(const char *condition, const char *file, int line)
   qWarning("ASSERT: \"%s\" in %s (%d)", condition, baseName(file), line);
 }
 
-bool qt_check_pointer(bool failed, const char *file, int line)
+bool qt_check_pointer(bool failed, const char *, int)
 {
-  if (failed)
-  {
-    qFatal("In file %s, line %d: Out of memory", baseName(file), line);
-  }
+  if (failed) qt_out_of_memory();
   return true;
-}
-
-void qt_new_handler()
-{
-  qFatal("operator new: Out of memory");
-  // An installed handler lets qFatal return; retrying the allocation would
-  // only fail again, and throwing is not an option, so end here.
-  abort();
 }
 
 namespace
 {
+std::atomic<qt_oom_cleanup> g_oomCleanup(nullptr);
+std::atomic_flag g_oomReported = ATOMIC_FLAG_INIT;
+const char k_oomText[] = "Error: out of memory\n";
+} // namespace
+
+void qSetOutOfMemoryCleanup(qt_oom_cleanup cleanup) { g_oomCleanup.store(cleanup); }
+
+void qt_out_of_memory()
+{
+  // Another thread that runs out as well waits for the first to end the
+  // process, so the error is given once.
+  if (g_oomReported.test_and_set())
+  {
+    for (;;) pause();
+  }
+  // Nothing here may allocate: what was printed so far goes out from the
+  // buffers it is in, then the prepared text, written directly.
+  fflush(stdout);
+  ssize_t n = write(STDERR_FILENO, k_oomText, sizeof(k_oomText) - 1);
+  (void)n;
+  qt_oom_cleanup cleanup = g_oomCleanup.load();
+  if (cleanup) cleanup();
+  _exit(1);
+}
+
+void qt_new_handler()
+{
+  // Retrying the allocation would only fail again, and throwing is not an
+  // option, so the run ends here.
+  qt_out_of_memory();
+}
+
+namespace
+{
+#ifdef QGLOBAL_MIMALLOC
+void allocatorError(int err, void *)
+{
+  // Too large a request is as much out of memory as an empty heap; other
+  // errors (a bad free) keep the allocator's own handling.
+  if (err == ENOMEM || err == EOVERFLOW) qt_out_of_memory();
+}
+#endif
+
 struct NewHandlerInstaller
 {
-  NewHandlerInstaller() { std::set_new_handler(qt_new_handler); }
+  NewHandlerInstaller()
+  {
+    std::set_new_handler(qt_new_handler);
+#ifdef QGLOBAL_MIMALLOC
+    if (mi_register_error) mi_register_error(allocatorError, nullptr);
+#endif
+  }
 };
 const NewHandlerInstaller g_newHandlerInstaller;
 } // namespace

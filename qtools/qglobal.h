@@ -54,7 +54,7 @@ void fatal(const char *format, ...) Q_PRINTF_FORMAT(1, 2);
 void qt_assert(const char *condition, const char *file, int line);
 
 // Out-of-memory check: `failed` is true when the allocation just made gave
-// null; then reports fatally. Always returns true.
+// null; then the run ends as qt_out_of_memory ends it. Always returns true.
 bool qt_check_pointer(bool failed, const char *file, int line);
 
 #define ASSERT(x) ((x) ? (void)0 : qt_assert(#x, __FILE__, __LINE__))
@@ -63,8 +63,19 @@ bool qt_check_pointer(bool failed, const char *file, int line);
 #define ASSERT_TEXT(x, text) ((x) ? (void)0 : qt_assert(text, __FILE__, __LINE__))
 #define CHECK_PTR(p) qt_check_pointer((p) == 0, __FILE__, __LINE__)
 
+// Ends the process after an allocation failed: "Error: out of memory" on
+// standard error (once, whichever threads run out), the clean-up installed
+// with qSetOutOfMemoryCleanup, status 1. It allocates nothing, so it works
+// with no memory left.
+[[noreturn]] void qt_out_of_memory();
+// The clean-up of an ending run (removing its work files, stopping its
+// programs); it must allocate nothing and be safe wherever the allocation
+// failed. Null: none.
+typedef void (*qt_oom_cleanup)();
+void qSetOutOfMemoryCleanup(qt_oom_cleanup cleanup);
+
 // The handler that std::set_new_handler receives at start-up: a failed `new`
-// becomes a fatal diagnostic and the process ends (no exception escapes).
+// ends the run through qt_out_of_memory (no exception escapes).
 void qt_new_handler();
 
 // Native word size in bits and byte order; computed once.

@@ -17,6 +17,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
 
 #include "base/debug.h"
 #include "qdatetime.h"
@@ -91,36 +94,184 @@ bool initFileActions(posix_spawn_file_actions_t *actions)
 }
 
 // The child gets an empty signal mask, so a program run from a worker
-// thread (which blocks SIGINT) can be interrupted. It stays in our process
-// group, which the interrupt handler signals.
+// thread (which blocks SIGINT) can be interrupted, and a process group of
+// its own, so that it and whatever it starts can be stopped together
+// without touching the group of whoever started us.
 bool initSpawnAttributes(posix_spawnattr_t *attr)
 {
   if (posix_spawnattr_init(attr) != 0) return false;
   sigset_t none;
   sigemptyset(&none);
   posix_spawnattr_setsigmask(attr, &none);
-  posix_spawnattr_setflags(attr, POSIX_SPAWN_SETSIGMASK);
+  posix_spawnattr_setpgroup(attr, 0);
+  posix_spawnattr_setflags(attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
   return true;
 }
 
-// Starts /bin/sh -c `cmdLine`.
-int spawnShell(const QCString &cmdLine, pid_t *pid)
+//----------------------------------------------------------------------------
+// The processes an ending run stops: every started program's group (as
+// minus its id) and the workers the driver forks (as their id). Read by a
+// signal handler, so plain lock-free slots; a child that finds no free slot
+// is still stopped at its time limit, only not by an interrupt.
+
+const int k_childSlots = 512;
+std::atomic<pid_t> g_children[k_childSlots];
+// Set once the run is being stopped: no further program is started.
+std::atomic<bool> g_stopping(false);
+
+void addChild(pid_t entry)
+{
+  for (std::atomic<pid_t> &slot : g_children)
+  {
+    pid_t free = 0;
+    if (slot.compare_exchange_strong(free, entry)) return;
+  }
+}
+
+void removeChild(pid_t entry)
+{
+  for (std::atomic<pid_t> &slot : g_children)
+  {
+    pid_t expected = entry;
+    if (slot.compare_exchange_strong(expected, 0)) return;
+  }
+}
+
+// The signals that end a run, blocked while a program is started and
+// recorded, so that the handler never misses one started just before.
+void blockStopSignals(sigset_t *old)
+{
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  sigaddset(&stops, SIGHUP);
+  sigaddset(&stops, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &stops, old);
+}
+
+// Whether the child `pid` has ended (or is not ours to wait for), without
+// reaping it: while it is unreaped its id still names its group, which
+// can then be signalled safely.
+bool hasEnded(pid_t pid)
+{
+  siginfo_t info;
+  memset(&info, 0, sizeof(info));
+  if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0) return errno != EINTR;
+  return info.si_pid != 0;
+}
+
+// Starts `file` (looked up in PATH with `searchPath`) with `argv`: standard
+// input /dev/null, in `dir` when given, standard output and error to `outFd`
+// and `errFd` when not -1, in a process group of its own. The error number
+// of posix_spawn, or -1 when nothing could be prepared.
+int spawnProgram(const char *file, bool searchPath, char *const *argv, const char *dir, int outFd, int errFd,
+                 pid_t *pid)
 {
   posix_spawn_file_actions_t actions;
   if (!initFileActions(&actions)) return -1;
+  bool ok = true;
+  if (dir) ok = posix_spawn_file_actions_addchdir_np(&actions, dir) == 0;
+  if (ok && outFd != -1) ok = posix_spawn_file_actions_adddup2(&actions, outFd, 1) == 0;
+  if (ok && errFd != -1) ok = posix_spawn_file_actions_adddup2(&actions, errFd, 2) == 0;
   posix_spawnattr_t attr;
-  if (!initSpawnAttributes(&attr))
+  if (!ok || !initSpawnAttributes(&attr))
   {
     posix_spawn_file_actions_destroy(&actions);
     return -1;
   }
-  char sh[] = "sh";
-  char dashC[] = "-c";
-  char *argv[] = {sh, dashC, const_cast<char *>(qTextOrEmpty(cmdLine)), 0};
-  int rc = posix_spawn(pid, "/bin/sh", &actions, &attr, argv, environ);
+  sigset_t old;
+  blockStopSignals(&old);
+  int rc = -1;
+  if (!g_stopping.load())
+  {
+    rc = searchPath ? posix_spawnp(pid, file, &actions, &attr, argv, environ)
+                    : posix_spawn(pid, file, &actions, &attr, argv, environ);
+    if (rc == 0) addChild(-*pid);
+  }
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   return rc;
+}
+
+// The words of /bin/sh -c `cmdLine`, for as long as `cmdLine` lives.
+struct ShellWords
+{
+  explicit ShellWords(const QCString &cmdLine) : argv{sh, dashC, const_cast<char *>(qTextOrEmpty(cmdLine)), 0} {}
+  char sh[3] = "sh";
+  char dashC[3] = "-c";
+  char *argv[4];
+};
+
+// A start that failed as portable_system reports it: 127 when the program
+// (or the shell) could not be executed, -1 when no process could be made.
+int startFailureStatus(int rc) { return rc == ENOENT || rc == EACCES || rc == ENOEXEC || rc == ENOTDIR ? 127 : -1; }
+
+//----------------------------------------------------------------------------
+// Programs that keep running past the limit. Each program (as configured)
+// is given up once it was stopped there k_timeoutsBeforeGivingUp times: a
+// tool that hangs on every graph of a large project would otherwise hold
+// the run for hours.
+
+const int k_timeoutsBeforeGivingUp = 3;
+
+struct ToolRecord
+{
+  std::mutex lock;
+  std::map<std::string, int> timeouts; // program -> times stopped at the limit
+  std::map<pid_t, std::string> running; // started child -> its program
+  std::map<FILE *, int> filters;        // a filter's stream -> how it ended
+  portable_notice_fn notice = nullptr;
+};
+
+// Never destroyed: programs are still waited for by exit handlers.
+ToolRecord &toolRecord()
+{
+  static ToolRecord *record = new ToolRecord;
+  return *record;
+}
+
+bool givenUp(const std::string &program)
+{
+  ToolRecord &r = toolRecord();
+  std::lock_guard<std::mutex> guard(r.lock);
+  auto it = r.timeouts.find(program);
+  return it != r.timeouts.end() && it->second >= k_timeoutsBeforeGivingUp;
+}
+
+void noteStarted(pid_t pid, const std::string &program)
+{
+  ToolRecord &r = toolRecord();
+  std::lock_guard<std::mutex> guard(r.lock);
+  r.running[pid] = program;
+}
+
+// The child `pid` was reaped; a run stopped at the limit is counted against
+// its program, which is named once when it is given up.
+void noteEnded(pid_t pid, bool timedOut)
+{
+  ToolRecord &r = toolRecord();
+  std::string program;
+  portable_notice_fn notice = nullptr;
+  {
+    std::lock_guard<std::mutex> guard(r.lock);
+    auto it = r.running.find(pid);
+    if (it == r.running.end()) return;
+    program = it->second;
+    r.running.erase(it);
+    if (!timedOut || ++r.timeouts[program] != k_timeoutsBeforeGivingUp) return;
+    notice = r.notice;
+  }
+  int limit = portable_toolTimeLimit();
+  char text[512];
+  snprintf(text, sizeof(text),
+           "program `%.400s' was stopped at the time limit of %d %s %d times; it is not run again in this run\n",
+           program.c_str(), limit, limit == 1 ? "second" : "seconds", k_timeoutsBeforeGivingUp);
+  if (notice)
+    notice(text);
+  else
+    fputs(text, stderr);
 }
 
 enum WaitResult { WaitEnded, WaitFailed, WaitTimedOut };
@@ -194,19 +345,78 @@ WaitResult waitForChild(pid_t pid, long long deadline, int *raw)
   }
 }
 
-// Ends a program that ran past its time: asked first, killed when it does
-// not stop within the grace, and reaped either way.
+// Ends a program that ran past its time, with whatever it started: the
+// group is asked first (and woken, should a member be stopped), killed when
+// the program does not end within the grace, and the program reaped. The
+// group is killed even when the program ended in time, for what it left
+// running; it is reaped only after that, so its id names no other group.
 void endChild(pid_t pid)
 {
+  kill(-pid, SIGTERM);
+  kill(-pid, SIGCONT);
+  long long until = monotonicMs() + k_terminateGraceMs;
+  for (long long pause = 1; !hasEnded(pid) && monotonicMs() < until; pause = pause < 50 ? pause * 2 : 50)
+    portable_sleep(static_cast<int>(pause));
+  kill(-pid, SIGKILL);
   int raw = 0;
-  kill(pid, SIGTERM);
-  if (waitForChild(pid, monotonicMs() + k_terminateGraceMs, &raw) != WaitTimedOut) return;
-  kill(pid, SIGKILL);
   waitForChild(pid, 0, &raw);
 }
 
 // The status of a reaped child as portable_system gives it.
 int childStatus(int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : raw; }
+
+// Whether the started child `pid` has ended (waiting for it when `block`),
+// ended at `deadline` (0: none) when it runs past it. Once it has, it is
+// reaped and forgotten, `*raw` holds its wait status and the result says
+// how the wait ended.
+bool awaitChild(pid_t pid, bool block, long long deadline, WaitResult *result, int *raw)
+{
+  *raw = 0;
+  if (block)
+  {
+    *result = waitForChild(pid, deadline, raw);
+  }
+  else
+  {
+    bool ended = false;
+    *result = reapIfEnded(pid, raw, &ended);
+    if (*result == WaitEnded && !ended)
+    {
+      if (deadline == 0 || monotonicMs() < deadline) return false;
+      *result = WaitTimedOut;
+    }
+  }
+  if (*result == WaitTimedOut) endChild(pid);
+  removeChild(-pid);
+  noteEnded(pid, *result == WaitTimedOut);
+  return true;
+}
+
+// Starts `file` as spawnProgram does, unless the program `program` was
+// given up; the child's id, or -1 with `*status` set as portable_system
+// would give it.
+pid_t startTool(const std::string &program, const char *file, bool searchPath, char *const *argv, const char *dir,
+                int outFd, int errFd, int *status)
+{
+  *status = -1;
+  if (givenUp(program))
+  {
+    *status = PORTABLE_NOT_RUN;
+    return -1;
+  }
+  // What this process buffered goes out first: a child writing to the same
+  // terminal or file would otherwise cut into a line written before it.
+  fflush(nullptr);
+  pid_t pid = -1;
+  int rc = spawnProgram(file, searchPath, argv, dir, outFd, errFd, &pid);
+  if (rc != 0)
+  {
+    *status = startFailureStatus(rc);
+    return -1;
+  }
+  noteStarted(pid, program);
+  return pid;
+}
 
 } // namespace
 
@@ -216,24 +426,15 @@ int portable_system(const char *command, const char *args, bool)
 {
   if (command == 0) return 1;
   // No program to start (the shell would say "permission denied" of it).
-  if (programName(command).isEmpty()) return 127;
+  QCString program = programName(command);
+  if (program.isEmpty()) return 127;
   QCString cmdLine = buildCommandLine(command, args);
   Debug::print(Debug::ExtCmd, 0, "Executing external command `%s`\n", qTextOrEmpty(cmdLine));
-
-  // What this process buffered goes out first: a child writing to the same
-  // terminal or file would otherwise cut into a line written before it.
-  fflush(nullptr);
   long long deadline = portable_toolDeadline();
-  pid_t pid = 0;
-  int rc = spawnShell(cmdLine, &pid);
-  if (rc != 0)
-  {
-    // The shell could not be executed (what the child reports as 127);
-    // anything else means no process could be made.
-    if (rc == ENOENT || rc == EACCES || rc == ENOEXEC || rc == ENOTDIR) return 127;
-    return -1;
-  }
+  ShellWords words(cmdLine);
   int status = 0;
+  pid_t pid = startTool(qTextOrEmpty(program), "/bin/sh", false, words.argv, nullptr, -1, -1, &status);
+  if (pid == -1) return status;
   portable_processEnded(pid, true, &status, deadline);
   return status;
 }
@@ -248,29 +449,63 @@ pid_t portable_startProcess(const char *const *argv, const char *dir, int outFd,
     for (const char *const *a = argv; *a; a++) line += QCString(a == argv ? "" : " ") + *a;
     Debug::print(Debug::ExtCmd, 0, "Executing external command `%s`\n", qTextOrEmpty(line));
   }
-  posix_spawn_file_actions_t actions;
-  if (!initFileActions(&actions)) return -1;
-  bool ok = true;
-  if (dir) ok = posix_spawn_file_actions_addchdir_np(&actions, dir) == 0;
-  if (ok && outFd != -1) ok = posix_spawn_file_actions_adddup2(&actions, outFd, 1) == 0;
-  if (ok && errFd != -1) ok = posix_spawn_file_actions_adddup2(&actions, errFd, 2) == 0;
-  posix_spawnattr_t attr;
-  if (!ok || !initSpawnAttributes(&attr))
+  return startTool(argv[0], argv[0], true, const_cast<char *const *>(argv), dir, outFd, errFd, status);
+}
+
+FILE *portable_openFilter(const char *command, const char *args, int *status)
+{
+  *status = -1;
+  if (command == 0) return nullptr;
+  std::string program = command;
+  int out = -1;
+  FILE *f = nullptr;
+  if (givenUp(program))
   {
-    posix_spawn_file_actions_destroy(&actions);
-    return -1;
+    // Read as an empty text; its close tells why.
+    *status = PORTABLE_NOT_RUN;
+    f = fopen("/dev/null", "r");
   }
-  fflush(nullptr);
-  pid_t pid = -1;
-  int rc = posix_spawnp(&pid, argv[0], &actions, &attr, const_cast<char *const *>(argv), environ);
-  posix_spawnattr_destroy(&attr);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0)
+  else if ((out = portable_openCapture()) != -1)
   {
-    if (rc == ENOENT || rc == EACCES || rc == ENOEXEC || rc == ENOTDIR) *status = 127;
-    return -1;
+    QCString cmdLine = QCString(command) + " " + qTextOrEmpty(args);
+    ShellWords words(cmdLine);
+    long long deadline = portable_toolDeadline();
+    pid_t pid = startTool(program, "/bin/sh", false, words.argv, nullptr, out, -1, status);
+    if (pid == -1)
+    {
+      close(out);
+      return nullptr;
+    }
+    WaitResult result = WaitEnded;
+    int raw = 0;
+    awaitChild(pid, true, deadline, &result, &raw);
+    *status = result == WaitTimedOut ? PORTABLE_TIMED_OUT : result == WaitFailed ? -1 : raw;
+    if (lseek(out, 0, SEEK_SET) == 0) f = fdopen(out, "r");
+    if (f == nullptr) close(out);
   }
-  return pid;
+  if (f == nullptr) return nullptr;
+  ToolRecord &r = toolRecord();
+  std::lock_guard<std::mutex> guard(r.lock);
+  r.filters[f] = *status;
+  return f;
+}
+
+int portable_closeFilter(FILE *f)
+{
+  if (f == nullptr) return -1;
+  int status = -1;
+  {
+    ToolRecord &r = toolRecord();
+    std::lock_guard<std::mutex> guard(r.lock);
+    auto it = r.filters.find(f);
+    if (it != r.filters.end())
+    {
+      status = it->second;
+      r.filters.erase(it);
+    }
+  }
+  fclose(f);
+  return status;
 }
 
 int portable_openCapture() { return memfd_create("lumenta-capture", MFD_CLOEXEC); }
@@ -296,32 +531,71 @@ bool portable_readCapture(int fd, std::string &text)
 
 bool portable_processEnded(pid_t pid, bool block, int *status, long long deadline)
 {
-  int raw = 0;
   WaitResult result = WaitEnded;
-  if (block)
-  {
-    result = waitForChild(pid, deadline, &raw);
-  }
-  else
-  {
-    bool ended = false;
-    result = reapIfEnded(pid, &raw, &ended);
-    if (result == WaitEnded && !ended)
-    {
-      if (deadline == 0 || monotonicMs() < deadline) return false;
-      result = WaitTimedOut;
-    }
-  }
+  int raw = 0;
+  if (!awaitChild(pid, block, deadline, &result, &raw)) return false;
   if (result == WaitTimedOut)
-  {
-    endChild(pid);
     *status = PORTABLE_TIMED_OUT;
-  }
   else
-  {
     *status = result == WaitFailed ? -1 : childStatus(raw);
-  }
   return true;
+}
+
+bool portable_toolGivenUp(const char *program) { return program && givenUp(program); }
+
+void portable_setToolNoticeHook(portable_notice_fn fn)
+{
+  ToolRecord &r = toolRecord();
+  std::lock_guard<std::mutex> guard(r.lock);
+  r.notice = fn;
+}
+
+void portable_addChild(pid_t pid)
+{
+  if (pid > 0) addChild(pid);
+}
+
+void portable_removeChild(pid_t pid)
+{
+  if (pid > 0) removeChild(pid);
+}
+
+void portable_forgetChildren()
+{
+  for (std::atomic<pid_t> &slot : g_children) slot.store(0);
+  g_stopping.store(false);
+}
+
+void portable_stopChildren(int graceMs)
+{
+  // Only kill, waitid, clock_gettime and poll below: this runs in signal
+  // handlers.
+  g_stopping.store(true);
+  for (std::atomic<pid_t> &slot : g_children)
+  {
+    pid_t entry = slot.load();
+    if (entry == 0) continue;
+    kill(entry, SIGTERM);
+    kill(entry, SIGCONT);
+  }
+  long long until = monotonicMs() + graceMs;
+  for (;;)
+  {
+    bool running = false;
+    for (std::atomic<pid_t> &slot : g_children)
+    {
+      pid_t entry = slot.load();
+      if (entry != 0 && !hasEnded(entry < 0 ? -entry : entry)) running = true;
+    }
+    if (!running || monotonicMs() >= until) break;
+    poll(nullptr, 0, 10);
+  }
+  // What did not stop, and whatever the programs left in their groups.
+  for (std::atomic<pid_t> &slot : g_children)
+  {
+    pid_t entry = slot.load();
+    if (entry != 0) kill(entry, SIGKILL);
+  }
 }
 
 int portable_toolTimeLimit()
@@ -333,7 +607,13 @@ int portable_toolTimeLimit()
   return fromEnvironment;
 }
 
-void portable_setToolTimeLimit(int seconds) { g_toolTimeLimitOverride.store(seconds > 0 ? seconds : 0); }
+void portable_setToolTimeLimit(int seconds)
+{
+  g_toolTimeLimitOverride.store(seconds > 0 ? seconds : 0);
+  ToolRecord &r = toolRecord();
+  std::lock_guard<std::mutex> guard(r.lock);
+  r.timeouts.clear();
+}
 
 long long portable_toolDeadline() { return monotonicMs() + static_cast<long long>(portable_toolTimeLimit()) * 1000; }
 
@@ -343,6 +623,8 @@ QCString portable_statusText(int status)
   int limit = portable_toolTimeLimit();
   if (status == PORTABLE_TIMED_OUT)
     text.sprintf("stopped after %d %s", limit, limit == 1 ? "second" : "seconds");
+  else if (status == PORTABLE_NOT_RUN)
+    text.sprintf("not run, having been stopped at the time limit %d times", k_timeoutsBeforeGivingUp);
   else
     text.sprintf("exit code=%d", status);
   return text;
@@ -361,10 +643,6 @@ QCString portable_shellQuote(const QCString &word)
   result += '\'';
   return result;
 }
-
-FILE *portable_popen(const char *name, const char *type) { return popen(name, type); }
-
-int portable_pclose(FILE *stream) { return pclose(stream); }
 
 const char *portable_getenv(const char *variable) { return getenv(variable); }
 

@@ -16,22 +16,26 @@ typedef off_t portable_off_t;
 // time limit (portable_toolTimeLimit); no exit code or wait status has
 // this value.
 const int PORTABLE_TIMED_OUT = -2;
+// The status of a program not started because it was stopped at the time
+// limit three times already in this run (see portable_toolGivenUp).
+const int PORTABLE_NOT_RUN = -3;
 
 // Runs the program `command` with the arguments `args` and waits for that
 // child alone. The program (blanks around it dropped, and one pair of double
 // quotes around the whole) is quoted for the shell like an argument, so that
 // none of its characters is interpreted; `args` is shell text. The line
 // "exec <program> <args>" goes to /bin/sh -c, so the child is the program
-// itself. It reads from /dev/null and stays in this process's group.
+// itself. It reads from /dev/null and runs in a process group of its own.
 // Returns the exit code (0 to 255), the raw wait status for a child ended by
 // a signal, 127 when the program or the shell cannot be started, -1 when no
-// process could be made or the wait failed, 1 for a null command, and
-// PORTABLE_TIMED_OUT when the program ran past the tool time limit: it is
-// then asked to stop (SIGTERM) and killed after a short grace.
+// process could be made or the wait failed, 1 for a null command,
+// PORTABLE_TIMED_OUT when the program ran past the tool time limit (its
+// whole group is then asked to stop (SIGTERM) and killed after a short
+// grace), and PORTABLE_NOT_RUN when the program was given up.
 //
 // Every file name, path or text that comes from the input or the output
 // tree must go through portable_shellQuote before it becomes part of
-// `args` (or of a portable_popen command line); only the user's own
+// `args` (or of a filter's arguments); only the user's own
 // configured commands (the filters) run as written.
 int portable_system(const char *command, const char *args, bool commandHasConsole = true);
 // The line portable_system hands to /bin/sh -c for `command` and `args`.
@@ -42,21 +46,34 @@ QCString portable_commandLine(const char *command, const char *args);
 // positive number. Far above what any real graph, chart or formula needs.
 int portable_toolTimeLimit();
 // Test seam: the limit for the runs that follow; 0 gives back the default.
+// Every program given up (see portable_toolGivenUp) may be run again.
 void portable_setToolTimeLimit(int seconds);
 // The moment (for portable_processEnded) by which a program started now
 // must have ended.
 long long portable_toolDeadline();
-// How a failed run ended, for the caller's message: "exit code=N", or
-// "stopped after N seconds" for PORTABLE_TIMED_OUT.
+// How a failed run ended, for the caller's message: "exit code=N",
+// "stopped after N seconds" for PORTABLE_TIMED_OUT, or "not run, having
+// been stopped at the time limit 3 times" for PORTABLE_NOT_RUN.
 QCString portable_statusText(int status);
+
+// Whether `program` (as the caller names it: the configured command of
+// portable_system, argv[0] of portable_startProcess, a filter's command)
+// was stopped at the time limit three times in this run; it is then not
+// started again, and the runs asked for fail at once with PORTABLE_NOT_RUN.
+// The moment a program is given up it is named once through the notice
+// hook (standard error without one).
+bool portable_toolGivenUp(const char *program);
+typedef void (*portable_notice_fn)(const char *text);
+void portable_setToolNoticeHook(portable_notice_fn fn);
 
 // Starting a program without waiting for it. `argv` (null-ended, the
 // program first, looked up in PATH) is handed over word for word, no shell
 // in between; the child reads from /dev/null and runs in the directory
 // `dir` (null: this process's), with its standard output and error written
-// to the open files `outFd` and `errFd` (-1: this process's). The child's id, or -1 with `*status` set as
+// to the open files `outFd` and `errFd` (-1: this process's), in a process
+// group of its own. The child's id, or -1 with `*status` set as
 // portable_system would give it (127: the program could not be executed,
-// -1: no process could be made).
+// -1: no process could be made, PORTABLE_NOT_RUN: the program was given up).
 pid_t portable_startProcess(const char *const *argv, const char *dir, int outFd, int errFd, int *status);
 // A file without a name, to catch a started program's output in and read
 // it back once the program has ended: nothing is made in any folder, so
@@ -74,13 +91,34 @@ bool portable_readCapture(int fd, std::string &text);
 // status PORTABLE_TIMED_OUT; a blocking call waits no longer than that.
 bool portable_processEnded(pid_t pid, bool block, int *status, long long deadline = 0);
 
+// Runs the user's filter: "`command` `args`" goes to /bin/sh -c as written
+// (`args` must be quoted, see portable_shellQuote), reading /dev/null, in a
+// process group of its own, bounded by the tool time limit like every other
+// program. Its output is read through the stream returned (null when it
+// could not be started: `*status` as portable_system's); close it with
+// portable_closeFilter. A filter given up gives an empty stream.
+FILE *portable_openFilter(const char *command, const char *args, int *status);
+// Closes a stream of portable_openFilter and returns how the filter ended:
+// its wait status as pclose gives it, PORTABLE_TIMED_OUT, PORTABLE_NOT_RUN,
+// or -1 when the wait failed.
+int portable_closeFilter(FILE *f);
+
+// The processes an ending run stops besides the programs started here
+// (which are stopped by their groups): the workers a caller forks, added
+// once forked and removed once reaped.
+void portable_addChild(pid_t pid);
+void portable_removeChild(pid_t pid);
+// In a process just forked: the parent's children are not its own.
+void portable_forgetChildren();
+// Stops every program still running (its whole group) and every added
+// child: asked (SIGTERM), then, after at most `graceMs`, killed. No program
+// is started afterwards. Safe in a signal handler (it allocates nothing
+// and takes no lock) and never signals the group of whoever started us.
+void portable_stopChildren(int graceMs);
+
 // `word` quoted for /bin/sh: in single quotes, each single quote written as
 // '\''; the shell hands the program exactly the bytes of `word`.
 QCString portable_shellQuote(const QCString &word);
-
-// The platform's popen and pclose (see portable_system for quoting).
-FILE *portable_popen(const char *name, const char *type);
-int portable_pclose(FILE *stream);
 
 // The process environment.
 const char *portable_getenv(const char *variable);

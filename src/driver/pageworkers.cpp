@@ -35,6 +35,7 @@
 #include "config/options.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
+#include "driver/termination.h"
 #include "graph/figurename.h"
 #include "index/searchindexintf.h"
 #include "qcache.h"
@@ -447,8 +448,6 @@ void pageEndsRun(int status, void *)
 
 void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
 {
-  // An interrupt stops the worker; the parent cleans up.
-  signal(SIGINT, SIG_DFL);
   g_workerLog = log;
   on_exit(pageEndsRun, nullptr);
   captureSharedState();
@@ -837,6 +836,7 @@ pid_t waitMovingIdleWork(pid_t pid, int &status)
     if (moving) moving = g_idleWork();
     pid_t r = waitpid(pid, &status, moving ? WNOHANG : 0);
     if (r < 0 && errno == EINTR) continue;
+    if (r == pid) workerReaped(pid);
     if (r != 0) return r;
     usleep(2000);
   }
@@ -911,7 +911,7 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
     }
     Worker &w = workers[k];
     w.log = tmpfile();
-    if (w.log) w.pid = fork();
+    if (w.log) w.pid = forkWorker();
     if (w.pid == 0) runWorker(tasks, k, w.log);
     started = w.pid > 0;
   }

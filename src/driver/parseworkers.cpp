@@ -35,6 +35,7 @@
 #include "driver/pageworkers.h"
 #include "driver/parsephase.h"
 #include "driver/runstate.h"
+#include "driver/termination.h"
 #include "frontend/scanner.h"
 #include "graph/figurename.h"
 #include "model/entry.h"
@@ -336,7 +337,6 @@ void leaveWorker(int, void *) { _exit(1); }
 // there; logs each record and tells the parent where it is.
 [[noreturn]] void runWorker(Entry *root, size_t worker, int log)
 {
-  signal(SIGINT, SIG_DFL);
   on_exit(leaveWorker, nullptr);
   setMessageCaptureHook(captureMessage);
   pid_t parent = getppid();
@@ -394,6 +394,7 @@ bool workerEnded(std::vector<Worker> &workers, size_t k, bool block)
   {
   }
   if (r == 0) return false;
+  if (r == w.pid) workerReaped(w.pid);
   w.ended = true;
   char why[64];
   if (!describeWorkerEnd(r, status, why, sizeof(why))) return true;
@@ -753,7 +754,7 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
     {
       Worker &w = workers[k];
       w.log = tmpfile();
-      if (w.log) w.pid = fork();
+      if (w.log) w.pid = forkWorker();
       if (w.pid == 0) runWorker(root, k, fileno(w.log));
       if (w.pid <= 0)
       {

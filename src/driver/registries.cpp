@@ -147,6 +147,10 @@ void freeRegistry(T *&registry)
   registry = 0;
 }
 
+// A program the platform layer gave up (it hung too often) is an error of
+// the run.
+void reportToolGivenUp(const char *text) { err("%s", text); }
+
 // A file-name dictionary that no list owns: its sets go with it.
 void freeUnownedFileNames(FileNameDict *&dict)
 {
@@ -166,6 +170,7 @@ void initLumenta()
 
   Lumenta::runningTime.start();
   setRunningTimeHook(runningTimeMs);
+  portable_setToolNoticeHook(reportToolGivenUp);
   initPreprocessor();
 
   Lumenta::parserManager = new ParserManager;

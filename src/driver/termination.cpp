@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "qdir.h"
+#include "qglobal.h"
+#include "base/portable.h"
 #include "config/options.h"
 #include "config/message.h"
 #include "driver/runstate.h"
@@ -14,21 +16,55 @@
 namespace
 {
 
-// The interrupt handler runs in signal context, where neither the reporters
-// nor the containers may be used: everything it needs is prepared here
-// beforehand as plain bytes, and it only calls write, unlink, killpg and
-// _exit.
+// The stop handler runs in signal context (and after a failed allocation),
+// where neither the reporters nor the containers may be used: everything
+// it needs is prepared here beforehand as plain bytes, and it only calls
+// write, unlink, kill, waitid, poll and _exit.
 const char k_cleanUpText[] = "Cleaning up...\n";
 volatile sig_atomic_t g_stopQuiet = 0;
+// In a worker process: its parent owns the stores and reports.
+volatile sig_atomic_t g_inWorker = 0;
 // Written only by the main thread, which the handler interrupts and never
 // returns to: it sees either the old name or the new one, never one freed.
 char *volatile g_stopEntryDB = nullptr;
 char *volatile g_stopObjDB = nullptr;
 
+// How long the programs and workers of a stopped run get to end before
+// they are killed; a worker's own programs get less, so that it is done
+// before its parent kills it.
+const int k_stopGraceMs = 2000;
+const int k_workerStopGraceMs = 1000;
+
+// The signals that stop a run.
+const int k_stopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+
 char *preparedCopy(const char *s)
 {
   if (s == nullptr || *s == '\0') return nullptr;
   return strdup(s);
+}
+
+// Removes the stores and stops what the run started; safe in a signal
+// handler.
+void stopRunNow()
+{
+  const char *entryDB = g_stopEntryDB;
+  const char *objDB = g_stopObjDB;
+  if (entryDB) unlink(entryDB);
+  if (objDB) unlink(objDB);
+  portable_stopChildren(g_inWorker ? k_workerStopGraceMs : k_stopGraceMs);
+}
+
+void setStopAction(void (*action)(int))
+{
+  struct sigaction sa;
+  memset(&sa, 0, sizeof(sa));
+  sa.sa_handler = action;
+  // A second stop signal waits until the first has ended the process.
+  sigemptyset(&sa.sa_mask);
+  for (int sig : k_stopSignals) sigaddset(&sa.sa_mask, sig);
+  sa.sa_flags = 0;
+  for (int sig : k_stopSignals) sigaction(sig, &sa, nullptr);
 }
 
 } // namespace
@@ -46,35 +82,28 @@ void exitLumenta()
   msg("Exiting...\n");
   removeStoreFile(Lumenta::entryDBFileName);
   removeStoreFile(Lumenta::objDBFileName);
+  // A run that ends early leaves no program of its own running.
+  portable_stopChildren(k_stopGraceMs);
 }
 
 void stopLumenta(int)
 {
-  if (!g_stopQuiet)
+  // A broken pipe is reported too: the message may reach a terminal or a
+  // log when only the standard output was cut.
+  if (!g_stopQuiet && !g_inWorker)
   {
     ssize_t n = write(STDOUT_FILENO, k_cleanUpText, sizeof(k_cleanUpText) - 1);
     (void)n;
   }
-  const char *entryDB = g_stopEntryDB;
-  const char *objDB = g_stopObjDB;
-  if (entryDB) unlink(entryDB);
-  if (objDB) unlink(objDB);
-  // Running external tools (filters, dot) share the process group.
-  killpg(0, SIGINT);
+  stopRunNow();
   _exit(1);
 }
 
 void installStopHandler()
 {
   g_stopQuiet = options().QUIET ? 1 : 0;
-  struct sigaction sa;
-  memset(&sa, 0, sizeof(sa));
-  sa.sa_handler = stopLumenta;
-  sigemptyset(&sa.sa_mask);
-  // SIGINT stays blocked while the handler runs, so the signal it sends to
-  // its own group is still pending when it ends the process.
-  sa.sa_flags = 0;
-  sigaction(SIGINT, &sa, nullptr);
+  setStopAction(stopLumenta);
+  qSetOutOfMemoryCleanup(stopRunNow);
 }
 
 void stopHandlerStoreNames(const char *entryDBFileName, const char *objDBFileName)
@@ -89,3 +118,33 @@ void stopHandlerStoreNames(const char *entryDBFileName, const char *objDBFileNam
   free(oldEntryDB);
   free(oldObjDB);
 }
+
+pid_t forkWorker()
+{
+  // No stop signal between the fork and the worker's record: the handler
+  // of either process would miss the other.
+  sigset_t stops, old;
+  sigemptyset(&stops);
+  for (int sig : k_stopSignals) sigaddset(&stops, sig);
+  sigprocmask(SIG_BLOCK, &stops, &old);
+  pid_t pid = fork();
+  if (pid == 0)
+  {
+    // The stores and the programs running are the parent's; a stopped
+    // worker stops only what it started itself, and says nothing.
+    g_inWorker = 1;
+    g_stopEntryDB = nullptr;
+    g_stopObjDB = nullptr;
+    portable_forgetChildren();
+    setStopAction(stopLumenta);
+    qSetOutOfMemoryCleanup(stopRunNow);
+  }
+  else if (pid > 0)
+  {
+    portable_addChild(pid);
+  }
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+  return pid;
+}
+
+void workerReaped(pid_t pid) { portable_removeChild(pid); }

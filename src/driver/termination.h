@@ -1,18 +1,28 @@
 // How a run ends early: the exit handler that removes the temporary stores
-// and the interrupt handler.
+// and the handler of the signals that stop a run.
 #ifndef DRIVER_TERMINATION_H
 #define DRIVER_TERMINATION_H
 
-//! Exit handler: unless the run completed, prints "Exiting..." and removes
-//! both store files.
+#include <sys/types.h>
+
+//! Exit handler: unless the run completed, prints "Exiting...", removes
+//! both store files and stops the programs and workers still running.
 void exitLumenta();
-//! SIGINT handler: prints "Cleaning up...", removes both store files,
-//! interrupts the process group and ends with status 1.
+//! Handler of SIGINT, SIGTERM, SIGHUP and SIGPIPE: prints "Cleaning up...",
+//! removes both store files, stops the run's own workers and programs
+//! (never the group of whoever started the run) and ends with status 1.
 void stopLumenta(int sig);
-//! Installs stopLumenta for SIGINT. The store names are not known yet; the
-//! handler removes nothing until stopHandlerStoreNames has run.
+//! Installs stopLumenta for those signals, and the same clean-up for a
+//! failed allocation. The store names are not known yet; the handler
+//! removes nothing until stopHandlerStoreNames has run.
 void installStopHandler();
-//! Hands the store names to the interrupt handler.
+//! Hands the store names to the stop handler.
 void stopHandlerStoreNames(const char *entryDBFileName, const char *objDBFileName);
+//! fork() for a worker process: the parent's stop handler stops the worker
+//! as well; a stopped worker stops the programs it started and nothing
+//! else, and leaves the stores and the messages to its parent.
+pid_t forkWorker();
+//! To be called once a worker of forkWorker has been reaped.
+void workerReaped(pid_t pid);
 
 #endif

@@ -232,7 +232,14 @@ void FileDef::acquireFileVersion()
   const int bufSize = 1024;
   char buf[bufSize + 1];
   size_t numRead = fread(buf, 1, bufSize, f);
-  portable_pclose(f);
+  int status = portable_closeFilter(f);
+  // A filter stopped at the time limit has said nothing worth keeping.
+  if (status == PORTABLE_TIMED_OUT || status == PORTABLE_NOT_RUN)
+  {
+    err("filter `%s' for the version of file %s was %s\n", cmdLine.data(), m_filePath.data(),
+        portable_statusText(status).data());
+    numRead = 0;
+  }
   if (numRead > 0)
   {
     buf[numRead] = '\0';

@@ -266,6 +266,10 @@ PngWriteStatus writeFileBytes(const char *fileName, const uchar *buf, size_t siz
   return out.commit() ? PngWritten : PngRefused;
 }
 
+// LodePNG's error for a failed allocation, which the deflate below gives
+// for one as well.
+const unsigned k_pngOutOfMemory = 83;
+
 // The image data stream, deflated by zlib at its default level: files of
 // about the size LodePNG's own deflate wrote, in a fraction of its time
 // (that deflate was most of what a class diagram cost). The result is
@@ -278,10 +282,11 @@ unsigned zlibCompress(unsigned char **out, size_t *outSize, const unsigned char 
   if (inSize > UINT_MAX) return 1; // one call of deflate takes at most this much
   z_stream zs;
   memset(&zs, 0, sizeof(zs));
-  if (deflateInit(&zs, Z_DEFAULT_COMPRESSION) != Z_OK) return 1;
+  int rc = deflateInit(&zs, Z_DEFAULT_COMPRESSION);
+  if (rc != Z_OK) return rc == Z_MEM_ERROR ? k_pngOutOfMemory : 1;
   const uLong bound = deflateBound(&zs, static_cast<uLong>(inSize));
   unsigned char *buf = static_cast<unsigned char *>(malloc(bound));
-  int rc = Z_MEM_ERROR;
+  rc = Z_MEM_ERROR;
   if (buf != 0)
   {
     zs.next_in = const_cast<Bytef *>(in);
@@ -295,7 +300,7 @@ unsigned zlibCompress(unsigned char **out, size_t *outSize, const unsigned char 
   if (rc != Z_STREAM_END)
   {
     free(buf);
-    return 1;
+    return rc == Z_MEM_ERROR ? k_pngOutOfMemory : 1;
   }
   *out = buf;
   *outSize = written;
@@ -332,9 +337,12 @@ unsigned encodePng(unsigned char **png, size_t *pngSize, const uchar *pixels, in
   return error;
 }
 
-// Writes what encodePng made (and frees it).
+// Writes what encodePng made (and frees it). An image that could not be
+// encoded for want of memory ends the run as every failed allocation does,
+// rather than being one of thousands of images reported unwritten.
 PngWriteStatus writeEncoded(const char *fileName, unsigned error, unsigned char *png, size_t pngSize)
 {
+  if (error == k_pngOutOfMemory) qt_out_of_memory();
   PngWriteStatus status = error == 0 ? writeFileBytes(fileName, png, pngSize) : PngNotWritten;
   free(png);
   return status;

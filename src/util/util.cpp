@@ -76,22 +76,33 @@ QCString getFileFilter(const char *name, bool isSourceCode)
   return filterName;
 }
 
-// Starts `filter` on `fileName`; the file name is quoted for the shell, the
+// Runs `filter` on `fileName`; the file name is quoted for the shell, the
 // user's command runs as written.
 FILE *openFilter(const QCString &filter, const char *fileName, QCString &cmdLine)
 {
-  cmdLine = filter + " " + portable_shellQuote(fileName);
+  QCString quoted = portable_shellQuote(fileName);
+  cmdLine = filter + " " + quoted;
   Debug::print(Debug::ExtCmd, 0, "Executing popen(`%s`)\n", cmdLine.data());
-  return portable_popen(cmdLine, "r");
+  int status = 0;
+  return portable_openFilter(filter, quoted, &status);
 }
 
-// Closes the pipe of a filter; a filter that failed is reported, so a file
-// is never documented from the half or empty output of a broken filter.
+// Closes the stream of a filter; a filter that failed is reported, so a
+// file is never documented from the half or empty output of a broken or
+// stopped filter.
 bool closeFilter(FILE *f, const QCString &cmdLine, const char *fileName)
 {
-  int status = portable_pclose(f);
+  int status = portable_closeFilter(f);
   if (status == 0) return TRUE;
-  if (status != -1 && WIFEXITED(status))
+  if (status == PORTABLE_TIMED_OUT)
+  {
+    err("filter `%s' was %s while reading file %s\n", cmdLine.data(), portable_statusText(status).data(), fileName);
+  }
+  else if (status == PORTABLE_NOT_RUN)
+  {
+    err("filter `%s' for file %s was %s\n", cmdLine.data(), fileName, portable_statusText(status).data());
+  }
+  else if (status != -1 && WIFEXITED(status))
   {
     err("filter `%s' failed with exit status %d while reading file %s\n", cmdLine.data(), WEXITSTATUS(status),
         fileName);

@@ -1,37 +1,92 @@
-# An interrupt while files are parsed: the run cleans up its stores,
-# interrupts its process group (the running input filter) and ends with
-# status 1, without the exit handler's "Exiting...".
+# A signal that stops the run (SIGINT, SIGTERM, SIGHUP) while files are
+# parsed: the run cleans up its stores, stops the programs it started (the
+# running input filter) and ends with status 1, without the exit handler's
+# "Exiting...". It never signals the process group of whoever started it,
+# and a run cut off by a broken pipe cleans up as well.
 command -v setsid >/dev/null || { echo "setsid missing: skipping"; exit 0; }
 
 mkdir out
 echo 'int a;' > a.cpp
-# The filter is slow, so the interrupt arrives while the file is read.
-printf 'INPUT = a.cpp\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nINPUT_FILTER = "sleep 30; cat"\n' > Vezuzida
+echo 'int b;' > b.cpp
+# The filter is slow, so the signal arrives while the first file is read,
+# with the parse workers waiting for it.
+printf 'INPUT = a.cpp b.cpp\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nINPUT_FILTER = "sleep 30; cat"\n' > Vezuzida
+export LUMENTA_JOBS=2
 
-# In a session of its own the run's process group holds only it and its
-# children.
-setsid "$LUMENTA" >out.txt 2>err.txt &
-pid=$!
-for _ in $(seq 1 200); do
-  [ -e "out/lumenta_entrydb_$pid.tmp" ] && pgrep -s "$pid" sleep >/dev/null 2>&1 && break
-  sleep 0.05
+# wait_for_stores PID: until the run PID has made its stores and started
+# the filter (a sleep of the session SESSION).
+wait_for_stores() {
+  for _ in $(seq 1 200); do
+    [ -e "out/lumenta_entrydb_$1.tmp" ] && pgrep -s "$2" sleep >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  [ -e "out/lumenta_objdb_$1.tmp" ] || fail "symbol store not made: $(ls out)"
+  [ -e "out/lumenta_entrydb_$1.tmp" ] || fail "entry store not made: $(ls out)"
+}
+
+for sig in INT TERM HUP; do
+  rm -f out/*.tmp
+  # In a session of its own the run's processes are easy to find.
+  setsid "$LUMENTA" >out.txt 2>err.txt &
+  pid=$!
+  wait_for_stores "$pid" "$pid"
+  started=$SECONDS
+  kill -"$sig" "$pid"
+  set +e
+  wait "$pid"
+  rc=$?
+  set -e
+  expect_eq "status after SIG$sig" 1 "$rc"
+  grep -qxF 'Cleaning up...' out.txt || fail "no clean-up message after SIG$sig: $(cat out.txt)"
+  grep -q 'Exiting' out.txt && fail "exit handler ran as well after SIG$sig"
+  expect_eq "stores left after SIG$sig" "" "$(ls out | grep '\.tmp$' || true)"
+  # The filter was stopped too: the run did not wait for its 30 seconds.
+  [ $((SECONDS - started)) -lt 20 ] || fail "the filter was not stopped after SIG$sig"
+  # (Children left as zombies for the reaper are gone all the same.)
+  sleep 0.5
+  alive="$(ps -e -o sid=,stat=,args= | awk -v s="$pid" '$1 == s && $2 !~ /^Z/')"
+  expect_eq "processes of the run's session after SIG$sig" "" "$alive"
 done
-[ -e "out/lumenta_objdb_$pid.tmp" ] || fail "symbol store not made: $(ls out)"
-[ -e "out/lumenta_entrydb_$pid.tmp" ] || fail "entry store not made: $(ls out)"
-started=$SECONDS
-kill -INT "$pid"
-set +e
+
+# A supervisor (a CI step, a make) started with setsid runs the program in
+# its own process group and interrupts the program alone: no signal reaches
+# the supervisor, which sees the program's status.
+rm -f out/*.tmp
+cat > supervise.sh <<'SH'
+echo "$$" > supervisor.pid
+trap 'echo "the supervisor got SIGINT" >> supervisor.txt' INT
+"$LUMENTA" >sup_out.txt 2>sup_err.txt &
+pid=$!
+echo "$pid" > lumenta.pid
+# (A trapped signal ends the first wait early.)
 wait "$pid"
-rc=$?
+wait "$pid"
+echo "ended $?" >> supervisor.txt
+echo done > supervisor.done
+SH
+# Started in the foreground and forked by setsid, so that the supervisor
+# does not begin with SIGINT ignored as a background job of this script
+# would (its trap would then be void).
+setsid -f bash supervise.sh
+for _ in $(seq 1 100); do [ -s lumenta.pid ] && break; sleep 0.05; done
+pid=$(cat lumenta.pid)
+wait_for_stores "$pid" "$(cat supervisor.pid)"
+kill -INT "$pid"
+for _ in $(seq 1 200); do [ -e supervisor.done ] && break; sleep 0.05; done
+[ -e supervisor.done ] || fail "the supervisor did not end: $(cat supervisor.txt 2>/dev/null)"
+expect_eq "what the supervisor saw" "ended 1" "$(cat supervisor.txt 2>/dev/null)"
+expect_eq "stores left (supervised)" "" "$(ls out | grep '\.tmp$' || true)"
+
+# Output cut off by the reader (`| head -1`): the stores in the working
+# folder are removed and the status is not success.
+mkdir many
+for i in $(seq 1 300); do echo "/** v$i */ int v$i;" > "many/f$i.c"; done
+printf 'INPUT = many\nGENERATE_LATEX = NO\nGENERATE_HTML = NO\nGENERATE_XML = YES\n' > Vpipe
+set +e
+"$LUMENTA" Vpipe 2>pipe_err.txt | head -1 > head.txt
+rcs=("${PIPESTATUS[@]}")
 set -e
-expect_eq "interrupt status" 1 "$rc"
-grep -qxF 'Cleaning up...' out.txt || fail "no clean-up message: $(cat out.txt)"
-grep -q 'Exiting' out.txt && fail "exit handler ran as well"
-expect_eq "stores left" "" "$(ls out | grep '\.tmp$' || true)"
-# The filter was interrupted too: the run did not wait for its 30 seconds.
-[ $((SECONDS - started)) -lt 20 ] || fail "the filter was not interrupted"
-# (Children left as zombies for the reaper are gone all the same.)
-sleep 0.5
-alive="$(ps -e -o sid=,stat=,args= | awk -v s="$pid" '$1 == s && $2 !~ /^Z/')"
-expect_eq "processes of the run's session" "" "$alive"
+[ -s head.txt ] || fail "no first line"
+[ "${rcs[0]}" != 0 ] || fail "a run cut off by a broken pipe ended with success"
+expect_eq "stores left (broken pipe)" "" "$(ls | grep '^lumenta_.*\.tmp$' || true)"
 true

@@ -1,6 +1,7 @@
 #include "base/portable.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -395,6 +396,194 @@ void fakeClock(long *secs, long *usecs)
 {
   *secs = g_fakeSecs;
   *usecs = g_fakeUsecs;
+}
+
+// Whether `pid` is a process that still runs (a zombie has ended).
+bool running(pid_t pid)
+{
+  std::string stat = TempDir::read("/proc/" + std::to_string(pid) + "/stat");
+  size_t paren = stat.rfind(')');
+  return paren != std::string::npos && paren + 2 < stat.size() && stat[paren + 2] != 'Z';
+}
+
+// Whether `pid` stops running within a few seconds.
+bool endsSoon(pid_t pid)
+{
+  for (int i = 0; i < 200 && running(pid); i++) usleep(10000);
+  return !running(pid);
+}
+
+pid_t pidIn(const std::string &file)
+{
+  for (int i = 0; i < 200 && TempDir::read(file).empty(); i++) usleep(10000);
+  return static_cast<pid_t>(atoi(TempDir::read(file).c_str()));
+}
+
+// A program stopped at the limit is stopped with what it started, in the
+// group of its own it runs in: a helper left in the foreground, and one that
+// ignores the request to stop. Both ways of running a program.
+TEST(PortableSystem, StoppedAtTheLimitWithWhatItStarted)
+{
+  ToolLimitGuard limit(1);
+  TempDir tmp;
+  const char *const helpers[] = {"sleep 60", "(trap '' TERM; exec sleep 60)"};
+  for (const char *helper : helpers)
+  {
+    portable_setToolTimeLimit(1); // "sh" is not given up
+    std::string pidFile = tmp.file("pid");
+    unlink(pidFile.c_str());
+    std::string script = std::string(helper) + " & echo $! > \"$1\"; wait";
+    QCString args = "-c " + portable_shellQuote(script.c_str()) + " sh " + portable_shellQuote(pidFile.c_str());
+    EXPECT_EQ(portable_system("sh", args), PORTABLE_TIMED_OUT) << helper;
+    pid_t child = pidIn(pidFile);
+    ASSERT_GT(child, 0) << helper;
+    EXPECT_TRUE(endsSoon(child)) << helper << " left running";
+
+    unlink(pidFile.c_str());
+    const char *argv[] = {"sh", "-c", script.c_str(), "sh", pidFile.c_str(), nullptr};
+    int status = 0;
+    pid_t pid = portable_startProcess(argv, nullptr, -1, -1, &status);
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(getpgid(pid), pid); // a group of its own
+    EXPECT_NE(getpgid(pid), getpgid(0));
+    child = pidIn(pidFile);
+    ASSERT_TRUE(portable_processEnded(pid, true, &status, portable_toolDeadline()));
+    EXPECT_EQ(status, PORTABLE_TIMED_OUT);
+    EXPECT_TRUE(endsSoon(child)) << helper << " left running (started)";
+  }
+}
+
+std::vector<std::string> g_notices;
+void recordNotice(const char *text) { g_notices.push_back(text); }
+
+// A program that hangs is stopped at the limit three times, then given up:
+// named once, and every later run fails at once without starting it.
+TEST(PortableSystem, ProgramStoppedThreeTimesIsGivenUp)
+{
+  ToolLimitGuard limit(1);
+  g_notices.clear();
+  portable_setToolNoticeHook(recordNotice);
+  TempDir tmp;
+  std::string hang = tmp.file("hang tool");
+  TempDir::writeFile(hang, "#!/bin/sh\necho run >> \"$(dirname \"$0\")/runs\"\nexec sleep 60\n");
+  chmod(hang.c_str(), 0755);
+  for (int i = 0; i < 3; i++) EXPECT_EQ(portable_system(hang.c_str(), ""), PORTABLE_TIMED_OUT) << i;
+  EXPECT_TRUE(portable_toolGivenUp(hang.c_str()));
+  EXPECT_FALSE(portable_toolGivenUp("sh"));
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(portable_system(("\"" + hang + "\"").c_str(), ""), PORTABLE_NOT_RUN);
+  const char *argv[] = {hang.c_str(), nullptr};
+  int status = 0;
+  EXPECT_EQ(portable_startProcess(argv, nullptr, -1, -1, &status), -1);
+  EXPECT_EQ(status, PORTABLE_NOT_RUN);
+  EXPECT_LT(secondsSince(start), 0.5);
+  EXPECT_EQ(TempDir::read(tmp.file("runs")), "run\nrun\nrun\n");
+  ASSERT_EQ(g_notices.size(), 1u);
+  EXPECT_EQ(g_notices[0],
+            "program `" + hang + "' was stopped at the time limit of 1 second 3 times; it is not run again in this run\n");
+  EXPECT_EQ(portable_statusText(PORTABLE_NOT_RUN), "not run, having been stopped at the time limit 3 times");
+  EXPECT_EQ(portable_system("sh", "-c 'exit 5'"), 5); // other programs run on
+  portable_setToolNoticeHook(nullptr);
+  portable_setToolTimeLimit(2);
+  EXPECT_FALSE(portable_toolGivenUp(hang.c_str()));
+}
+
+// What a filter wrote, and how it ended.
+int runFilter(const char *command, const std::string &file, std::string &text)
+{
+  int status = 0;
+  FILE *f = portable_openFilter(command, portable_shellQuote(file.c_str()), &status);
+  text.clear();
+  if (f == nullptr) return 1000 + status;
+  for (int c; (c = fgetc(f)) != EOF;) text += static_cast<char>(c);
+  return portable_closeFilter(f);
+}
+
+// A filter runs as the user wrote it on the quoted file name, reads nothing
+// of ours (our standard input is a pipe that never ends here), and is
+// bounded by the tool limit like every other program, then given up.
+TEST(PortableFilter, QuotedBoundedAndReadingNothing)
+{
+  ToolLimitGuard limit(1);
+  TempDir tmp;
+  std::string file = tmp.file("it's $(touch PWNED) `x`.c");
+  TempDir::writeFile(file, "int a;\n");
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  int savedIn = dup(0);
+  ASSERT_EQ(dup2(fds[0], 0), 0);
+  ASSERT_EQ(write(fds[1], "answer\n", 7), 7);
+  std::string text;
+  int plain = runFilter("cat", file, text);
+  std::string plainText = text;
+  int asking = runFilter("read x; echo \"got:$x\"; cat", file, text);
+  std::string askingText = text;
+  dup2(savedIn, 0);
+  close(savedIn);
+  close(fds[0]);
+  close(fds[1]);
+  EXPECT_EQ(plain, 0);
+  EXPECT_EQ(plainText, "int a;\n");
+  EXPECT_EQ(asking, 0);
+  EXPECT_EQ(askingText, "got:\nint a;\n");
+  EXPECT_FALSE(std::filesystem::exists(tmp.file("PWNED")));
+  EXPECT_FALSE(std::filesystem::exists("PWNED"));
+
+  int failed = runFilter("exit 3; cat", file, text);
+  EXPECT_TRUE(WIFEXITED(failed) && WEXITSTATUS(failed) == 3) << failed;
+
+  auto start = std::chrono::steady_clock::now();
+  const char *hang = "sleep 60; cat";
+  for (int i = 0; i < 3; i++) EXPECT_EQ(runFilter(hang, file, text), PORTABLE_TIMED_OUT) << i;
+  EXPECT_LT(secondsSince(start), 12.0);
+  start = std::chrono::steady_clock::now();
+  EXPECT_EQ(runFilter(hang, file, text), PORTABLE_NOT_RUN);
+  EXPECT_EQ(text, "");
+  EXPECT_LT(secondsSince(start), 0.5);
+  EXPECT_EQ(runFilter("cat", file, text), 0);
+}
+
+// An ending run stops its programs (whole groups) and the workers it
+// forked, killing what ignores the request, and nothing else: a process of
+// the caller's group that it did not start lives on. Run in a child, as
+// nothing is started after the stop.
+[[noreturn]] void stopChildrenAndCheck()
+{
+  TempDir tmp;
+  std::string pidFile = tmp.file("pid");
+  const char *argv[] = {"sh", "-c", "(trap '' TERM; exec sleep 60) & echo $! > \"$1\"; wait", "sh", pidFile.c_str(),
+                        nullptr};
+  int status = 0;
+  pid_t tool = portable_startProcess(argv, nullptr, -1, -1, &status);
+  pid_t helper = pidIn(pidFile);
+  pid_t worker = fork();
+  if (worker == 0)
+  {
+    signal(SIGTERM, SIG_IGN);
+    for (;;) pause();
+  }
+  portable_addChild(worker);
+  pid_t bystander = fork();
+  if (bystander == 0)
+  {
+    for (;;) pause();
+  }
+  usleep(100000);
+  portable_stopChildren(500);
+  bool ok = tool > 0 && helper > 0 && endsSoon(tool) && endsSoon(helper) && endsSoon(worker) && running(bystander);
+  const char *again[] = {"true", nullptr};
+  ok = ok && portable_startProcess(again, nullptr, -1, -1, &status) == -1;
+  kill(bystander, SIGKILL);
+  _exit(ok ? 0 : 1);
+}
+
+// An ending run stops its programs (whole groups) and the workers it
+// forked, killing what ignores the request, and nothing else: a process of
+// the caller's group that it did not start lives on; nothing is started
+// after. Run in a child, as the stop is for good.
+TEST(PortableStopChildrenDeathTest, StopsOwnProcessesOnly)
+{
+  EXPECT_EXIT(stopChildrenAndCheck(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(PortableSeams, ToolTimerAccumulatesUnderAFixedClock)

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <new>
+#include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "qglobal.h"
@@ -87,16 +89,6 @@ TEST_F(Diagnostics, FailedAssertWarnsAndContinues)
   EXPECT_EQ(g_messages[1].text, "ASSERT: \"wordSize!=0\" in qglobal_test.cpp (" + std::to_string(textLine) + ")");
 }
 
-TEST_F(Diagnostics, OutOfMemoryCheckIsFatal)
-{
-  EXPECT_TRUE(qt_check_pointer(false, "/x/y/qlist.cpp", 7));
-  EXPECT_TRUE(g_messages.empty());
-  EXPECT_TRUE(qt_check_pointer(true, "/x/y/qlist.cpp", 7));
-  ASSERT_EQ(g_messages.size(), 1u);
-  EXPECT_EQ(g_messages[0].kind, QtFatalMsg);
-  EXPECT_EQ(g_messages[0].text, "In file qlist.cpp, line 7: Out of memory");
-}
-
 TEST(DiagnosticsDeathTest, WithoutHandlerToStandardError)
 {
   ::testing::internal::CaptureStderr();
@@ -105,20 +97,52 @@ TEST(DiagnosticsDeathTest, WithoutHandlerToStandardError)
   EXPECT_DEATH(qFatal("boom %d", 7), "boom 7");
 }
 
-TEST(DiagnosticsDeathTest, FailedNewIsFatalAndNeverReturns)
+// A failed allocation ends the run with one error on standard error and
+// status 1 (not a signal), after the run's clean-up, whatever message
+// handler is installed (formatting into it would need memory), and however
+// many threads run out at once.
+TEST(DiagnosticsDeathTest, OutOfMemoryEndsTheRunWithOneError)
 {
+  EXPECT_EQ(std::get_new_handler(), &qt_new_handler);
+  EXPECT_TRUE(qt_check_pointer(false, "/x/y/qlist.cpp", 7));
+  const ::testing::ExitedWithCode one(1);
+  const char *const once = "^Error: out of memory\n$";
   // The sanitizers' allocator fails on its own before a handler runs, so the
   // installed handler is called directly.
-  EXPECT_EQ(std::get_new_handler(), &qt_new_handler);
-  EXPECT_DEATH(qt_new_handler(), "Out of memory");
-  EXPECT_DEATH(
+  EXPECT_EXIT(qt_new_handler(), one, once);
+  EXPECT_EXIT(
       {
-        qInstallMsgHandler(
-            [](QtMsgType kind, const char *text) { fprintf(stderr, "handler %d %s\n", (int)kind, text); });
+        qInstallMsgHandler([](QtMsgType, const char *text) { fprintf(stderr, "handler %s\n", text); });
+        qt_check_pointer(true, "/x/y/qlist.cpp", 7);
+      },
+      one, once);
+  EXPECT_EXIT(
+      {
+        qSetOutOfMemoryCleanup([] { fputs("cleaned up\n", stderr); });
         qt_new_handler();
       },
-      "handler 2 .*Out of memory");
+      one, "^Error: out of memory\ncleaned up\n$");
+  EXPECT_EXIT(
+      {
+        std::thread other([] { qt_out_of_memory(); });
+        qt_out_of_memory();
+      },
+      one, once);
 }
+
+#ifndef __SANITIZE_ADDRESS__
+// Without the sanitizers the handler is reached by a real failing `new`.
+TEST(DiagnosticsDeathTest, FailingNewReachesTheHandler)
+{
+  EXPECT_EXIT(
+      {
+        volatile size_t huge = SIZE_MAX / 4;
+        char *p = new char[huge];
+        printf("%p", static_cast<void *>(p));
+      },
+      ::testing::ExitedWithCode(1), "^Error: out of memory\n$");
+}
+#endif
 
 TEST_F(Diagnostics, SysInfoAndVersion)
 {

@@ -1,0 +1,44 @@
+# A run that runs out of memory ends with one clear error, status 1 (not a
+# signal) and its work files removed; no internal message, no image
+# reported unwritten for want of memory. The memory is bounded with
+# `ulimit -v`, which the sanitizers' allocators cannot run under: their
+# builds skip this case (the handler's own test covers them).
+skip() { echo "SKIP: $*"; exit 77; }
+case "${LUMENTA_SANITIZED:-OFF}" in
+  ON | on | 1 | TRUE | YES) skip "a sanitizer build cannot run under a memory limit" ;;
+esac
+
+mkdir src
+awk 'BEGIN {
+  for (f = 0; f < 300; f++) {
+    file = sprintf("src/h%d.h", f)
+    printf "/** @file */\nnamespace n%d {\n", f > file
+    for (c = 0; c < 20; c++) {
+      printf "/** Class %d. */\nclass C%d {\npublic:\n", c, c > file
+      for (m = 0; m < 8; m++) printf "  /** Method %d. @param x the x */\n  int m%d(int x);\n", m, m > file
+      printf "};\n" > file
+    }
+    printf "}\n" > file
+    close(file)
+  }
+}'
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\nQUIET = YES\n' > Vezuzida
+
+# The memory a run needs depends on the machine (threads, allocator), so
+# several limits are tried: each run either completes or ends as above, and
+# at least one runs out.
+ran_out=0
+for mb in 60 80 100 120 140 170; do
+  rm -rf out
+  set +e
+  (ulimit -v $((mb * 1024)); exec "$LUMENTA" Vezuzida >out.txt 2>err.txt)
+  rc=$?
+  set -e
+  [ "$rc" = 0 ] && continue
+  expect_eq "status at $mb MB" 1 "$rc"
+  expect_eq "errors at $mb MB" "Error: out of memory" "$(cat err.txt)"
+  expect_eq "work files left at $mb MB" "" "$(ls out 2>/dev/null | grep '\.tmp$' || true)"
+  ran_out=$((ran_out + 1))
+done
+[ "$ran_out" -gt 0 ] || fail "no limit made the run run out of memory"
+true
