@@ -57,27 +57,13 @@ long long monotonicMs()
   return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-// The program as configured: without the blanks around it and without one
-// pair of double quotes around the whole, the way a path with a blank used
-// to be written.
-QCString programName(const char *command)
-{
-  QCString program = QCString(command).stripWhiteSpace();
-  int len = static_cast<int>(program.length());
-  if (len >= 2 && program.at(0) == '"' && program.at(len - 1) == '"') program = program.mid(1, len - 2);
-  // A relative path starting with '-' would be read as an option of exec
-  // by some shells; the same file named from this folder is not.
-  if (!program.isEmpty() && program.at(0) == '-' && program.find('/') != -1) program.prepend("./");
-  return program;
-}
-
 // The line run by portable_system. The program is quoted like every
 // argument, so no character of a configured path is seen by the shell; the
 // shell replaces itself with the program, so the child waited for (and
 // stopped at the time limit) is the program itself.
 QCString buildCommandLine(const char *command, const char *args)
 {
-  QCString cmd = "exec " + portable_shellQuote(programName(command));
+  QCString cmd = "exec " + portable_shellQuote(portable_programName(command));
   cmd += " ";
   cmd += args;
   return cmd;
@@ -420,13 +406,27 @@ pid_t startTool(const std::string &program, const char *file, bool searchPath, c
 
 } // namespace
 
+// The program as configured: without the blanks around it and without one
+// pair of double quotes around the whole, the way a path with a blank used
+// to be written.
+QCString portable_programName(const char *command)
+{
+  QCString program = QCString(command).stripWhiteSpace();
+  int len = static_cast<int>(program.length());
+  if (len >= 2 && program.at(0) == '"' && program.at(len - 1) == '"') program = program.mid(1, len - 2);
+  // A relative path starting with '-' would be read as an option of exec
+  // by some shells; the same file named from this folder is not.
+  if (!program.isEmpty() && program.at(0) == '-' && program.find('/') != -1) program.prepend("./");
+  return program;
+}
+
 QCString portable_commandLine(const char *command, const char *args) { return buildCommandLine(command, args); }
 
 int portable_system(const char *command, const char *args, bool)
 {
   if (command == 0) return 1;
   // No program to start (the shell would say "permission denied" of it).
-  QCString program = programName(command);
+  QCString program = portable_programName(command);
   if (program.isEmpty()) return 127;
   QCString cmdLine = buildCommandLine(command, args);
   Debug::print(Debug::ExtCmd, 0, "Executing external command `%s`\n", qTextOrEmpty(cmdLine));

@@ -41,6 +41,12 @@ int portable_system(const char *command, const char *args, bool commandHasConsol
 // The line portable_system hands to /bin/sh -c for `command` and `args`.
 QCString portable_commandLine(const char *command, const char *args);
 
+// The program a configured command names: without the blanks around it
+// and one pair of double quotes around the whole (the way a path with a
+// blank used to be written); a relative path starting with '-' is named
+// from this folder, so that no shell reads it as an option.
+QCString portable_programName(const char *command);
+
 // The seconds one run of an external program may take: 600, or the
 // environment variable LUMENTA_TOOL_TIME_LIMIT (read once) when it holds a
 // positive number. Far above what any real graph, chart or formula needs.

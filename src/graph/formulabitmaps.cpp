@@ -540,7 +540,7 @@ void startCutting(PageRun &p, const ScratchDir &dir)
 {
   QCString page;
   page.sprintf("%d", p.pageIndex);
-  std::vector<QCString> words = {"dvips", "-q", "-D", "600", "-E", "-n", "1", "-p", page, "-o", p.base + ".eps", p.dvi};
+  std::vector<QCString> words = {"dvips", "-q", "-R2", "-D", "600", "-E", "-n", "1", "-p", page, "-o", p.base + ".eps", p.dvi};
   p.step = PageRun::Cutting;
   if (!startTool(p, dir, words, p.dvipsStatus)) p.step = PageRun::Finished;
 }
@@ -955,7 +955,7 @@ private:
     page.sprintf("%d", first.pageIndex);
     count.sprintf("%d", (int)(end - m_started));
     // -i -S 1 writes each page to a file of its own: job.001, job.002, ...
-    std::vector<QCString> words = {"dvips", "-q", "-D", "600", "-E", "-i",           "-S",     "1",
+    std::vector<QCString> words = {"dvips", "-q", "-R2", "-D", "600", "-E", "-i", "-S", "1",
                                    "-p",    page, "-n", count, "-o", c.job + ".cut", first.dvi};
     if (!startWords(c, dir, words, c.status))
     {

@@ -67,14 +67,11 @@ const char *const g_cleanLine =
 
 //! A program name of the configuration (`fallback` when it is empty) as
 //! the first word of a Makefile recipe line: quoted as the program runner
-//! quotes it (blanks around it and one pair of double quotes around the
-//! whole dropped), so that no character of its path is read by the shell,
-//! and each `$` doubled, so that make reads none either.
+//! quotes it, so that no character of its path is read by the shell, and
+//! each `$` doubled, so that make reads none either.
 QCString recipeProgram(const QCString &configured, const char *fallback)
 {
-  QCString program = configured.stripWhiteSpace();
-  int len = (int)program.length();
-  if (len >= 2 && program.at(0) == '"' && program.at(len - 1) == '"') program = program.mid(1, len - 2);
+  QCString program = portable_programName(qTextOrEmpty(configured));
   if (program.isEmpty()) program = fallback;
   return substitute(portable_shellQuote(program), "$", "$$");
 }
