@@ -39,6 +39,7 @@ struct TagMemberInfo
   Protection prot = Public;
   Specifier virt = Normal;
   bool isStatic = false;
+  int line = 0; // where the element starts, for the warning when it has no name
 };
 
 struct TagIncludeInfo
