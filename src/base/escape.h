@@ -14,10 +14,7 @@ inline bool isId(int c)
 
 //! A control character that neither XML nor HTML text may hold: every C0
 //! character but tab, line feed and carriage return. The escapers drop it.
-inline bool isForbiddenControl(char c)
-{
-  return (unsigned char)c < 0x20 && c != '\t' && c != '\n' && c != '\r';
-}
+inline bool isForbiddenControl(char c) { return (unsigned char)c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
 
 QCString convertToXML(const char *s);
 //! Text and attribute values of HTML: the markup characters as entities,

@@ -516,9 +516,9 @@ TEST_F(FTVHelpTest, NavIndexSortsByTheWholeUrl)
   item(h, "6", "^http://x/a.html"); // kept with its mark
   h.finalize();
   Lines lines = splitLines(file("navtreeindex0.js"));
-  EXPECT_EQ(lines, Lines({"var NAVTREEINDEX0 =", "{", "\"^http://x/a.html\":[5],", "\"a..html#q\":[2],",
-                          "\"a.htm\":[4],", "\"a.html\":[3],", "\"a.html#z\":[0],", "\"a.html_x.html\":[1],",
-                          "\"index.html\":[]", "};"}));
+  EXPECT_EQ(lines,
+            Lines({"var NAVTREEINDEX0 =", "{", "\"^http://x/a.html\":[5],", "\"a..html#q\":[2],", "\"a.htm\":[4],",
+                   "\"a.html\":[3],", "\"a.html#z\":[0],", "\"a.html_x.html\":[1],", "\"index.html\":[]", "};"}));
 }
 
 TEST_F(FTVHelpTest, EmptyTreeHasOnlyTheRootEntry)
@@ -585,8 +585,7 @@ TEST_F(FTVHelpTest, NavIndexSortsBytesUnsignedAndKeepsTiesInTreeOrder)
   h.finalize();
   Lines lines = splitLines(file("navtreeindex0.js"));
   EXPECT_EQ(lines, Lines({"var NAVTREEINDEX0 =", "{", "\"a.html\":[2],", "\"a.html\":[3],", "\"a.html\":[4],",
-                          "\"index.html\":[],", "\"z.html\":[1],",
-                          "\"\xc3\xa9t\xc3\xa9.html\":[0]", "};"}));
+                          "\"index.html\":[],", "\"z.html\":[1],", "\"\xc3\xa9t\xc3\xa9.html\":[0]", "};"}));
 }
 
 // Only the children of the file that could not be made leave the index:

@@ -173,7 +173,7 @@ TEST_F(HtmlMarkupTest, LinkNamesAndTooltipsEscapeAsCharacterByCharacter)
                                "\xc3<\xe2",
                                "tab\there",
                                "ff\fline\nend",
-                               "a\x01" "b\x1f",
+                               "a\001b\037",
                                "#define X 1",
                                "/* open",
                                "\"open",

@@ -44,7 +44,7 @@ TEST_F(UtilTest, ConvertToXmlAndHtml)
       {"&x_1\xc3\xa9;<", "&x_1\xc3\xa9;&lt;", "&amp;x_1\xc3\xa9;&lt;"},
       {"&", "&amp;", "&amp;"},
       // as in XML, a control character of a name is dropped
-      {"a\x01" "b\f\tc\n\x1f", "ab\tc\n", "ab\tc\n"},
+      {"a\001b\f\tc\n\037", "ab\tc\n", "ab\tc\n"},
   };
   for (const auto &c : cases)
   {
