@@ -49,6 +49,7 @@ function foldCode(c)
   if (c == 0x38c) return 0x3cc;
   if (c == 0x38e || c == 0x38f) return c + 0x3f;
   if (c >= 0x391 && c <= 0x3ab && c != 0x3a2) return c + 0x20;
+  if (c == 0x3c2) return 0x3c3; // the final sigma is a small sigma
   if (c >= 0x400 && c <= 0x40f) return c + 0x50;
   if (c >= 0x410 && c <= 0x42f) return c + 0x20;
   return c;

@@ -42,12 +42,9 @@ const char *xmlEscape(char c)
     case '&': return "&amp;";
     case '\'': return "&apos;";
     case '"': return "&quot;";
-    case '\t':
-    case '\n':
-    case '\r': return 0;
     default:
       // No other control character may stand in an XML document at all.
-      return (unsigned char)c < 0x20 ? "" : 0;
+      return isForbiddenControl(c) ? "" : 0;
   }
 }
 
@@ -60,7 +57,9 @@ const char *htmlEscape(char c)
     case '&': return "&amp;";
     case '\'': return "&#39;";
     case '"': return "&quot;";
-    default: return 0;
+    default:
+      // as in XML: a browser shows nothing for it, an XML reader stops
+      return isForbiddenControl(c) ? "" : 0;
   }
 }
 

@@ -12,7 +12,13 @@ inline bool isId(int c)
   return c == '_' || c >= 128 || c < 0 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+//! A control character that neither XML nor HTML text may hold: every C0
+//! character but tab, line feed and carriage return. The escapers drop it.
+inline bool isForbiddenControl(char c) { return (unsigned char)c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+
 QCString convertToXML(const char *s);
+//! Text and attribute values of HTML: the markup characters as entities,
+//! forbidden control characters dropped.
 QCString convertToHtml(const char *s, bool keepEntities = TRUE);
 //! The text of a "..." literal of a script: quotes, backslashes and control
 //! characters escaped, named entities made UTF-8.

@@ -1131,6 +1131,9 @@ static void appendGraphFile(DocNode *parent, QList<DocNode> &children, const QCS
   T *df = new T(parent, g_token->name, g_context);
   children.append(df);
   df->parse();
+  // A figure whose file was not found (reported by the lookup) is left out
+  // of every format: no tool runs for it and no page names its image.
+  if (df->file().isEmpty()) children.removeRef(df);
 }
 
 void DocPara::handleDotFile(const QCString &cmdName) { appendGraphFile<DocDotFile>(this, m_children, cmdName); }

@@ -218,6 +218,18 @@ void searchInputFiles()
   g_s.end();
 }
 
+bool anyInputSourceExists()
+{
+  for (QListIterator<char> it(options().INPUT); const char *s = it.current(); ++it)
+  {
+    QCString path = withoutTrailingSeparator(s);
+    if (path.isEmpty()) continue;
+    QFileInfo fi(QString::fromUtf8(path.data()));
+    if (fi.exists() && fi.isReadable()) return true;
+  }
+  return false;
+}
+
 void readFileOrDirectory(const char *s, FileNameList *fnList, FileNameDict *fnDict, QDict<void> *exclDict,
                          const QStrList *patList, const QStrList *exclPatList, QStrList *resultList,
                          QDict<void> *resultDict, bool recursive, bool errorIfNotExist, QDict<void> *killDict)

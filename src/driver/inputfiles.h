@@ -16,6 +16,9 @@ class QFileInfo;
 
 //! Runs the seven collection steps, each announced and timed.
 void searchInputFiles();
+//! True when a source that INPUT names exists and can be read; when none
+//! does (a run from the wrong folder, say) there is nothing to document.
+bool anyInputSourceExists();
 
 //! Collects the file or directory `s` into whichever of `fnList`, `fnDict`,
 //! `resultList` and `resultDict` are given. `exclDict` holds absolute paths

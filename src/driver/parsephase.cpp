@@ -301,6 +301,14 @@ void parseFile(ParserInterface *parser, Entry *root, EntryNav *rootNav, FileDef 
 void parseInput()
 {
   atexit(exitLumenta);
+  // Checked before anything is written: a site of no sources would look
+  // like a success.
+  if (!anyInputSourceExists())
+  {
+    err("nothing was found to document: none of the sources named by INPUT in the configuration file %s exists\n",
+        g_configFileName.data());
+    endRun();
+  }
   makeOutputDirectory();
   // OUTPUT_DIRECTORY is absolute from here on
   Config::optionsChanged();

@@ -305,6 +305,7 @@ void TagFileParser::startMember(const QXmlAttributes &attrib)
 {
   if (m_curMember) m_memberStack.push_back(m_curMember);
   m_curMember = new TagMemberInfo;
+  m_curMember->line = m_locator ? m_locator->lineNumber() : -1;
   m_curMember->kind = attr(attrib, "kind");
   m_curMember->prot = protectionOf(attr(attrib, "protection"));
   QCString virt = attr(attrib, "virtualness");
@@ -338,6 +339,12 @@ void TagFileParser::endMember()
   TagList<TagMemberInfo> *list = currentMemberList();
   if (m_curMember && m_curMember->refused)
     discard(m_curMember);
+  else if (list && m_curMember && m_curMember->name.stripWhiteSpace().isEmpty())
+  {
+    // no pass could place it: reported here, where the tag file holds it
+    warn(m_inputFileName, m_curMember->line, "Illegal member name found.\n");
+    discard(m_curMember);
+  }
   else if (list && m_curMember)
     file(*list, m_curMember);
   else

@@ -40,6 +40,7 @@ struct TagMemberInfo
   Specifier virt = Normal;
   bool isStatic = false;
   bool refused = false; // a value that cannot be linked safely; warned already
+  int line = 0; // where the element starts, for the warning when it has no name
 };
 
 struct TagIncludeInfo

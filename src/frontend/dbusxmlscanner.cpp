@@ -360,10 +360,21 @@ void DBusXMLHandler::addNamedType(const QCString &type)
     m_namedTypeMap.insert(key, type);
 }
 
+// The comment's text in UTF-8, each NUL a blank as every other reader
+// makes it: as it stands it would end the text there.
+static QCString commentUtf8(const QString &text)
+{
+  if (text.find(QChar::null) == -1) return text.utf8();
+  std::vector<QChar> chars(text.unicode(), text.unicode() + text.length());
+  for (QChar &c : chars)
+    if (c.isNull()) c = QChar(' ');
+  return QString(chars.data(), (uint)chars.size()).utf8();
+}
+
 bool DBusXMLHandler::comment(const QString &text)
 {
   if (m_currentComment) handleComment();
-  m_currentComment.reset(new CommentData(m_fileName, lineNumber(), text.utf8()));
+  m_currentComment.reset(new CommentData(m_fileName, lineNumber(), commentUtf8(text)));
   if (m_currentComment->shouldIgnore)
     m_currentComment.reset();
   else if (m_currentComment->associateWithPrevious)

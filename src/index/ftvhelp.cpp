@@ -20,6 +20,7 @@
 #include "config/options.h"
 #include "config/message.h"
 #include "doc/docparser.h"
+#include "index/index.h"
 #include "model/definition.h"
 #include "model/filedef.h"
 #include "model/lumenta.h"
@@ -1026,7 +1027,10 @@ void generateJSNavTree(const QList<FTVNode> &nodeList)
   t << "\"index" << Lumenta::htmlFileExtension << "\", ";
   const char *ext = sharedTreeText(Lumenta::htmlFileExtension);
   navIndex.push_back(NavIndexEntry{"index", ext, 0, 0});
-  navIndex.push_back(NavIndexEntry{"pages", ext, 0, 0});
+  // pages.html is written only for related pages that have a tab of their
+  // own: anything else would be an entry for a page that is not there.
+  LayoutNavEntry *pagesTab = LayoutDocManager::instance().rootNavEntry()->find(LayoutNavEntry::Pages);
+  if (indexedPages > 0 && pagesTab) navIndex.push_back(NavIndexEntry{"pages", ext, 0, 0});
   bool first = TRUE;
   generateJSTree(navIndex, t, nodeList, 1, first);
   if (first)

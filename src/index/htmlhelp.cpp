@@ -328,6 +328,13 @@ void HtmlHelp::addIndexItem(Definition *context, MemberDef *md, const char *sect
     if (!context) return;
     QCString anchor = sectionAnchor ? QCString(sectionAnchor) : md->anchor();
     QCString cfname = md->getOutputFileBase();
+    if (!md->isLinkable())
+    {
+      // Of an undocumented namespace, say: it has no page and no block of
+      // its own, so the entry leads to the page that lists it.
+      cfname = context->getOutputFileBase();
+      if (!sectionAnchor) anchor = "";
+    }
     QCString level1 = context->name();
     QCString level2 = md->name();
     // The scope's line leads to the scope; the member's anchor is on the

@@ -893,9 +893,14 @@ void addMemberItem(T *scope, MemberDef *md, bool isDir, bool addToIndex)
   // it; a file's page repeats nothing, so its members (namespace and group
   // members among them) point to where they are documented.
   bool own = md->getOuterScope() == scope || scope->definitionType() == Definition::TypeFile;
+  // One that cannot be linked to (of an undocumented namespace, say) has no
+  // page and no block of its own: the entry leads to the scope's page.
+  bool linkable = md->isLinkable();
+  own = own && linkable;
   QCString ref = own ? md->getReference() : scope->getReference();
   QCString file = own ? md->getOutputFileBase() : scope->getOutputFileBase();
-  Lumenta::indexList->addContentsItem(isDir, md->name(), ref, file, md->anchor(), FALSE, addToIndex, 0);
+  Lumenta::indexList->addContentsItem(isDir, md->name(), ref, file, linkable ? md->anchor() : QCString(), FALSE,
+                                      addToIndex, 0);
 }
 
 template <class T>

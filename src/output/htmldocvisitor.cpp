@@ -395,7 +395,8 @@ void HtmlDocVisitor::filter(const char *str)
       case '<': m_t << "&lt;"; break;
       case '>': m_t << "&gt;"; break;
       case '&': m_t << "&amp;"; break;
-      default: m_t << *p;
+      default:
+        if (!isForbiddenControl(*p)) m_t << *p;
     }
   }
 }
@@ -408,7 +409,8 @@ void HtmlDocVisitor::filterQuotedCdataAttr(const char *str)
     {
       case '&': m_t << "&amp;"; break;
       case '"': m_t << "&quot;"; break;
-      default: m_t << *p;
+      default:
+        if (!isForbiddenControl(*p)) m_t << *p;
     }
   }
 }

@@ -16,6 +16,7 @@
 #include "qfileinfo.h"
 #include "qgstring.h"
 #include "base/replacefile.h"
+#include "base/escape.h"
 #include "base/resources.h"
 #include "config/optioncache.h"
 #include "base/substitute.h"
@@ -1392,7 +1393,8 @@ void HtmlGenerator::writeExternalSearchPage()
 namespace
 {
 
-//! The entity of a character that HTML text escapes, or null.
+//! The entity of a character that HTML text escapes, "" for a control
+//! character that the text drops, or null.
 const char *htmlTextEntity(char c)
 {
   switch (c)
@@ -1401,7 +1403,7 @@ const char *htmlTextEntity(char c)
     case '>': return "&gt;";
     case '&': return "&amp;";
     case '"': return "&quot;";
-    default: return 0;
+    default: return isForbiddenControl(c) ? "" : 0;
   }
 }
 
@@ -1414,19 +1416,17 @@ const char *escapedBracket(FTextStream &t, const char *p)
   return p + 2;
 }
 
-//! Writes `s` with every double quote as "&quot;", the rest in blocks.
+//! Writes `s` with every double quote as "&quot;" and the control
+//! characters of no HTML text dropped, the rest in blocks.
 void writeQuoteEscaped(FTextStream &t, const char *s)
 {
   while (*s)
   {
-    const char *q = strchr(s, '"');
-    if (q == 0)
-    {
-      t << s;
-      return;
-    }
+    const char *q = s;
+    while (*q && *q != '"' && !isForbiddenControl(*q)) q++;
     if (q > s) t.device()->writeBlock(s, (uint)(q - s));
-    t << "&quot;";
+    if (*q == 0) return;
+    if (*q == '"') t << "&quot;";
     s = q + 1;
   }
 }
@@ -1540,7 +1540,7 @@ void HtmlCodeGenerator::codify(const char *str)
     else if (const char *e = htmlTextEntity(c))
     {
       t << e;
-      m_col++;
+      if (*e) m_col++;
       ++p;
     }
     else

@@ -903,26 +903,42 @@ public:
         str(exception.message().utf8()));
     return FALSE;
   }
+  // One fault arrives once per level of the grammar, innermost first: the
+  // first tells the user what is wrong, the rest repeat it.
   bool fatalError(const QXmlParseException &exception) override
   {
-    err("fatal: at line %d column %d of %s: %s\n", exception.lineNumber(), exception.columnNumber(),
-        str(fileName.utf8()), str(exception.message().utf8()));
+    if (!m_fatal)
+    {
+      m_fatal = true;
+      m_line = exception.lineNumber();
+      m_column = exception.columnNumber();
+      m_message = exception.message().utf8();
+    }
     return FALSE;
   }
   QString errorString() override { return QString(""); }
 
+  bool fatal() const { return m_fatal; }
+  int line() const { return m_line; }
+  int column() const { return m_column; }
+  const QCString &message() const { return m_message; }
+
 private:
   QString fileName;
+  bool m_fatal = false;
+  int m_line = 0;
+  int m_column = 0;
+  QCString m_message;
 };
 
-// Reads one document into the model.
-void parseLayout(const QXmlInputSource &source, const char *fileName)
+// Reads one document into the model; false, with the handler holding the
+// first fault, when it is not well-formed.
+bool parseLayout(const QXmlInputSource &source, LayoutErrorHandler &errorHandler)
 {
   QXmlSimpleReader reader;
-  LayoutErrorHandler errorHandler(fileName);
   reader.setContentHandler(&LayoutParser::instance());
   reader.setErrorHandler(&errorHandler);
-  reader.parse(source);
+  return reader.parse(source) && !errorHandler.fatal();
 }
 
 const char *builtinLayout()
@@ -971,13 +987,23 @@ void LayoutDocManager::init()
 {
   QXmlInputSource source;
   source.setData(QString(builtinLayout()));
-  parseLayout(source, "layout_default.xml");
+  LayoutErrorHandler errorHandler("layout_default.xml");
+  if (!parseLayout(source, errorHandler))
+    err("fatal: at line %d column %d of layout_default.xml: %s\n", errorHandler.line(), errorHandler.column(),
+        str(errorHandler.message()));
 }
 
-void LayoutDocManager::parse(QTextStream &t, const char *fileName)
+bool LayoutDocManager::parse(QTextStream &t, const char *fileName)
 {
   QXmlInputSource source(t);
-  parseLayout(source, fileName);
+  LayoutErrorHandler errorHandler(fileName);
+  if (parseLayout(source, errorHandler)) return true;
+  // What was read before the fault would give pages half of each layout,
+  // and sections the formats do not agree on: the file is refused whole.
+  warn_uncond("at line %d column %d of %s: %s; the layout file is ignored and the built-in layout is used\n",
+              errorHandler.line(), errorHandler.column(), fileName, str(errorHandler.message()));
+  init();
+  return false;
 }
 
 //---------------------------------------------------------------------------

@@ -198,7 +198,10 @@ public:
   //! Reads the built-in layout; its errors name "layout_default.xml".
   void init();
   //! Reads a user's layout document; the reader decodes the stream's raw bytes.
-  void parse(QTextStream &t, const char *fileName);
+  //! A document that is not well-formed is refused whole: one warning names
+  //! the file and line, the built-in layout is read again, and the result is
+  //! false.
+  bool parse(QTextStream &t, const char *fileName);
 
 private:
   LayoutDocManager();

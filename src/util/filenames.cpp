@@ -54,15 +54,21 @@ constexpr const char *fileNameEscape(unsigned char c)
   }
 }
 
+// A control character, which no link of a page may hold: written in hex
+// like the bytes of multi-byte characters.
+constexpr bool isHexEscaped(unsigned char c) { return c >= 0x80 || c < 0x20 || c == 0x7f; }
+
 // The bytes a file name keeps as they stand whatever the options: all but
-// the escaped ones, '_', '.', capitals and bytes of multi-byte characters.
+// the escaped ones, '_', '.', capitals, control characters and bytes of
+// multi-byte characters.
 struct PlainFileNameChars
 {
   bool table[256];
   constexpr PlainFileNameChars() : table()
   {
     for (int c = 1; c < 0x80; c++)
-      table[c] = fileNameEscape((unsigned char)c) == 0 && c != '_' && c != '.' && !(c >= 'A' && c <= 'Z');
+      table[c] = fileNameEscape((unsigned char)c) == 0 && c != '_' && c != '.' && !(c >= 'A' && c <= 'Z') &&
+                 !isHexEscaped((unsigned char)c);
   }
 };
 
@@ -104,7 +110,7 @@ QCString escapeCharsInString(const char *name, bool allowDots, bool allowUndersc
     {
       growBuf.addStr(allowDots ? "." : "_8");
     }
-    else if (c >= 0x80)
+    else if (isHexEscaped(c))
     {
       growBuf.addStr("_x");
       growBuf.addChar(hex[c >> 4]);

@@ -54,14 +54,18 @@ python3 "$FIXTURES/check_site.py" "$html" > faults.txt || fail "faults in the pa
 $(head -n 30 faults.txt)"
 grep -q $'A brief with \xef\xbf\xbd\xef\xbf\xbd in it' "$html/utf8_8h.html" || fail "bad bytes not replaced"
 
-# a configuration whose only input is missing: warned, and the run still
-# ends as the user asked, with no page claiming sources it never read
+# a configuration none of whose inputs exists (a run from the wrong
+# folder): each is warned of, then the run ends with an error and writes
+# no site that would claim sources it never read
 mkdir only && cd only
-printf 'INPUT = nowhere\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\n' > Vezuzida
+printf 'INPUT = nowhere gone.h\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\n' > Vezuzida
 run
-expect_eq "status with no input at all" 0 "$rc"
-grep -qxF "Warning: tag INPUT: input source \`nowhere' does not exist" err.txt || fail "missing input: $(head -n 3 err.txt)"
-[ -z "$(find out -name '*_8h*')" ] || fail "pages for files never read"
+expect_eq "status with no input at all" 1 "$rc"
+expect_eq "messages with no input at all" "Warning: tag INPUT: input source \`nowhere' does not exist
+Warning: tag INPUT: input source \`gone.h' does not exist
+Error: nothing was found to document: none of the sources named by INPUT in the configuration file Vezuzida exists" \
+  "$(cat err.txt)"
+[ -e out ] && fail "an output was written: $(find out | head -5)"
 cd ..
 
 # style sheets and a logo that are missing: each is reported once, and the

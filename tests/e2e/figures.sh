@@ -161,6 +161,28 @@ grep -q 'Problems running mscgen on the chart .*talk.msc: exit code=3' err.txt |
 }
 if command -v mscgen >/dev/null 2>&1; then charts; else missing="$missing mscgen"; fi
 
+# Figure files that are not found: two warnings, no tool run for any
+# format, no output that names an image, and a LaTeX manual that builds.
+mkdir -p nsrc nbin
+printf '/** @file\n * graph: \\dotfile nothere.dot "caption"\n * chart: \\mscfile nothere.msc\n */\n' > nsrc/a.h
+for t in dot mscgen; do printf '#!/bin/sh\necho "$@" >> "%s/calls"\nexit 1\n' "$PWD/nbin" > nbin/$t; chmod +x nbin/$t; done
+printf 'INPUT = nsrc\nOUTPUT_DIRECTORY = nout\nGENERATE_RTF = YES\nGENERATE_DOCBOOK = YES\nGENERATE_XML = YES\n' > Nconf
+printf 'DOT_PATH = %s/nbin\nMSCGEN_PATH = %s/nbin/\nQUIET = YES\n' "$PWD" "$PWD" >> Nconf
+run Nconf
+expect_eq "status (figures not found)" 0 "$rc"
+expect_eq "messages (figures not found)" \
+  "a.h: included dot file nothere.dot is not found in any of the paths specified via DOTFILE_DIRS!
+a.h: included msc file nothere.msc is not found in any of the paths specified via MSCFILE_DIRS!" \
+  "$(sed 's/^.*\/\(a\.h\):[0-9]*: Warning:/\1:/' err.txt)"
+[ -e nbin/calls ] && fail "a tool ran for a figure that was not found: $(cat nbin/calls)"
+grep -rlE 'dot_|msc_|nothere' nout && fail "an output names the missing figures"
+if command -v pdflatex >/dev/null 2>&1; then
+  set +e; timeout 300 make -C nout/latex </dev/null > make.txt 2>&1; status=$?; set -e
+  [ "$status" -eq 0 ] || fail "make of the LaTeX manual (status $status): $(grep -m3 '^!' nout/latex/refman.log) $(tail -3 make.txt)"
+else
+  missing="$missing pdflatex"
+fi
+
 # USE_HTAGS: htags writes the source pages, the links go there
 sources() {
   mkdir -p hsrc

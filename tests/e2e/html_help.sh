@@ -1,5 +1,6 @@
-# The HTML Help keyword index: every anchor it names is on the page it
-# names, also for namespace members that their file lists, and a title with
+# The HTML Help keyword index and contents: every anchor they name is on
+# the page they name, also for namespace members that their file lists (of
+# a namespace with a page of its own or without), and a title with
 # characters the code page lacks is written as character references.
 
 mkdir src
@@ -16,6 +17,10 @@ double area(int shape);
 }
 /** A free function. */
 void draw();
+namespace shade {
+/** Darkens, in a namespace with no page. */
+int darken(int c);
+}
 /** \page notes Notes on ж and 日
  *  \section words Words € here
  *  Text.
@@ -27,13 +32,15 @@ expect_eq "run" 0 "$rc"
 hhk=out/html/index.hhk
 [ -f "$hhk" ] || fail "no index.hhk"
 grep -q 'makeShape' "$hhk" || fail "the namespace member is not in the index"
+grep -q 'darken' "$hhk" || fail "the member of the undocumented namespace is not in the index"
+[ -e out/html/namespaceshade.html ] && fail "a page for the undocumented namespace"
 n=0
 while IFS= read -r link; do
   page="${link%%#*}" anchor="${link#*#}"
   [ -f "out/html/$page" ] || fail "index.hhk names a missing page: $link"
   grep -q "id=\"$anchor\"" "out/html/$page" || fail "index.hhk names a missing anchor: $link"
   n=$((n + 1))
-done < <(grep -o '"Local" value="[^"]*#[^"]*"' "$hhk" | sed 's/^"Local" value="//; s/"$//' | sort -u)
+done < <(grep -ho '"Local" value="[^"]*#[^"]*"' "$hhk" out/html/index.hhc | sed 's/^"Local" value="//; s/"$//' | sort -u)
 [ "$n" -gt 2 ] || fail "too few anchors in the index ($n)"
 # One code page per file: no UTF-8 left, the lacking characters as references.
 for f in out/html/index.hhk out/html/index.hhc; do

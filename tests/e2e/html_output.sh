@@ -32,6 +32,20 @@ grep -q "'velocity'" out/html/search/variables_76.js || fail "velocity not in it
 for f in navtree.js navtreeindex0.js navtree.css resize.js; do
   [ -s "out/html/$f" ] || fail "html/$f missing"
 done
+# every page of its index is written: pages.html only with related pages
+indexed_pages_written() {
+  grep -ho '^"[^"#]*' out/html/navtreeindex*.js | cut -c2- | sort -u > indexed.txt
+  while read -r f; do [ -f "out/html/$f" ] || fail "the navigation index lists $f, which is not written ($1)"; done < indexed.txt
+}
+indexed_pages_written "no related pages"
+grep -qx 'a.html\|a_8h.html' indexed.txt || fail "the navigation index lacks the file page: $(cat indexed.txt)"
+printf '/** \\page extra An extra page. */\n' >> a.h
+rm -rf out
+run
+expect_eq "status with a related page" 0 "$rc"
+indexed_pages_written "a related page"
+grep -qx 'pages.html' indexed.txt || fail "the navigation index lacks pages.html: $(cat indexed.txt)"
+printf '/** \\file */\n/** A documented variable. */\nint velocity;\n' > a.h
 
 rm -rf out
 base 'SEARCHENGINE = YES' 'SERVER_BASED_SEARCH = YES' 'GENERATE_TAGFILE = out/a.tag'

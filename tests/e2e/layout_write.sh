@@ -35,3 +35,27 @@ cd ..
 run -l missing/dir/x.xml
 expect_eq "unwritable exit status" 1 "$rc"
 grep -qF "Failed to open file missing/dir/x.xml for writing!" err.txt || fail "message: $(cat err.txt)"
+
+# The written layout cut inside its navigation index is refused whole: one
+# warning with the file and line, then the pages of the built-in layout in
+# every format, the RTF manual among them.
+mkdir proj && cd proj
+mkdir src
+printf '/** \\file a.h The a header. */\n/** A base. */\nclass B {};\n/** A class. */\nclass C : public B {};\n' > src/a.h
+cp ../LumentaLayout.xml full.xml
+cut=$(grep -n '<navindex>' full.xml | cut -d: -f1)
+head -n $((cut + 7)) full.xml > cut.xml
+project() { printf 'INPUT = src\nOUTPUT_DIRECTORY = %s\nGENERATE_LATEX = NO\nGENERATE_RTF = YES\nGENERATE_XML = YES\nHTML_TIMESTAMP = NO\n%s\n' "$1" "$2" > Vezuzida; }
+project plain ""
+run
+expect_eq "status without a layout file" 0 "$rc"
+project refused "LAYOUT_FILE = cut.xml"
+run
+expect_eq "status with the cut layout file" 0 "$rc"
+expect_eq "messages of the cut layout file" \
+  "Warning: at line $((cut + 8)) column 0 of cut.xml: unexpected end of file; the layout file is ignored and the built-in layout is used" \
+  "$(cat err.txt)"
+[ -s refused/rtf/refman.rtf ] || fail "no RTF manual"
+diff -r plain/html refused/html > diff.txt || fail "the refused layout changed the pages: $(head -5 diff.txt)"
+diff -r plain/xml refused/xml > diff.txt || fail "the refused layout changed the XML: $(head -5 diff.txt)"
+cd ..

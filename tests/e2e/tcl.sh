@@ -178,4 +178,22 @@ expect_eq "status of the proc defined twice" 0 "$rc"
 grep -q 'was not declared\|no matching' err.txt && fail "the second definition is read as another symbol: $(cat err.txt)"
 grep -q 'Reads one byte' out/xml/namespaceasn.xml || fail "the second definition's text is lost: $(ls out/xml)"
 cd ..
+
+# Names with control characters: the HTML drops them, as the XML does, in
+# the lists, on the pages and in the listing, and the names of the pages
+# (which every link holds) code them.
+mkdir -p ctrl && cd ctrl
+printf '## \\file c.tcl Controls.\n## A proc.\nproc a\001b {} {\n  return 1\n}\n' > c.tcl
+printf 'namespace eval n\002s {\n  ## In it.\n  proc p {} {}\n}\n## A class.\nitcl::class K\001L { method m {} {} }\n' >> c.tcl
+printf 'INPUT = c.tcl\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nEXTRACT_ALL = YES\nSOURCE_BROWSER = YES\n' > Vezuzida
+run
+expect_eq "status of the control-character name" 0 "$rc"
+grep -l $'[\x01\x02]' out/html/*.html out/html/search/*.html && fail "a control character reached the HTML"
+ls out/html | grep $'[\x01\x02]' && fail "a control character in a page name"
+[ -s out/html/classK_x01L.html ] || fail "no page of K^AL: $(ls out/html | grep -i class)"
+grep -qF '<li>ab()' out/html/globals.html || fail "the proc is not listed: $(grep -a '<li>' out/html/globals.html)"
+if command -v xmllint >/dev/null 2>&1; then
+  for f in out/html/*.html; do xmllint --noout "$f" 2>> lint.txt || fail "$f is not well-formed: $(head -3 lint.txt)"; done
+fi
+cd ..
 true

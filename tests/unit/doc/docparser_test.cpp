@@ -160,7 +160,8 @@ TEST_F(DocParserTest, StructuresAreDispatched)
        "(root (para first last (paramsect 1 (paramlist (para first last (paramsect 3 (paramlist (para first last (simplesect 2 (para first last))))))))))"},
       {"<seealso cref=\"A\"/> x <seealso cref=\"B\"/>\n",
        "(root (para first last (simplesect 1 (para A , _ B)) x _ _))"},
-      {"\\dotfile d.dot \\mscfile m.msc \\vhdlflow\n", "(root (para first last (dotfile m . msc _) _))"},
+      // a graph file that is not found leaves nothing
+      {"\\dotfile d.dot \\mscfile m.msc \\vhdlflow\n", "(root)"},
       {"\\image html a.png\n", "(root (para first last (image) _))"},
       {"\\include a.cpp \\snippet b.cpp tag\n", "(root (para first last [include a.cpp] _ [include b.cpp]))"},
       {"\\cite key \\ref Foo\n", "(root (para first last [cite] _ (ref Foo) _))"},

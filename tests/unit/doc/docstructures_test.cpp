@@ -672,7 +672,8 @@ class DocFilesTest : public DocStructTest
 protected:
   void TearDown() override
   {
-    for (FileNameDict **d : {&Lumenta::imageNameDict, &Lumenta::exampleNameDict})
+    for (FileNameDict **d :
+         {&Lumenta::imageNameDict, &Lumenta::exampleNameDict, &Lumenta::dotFileNameDict, &Lumenta::mscFileNameDict})
     {
       delete *d;
       *d = 0;
@@ -815,6 +816,42 @@ TEST_F(DocFilesTest, ImagesAreCopiedIntoTheOutputDirectory)
 
 // An output directory that is the image's own directory under another
 // name: the copy must not truncate the image.
+// A graph file that is not found is reported and left out of the tree, so
+// that no format runs a tool for it or names its image; one found stays.
+TEST_F(DocFilesTest, GraphFilesNotFoundAreLeftOut)
+{
+  std::string src = m_dir.file("graphs");
+  write(src + "/flow.dot", "digraph G { a -> b; }\n");
+  write(src + "/talk.msc", "msc { a,b; a->b; }\n");
+  registerFile(Lumenta::dotFileNameDict, src, "flow.dot");
+  registerFile(Lumenta::mscFileNameDict, src, "talk.msc");
+  testing::internal::CaptureStderr();
+  DocRoot *root = validatingParseDoc("f.h", 1, 0, 0,
+                                     "graph: \\dotfile nothere.dot \"caption\"\n"
+                                     "chart: \\mscfile nothere.msc\n"
+                                     "\\dotfile flow \"The flow\"\n"
+                                     "\\mscfile talk.msc\n",
+                                     FALSE, FALSE);
+  std::string w = testing::internal::GetCapturedStderr();
+  std::string figures;
+  QListIterator<DocNode> it(static_cast<DocPara *>(root->children().getFirst())->children());
+  for (DocNode *n; (n = it.current()); ++it)
+  {
+    if (n->kind() == DocNode::Kind_DotFile)
+      figures += "dot " + std::string(static_cast<DocDotFile *>(n)->file().data()) + "\n";
+    else if (n->kind() == DocNode::Kind_MscFile)
+      figures += "msc " + std::string(static_cast<DocMscFile *>(n)->file().data()) + "\n";
+  }
+  delete root;
+  EXPECT_EQ("dot " + src + "/flow.dot\nmsc " + src + "/talk.msc\n", figures);
+  EXPECT_NE(std::string::npos,
+            w.find("included dot file nothere.dot is not found in any of the paths specified via DOTFILE_DIRS!"))
+      << w;
+  EXPECT_NE(std::string::npos,
+            w.find("included msc file nothere.msc is not found in any of the paths specified via MSCFILE_DIRS!"))
+      << w;
+}
+
 TEST_F(DocFilesTest, AnImageAlreadyInTheOutputDirectoryStaysWhole)
 {
   std::string src = m_dir.file("img");

@@ -410,6 +410,21 @@ TEST_F(TagReaderTest, UnknownIncludedFileIsAWarningAtItsLine)
   EXPECT_EQ(out, tagPath() + ":4: Warning: include of `missing.h' names no file of the tag file; it is skipped\n");
 }
 
+// A member with no name could be placed by no pass: it is reported at its
+// line of the tag file and left out.
+TEST_F(TagReaderTest, MemberWithoutANameIsAWarningAtItsLine)
+{
+  std::string out = read(wrap("<compound kind=\"class\"><name>C</name><filename>classC.html</filename>\n"
+                              "<member kind=\"function\"><type>int</type><name></name><anchor>a</anchor></member>\n"
+                              "<member kind=\"variable\"><type>int</type><name> </name></member>\n"
+                              "<member kind=\"function\"><name>g</name><anchor>b</anchor></member></compound>\n"));
+  EXPECT_EQ(out, tagPath() + ":4: Warning: Illegal member name found.\n" + tagPath() +
+                     ":5: Warning: Illegal member name found.\n");
+  ASSERT_EQ(count(), 1u);
+  ASSERT_EQ(child(0)->children()->count(), 1u);
+  EXPECT_EQ(member(child(0), 0)->name, QCString("g"));
+}
+
 // Names left empty are never looked up (a container would complain of a null
 // key) and make no file that nothing could find.
 TEST_F(TagReaderTest, EmptyNamesAreSkippedWithoutInternalText)

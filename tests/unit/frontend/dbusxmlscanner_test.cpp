@@ -6,6 +6,8 @@
 #include "model/arguments.h"
 #include "testsupport/mutate.h"
 
+using namespace std::string_literals;
+
 namespace
 {
 
@@ -70,8 +72,16 @@ protected:
   // null); file names in the tree and the messages lose their directory.
   static Result read(const char *text)
   {
+    if (text == 0) return parse(0);
+    std::string s(text);
+    return parse(&s);
+  }
+  // A text that may hold NUL bytes.
+  static Result read(const std::string &text) { return parse(&text); }
+  static Result parse(const std::string *text)
+  {
     TempDir dir;
-    std::string path = text ? dir.write("x.xml", text) : dir.file("x.xml");
+    std::string path = text ? dir.write("x.xml", *text) : dir.file("x.xml");
     Entry root;
     DBusXMLScanner scanner;
     QStrList files;
@@ -282,11 +292,16 @@ TEST_F(DBusXMLTest, CommentsDocumentTheirEntries)
        "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
        "  FUNCTION name=\"m\" type=\"void\" doc=\" Text.  \"\n",
        ""},
+      {"a NUL byte in a comment is a blank, as in every other reader",
+       "<interface name=\"I\">\n<!--* Plays\0on. More\0text. -->\n<method name=\"m\"/></interface>\n"s,
+       "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
+       "  FUNCTION name=\"m\" type=\"void\" brief=\" Plays on.\" doc=\" More text.  \"\n",
+       ""},
   };
   for (const Case &c : cases)
   {
     std::string doc = std::string(kHead) + kNode + c.body + "</node>\n";
-    Result r = read(doc.c_str());
+    Result r = read(doc);
     EXPECT_EQ(r.tree, kFile + c.tree) << c.what;
     EXPECT_EQ(r.messages, c.messages) << c.what;
   }

@@ -10,6 +10,8 @@
 
 #include "base/ftextstream.h"
 #include "index/ftvhelp.h"
+#include "index/index.h"
+#include "output/layout.h"
 #include "model/filedef.h"
 #include "qgstring.h"
 #include "testsupport/definition_support.h"
@@ -492,8 +494,7 @@ TEST_F(FTVHelpTest, NavTreeAndIndexFiles)
                                       "\"Zed.html\":[2],\n"
                                       "\"a.html\":[0],\n"
                                       "\"a1.html#x\":[0,0],\n"
-                                      "\"index.html\":[],\n"
-                                      "\"pages.html\":[]\n"
+                                      "\"index.html\":[]\n"
                                       "};\n");
   EXPECT_FALSE(std::filesystem::exists(dir.file("navtreeindex1.js")));
   EXPECT_NE(file("navtree.css").find("width: 250px;"), std::string::npos);
@@ -515,9 +516,9 @@ TEST_F(FTVHelpTest, NavIndexSortsByTheWholeUrl)
   item(h, "6", "^http://x/a.html"); // kept with its mark
   h.finalize();
   Lines lines = splitLines(file("navtreeindex0.js"));
-  EXPECT_EQ(lines, Lines({"var NAVTREEINDEX0 =", "{", "\"^http://x/a.html\":[5],", "\"a..html#q\":[2],",
-                          "\"a.htm\":[4],", "\"a.html\":[3],", "\"a.html#z\":[0],", "\"a.html_x.html\":[1],",
-                          "\"index.html\":[],", "\"pages.html\":[]", "};"}));
+  EXPECT_EQ(lines,
+            Lines({"var NAVTREEINDEX0 =", "{", "\"^http://x/a.html\":[5],", "\"a..html#q\":[2],", "\"a.htm\":[4],",
+                   "\"a.html\":[3],", "\"a.html#z\":[0],", "\"a.html_x.html\":[1],", "\"index.html\":[]", "};"}));
 }
 
 TEST_F(FTVHelpTest, EmptyTreeHasOnlyTheRootEntry)
@@ -526,14 +527,40 @@ TEST_F(FTVHelpTest, EmptyTreeHasOnlyTheRootEntry)
   h.finalize();
   std::string nav = file("navtree.js");
   EXPECT_EQ(nav.substr(0, nav.find("];")), "var NAVTREE =\n[\n  [ \"Proj\", \"index.html\", ]\n");
-  EXPECT_EQ(file("navtreeindex0.js"), "var NAVTREEINDEX0 =\n{\n\"index.html\":[],\n\"pages.html\":[]\n};\n");
+  EXPECT_EQ(file("navtreeindex0.js"), "var NAVTREEINDEX0 =\n{\n\"index.html\":[]\n};\n");
+}
+
+// The page index is in the navigation index only where it is written: for
+// related pages, with a tab of its own.
+TEST_F(FTVHelpTest, PageIndexIsListedOnlyWhereItIsWritten)
+{
+  LayoutNavEntry *root = LayoutDocManager::instance().rootNavEntry();
+  root->clear();
+  const struct
+  {
+    int pages;
+    bool tab;
+    bool listed;
+  } cases[] = {{0, false, false}, {0, true, false}, {2, false, false}, {2, true, true}};
+  for (const auto &c : cases)
+  {
+    root->clear();
+    if (c.tab) new LayoutNavEntry(root, LayoutNavEntry::Pages, true, "pages", "Related Pages", "");
+    indexedPages = c.pages;
+    FTVHelp h(TRUE);
+    h.finalize();
+    std::string index = file("navtreeindex0.js");
+    EXPECT_EQ(c.listed, index.find("\"pages.html\"") != std::string::npos) << c.pages << " " << c.tab << index;
+  }
+  indexedPages = 0;
+  root->clear();
 }
 
 TEST_F(FTVHelpTest, NavIndexSplitsAfter250Entries)
 {
   FTVHelp h(TRUE);
-  for (int i = 0; i < 249; i++) item(h, "p", QCString().sprintf("p%03d", i));
-  h.finalize(); // with index and pages: 251 URLs
+  for (int i = 0; i < 250; i++) item(h, "p", QCString().sprintf("p%03d", i));
+  h.finalize(); // with the index: 251 URLs
 
   Lines first = splitLines(file("navtreeindex0.js"));
   ASSERT_EQ(first.size(), 2u + 250u + 1u);
@@ -541,9 +568,9 @@ TEST_F(FTVHelpTest, NavIndexSplitsAfter250Entries)
   EXPECT_EQ(first[3], "\"p000.html\":[0],");
   EXPECT_EQ(first[251], "\"p248.html\":[248]"); // the last of a file has no comma
   EXPECT_EQ(first[252], "};");
-  EXPECT_EQ(file("navtreeindex1.js"), "var NAVTREEINDEX1 =\n{\n\"pages.html\":[]\n};\n");
+  EXPECT_EQ(file("navtreeindex1.js"), "var NAVTREEINDEX1 =\n{\n\"p249.html\":[249]\n};\n");
   std::string nav = file("navtree.js");
-  EXPECT_NE(nav.find("var NAVTREEINDEX =\n[\n\"index.html\",\n\"pages.html\"\n];\n"), std::string::npos);
+  EXPECT_NE(nav.find("var NAVTREEINDEX =\n[\n\"index.html\",\n\"p249.html\"\n];\n"), std::string::npos);
 }
 
 // Bytes past ASCII sort after it; entries with one URL keep the tree's order.
@@ -558,8 +585,7 @@ TEST_F(FTVHelpTest, NavIndexSortsBytesUnsignedAndKeepsTiesInTreeOrder)
   h.finalize();
   Lines lines = splitLines(file("navtreeindex0.js"));
   EXPECT_EQ(lines, Lines({"var NAVTREEINDEX0 =", "{", "\"a.html\":[2],", "\"a.html\":[3],", "\"a.html\":[4],",
-                          "\"index.html\":[],", "\"pages.html\":[],", "\"z.html\":[1],",
-                          "\"\xc3\xa9t\xc3\xa9.html\":[0]", "};"}));
+                          "\"index.html\":[],", "\"z.html\":[1],", "\"\xc3\xa9t\xc3\xa9.html\":[0]", "};"}));
 }
 
 // Only the children of the file that could not be made leave the index:
@@ -585,7 +611,7 @@ TEST_F(FTVHelpTest, UnwritableNestedChildFileDropsOnlyItsChildren)
   Lines lines = splitLines(file("navtreeindex0.js"));
   EXPECT_EQ(lines,
             Lines({"var NAVTREEINDEX0 =", "{", "\"after.html\":[1],", "\"grp/g.html\":[0],", "\"index.html\":[],",
-                   "\"nosuch/h.html\":[0,1],", "\"pages.html\":[],", "\"x.html\":[0,0],", "\"y.html\":[0,2]", "};"}));
+                   "\"nosuch/h.html\":[0,1],", "\"x.html\":[0,0],", "\"y.html\":[0,2]", "};"}));
 }
 
 TEST_F(FTVHelpTest, SeparateChildrenGoToFilesOfTheirOwn)
@@ -609,7 +635,7 @@ TEST_F(FTVHelpTest, SeparateChildrenGoToFilesOfTheirOwn)
   EXPECT_EQ(file("grp/a-b.js"), "var a_b =\n[\n    [ \"G2\", \"grp/a-b.html\", \"grp/a-b_dup\" ]\n];");
   EXPECT_EQ(file("grp/a-b_dup.js"), "var a_b_dup =\n[\n    [ \"leaf\", \"leaf.html\", null ]\n];");
   // The separately stored nodes are in the index too.
-  EXPECT_NE(file("navtreeindex0.js").find("\"leaf.html\":[0,0,0],\n"), std::string::npos);
+  EXPECT_NE(file("navtreeindex0.js").find("\"leaf.html\":[0,0,0]"), std::string::npos);
   EXPECT_EQ(convertFileId2Var("d1/d23/x-y-z"), QCString("x_y_z"));
 }
 

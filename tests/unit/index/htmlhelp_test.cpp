@@ -102,7 +102,8 @@ TEST_F(HtmlHelpTest, KeywordGroups)
   MemberDef *f2 = member("f", "(int)");
   MemberDef *g = member("g");
   MemberDef *anon = member("@3");
-  for (MemberDef *m : {f, f2, g, anon}) m->setMemberClass(a), m->setAnchor();
+  a->setBriefDescription("A class.", "a.h", 1);
+  for (MemberDef *m : {f, f2, g, anon}) m->setMemberClass(a), m->setAnchor(), m->setBriefDescription("M.", "a.h", 2);
   HtmlHelp h;
   h.initialize();
   h.addIndexItem(a, f, 0, 0);
@@ -141,18 +142,27 @@ TEST_F(HtmlHelpTest, KeywordGroups)
 }
 
 // Every entry links to the anchor on the page that documents the member,
-// also when the file that declares a namespace member lists it.
+// also when the file that declares a namespace member lists it; a member
+// of an undocumented namespace, which has no page, leads to the file's.
 TEST_F(HtmlHelpTest, KeywordEntriesLinkThePageThatDocumentsTheMember)
 {
   NamespaceDef *geo = own(new NamespaceDef("shapes.h", 1, 1, "geo"));
   FileDef *shapes = own(new FileDef("/src/", "shapes.h"));
   MemberDef *make = member("makeShape");
   MemberDef *area = member("area");
-  for (MemberDef *m : {make, area}) m->setNamespace(geo), m->setFileDef(shapes), m->setAnchor();
+  geo->setBriefDescription("Geometry.", "shapes.h", 1);
+  shapes->setBriefDescription("Shapes.", "shapes.h", 1);
+  for (MemberDef *m : {make, area})
+    m->setNamespace(geo), m->setFileDef(shapes), m->setAnchor(), m->setBriefDescription("M.", "shapes.h", 2);
+  NamespaceDef *shade = own(new NamespaceDef("shapes.h", 5, 1, "shade"));
+  MemberDef *darken = member("darken");
+  darken->setNamespace(shade), darken->setFileDef(shapes), darken->setAnchor();
+  darken->setBriefDescription("Darkens.", "shapes.h", 6);
   HtmlHelp h;
   h.initialize();
   h.addIndexItem(shapes, make, 0, 0);
   h.addIndexItem(shapes, area, 0, 0);
+  h.addIndexItem(shapes, darken, 0, 0);
   h.finalize();
   const std::string hhk = file("index.hhk");
   const std::string li = "<LI><OBJECT type=\"text/sitemap\"><param name=\"Local\" value=\"";
@@ -163,6 +173,9 @@ TEST_F(HtmlHelpTest, KeywordEntriesLinkThePageThatDocumentsTheMember)
                                "    " +
                                li + geoPage + toStd(area->anchor()) +
                                "\"><param name=\"Name\" value=\"area\"></OBJECT>\n"
+                               "    " +
+                               li + toStd(shapes->getOutputFileBase()) +
+                               ".html\"><param name=\"Name\" value=\"darken\"></OBJECT>\n"
                                "    " +
                                li + geoPage + toStd(make->anchor()) +
                                "\"><param name=\"Name\" value=\"makeShape\"></OBJECT>\n"
@@ -177,6 +190,7 @@ TEST_F(HtmlHelpTest, SeparateMemberPagesLinkTheScopeEntryToTheMember)
   TestDefinition *a = scope("A", "classA");
   MemberDef *f = member("f");
   MemberDef *g = member("g");
+  for (MemberDef *m : {f, g}) m->setBriefDescription("M.", "a.h", 2);
   HtmlHelp h;
   h.initialize();
   h.addIndexItem(a, f, "fa", 0);

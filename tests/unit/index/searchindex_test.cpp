@@ -525,6 +525,8 @@ expect('id gr\u00f6', id('Gr\u00f6'), 'gr_c3_b6');
 expect('id \u00d6l folds the capital', id('\u00d6l'), '_c3_b6l');
 expect('id \u0178 folds outside its block', id('\u0178'), '_c3_bf');
 expect('id astral', id('\ud83d\ude00'), '_f0_9f_98_80');
+expect('id of a capital Greek word', id('\u03a3\u038a\u03a3\u03a5\u03a6\u039f\u03a3'),
+       id('\u03a3\u03af\u03c3\u03c5\u03c6\u03bf\u03c2'));
 expect('letter Fo', letter('Fo'), 0x66);
 expect('letter \u00d6l', letter('\u00d6l'), 0xc3);
 expect('letter \u03a3 is that of \u03c3', letter('\u03a3'), 0xcf);
@@ -548,8 +550,18 @@ const written = fs.readFileSync(process.argv[3], 'utf8').trim().split('\n').map(
 for (let c = 0; c < written.length; c++) {
   const f = vm.runInContext('foldCode(' + c + ')', ctx);
   if (f !== written[c]) { failures.push('fold ' + c + ': script ' + f + ', writer ' + written[c]); break; }
-  if (f !== c && String.fromCharCode(f) !== String.fromCharCode(c).toLowerCase()) {
-    failures.push('fold ' + c + ' gives ' + f + ', not its lower case'); break;
+  const ch = String.fromCharCode(c), fch = String.fromCharCode(f);
+  if (f !== c && fch !== ch.toLowerCase() && fch !== ch.toUpperCase().toLowerCase()) {
+    failures.push('fold ' + c + ' gives ' + f + ', not its case-folded letter'); break;
+  }
+}
+// Inside each block that is folded, a letter and its capital fold alike.
+for (const [from, to] of [[0x41, 0x7a], [0xc0, 0xff], [0x100, 0x17f], [0x386, 0x3ce], [0x400, 0x45f]]) {
+  for (let c = from; c <= to; c++) {
+    const u = String.fromCharCode(c).toUpperCase();
+    if (u.length !== 1 || u.charCodeAt(0) < from || u.charCodeAt(0) > to) continue;
+    const fc = vm.runInContext('foldCode(' + c + ')', ctx), fu = vm.runInContext('foldCode(' + u.charCodeAt(0) + ')', ctx);
+    if (fc !== fu) failures.push('fold ' + c + ' is ' + fc + ', that of its capital ' + fu);
   }
 }
 if (failures.length) { console.log(failures.join('\n')); process.exit(1); }
@@ -578,6 +590,9 @@ TEST(SearchScriptTest, EncodesTypedTextLikeTheIndex)
                    .data(),
                "gr_c3_b6_c3_9fe");
   EXPECT_STREQ(searchId("\xc3\x96l").data(), "_c3_b6l");
+  // a capital Greek word and its small letters, with the final sigma
+  EXPECT_STREQ(searchId("\xce\xa3\xce\x8a\xce\xa3\xce\xa5\xce\xa6\xce\x9f\xce\xa3").data(),
+               searchId("\xce\xa3\xce\xaf\xcf\x83\xcf\x85\xcf\x86\xce\xbf\xcf\x82").data());
 }
 
 //------------------------------------------------------------------------

@@ -147,7 +147,9 @@ TEST_F(HtmlMarkupTest, LinkNamesAndTooltipsEscapeAsCharacterByCharacter)
     for (size_t i = 0; i < s.size(); i++)
     {
       char c = s[i];
-      if (tooltip)
+      if ((unsigned char)c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+        continue; // no HTML text holds it
+      else if (tooltip)
         out += c == '"' ? std::string("&quot;") : std::string(1, c);
       else if (c == '\\' && i + 1 < s.size() && (s[i + 1] == '<' || s[i + 1] == '>'))
         out += s[++i] == '<' ? "&lt;" : "&gt;";
@@ -171,6 +173,7 @@ TEST_F(HtmlMarkupTest, LinkNamesAndTooltipsEscapeAsCharacterByCharacter)
                                "\xc3<\xe2",
                                "tab\there",
                                "ff\fline\nend",
+                               "a\001b\037",
                                "#define X 1",
                                "/* open",
                                "\"open",

@@ -418,19 +418,33 @@ TEST_F(LayoutTest, MainPageTabIsAlwaysVisibleAndNotDoubled)
             navLines());
 }
 
-TEST_F(LayoutTest, MalformedFileKeepsWhatWasReadBeforeTheError)
+TEST_F(LayoutTest, MalformedFileIsRefusedWhole)
 {
-  std::string out = parseUser("<lumentalayout>\n"
+  Lines builtin[LayoutDocManager::NrParts];
+  for (int p = 0; p < LayoutDocManager::NrParts; p++) builtin[p] = dumpEntries((LayoutDocManager::LayoutPart)p);
+  Lines builtinNav = navLines();
+  // a fault after whole parts, and one inside the navigation index
+  const char *const docs[] = {"<lumentalayout>\n"
                               "<class><briefdescription/></class>\n"
                               "<namespace><authorsection/></oops>\n"
                               "<file><briefdescription/></file>\n"
                               "</lumentalayout>\n",
-                              "broken.xml");
-  EXPECT_EQ(0u, out.find("Error: fatal: at line 3 column ")) << out;
-  EXPECT_NE(std::string::npos, out.find(" of broken.xml: ")) << out;
+                              "<lumentalayout>\n<navindex>\n<tab type=\"files\"/>\n<tab type=\"mainpage\">\n"};
+  const char *const where[] = {"Warning: at line 3 column ", "Warning: at line 5 column "};
+  for (int i = 0; i < 2; i++)
+  {
+    std::string out = parseUser(docs[i], "broken.xml");
+    EXPECT_EQ(0u, out.find(where[i])) << out;
+    EXPECT_NE(std::string::npos, out.find(" of broken.xml: ")) << out;
+    EXPECT_NE(std::string::npos, out.find("; the layout file is ignored and the built-in layout is used\n")) << out;
+    EXPECT_EQ(1u, std::count(out.begin(), out.end(), '\n')) << out;
+    for (int p = 0; p < LayoutDocManager::NrParts; p++)
+      EXPECT_EQ(builtin[p], dumpEntries((LayoutDocManager::LayoutPart)p)) << i << " part " << p;
+    EXPECT_EQ(builtinNav, navLines()) << i;
+  }
+  // a well-formed file is still read
+  EXPECT_EQ("", parseUser("<lumentalayout><class><briefdescription/></class></lumentalayout>"));
   EXPECT_EQ((Lines{"7"}), dumpEntries(LayoutDocManager::Class));
-  EXPECT_EQ((Lines{"9"}), dumpEntries(LayoutDocManager::Namespace));
-  EXPECT_EQ(22u + 2 + 2, dumpEntries(LayoutDocManager::File).size()); // built-in, untouched
   quiet([] { LayoutDocManager::instance().init(); });
 }
 
@@ -562,13 +576,19 @@ TEST_F(LayoutTest, FuzzTruncatedAndMutatedLayouts)
   std::string text = builtinText();
   Mutator mutate(12345);
   mutate.alphabet(std::string("<>/\"=&\0\xc3x", 9)).maxEdits(3);
+  const Lines builtin = dumpModel();
   for (const std::string &cut : truncations(text, 97))
   {
     // Reading the same damaged layout again gives the same model: nothing
     // of the first reading is left in the reader.
     const std::string doc = mutate(cut);
-    parseUser(doc);
+    std::string out = parseUser(doc);
     Lines first = dumpModel();
+    // a refused document leaves nothing of itself
+    if (out.find("the layout file is ignored") != std::string::npos)
+    {
+      EXPECT_EQ(builtin, first) << doc;
+    }
     parseUser(doc);
     EXPECT_EQ(first, dumpModel()) << doc;
   }

@@ -43,6 +43,8 @@ TEST_F(UtilTest, ConvertToXmlAndHtml)
       {"&;", "&;", "&amp;;"},
       {"&x_1\xc3\xa9;<", "&x_1\xc3\xa9;&lt;", "&amp;x_1\xc3\xa9;&lt;"},
       {"&", "&amp;", "&amp;"},
+      // as in XML, a control character of a name is dropped
+      {"a\001b\f\tc\n\037", "ab\tc\n", "ab\tc\n"},
   };
   for (const auto &c : cases)
   {

@@ -75,7 +75,8 @@ TEST_F(FileNameTest, EscapeCharsInStringTable)
       {"T<'\"'>", "_t_3_0E_0D_0E_4"},
       {"\\a#b\\", "_0Ca_0Fb_0C"},
       {";@[]`~09az", ";@[]`~09az"},
-      {"\t\x01", "\t\x01"},
+      // a control character would stand raw in every link to the page
+      {"\t\x01\x1f\x7f", "_x09_x01_x1F_x7F"},
       {"\xc3\xa9\xff\x80", "_xC3_xA9_xFF_x80"},
       {"MyClass", "_my_class"},
       {"ns::Cls<int>", "ns_1_1_cls_3int_4"},
@@ -102,6 +103,7 @@ TEST_F(FileNameTest, EscapedBytesNeverCollideAndAreSafeInLinks)
   for (size_t i = 0; i < codes.size(); i++)
   {
     EXPECT_EQ(codes[i].find_first_of("\"'#?%&<>:/\\ "), std::string::npos) << "byte " << i + 1;
+    for (char c : codes[i]) EXPECT_FALSE((unsigned char)c < 0x20 || c == 0x7f) << "byte " << i + 1;
     for (size_t j = 0; j < codes.size(); j++)
     {
       // "X" and the bytes from 0x80 have always shared "_x"; names stored
