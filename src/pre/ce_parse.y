@@ -94,6 +94,36 @@ bool isNonZero(const CPPValue &v)
   return v.isInt() ? v.v.l != 0 : v.v.d != 0.0;
 }
 
+// `r` as the result of operands `a` and `b`: a division by zero in either
+// goes with it.
+CPPValue carry(CPPValue r, const CPPValue &a, const CPPValue &b)
+{
+  r.divisionByZero = a.divisionByZero || b.divisionByZero;
+  return r;
+}
+
+CPPValue carry(CPPValue r, const CPPValue &a)
+{
+  r.divisionByZero = a.divisionByZero;
+  return r;
+}
+
+// An integer "/" or "%" with a divisor of 0 has no value; the arithmetic
+// still gives one, so that the parse goes on.
+CPPValue divide(const CPPValue &a, const CPPValue &b, bool remainder)
+{
+  CPPValue r;
+  if (remainder)
+    r = CPPValue(cppArith::mod((long)a, (long)b));
+  else if (a.isInt() && b.isInt())
+    r = CPPValue(cppArith::div((long)a, (long)b));
+  else
+    r = CPPValue((double)a / (double)b);
+  r = carry(r, a, b);
+  if ((remainder || (a.isInt() && b.isInt())) && (long)b == 0) r.divisionByZero = true;
+  return r;
+}
+
 } // namespace
 %}
 
@@ -141,65 +171,68 @@ start: constant_expression
 constant_expression: logical_or_expression
                      { $$ = $1; }
                    | logical_or_expression TOK_QUESTIONMARK logical_or_expression TOK_COLON logical_or_expression
-                     { $$ = isNonZero($1) ? $3 : $5; }
+                     {
+                       $$ = isNonZero($1) ? $3 : $5;
+                       $$.divisionByZero = $$.divisionByZero || $1.divisionByZero;
+                     }
 ;
 
 logical_or_expression: logical_and_expression
                        { $$ = $1; }
                      | logical_or_expression TOK_OR logical_and_expression
-                       { $$ = truth((long)$1 || (long)$3); }
+                       { $$ = (long)$1 ? carry(truth(true), $1) : carry(truth((long)$3), $1, $3); }
 ;
 
 logical_and_expression: inclusive_or_expression
                         { $$ = $1; }
                       | logical_and_expression TOK_AND inclusive_or_expression
-                        { $$ = truth((long)$1 && (long)$3); }
+                        { $$ = !(long)$1 ? carry(truth(false), $1) : carry(truth((long)$3), $1, $3); }
 ;
 
 inclusive_or_expression: exclusive_or_expression
                          { $$ = $1; }
                        | inclusive_or_expression TOK_BITWISEOR exclusive_or_expression
-                         { $$ = CPPValue((long)$1 | (long)$3); }
+                         { $$ = carry(CPPValue((long)$1 | (long)$3), $1, $3); }
 ;
 
 exclusive_or_expression: and_expression
                          { $$ = $1; }
                        | exclusive_or_expression TOK_BITWISEXOR and_expression
-                         { $$ = CPPValue((long)$1 ^ (long)$3); }
+                         { $$ = carry(CPPValue((long)$1 ^ (long)$3), $1, $3); }
 ;
 
 and_expression: equality_expression
                 { $$ = $1; }
               | and_expression TOK_AMPERSAND equality_expression
-                { $$ = CPPValue((long)$1 & (long)$3); }
+                { $$ = carry(CPPValue((long)$1 & (long)$3), $1, $3); }
 ;
 
 equality_expression: relational_expression
                      { $$ = $1; }
                    | equality_expression TOK_EQUAL relational_expression
-                     { $$ = truth((double)$1 == (double)$3); }
+                     { $$ = carry(truth((double)$1 == (double)$3), $1, $3); }
                    | equality_expression TOK_NOTEQUAL relational_expression
-                     { $$ = truth((double)$1 != (double)$3); }
+                     { $$ = carry(truth((double)$1 != (double)$3), $1, $3); }
 ;
 
 relational_expression: shift_expression
                        { $$ = $1; }
                      | relational_expression TOK_LESSTHAN shift_expression
-                       { $$ = truth((double)$1 < (double)$3); }
+                       { $$ = carry(truth((double)$1 < (double)$3), $1, $3); }
                      | relational_expression TOK_GREATERTHAN shift_expression
-                       { $$ = truth((double)$1 > (double)$3); }
+                       { $$ = carry(truth((double)$1 > (double)$3), $1, $3); }
                      | relational_expression TOK_LESSTHANOREQUALTO shift_expression
-                       { $$ = truth((double)$1 <= (double)$3); }
+                       { $$ = carry(truth((double)$1 <= (double)$3), $1, $3); }
                      | relational_expression TOK_GREATERTHANOREQUALTO shift_expression
-                       { $$ = truth((double)$1 >= (double)$3); }
+                       { $$ = carry(truth((double)$1 >= (double)$3), $1, $3); }
 ;
 
 shift_expression: additive_expression
                   { $$ = $1; }
                 | shift_expression TOK_SHIFTLEFT additive_expression
-                  { $$ = CPPValue(cppArith::shl((long)$1, (long)$3)); }
+                  { $$ = carry(CPPValue(cppArith::shl((long)$1, (long)$3)), $1, $3); }
                 | shift_expression TOK_SHIFTRIGHT additive_expression
-                  { $$ = CPPValue(cppArith::shr((long)$1, (long)$3)); }
+                  { $$ = carry(CPPValue(cppArith::shr((long)$1, (long)$3)), $1, $3); }
 ;
 
 additive_expression: multiplicative_expression
@@ -210,6 +243,7 @@ additive_expression: multiplicative_expression
                          $$ = CPPValue(cppArith::add((long)$1, (long)$3));
                        else
                          $$ = CPPValue((double)$1 + (double)$3);
+                       $$ = carry($$, $1, $3);
                      }
                    | additive_expression TOK_MINUS multiplicative_expression
                      {
@@ -217,6 +251,7 @@ additive_expression: multiplicative_expression
                          $$ = CPPValue(cppArith::sub((long)$1, (long)$3));
                        else
                          $$ = CPPValue((double)$1 - (double)$3);
+                       $$ = carry($$, $1, $3);
                      }
 ;
 
@@ -228,16 +263,12 @@ multiplicative_expression: unary_expression
                                $$ = CPPValue(cppArith::mul((long)$1, (long)$3));
                              else
                                $$ = CPPValue((double)$1 * (double)$3);
+                             $$ = carry($$, $1, $3);
                            }
                          | multiplicative_expression TOK_DIVIDE unary_expression
-                           {
-                             if ($1.isInt() && $3.isInt())
-                               $$ = CPPValue(cppArith::div((long)$1, (long)$3));
-                             else
-                               $$ = CPPValue((double)$1 / (double)$3);
-                           }
+                           { $$ = divide($1, $3, false); }
                          | multiplicative_expression TOK_MOD unary_expression
-                           { $$ = CPPValue(cppArith::mod((long)$1, (long)$3)); }
+                           { $$ = divide($1, $3, true); }
 ;
 
 unary_expression: primary_expression
@@ -250,11 +281,12 @@ unary_expression: primary_expression
                       $$ = CPPValue(cppArith::neg((long)$2));
                     else
                       $$ = CPPValue(-(double)$2);
+                    $$ = carry($$, $2);
                   }
                 | TOK_TILDE unary_expression
-                  { $$ = CPPValue(~(long)$2); }
+                  { $$ = carry(CPPValue(~(long)$2), $2); }
                 | TOK_NOT unary_expression
-                  { $$ = truth(!(long)$2); }
+                  { $$ = carry(truth(!(long)$2), $2); }
 ;
 
 primary_expression: constant
@@ -282,7 +314,7 @@ void cppExpYYerror(const char *s)
   warn(g_constExpFileName, g_constExpLineNr, "preprocessing issue while doing constant expression evaluation: %s", s);
 }
 
-bool parseCppExpression(const char *fileName, int lineNr, const QCString &s)
+bool parseCppExpression(const char *fileName, int lineNr, const QCString &s, const QCString &zeroNames)
 {
   g_constExpFileName = fileName;
   g_constExpLineNr = lineNr;
@@ -292,5 +324,19 @@ bool parseCppExpression(const char *fileName, int lineNr, const QCString &s)
   // A text that is no expression leaves no value of its own behind; the
   // value of an earlier expression would be a wrong answer.
   if (cppExpYYparse() != 0) return false;
+  if (g_resultValue.divisionByZero)
+  {
+    // the divisor is most often a name nobody defined: say which
+    QCString cause = "division by zero";
+    if (!zeroNames.isEmpty())
+    {
+      bool several = zeroNames.find(',') != -1;
+      cause += several ? " (the undefined macros " : " (the undefined macro ";
+      cause += zeroNames;
+      cause += several ? " count as 0)" : " counts as 0)";
+    }
+    cppExpYYerror(cause);
+    return false;
+  }
   return (long)g_resultValue != 0;
 }

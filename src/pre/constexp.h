@@ -5,9 +5,11 @@
 
 #include "qcstring.h"
 
-//! Whether the expression `s` is non-zero. A text that is no expression is
-//! reported as a warning at fileName:lineNr and counts as false.
-bool parseCppExpression(const char *fileName, int lineNr, const QCString &s);
+//! Whether the expression `s` is non-zero. A text that is no expression, or
+//! one that divides by zero, is reported as a warning at fileName:lineNr
+//! and counts as false. `zeroNames` lists (", " between them) the names
+//! that were replaced by 0 in `s`, for that warning.
+bool parseCppExpression(const char *fileName, int lineNr, const QCString &s, const QCString &zeroNames = QCString());
 
 // Shared by the scanner and the parser of the evaluator only.
 class CPPValue;

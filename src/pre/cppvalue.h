@@ -25,6 +25,10 @@ public:
   static long doubleToLong(double d);
 
   Type type;
+  // An integer division or remainder by zero was evaluated on the way to
+  // this value: the expression has no value. Operands that C does not
+  // evaluate (behind a decided "||", "&&" or "?:") do not pass it on.
+  bool divisionByZero = false;
   union
   {
     double d;

@@ -274,4 +274,36 @@ void DefineManager::addInclude(const char *fromFileName, const char *toFileName)
   recordFor(fromFileName)->addInclude(toFileName);
 }
 
-Define *DefineManager::isDefined(const char *name) const { return m_contextDefines.find(name); }
+void DefineManager::forEachInclude(const char *fileName, const std::function<bool(const char *)> &visit) const
+{
+  if (fileName == 0) return;
+  QDict<void> seen(1009);
+  seen.insert(fileName, (void *)0x8);
+  // a stack instead of recursion: a chain of headers can be as long as the input
+  std::vector<const DefinesPerFile *> stack;
+  if (const DefinesPerFile *dpf = m_fileMap.find(fileName)) stack.push_back(dpf);
+  while (!stack.empty())
+  {
+    const DefinesPerFile *dpf = stack.back();
+    stack.pop_back();
+    for (QDictIterator<void> it(dpf->m_includedFiles); it.current(); ++it)
+    {
+      const char *name = it.currentKey();
+      if (seen.find(name) != 0) continue;
+      seen.insert(name, (void *)0x8);
+      if (!visit(name)) continue;
+      if (const DefinesPerFile *below = m_fileMap.find(name)) stack.push_back(below);
+    }
+  }
+}
+
+void DefineManager::undefine(const char *fileName, const char *name)
+{
+  const Define *def = isDefined(name);
+  if (def == 0 || def->nonRecursive || fileName == 0) return;
+  Define *undef = new Define;
+  undef->name = name;
+  undef->fileName = fileName;
+  undef->undef = TRUE;
+  addDefine(fileName, undef);
+}

@@ -5,8 +5,9 @@
 #ifndef PRE_DEFINEMANAGER_H
 #define PRE_DEFINEMANAGER_H
 
-#include <string>
+#include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -102,15 +103,27 @@ public:
   //! Makes `def` visible and stores it under `fileName`, which owns it
   //! from then on. With a null name nothing happens and `def` is deleted.
   void addDefine(const char *fileName, Define *def);
+  //! Ends the visible definition of `name` (unless it is a PREDEFINED
+  //! `NAME:=value`): `fileName` keeps a record that stands for the
+  //! undefinition, so that an include of it replays the #undef too.
+  void undefine(const char *fileName, const char *name);
   void addInclude(const char *fromFileName, const char *toFileName);
-  Define *isDefined(const char *name) const;
-  Define *isDefined(const std::string &name) const { return m_contextDefines.find(name); }
+  //! Calls `visit` for every file that `fileName` includes, directly or
+  //! through others, each once; the files below one are visited only when
+  //! `visit` returned true for it.
+  void forEachInclude(const char *fileName, const std::function<bool(const char *)> &visit) const;
+  //! The visible macro of that name; null when there is none or an
+  //! #undef ended it.
+  Define *isDefined(const char *name) const { return visible(m_contextDefines.find(name)); }
+  Define *isDefined(const std::string &name) const { return visible(m_contextDefines.find(name)); }
+  //! The visible table, the records of undefinitions included.
   const DefineDict &defineContext() const { return m_contextDefines; }
   //! Test seam: how many entries the remembered replays may hold in all.
   void setCollectedLimit(size_t entries) { m_collectedLimit = entries; }
 
 private:
   DefineManager();
+  static Define *visible(Define *def) { return def && !def->undef ? def : 0; }
   DefinesPerFile *recordFor(const char *fileName);
   bool collectedIsCurrent(const DefinesPerFile *dpf) const;
   void collect(DefinesPerFile *root);

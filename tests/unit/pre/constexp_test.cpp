@@ -51,8 +51,6 @@ TEST_F(ConstExpTest, Values)
       {"0 ? 1 : 0.5", false},
       {"0.5 ? 1 : 0", true},
       {"1 ? 2 : (3 ? 4 : 5)", true},
-      {"5/0 == 5", true},
-      {"5%0 == 0", true},
       {"0x10 == 16 && 010 == 8 && 10UL == 10 && 7llu == 7 && 0XfF == 255", true},
       {"1e3 == 1000 && 1.5e1 == 15 && .5 == 0.5 && 2.f == 2", true},
       {"'\\x41' == 65 && 'ab' == 97 && '\\101' == 65 && '\\n' == 10 && '\\\\' == 92 && '\\'' == 39", true},
@@ -62,7 +60,12 @@ TEST_F(ConstExpTest, Values)
       {"(6 | 1) == 7 && (6 ^ 3) == 5 && (6 & 3) == 2 && ~0 == -1 && !5 == 0 && !0 == 1", true},
       {"7 / 2 == 3 && -7 / 2 == -3 && -7 % 2 == -1 && 7.0 / 2 == 3.5 && 7.5 % 2 == 1", true},
       {"1 + 2 * 3 == 7 && (1 + 2) * 3 == 9 && 10 - 2 - 3 == 5 && - -1 == 1 && +3 == 3", true},
+      // a division by zero that C does not evaluate is no error
       {"1 || 1 / 0", true},
+      {"0 && 1 % 0", false},
+      {"1 ? 2 : 1 / 0", true},
+      {"0 ? 1 / 0 : 0", false},
+      {"1.0 / 0 > 1", true},
       {"x1 == 1", true},
       {"0.5", false},
       {"-0.5 ? 1 : 0", true},
@@ -131,6 +134,8 @@ TEST_F(ConstExpTest, ErrorsWarnAndCountAsFalse)
       "e.h:7: Warning: preprocessing issue while doing constant expression evaluation: syntax error\n";
   const std::string exhausted =
       "e.h:7: Warning: preprocessing issue while doing constant expression evaluation: memory exhausted\n";
+  const std::string byZero =
+      "e.h:7: Warning: preprocessing issue while doing constant expression evaluation: division by zero\n";
   struct
   {
     std::string expr;
@@ -145,6 +150,12 @@ TEST_F(ConstExpTest, ErrorsWarnAndCountAsFalse)
       {std::string(250, '(') + "1" + std::string(250, ')'), exhausted},
       {std::string(150, '(') + "1" + std::string(150, ')'), ""},
       {std::string(5000, '-') + "1", exhausted},
+      {"5/0 == 5", byZero},
+      {"5%0 == 0", byZero},
+      {"1 / (1 - 1) || 1", byZero},
+      {"0 || -(2 % 0)", byZero},
+      {"1 ? 1 / 0 : 1", byZero},
+      {"(0 ? 1 : 2 / 0) ? 1 : 1", byZero},
   };
   for (const auto &c : cases)
   {
@@ -155,6 +166,20 @@ TEST_F(ConstExpTest, ErrorsWarnAndCountAsFalse)
     EXPECT_EQ(eval(c.expr, warnings), expectTrue) << c.expr.substr(0, 30);
     EXPECT_EQ(warnings, c.warnings) << c.expr.substr(0, 30);
   }
+}
+
+// The names the preprocessor made 0 are named, since one of them is most
+// likely the divisor.
+TEST_F(ConstExpTest, DivisionByZeroNamesTheUndefinedMacros)
+{
+  const std::string head = "e.h:7: Warning: preprocessing issue while doing constant expression evaluation: ";
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(parseCppExpression("e.h", 7, "(1/0L == 1)", "QT_FEATURE_missing"));
+  EXPECT_FALSE(parseCppExpression("e.h", 7, "0L/0L", "A, B"));
+  EXPECT_TRUE(parseCppExpression("e.h", 7, "0L || 1", "A"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            head + "division by zero (the undefined macro QT_FEATURE_missing counts as 0)\n" + head +
+                "division by zero (the undefined macros A, B count as 0)\n");
 }
 
 TEST_F(ConstExpTest, InvalidEscapeIsReportedAndZero)
@@ -177,10 +202,10 @@ TEST_F(ConstExpTest, DamagedExpressionsNeverCrash)
   for (const std::string &damaged : mutate.copies(seed, 2000)) parseCppExpression("e.h", 1, damaged.c_str());
   testing::internal::GetCapturedStdout();
   std::string warnings = testing::internal::GetCapturedStderr();
-  // every report is one of the two messages
+  // every report is one of the three messages
   size_t lines = 0, known = 0;
   for (size_t p = 0; (p = warnings.find('\n', p)) != std::string::npos; p++) lines++;
-  for (const char *m : {"syntax error\n", "memory exhausted\n"})
+  for (const char *m : {"syntax error\n", "memory exhausted\n", "division by zero\n"})
     for (size_t p = 0; (p = warnings.find(m, p)) != std::string::npos; p++) known++;
   EXPECT_EQ(lines, known);
 }

@@ -82,6 +82,23 @@ TEST_F(PreScanTest, PredefinedMacros)
   EXPECT_EQ(str(recorded(path, "EMPTY")->definition), "");
 }
 
+// A variadic PREDEFINED macro takes the whole balanced argument list, as a
+// variadic #define does.
+TEST_F(PreScanTest, VariadicPredefinedMacros)
+{
+  setBool("MACRO_EXPANSION", TRUE);
+  setList("PREDEFINED", {"AVAIL(...)=", "W( ... )=[__VA_ARGS__]", "N(a,rest...)=a:rest"});
+  expectCases({
+      {"void f(void) AVAIL(macos(10.9), ios(7.0));\n", "void f(void) ;\n"},
+      {"W(g(1, 2), 3) N(1, x(2), 3)\n", "[  g(1, 2), 3  ]  1  :  x(2), 3 \n"},
+  });
+  run("\n");
+  const Define *w = recorded(m_dir.file("t.c"), "W");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->nargs, 1);
+  EXPECT_TRUE(w->varArgs);
+}
+
 // A ":=" macro is not rescanned: its own name in the replacement must not be
 // expanded again and again.
 TEST_F(PreScanTest, NonRecursiveMacroEndsInConditions)

@@ -98,6 +98,26 @@ TEST_F(PreCondTest, SyntaxErrorIsFalse)
   EXPECT_NE(warnings.find("syntax error"), std::string::npos);
 }
 
+// A macro dividing by a feature macro, which is 0 when nobody defined it:
+// the warning names the division by zero and the macro, and the section is
+// skipped; a defined feature divides by 1.
+TEST_F(PreCondTest, DivisionByAnUndefinedMacro)
+{
+  const std::string qt = "#define QT_CONFIG(f) (1/QT_FEATURE_##f == 1)\n#define QT_FEATURE_on 1\n";
+  std::string warnings;
+  std::string out =
+      run(qt + "#if QT_CONFIG(missing)\nno\n#endif\n#if QT_CONFIG(on) && 4/x1 + 1/2 == 0\nyes\n#endif\n", warnings);
+  EXPECT_EQ(out, "#define QT_CONFIG(f) \n#define QT_FEATURE_on\n\n\n\n\n\n\n");
+  EXPECT_EQ(warnings, m_dir.file("t.c") +
+                          ":3: Warning: preprocessing issue while doing constant expression evaluation: division by "
+                          "zero (the undefined macro QT_FEATURE_missing counts as 0)\n" +
+                          m_dir.file("t.c") +
+                          ":6: Warning: preprocessing issue while doing constant expression evaluation: division by "
+                          "zero (the undefined macro x1 counts as 0)\n");
+  EXPECT_EQ(run(qt + "#if QT_CONFIG(on) && 1/2 == 0\nyes\n#endif\n"),
+            "#define QT_CONFIG(f) \n#define QT_FEATURE_on\n\nyes\n\n");
+}
+
 TEST_F(PreCondTest, ConditionsSeeMacros)
 {
   setBool("MACRO_EXPANSION", TRUE);

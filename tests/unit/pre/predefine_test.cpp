@@ -80,9 +80,19 @@ TEST_F(PreDefineTest, PositionUndefAndRedefinition)
   EXPECT_EQ(def->lineNr, 4);
   EXPECT_FALSE(def->undef);
 
-  // an undefined macro is still visible to code and to defined()
-  setBool("MACRO_EXPANSION", TRUE);
-  EXPECT_EQ(run("#define N 5\n#undef N\nN\n#ifdef N\nd\n#endif\n"), "#define N\n\n 5 \n\nd\n\n");
+  // after #undef a macro is neither expanded nor defined, until it is
+  // defined again
+  for (bool expand : {false, true})
+  {
+    setBool("MACRO_EXPANSION", expand);
+    EXPECT_EQ(run("#define N 5\n#undef N\nN\n#ifdef N\nd\n#endif\n#if defined(N) || N\ne\n#endif\n"),
+              "#define N\n\nN\n\n\n\n\n\n\n");
+    EXPECT_EQ(run("#define F(x) ((x)+(x))\n#undef F\nint F(int x);\n"), "#define F(x) \n\nint F(int x);\n");
+  }
+  EXPECT_EQ(run("#define N 5\n#undef N\n#define N 6\nN\n"), "#define N\n\n#define N\n 6 \n");
+  // a PREDEFINED NAME:=value stays
+  setList("PREDEFINED", {"K:=1", "P=2"});
+  EXPECT_EQ(run("#undef K\n#undef P\nK P\n"), "\n\n1 P\n");
 }
 
 TEST_F(PreDefineTest, CSharpEmptyDefineIsOne)

@@ -82,6 +82,55 @@ TEST_F(PreIncludeTest, FileScopeHeaderIsReadOnceAndReplayed)
             "{\n" + begin(path("src/h.h")) + "#define HM\n\n#define G_H\n\n" + back(2, path("src/c.c")) + "\n}\n\n");
 }
 
+// An #undef ends a macro that an included header defined, and an #undef in
+// a header is replayed with its macros in a later file.
+TEST_F(PreIncludeTest, UndefOfAnIncludedMacro)
+{
+  setBool("MACRO_EXPANSION", TRUE);
+  write("src/d.h", "#define twice(x) ((x)+(x))\n#define KEEP 1\n");
+  write("src/u.h", "#include \"d.h\"\n#undef twice\n");
+  write("src/a.c", "#include \"d.h\"\n#undef twice\nint twice(int x);\n#ifdef twice\nint still;\n#endif\nKEEP\n");
+  write("src/b.c", "#include \"u.h\"\nint twice(int x); KEEP\n");
+  write("src/c.c", "#include \"d.h\"\ntwice(1)\n");
+  EXPECT_EQ(runPath(path("src/a.c")), back(1, path("src/a.c")) + "\n\nint twice(int x);\n\n\n\n 1 \n\n");
+  EXPECT_EQ(runPath(path("src/b.c")), back(1, path("src/b.c")) + "\nint twice(int x);  1 \n\n");
+  // the header's own record is untouched by the files that undefined it
+  EXPECT_EQ(runPath(path("src/c.c")), "\n(( 1 )+( 1 ))\n\n");
+}
+
+// A header with #pragma once or an include guard that this input file has
+// already included, read or replayed, adds nothing inside braces either;
+// others are pasted each time.
+TEST_F(PreIncludeTest, IncludeOnceHeaderInsideBracesAfterAFirstInclude)
+{
+  write("src/once.h", "#pragma once\nint o;\n");
+  write("src/guard.h", "#ifndef GUARD_H\n#define GUARD_H\nint g;\n#endif\n");
+  write("src/plain.h", "int p;\n");
+  write("src/outer.h", "#pragma once\n#include \"once.h\"\n");
+  const std::string text = "{\n#include \"once.h\"\n#include \"guard.h\"\n#include \"plain.h\"\n}\n";
+  write("src/a.c", "#include \"once.h\"\n#include \"guard.h\"\n#include \"plain.h\"\n" + text);
+  std::string a = path("src/a.c");
+  EXPECT_EQ(runPath(a), back(1, a) + "\n" + back(2, a) + "\n" + back(3, a) + "\n{\n\n\n" + begin(path("src/plain.h")) +
+                            "int p;\n\n" + back(7, a) + "\n}\n\n");
+  // first inside braces: pasted once
+  write("src/b.c", text + text);
+  std::string b = runPath(path("src/b.c"));
+  for (const char *h : {"once.h", "guard.h", "plain.h"})
+  {
+    size_t first = b.find(begin(path(std::string("src/") + h)));
+    ASSERT_NE(first, std::string::npos) << h << "\n" << b;
+    EXPECT_EQ(b.find(begin(path(std::string("src/") + h)), first + 1) == std::string::npos, qstrcmp(h, "plain.h") != 0)
+        << h << "\n"
+        << b;
+  }
+  // a header replayed counts with the headers it includes
+  write("src/c.c", "#include \"outer.h\"\n{\n#include \"once.h\"\n}\n");
+  write("src/d.c", "#include \"outer.h\"\n{\n#include \"once.h\"\n}\n");
+  std::string c = path("src/c.c");
+  EXPECT_EQ(runPath(c), back(1, c) + "\n{\n\n}\n\n");
+  EXPECT_EQ(runPath(path("src/d.c")), "\n{\n\n}\n\n");
+}
+
 // The replay goes by the name the include records: the absolute path beside
 // the includer, or one found in INCLUDE_PATH when SEARCH_INCLUDES is set.
 TEST_F(PreIncludeTest, ReplayFollowsTheRecordedName)
