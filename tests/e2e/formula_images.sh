@@ -98,13 +98,15 @@ expect_eq "work files (endless)" "" "$(work_files)"
 # above the folder LaTeX runs in (out/html/_formulas_*), or by \openin;
 # each fails alone, by its place, and the file's text is in no image. One
 # that runs a command, where the environment allows every command, runs
-# none.
+# none. A figure special naming the file gets as far as dvips, which
+# refuses it.
 rm -rf out
 marker="secret-marker-$$"
 echo "$marker" > "$PWD/secret.txt"
 reads=("\\input{$PWD/secret.txt}" '\input{../../../secret.txt}'
        "\\openin3=$PWD/secret.txt \\read3 to\\x \\x"
-       "\\immediate\\write18{touch $PWD/PWNEDTEX}y")
+       "\\immediate\\write18{touch $PWD/PWNEDTEX}y"
+       "x\\special{psfile=$PWD/secret.txt}" 'y\special{psfile=../../../secret.txt}')
 {
   printf '/** @file f.h Formulas.\n *  First \\f$a^2\\f$.\n'
   for r in "${reads[@]}"; do printf ' *  Then \\f$%s\\f$\n' "$r"; done
@@ -117,7 +119,11 @@ for n in 1 2 3; do
   grep -q "^Error: $PWD/src/f.h:$((n + 2)): no image form_$n.png for the formula " err.txt ||
     fail "formula $n is not reported by its place: $(cat err.txt)"
 done
-expect_eq "last line (reads)" "Error: 3 parts of the output are missing: 3 formulas (latex failed)" "$(tail -n 1 err.txt)"
+for n in 5 6; do
+  grep -q "^Error: $PWD/src/f.h:$((n + 2)): no image form_$n.png for the formula .*dvips" err.txt ||
+    fail "figure special $n is not reported by its place: $(cat err.txt)"
+done
+expect_eq "last line (reads)" "Error: 5 parts of the output are missing: 3 formulas (latex failed), 2 formulas (dvips failed)" "$(tail -n 1 err.txt)"
 [ -z "$(find . -name 'PWNED*')" ] || fail "a formula ran a command"
 if grep -rqF "$marker" out; then fail "the file's text is in the output"; fi
 expect_eq "work files (reads)" "" "$(work_files)"

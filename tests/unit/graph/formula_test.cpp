@@ -252,7 +252,7 @@ TEST_F(FormulaBitmapTest, OnlyNewFormulasAreTypeset)
   EXPECT_EQ(getenv("openin_any"), nullptr);
   // one dvips run cuts both pages, one Ghostscript run renders them
   EXPECT_EQ(calls(), "-no-shell-escape -interaction=nonstopmode _formulas.tex [latex]\n"
-                     "-q -D 600 -E -i -S 1 -p 1 -n 2 -o _formulas.c0.cut _formulas.dvi [dvips]\n"
+                     "-q -R2 -D 600 -E -i -S 1 -p 1 -n 2 -o _formulas.c0.cut _formulas.dvi [dvips]\n"
                      "-q -r384x384x -sDEVICE=ppmraw -sOutputFile=_formulas.r0.%d.pnm -dNOPAUSE -dBATCH "
                      "--permit-file-read=_form" +
                          f2 + ".ps --permit-file-read=_form" + f2 +
