@@ -87,8 +87,20 @@ void splitUnnamedFormal(Argument *formArg)
   countArgumentEdit();
 }
 
-// A hash of a text that grows with it, so that every prefix of one name is
-// hashed in a single pass over it.
+// The hashes of every namespace and namespace alias name of the frozen
+// model: a deep scope name has as many prefixes as levels, each as long as
+// the name, and hashing each anew for the registries costs the square of
+// the name per lookup.
+struct NamespaceNameHashes
+{
+  int generation = 0;
+  uint namespaces = 0;
+  uint aliases = 0;
+  std::unordered_set<uint64_t> hashes;
+};
+
+} // namespace
+
 uint64_t extendNameHash(uint64_t h, char c) { return h * 1099511628211ull + (uchar)c + 1; }
 
 uint64_t nameHash(const char *s)
@@ -98,19 +110,6 @@ uint64_t nameHash(const char *s)
   return h;
 }
 
-// The hashes of every namespace and namespace alias name of the frozen
-// model: a deeply nested class has as many prefixes as levels, each as long
-// as the name, and hashing each anew for the registries costs the square
-// of the name per name. A prefix whose hash is not here names neither.
-struct NamespaceNameHashes
-{
-  int generation = 0;
-  uint namespaces = 0;
-  uint aliases = 0;
-  std::unordered_set<uint64_t> hashes;
-};
-
-// Null while the model is being built: the registries still grow.
 const std::unordered_set<uint64_t> *namespaceNameHashes()
 {
   static NamespaceNameHashes g_names;
@@ -134,8 +133,6 @@ const std::unordered_set<uint64_t> *namespaceNameHashes()
   }
   return &g_names.hashes;
 }
-
-} // namespace
 
 // By hand: these run for every text of every template instance member.
 int findIdentifier(const QCString &s, int from, int *len)
