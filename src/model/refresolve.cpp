@@ -410,8 +410,8 @@ MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args,
   // The members of the classes above, in the name's order, that the list
   // can match: those of its own length; an empty list reads "(void)" from
   // place `voidAt` on, and then matches the lists of one argument and the
-  // empty ones. Any other is refused by its length alone, with nothing
-  // weighed or changed.
+  // empty ones, which a "(void)" list matches from the start. Any other is
+  // refused by its length alone, with nothing weighed or changed.
   std::vector<std::pair<int, MemberDef *>> near;
   auto take = [&](const std::vector<std::pair<int, MemberDef *>> &list, int from) {
     for (const auto &entry : list)
@@ -449,12 +449,15 @@ MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args,
     auto it = ix.byArity.find(cd);
     if (it == ix.byArity.end()) continue;
     const auto &byCount = it->second;
-    auto count = byCount.find((int)argList->count());
+    int length = (int)argList->count();
+    auto count = byCount.find(length);
     if (count != byCount.end()) take(count->second, std::numeric_limits<int>::min());
-    if (argList->count() == 0 && plan.voidAt != k_neverVoid)
+    if (plan.voidAt != k_neverVoid && length <= 1)
     {
-      auto one = byCount.find(1);
-      if (one != byCount.end()) take(one->second, plan.voidAt);
+      // the other side of "(void)": one argument for an empty list, the
+      // empty lists (which gain "void") for "(void)"
+      auto other = byCount.find(1 - length);
+      if (other != byCount.end()) take(other->second, plan.voidAt);
     }
   }
   std::sort(near.begin(), near.end());

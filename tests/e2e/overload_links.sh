@@ -29,7 +29,7 @@ public:
   /** p, none. */ void p();
 };
 /** @file over.h
- * See Derived::f(int), Derived::f(int, int), Derived::p(), Many::m(int, int) and Many::m(void).
+ * See Derived::f(int), Derived::f(int, int), Derived::p(), Derived::p(void), Many::m(int, int) and Many::m(void).
  */
 H
 {
