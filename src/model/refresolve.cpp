@@ -806,8 +806,7 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
   }
   else
   {
-    for (int scopeOffset = (int)scopeName.length(); scopeOffset >= 0;
-         scopeOffset = outerOffset(scopeName, scopeOffset))
+    for (int scopeOffset = (int)scopeName.length(); scopeOffset >= 0; scopeOffset = outerOffset(scopeName, scopeOffset))
     {
       if (NamespaceDef *fnd = findNamespace(candidateScope(scopeName, scopeOffset, mScope)))
         candidates.emplace_back(scopeOffset, fnd);

@@ -127,15 +127,13 @@ TEST_F(ConfigAdjustTest, PlainAliasesExpandWhereUsedAsTheirExpandedValues)
   const int links = 4000;
   for (int i = 1; i < links; i++) entries.push_back("c" + std::to_string(i) + "=w\\c" + std::to_string(i - 1));
   for (const char *e : {
-           "joined=\\b\\c0",   // a command right before a use: "\bword" ...
-           "bword=BW",            // ... names this alias once joined
-           "lb=one\\n two",      // a line break, escaped in the value
-           "uses=<\\lb>",
-           "nx=NX",
+           "joined=\\b\\c0", // a command right before a use: "\bword" ...
+           "bword=BW",       // ... names this alias once joined
+           "lb=one\\n two",  // a line break, escaped in the value
+           "uses=<\\lb>", "nx=NX",
            "usen=a\\nx b",       // a use the line-break escape would take
            "wrap{1}=(\\1:\\c2)", // arguments around a plain alias
-           "loop=\\loop!",
-           "intoloop=[\\loop]",
+           "loop=\\loop!", "intoloop=[\\loop]",
            "mail=me@home.org \\c1", // an at-sign that starts no alias
        })
     entries.push_back(e);
