@@ -32,5 +32,6 @@ QCString substitute(const char *s, const char *src, const char *dst)
     r += dstLen;
   }
   memcpy(r, p, strlen(p) + 1);
+  result.resize((uint)resLen + 1); // written through data(): the length is known, not to be counted on every use
   return result;
 }

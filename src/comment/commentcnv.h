@@ -26,7 +26,20 @@ typedef std::unordered_map<std::string, QCString *> AliasIndex;
 
 //! The value of the alias `aliasName` (its key in Lumenta::aliasDict) with
 //! the aliases it uses expanded, itself excepted. `index`, when given,
-//! holds every entry of the table.
-QCString expandAlias(const QCString &aliasName, const QCString &aliasValue, const AliasIndex *index = 0);
+//! holds every entry of the table; `order` is the alias's place in the
+//! table's order, when the values are expanded in it.
+QCString expandAlias(const QCString &aliasName, const QCString &aliasValue, const AliasIndex *index = 0,
+                     int order = -1);
+
+//! Finds the aliases of the table (all in `index`) whose expansion is plain
+//! text and commands that are no aliases, the same wherever it is used, and
+//! within the size limit: those keep their value as written and are
+//! expanded whole where they are used, as their expanded value would read.
+//! `updateFlatAliases` takes their values again once they are escaped;
+//! `clearFlatAliases` forgets them.
+void prepareFlatAliases(const AliasIndex &index);
+bool isFlatAlias(const QCString &key);
+void updateFlatAliases(const AliasIndex &index);
+void clearFlatAliases();
 
 #endif

@@ -113,13 +113,16 @@ AliasIndex aliasIndex()
 }
 
 // The values are replaced in the table's order, each expansion seeing the
-// values replaced before it.
+// values replaced before it. A flat alias keeps its value: its expansion
+// is made where it is used.
 void expandAliases(const AliasIndex &index)
 {
   QDictIterator<QCString> adi(Lumenta::aliasDict);
-  for (QCString *s; (s = adi.current()); ++adi)
+  int order = 0;
+  for (QCString *s; (s = adi.current()); ++adi, order++)
   {
-    *s = expandAlias(adi.currentKey(), *s, &index);
+    if (isFlatAlias(adi.currentKey())) continue;
+    *s = expandAlias(adi.currentKey(), *s, &index, order);
   }
 }
 
@@ -145,6 +148,7 @@ void adjustConfiguration()
 void readAliases()
 {
   Lumenta::aliasDict.setAutoDelete(TRUE);
+  clearFlatAliases();
   // The table's own lookups walk a bucket chain that grows with the table.
   AliasIndex index = aliasIndex();
   const QStrList &aliasList = options().ALIASES;
@@ -165,8 +169,10 @@ void readAliases()
     else
       *dn = value;
   }
+  prepareFlatAliases(index);
   expandAliases(index);
   escapeAliases();
+  updateFlatAliases(index);
 }
 
 void expandAliases() { expandAliases(aliasIndex()); }

@@ -186,6 +186,13 @@ struct MemberClassIndex
   int emptyAfter = -2;
   unsigned long emptyEdits = ~0UL;
   uint emptyMembers = 0;
+  // `byClass` split by the number of arguments of each member's list (-1:
+  // no list), as of the edit count `arityEdits` and the count of members
+  // `arityMembers`: a list matches only one of its own length, so a lookup
+  // weighs only the overloads it can match.
+  std::unordered_map<const ClassDef *, std::unordered_map<int, std::vector<std::pair<int, MemberDef *>>>> byArity;
+  unsigned long arityEdits = ~0UL;
+  uint arityMembers = 0;
 };
 
 bool isVoidList(const ArgumentList *al) { return al && al->count() == 1 && al->getFirst()->type == "void"; }
@@ -302,6 +309,24 @@ MemberClassIndex &memberClassIndex(MemberName *mn, int generation)
   return ix;
 }
 
+// `ix.byArity`, rebuilt when a list or the name changed since.
+void updateArityIndex(MemberClassIndex &ix)
+{
+  if (ix.arityEdits == argumentEditCount() && ix.arityMembers == ix.members) return;
+  ix.byArity.clear();
+  for (const auto &bucket : ix.byClass)
+  {
+    auto &byCount = ix.byArity[bucket.first];
+    for (const auto &entry : bucket.second)
+    {
+      const ArgumentList *al = entry.second->argumentList();
+      byCount[al ? (int)al->count() : -1].push_back(entry);
+    }
+  }
+  ix.arityEdits = argumentEditCount();
+  ix.arityMembers = ix.members;
+}
+
 const int k_neverVoid = std::numeric_limits<int>::max();
 
 // What the walk of all would do to the lists, known before anyone is
@@ -380,16 +405,70 @@ MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args,
                                 const AbovePlan &plan, ClassDef *&mcdOut)
 {
   MemberClassIndex &ix = memberClassIndex(mn, frozenModelGeneration());
+  updateArityIndex(ix);
   std::unordered_set<const ArgumentList *> gaining(plan.gaining.begin(), plan.gaining.end());
+  // The members of the classes above, in the name's order, that the list
+  // can match: those of its own length; an empty list reads "(void)" from
+  // place `voidAt` on, and then matches the lists of one argument and the
+  // empty ones, which a "(void)" list matches from the start. Any other is
+  // refused by its length alone, with nothing weighed or changed.
   std::vector<std::pair<int, MemberDef *>> near;
+  auto take = [&](const std::vector<std::pair<int, MemberDef *>> &list, int from) {
+    for (const auto &entry : list)
+      if (entry.first >= from) near.push_back(entry);
+  };
+  // The nearest class first, then the earliest member: the order in which
+  // a walk of the members keeps the first of the least distance.
+  auto nearestFirst = [&](bool linkableOnly, int mdist, ClassDef *&mcdBest) {
+    std::pair<int, int> bestKey(mdist, 0);
+    MemberDef *found = 0;
+    for (ClassDef *cd : plan.above)
+    {
+      auto it = ix.byClass.find(cd);
+      if (it == ix.byClass.end()) continue;
+      for (const auto &entry : it->second)
+      {
+        ClassDef *mcd = entry.second->getClassDef();
+        if (linkableOnly && !mcd->isLinkable()) continue;
+        // one distance for the bucket: a category's is its class's
+        std::pair<int, int> key(minClassDistance(fcd, mcd), entry.first);
+        if (key.first < mdist && (found == 0 || key < bestKey))
+        {
+          bestKey = key;
+          found = entry.second;
+          mcdBest = mcd;
+        }
+        break;
+      }
+    }
+    return found;
+  };
   for (ClassDef *cd : plan.above)
   {
-    auto it = ix.byClass.find(cd);
-    if (it != ix.byClass.end()) near.insert(near.end(), it->second.begin(), it->second.end());
+    if (argList == 0) break;
+    auto it = ix.byArity.find(cd);
+    if (it == ix.byArity.end()) continue;
+    const auto &byCount = it->second;
+    int length = (int)argList->count();
+    auto count = byCount.find(length);
+    if (count != byCount.end()) take(count->second, std::numeric_limits<int>::min());
+    if (plan.voidAt != k_neverVoid && length <= 1)
+    {
+      // the other side of "(void)": one argument for an empty list, the
+      // empty lists (which gain "void") for "(void)"
+      auto other = byCount.find(1 - length);
+      if (other != byCount.end()) take(other->second, plan.voidAt);
+    }
   }
   std::sort(near.begin(), near.end());
   int mdist = maxInheritanceDepth;
   MemberDef *best = 0;
+  if (argList == 0)
+  {
+    // without a list every member matches
+    best = nearestFirst(true, mdist, mcdOut);
+    if (best) mdist = minClassDistance(fcd, mcdOut);
+  }
   for (const auto &entry : near)
   {
     MemberDef *mmd = entry.second;
@@ -420,22 +499,8 @@ MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args,
   {
     if (al->count() == 0) appendVoidArgument(al);
   }
-  if (best == 0 && isEmptyArgs(args))
-  {
-    // as in the walk of all: with "()" any member of the nearest class
-    for (const auto &entry : near)
-    {
-      MemberDef *mmd = entry.second;
-      ClassDef *mcd = mmd->getClassDef();
-      int m = minClassDistance(fcd, mcd);
-      if (m < mdist)
-      {
-        mdist = m;
-        best = mmd;
-        mcdOut = mcd;
-      }
-    }
-  }
+  // as in the walk of all: with "()" any member of the nearest class
+  if (best == 0 && isEmptyArgs(args)) best = nearestFirst(false, mdist, mcdOut);
   return best;
 }
 
@@ -571,6 +636,59 @@ ClassDef *scopeClass(const QCString &className)
   return cd && cd->isLinkable() ? cd : 0;
 }
 
+// The namespaces that the candidate scopes of `scopeName` with `mScope`
+// name (candidateScope, from the longest), with their offsets; every other
+// candidate names none. A listing looks each word up in the scope it stands
+// in, which using directives make as long as the file: one pass hashes
+// every prefix, and the words of one scope share the answer.
+struct NamespaceScopes
+{
+  int generation = 0;
+  uint namespaces = 0;
+  QCString scopeName;
+  QCString mScope;
+  std::vector<std::pair<int, NamespaceDef *>> found;
+};
+
+const std::vector<std::pair<int, NamespaceDef *>> *namespaceScopes(const QCString &scopeName, const QCString &mScope)
+{
+  static NamespaceScopes g_last;
+  const std::unordered_set<uint64_t> *names = namespaceNameHashes();
+  if (names == 0) return 0;
+  int generation = frozenModelGeneration();
+  uint namespaces = Lumenta::namespaceSDict ? Lumenta::namespaceSDict->count() : 0;
+  if (g_last.generation == generation && g_last.namespaces == namespaces && g_last.scopeName == scopeName &&
+      g_last.mScope == mScope)
+  {
+    return &g_last.found;
+  }
+  g_last.found.clear();
+  const char *text = scopeName.data();
+  uint length = scopeName.length();
+  std::vector<uint64_t> prefix(length + 1, 0);
+  for (uint k = 0; k < length; k++) prefix[k + 1] = extendNameHash(prefix[k], text[k]);
+  QCString suffix = "::" + mScope;
+  for (int scopeOffset = (int)length; scopeOffset >= 0; scopeOffset = outerOffset(scopeName, scopeOffset))
+  {
+    uint64_t h = prefix[(size_t)scopeOffset];
+    if (!mScope.isEmpty())
+    {
+      if (scopeOffset == 0)
+        h = nameHash(mScope.data());
+      else
+        for (const char *c = suffix.data(); *c; c++) h = extendNameHash(h, *c);
+    }
+    if (names->count(h) == 0) continue;
+    if (NamespaceDef *fnd = findNamespace(candidateScope(scopeName, scopeOffset, mScope)))
+      g_last.found.emplace_back(scopeOffset, fnd);
+  }
+  g_last.generation = generation;
+  g_last.namespaces = namespaces;
+  g_last.scopeName = scopeName;
+  g_last.mScope = mScope;
+  return &g_last.found;
+}
+
 } // namespace
 
 //----------------------------------------------------------------------------
@@ -681,11 +799,23 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
   // namespace members (nothing above ran without a class member of the name)
   mn = fn ? fn : findMemberName(Lumenta::functionNameSDict, mName);
   if (mn == 0) return false;
-  for (int scopeOffset = (int)scopeName.length(); scopeOffset >= 0; scopeOffset = outerOffset(scopeName, scopeOffset))
+  std::vector<std::pair<int, NamespaceDef *>> candidates;
+  if (const std::vector<std::pair<int, NamespaceDef *>> *known = namespaceScopes(scopeName, mScope))
   {
-    QCString namespaceName = candidateScope(scopeName, scopeOffset, mScope);
-    NamespaceDef *fnd = findNamespace(namespaceName);
-    if (fnd == 0 || !fnd->isLinkable()) continue;
+    candidates = *known;
+  }
+  else
+  {
+    for (int scopeOffset = (int)scopeName.length(); scopeOffset >= 0; scopeOffset = outerOffset(scopeName, scopeOffset))
+    {
+      if (NamespaceDef *fnd = findNamespace(candidateScope(scopeName, scopeOffset, mScope)))
+        candidates.emplace_back(scopeOffset, fnd);
+    }
+  }
+  for (const auto &candidate : candidates)
+  {
+    NamespaceDef *fnd = candidate.second;
+    if (!fnd->isLinkable()) continue;
     MemberDef *found = 0;
     MemberNameIterator mmli(*mn);
     for (MemberDef *mmd; (mmd = mmli.current()) && found == 0; ++mmli)

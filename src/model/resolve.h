@@ -216,6 +216,14 @@ int minClassDistance(const ClassDef *cd, const ClassDef *bcd, int level = 0);
 //----------------------------------------------------------------------------
 // Scope and template strings that consult the registries
 
+//! A hash of a text extended by one character: every prefix of a name is
+//! hashed in one pass over it. `nameHash` hashes a whole text so.
+uint64_t extendNameHash(uint64_t h, char c);
+uint64_t nameHash(const char *s);
+//! The hashes of every namespace and namespace alias name while the model
+//! is frozen (null before): a prefix whose hash is not there names neither.
+const std::unordered_set<uint64_t> *namespaceNameHashes();
+
 //! Splits a scope name into its namespace part and its class part.
 void extractNamespaceName(const QCString &scopeName, QCString &className, QCString &namespaceName,
                           bool allowEmptyClass = false);

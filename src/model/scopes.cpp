@@ -3,6 +3,7 @@
 // substitution and namespace aliases.
 #include "model/resolve.h"
 
+#include <unordered_set>
 #include <vector>
 
 #include "config/message.h"
@@ -86,7 +87,52 @@ void splitUnnamedFormal(Argument *formArg)
   countArgumentEdit();
 }
 
+// The hashes of every namespace and namespace alias name of the frozen
+// model: a deep scope name has as many prefixes as levels, each as long as
+// the name, and hashing each anew for the registries costs the square of
+// the name per lookup.
+struct NamespaceNameHashes
+{
+  int generation = 0;
+  uint namespaces = 0;
+  uint aliases = 0;
+  std::unordered_set<uint64_t> hashes;
+};
+
 } // namespace
+
+uint64_t extendNameHash(uint64_t h, char c) { return h * 1099511628211ull + (uchar)c + 1; }
+
+uint64_t nameHash(const char *s)
+{
+  uint64_t h = 0;
+  for (; s && *s; s++) h = extendNameHash(h, *s);
+  return h;
+}
+
+const std::unordered_set<uint64_t> *namespaceNameHashes()
+{
+  static NamespaceNameHashes g_names;
+  int generation = frozenModelGeneration();
+  if (generation == 0) return 0;
+  uint namespaces = Lumenta::namespaceSDict ? Lumenta::namespaceSDict->count() : 0;
+  uint aliases = Lumenta::namespaceAliasDict.count();
+  if (g_names.generation != generation || g_names.namespaces != namespaces || g_names.aliases != aliases)
+  {
+    g_names.hashes.clear();
+    if (Lumenta::namespaceSDict)
+    {
+      NamespaceSDict::IteratorDict it(*Lumenta::namespaceSDict);
+      for (; it.current(); ++it) g_names.hashes.insert(nameHash(it.currentKey()));
+    }
+    QDictIterator<QCString> ai(Lumenta::namespaceAliasDict);
+    for (; ai.current(); ++ai) g_names.hashes.insert(nameHash(ai.currentKey()));
+    g_names.generation = generation;
+    g_names.namespaces = namespaces;
+    g_names.aliases = aliases;
+  }
+  return &g_names.hashes;
+}
 
 // By hand: these run for every text of every template instance member.
 int findIdentifier(const QCString &s, int from, int *len)
@@ -116,10 +162,22 @@ void extractNamespaceName(const QCString &scopeName, QCString &className, QCStri
     className.resize(0);
     found = true;
   }
+  const std::unordered_set<uint64_t> *names = found ? 0 : namespaceNameHashes();
+  std::vector<uint64_t> prefixHashes;
+  if (names)
+  {
+    prefixHashes.resize(clName.length() + 1);
+    for (uint k = 0; k < clName.length(); k++) prefixHashes[k + 1] = extendNameHash(prefixHashes[k], clName.at(k));
+  }
   int p = (int)clName.length() - 2;
   int i;
   while (!found && p >= 0 && (i = clName.findRev("::", p)) != -1)
   {
+    if (names && names->count(prefixHashes[(size_t)i]) == 0)
+    {
+      p = i - 1;
+      continue;
+    }
     QCString prefix = clName.left((uint)i);
     if (i > 0 && (nd = getResolvedNamespace(prefix)) && getClass(prefix) == 0)
     {

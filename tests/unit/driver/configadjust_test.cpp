@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "comment/commentcnv.h"
 #include "config/config.h"
 #include "driver/configadjust.h"
 #include "model/lumenta.h"
@@ -23,7 +24,21 @@ protected:
   void TearDown() override
   {
     Lumenta::aliasDict.clear();
+    clearFlatAliases();
     Config::deleteInstance();
+  }
+
+  static void readAliasList(const std::vector<std::string> &entries)
+  {
+    std::vector<const char *> values;
+    for (const std::string &e : entries) values.push_back(e.c_str());
+    setList("ALIASES", values);
+    readAliases();
+  }
+  static std::string use(const char *command)
+  {
+    QCString r = resolveAliasCmd(command);
+    return r.data() ? r.data() : "";
   }
 
   static void setList(const char *option, const std::vector<const char *> &values)
@@ -72,13 +87,14 @@ TEST_F(ConfigAdjustTest, AliasTableTakesNamesValuesAndEscapesLineBreaks)
       {"lead", " value"},
       {"spaced", "v"},
       {"twice", "second"},
-      {"outer", "<IN>"},
+      {"outer", "<\\inner>"}, // expanded where it is used
       {"inner", "IN"},
       {"noequals", "<none>"},
       {"", "<none>"},
   };
   for (const auto &c : cases) EXPECT_EQ(c.value, alias(c.name)) << c.name;
   EXPECT_EQ(9u, Lumenta::aliasDict.count());
+  EXPECT_EQ("<IN>", use("\\outer"));
 }
 
 // The values are expanded in the table's order, each seeing the values
@@ -96,8 +112,53 @@ TEST_F(ConfigAdjustTest, AliasesExpandInTableOrder)
   EXPECT_EQ("\\cyc1 three two one", alias("cyc1"));
   EXPECT_EQ("\\cyc1 three two one three two", alias("cyc2"));
   EXPECT_EQ("\\cyc1 three two one three", alias("cyc3"));
-  EXPECT_EQ("end" + std::string(600, '.'), alias("c0"));
-  EXPECT_EQ("end.", alias("c599"));
+  // the chain is plain text: kept as written and expanded where it is used
+  EXPECT_EQ("\\c1.", alias("c0"));
+  EXPECT_EQ("end" + std::string(600, '.'), use("\\c0"));
+  EXPECT_EQ("end.", use("@c599"));
+}
+
+// The aliases whose expansion is plain text keep their values as written;
+// used anywhere, they give what their expanded values gave, beside those
+// that loop, take arguments or make new commands where texts join.
+TEST_F(ConfigAdjustTest, PlainAliasesExpandWhereUsedAsTheirExpandedValues)
+{
+  std::vector<std::string> entries = {"c0=word"};
+  const int links = 4000;
+  for (int i = 1; i < links; i++) entries.push_back("c" + std::to_string(i) + "=w\\c" + std::to_string(i - 1));
+  for (const char *e : {
+           "joined=\\b\\c0", // a command right before a use: "\bword" ...
+           "bword=BW",       // ... names this alias once joined
+           "lb=one\\n two",  // a line break, escaped in the value
+           "uses=<\\lb>", "nx=NX",
+           "usen=a\\nx b",       // a use the line-break escape would take
+           "wrap{1}=(\\1:\\c2)", // arguments around a plain alias
+           "loop=\\loop!", "intoloop=[\\loop]",
+           "mail=me@home.org \\c1", // an at-sign that starts no alias
+       })
+    entries.push_back(e);
+  readAliasList(entries);
+  const struct
+  {
+    const char *command;
+    std::string expansion;
+  } cases[] = {
+      {"\\c3999", std::string(links - 1, 'w') + "word"},
+      {"\\c2 and @c1.", "wwword and wword."},
+      {"\\joined", "BW"},
+      {"\\uses", "<one\\_linebr  two>"},
+      {"\\usen", "aNX b"},
+      {"\\wrap{z}", "(z:wwword)"},
+      {"\\intoloop", "[\\loop!!]"}, // its value "[\\loop!]" expanded once more
+      {"\\mail", "me@home.org wword"},
+      {"\\c0{x}", "\\c0{x}"}, // another argument count is no alias
+  };
+  for (const auto &c : cases) EXPECT_EQ(c.expansion, use(c.command)) << c.command;
+  // no value holds the expansion of the chain
+  size_t stored = 0;
+  QDictIterator<QCString> it(Lumenta::aliasDict);
+  for (QCString *v; (v = it.current()); ++it) stored += v->length();
+  EXPECT_LT(stored, (size_t)links * 16);
 }
 
 TEST_F(ConfigAdjustTest, IdealCacheParamFollowsSignificantBits)
