@@ -10,6 +10,8 @@
 #include "model/filedef.h"
 #include "model/groupdef.h"
 #include "model/lumenta.h"
+#include "model/memberdef.h"
+#include "model/memberlist.h"
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
 #include "output/mangen.h"
@@ -28,6 +30,36 @@ namespace
 void addManPageFile(std::vector<std::string> &files, const QCString &name)
 {
   if (options().GENERATE_MAN) files.push_back("man/" + std::string(qTextOrEmpty(buildFileName(name))));
+}
+
+// With MAN_LINKS every member documented on a man page gets a link page
+// named after its plain name, and of several members of one name the first
+// written keeps it: the tasks that may write one link page share it too, so
+// that the first is the one one process writes first.
+void addManLinkFiles(std::vector<std::string> &files, const QList<MemberList> &lists)
+{
+  if (!options().GENERATE_MAN || !options().MAN_LINKS) return;
+  auto add = [&files](const MemberDef *md) {
+    QCString name = md->name();
+    int i = name.findRev("::");
+    if (i != -1) name = name.mid(i + 2);
+    if (name.at(0) == '@') name = "__unnamed__";
+    addManPageFile(files, name);
+  };
+  QListIterator<MemberList> mli(lists);
+  for (MemberList *ml; (ml = mli.current()); ++mli)
+  {
+    MemberListIterator mi(*ml);
+    for (MemberDef *md; (md = mi.current()); ++mi)
+    {
+      add(md);
+      if (MemberList *values = md->enumFieldList())
+      {
+        MemberListIterator vi(*values);
+        for (MemberDef *fmd; (fmd = vi.current()); ++vi) add(fmd);
+      }
+    }
+  }
 }
 
 template <class Fn>
@@ -141,6 +173,7 @@ void generateFileDocs()
     });
     files.emplace_back();
     addManPageFile(files.back(), fd->name());
+    addManLinkFiles(files.back(), fd->getMemberLists());
   });
   writePages(tasks, files);
 }
@@ -184,6 +217,7 @@ std::vector<std::string> classPageFiles(const ClassDef *cd)
     todo.pop_back();
     files.push_back(qTextOrEmpty(c->getOutputFileBase()));
     addManPageFile(files, c->name());
+    addManLinkFiles(files, c->getMemberLists());
     if (ClassSDict *inner = c->getClassSDict())
     {
       ClassSDict::Iterator cli(*inner);
@@ -236,6 +270,7 @@ void generateNamespaceDocs()
       });
       files.push_back({qTextOrEmpty(nd->getOutputFileBase())});
       addManPageFile(files.back(), nd->name());
+      addManLinkFiles(files.back(), nd->getMemberLists());
       classTask.push_back(false);
     }
     ClassSDict *classes = nd->getClassSDict();

@@ -38,6 +38,15 @@ run Vezuzida
 expect_eq "status with man pages" 0 "$rc"
 check_pages out/man
 diff -r ../html-only out/html >/dev/null || fail "HTML output changed by the man pages"
+# Members of one name in several classes (Circle::kind, Polygon::kind) share
+# a link page: the class written first keeps it, whatever the workers.
+expect_eq "shared link page" ".so man3/geo_Circle.3" "$(cat out/man/man3/kind.3)"
+mv out/man ../man-one
+for try in 1 2 3 4; do
+  rm -rf out
+  LUMENTA_JOBS=4 run Vezuzida
+  diff -r ../man-one out/man >/dev/null || fail "man pages differ with 4 workers (run $try): $(diff -r ../man-one out/man | head -5)"
+done
 cd ..
 
 # (b) Every kind of text, a specialisation and members with one name.
