@@ -185,8 +185,8 @@ if command -v pdflatex >/dev/null 2>&1 && command -v qpdf >/dev/null 2>&1 && com
   grep -q 'Collaboration diagram for Foo' manual.txt || fail "unrtf reads no graph title"
   grep -q 'Collaboration diagram for Alpha' manual.txt && fail "a group graph's title without its graph"
   pictures=$(cat out/rtf/*.rtf | grep -o 'INCLUDEPICTURE "[^"]*"' | sed 's/.*"\(.*\)"/\1/')
-  echo "$pictures" | grep -qx 'classFoo__inherit__graph.png' || fail "no class graph picture: $pictures"
-  echo "$pictures" | grep -q '_dep.png$' || fail "no directory graph picture: $pictures"
+  grep -qx 'classFoo__inherit__graph.png' <<< "$pictures" || fail "no class graph picture: $pictures"
+  grep -q '_dep.png$' <<< "$pictures" || fail "no directory graph picture: $pictures"
   for p in $pictures; do pngcheck -q out/rtf/$p >/dev/null || fail "RTF picture $p"; done
   # Unchanged: the figures go straight into the pages.
   run Vezuzida

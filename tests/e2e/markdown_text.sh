@@ -26,7 +26,7 @@ run
 expect_eq "status" 0 "$rc"
 page=out/html/a_8h.html
 text=$(tr '\n' ' ' < "$page")
-echo "$text" | grep -q '<p>First line of the text, second line of the same text, see <a href="http://example.org/site">the site</a>\.</p>' ||
+grep -q '<p>First line of the text, second line of the same text, see <a href="http://example.org/site">the site</a>\.</p>' <<< "$text" ||
   fail "the paragraph is split: $(echo "$text" | grep -o '<p>First.\{0,200\}')"
 grep -q 'site\]:' "$page" && fail "the definition is written"
 grep -qF "$PWD/src/a.h:8: Warning: unable to resolve reference to \`nowhere'" err.txt ||

@@ -27,7 +27,7 @@ while IFS='|' read -r q page words; do
   d=$(doc "$url")
   [ -n "$d" ] || fail "searchdata.xml: no document $url"
   for w in $words; do
-    printf '%s' "$d" | grep -q "<field name=\"\(keywords\|text\)\">.*\b$w\b" || fail "searchdata.xml: $url lacks '$w': $d"
+    grep -q "<field name=\"\(keywords\|text\)\">.*\b$w\b" <<< "$d" || fail "searchdata.xml: $url lacks '$w': $d"
   done
 done <<'CASES'
 square|classgeo_1_1Square.html class geo::Square|Square
