@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "qdir.h"
@@ -159,6 +160,22 @@ void collectList(const char *announcement, const QStrList &paths, FileNameDict *
 
 const QStrList *nonEmpty(const QStrList &l) { return l.isEmpty() ? 0 : &l; }
 
+// The Markdown reader compares the value with each file's name alone, so a
+// path (as INPUT names files) would leave the main page empty without a word.
+void warnUnmatchedMainPageFile()
+{
+  const QCString &mainPageFile = options().USE_MDFILE_AS_MAINPAGE;
+  if (mainPageFile.isEmpty()) return;
+  for (const char *s = g_inputFiles.first(); s; s = g_inputFiles.next())
+  {
+    const char *slash = strrchr(s, '/');
+    if (mainPageFile == (slash ? slash + 1 : s)) return;
+  }
+  warn_uncond("USE_MDFILE_AS_MAINPAGE = %s in configuration file %s names no input file; "
+              "give the file name alone (such as README.md) of a Markdown file that INPUT reads\n",
+              mainPageFile.data(), g_configFileName.data());
+}
+
 } // namespace
 
 void searchInputFiles()
@@ -215,6 +232,7 @@ void searchInputFiles()
                 "add the patterns of the sources (such as *.d or *.js) to FILE_PATTERNS\n",
                 g_configFileName.data());
   }
+  warnUnmatchedMainPageFile();
   g_s.end();
 }
 

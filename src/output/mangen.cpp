@@ -2,6 +2,7 @@
 #include "output/mangen.h"
 
 #include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
 
 #include "qdir.h"
@@ -174,7 +175,7 @@ void writeManEscaped(FTextStream &t, const char *s, ManText mode, ManTextState &
 
 ManGenerator::ManGenerator()
     : TypedOutputGenerator(OutputGenerator::Man), firstCol(TRUE), paragraph(TRUE), col(0), insideTabbing(FALSE),
-      inHeader(FALSE), m_rowArgument(0), m_inArgument(FALSE)
+      inHeader(FALSE), m_descriptionStart(-1), m_rowArgument(0), m_inArgument(FALSE)
 {
   dir = options().MAN_OUTPUT + "/man" + getExtension();
 }
@@ -262,14 +263,17 @@ void ManGenerator::writeDoc(DocNode *n, Definition *, MemberDef *)
 //----------------------------------------------------------------------------
 // Files, title head and headings
 
-void ManGenerator::startFile(const char *, const char *manName, const char *)
+void ManGenerator::startFile(const char *, const char *manName, const char *title)
 {
   startPlainFile(buildFileName(manName));
+  m_manName = manName;
+  m_pageTitle = title;
   firstCol = TRUE;
 }
 
 void ManGenerator::endFile()
 {
+  endNameLine();
   t << endl;
   endPlainFile();
 }
@@ -280,6 +284,38 @@ static void writeTitleField(FTextStream &t, const char *s)
 {
   ManTextState state;
   writeManEscaped(t, s, ManText::Title, state);
+}
+
+// A group or directory page is headed by its title ("Geometry shapes",
+// "fmt Directory Reference"), and a class template by its name with the
+// arguments: that goes into the description, and the NAME line names the
+// page by its identifier (the group's name, the directory's name, the
+// template's name), which has no blanks or commas to split it.
+static QCString nameLineName(const QCString &manName, const QCString &name, const QCString &pageTitle,
+                             bool &titleInDescription)
+{
+  titleInDescription = false;
+  bool blanks = name.find(' ') != -1 || name.find(',') != -1;
+  bool titled = name == pageTitle; // a group's or directory's page, headed by its title
+  if (!blanks && !titled) return name;
+  if (!manName.isEmpty() && manName != name)
+  {
+    titleInDescription = true;
+    QCString id = manName;
+    if (id.length() > 1 && id.at(id.length() - 1) == '/') id = id.left(id.length() - 1);
+    int slash = id.findRev('/');
+    return slash == -1 || id.length() == 1 ? id : id.mid((uint)slash + 1);
+  }
+  QCString id;
+  int depth = 0;
+  for (uint i = 0; i < name.length(); i++)
+  {
+    char c = name.at(i);
+    if (c == '<') depth++;
+    else if (c == '>' && depth > 0) depth--;
+    else if (depth == 0 && c != ' ') id += c;
+  }
+  return id.isEmpty() ? name : id;
 }
 
 void ManGenerator::endTitleHead(const char *, const char *name)
@@ -303,15 +339,36 @@ void ManGenerator::endTitleHead(const char *, const char *name)
   t << ".ad l" << endl;
   t << ".nh" << endl;
   t << ".SH NAME" << endl;
-  escape(name, ManText::Running);
+  QCString title = name;
+  bool titleInDescription = false;
+  escape(nameLineName(m_manName, title, m_pageTitle, titleInDescription), ManText::Running);
   t << " \\- ";
+  if (titleInDescription)
+  {
+    // The brief, where the page has one, follows as a sentence of its own.
+    escape(title, ManText::Running);
+    char last = title.at(title.length() - 1);
+    if (!strchr(".!?", last)) t << ".";
+    t << " ";
+  }
   firstCol = FALSE;
   inHeader = TRUE;
+  m_descriptionStart = !titleInDescription && t.device() ? t.device()->at() : -1;
+}
+
+// whatis and apropos take the NAME line as "name \- description" and
+// reject a name with blanks or an empty description; the page's name there
+// is the identifier it is looked up by.
+void ManGenerator::endNameLine()
+{
+  if (inHeader && !m_pageTitle.isEmpty() && t.device() && t.device()->at() == m_descriptionStart)
+    escape(m_pageTitle, ManText::Running);
+  inHeader = FALSE;
 }
 
 void ManGenerator::startTitle()
 {
-  inHeader = FALSE; // a new section ends the NAME line
+  endNameLine(); // a new section ends the NAME line
   lineStart();
   t << ".SH \"";
   firstCol = FALSE;
@@ -327,7 +384,7 @@ void ManGenerator::endTitle()
 
 void ManGenerator::startGroupHeader(int)
 {
-  inHeader = FALSE; // a new section ends the NAME line
+  endNameLine(); // a new section ends the NAME line
   lineStart();
   t << ".SH \"";
   firstCol = FALSE;
@@ -405,10 +462,10 @@ void ManGenerator::endSection(const char *, SectionInfo::SectionType type)
 {
   if (inHeader)
   {
+    endNameLine();
     t << "\n";
     firstCol = TRUE;
     paragraph = FALSE;
-    inHeader = FALSE;
     return;
   }
   switch (type)
@@ -424,7 +481,7 @@ void ManGenerator::endSection(const char *, SectionInfo::SectionType type)
 
 void ManGenerator::writeSynopsis()
 {
-  inHeader = FALSE; // the NAME section ends here
+  endNameLine(); // the NAME section ends here
   lineStart();
   t << ".SH SYNOPSIS\n.br\n.PP\n";
   firstCol = TRUE;

@@ -72,12 +72,18 @@ private:
   void newParagraph();
   void blockTitle(const char *title);
   void escape(const char *s, ManText mode);
+  void endNameLine();
 
   bool firstCol;
   bool paragraph;
   int col;
   bool insideTabbing;
   bool inHeader;
+  // The page's file name and title from startFile: what the NAME line says
+  // when the page writes no brief there.
+  QCString m_manName;
+  QCString m_pageTitle;
+  int m_descriptionStart;
   // While a declaration row's quoted ".RI" argument is open: the font
   // that a continued argument starts with.
   const char *m_rowArgument;

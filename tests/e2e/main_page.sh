@@ -72,3 +72,22 @@ grep -q '<div class="title">Proj Documentation *</div>' out/html/index.html || f
 grep -q '<title>Proj: Main Page</title>' out/html/index.html || fail "untitled main page title"
 python3 "$FIXTURES/../unit/output/html_balance.py" out/html/index.html || fail "unbalanced index"
 true
+
+# USE_MDFILE_AS_MAINPAGE is matched with the file name alone: a value
+# written as a path, as INPUT names the file, names no input file and is
+# warned about by the option and the value; the file name alone makes the
+# main page.
+cd ..
+mkdir -p mdmain/docs && cd mdmain
+printf '# Read Me\n\nThe readme text.\n' > docs/README.md
+printf 'INPUT = docs/README.md\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHAVE_DOT = NO\nUSE_MDFILE_AS_MAINPAGE = docs/README.md\n' > Vezuzida
+run
+expect_eq "status with a path as main page file" 0 "$rc"
+grep -qF 'Warning: USE_MDFILE_AS_MAINPAGE = docs/README.md in configuration file Vezuzida names no input file; give the file name alone (such as README.md) of a Markdown file that INPUT reads' err.txt ||
+  fail "no warning about the main page file: $(cat err.txt)"
+sed -i 's|^USE_MDFILE_AS_MAINPAGE = .*|USE_MDFILE_AS_MAINPAGE = README.md|' Vezuzida
+run
+expect_eq "status with the file name" 0 "$rc"
+grep -q 'USE_MDFILE_AS_MAINPAGE' err.txt && fail "warned about a file that is read: $(cat err.txt)"
+grep -qF 'The readme text.' out/html/index.html || fail "README.md is not the main page"
+true

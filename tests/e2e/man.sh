@@ -9,7 +9,8 @@ if ! command -v groff >/dev/null 2>&1 || ! command -v man >/dev/null 2>&1; then
 fi
 
 # check_pages DIR: groff reads every page from the man root as man does, so
-# that ".so man3/x.3" resolves, and says nothing.
+# that ".so man3/x.3" resolves, and says nothing; lexgrog, which mandb and
+# so apropos read the NAME lines with, accepts every page that is not a link.
 check_pages() {
   local root="$1" page n=0
   for page in "$root"/man3/*.3; do
@@ -21,6 +22,8 @@ check_pages() {
       local target
       target="$(head -n 1 "$page" | cut -c5-)"
       [ -f "$root/$target" ] || fail "${page##*/} sources a missing $target"
+    elif command -v lexgrog >/dev/null 2>&1; then
+      lexgrog "$page" >/dev/null 2>&1 || fail "lexgrog rejects the NAME line of ${page##*/}: $(sed -n '/^\.SH NAME/{n;p}' "$page")"
     fi
   done
   [ "$n" -gt 0 ] || fail "no pages in $root/man3"
@@ -58,10 +61,17 @@ check_pages out/man
 man3=out/man/man3
 expect_eq "head" '.TH "Klass" 3' "$(head -n 1 $man3/Klass.3 | cut -d' ' -f1-3)"
 expect_eq "head fields" '"Version 1.2" "Demo" \" -*- nroff -*-' "$(head -n 1 $man3/Klass.3 | sed 's/.*" "Version/"Version/')"
-expect_eq "head lines" $'.ad l\n.nh\n.SH NAME\nKlass \\- ' "$(sed -n 2,5p $man3/Klass.3)"
+expect_eq "head lines" $'.ad l\n.nh\n.SH NAME\nKlass \\- Klass Class Reference' "$(sed -n 2,5p $man3/Klass.3)"
 expect_eq "member link" ".so man3/ns_Klass.3" "$(cat $man3/run.3)"
 expect_eq "specialisation link" ".so man3/Foo__int__.3" "$(cat $man3/set.3)"
 [ -f "$man3/Foo__int__.3" ] || fail "no page for Foo<int>: $(ls $man3)"
+# A directory page is named by the directory's name, its title describes it.
+if command -v lexgrog >/dev/null 2>&1; then
+  for d in alpha beta; do
+    page="$(ls $man3/*_src_${d}_.3)"
+    expect_eq "whatis of the $d directory" "$page: \"$d - $d Directory Reference.\"" "$(lexgrog "$page" 2>&1)"
+  done
+fi
 # Files of one name in two directories keep a page each.
 for f in alpha_util.h.3 beta_util.h.3; do [ -f "$man3/$f" ] || fail "no page $f: $(ls $man3)"; done
 shown="$(cd out/man && MANWIDTH=120 man -l man3/Klass.3 2>&1)"
@@ -121,7 +131,8 @@ true
 
 # (d) whatis and apropos read each page's one-line description from its
 # NAME line: the brief of a class, file, namespace and group follows the
-# name there, and a page's title does.
+# name there, and a page's title does; a group is named by its name, its
+# title and brief describing it.
 cd ..
 if command -v lexgrog >/dev/null 2>&1; then
   mkdir -p whatis/src
@@ -144,6 +155,10 @@ namespace geo {
  */
 class Shape { public: /** The area. */ int area(); };
 }
+/** \defgroup shapes Geometry shapes
+ *  \brief Shapes to draw.
+ */
+/** \defgroup plain Plain group */
 /** \page guide Guide
  *  How to start.
  */
@@ -152,7 +167,8 @@ SRC
   expect_eq "status of the whatis case" 0 "$rc"
   check_pages out/man
   for want in 'geo_Shape.3|geo::Shape - A drawable shape.' 'shape.h.3|src/shape.h - Shapes to draw.' \
-              'geo.3|geo - Where the shapes live.' 'geom.3|Geometry - Things with coordinates.' \
+              'geo.3|geo - Where the shapes live.' 'geom.3|geom - Geometry. Things with coordinates.' \
+              'shapes.3|shapes - Geometry shapes. Shapes to draw.' 'plain.3|plain - Plain group.' \
               'guide.3|guide - Guide How to start.'; do
     page="${want%%|*}"
     expect_eq "whatis of $page" "out/man/man3/$page: \"${want#*|}\"" "$(lexgrog "out/man/man3/$page" 2>&1)"

@@ -352,6 +352,47 @@ TEST_F(ManGenTest, BriefStaysOnTheNameLine)
   }
 }
 
+// lexgrog, and so mandb and apropos, take the NAME line as "name \- what"
+// and reject a name with blanks or an empty description: a page is named
+// there by its identifier, and a page without a brief is described by its
+// title.
+TEST_F(ManGenTest, NameLineNamesThePageByItsIdentifier)
+{
+  const struct
+  {
+    const char *manName, *title, *head, *brief, *nameLine;
+  } cases[] = {
+      {"shapes", "Geometry shapes", "Geometry shapes", "Shapes to draw.",
+       "shapes \\- Geometry shapes. Shapes to draw\\&.\n"},
+      {"shapes", "Geometry shapes", "Geometry shapes", "", "shapes \\- Geometry shapes. \n"},
+      {"geometry", "Geometry", "Geometry", "", "geometry \\- Geometry. \n"},
+      {"/src/fmt/", "fmt Directory Reference", "fmt Directory Reference", "", "fmt \\- fmt Directory Reference. \n"},
+      {"Klass", "Klass Class Reference", "Klass", "", "Klass \\- Klass Class Reference\n"},
+      {"Klass", "Klass Class Reference", "Klass", "A class.", "Klass \\- A class\\&.\n"},
+      {"geo::Vec", "geo::Vec< T, N > Class Template Reference", "geo::Vec< T, N >", "",
+       "geo::Vec \\- geo::Vec< T, N >. \n"},
+      {"Foo< int >", "Foo< int > Class Template Reference", "Foo< int >", "",
+       "Foo \\- Foo< int > Class Template Reference\n"},
+  };
+  ManGenerator::init();
+  for (const auto &c : cases)
+  {
+    SCOPED_TRACE(c.nameLine);
+    {
+      ManGenerator g;
+      g.startFile("f", c.manName, c.title);
+      g.endTitleHead("f", c.head);
+      g.docify(c.brief);
+      g.writeSynopsis();
+      g.endFile();
+    }
+    std::string out = readFile(dir.path() + "/man3/" + str(buildFileName(c.manName)));
+    size_t at = out.find(".SH NAME\n");
+    ASSERT_NE(std::string::npos, at);
+    EXPECT_EQ(std::string(c.nameLine) + ".SH SYNOPSIS\n", out.substr(at + 9, out.find(".br", at) - at - 9));
+  }
+}
+
 TEST_F(ManGenTest, InitReportsADirectoryItCannotMake)
 {
   std::string blocker = dir.file("file", "not a directory");
