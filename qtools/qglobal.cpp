@@ -87,11 +87,14 @@ bool qt_check_pointer(bool failed, const char *, int)
 namespace
 {
 std::atomic<qt_oom_cleanup> g_oomCleanup(nullptr);
+std::atomic<int> g_oomQuietStatus(0);
 std::atomic_flag g_oomReported = ATOMIC_FLAG_INIT;
 const char k_oomText[] = "Error: out of memory\n";
 } // namespace
 
 void qSetOutOfMemoryCleanup(qt_oom_cleanup cleanup) { g_oomCleanup.store(cleanup); }
+
+void qSetOutOfMemoryQuietStatus(int status) { g_oomQuietStatus.store(status); }
 
 void qt_out_of_memory()
 {
@@ -104,11 +107,15 @@ void qt_out_of_memory()
   // Nothing here may allocate: what was printed so far goes out from the
   // buffers it is in, then the prepared text, written directly.
   fflush(stdout);
-  ssize_t n = write(STDERR_FILENO, k_oomText, sizeof(k_oomText) - 1);
-  (void)n;
+  int quietStatus = g_oomQuietStatus.load();
+  if (quietStatus == 0)
+  {
+    ssize_t n = write(STDERR_FILENO, k_oomText, sizeof(k_oomText) - 1);
+    (void)n;
+  }
   qt_oom_cleanup cleanup = g_oomCleanup.load();
   if (cleanup) cleanup();
-  _exit(1);
+  _exit(quietStatus != 0 ? quietStatus : 1);
 }
 
 void qt_new_handler()

@@ -73,6 +73,9 @@ bool qt_check_pointer(bool failed, const char *file, int line);
 // failed. Null: none.
 typedef void (*qt_oom_cleanup)();
 void qSetOutOfMemoryCleanup(qt_oom_cleanup cleanup);
+// In a process whose parent reports for it (a worker): no message, and
+// `status` instead of 1, by which the parent tells the cause. 0: the default.
+void qSetOutOfMemoryQuietStatus(int status);
 
 // The handler that std::set_new_handler receives at start-up: a failed `new`
 // ends the run through qt_out_of_memory (no exception escapes).

@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <stdlib.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <pthread.h>
 #include <stdio.h>
 #include <string.h>
@@ -44,6 +45,40 @@ LiveWriters &liveWriters()
 {
   static LiveWriters live;
   return live;
+}
+
+// The temporaries being written, for a stop in signal context (a stop
+// signal, a failed allocation), where the writers' set and its lock cannot
+// be used: fixed slots, each holding its name before it is marked live. A
+// forked worker starts with none of its parent's.
+enum TempSlotState { SlotFree, SlotFilling, SlotLive };
+struct TempSlot
+{
+  std::atomic<int> state{SlotFree};
+  char name[PATH_MAX];
+};
+const int k_tempSlots = 256;
+TempSlot g_tempSlots[k_tempSlots];
+
+void forgetInheritedTemps()
+{
+  for (TempSlot &slot : g_tempSlots) slot.state.store(SlotFree);
+}
+
+int claimTempSlot(const QCString &name)
+{
+  static std::once_flag forkHandler;
+  std::call_once(forkHandler, [] { pthread_atfork(nullptr, nullptr, forgetInheritedTemps); });
+  if (name.length() >= PATH_MAX) return -1;
+  for (int i = 0; i < k_tempSlots; i++)
+  {
+    int expected = SlotFree;
+    if (!g_tempSlots[i].state.compare_exchange_strong(expected, SlotFilling)) continue;
+    memcpy(g_tempSlots[i].name, name.data(), name.length() + 1);
+    g_tempSlots[i].state.store(SlotLive);
+    return i;
+  }
+  return -1; // more files open at once than slots: the exit handler still has it
 }
 
 // The process id in temporary names, asked of the system once per process
@@ -114,6 +149,12 @@ void ReplaceFile::removeTemporariesAtExit()
   std::lock_guard<std::mutex> guard(live.lock);
   for (ReplaceFile *f : live.writers)
     if (!f->m_tempName.isEmpty()) unlink(f->m_tempName.data());
+}
+
+void ReplaceFile::removeTemporariesNow()
+{
+  for (TempSlot &slot : g_tempSlots)
+    if (slot.state.load() == SlotLive) unlink(slot.name);
 }
 
 bool ReplaceFile::anyFailed() { return g_anyFailed; }
@@ -213,6 +254,7 @@ bool ReplaceFile::createTemp()
     return fd != -1;
   });
   if (error != 0) return false;
+  m_tempSlot = claimTempSlot(m_tempName);
   // A replaced file keeps its permissions: a private configuration must not
   // become readable by others because it was rewritten.
   if (m_exists && fchmod(fd, m_mode) != 0)
@@ -350,7 +392,7 @@ bool ReplaceFile::writeHeldText()
 bool ReplaceFile::moveIntoPlace()
 {
   if (rename(m_tempName.data(), m_name.data()) != 0) return writeFailed();
-  m_tempName.resize(0);
+  forgetTemp();
   return true;
 }
 
@@ -371,7 +413,7 @@ bool ReplaceFile::moveIntoPlaceWithBackup()
       rename(m_backupName.data(), m_name.data());
       return writeFailed();
     }
-    m_tempName.resize(0);
+    forgetTemp();
     return true;
   }
   if (rename(m_tempName.data(), m_name.data()) != 0)
@@ -379,7 +421,7 @@ bool ReplaceFile::moveIntoPlaceWithBackup()
     unlink(keep.data());
     return writeFailed();
   }
-  m_tempName.resize(0);
+  forgetTemp();
   if (rename(keep.data(), m_backupName.data()) != 0)
   {
     error = errno;
@@ -408,6 +450,13 @@ void ReplaceFile::removeTemp()
 {
   if (m_tempName.isEmpty()) return;
   unlink(m_tempName.data());
+  forgetTemp();
+}
+
+void ReplaceFile::forgetTemp()
+{
+  if (m_tempSlot >= 0) g_tempSlots[m_tempSlot].state.store(SlotFree);
+  m_tempSlot = -1;
   m_tempName.resize(0);
 }
 

@@ -84,6 +84,10 @@ public:
   //! Test seam: forgets earlier failures.
   static void resetFailures();
 
+  //! Removes the temporaries of the files being written; safe in a signal
+  //! handler, for a run stopped there (or after a failed allocation).
+  static void removeTemporariesNow();
+
 private:
   ReplaceFile(const ReplaceFile &);
   ReplaceFile &operator=(const ReplaceFile &);
@@ -102,6 +106,7 @@ private:
   bool writeHeldText();
   static ssize_t holdText(void *writer, const char *text, size_t size);
   void removeTemp();
+  void forgetTemp();
   bool writeFailed();
   bool backupFailed(int error);
 
@@ -119,6 +124,7 @@ private:
   QCString m_name;
   QCString m_backupName;
   QCString m_tempName;
+  int m_tempSlot = -1; // where a stop in signal context finds the temporary
   bool m_backup;
   bool m_exists;
   unsigned m_mode; // permissions of the file being replaced

@@ -1275,6 +1275,8 @@ bool describeWorkerEnd(pid_t r, int status, char *why, size_t size)
     snprintf(why, size, "could not be waited for");
   else if (WIFSIGNALED(status))
     snprintf(why, size, "was killed by signal %d", WTERMSIG(status));
+  else if (WIFEXITED(status) && WEXITSTATUS(status) == k_workerOutOfMemoryStatus)
+    snprintf(why, size, "ran out of memory");
   else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     snprintf(why, size, "ended with status %d", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
   else

@@ -8,6 +8,7 @@
 #include "qdir.h"
 #include "qglobal.h"
 #include "base/portable.h"
+#include "base/replacefile.h"
 #include "config/options.h"
 #include "config/message.h"
 #include "driver/runstate.h"
@@ -18,8 +19,8 @@ namespace
 
 // The stop handler runs in signal context (and after a failed allocation),
 // where neither the reporters nor the containers may be used: everything
-// it needs is prepared here beforehand as plain bytes, and it only calls
-// write, unlink, kill, waitid, poll and _exit.
+// it needs is prepared beforehand as plain bytes, and it only calls write,
+// unlink, kill, waitid, poll and _exit.
 const char k_cleanUpText[] = "Cleaning up...\n";
 volatile sig_atomic_t g_stopQuiet = 0;
 // In a worker process: its parent owns the stores and reports.
@@ -52,6 +53,7 @@ void stopRunNow()
   const char *objDB = g_stopObjDB;
   if (entryDB) unlink(entryDB);
   if (objDB) unlink(objDB);
+  ReplaceFile::removeTemporariesNow();
   portable_stopChildren(g_inWorker ? k_workerStopGraceMs : k_stopGraceMs);
 }
 
@@ -138,6 +140,7 @@ pid_t forkWorker()
     portable_forgetChildren();
     setStopAction(stopLumenta);
     qSetOutOfMemoryCleanup(stopRunNow);
+    qSetOutOfMemoryQuietStatus(k_workerOutOfMemoryStatus);
   }
   else if (pid > 0)
   {

@@ -22,6 +22,9 @@ void stopHandlerStoreNames(const char *entryDBFileName, const char *objDBFileNam
 //! as well; a stopped worker stops the programs it started and nothing
 //! else, and leaves the stores and the messages to its parent.
 pid_t forkWorker();
+//! The status of a worker that ran out of memory; it says nothing itself,
+//! its parent reports it.
+const int k_workerOutOfMemoryStatus = 3;
 //! To be called once a worker of forkWorker has been reaped.
 void workerReaped(pid_t pid);
 

@@ -228,6 +228,33 @@ TEST_F(ReplaceFileTest, UncommittedTextNeverReachesTheTarget)
   EXPECT_EQ(std::vector<std::string>{"out"}, entries());
 }
 
+// A run stopped by a signal or a failed allocation removes the temporaries
+// of the files it is writing, from signal context; a forked worker's stop
+// leaves its parent's alone.
+TEST_F(ReplaceFileTest, StopRemovesTheTemporariesBeingWritten)
+{
+  std::string a = dir.file("a"), b = dir.file("b");
+  ReplaceFile fa(record), fb(record);
+  ASSERT_TRUE(fa.open(a.c_str(), k_openFailure, true));
+  ASSERT_TRUE(fb.open(b.c_str(), k_openFailure, true));
+  fa.file().writeBlock("text", 4);
+  EXPECT_EQ(2u, entries().size());
+  pid_t pid = fork();
+  if (pid == 0)
+  {
+    ReplaceFile::removeTemporariesNow();
+    _exit(entries().size() == 2 ? 0 : 1);
+  }
+  int status = -1;
+  ASSERT_EQ(pid, waitpid(pid, &status, 0));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a worker removed its parent's temporaries";
+  ASSERT_TRUE(fb.commit());
+  ReplaceFile::removeTemporariesNow();
+  EXPECT_EQ(std::vector<std::string>{"b"}, entries());
+  fa.discard();
+  EXPECT_EQ(std::vector<std::string>{"b"}, entries());
+}
+
 TEST_F(ReplaceFileTest, RefusesAnythingButARegularFileAndChangesNothing)
 {
   dir.write("real", "real");

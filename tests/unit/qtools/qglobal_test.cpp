@@ -128,6 +128,14 @@ TEST(DiagnosticsDeathTest, OutOfMemoryEndsTheRunWithOneError)
         qt_out_of_memory();
       },
       one, once);
+  // A worker says nothing and ends with the status its parent reports.
+  EXPECT_EXIT(
+      {
+        qSetOutOfMemoryCleanup([] { fputs("cleaned up\n", stderr); });
+        qSetOutOfMemoryQuietStatus(3);
+        qt_new_handler();
+      },
+      ::testing::ExitedWithCode(3), "^cleaned up\n$");
 }
 
 #ifndef __SANITIZE_ADDRESS__
