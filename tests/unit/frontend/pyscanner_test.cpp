@@ -266,6 +266,10 @@ TEST_F(PyScannerTest, VariableValues)
       {"nested brackets", "t = (1, (2, 3))\nl = [f(1), 2]\nd = {\"k\": \"}\", 'v': {1: 2}}\n",
        "VARIABLE t type=tuple init== (1, (2, 3))\nVARIABLE l type=list init== [f(1), 2]\n"
        "VARIABLE d type=dictionary init== {\"k\": \"}\", 'v': {1: 2}}\n"},
+      {"parentheses around one value are no tuple; values that go on are no literals",
+       "p = (\n    \"a\"\n    \"b\"\n)\ne = ()\nq = ([1, 2])\nl = [1] * 3\nn = a if b else c\n",
+       "VARIABLE p init== (\\n    \"a\"\\n    \"b\"\\n)\nVARIABLE e type=tuple init== ()\nVARIABLE q init== ([1, 2])\n"
+       "VARIABLE l init== [1] * 3\nVARIABLE n init== a if b else c\n"},
       {"a triple-quoted string in brackets", "P = re.compile(r\"\"\"\n a\"b')\n\"\"\", X)\nclass K:\n    pass\n",
        "VARIABLE P init== re.compile(r\"\"\"\\n a\"b')\\n\"\"\", X)\nCLASS m::K type=class\n"},
       {"a bracket spanning lines", "l = [1,\n     2]\ny = 3\n",
