@@ -429,7 +429,7 @@ QCString argListToString(ArgumentList *al, bool useCanonicalType, bool showDefVa
   result += ")";
   if (al->constSpecifier) result += " const";
   if (al->volatileSpecifier) result += " volatile";
-  if (!al->trailingReturnType.isEmpty()) result += " -> " + al->trailingReturnType;
+  if (!al->trailingReturnType.isEmpty()) result += al->trailingReturnType; // holds its " -> "
   if (al->pureSpecifier) result += " =0";
   return removeRedundantWhiteSpace(result);
 }

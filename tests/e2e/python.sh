@@ -236,3 +236,118 @@ grep -A4 '<memberdef kind="variable"' out/xml/namespacen.xml | grep -q '<type>in
 grep '<argsstring>' $c | grep -q '\*, bool quiet=False' || fail "bump lost its * marker: $(grep '<argsstring>' $c)"
 grep -A20 '<name>bump</name>' $c | grep -q 'Counts' && fail "the class docstring documents bump too"
 cd ..
+
+# Lines as real code writes them: comments after a class header, after a
+# header with a return annotation and inside a parameter list over several
+# lines; docstrings in plain quotes; banner comments; a base made by a call
+# and a metaclass keyword; module variables whose value is no literal.
+mkdir -p lines/src && cd lines
+cat > src/m.py <<'P'
+import sys
+import threading
+
+WIN = sys.platform.startswith("win32")
+LOCK = threading.Lock()
+NAMES = ["a"]
+COUNT = 3
+SCALED = 3 * COUNT
+LIMIT: int = sys.maxsize
+
+class K(object):  # noqa: N801
+    """Doc of K."""
+
+    def run(self):
+        """Doc of run."""
+        return 3
+
+def f(user: bool = False) -> str:  # noqa: ARG001
+    """Doc of f."""
+    return ""
+
+class Jar(dict):
+    """The jar."""
+
+    def get(  # type: ignore[override]
+        self, name: str, default=None
+    ) -> str | None:
+        """Doc of get."""
+        return None
+
+    def set(self, name, value):
+        """Doc of set."""
+
+def g():
+    "Doc of g in plain quotes"
+    return 2
+
+def h():
+    'Doc of h, \'quoted\''
+    return 2
+
+def decorated(x: int, *, flag: bool = False) -> int:
+    """Decorated doc."""
+    return x
+
+class Magic:
+    """Magic."""
+
+    ########################
+    # PYTHON MAGIC METHODS #
+    ########################
+
+    def __deepcopy__(self, memo):
+        """Copies deeply."""
+        return self
+
+class QuerySet:
+    """A query set."""
+
+class BaseManager:
+    """A base manager."""
+
+class Manager(BaseManager.from_queryset(QuerySet)):
+    """A manager."""
+
+class ModelBase(type):
+    """The metaclass."""
+
+class Model(BaseManager, metaclass=ModelBase):
+    """A model."""
+P
+printf 'INPUT = src\nFILE_PATTERNS = *.py\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\nHTML_TIMESTAMP = NO\n' > Vezuzida
+run
+expect_eq "lines status" 0 "$rc"
+[ -s err.txt ] && fail "unexpected warnings on lines: $(head -5 err.txt)"
+x=out/xml
+# member_of FILE NAME: the detailed documentation of member NAME in FILE.
+member_doc() { sed -n "/<name>$2<\/name>/,/<\/memberdef>/p" "$1" | sed -n '/<detaileddescription>/,/<\/detaileddescription>/p' | tr -s ' \n' ' '; }
+grep -q 'Doc of K' $x/classm_1_1K.xml || fail "K lost its docstring after a header comment"
+member_doc $x/classm_1_1K.xml run | grep -q 'Doc of run' || fail "run is not a documented method of K"
+grep -q '<name>run</name>' $x/namespacem.xml && fail "run moved to the module"
+member_doc $x/namespacem.xml f | grep -q 'Doc of f' || fail "f lost its docstring after a header comment"
+for m in get set; do
+  member_doc $x/classm_1_1Jar.xml $m | grep -q "Doc of $m" || fail "Jar.$m is lost or undocumented"
+done
+grep -q '<argsstring>(self, str name, default=None) -&gt; str|None</argsstring>' $x/classm_1_1Jar.xml \
+  || fail "Jar.get lost its parameters: $(grep argsstring $x/classm_1_1Jar.xml)"
+member_doc $x/namespacem.xml g | grep -q 'Doc of g in plain quotes' || fail "the double-quoted docstring is lost"
+member_doc $x/namespacem.xml h | grep -q "Doc of h, &apos;quoted&apos;<" || fail "the single-quoted docstring is lost: $(member_doc $x/namespacem.xml h)"
+# The detailed entry shows the return annotation the summary row shows.
+grep -A30 'class="memname">def m.decorated' out/html/namespacem.html | sed 's/<[^>]*>//g' | tr -d '\n' | grep -q ')[[:space:]]*-&gt; int' \
+  || fail "the detailed entry of decorated lacks -> int"
+mg=$x/classm_1_1Magic.xml
+sed -n '/<name>__deepcopy__<\/name>/,/<\/memberdef>/p' $mg | grep -q 'MAGIC' && fail "the banner documents __deepcopy__"
+member_doc $mg __deepcopy__ | grep -q 'Copies deeply' || fail "__deepcopy__ lost its docstring"
+bases() { grep -o '<basecompoundref[^>]*>[^<]*' "$1" | sed 's/.*>//' | tr '\n' ';'; }
+expect_eq "bases of Manager" "BaseManager.from_queryset(QuerySet);" "$(bases $x/classm_1_1Manager.xml)"
+grep '<basecompoundref' $x/classm_1_1Manager.xml | grep -q refid && fail "the call base is linked"
+grep -q 'derivedcompoundref' $x/classm_1_1QuerySet.xml && fail "QuerySet claims Manager derives from it"
+expect_eq "bases of Model" "m.BaseManager;" "$(bases $x/classm_1_1Model.xml)"
+grep -q 'derivedcompoundref' $x/classm_1_1ModelBase.xml && fail "the metaclass is drawn as a base"
+# vartype NAME: the type of module variable NAME.
+vartype() { sed -n "/<memberdef kind=\"variable\"/,/<\/memberdef>/p" $x/namespacem.xml | grep -B3 "<name>$1</name>" | grep -o '<type>.*</type>' | sed 's/<[^>]*>//g'; }
+for case in "WIN:" "LOCK:" "NAMES:list" "COUNT:int" "SCALED:" "LIMIT:int"; do
+  expect_eq "type of ${case%%:*}" "${case#*:}" "$(vartype ${case%%:*})"
+done
+grep -q '<initializer>= sys.platform.startswith' $x/namespacem.xml || fail "WIN lost its value: $(grep -A1 '<name>WIN' $x/namespacem.xml)"
+cd ..

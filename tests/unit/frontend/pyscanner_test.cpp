@@ -188,7 +188,13 @@ TEST_F(PyScannerTest, ClassesFunctionsAndVariables)
       {"dotted and several bases", "class C(base.Base, other):\n    pass\n",
        "CLASS m::C type=class : base::Base other\n"},
       {"names in strings are no bases", "class T(namedtuple('T', \"a b\")):\n    pass\n",
-       "CLASS m::T type=class : namedtuple\n"},
+       "CLASS m::T type=class : namedtuple('T', \"a b\")\n"},
+      {"a subscript names its class; keywords and starred items are no bases",
+       "class G(typing.Generic[T], Mapping[str, int], *mixins, metaclass=Meta, **kw):  # c\n    pass\n",
+       "CLASS m::G type=class : typing::Generic Mapping\n"},
+      {"a base list over lines with comments",
+       "class G(  # the bases\n    A,  # first\n    B.c(D),\n):\n    pass\n",
+       "CLASS m::G type=class : A B.c(D)\n"},
       {"defaults with calls and lists", "def f(x, y=g(1, 2), z=[1, 2], w=3):\n    pass\n",
        "FUNCTION f type=def (x,y=g(1, 2),z=[1, 2],w=3)\n"},
       {"stars and comments in a parameter list", "def f(*args, **kw):\n    pass\n",
@@ -252,16 +258,20 @@ TEST_F(PyScannerTest, VariableValues)
   static const PyCase cases[] = {
       {"number forms", "a = 0x1F\nb = 10L\nc = 2j\nd = 1.5\ne = 1.5e-3j\nf = 1e5\ng = N + 1\n",
        "VARIABLE a type=int init== 0x1F\nVARIABLE b type=int init== 10L\nVARIABLE c type=int init== 2j\n"
-       "VARIABLE d type=float init== 1.5\nVARIABLE e type=float init== 1.5e-3j\nVARIABLE f type=int init== 1\n"
-       "VARIABLE g type=int init== N+1\n"},
+       "VARIABLE d type=float init== 1.5\nVARIABLE e type=float init== 1.5e-3j\nVARIABLE f init== 1e5\n"
+       "VARIABLE g init== N + 1\n"},
       {"strings and prefixes", "s = 'a#b'\nu = ur\"x\"\nb = b'y'\nt = \"\"\"q\nr\"\"\"\n",
        "VARIABLE s type=string init== 'a#b'\nVARIABLE u type=string init== ur\"x\"\n"
-       "VARIABLE b type=string init== b'y'\nVARIABLE t type=string init== \"\"\"q\\nr\"\"\"\n"},
+       "VARIABLE b init== b'y'\nVARIABLE t type=string init== \"\"\"q\\nr\"\"\"\n"},
       {"nested brackets", "t = (1, (2, 3))\nl = [f(1), 2]\nd = {\"k\": \"}\", 'v': {1: 2}}\n",
        "VARIABLE t type=tuple init== (1, (2, 3))\nVARIABLE l type=list init== [f(1), 2]\n"
        "VARIABLE d type=dictionary init== {\"k\": \"}\", 'v': {1: 2}}\n"},
+      {"parentheses around one value are no tuple; values that go on are no literals",
+       "p = (\n    \"a\"\n    \"b\"\n)\ne = ()\nq = ([1, 2])\nl = [1] * 3\nn = a if b else c\n",
+       "VARIABLE p init== (\\n    \"a\"\\n    \"b\"\\n)\nVARIABLE e type=tuple init== ()\nVARIABLE q init== ([1, 2])\n"
+       "VARIABLE l init== [1] * 3\nVARIABLE n init== a if b else c\n"},
       {"a triple-quoted string in brackets", "P = re.compile(r\"\"\"\n a\"b')\n\"\"\", X)\nclass K:\n    pass\n",
-       "VARIABLE P type=tuple init== re.compile(r\"\"\"\\n a\"b')\\n\"\"\", X)\nCLASS m::K type=class\n"},
+       "VARIABLE P init== re.compile(r\"\"\"\\n a\"b')\\n\"\"\", X)\nCLASS m::K type=class\n"},
       {"a bracket spanning lines", "l = [1,\n     2]\ny = 3\n",
        "VARIABLE l type=list init== [1,\\n     2]\nVARIABLE y type=int init== 3\n"},
       {"a comment ends the value", "x = a # note\n", "VARIABLE x init== a\n"},
@@ -308,6 +318,20 @@ TEST_F(PyScannerTest, Documentation)
       {"a class docstring documents the class only",
        "class C:\n    \"\"\"!C.\"\"\"\n\n    def m(self):\n        pass\nclass D:\n    \"\"\"!D.\"\"\"\n",
        "CLASS m::C type=class brief=C.\n  FUNCTION m type=def (self)\nCLASS m::D type=class brief=D.\n"},
+      {"a docstring in double quotes", "def f():\n    \"Does f.\"  # note\n    return 1\n",
+       "FUNCTION f type=def doc=@verbatim Does f.\\endverbatim\n"},
+      {"a docstring in single quotes loses the escapes", "class C:\n    'C\\'s \\\\ doc.'\n",
+       "CLASS m::C type=class doc=@verbatim C's \\ doc.\\endverbatim\n"},
+      {"a string that is no first statement documents nothing", "def f():\n    x = 1\n    \"Not f's.\"\n",
+       "FUNCTION f type=def\n"},
+      {"a string in an expression is no docstring", "def f():\n    \", \".join(x)\n", "FUNCTION f type=def\n"},
+      {"a comment after the class header", "class K(object):  # noqa\n    \"\"\"!K.\"\"\"\n    def run(self):\n        pass\n",
+       "CLASS m::K type=class : object brief=K.\n  FUNCTION run type=def (self)\n"},
+      {"a comment after a return annotation", "def f() -> str:  # noqa\n    \"\"\"!F.\"\"\"\n",
+       "FUNCTION f type=def brief=F.\n"},
+      {"a line of # only opens no block", "#######\n# Title #\n#######\ndef f():\n    pass\n", "FUNCTION f type=def\n"},
+      {"nor in a class", "class C:\n    ####\n    # T #\n    ####\n    def f(self):\n        pass\n",
+       "CLASS m::C type=class\n  FUNCTION f type=def (self)\n"},
   };
   runCases(std::begin(cases), std::end(cases));
 }
@@ -326,6 +350,8 @@ TEST_F(PyScannerTest, ModuleDocstringIsTheFirstStatement)
        "VARIABLE x type=int init== 1\n"},
       {"a second docstring is none", "# c\n\"\"\"Mod.\"\"\"\n# d\n\"\"\"Not the module's.\"\"\"\n",
        "NAMESPACEDOC m doc=@verbatim Mod.\\endverbatim\n"},
+      {"in plain quotes", "# c\n'Mod.'\n", "NAMESPACEDOC m doc=@verbatim Mod.\\endverbatim\n"},
+      {"a string in an expression is none", "'Mod.'.join(x)\n", ""},
   };
   runCases(std::begin(cases), std::end(cases));
 }
@@ -503,16 +529,16 @@ TEST_F(PyScannerTest, StringsEndNothingEarly)
        "FUNCTION f type=def doc=@verbatim Say \\\"\"\" here.\\endverbatim\nFUNCTION g type=def\n"},
       {"a raw string in a call",
        "R = re.compile(r'[ \\(\\)<>@,;:\\\\\"/\\[\\]\\?=]')\ndef helper():\n    pass\nclass Message:\n    pass\n",
-       "VARIABLE R type=tuple init== re.compile(r'[ \\(\\)<>@,;:\\\\\"/\\[\\]\\?=]')\nFUNCTION helper type=def\n"
+       "VARIABLE R init== re.compile(r'[ \\(\\)<>@,;:\\\\\"/\\[\\]\\?=]')\nFUNCTION helper type=def\n"
        "CLASS m::Message type=class\n"},
       {"a double quote in an apostrophe string", "V = f('a\"b')\ndef after():\n    pass\n",
-       "VARIABLE V type=tuple init== f('a\"b')\nFUNCTION after type=def\n"},
+       "VARIABLE V init== f('a\"b')\nFUNCTION after type=def\n"},
       {"a comment with an apostrophe in a list",
        "__all__ = [\n    'walk',\n    # not _structure() since it's for debugging\n    ]\ndef walk(self):\n    pass\n",
        "VARIABLE __all__ type=list init== [\\n    'walk',\\n    \\n    ] Private\nFUNCTION walk type=def (self)\n"},
       {"raw triple-quoted values",
        "A = r\"\"\"x \"\" \\\" '\ny\"\"\"\nB = rb'''q ' \\' \"''' + 1\ndef after():\n    pass\n",
-       "VARIABLE A type=string init== r\"\"\"x \"\" \\\" '\\ny\"\"\"\nVARIABLE B type=string init== rb'''q ' \\' \"'''\n"
+       "VARIABLE A type=string init== r\"\"\"x \"\" \\\" '\\ny\"\"\"\nVARIABLE B init== rb'''q ' \\' \"''' + 1\n"
        "FUNCTION after type=def\n"},
       {"a raw docstring", "def get(self, url):\n    r\"\"\"Sends a GET \\d.\"\"\"\n",
        "FUNCTION get type=def (self,url) doc=@verbatim Sends a GET \\d.\\endverbatim\n"},
