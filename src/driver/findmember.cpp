@@ -665,7 +665,7 @@ void findObjCMethodDefinitions(EntryNav *rootNav)
     {
       if (methodNav->section() != Entry::FUNCTION_SEC) continue;
       withEntry(methodNav, [&](EntryNav *n, Entry *root) {
-        findMember(n, root->type + " " + objCImplNav->name() + "::" + root->name + " " + root->args, FALSE, TRUE);
+        findMember(n, root->type + " " + objCImplNav->name() + "::" + root->name + root->args, FALSE, TRUE);
       });
     }
   }

@@ -1294,13 +1294,21 @@ bool ClassDef::isReference() const
   return m_impl->templateMaster ? m_impl->templateMaster->isReference() : Definition::isReference();
 }
 
+// Only in C and C++ does "static" make a class local to its file; a static
+// class of C# or Java is an ordinary part of the API.
+bool ClassDef::hiddenAsFileLocal() const
+{
+  SrcLangExt lang = getLanguage();
+  return m_impl->isStatic && !options().EXTRACT_STATIC && lang != SrcLangExt_CSharp && lang != SrcLangExt_Java;
+}
+
 bool ClassDef::isLinkableInProject() const
 {
   if (m_impl->templateMaster) return m_impl->templateMaster->isLinkableInProject();
   const Options &o = options();
   return !name().isEmpty() && !isArtificial() && !isHidden() && !hasAnonymousScope(name()) &&
          protectionLevelVisible(m_impl->prot) && (!m_impl->isLocal || o.EXTRACT_LOCAL_CLASSES) &&
-         (hasDocumentation() || !o.HIDE_UNDOC_CLASSES) && (!m_impl->isStatic || o.EXTRACT_STATIC) && !isReference();
+         (hasDocumentation() || !o.HIDE_UNDOC_CLASSES) && !hiddenAsFileLocal() && !isReference();
 }
 
 bool ClassDef::isLinkable() const
@@ -1320,7 +1328,7 @@ bool ClassDef::passesHierarchyFilters()
   return !hasAnonymousScope(name()) && protectionLevelVisible(m_impl->prot) &&
          (hasDocumentation() || !o.HIDE_UNDOC_CLASSES ||
           (m_impl->templateMaster && m_impl->templateMaster->hasDocumentation()) || isReference()) &&
-         (!m_impl->isStatic || o.EXTRACT_STATIC);
+         !hiddenAsFileLocal();
 }
 
 //----------------------------------------------------------------------------

@@ -106,6 +106,7 @@ public:
   ExampleSDict *exampleList() const;
   bool subGrouping() const;
   bool isStatic() const;
+  bool hiddenAsFileLocal() const;
   uint64 getClassSpecifier() const;
   //! For VHDL: the titles of the kinds of members present, first seen first.
   const SDict<QCString> &vhdlSummaryTitles() const;

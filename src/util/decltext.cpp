@@ -47,6 +47,19 @@ bool tclOptionalFollows(const char *s, uint j, uint l)
   return k < l && s[k] == '?' && (k + 1 == l || isWhite(s[k + 1]));
 }
 
+// Whether `s[e - 1]` ends a Java modifier that a generic method's type
+// parameters follow ("static <T> T"): the blank stays, "static<T>" would
+// read as a template.
+bool javaModifierEnds(const char *s, uint e)
+{
+  for (const char *word : {"static", "final", "abstract", "synchronized", "native", "default"})
+  {
+    uint n = (uint)qstrlen(word);
+    if (e >= n && qstrncmp(s + e - n, word, n) == 0 && (e == n || !isId(s[e - n - 1]))) return true;
+  }
+  return false;
+}
+
 // Whether `s[e - 1]` closes a Tcl optional argument ("?name?").
 bool tclOptionalEnds(const char *s, uint e)
 {
@@ -251,7 +264,8 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
                   // Python's "*" and "**" parameters after a comma
                   (pc == ',' && j < l && src[j] == '*') || (pc == '?' && wildcardBoundFollows(src, j, l)) ||
                   ((isId(pc) || literalEnd == i || tclOptionalEnds(src, i)) && tclOptionalFollows(src, j, l)) ||
-                  (tclOptionalEnds(src, i) && nameFollows(src, j, l));
+                  (tclOptionalEnds(src, i) && nameFollows(src, j, l)) ||
+                  (j < l && src[j] == '<' && javaModifierEnds(src, i));
       if (!keep) continue;
       c = ' ';
     }

@@ -148,7 +148,7 @@ TEST_F(ScannerCompoundTest, CompoundHeads)
        "  VARIABLE name=\"Red\" type=\"@\" args=\"\" spec=0x0\n"},
       {"a.java", "enum Color { RED; }",
        "CLASS name=\"Color\" type=\"enum\" args=\"\" spec=0x1000\n"
-       "  VARIABLE name=\"RED\" type=\"@\" args=\"\" spec=0x0\n"},
+       "  VARIABLE name=\"RED\" type=\"\" args=\"\" spec=0x0\n"},
       // Keywords of other languages are names.
       {"a.cpp", "interface I;", "VARIABLE name=\"I\" type=\"interface\" args=\"\" spec=0x0\n"},
       {"a.cpp", "value  class V {};", "CLASS name=\"V\" type=\"value class\" args=\"\" spec=0x0\n"},

@@ -331,6 +331,7 @@ TEST_F(ScannerFormsTest, Enumerators)
        "ENUM name=\"E\" type=\"enum\" args=\"\"\n"
        "  VARIABLE name=\"A\" type=\"@\" args=\"\"\n"
        "  VARIABLE name=\"B\" type=\"@\" args=\"\"\n"},
+      // The constant before the ";" is a constant like the others.
       {"a Java enum ending in ';' goes on with its members",
        "a.java",
        "enum E { A, B(1), C; void m() {} }\n",
@@ -339,7 +340,7 @@ TEST_F(ScannerFormsTest, Enumerators)
        "CLASS name=\"E\" type=\"enum\" args=\"\" init=\"\"\n"
        "  VARIABLE name=\"A\" type=\"\" args=\"\" init=\"\"\n"
        "  VARIABLE name=\"B\" type=\"\" args=\"\" init=\"=(1)\"\n"
-       "  VARIABLE name=\"C\" type=\"@\" args=\"\" init=\"\"\n"
+       "  VARIABLE name=\"C\" type=\"\" args=\"\" init=\"\"\n"
        "  FUNCTION name=\"m\" type=\"void\" args=\"()\" init=\"\"\n"},
   });
 }

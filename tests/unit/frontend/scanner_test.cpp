@@ -218,7 +218,7 @@ const ScanCase kBodyDefaultCases[] = {
      "CLASS name=\"K\" type=\"interface\" args=\"\" prot=Package\n"
      "  VARIABLE name=\"k\" type=\"int\" args=\"\" prot=Public\n"
      "CLASS name=\"E\" type=\"enum\" args=\"\" prot=Package\n"
-     "  VARIABLE name=\"X\" type=\"@\" args=\"\" prot=Public\n"
+     "  VARIABLE name=\"X\" type=\"\" args=\"\" prot=Public\n"
      "  VARIABLE name=\"e\" type=\"int\" args=\"\" prot=Public\n"},
     {"php_class",
      "a.php",
