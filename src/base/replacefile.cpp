@@ -59,6 +59,9 @@ struct TempSlot
 };
 const int k_tempSlots = 256;
 TempSlot g_tempSlots[k_tempSlots];
+// Set by a stop before it removes the temporaries: a thread that makes one
+// after that removes it itself, since the process is ending.
+std::atomic<bool> g_stopping(false);
 
 void forgetInheritedTemps()
 {
@@ -76,6 +79,7 @@ int claimTempSlot(const QCString &name)
     if (!g_tempSlots[i].state.compare_exchange_strong(expected, SlotFilling)) continue;
     memcpy(g_tempSlots[i].name, name.data(), name.length() + 1);
     g_tempSlots[i].state.store(SlotLive);
+    if (g_stopping.load()) unlink(g_tempSlots[i].name);
     return i;
   }
   return -1; // more files open at once than slots: the exit handler still has it
@@ -153,6 +157,7 @@ void ReplaceFile::removeTemporariesAtExit()
 
 void ReplaceFile::removeTemporariesNow()
 {
+  g_stopping.store(true);
   for (TempSlot &slot : g_tempSlots)
     if (slot.state.load() == SlotLive) unlink(slot.name);
 }

@@ -229,28 +229,33 @@ TEST_F(ReplaceFileTest, UncommittedTextNeverReachesTheTarget)
 }
 
 // A run stopped by a signal or a failed allocation removes the temporaries
-// of the files it is writing, from signal context; a forked worker's stop
-// leaves its parent's alone.
+// of the files it is writing, from signal context, and one another thread
+// makes after the stop; a forked worker's stop leaves its parent's alone.
+// Each stop happens in a child process, which it ends.
 TEST_F(ReplaceFileTest, StopRemovesTheTemporariesBeingWritten)
 {
-  std::string a = dir.file("a"), b = dir.file("b");
+  auto inChild = [](const std::function<bool()> &body) {
+    pid_t pid = fork();
+    if (pid == 0) _exit(body() ? 0 : 1);
+    int status = -1;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
+  std::string a = dir.file("a"), b = dir.file("b"), c = dir.file("c"), d = dir.file("d");
   ReplaceFile fa(record), fb(record);
   ASSERT_TRUE(fa.open(a.c_str(), k_openFailure, true));
   ASSERT_TRUE(fb.open(b.c_str(), k_openFailure, true));
   fa.file().writeBlock("text", 4);
   EXPECT_EQ(2u, entries().size());
-  pid_t pid = fork();
-  if (pid == 0)
-  {
+  EXPECT_TRUE(inChild([&] {
+    ReplaceFile fc(record);
+    if (!fc.open(c.c_str(), k_openFailure, true) || entries().size() != 3) return false;
     ReplaceFile::removeTemporariesNow();
-    _exit(entries().size() == 2 ? 0 : 1);
-  }
-  int status = -1;
-  ASSERT_EQ(pid, waitpid(pid, &status, 0));
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a worker removed its parent's temporaries";
+    ReplaceFile fd(record);
+    fd.open(d.c_str(), k_openFailure, true);
+    return entries().size() == 2; // the parent's two
+  }));
+  EXPECT_EQ(2u, entries().size());
   ASSERT_TRUE(fb.commit());
-  ReplaceFile::removeTemporariesNow();
-  EXPECT_EQ(std::vector<std::string>{"b"}, entries());
   fa.discard();
   EXPECT_EQ(std::vector<std::string>{"b"}, entries());
 }
