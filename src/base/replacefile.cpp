@@ -60,7 +60,7 @@ struct TempSlot
 const int k_tempSlots = 256;
 TempSlot g_tempSlots[k_tempSlots];
 // Set by a stop before it removes the temporaries: a thread that makes one
-// after that removes it itself, since the process is ending.
+// after that removes it at once, since the process is ending.
 std::atomic<bool> g_stopping(false);
 
 void forgetInheritedTemps()
@@ -79,10 +79,15 @@ int claimTempSlot(const QCString &name)
     if (!g_tempSlots[i].state.compare_exchange_strong(expected, SlotFilling)) continue;
     memcpy(g_tempSlots[i].name, name.data(), name.length() + 1);
     g_tempSlots[i].state.store(SlotLive);
-    if (g_stopping.load()) unlink(g_tempSlots[i].name);
     return i;
   }
   return -1; // more files open at once than slots: the exit handler still has it
+}
+
+void releaseTempSlot(int &slot)
+{
+  if (slot >= 0) g_tempSlots[slot].state.store(SlotFree);
+  slot = -1;
 }
 
 // The process id in temporary names, asked of the system once per process
@@ -254,12 +259,19 @@ bool ReplaceFile::checkTarget()
 bool ReplaceFile::createTemp()
 {
   int fd = -1;
-  int error = makeFreshName(m_name, m_tempName, [&fd](const QCString &t) {
+  int &slot = m_tempSlot;
+  int error = makeFreshName(m_name, m_tempName, [&fd, &slot](const QCString &t) {
+    // The name is published before the file exists: a stop signal is taken
+    // as the open returns, and must find the file the open made.
+    slot = claimTempSlot(t);
     fd = ::open(t.data(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int openError = errno;
+    if (fd == -1) releaseTempSlot(slot);
+    else if (g_stopping.load()) unlink(t.data());
+    errno = openError;
     return fd != -1;
   });
   if (error != 0) return false;
-  m_tempSlot = claimTempSlot(m_tempName);
   // A replaced file keeps its permissions: a private configuration must not
   // become readable by others because it was rewritten.
   if (m_exists && fchmod(fd, m_mode) != 0)
@@ -460,8 +472,7 @@ void ReplaceFile::removeTemp()
 
 void ReplaceFile::forgetTemp()
 {
-  if (m_tempSlot >= 0) g_tempSlots[m_tempSlot].state.store(SlotFree);
-  m_tempSlot = -1;
+  releaseTempSlot(m_tempSlot);
   m_tempName.resize(0);
 }
 
