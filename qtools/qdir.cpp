@@ -469,6 +469,14 @@ bool QDir::readDirEntries(const QString &nameFilter, int filterSpec, int sortSpe
   while ((file = readdir(dir)) != 0)
   {
     QString fn = QFile::decodeName(QCString(file->d_name));
+    if (QFile::encodeName(fn) != file->d_name)
+    {
+      // A name the file-name encoding cannot hold names no file once
+      // decoded: said, rather than left out without a word.
+      qWarning("Warning: the name of %s/%s is not in the encoding of file names; the entry is skipped",
+               qTextOrEmpty(encoded), file->d_name);
+      continue;
+    }
     QFileInfo fi(*this, fn);
     if (!matchesAny(patterns, fn) && !(allDirs && fi.isDir())) continue;
     if (!((doDirs && fi.isDir()) || (doFiles && fi.isFile()))) continue;

@@ -232,6 +232,20 @@ TEST(QDir, UnreadableDirectory)
   EXPECT_FALSE(d.exists());
 }
 
+// A name the file-name encoding cannot hold (bytes that are not UTF-8) is
+// said, not left out silently; its neighbours are listed as ever.
+TEST(QDir, NameOutsideTheEncodingIsWarnedAndSkipped)
+{
+  TempDir tmp;
+  tmp.write("ok.c", "");
+  tmp.write("c\xff" "d.c", "");
+  WarnCapture w;
+  EXPECT_EQ(joined(QDir(QString(tmp.path().c_str())).entryList(QString("*"), QDir::Files, QDir::Name)), "ok.c");
+  ASSERT_EQ(WarnCapture::messages().size(), 1u);
+  EXPECT_EQ(WarnCapture::messages()[0], "Warning: the name of " + tmp.path() + "/c\xff" "d.c is not in the encoding of "
+                                        "file names; the entry is skipped");
+}
+
 TEST(QDir, CdAndCdUp)
 {
   TempDir tmp;
