@@ -16,6 +16,14 @@ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMENTA_TSAN=ON \
 cmake --build build/tsan -j "$jobs" --target graph_dot_test
 TSAN_OPTIONS="halt_on_error=1:${TSAN_OPTIONS:-}" build/tsan/tests/unit/graph_dot_test \
   --gtest_filter='DotRunTest.*:DotGraphTest.*' --gtest_brief=1
+# A memory limit needs the program's own allocator, which the sanitizers
+# replace: the out-of-memory case also runs on the optimised program.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DLUMENTA_TESTS=OFF >/dev/null
+cmake --build build/release -j "$jobs" --target lumenta >/dev/null
+LUMENTA_SANITIZED=OFF bash tests/e2e/run_case.sh "$PWD/build/release/lumenta" \
+  "$PWD/tests/e2e/out_of_memory.sh" "$PWD/build/release/e2e/out_of_memory"
+echo "out_of_memory (optimised program): passed"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 cd build/test

@@ -27,18 +27,24 @@ printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML =
 # The memory a run needs depends on the machine (threads, allocator), so
 # several limits are tried: each run either completes or ends as above, and
 # at least one runs out.
+# With workers the one message is the parent's, whichever process ran out,
+# and no page's temporary is left in any output folder.
 ran_out=0
-for mb in 60 80 100 120 140 170; do
-  rm -rf out
-  set +e
-  (ulimit -v $((mb * 1024)); exec "$LUMENTA" Vezuzida >out.txt 2>err.txt)
-  rc=$?
-  set -e
-  [ "$rc" = 0 ] && continue
-  expect_eq "status at $mb MB" 1 "$rc"
-  expect_eq "errors at $mb MB" "Error: out of memory" "$(cat err.txt)"
-  expect_eq "work files left at $mb MB" "" "$(ls out 2>/dev/null | grep '\.tmp$' || true)"
-  ran_out=$((ran_out + 1))
+for jobs in 1 4; do
+  for mb in 60 80 100 120 140 170; do
+    rm -rf out
+    set +e
+    (ulimit -v $((mb * 1024)); LUMENTA_JOBS=$jobs exec "$LUMENTA" Vezuzida >out.txt 2>err.txt)
+    rc=$?
+    set -e
+    [ "$rc" = 0 ] && continue
+    expect_eq "status at $mb MB, $jobs workers" 1 "$rc"
+    grep -qx 'Error: out of memory\|Error: a worker process .* ran out of memory (worker [0-9]*)' err.txt ||
+      fail "errors at $mb MB, $jobs workers: $(cat err.txt)"
+    expect_eq "messages at $mb MB, $jobs workers" 1 "$(wc -l < err.txt)"
+    expect_eq "work files left at $mb MB, $jobs workers" "" "$(find out -name '*.tmp' 2>/dev/null)"
+    ran_out=$((ran_out + 1))
+  done
 done
 [ "$ran_out" -gt 0 ] || fail "no limit made the run run out of memory"
 true
