@@ -70,6 +70,10 @@ const Case kCases[] = {
     // outside Objective-C a word before "(word)" is read as a word on its own
     {"operator(x)", false, {"", "", "operator", "(x)", "", ""}},
     {"~A(B)", false, {"", "", "~A", "(B)", "", ""}},
+    // an unexpanded macro call at the head belongs to the type
+    {"inline API(random, T) random(const T &x)", false, {"", "inline API(random, T)", "random", "(const T &x)", "", ""}},
+    {"API(double) N::third(int *o, double n)", false, {"N", "API(double)", "third", "(int *o, double n)", "", ""}},
+    {"void f(int a, int b) noexcept(true)", false, {"", "void", "f", "(int a, int b) noexcept(true)", "", ""}},
     {"", false, {"", "", "", "", "", ""}},
 };
 

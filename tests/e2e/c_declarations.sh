@@ -1,0 +1,100 @@
+# Declaration shapes of real C and C++ libraries: GNU attributes before a
+# declaration (written or from an export macro), calling-convention macros
+# in function-pointer declarators, unexpanded macros at the head of a
+# declaration, typename in a decltype return type and ">=" in template
+# arguments. Nothing is invented or lost, and what the reader cannot place
+# is named with its file and line.
+mkdir -p src
+cat > src/w.h <<'C'
+#define MYLIB_API __attribute__((visibility("default")))
+/// A widget
+class MYLIB_API Widget {
+public:
+    /// do it
+    MYLIB_API void run();
+    __attribute__((deprecated("why (not)"))) int m2();
+};
+/// free function
+MYLIB_API int g(int x);
+__attribute__((noreturn)) void f2(int);
+C
+cat > src/t.h <<'C'
+/** @file t.h */
+typedef int (CCONV *fp_t)
+                (void *ctx,
+                 int len);
+/** Uses int. */
+struct s { void *data; /**< data */ int count; /**< count */
+  void *(CCONV *alloc_fn)(unsigned long size);
+  void (CCONV *free_fn)(void *p);
+};
+C
+cat > src/m.c <<'C'
+#define API(type) type
+API(double) third(int *object, double number) { if (number >= 1) { object = 0; } return number; }
+int after(void);
+C
+cat > src/k.h <<'C'
+/// K
+class K {
+  /// f1
+  template <typename T> static typename std::enable_if<sizeof(T) >= 4, int>::type f1(T);
+  /// c3
+  static decltype(g(typename t<I>::type{})) c3(int);
+};
+C
+cat > src/p.h <<'C'
+PUSH_WARNINGS(
+    4251 MAYBE_5046 /* dll interface
+                       of class B */)
+
+namespace lib {
+/// in the library
+class Inside {};
+}
+POP_WARNINGS()
+C
+# "kind argsstring name" of every member of compound XML file $1
+members() {
+  sed -n '/<memberdef kind="[ftv][a-z]*"/,/<\/memberdef>/p' "out/xml/$1" |
+    grep -o '<memberdef kind="[a-z]*"\|<name>[^<]*\|<argsstring>[^<]*' |
+    sed 's/<memberdef kind="//; s/"$//; s/<[a-z]*>//' | paste -d' ' - - - | tr '\n' ';'
+}
+for expand in YES NO; do
+  printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_HTML = YES\nGENERATE_XML = YES\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nQUIET = YES\nMACRO_EXPANSION = %s\n' "$expand" > Vezuzida
+  rm -rf out
+  run Vezuzida
+  expect_eq "status ($expand)" 0 "$rc"
+  # attributes before a declaration are skipped as [[...]] is
+  expect_eq "class Widget ($expand)" "function () run;function () m2;" "$(members classWidget.xml)"
+  expect_eq "functions of w.h ($expand)" "function (int x) g;function (int) f2;" "$(members w_8h.xml)"
+  # a macro in a function-pointer declarator, the list on the next line
+  expect_eq "typedef of t.h ($expand)" "typedef )(void *ctx, int len) fp_t;" "$(members t_8h.xml)"
+  expect_eq "members of s ($expand)" \
+    "variable  data;variable  count;variable )(unsigned long size) alloc_fn;variable )(void *p) free_fn;" \
+    "$(members structs.xml)"
+  # no function named after a type, so "int" links nowhere
+  grep -q '>int</a>' out/html/*.html && fail "int is a link ($expand)"
+  expect_eq "type with >= ($expand)" "static std::enable_if&lt;sizeof(T) &gt;= 4, int&gt;::type K::f1" \
+    "$(grep -o '<definition>[^<]*K::f1' out/xml/classK.xml | sed 's/<[a-z]*>//')"
+  expect_eq "template argument with >= ($expand)" "function (T) f1;function (int) c3;" "$(members classK.xml)"
+  expect_eq "namespace after an unexpanded call ($expand)" "1" "$(grep -c '<compoundname>lib::Inside<' out/xml/classlib_1_1Inside.xml)"
+  grep -q 'was not declared or defined' err.txt && fail "false warning ($expand): $(cat err.txt)"
+  # the body after an unexpanded macro head is skipped, the function kept
+  expect_eq "functions of m.c ($expand)" "function (int *object, double number) third;function (void) after;" \
+    "$(members m_8c.xml)"
+done
+# without expansion the reader says which macro it could not read
+expect_eq "macro warnings" \
+  "src/m.c:2: Warning: the declaration starts with the unexpanded macro API; see MACRO_EXPANSION
+src/p.h:1: Warning: the declaration starts with the unexpanded macro PUSH_WARNINGS; see MACRO_EXPANSION" \
+  "$(grep -o 'src/[a-z.]*:[0-9]*: Warning: the declaration starts.*' err.txt)"
+
+# a statement the reader meets where declarations stand is named, not kept
+mkdir -p stray && printf 'int good(void);\nif (x) { y = 1; }\n' > stray/s.c
+printf 'INPUT = stray\nOUTPUT_DIRECTORY = out2\nGENERATE_LATEX = NO\nGENERATE_HTML = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\nQUIET = YES\n' > Vezuzida2
+run Vezuzida2
+expect_eq "stray status" 0 "$rc"
+expect_eq "stray warning" "stray/s.c:2: Warning: cannot place the declaration named \`if'; it is skipped" \
+  "$(grep -o 'stray/s.c:.*' err.txt)"
+expect_eq "stray members" "1" "$(grep -c '<memberdef ' out2/xml/s_8c.xml)"
