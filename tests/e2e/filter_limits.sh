@@ -26,12 +26,7 @@ exec 3<>answers
 echo secret >&3
 frun() {
   rm -rf out
-  set +e
-  LUMENTA_TOOL_TIME_LIMIT=1 timeout 60 "$LUMENTA" Vezuzida <answers >out.txt 2>err.txt
-  rc=$?
-  set -e
-  [ "$rc" != 124 ] || fail "the run did not end ($1): $(tail -3 err.txt)"
-  [ "$rc" -lt 128 ] || fail "the run ended by a signal ($1): $rc"
+  BOUNDED_INPUT=answers bounded_run "$1"
   sleep 0.3
   expect_eq "helpers left running ($1)" "" "$(helpers)"
   if find . -name 'PWNED*' | grep -q .; then fail "a file name ran as a command ($1)"; fi

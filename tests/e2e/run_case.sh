@@ -37,5 +37,17 @@ runs_one_and_four() {
     mv run "$1-$jobs"
   done
 }
-export -f fail expect_eq run runs_one_and_four
+# bounded_run WHAT: runs the binary on Vezuzida with a tool time limit of
+# one second, its standard input from $BOUNDED_INPUT (/dev/null by
+# default), and fails the case when the run does not end or ends by a
+# signal; its status is left in $rc.
+bounded_run() {
+  set +e
+  LUMENTA_TOOL_TIME_LIMIT=1 timeout 120 "$LUMENTA" Vezuzida <"${BOUNDED_INPUT:-/dev/null}" >out.txt 2>err.txt
+  rc=$?
+  set -e
+  [ "$rc" != 124 ] || fail "the run did not end ($1): $(tail -3 err.txt)"
+  [ "$rc" -lt 128 ] || fail "the run ended by a signal ($1): $rc"
+}
+export -f fail expect_eq run runs_one_and_four bounded_run
 source "$script"

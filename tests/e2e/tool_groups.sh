@@ -18,12 +18,7 @@ helpers() { pgrep -f -- "$PWD/bin/lumenta_nap" || true; }
 end_helpers() { for p in $(helpers); do kill "$p" 2>/dev/null || true; done; }
 trap end_helpers EXIT
 
-set +e
-LUMENTA_TOOL_TIME_LIMIT=1 timeout 120 "$LUMENTA" Vezuzida >out.txt 2>err.txt
-rc=$?
-set -e
-[ "$rc" != 124 ] || fail "the run did not end"
-[ "$rc" -lt 128 ] || fail "the run ended by a signal: $rc"
+bounded_run "hanging dot"
 sleep 0.5
 expect_eq "helpers of the stopped dot still running" "" "$(helpers)"
 expect_eq "runs of the hanging dot" 3 "$(wc -l < bin/calls)"
