@@ -1,6 +1,8 @@
 // Foundation library: process-wide diagnostics live here.
 #include "qglobal.h"
 
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -104,6 +106,10 @@ void qt_out_of_memory()
   {
     for (;;) pause();
   }
+  // A stop signal now would end the clean-up with the stop's status.
+  sigset_t all;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, nullptr);
   // Nothing here may allocate: what was printed so far goes out from the
   // buffers it is in, then the prepared text, written directly.
   fflush(stdout);

@@ -174,6 +174,8 @@ int spawnProgram(const char *file, bool searchPath, char *const *argv, const cha
     rc = searchPath ? posix_spawnp(pid, file, &actions, &attr, argv, environ)
                     : posix_spawn(pid, file, &actions, &attr, argv, environ);
     if (rc == 0) addChild(-*pid);
+    // A stop handled on another thread meanwhile may have looked already.
+    if (rc == 0 && g_stopping.load()) kill(-*pid, SIGKILL);
   }
   pthread_sigmask(SIG_SETMASK, &old, nullptr);
   posix_spawnattr_destroy(&attr);

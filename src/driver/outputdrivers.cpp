@@ -41,10 +41,8 @@ void addManLinkFiles(std::vector<std::string> &files, const QList<MemberList> &l
   if (!options().GENERATE_MAN || !options().MAN_LINKS) return;
   auto add = [&files](const MemberDef *md) {
     QCString name = md->name();
-    int i = name.findRev("::");
-    if (i != -1) name = name.mid(i + 2);
-    if (name.at(0) == '@') name = "__unnamed__";
-    addManPageFile(files, name);
+    if (name.at(0) == '@') name = "__unnamed__"; // as the member's block names it
+    files.push_back("man/" + std::string(qTextOrEmpty(manLinkPageName(name))));
   };
   QListIterator<MemberList> mli(lists);
   for (MemberList *ml; (ml = mli.current()); ++mli)

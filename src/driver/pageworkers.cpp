@@ -836,9 +836,13 @@ pid_t waitMovingIdleWork(pid_t pid, int &status)
     if (moving) moving = g_idleWork();
     pid_t r = waitpid(pid, &status, moving ? WNOHANG : 0);
     if (r < 0 && errno == EINTR) continue;
-    if (r == pid) workerReaped(pid);
-    if (r != 0) return r;
-    usleep(2000);
+    if (r == 0)
+    {
+      usleep(2000);
+      continue;
+    }
+    workerReaped(pid); // reaped, or gone: its id must not be signalled again
+    return r;
   }
 }
 

@@ -394,7 +394,7 @@ bool workerEnded(std::vector<Worker> &workers, size_t k, bool block)
   {
   }
   if (r == 0) return false;
-  if (r == w.pid) workerReaped(w.pid);
+  workerReaped(w.pid); // reaped, or gone: its id must not be signalled again
   w.ended = true;
   char why[64];
   if (!describeWorkerEnd(r, status, why, sizeof(why))) return true;

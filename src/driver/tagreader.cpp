@@ -2,6 +2,7 @@
 
 #include "qfile.h"
 #include "qfileinfo.h"
+#include "base/escape.h"
 #include "config/message.h"
 #include "model/arguments.h"
 #include "model/filedef.h"
@@ -56,8 +57,7 @@ const CompoundKind g_compoundKinds[] = {
 // digits, '_', '-', '.' and the bytes of multi-byte characters.
 bool isNameByte(unsigned char c)
 {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-         c == '.' || c >= 0x80;
+  return isId(c) || c == '-' || c == '.';
 }
 
 // A page of the other project relative to its destination: names of such

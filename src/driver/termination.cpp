@@ -5,6 +5,8 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include "qdir.h"
 #include "qglobal.h"
 #include "base/portable.h"
@@ -25,8 +27,8 @@ const char k_cleanUpText[] = "Cleaning up...\n";
 volatile sig_atomic_t g_stopQuiet = 0;
 // In a worker process: its parent owns the stores and reports.
 volatile sig_atomic_t g_inWorker = 0;
-// Written only by the main thread, which the handler interrupts and never
-// returns to: it sees either the old name or the new one, never one freed.
+// Replaced whole and never freed (set once or twice a run): a handler on
+// any thread sees either the old name or the new one, never one freed.
 char *volatile g_stopEntryDB = nullptr;
 char *volatile g_stopObjDB = nullptr;
 
@@ -113,12 +115,13 @@ void stopHandlerStoreNames(const char *entryDBFileName, const char *objDBFileNam
   // Published one at a time: the handler sees either no name or a whole one.
   char *entryDB = preparedCopy(entryDBFileName);
   char *objDB = preparedCopy(objDBFileName);
+  static std::vector<char *> retired; // kept reachable, for the leak checker
   char *oldEntryDB = g_stopEntryDB;
   char *oldObjDB = g_stopObjDB;
+  retired.push_back(oldEntryDB);
+  retired.push_back(oldObjDB);
   g_stopEntryDB = entryDB;
   g_stopObjDB = objDB;
-  free(oldEntryDB);
-  free(oldObjDB);
 }
 
 pid_t forkWorker()

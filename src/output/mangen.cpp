@@ -32,6 +32,14 @@ QCString getExtension()
   return ext;
 }
 
+QCString manLinkPageName(const char *name)
+{
+  QCString baseName = name;
+  int i = baseName.findRev("::");
+  if (i != -1) baseName = baseName.mid(i + 2);
+  return buildFileName(baseName);
+}
+
 QCString buildFileName(const char *name)
 {
   if (name == 0) return "noname";
@@ -836,10 +844,7 @@ void ManGenerator::endMemberDoc(bool)
 void ManGenerator::startLumeAnchor(const char *, const char *manName, const char *, const char *name, const char *)
 {
   if (!options().MAN_LINKS || name == 0) return;
-  QCString baseName = name;
-  int i = baseName.findRev("::");
-  if (i != -1) baseName = baseName.mid(i + 2);
-  QCString linkName = dir + "/" + buildFileName(baseName);
+  QCString linkName = dir + "/" + manLinkPageName(name);
   struct stat st;
   if (lstat(linkName.data(), &st) == 0) return;
   ReplaceFile link(ReplaceFile::silent);

@@ -19,6 +19,9 @@ QCString getExtension();
 //! MD5 of the whole in hex appended, and "." + suffix appended unless
 //! already there. A null name gives "noname".
 QCString buildFileName(const char *name);
+//! The link page of a member named `name` (MAN_LINKS): its plain name,
+//! without the scope.
+QCString manLinkPageName(const char *name);
 
 //! How a text is escaped for troff.
 enum class ManText {
