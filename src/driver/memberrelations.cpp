@@ -202,7 +202,9 @@ void inheritDocumentation()
     md->setDocumentation(bmd->documentation(), bmd->docFile(), bmd->docLine());
     md->setDocsForDefinition(bmd->isDocsForDefinition());
     md->setBriefDescription(bmd->briefDescription(), bmd->briefFile(), bmd->briefLine());
-    md->copyArgumentNames(bmd);
+    // A Python method overrides by name alone, whatever its parameters, so
+    // the base's names would replace its own.
+    if (md->getLanguage() != SrcLangExt_Python) md->copyArgumentNames(bmd);
     md->setInbodyDocumentation(bmd->inbodyDocumentation(), bmd->inbodyFile(), bmd->inbodyLine());
   });
 }

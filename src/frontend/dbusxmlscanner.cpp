@@ -3,6 +3,7 @@
 // "::" scopes; XML comments marked "*" or "!" document them.
 #include "frontend/dbusxmlscanner.h"
 
+#include <cctype>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -54,16 +55,67 @@ struct CommentData
   QCString fileName;
 };
 
-// The "type" and "named-type" texts of the D-Bus signatures that need no
-// name: the basic codes, an array of one, and the dictionary of variants.
-bool isSimpleType(const QCString &type)
+// Reads one complete D-Bus type at `p` of a signature and returns the
+// position after it, or -1 when there is none: a basic code, a variant, an
+// array of a complete type, a dictionary entry (inside an array only) of a
+// basic key and a complete value, or a struct of one or more complete types.
+int completeTypeEnd(const QCString &sig, int p, int depth)
 {
-  static const char codes[] = "ybnqiuxdtsogv";
-  auto isCode = [](char c) { return c != '\0' && strchr(codes, c) != 0; };
-  uint len = type.length();
-  if (len == 1) return isCode(type.at(0));
-  if (len == 2) return type.at(0) == 'a' && isCode(type.at(1));
-  return type == "a{sv}";
+  static const char basic[] = "ybnqiuxdtsogh";
+  auto isBasic = [](char c) { return c != '\0' && strchr(basic, c) != 0; };
+  int len = (int)sig.length();
+  // The format allows 32 levels of arrays and 32 of structs.
+  if (p >= len || depth > 64) return -1;
+  char c = sig.at((uint)p);
+  if (isBasic(c) || c == 'v') return p + 1;
+  if (c == 'a')
+  {
+    if (p + 1 < len && sig.at((uint)p + 1) == '{')
+    {
+      if (p + 2 >= len || !isBasic(sig.at((uint)p + 2))) return -1;
+      int q = completeTypeEnd(sig, p + 3, depth + 1);
+      return q >= 0 && q < len && sig.at((uint)q) == '}' ? q + 1 : -1;
+    }
+    return completeTypeEnd(sig, p + 1, depth + 1);
+  }
+  if (c == '(')
+  {
+    int q = p + 1;
+    do
+    {
+      q = completeTypeEnd(sig, q, depth + 1);
+      if (q < 0) return -1;
+    } while (q < len && sig.at((uint)q) != ')');
+    return q < len ? q + 1 : -1;
+  }
+  return -1;
+}
+
+// Whether a "type" text is one complete D-Bus type, as an argument, a
+// property or a struct member holds.
+bool isValidSignature(const QCString &type)
+{
+  return type.length() <= 255 && completeTypeEnd(type, 0, 0) == (int)type.length();
+}
+
+// The argument text of a method or signal as its pages show it:
+// direction, signature and name of each argument.
+QCString argumentText(const ArgumentList *al)
+{
+  QCString text = "(";
+  if (al)
+  {
+    ArgumentListIterator ali(*al);
+    for (Argument *a; (a = ali.current()); ++ali)
+    {
+      if (text.length() > 1) text += ", ";
+      QCString one = a->attrib;
+      if (!a->type.isEmpty()) one += (one.isEmpty() ? "" : " ") + a->type;
+      one += (one.isEmpty() ? "" : " ") + a->name;
+      text += one;
+    }
+  }
+  return text + ")";
 }
 
 class DBusXMLHandler : public QXmlDefaultHandler
@@ -72,7 +124,7 @@ public:
   DBusXMLHandler(ParserInterface *parser, QXmlSimpleReader *reader, const char *fileName, Entry *root)
       : m_parser(parser), m_locator(reader), m_currentEntry(0), m_currentInterface(0), m_currentMethod(0),
         m_currentArgument(0), m_currentProperty(0), m_currentEnum(0), m_fileName(fileName), m_scopeCount(0),
-        m_fatalLine(0), m_fatalSeen(false)
+        m_fatalLine(0), m_fatalSeen(false), m_codegenLine(0), m_docComments(false)
   {
     openScopes(root);
   }
@@ -130,6 +182,16 @@ public:
       report(lineNumber(), m_errorString);
     else if (m_fatalSeen && !inputEmpty)
       report(m_fatalLine, m_fatalMessage);
+  }
+
+  // A file documented only in the gdbus-codegen form would give empty
+  // pages without a word: one warning says why and what to write.
+  void reportCodegenComments()
+  {
+    if (m_codegenLine == 0 || m_docComments) return;
+    warn(m_fileName, m_codegenLine,
+         "comments of the form <!-- Name: text --> and @arg: text are not read; write <!--* text --> before "
+         "an element (or <!--*< text --> after it) to document it.");
   }
 
 private:
@@ -236,6 +298,8 @@ private:
   int m_fatalLine;
   bool m_fatalSeen;
   QString m_fatalMessage;
+  int m_codegenLine;   // the first comment in the gdbus-codegen form, 0: none
+  bool m_docComments;  // whether any comment documents something
 };
 
 // An entry with the front end's defaults; not linked.
@@ -338,8 +402,10 @@ QCString DBusXMLHandler::getType(const QXmlAttributes &attributes)
   }
   if (!type.isEmpty())
   {
-    if (isSimpleType(type)) return type;
-    warning("Unnamed complex D-Bus type \"" + type + "\" found.");
+    // Kept as written either way: the reader of the page can still see
+    // what the file says.
+    if (!isValidSignature(type)) warning("Invalid D-Bus type signature \"" + type + "\" found.");
+    return type;
   }
   return QCString("");
 }
@@ -371,10 +437,30 @@ static QCString commentUtf8(const QString &text)
   return QString(chars.data(), (uint)chars.size()).utf8();
 }
 
+// Whether a plain comment is in the gdbus-codegen form: it starts with a
+// name and a colon ("org.example.Player:", "Play:", "@uri:").
+static bool isCodegenComment(const QCString &text)
+{
+  const char *p = text.data();
+  if (p == 0) return false;
+  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r') p++;
+  if (*p == '@') p++;
+  const char *name = p;
+  while (isalnum((unsigned char)*p) || *p == '_' || *p == '.' || *p == '-') p++;
+  return p > name && *p == ':' && (p[1] == ' ' || p[1] == '\n' || p[1] == '\t' || p[1] == '\0');
+}
+
 bool DBusXMLHandler::comment(const QString &text)
 {
   if (m_currentComment) handleComment();
-  m_currentComment.reset(new CommentData(m_fileName, lineNumber(), commentUtf8(text)));
+  QCString raw = commentUtf8(text);
+  m_currentComment.reset(new CommentData(m_fileName, lineNumber(), raw));
+  if (m_currentComment->shouldIgnore)
+  {
+    if (m_codegenLine == 0 && isCodegenComment(raw)) m_codegenLine = lineNumber();
+  }
+  else
+    m_docComments = true;
   if (m_currentComment->shouldIgnore)
     m_currentComment.reset();
   else if (m_currentComment->associateWithPrevious)
@@ -479,6 +565,12 @@ bool DBusXMLHandler::startArgument(const QXmlAttributes &attributes)
   m_currentArgument = a;
   a->type = getType(attributes);
   a->name = value(attributes, "name");
+  // A comment just before the argument is its own text, not its method's.
+  if (m_currentComment)
+  {
+    a->docs = m_currentComment->text.stripWhiteSpace();
+    m_currentComment.reset();
+  }
   a->attrib = !direction.isEmpty() ? direction : QCString(inSignal ? "out" : "in");
   return true;
 }
@@ -669,6 +761,7 @@ bool DBusXMLHandler::endElement(const QString &namespaceURI, const QString &loca
     if (!m_currentMethod) return error("end of method found without start.");
     if (!m_currentInterface) return error("end of method found outside interface.");
     m_currentMethod->endBodyLine = line;
+    m_currentMethod->args = argumentText(m_currentMethod->argList);
     m_currentInterface->addSubEntry(m_currentMethod);
     m_currentMethod = 0;
   }
@@ -752,6 +845,7 @@ void DBusXMLScanner::parseInput(const char *fileName, const char *, Entry *root,
   handler.makeFileEntry();
   reader.parse(source);
   handler.reportError(isEmptyInput(source.data()));
+  handler.reportCodegenComments();
   groupLeaveFile(fileName, 1);
 }
 

@@ -78,6 +78,16 @@ MemberDef *memberTarget(Definition *scope, QCString matchWord)
   return getDefs(scopeName, matchWord, 0, md, cd, fd, nd, gd) ? md : 0;
 }
 
+// In a project that mixes Python with the C family, a Python name never
+// means a C++ entity of the same spelling, nor the other way round.
+bool sameLanguageWorld(const Definition *context, const Definition *target)
+{
+  if (context == 0 || target == 0) return true;
+  SrcLangExt a = context->getLanguage(), b = target->getLanguage();
+  if (a == SrcLangExt_Unknown || b == SrcLangExt_Unknown) return true;
+  return (a == SrcLangExt_Python) == (b == SrcLangExt_Python);
+}
+
 // With the model frozen the same words come back in text after text of the
 // same scope; their targets are remembered per scope, file (when it imports
 // anything) and word.
@@ -385,6 +395,7 @@ void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileS
       {
         if (!otherSeparator) matchWord = QCString(word.c_str(), (uint)word.length());
         target = linkTarget(scope, fileScope, self, external, matchWord, probe);
+        if (target && !sameLanguageWorld(self ? self : scope ? scope : fileScope, target)) target = 0;
         resolved.emplace(*key, target);
       }
     }

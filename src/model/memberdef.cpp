@@ -83,7 +83,11 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
   // unit with a blank ("unitsfs# ps=1000 fs#"): squeezing it would run
   // the lines together.
   bool vhdlUnits = qstrncmp(a, "units", 5) == 0 && getLanguageFromFileName(d->getDefFileName()) == SrcLangExt_VHDL;
-  args = vhdlUnits ? QCString(a) : removeRedundantWhiteSpace(QCString(a));
+  // A D-Bus argument text is made by its reader, one blank between the
+  // direction, the signature and the name; squeezed as C it would lose the
+  // blanks around signatures ending in "}" or starting with "(".
+  bool dbusArgs = a && *a == '(' && getLanguageFromFileName(d->getDefFileName()) == SrcLangExt_XML;
+  args = vhdlUnits || dbusArgs ? QCString(a) : removeRedundantWhiteSpace(QCString(a));
   declDerived = TRUE;
 
   virt = v;
@@ -96,9 +100,11 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
   tArgList = tal ? tal->deepCopy() : 0;
   defArgList = al ? al->deepCopy() : 0;
   declArgsPending = !args.isEmpty();
-  // The Python front end reads the parameters itself; its argument text
-  // is Python, which the C-family argument reader does not read right.
-  if (declArgsPending && al && getLanguageFromFileName(d->getDefFileName()) == SrcLangExt_Python)
+  // The Python and D-Bus front ends read the parameters themselves; their
+  // argument texts (Python; D-Bus directions and signatures) are nothing
+  // the C-family argument reader reads right.
+  SrcLangExt fileLang = declArgsPending && al ? getLanguageFromFileName(d->getDefFileName()) : SrcLangExt_Unknown;
+  if (fileLang == SrcLangExt_Python || fileLang == SrcLangExt_XML)
   {
     declArgsPending = FALSE;
     declArgList = al->deepCopy();
@@ -1389,8 +1395,11 @@ void MemberDef::warnIfUndocumented() const
   if (!hasUserDocumentation() && !extractAll && !isFriendClass() && !hasAnonymousScope(name()) && owner &&
       !hasAnonymousScope(owner->name()) && protectionLevelVisible(m_impl->prot) && !isReference())
   {
+    // A Tcl argument text is a list of words with no parentheses: glued to
+    // the name it would read as another name, and Tcl has no overloads it
+    // could tell apart.
+    bool showArgs = !m_impl->args.isEmpty() && getLanguage() != SrcLangExt_Tcl;
     warn_undoc(getDefFileName(), getDefLine(), "Member %s%s (%s) of %s %s is not documented.", name().data(),
-               m_impl->args.isEmpty() ? "" : m_impl->args.data(), memberTypeName().data(), ownerKind,
-               owner->name().data());
+               showArgs ? m_impl->args.data() : "", memberTypeName().data(), ownerKind, owner->name().data());
   }
 }

@@ -148,6 +148,76 @@ broken=badout/html/interfaceorg_1_1example_1_1Broken.html
 [ ! -f "$broken" ] || ! grep -q 'Changed' "$broken" || fail "the signal in error is on the page"
 python3 "$FIXTURES/check_site.py" badout/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
 
+# --- container types, arguments in the XML, gdbus-codegen comments ----------
+mkdir -p nm codegen
+cat > nm/settings.xml <<'X'
+<?xml version="1.0"?>
+<node name="/org/example/Settings">
+  <interface name="org.example.Settings">
+    <!--* Gets the applied settings. -->
+    <method name="GetApplied">
+      <!--* Which connection. -->
+      <arg name="id" type="(uu)" direction="in"/>
+      <arg name="settings" type="a{sa{sv}}" direction="out"/>
+      <arg name="routes" type="aa{sv}" direction="out"/>
+      <arg name="dns" type="a(ayuay)" direction="out"/>
+    </method>
+    <!--* Applies again. -->
+    <method name="Reapply"/>
+    <!--* Emitted when the addresses change. -->
+    <signal name="Changed">
+      <arg name="addresses" type="aau"/>
+    </signal>
+    <!--* The options. -->
+    <property name="Options" type="a{ss}" access="read"/>
+  </interface>
+</node>
+X
+cat > codegen/animal.xml <<'X'
+<?xml version="1.0"?>
+<node name="/org/example/Animal">
+  <!--
+      org.example.Animal:
+      @short_description: An animal.
+  -->
+  <interface name="org.example.Animal">
+    <!--
+        Poke:
+        @sad: Whether to make it sad.
+    -->
+    <method name="Poke">
+      <arg name="sad" type="b" direction="in"/>
+    </method>
+  </interface>
+</node>
+X
+config nm nmout $'GENERATE_XML = YES\n' > Vezuzida
+run Vezuzida
+expect_eq "exit status with container types" 0 "$rc"
+grep -q 'D-Bus type' err.txt && fail "warnings for valid signatures: $(cat err.txt)"
+xml=nmout/xml/interfaceorg_1_1example_1_1Settings.xml
+body="$(text nmout/html/interfaceorg_1_1example_1_1Settings.html)"
+for want in "out a{sa{sv}} settings" "out aa{sv} routes" "in (uu) id" "out a(ayuay) dns" "a{ss} Options" \
+            "void Reapply ()" "Which connection."; do
+  case "$body" in *"$want"*) ;; *) fail "the interface page lacks \"$want\": $body" ;; esac
+done
+grep -qF '<argsstring>(in (uu) id, out a{sa{sv}} settings, out aa{sv} routes, out a(ayuay) dns)</argsstring>' "$xml" \
+  || fail "no argument text in the XML: $(grep argsstring "$xml")"
+param=$(sed -n '/<name>GetApplied<\/name>/,/<\/memberdef>/p' "$xml" | tr -d '\n' | grep -o '<param>.*</param>' | head -1)
+case "$param" in
+  *'<attributes>in</attributes>'*'<type>(uu)</type>'*'<declname>id</declname>'*'Which connection.'*'<attributes>out</attributes>'*'<type>a{sa{sv}}</type>'*'<declname>settings</declname>'*) ;;
+  *) fail "the parameters of GetApplied are not in the XML: $param" ;;
+esac
+sed -n '/<name>GetApplied<\/name>/,/<\/memberdef>/p' "$xml" | sed -n '/<detaileddescription>/,/<\/detaileddescription>/p' \
+  | grep -q 'Which connection' && fail "the argument's comment became text of its method"
+grep -qF '<argsstring>(out aau addresses)</argsstring>' "$xml" || fail "the signal has no argument text"
+config codegen cgout > Vezuzida
+run Vezuzida
+expect_eq "exit status with gdbus-codegen comments" 0 "$rc"
+expect_eq "warnings about the gdbus-codegen form" 1 "$(grep -c 'are not read' err.txt)"
+grep -qF "codegen/animal.xml:6: Warning: comments of the form <!-- Name: text --> and @arg: text are not read;" err.txt \
+  || fail "no warning naming the file and line of the gdbus-codegen comment: $(cat err.txt)"
+
 # --- the interface files installed by Debian packages ------------------------
 installed=(/usr/share/dbus-1/interfaces/*.xml)
 if [ -e "${installed[0]}" ]; then

@@ -351,3 +351,44 @@ for case in "WIN:" "LOCK:" "NAMES:list" "COUNT:int" "SCALED:" "LIMIT:int"; do
 done
 grep -q '<initializer>= sys.platform.startswith' $x/namespacem.xml || fail "WIN lost its value: $(grep -A1 '<name>WIN' $x/namespacem.xml)"
 cd ..
+
+# An undocumented override keeps its own parameters; only the text comes
+# from the base.
+mkdir -p override && cd override
+cat > m.py <<'P'
+class Base:
+    def f(self, form_class=None, choices=None, **kwargs):
+        """Documented f."""
+        return 1
+
+
+class Child(Base):
+    def f(self, **kwargs):
+        return 2
+P
+printf 'INPUT = m.py\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\n' > Vezuzida
+run
+expect_eq "override status" 0 "$rc"
+x=out/xml/classm_1_1Child.xml
+params=$(sed -n '/<name>f<\/name>/,/<\/memberdef>/p' $x | grep -o '<declname>[^<]*' | sed 's/<declname>//' | tr '\n' ' ')
+expect_eq "parameters of Child.f" "self **kwargs " "$params"
+sed -n '/<name>f<\/name>/,/<\/memberdef>/p' $x | grep -q 'Documented f.' || fail "Child.f did not inherit the text"
+grep -A12 'class="memname">def m.Child.f' out/html/classm_1_1Child.html | grep -q 'form_class' \
+  && fail "the page shows the base's parameters for Child.f"
+cd ..
+
+# In a project of Python and C++, Python names link within Python: a type
+# named like a C++ class of the package's name is no link to it.
+mkdir -p mixed/pkg && cd mixed
+: > pkg/__init__.py
+printf 'def f(x: str) -> dict:\n    """Doc of f."""\n    return {}\n' > pkg/mod.py
+printf '/// The package.\nnamespace pkg {\n/// A string.\nclass str {};\n/// A map.\nclass dict {};\n}\n' > lib.hpp
+printf 'INPUT = pkg lib.hpp\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\n' > Vezuzida
+run
+expect_eq "mixed status" 0 "$rc"
+grep -l '<name>f</name>' out/xml/namespacepkg*.xml > /dev/null || fail "f is not documented: $(ls out/xml)"
+f=$(grep -l '<name>f</name>' out/xml/namespacepkg*.xml | head -1)
+sed -n '/<name>f<\/name>/,/<\/memberdef>/p;/<memberdef.*>$/,/<name>f<\/name>/p' "$f" | grep -q 'refid="classpkg_1_1str\|refid="classpkg_1_1dict' \
+  && fail "f's signature links to the C++ classes: $(grep -o '<ref refid="classpkg[^<]*' "$f")"
+grep -q 'refid="classpkg_1_1str' "$f" && fail "the Python module links str to the C++ class"
+cd ..

@@ -179,6 +179,80 @@ grep -q 'was not declared\|no matching' err.txt && fail "the second definition i
 grep -q 'Reads one byte' out/xml/namespaceasn.xml || fail "the second definition's text is lost: $(ls out/xml)"
 cd ..
 
+# A proc defined in both branches of an `if` after plain comment banners:
+# the warning names it once, without its arguments run into the name.
+mkdir -p banner && cd banner
+cat > asn.tcl <<'TCL'
+#-----------------------------------------------------------------------------
+# asnGetByte : Retrieve a single byte from the data (unsigned)
+#-----------------------------------------------------------------------------
+namespace eval ::asn {}
+if {[package vsatisfies [package present Tcl] 8.5.0]} {
+    proc ::asn::asnGetByte {data_var byte_var} { return 1 }
+} else {
+    proc ::asn::asnGetByte {data_var byte_var} { return 2 }
+}
+TCL
+printf 'INPUT = asn.tcl\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\n' > Vezuzida
+run
+expect_eq "status of the banner case" 0 "$rc"
+grep -qxF "$PWD/asn.tcl:6: Warning: Member asnGetByte (function) of namespace asn is not documented." err.txt \
+  || fail "the undocumented proc is not named as written: $(grep -F asnGetByte err.txt)"
+expect_eq "warnings about asnGetByte" 1 "$(grep -c 'Member asnGetByte' err.txt)"
+cd ..
+
+# Every message about a documentation block names its file and line; the
+# methods of TclOO and clay class bodies are members of their classes.
+mkdir -p oo && cd oo
+cat > oo.tcl <<'TCL'
+namespace eval ::lg {}
+## Procedure Header
+# x <level>
+proc ::lg::console {args} { return 1 }
+
+## A TclOO class.
+oo::class create ::lg::Reader {
+    ## Reads.
+    method read {chan} { return 1 }
+    constructor {} {}
+}
+oo::define ::lg::Reader {
+    ## Closes.
+    method close {} {}
+}
+oo::define ::lg::Reader method peek {n} { return $n }
+## A practcl-style class.
+::clay::define ::practcl::object {
+    superclass ::lg::Reader
+    ## Lists the aliases.
+    method Aliases {} { return {} }
+    method Array {name {values {}}} { return $name }
+}
+::clay::define ::practcl::object {
+    method again {} {}
+}
+TCL
+printf 'INPUT = oo.tcl\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\n' > Vezuzida
+run
+expect_eq "status of the TclOO case" 0 "$rc"
+grep -q '<unknown>' err.txt && fail "a message without its place: $(grep -F '<unknown>' err.txt)"
+grep -qxF "$PWD/oo.tcl:3: Warning: Unsupported xml/html tag <level> found" err.txt \
+  || fail "the tag warning does not name oo.tcl:3: $(cat err.txt)"
+for m in read close peek; do
+  grep -q "<name>$m</name>" out/xml/classlg_1_1Reader.xml || fail "$m is not a member of lg::Reader"
+done
+grep -q 'Reads.' out/xml/classlg_1_1Reader.xml || fail "read lost its documentation"
+page=out/xml/classpractcl_1_1object.xml
+[ -f "$page" ] || fail "no class practcl::object: $(ls out/xml)"
+for m in Aliases Array again; do
+  grep -q "<name>$m</name>" "$page" || fail "$m is not a member of practcl::object"
+done
+grep -q 'A practcl-style class.' "$page" || fail "the clay class lost its documentation"
+grep -q 'Lists the aliases.' "$page" || fail "Aliases lost its documentation"
+grep -q '<basecompoundref[^>]*>::lg::Reader</basecompoundref>\|<basecompoundref[^>]*>lg::Reader</basecompoundref>' "$page" \
+  || fail "the superclass is lost: $(grep -o '<basecompoundref.*' "$page")"
+cd ..
+
 # Names with control characters: the HTML drops them, as the XML does, in
 # the lists, on the pages and in the listing, and the names of the pages
 # (which every link holds) code them.

@@ -183,13 +183,24 @@ TEST_F(DBusXMLTest, ElementsGiveTheirEntries)
        "  VARIABLE name=\"p\" type=\"N::E\" spec=0x40000000\n",
        "x.xml:3: Warning: Invalid enum type \"s\" found.\n"
        "x.xml:5: Warning: Named type \"N::E\" is already defined.\n"},
-      {"complex types without a name are refused, D-Bus elements in a namespace pass",
-       "<interface name=\"I\"><method name=\"m\"><arg name=\"a\" type=\"a{ss}\"/><arg name=\"b\" type=\"(ii)\"/>"
-       "</method>\n<e:method name=\"n\"/></interface>\n",
+      {"every valid signature is kept as written and silent, an invalid one is kept with a warning",
+       "<interface name=\"I\"><method name=\"m\"><arg name=\"a\" type=\"a{sa{sv}}\"/><arg name=\"b\" "
+       "type=\"aa{sv}\"/><arg name=\"c\" type=\"(uu)\"/><arg name=\"d\" type=\"aau\"/><arg name=\"e\" "
+       "type=\"a{ss}\"/><arg name=\"f\" type=\"aay\"/><arg name=\"g\" type=\"a(ayuay)\"/><arg name=\"h\" "
+       "type=\"h\"/></method>\n"
+       "<method name=\"bad\"><arg name=\"a\" type=\"a{vs}\"/><arg name=\"b\" type=\"(ii\"/><arg name=\"c\" "
+       "type=\"ii\"/><arg name=\"d\" type=\"()\"/><arg name=\"e\" type=\"{ss}\"/><arg name=\"f\" "
+       "type=\"a\"/></method>\n<e:method name=\"n\"/></interface>\n",
        "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
-       "  FUNCTION name=\"m\" type=\"void\" [in  a, in  b]\n",
-       "x.xml:3: Warning: Unnamed complex D-Bus type \"a{ss}\" found.\n"
-       "x.xml:3: Warning: Unnamed complex D-Bus type \"(ii)\" found.\n"},
+       "  FUNCTION name=\"m\" type=\"void\" [in a{sa{sv}} a, in aa{sv} b, in (uu) c, in aau d, in a{ss} e, "
+       "in aay f, in a(ayuay) g, in h h]\n"
+       "  FUNCTION name=\"bad\" type=\"void\" [in a{vs} a, in (ii b, in ii c, in () d, in {ss} e, in a f]\n",
+       "x.xml:4: Warning: Invalid D-Bus type signature \"a{vs}\" found.\n"
+       "x.xml:4: Warning: Invalid D-Bus type signature \"(ii\" found.\n"
+       "x.xml:4: Warning: Invalid D-Bus type signature \"ii\" found.\n"
+       "x.xml:4: Warning: Invalid D-Bus type signature \"()\" found.\n"
+       "x.xml:4: Warning: Invalid D-Bus type signature \"{ss}\" found.\n"
+       "x.xml:4: Warning: Invalid D-Bus type signature \"a\" found.\n"},
       {"a direction other than in or out stops the reading, what came before stays",
        "<interface name=\"A\"/>\n<interface name=\"B\"><signal name=\"s\">\n<arg name=\"a\" type=\"s\" "
        "direction=\"inout\"/></signal></interface>\n",
@@ -305,6 +316,44 @@ TEST_F(DBusXMLTest, CommentsDocumentTheirEntries)
     EXPECT_EQ(r.tree, kFile + c.tree) << c.what;
     EXPECT_EQ(r.messages, c.messages) << c.what;
   }
+}
+
+// What the summary rows and the XML show of a method: its argument text,
+// and each argument's own comment.
+TEST_F(DBusXMLTest, MethodsCarryTheirArgumentTextAndArgumentComments)
+{
+  std::string doc = std::string(kHead) + kNode +
+                    "<interface name=\"I\">\n<!--* Adds. -->\n<method name=\"Add\">\n"
+                    "<!--* The first. --><arg name=\"a\" type=\"i\" direction=\"in\"/>\n"
+                    "<arg name=\"b\" type=\"i\"/>\n<!--* The result. -->\n"
+                    "<arg name=\"sum\" type=\"a{sv}\" direction=\"out\"/>\n</method>\n"
+                    "<method name=\"Reapply\"/>\n<signal name=\"Changed\"><arg name=\"v\" type=\"s\"/></signal>\n"
+                    "</interface></node>\n";
+  TempDir dir;
+  std::string path = dir.write("x.xml", doc);
+  Entry root;
+  DBusXMLScanner scanner;
+  QStrList files;
+  testing::internal::CaptureStderr();
+  scanner.parseInput(path.c_str(), "ignored", &root, FALSE, files);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  const Entry *file = root.children()->getFirst();
+  ASSERT_NE(file, nullptr);
+  const Entry *iface = nullptr;
+  for (QListIterator<Entry> it(*root.children()); it.current(); ++it)
+    if (it.current()->name == "I") iface = it.current();
+  ASSERT_NE(iface, nullptr);
+  ASSERT_EQ(iface->children()->count(), 3u);
+  const Entry *add = iface->children()->at(0);
+  EXPECT_EQ(std::string(add->args.data()), "(in i a, in i b, out a{sv} sum)");
+  EXPECT_EQ(std::string(add->brief.data()), " Adds.");
+  EXPECT_EQ(add->doc.find("first"), -1) << "an argument's comment went to its method: " << add->doc.data();
+  ASSERT_EQ(add->argList->count(), 3u);
+  EXPECT_EQ(std::string(add->argList->at(0)->docs.data()), "The first.");
+  EXPECT_TRUE(add->argList->at(1)->docs.isEmpty());
+  EXPECT_EQ(std::string(add->argList->at(2)->docs.data()), "The result.");
+  EXPECT_EQ(std::string(iface->children()->at(1)->args.data()), "()");
+  EXPECT_EQ(std::string(iface->children()->at(2)->args.data()), "(out s v)");
 }
 
 TEST_F(DBusXMLTest, CommentBeforeTheNodeDocumentsTheFile)
