@@ -231,6 +231,15 @@ oo::define ::lg::Reader method peek {n} { return $n }
 ::clay::define ::practcl::object {
     method again {} {}
 }
+oo::class create ::tcl::chan::impl {
+    method watch {} {}
+}
+## A snit type in a namespace made with it.
+snit::type ::tie::std::array {
+    ## Gets.
+    method get {key} { return $key }
+    typemethod make {} {}
+}
 TCL
 printf 'INPUT = oo.tcl\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\n' > Vezuzida
 run
@@ -249,6 +258,11 @@ for m in Aliases Array again; do
 done
 grep -q 'A practcl-style class.' "$page" || fail "the clay class lost its documentation"
 grep -q 'Lists the aliases.' "$page" || fail "Aliases lost its documentation"
+grep -q 'Internal inconsistency' err.txt && fail "a class without its scope: $(grep -F 'Internal inconsistency' err.txt)"
+for m in get make; do
+  grep -q "<name>$m</name>" out/xml/classtie_1_1std_1_1array.xml || fail "$m is not a member of the snit type"
+done
+grep -q 'Gets.' out/xml/classtie_1_1std_1_1array.xml || fail "get lost its documentation"
 grep -q '<basecompoundref[^>]*>::lg::Reader</basecompoundref>\|<basecompoundref[^>]*>lg::Reader</basecompoundref>' "$page" \
   || fail "the superclass is lost: $(grep -o '<basecompoundref.*' "$page")"
 cd ..

@@ -337,23 +337,30 @@ TEST_F(DBusXMLTest, MethodsCarryTheirArgumentTextAndArgumentComments)
   testing::internal::CaptureStderr();
   scanner.parseInput(path.c_str(), "ignored", &root, FALSE, files);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  const Entry *file = root.children()->getFirst();
-  ASSERT_NE(file, nullptr);
+  auto children = [](const Entry *e) {
+    std::vector<const Entry *> v;
+    if (e->children())
+      for (QListIterator<Entry> it(*e->children()); it.current(); ++it) v.push_back(it.current());
+    return v;
+  };
   const Entry *iface = nullptr;
-  for (QListIterator<Entry> it(*root.children()); it.current(); ++it)
-    if (it.current()->name == "I") iface = it.current();
+  for (const Entry *e : children(&root))
+    if (e->name == "I") iface = e;
   ASSERT_NE(iface, nullptr);
-  ASSERT_EQ(iface->children()->count(), 3u);
-  const Entry *add = iface->children()->at(0);
+  std::vector<const Entry *> members = children(iface);
+  ASSERT_EQ(members.size(), 3u);
+  const Entry *add = members[0];
   EXPECT_EQ(std::string(add->args.data()), "(in i a, in i b, out a{sv} sum)");
   EXPECT_EQ(std::string(add->brief.data()), " Adds.");
   EXPECT_EQ(add->doc.find("first"), -1) << "an argument's comment went to its method: " << add->doc.data();
-  ASSERT_EQ(add->argList->count(), 3u);
-  EXPECT_EQ(std::string(add->argList->at(0)->docs.data()), "The first.");
-  EXPECT_TRUE(add->argList->at(1)->docs.isEmpty());
-  EXPECT_EQ(std::string(add->argList->at(2)->docs.data()), "The result.");
-  EXPECT_EQ(std::string(iface->children()->at(1)->args.data()), "()");
-  EXPECT_EQ(std::string(iface->children()->at(2)->args.data()), "(out s v)");
+  std::vector<const Argument *> args;
+  for (QListIterator<Argument> ai(*add->argList); ai.current(); ++ai) args.push_back(ai.current());
+  ASSERT_EQ(args.size(), 3u);
+  EXPECT_EQ(std::string(args[0]->docs.data()), "The first.");
+  EXPECT_TRUE(args[1]->docs.isEmpty());
+  EXPECT_EQ(std::string(args[2]->docs.data()), "The result.");
+  EXPECT_EQ(std::string(members[1]->args.data()), "()");
+  EXPECT_EQ(std::string(members[2]->args.data()), "(out s v)");
 }
 
 TEST_F(DBusXMLTest, CommentBeforeTheNodeDocumentsTheFile)
