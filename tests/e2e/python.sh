@@ -392,3 +392,28 @@ sed -n '/<name>f<\/name>/,/<\/memberdef>/p;/<memberdef.*>$/,/<name>f<\/name>/p' 
   && fail "f's signature links to the C++ classes: $(grep -o '<ref refid="classpkg[^<]*' "$f")"
 grep -q 'refid="classpkg_1_1str' "$f" && fail "the Python module links str to the C++ class"
 cd ..
+
+# A method calling another through self lists it among its references,
+# also after a line that sets a self. variable.
+mkdir -p selfcalls && cd selfcalls
+cat > m.py <<'P'
+class Command:
+    """A command."""
+
+    def __init__(self, name):
+        """Makes it."""
+        self.name = name
+        self.check(name)
+
+    def check(self, name):
+        """Checks it."""
+        return name
+P
+printf 'INPUT = m.py\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nSOURCE_BROWSER = YES\nREFERENCES_RELATION = YES\n' > Vezuzida
+run
+expect_eq "self calls status" 0 "$rc"
+sed -n '/<name>__init__<\/name>/,/<\/memberdef>/p' out/xml/classm_1_1Command.xml | grep -q '<references [^>]*>m.Command.check</references>' \
+  || fail "__init__ does not list check among its references: $(grep '<references' out/xml/classm_1_1Command.xml)"
+grep -qF 'References <a class="el" href="m_8py_source.html#l00009">m.Command.check()</a>' out/html/classm_1_1Command.html \
+  || fail "the page of __init__ lacks the reference to check: $(grep -o 'References.\{0,120\}' out/html/classm_1_1Command.html)"
+cd ..
