@@ -124,7 +124,7 @@ public:
   DBusXMLHandler(ParserInterface *parser, QXmlSimpleReader *reader, const char *fileName, Entry *root)
       : m_parser(parser), m_locator(reader), m_currentEntry(0), m_currentInterface(0), m_currentMethod(0),
         m_currentArgument(0), m_currentProperty(0), m_currentEnum(0), m_fileName(fileName), m_scopeCount(0),
-        m_fatalLine(0), m_fatalSeen(false), m_codegenLine(0), m_docComments(false)
+        m_fatalLine(0), m_fatalSeen(false), m_codegenLine(0), m_codegenNameLine(0), m_docComments(false)
   {
     openScopes(root);
   }
@@ -299,6 +299,8 @@ private:
   bool m_fatalSeen;
   QString m_fatalMessage;
   int m_codegenLine;   // the first comment in the gdbus-codegen form, 0: none
+  QCString m_codegenName; // the name the last plain comment starts with
+  int m_codegenNameLine;
   bool m_docComments;  // whether any comment documents something
 };
 
@@ -437,17 +439,18 @@ static QCString commentUtf8(const QString &text)
   return QString(chars.data(), (uint)chars.size()).utf8();
 }
 
-// Whether a plain comment is in the gdbus-codegen form: it starts with a
-// name and a colon ("org.example.Player:", "Play:", "@uri:").
-static bool isCodegenComment(const QCString &text)
+// The name a plain comment starts with when it is in the gdbus-codegen
+// form ("org.example.Player:", "Play:"), else empty.
+static QCString codegenName(const QCString &text)
 {
   const char *p = text.data();
-  if (p == 0) return false;
+  if (p == 0) return QCString();
   while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r') p++;
-  if (*p == '@') p++;
   const char *name = p;
   while (isalnum((unsigned char)*p) || *p == '_' || *p == '.' || *p == '-') p++;
-  return p > name && *p == ':' && (p[1] == ' ' || p[1] == '\n' || p[1] == '\t' || p[1] == '\0');
+  if (p == name || *p != ':' || (p[1] != ' ' && p[1] != '\n' && p[1] != '\r' && p[1] != '\t' && p[1] != '\0'))
+    return QCString();
+  return QCString(name, (uint)(p - name));
 }
 
 bool DBusXMLHandler::comment(const QString &text)
@@ -457,7 +460,9 @@ bool DBusXMLHandler::comment(const QString &text)
   m_currentComment.reset(new CommentData(m_fileName, lineNumber(), raw));
   if (m_currentComment->shouldIgnore)
   {
-    if (m_codegenLine == 0 && isCodegenComment(raw)) m_codegenLine = lineNumber();
+    m_codegenName = codegenName(raw);
+    // The reader stands at the comment's end: the warning names its start.
+    m_codegenNameLine = lineNumber() - raw.contains('\n');
   }
   else
     m_docComments = true;
@@ -720,6 +725,11 @@ bool DBusXMLHandler::startElement(const QString &namespaceURI, const QString &lo
                                   const QXmlAttributes &attributes)
 {
   m_elementStack.push_back(ElementData{qName.utf8(), 0});
+  // A plain comment named after the element it stands before is the
+  // gdbus-codegen form; a licence header or a note is not.
+  if (!m_codegenName.isEmpty() && m_codegenLine == 0 && m_codegenName == value(attributes, "name"))
+    m_codegenLine = m_codegenNameLine;
+  m_codegenName.resize(0);
   auto dbus = [&](const char *name) { return isDBusElement(namespaceURI, localName, qName, name); };
   auto ext = [&](const char *name) { return isExtensionElement(namespaceURI, localName, name); };
   if (dbus("node")) return startNode(attributes);

@@ -215,7 +215,7 @@ config codegen cgout > Vezuzida
 run Vezuzida
 expect_eq "exit status with gdbus-codegen comments" 0 "$rc"
 expect_eq "warnings about the gdbus-codegen form" 1 "$(grep -c 'are not read' err.txt)"
-grep -qF "codegen/animal.xml:6: Warning: comments of the form <!-- Name: text --> and @arg: text are not read;" err.txt \
+grep -qF "codegen/animal.xml:3: Warning: comments of the form <!-- Name: text --> and @arg: text are not read;" err.txt \
   || fail "no warning naming the file and line of the gdbus-codegen comment: $(cat err.txt)"
 
 # --- the interface files installed by Debian packages ------------------------

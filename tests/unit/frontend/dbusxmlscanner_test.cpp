@@ -363,6 +363,37 @@ TEST_F(DBusXMLTest, MethodsCarryTheirArgumentTextAndArgumentComments)
   EXPECT_EQ(std::string(members[2]->args.data()), "(out s v)");
 }
 
+// Comments in the gdbus-codegen form are not read: a file documented only
+// so gets one warning; a plain note, or a file with comments of ours, none.
+TEST_F(DBusXMLTest, CodegenCommentsGetOneWarning)
+{
+  const char *const warning =
+      "x.xml:3: Warning: comments of the form <!-- Name: text --> and @arg: text are not read; write <!--* text --> "
+      "before an element (or <!--*< text --> after it) to document it.\n";
+  const struct
+  {
+    const char *what;
+    const char *body;
+    std::string messages;
+  } cases[] = {
+      {"the codegen form before the interface and its method",
+       "<!-- org.example.A:\n   @short_description: An animal. -->\n<interface name=\"org.example.A\">"
+       "<!-- Poke:\n @sad: Sad. --><method name=\"Poke\"><arg name=\"sad\" type=\"b\"/></method></interface>\n",
+       warning},
+      {"a licence header is no codegen comment",
+       "<!-- SPDX-License-Identifier: MIT -->\n<interface name=\"org.example.A\"/>\n", ""},
+      {"a file that also documents in our form",
+       "<!-- org.example.A: An animal. -->\n<interface name=\"org.example.A\"><!--* Pokes. -->"
+       "<method name=\"Poke\"/></interface>\n",
+       ""},
+  };
+  for (const auto &c : cases)
+  {
+    std::string doc = std::string(kHead) + kNode + c.body + "</node>\n";
+    EXPECT_EQ(read(doc).messages, c.messages) << c.what;
+  }
+}
+
 TEST_F(DBusXMLTest, CommentBeforeTheNodeDocumentsTheFile)
 {
   Result r = read("<!--! First. --><!--! Second. --><node name=\"n\"><interface name=\"I\"/></node>");
