@@ -417,3 +417,32 @@ sed -n '/<name>__init__<\/name>/,/<\/memberdef>/p' out/xml/classm_1_1Command.xml
 grep -qF 'References <a class="el" href="m_8py_source.html#l00009">m.Command.check()</a>' out/html/classm_1_1Command.html \
   || fail "the page of __init__ lacks the reference to check: $(grep -o 'References.\{0,120\}' out/html/classm_1_1Command.html)"
 cd ..
+
+# Commented-out code at column 0 inside a class ends neither the method
+# nor the class: the methods after it stay in the class.
+mkdir -p commented && cd commented
+cat > m.py <<'P'
+class Reader:
+    """Reads."""
+
+    def getcompname(self):
+        """The name."""
+        return self._compname
+
+##  def getversion(self):
+##      return self._version
+
+    def getparams(self):
+        """The parameters."""
+        return 1
+P
+printf 'INPUT = m.py\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\n' > Vezuzida
+run
+expect_eq "commented-out code status" 0 "$rc"
+grep -q '<name>getparams</name>' out/xml/classm_1_1Reader.xml || fail "getparams left the class"
+grep -q '<name>getparams</name>' out/xml/namespacem.xml && fail "getparams moved to the module"
+sed -n '/<name>getparams<\/name>/,/<\/memberdef>/p' out/xml/classm_1_1Reader.xml | grep -q 'The parameters.' \
+  || fail "getparams lost its docstring"
+sed -n '/<name>getcompname<\/name>/,/<\/memberdef>/p' out/xml/classm_1_1Reader.xml | grep -q 'getversion' \
+  && fail "the commented-out code documents getcompname"
+cd ..
