@@ -234,6 +234,12 @@ oo::define ::lg::Reader method peek {n} { return $n }
 oo::class create ::tcl::chan::impl {
     method watch {} {}
 }
+::tool::define ::tool::object {
+    method ancestors {{reverse 0}} {}
+}
+tool::class create ::tool::organelle {
+    method organ {} {}
+}
 ## A snit type in a namespace made with it.
 snit::type ::tie::std::array {
     ## Gets.
@@ -259,6 +265,8 @@ done
 grep -q 'A practcl-style class.' "$page" || fail "the clay class lost its documentation"
 grep -q 'Lists the aliases.' "$page" || fail "Aliases lost its documentation"
 grep -q 'Internal inconsistency' err.txt && fail "a class without its scope: $(grep -F 'Internal inconsistency' err.txt)"
+grep -q '<name>ancestors</name>' out/xml/classtool_1_1object.xml || fail "ancestors is not a member of tool::object"
+grep -q '<name>organ</name>' out/xml/classtool_1_1organelle.xml || fail "organ is not a member of tool::organelle"
 for m in get make; do
   grep -q "<name>$m</name>" out/xml/classtie_1_1std_1_1array.xml || fail "$m is not a member of the snit type"
 done
