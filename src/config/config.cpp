@@ -736,7 +736,7 @@ void Config::check()
   {
     if (warnFormat.find("$file") == -1) config_err("Warning: warning format does not contain a $file tag!\n");
     if (warnFormat.find("$line") == -1) config_err("Warning: warning format does not contain a $line tag!\n");
-    if (warnFormat.find("$text") == -1) config_err("Warning: warning format foes not contain a $text tag!\n");
+    if (warnFormat.find("$text") == -1) config_err("Warning: warning format does not contain a $text tag!\n");
   }
 
   // 2.-5. simple fallbacks

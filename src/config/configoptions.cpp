@@ -73,19 +73,92 @@ const ConfigOptionDef g_configOptionDefs[] = {
 
 const int g_configOptionDefCount = sizeof(g_configOptionDefs) / sizeof(g_configOptionDefs[0]);
 
+namespace
+{
+// Appends the words to the text, wrapped greedily at 78 columns as the
+// hand-written lines of the help texts are.
+void appendWrapped(QCString &text, const QCString &sentence)
+{
+  int width = 0;
+  int start = 0;
+  const int len = sentence.length();
+  text += '\n';
+  while (start < len)
+  {
+    int end = sentence.find(' ', start);
+    if (end < 0) end = len;
+    const int n = end - start;
+    if (width > 0 && width + 1 + n > 78)
+    {
+      text += '\n';
+      width = 0;
+    }
+    else if (width > 0)
+    {
+      text += ' ';
+      width++;
+    }
+    text += sentence.mid(start, n);
+    width += n;
+    start = end + 1;
+  }
+}
+
+// The help text of an option: its own text, then the sentences every option
+// of its kind ends with, made from the row itself so that they always say
+// what the row sets: the values of an enum, the default, the range of an int,
+// and the option it depends on.
+QCString optionHelp(const ConfigOptionDef &d)
+{
+  QCString text = d.doc;
+  switch (d.kind)
+  {
+    case ConfigOption::O_Enum:
+    {
+      QCString values = "Possible values are:";
+      int count = 0;
+      for (const char *const *v = d.values; v && *v; v++) count++;
+      for (int i = 0; i < count; i++)
+        values += QCString(i == 0 ? " " : i + 1 == count ? " and " : ", ") + d.values[i];
+      appendWrapped(text, values + ".");
+      appendWrapped(text, QCString("The default value is: ") + d.defText + ".");
+      break;
+    }
+    case ConfigOption::O_String:
+      appendWrapped(text, d.defText ? QCString("The default value is: ") + d.defText + "."
+                                    : QCString("The default value is empty."));
+      break;
+    case ConfigOption::O_Int:
+      appendWrapped(text, "Minimum value: " + QCString().setNum(d.minVal) + ", maximum value: " +
+                              QCString().setNum(d.maxVal) + ", default value: " + QCString().setNum(d.defInt) +
+                              ".");
+      break;
+    case ConfigOption::O_Bool:
+      // the platform's default differs from system to system: its row says so
+      if (d.defInt != kPlatformCaseSense) appendWrapped(text, d.defInt ? "The default value is: YES." : "The default value is: NO.");
+      break;
+    default: break;
+  }
+  if (d.depends) appendWrapped(text, QCString("This tag requires that the tag ") + d.depends + " is set to YES.");
+  return text;
+}
+} // namespace
+
 void addConfigOptions(Config *cfg)
 {
   const bool caseSense = portable_fileSystemIsCaseSensitive();
   for (int i = 0; i < g_configOptionDefCount; i++)
   {
     const ConfigOptionDef &d = g_configOptionDefs[i];
+    const QCString help = d.kind == ConfigOption::O_Info ? QCString(d.doc) : optionHelp(d);
+    const char *doc = help.data();
     ConfigOption *opt = nullptr;
     switch (d.kind)
     {
-      case ConfigOption::O_Info: opt = cfg->addInfo(d.name, d.doc); break;
+      case ConfigOption::O_Info: opt = cfg->addInfo(d.name, doc); break;
       case ConfigOption::O_String:
       {
-        ConfigString *cs = cfg->addString(d.name, d.doc);
+        ConfigString *cs = cfg->addString(d.name, doc);
         if (d.defText) cs->setDefaultValue(d.defText);
         if (d.widget) cs->setWidgetType(static_cast<ConfigString::WidgetType>(d.widget));
         opt = cs;
@@ -93,21 +166,21 @@ void addConfigOptions(Config *cfg)
       }
       case ConfigOption::O_List:
       {
-        ConfigList *cl = cfg->addList(d.name, d.doc);
+        ConfigList *cl = cfg->addList(d.name, doc);
         if (d.widget) cl->setWidgetType(static_cast<ConfigList::WidgetType>(d.widget));
         opt = cl;
         break;
       }
       case ConfigOption::O_Enum:
       {
-        ConfigEnum *ce = cfg->addEnum(d.name, d.doc, d.defText);
+        ConfigEnum *ce = cfg->addEnum(d.name, doc, d.defText);
         for (const char *const *v = d.values; v && *v; v++) ce->addValue(*v);
         opt = ce;
         break;
       }
-      case ConfigOption::O_Int: opt = cfg->addInt(d.name, d.doc, d.minVal, d.maxVal, d.defInt); break;
+      case ConfigOption::O_Int: opt = cfg->addInt(d.name, doc, d.minVal, d.maxVal, d.defInt); break;
       case ConfigOption::O_Bool:
-        opt = cfg->addBool(d.name, d.doc, d.defInt == kPlatformCaseSense ? caseSense : d.defInt != 0);
+        opt = cfg->addBool(d.name, doc, d.defInt == kPlatformCaseSense ? caseSense : d.defInt != 0);
         break;
       case ConfigOption::O_Obsolete: opt = cfg->addObsolete(d.name); break;
       case ConfigOption::O_Disabled: opt = cfg->addDisabled(d.name); break;

@@ -37,7 +37,7 @@
 #include "doc/indexintf.h"
 #include "driver/termination.h"
 #include "graph/figurename.h"
-#include "index/searchindexintf.h"
+#include "model/searchindexintf.h"
 #include "qcache.h"
 #include "qdict.h"
 #include "model/arguments.h"

@@ -878,39 +878,29 @@ struct SearchGroup : QList<Definition>
 
 void SearchIndexList::append(Definition *d)
 {
-  QList<Definition> *l = find(d->name());
+  const QCString name = d->name();
+  // case folded as qstricmp folds (ASCII letters); a null name is a key of
+  // its own
+  std::string key;
+  if (const char *p = name.data())
+  {
+    key.reserve(name.length() + 1);
+    key += 'n';
+    for (; *p; p++) key += (char)tolower((uchar)*p);
+  }
+  QList<Definition> *&l = m_groups[key];
   if (l == 0)
   {
     l = new SearchGroup(d);
-    SDict<QList<Definition>>::append(d->name(), l);
-    l->append(d);
-    if (count() > 2 * (int)SDict_primes[m_sizeIndex]) growIndex();
-    return;
+    SDict<QList<Definition>>::append(name, l);
   }
   l->append(d);
-}
-
-// A letter of a large project holds many thousand names; the lookup index
-// grows with them (the list alone gives the order, so rebuilding it changes
-// nothing that is written).
-void SearchIndexList::growIndex()
-{
-  if (SDict_primes[m_sizeIndex + 1] == 0xffffffffu) return;
-  // Three steps at a time (about four times the size): each growth hashes
-  // every name again.
-  for (int step = 0; step < 3 && SDict_primes[m_sizeIndex + 1] != 0xffffffffu; step++) m_sizeIndex++;
-  QDict<QList<Definition>> *dict = new QDict<QList<Definition>>((int)SDict_primes[m_sizeIndex], FALSE);
-  Iterator it(*this);
-  for (QList<Definition> *l; (l = it.current()); ++it) dict->insert(l->getFirst()->name(), l);
-  delete m_dict;
-  m_dict = dict;
 }
 
 void SearchIndexList::release()
 {
   clear();
-  m_sizeIndex = 0;
-  m_dict->resize(SDict_primes[m_sizeIndex]);
+  m_groups.clear();
 }
 
 int SearchIndexList::compareItems(QCollection::Item item1, QCollection::Item item2)

@@ -6,6 +6,7 @@
 #define INDEX_SEARCHINDEX_H
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "qcstring.h"
@@ -114,7 +115,11 @@ public:
   void release();
 
 private:
-  void growIndex();
+  // The groups by name, folded as the list's own dictionary compares: that
+  // dictionary's hash keeps only the last characters of a long name, and the
+  // qualified names of deeply nested scopes, which share all but their ends,
+  // would be compared whole, many to a chain.
+  std::unordered_map<std::string, QList<Definition> *> m_groups;
 };
 
 void addMemberToSearchIndex(SearchIndexList symbols[NUM_SEARCH_INDICES][256], int symbolCount[NUM_SEARCH_INDICES],

@@ -1,7 +1,7 @@
 # The output languages: one row per key OUTPUT_LANGUAGE is matched against
 # (case-insensitively). Everything else that names a language is made from
 # these rows at configure time: the key table and includes of language.cpp,
-# the values and the "Possible values are:" sentence of OUTPUT_LANGUAGE, the
+# the values of OUTPUT_LANGUAGE and its sentence naming those without texts, the
 # HTML Help language ids, and the character set each translation is
 # compiled into. A new language is its translator files and one row here.
 #

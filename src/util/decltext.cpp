@@ -532,31 +532,39 @@ int findAnonymousScope(const QCString &name)
 
 int getScopeFragment(const QCString &name, int p, int *l)
 {
-  QCString buffer;
-  const QCString &s = maskLiterals(name, buffer);
-  int sl = (int)s.length();
+  // Walked from p, a literal skipped whole where one starts: p is 0 or the
+  // end of the fragment before, so it stands outside any literal, and the
+  // walk reads what a masked copy would show without one being made (and the
+  // whole name scanned) for every fragment of a deeply nested name.
+  const char *s = name.data();
+  const int sl = (int)name.length();
   if (p < 0 || p >= sl) return -1;
-  while (p < sl && s.at((uint)p) == ':') p++;
+  auto next = [&](int at) {
+    int e = skipLiteral(name, at);
+    return e > at ? e : at + 1;
+  };
+  while (p < sl && s[p] == ':') p++;
   int sp = p;
-  while (sp < sl && s.at((uint)sp) != ':')
+  while (sp < sl && s[sp] != ':')
   {
-    if (s.at((uint)sp) == '<')
+    if (s[sp] == '<')
     {
       // a template argument list: "::" inside it does not separate
       int count = 1;
       sp++;
       while (sp < sl && count > 0)
       {
-        char c = s.at((uint)sp++);
+        char c = s[sp];
         if (c == '<')
           count++;
         else if (c == '>')
           count--;
+        sp = next(sp);
       }
     }
     else
     {
-      sp++;
+      sp = next(sp);
     }
   }
   *l = sp - p;

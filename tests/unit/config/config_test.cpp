@@ -411,7 +411,7 @@ TEST_F(CheckTest, ValuesAreCorrectedAndReported)
   } cases[] = {
       // The message text is the configuration checker's own, typo included.
       {"WARN_FORMAT = $file:$line", "WARN_FORMAT", "$file:$line",
-       "Warning: warning format foes not contain a $text tag!\n"},
+       "Warning: warning format does not contain a $text tag!\n"},
       {"WARN_FORMAT = $text", "WARN_FORMAT", "$text",
        "Warning: warning format does not contain a $file tag!\n"
        "Warning: warning format does not contain a $line tag!\n"},

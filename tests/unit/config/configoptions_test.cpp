@@ -1,10 +1,13 @@
 // The help texts of the option table, checked over every row: they are the
 // reference a user configures from, so each must name its option, list the
-// values an enumeration allows and keep the dependency line.
+// values an enumeration allows, its default and its dependency. The closing
+// sentences are made from the row's own values, so a row never repeats them
+// by hand (where they could say something else than the row sets).
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "config/config.h"
 #include "config/configoptions.h"
 
 namespace
@@ -43,7 +46,17 @@ TEST(OptionHelpTexts, EveryTextIsWrittenForTheUser)
     if (!hasHelpText(d.kind)) continue;
     SCOPED_TRACE(d.name);
     ASSERT_NE(d.doc, nullptr);
-    const std::string doc = d.doc;
+    const std::string own = d.doc;
+    // a platform bool says in its own words which default each system gets
+    const bool platform = d.kind == ConfigOption::O_Bool && d.defInt == kPlatformCaseSense;
+    for (const std::string made : {"The default value is", "Minimum value:", "Possible values are:", "This tag requires"})
+    {
+      if (platform && made == "The default value is") continue;
+      EXPECT_EQ(own.find(made), std::string::npos) << "the row repeats \"" << made << "\" by hand";
+    }
+    ConfigOption *option = Config::instance()->get(d.name);
+    ASSERT_NE(option, nullptr);
+    const std::string doc = option->docs().data();
     // The old generated forms read a table cell back instead of telling
     // what the option does.
     EXPECT_EQ(doc.find("tag specifies:"), std::string::npos);
@@ -57,8 +70,24 @@ TEST(OptionHelpTexts, EveryTextIsWrittenForTheUser)
     }
     if (d.depends)
     {
-      std::string line = std::string("This tag requires that the tag ") + d.depends + " is set to YES.";
+      std::string line = std::string("\nThis tag requires that the tag ") + d.depends + " is set to YES.";
       EXPECT_NE(doc.find(line), std::string::npos) << "no dependency line for " << d.depends;
+    }
+    if (d.kind == ConfigOption::O_Bool && !platform)
+    {
+      EXPECT_NE(doc.find(d.defInt ? "\nThe default value is: YES." : "\nThe default value is: NO."), std::string::npos);
+    }
+    if (d.kind == ConfigOption::O_Int)
+    {
+      EXPECT_NE(doc.find("\nMinimum value: " + std::to_string(d.minVal) + ", maximum value: " +
+                         std::to_string(d.maxVal) + ", default value: " + std::to_string(d.defInt) + "."),
+                std::string::npos);
+    }
+    if (d.kind == ConfigOption::O_String || d.kind == ConfigOption::O_Enum)
+    {
+      EXPECT_NE(doc.find(d.defText ? "\nThe default value is: " + std::string(d.defText) + "."
+                                   : std::string("\nThe default value is empty.")),
+                std::string::npos);
     }
   }
 }

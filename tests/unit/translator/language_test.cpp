@@ -302,8 +302,8 @@ const TableRow k_tableRows[] = {LUMENTA_LANGUAGE_ROWS(LUMENTA_TABLE_ROW)};
 } // namespace
 
 // The option offers the table's values in the table's order, each selects
-// its translation where the table has one (Latvian has none), and the help
-// text names the same values.
+// its translation where the table has one, and the help text names the same
+// values and those without a translation.
 TEST(Language, OfferedLanguagesAreTheTables)
 {
   ConfigOption *option = Config::instance()->get("OUTPUT_LANGUAGE");
@@ -322,9 +322,9 @@ TEST(Language, OfferedLanguagesAreTheTables)
     testing::internal::GetCapturedStderr();
   }
   EXPECT_EQ(offered, expected);
-  EXPECT_EQ(std::count_if(std::begin(k_tableRows), std::end(k_tableRows),
-                          [](const TableRow &row) { return *row.offered && !row.translated; }),
-            1); // Latvian
+  std::vector<std::string> untranslated;
+  for (const TableRow &row : k_tableRows)
+    if (*row.offered && !row.translated) untranslated.push_back(row.offered);
   setTranslator("english");
 
   std::string sentence = "Possible values are:";
@@ -339,6 +339,15 @@ TEST(Language, OfferedLanguagesAreTheTables)
   std::string found = doc.substr(at, end - at);
   std::replace(found.begin(), found.end(), '\n', ' ');
   EXPECT_EQ(found, sentence);
+
+  // The help names exactly the values without texts, from the same table.
+  std::string except = "Every value below has its texts";
+  for (size_t i = 0; i < untranslated.size(); i++)
+    except += (i == 0 ? " except " : i + 1 == untranslated.size() ? " and " : ", ") + untranslated[i];
+  except += untranslated.empty() ? "." : ":";
+  std::string flat = doc;
+  std::replace(flat.begin(), flat.end(), '\n', ' ');
+  EXPECT_NE(flat.find(except), std::string::npos) << flat;
 }
 
 namespace
