@@ -24,7 +24,7 @@
 #include "doc/indexintf.h"
 #include "driver/pageworkers.h"
 #include "graph/figurename.h"
-#include "index/searchindexintf.h"
+#include "model/searchindexintf.h"
 #include "model/arguments.h"
 #include "model/filedef.h"
 #include "model/namespacedef.h"
