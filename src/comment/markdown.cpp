@@ -924,7 +924,10 @@ int processLink(GrowBuf &out, const char *data, int, int size)
     out.addStr("\"");
     if (!title.isEmpty()) addQuotedTitle(out, title);
     out.addStr(">");
-    out.addStr(content.simplifyWhiteSpace());
+    // the link text is Markdown too: an image in it (a badge) is an image
+    GrowBuf text;
+    processInline(text, data + contentStart, contentEnd - contentStart);
+    out.addStr(bufText(text).simplifyWhiteSpace());
     out.addStr("</a>");
   }
   else // a bracketed word followed by (x) is text
@@ -1176,6 +1179,28 @@ int writeBlockQuote(GrowBuf &out, const char *data, int size)
   return i;
 }
 
+int computeIndentExcludingListMarkers(const char *data, int size);
+
+// The indentation from which the line at `data` counts whether it is
+// indented as code: that of the text, or, for a line that continues a list
+// item, that of the item's text, so that a quote inside an item is a quote.
+// `itemIndent` is the text indentation of the last list item (-1: none);
+// a line less indented than it ends the item.
+int quoteIndent(const char *data, int size, int refIndent, int &itemIndent)
+{
+  int blanks = 0;
+  while (blanks < size && data[blanks] == ' ') blanks++;
+  if (blanks >= size || data[blanks] == '\n') return refIndent; // an empty line ends no item
+  int content = computeIndentExcludingListMarkers(data, size);
+  if (content > blanks) // a list item
+  {
+    itemIndent = content;
+    return refIndent;
+  }
+  if (blanks < itemIndent) itemIndent = -1;
+  return itemIndent > refIndent ? itemIndent : refIndent;
+}
+
 QCString processQuotations(const QCString &s, int refIndent)
 {
   const char *data = s.data();
@@ -1183,12 +1208,13 @@ QCString processQuotations(const QCString &s, int refIndent)
   IndexScope scope(data, size);
   GrowBuf out;
   int i = 0, end = 0, pi = -1;
+  int itemIndent = -1;
   while (i < size)
   {
     findEndOfLine(out, data, size, pi, i, end);
     if (pi != -1)
     {
-      if (isBlockQuote(data + pi, i - pi, refIndent))
+      if (isBlockQuote(data + pi, i - pi, quoteIndent(data + pi, i - pi, refIndent, itemIndent)))
       {
         i = pi + writeBlockQuote(out, data + pi, size - pi);
         pi = -1;
@@ -1201,7 +1227,7 @@ QCString processQuotations(const QCString &s, int refIndent)
   }
   if (pi != -1 && pi < size)
   {
-    if (isBlockQuote(data + pi, size - pi, refIndent))
+    if (isBlockQuote(data + pi, size - pi, quoteIndent(data + pi, size - pi, refIndent, itemIndent)))
       writeBlockQuote(out, data + pi, size - pi);
     else
       out.addStr(data + pi, (uint)(size - pi));
@@ -1497,10 +1523,17 @@ bool isCodeBlock(const char *data, int offset, int size, int &indent)
   return indent0 >= indent + codeBlockIndent;
 }
 
+// The block's "@verbatim" line takes the place of the empty line before it
+// (the caller drops that line), and "@endverbatim" ends the last line of
+// code, so the text after the block keeps its line numbers in messages.
+// A code line ending in a command marker would escape the closing marker:
+// then it has a line of its own.
 int writeCodeBlock(GrowBuf &out, const char *data, int size, int refIndent)
 {
   int i = 0;
   int emptyLines = 0;
+  bool pendingNewline = false; // the last code line's line end, not yet written
+  bool markerAtEnd = false;
   out.addStr("@verbatim\n");
   while (i < size)
   {
@@ -1514,9 +1547,14 @@ int writeCodeBlock(GrowBuf &out, const char *data, int size, int refIndent)
     }
     else if (j - i >= refIndent + codeBlockIndent)
     {
+      if (pendingNewline) out.addChar('\n');
       for (; emptyLines > 0; emptyLines--) out.addStr("\n");
       int from = i + refIndent + codeBlockIndent;
-      out.addStr(data + from, (uint)(end - from));
+      int to = end;
+      pendingNewline = data[to - 1] == '\n';
+      if (pendingNewline) to--;
+      out.addStr(data + from, (uint)(to - from));
+      markerAtEnd = to > from && isMarker(data[to - 1]);
     }
     else
     {
@@ -1524,7 +1562,9 @@ int writeCodeBlock(GrowBuf &out, const char *data, int size, int refIndent)
     }
     i = end;
   }
-  out.addStr("@endverbatim\n");
+  if (markerAtEnd) out.addChar('\n');
+  out.addStr("@endverbatim");
+  if (pendingNewline || markerAtEnd) out.addChar('\n');
   for (; emptyLines > 0; emptyLines--) out.addStr("\n");
   return i;
 }
@@ -1873,8 +1913,11 @@ QCString processBlocks(const QCString &s, int indent)
         QCString header;
         convertStringFragment(header, data + pi, i - pi - (data[i - 1] == '\n' ? 1 : 0));
         id = extractTitleId(header);
-        if (header.isEmpty())
+        if (header.isEmpty()) // a ruler below an empty line, which stays
+        {
+          out.addStr(data + pi, (uint)(i - pi));
           out.addStr("<hr>\n");
+        }
         else
           writeHeader(out, level, true, header, id);
         pi = -1;

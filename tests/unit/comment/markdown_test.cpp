@@ -92,6 +92,9 @@ const Case g_cases[] = {
     {"angled address", "[t](<a.html>)", "<a href=\"a.html\">t</a>"},
     {"no address kind", "[text](page)", "[text](page)"},
     {"reference command", "[x](@ref sec)", "@ref sec \"x\""},
+    {"image in a link", "[![ci](https://e.org/c.svg)](https://e.org/ci)",
+     "<a href=\"https://e.org/ci\"><img src=\"https://e.org/c.svg\" alt=\"ci\"/></a>"},
+    {"emphasis in a link", "[a *b*](x.html)", "<a href=\"x.html\">a <em>b</em></a>"},
     {"unknown image", "![logo](logo.png)", "<img src=\"logo.png\" alt=\"logo\"/>"},
     {"image with title", "![l](a.png 'T')", "<img src=\"a.png\" alt=\"l\" title=\"T\"/>"},
     {"image reference", "![](@ref pic \"P\")", "@image html pic \"P\""},
@@ -127,7 +130,7 @@ const Case g_cases[] = {
     {"id not at the end", "# A {#a} b\n", "<h1>A {#a} b</h1>\n"},
     {"ruler of stars", "* * *\n", "<hr>\n"},
     {"ruler of underscores", "___\n", "<hr>\n"},
-    {"underline after an empty line", "a\n\n--\n", "a\n<hr>\n"},
+    {"underline after an empty line", "a\n\n--\n", "a\n\n<hr>\n"},
     {"two dashes first", "--\nx\n", "&ndash;\nx\n"},
     // link reference definitions
     {"reference definition", "[id]: docs/intro.html \"Intro\"\nsee [Id]\n",
@@ -150,18 +153,24 @@ const Case g_cases[] = {
     {"empty fenced block", "~~~\n~~~\n", "@code\n@endcode\n"},
     {"indented closing fence", "~~~\n*a*\n  ~~~\nb\n", "@code\n*a*\n@endcode\nb\n"},
     {"fence lengths differ", "~~~\nx\n~~~~\n", "~~~\nx\n~~~~\n"},
-    {"code after an empty line", "a\n\n    code *x*\n", "a\n@verbatim\ncode *x*\n@endverbatim\n"},
-    {"code block first", "    x\ny\n", "@verbatim\nx\n@endverbatim\ny\n"},
-    {"code keeps inner empty lines", "a\n\n    x\n\n    y\n\nz\n", "a\n@verbatim\nx\n\ny\n@endverbatim\n\nz\n"},
+    {"code after an empty line", "a\n\n    code *x*\n", "a\n@verbatim\ncode *x*@endverbatim\n"},
+    {"code block first", "    x\ny\n", "@verbatim\nx@endverbatim\ny\n"},
+    {"code keeps inner empty lines", "a\n\n    x\n\n    y\n\nz\n", "a\n@verbatim\nx\n\ny@endverbatim\n\nz\n"},
+    {"code ending in a marker", "a\n\n    x \\\n\nz\n", "a\n@verbatim\nx \\\n@endverbatim\n\nz\n"},
+    {"code at the end of the text", "a\n\n    x", "a\n@verbatim\nx@endverbatim"},
     {"common indentation", "    a\n    b\n", "    a\n    b\n"},
-    {"code relative to the line above", "    a\n\n        b\n", "    a\n@verbatim\nb\n@endverbatim\n"},
+    {"code relative to the line above", "    a\n\n        b\n", "    a\n@verbatim\nb@endverbatim\n"},
     {"list item text", "-   item\n\n    more\n", "-   item\n\n    more\n"},
-    {"code under a list item", "-   item\n\n        more\n", "-   item\n@verbatim\nmore\n@endverbatim\n"},
+    {"code under a list item", "-   item\n\n        more\n", "-   item\n@verbatim\nmore@endverbatim\n"},
     {"numbered item text", "10. item\n\n    more\n", "10. item\n\n    more\n"},
     // block quotes
     {"nested quotes", "> a\n> > b\nc\n", "<blockquote>\na\n<blockquote>\nb\n\n</blockquote>\n\n</blockquote>\nc\n"},
     {"header in a quote", "> # T\n", "<blockquote>\n<h1>T</h1>\n\n</blockquote>\n"},
     {"no quote", ">= x\n", ">= x\n"},
+    // a quote as deep as the text of the list item it continues is a quote
+    {"quote in a nested item", "- a\n  - b\n    > q\n", "- a\n  - b\n<blockquote>\nq\n\n</blockquote>\n"},
+    {"quote in a numbered item", "10. a\n    > q\n", "10. a\n<blockquote>\nq\n\n</blockquote>\n"},
+    {"code after the item ended", "- a\n\nb\n    > q\n", "- a\n\nb\n    > q\n"},
     // tables
     {"table", "a | b\n--|--\n1 | 2\n", "<table><tr><th>a <th> b\n</th>\n<tr><td>1 <td> 2\n</table> "},
     {"aligned table", "a | b | c | d\n:-- | --: | :-: | --\n1 | 2 | 3 | 4\n",
@@ -273,6 +282,14 @@ TEST_F(MarkdownTest, DefinitionsKeepTheLineCount)
 {
   for (const std::string input : {"a\n[id]: x.html\nb\n\nc\n", "a\n[id]: x.html\nb", "[id]: x.html\nb\n",
                                   "a\n[x]: x.html\n[y]: y.html \"T\"\nb\n  \nc\n"})
+    EXPECT_TRUE(sameLineCount(input, md(input))) << input << " gives " << md(input);
+}
+
+// Messages about the text after a block name the line it stands on.
+TEST_F(MarkdownTest, CodeBlocksAndRulersKeepTheLineCount)
+{
+  for (const std::string input : {"a\n\n    x\n    y\n\nb\n", "a\n\n    x\n\n    y\n\n\nb\n", "a\n\n---\n\nb\n",
+                                  "a\n\n***\n\nb\n", "a\n\n    x \\\n\nb\n"})
     EXPECT_TRUE(sameLineCount(input, md(input))) << input << " gives " << md(input);
 }
 
