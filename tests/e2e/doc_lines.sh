@@ -1,9 +1,11 @@
 # Comment text as users write it: every message names the line its text
-# stands on (after a brief paragraph, an indented code block, a ruler), a
-# Markdown code span is literal (a group marker in it opens no group), the
-# automatic brief ends at a period before a blank or a line end only, an
-# unknown command is named as written, a badge (an image in a link) is an
-# image, and a quote inside a nested list item is a quote.
+# stands on (after a brief paragraph, in a page with a brief, after an
+# indented code block, a ruler, an HTML comment; a group left open is
+# named where it was opened), a Markdown code span is literal (a group
+# marker in it opens no group), the automatic brief ends at a period
+# before a blank or a line end only, an unknown command is named as
+# written, a badge (an image in a link) is an image, and a quote inside a
+# nested list item is a quote.
 
 mkdir src
 cat > src/a.h <<'EOF'
@@ -57,7 +59,12 @@ cat > src/README.md <<'EOF'
 
 [![ci](https://example.com/c.svg)](https://example.com/ci)
 
+@brief The project in short.
+
 Intro @ref nosuch3 text.
+
+<!-- a comment over
+     three lines -->
 
 ---
 
@@ -72,9 +79,9 @@ printf 'JAVADOC_AUTOBRIEF = YES\nUSE_MDFILE_AS_MAINPAGE = README.md\nWARN_IF_UND
 
 run Vezuzida
 expect_eq "status" 0 "$rc"
-expect_eq "messages" "$PWD/src/README.md:5: Warning: unable to resolve reference to \`nosuch3' for \\ref command
-$PWD/src/README.md:9: Warning: Found unknown command \`@options'
-$PWD/src/README.md:9: Warning: unable to resolve reference to \`nosuch4' for \\ref command
+expect_eq "messages" "$PWD/src/README.md:14: Warning: Found unknown command \`@options'
+$PWD/src/README.md:14: Warning: unable to resolve reference to \`nosuch4' for \\ref command
+$PWD/src/README.md:7: Warning: unable to resolve reference to \`nosuch3' for \\ref command
 $PWD/src/a.h:23: Warning: unable to resolve reference to \`nosuch1' for \\ref command
 $PWD/src/a.h:34: Warning: unable to resolve reference to \`nosuch2' for \\ref command
 $PWD/src/b.h:3: Warning: end of file while inside a group" "$(grep Warning err.txt | sort)"

@@ -74,7 +74,10 @@ TEST_F(CommentScanTest, SplitsBriefAndDetails)
       {"| a | b |\n|---|---|\n", ScanFlags(), false, "", "| a | b |\n|---|---|"},
       {"mail me@example.com or \\\\fn here", ScanFlags(), false, "", "mail me@example.com or \\\\fn here"},
       {"say \"\\fn void f()\" now", ScanFlags(), false, "", "say \"\\fn void f()\" now"},
-      {"a <!-- hidden\n more --> b", ScanFlags(), false, "", "a b"},
+      {"a <!-- hidden -->b", ScanFlags(), false, "", "a b"},
+      // the lines of a comment still count, with a marker the parser skips
+      {"a <!-- hidden\n more --> b", ScanFlags(), false, "", "a @_fakenl b"},
+      {"<!-- hidden\n more -->\nb", ScanFlags(), false, "", "b"},
       {"x \\_linebr y", ScanFlags(), false, "", "x\ny"},
       {"a \\\\f$ b", ScanFlags(), false, "", "a \\\\f$ b"},
       {"a \\@ b", ScanFlags(), false, "", "a \\@ b"},
