@@ -1143,10 +1143,38 @@ bool isBlockQuote(const char *data, int size, int indent)
   return level > 0 && i < size && (data[i - 1] == ' ' || data[i] == '\n');
 }
 
+// Whether a quoted line is plain text, so that a quote's tags may share
+// its line: nothing at its start that the block pass or the documentation
+// parser reads only at a line start, nothing at its end that escapes or
+// joins the tag.
+bool isPlainQuoteLine(const char *data, int from, int to)
+{
+  int i = from;
+  while (i < to && data[i] == ' ') i++;
+  if (i - from >= codeBlockIndent) return false; // code
+  if (i >= to || data[i] == '\n') return true;  // an empty line of the quote
+  char c = data[i];
+  bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (uchar)c >= 0x80;
+  if (!letter) return false;
+  int last = to;
+  while (last > i && (data[last - 1] == '\n' || data[last - 1] == ' ')) last--;
+  if (isMarker(data[last - 1])) return false;
+  for (int k = i; k < last; k++)
+    if (data[k] == '|') return false; // a table row
+  return true;
+}
+
+// The quote's tags take no lines of their own where the quoted lines are
+// plain text, so that the text after the quote keeps its line numbers in
+// messages; elsewhere they stand on their own lines.
 int writeBlockQuote(GrowBuf &out, const char *data, int size)
 {
+  struct QuotedLine
+  {
+    int level, from, to;
+  };
+  std::vector<QuotedLine> lines;
   int i = 0;
-  int curLevel = 0;
   while (i < size)
   {
     int end = i + 1;
@@ -1168,14 +1196,35 @@ int writeBlockQuote(GrowBuf &out, const char *data, int size)
       j++;
     }
     if (j > i && data[j - 1] == '>' && !(j == size || data[j] == '\n')) indent--;
-    for (int l = curLevel; l < level; l++) out.addStr("<blockquote>\n");
-    for (int l = level; l < curLevel; l++) out.addStr("\n</blockquote>\n");
-    curLevel = level;
     if (level == 0) break; // the line after the quote
-    out.addStr(data + indent, (uint)(end - indent));
+    lines.push_back({level, indent, end});
     i = end;
   }
-  for (int l = 0; l < curLevel; l++) out.addStr("\n</blockquote>\n");
+  // the closing tags may end the last line only before an empty line or
+  // the end of the text, where no underline can make the line a header
+  int after = i;
+  while (after < size && data[after] == ' ') after++;
+  bool emptyAfter = after >= size || data[after] == '\n';
+  int curLevel = 0;
+  for (size_t k = 0; k < lines.size(); k++)
+  {
+    const QuotedLine &l = lines[k];
+    bool plain = isPlainQuoteLine(data, l.from, l.to);
+    for (int n = curLevel; n < l.level; n++) out.addStr(plain ? "<blockquote>" : "<blockquote>\n");
+    curLevel = l.level;
+    int nextLevel = k + 1 < lines.size() ? lines[k + 1].level : 0;
+    bool hasNewline = data[l.to - 1] == '\n';
+    int contentEnd = hasNewline ? l.to - 1 : l.to;
+    out.addStr(data + l.from, (uint)(contentEnd - l.from));
+    if (nextLevel < curLevel && plain && (nextLevel > 0 || emptyAfter))
+    {
+      for (; curLevel > nextLevel; curLevel--) out.addStr("</blockquote>");
+      if (hasNewline) out.addChar('\n');
+      continue;
+    }
+    if (hasNewline) out.addChar('\n');
+    for (; curLevel > nextLevel; curLevel--) out.addStr("\n</blockquote>\n");
+  }
   return i;
 }
 
@@ -2112,7 +2161,11 @@ void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, E
   QCString docs = output.data();
 
   QCString id;
+  uint lengthWithTitle = docs.length();
   QCString title = extractPageTitle(docs, id).stripWhiteSpace();
+  // The page command line stands in for a title line taken from the text;
+  // without one it is a line of its own, which the count must skip.
+  bool titleLine = docs.length() != lengthWithTitle;
   QFileInfo fi(QString::fromUtf8(fileName));
   QCString fn = fi.fileName().utf8();
   QCString titleFn = fn;
@@ -2135,7 +2188,8 @@ void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, E
   bool markdownEnabled = Lumenta::markdownSupport;
   Lumenta::markdownSupport = TRUE; // a Markdown file is Markdown whatever the option says
   bool needsEntry = false;
-  int lineNr = 1;
+  int lineNr = titleLine ? 1 : 0;
+  current->docLine = lineNr;
   int position = 0;
   Protection prot = Public;
   QCString name = fileName;

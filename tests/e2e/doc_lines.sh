@@ -1,11 +1,11 @@
 # Comment text as users write it: every message names the line its text
 # stands on (after a brief paragraph, in a page with a brief, after an
-# indented code block, a ruler, an HTML comment; a group left open is
-# named where it was opened), a Markdown code span is literal (a group
-# marker in it opens no group), the automatic brief ends at a period
-# before a blank or a line end only, an unknown command is named as
-# written, a badge (an image in a link) is an image, and a quote inside a
-# nested list item is a quote.
+# indented code block, a ruler, a quote, an HTML comment, in a page
+# without a title; a group left open is named where it was opened), a
+# Markdown code span is literal (a group marker in it opens no group), the
+# automatic brief ends at a period before a blank or a line end only, an
+# unknown command is named as written, a badge (an image in a link) is an
+# image, and a quote inside a nested list item is a quote.
 
 mkdir src
 cat > src/a.h <<'EOF'
@@ -73,7 +73,11 @@ Middle @ref nosuch4 text, with @options as written.
 - Item one
   - Sub item
     > quoted in sub
+    > over two lines
+
+Last @ref nosuch5 line.
 EOF
+printf 'Notes without a title.\n\nSee @ref nosuch6 here.\n' > src/notes.md
 printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHAVE_DOT = NO\nQUIET = YES\n' > Vezuzida
 printf 'JAVADOC_AUTOBRIEF = YES\nUSE_MDFILE_AS_MAINPAGE = README.md\nWARN_IF_UNDOCUMENTED = NO\n' >> Vezuzida
 
@@ -81,10 +85,12 @@ run Vezuzida
 expect_eq "status" 0 "$rc"
 expect_eq "messages" "$PWD/src/README.md:14: Warning: Found unknown command \`@options'
 $PWD/src/README.md:14: Warning: unable to resolve reference to \`nosuch4' for \\ref command
+$PWD/src/README.md:21: Warning: unable to resolve reference to \`nosuch5' for \\ref command
 $PWD/src/README.md:7: Warning: unable to resolve reference to \`nosuch3' for \\ref command
 $PWD/src/a.h:23: Warning: unable to resolve reference to \`nosuch1' for \\ref command
 $PWD/src/a.h:34: Warning: unable to resolve reference to \`nosuch2' for \\ref command
-$PWD/src/b.h:3: Warning: end of file while inside a group" "$(grep Warning err.txt | sort)"
+$PWD/src/b.h:3: Warning: end of file while inside a group
+$PWD/src/notes.md:3: Warning: unable to resolve reference to \`nosuch6' for \\ref command" "$(grep Warning err.txt | sort)"
 
 # The code span is text, so the group holds its enum and struct where they
 # belong and the group closes where the user closed it.

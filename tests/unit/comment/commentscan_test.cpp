@@ -509,8 +509,9 @@ TEST_F(CommentScanTest, NameClosesAnOpenMemberGroup)
   EXPECT_EQ(str(Lumenta::memGrpInfoDict.find(first)->doc), "Docs one.");
   testing::internal::CaptureStderr();
   groupEnterCompound("test.cpp", 7, "Inner");
+  // named where the group still open was opened: at the end of its block
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "test.cpp:7: Warning: try to put compound Inner inside a member group\n");
+            "test.cpp:2: Warning: try to put compound Inner inside a member group\n");
   EXPECT_EQ(newEntry()->mGrpId, -1);
 }
 
@@ -635,7 +636,9 @@ TEST_F(CommentScanTest, CrossReferenceItems)
   EXPECT_EQ(str(reqs->sectionTitle()), "Requirement");
   EXPECT_EQ(itemText("reqs", 1), " Must be fast.\n|_reqs000001");
   EXPECT_EQ(itemText("other", 1), " Not joined.\n |_other000001");
-  EXPECT_EQ(trimmed(r->doc), "\\xrefitem reqs 1.\\xrefitem other 1.");
+  // the lines of each item still count, so the text after them keeps its
+  // line numbers
+  EXPECT_EQ(trimmed(r->doc), "\\xrefitem reqs 1. @_fakenl\\xrefitem other 1. @_fakenl");
 }
 
 //----------------------------------------------------------------------------

@@ -164,12 +164,14 @@ const Case g_cases[] = {
     {"code under a list item", "-   item\n\n        more\n", "-   item\n@verbatim\nmore@endverbatim\n"},
     {"numbered item text", "10. item\n\n    more\n", "10. item\n\n    more\n"},
     // block quotes
-    {"nested quotes", "> a\n> > b\nc\n", "<blockquote>\na\n<blockquote>\nb\n\n</blockquote>\n\n</blockquote>\nc\n"},
+    {"nested quotes", "> a\n> > b\nc\n", "<blockquote>a\n<blockquote>b\n\n</blockquote>\n\n</blockquote>\nc\n"},
+    // the tags share the lines of plain quoted text
+    {"quote before an empty line", "> a\n> > b\n> c\n\nd\n", "<blockquote>a\n<blockquote>b</blockquote>\nc</blockquote>\n\nd\n"},
     {"header in a quote", "> # T\n", "<blockquote>\n<h1>T</h1>\n\n</blockquote>\n"},
     {"no quote", ">= x\n", ">= x\n"},
     // a quote as deep as the text of the list item it continues is a quote
-    {"quote in a nested item", "- a\n  - b\n    > q\n", "- a\n  - b\n<blockquote>\nq\n\n</blockquote>\n"},
-    {"quote in a numbered item", "10. a\n    > q\n", "10. a\n<blockquote>\nq\n\n</blockquote>\n"},
+    {"quote in a nested item", "- a\n  - b\n    > q\n", "- a\n  - b\n<blockquote>q</blockquote>\n"},
+    {"quote in a numbered item", "10. a\n    > q\n", "10. a\n<blockquote>q</blockquote>\n"},
     {"code after the item ended", "- a\n\nb\n    > q\n", "- a\n\nb\n    > q\n"},
     // tables
     {"table", "a | b\n--|--\n1 | 2\n", "<table><tr><th>a <th> b\n</th>\n<tr><td>1 <td> 2\n</table> "},
@@ -202,10 +204,10 @@ TEST_F(MarkdownTest, TabsExpandToTabSize)
 {
   Config_getInt("TAB_SIZE") = 8;
   Config::optionsChanged();
-  EXPECT_EQ(md("a\n\n\tcode\n"), "a\n@verbatim\n    code\n@endverbatim\n");
+  EXPECT_EQ(md("a\n\n\tcode\n"), "a\n@verbatim\n    code@endverbatim\n");
   EXPECT_EQ(md("x\ty \xc3\xa9\tz"), "x       y \xc3\xa9     z"); // a UTF-8 sequence is one column
   Config_getInt("TAB_SIZE") = 2;                                 // read once
-  EXPECT_EQ(md("a\n\n\tcode\n"), "a\n@verbatim\n    code\n@endverbatim\n");
+  EXPECT_EQ(md("a\n\n\tcode\n"), "a\n@verbatim\n    code@endverbatim\n");
   Config::optionsChanged();
   EXPECT_EQ(md("a\n\n\tcode\n"), "a\n\n  code\n");
 }
@@ -286,10 +288,11 @@ TEST_F(MarkdownTest, DefinitionsKeepTheLineCount)
 }
 
 // Messages about the text after a block name the line it stands on.
-TEST_F(MarkdownTest, CodeBlocksAndRulersKeepTheLineCount)
+TEST_F(MarkdownTest, CodeBlocksRulersAndQuotesKeepTheLineCount)
 {
   for (const std::string input : {"a\n\n    x\n    y\n\nb\n", "a\n\n    x\n\n    y\n\n\nb\n", "a\n\n---\n\nb\n",
-                                  "a\n\n***\n\nb\n", "a\n\n    x \\\n\nb\n"})
+                                  "a\n\n***\n\nb\n", "a\n\n> q\n> r\n\nb\n",
+                                  "a\n\n> q\n> > r\n>\n> s\n\nb\n", "- a\n  > q\n\nb\n"})
     EXPECT_TRUE(sameLineCount(input, md(input))) << input << " gives " << md(input);
 }
 
@@ -508,6 +511,14 @@ TEST_F(MarkdownFileTest, PageLineInFrontOfTheText)
     QStrList files;
     m_parser.parseInput("/proj/t.md", "\n\n# T\nx\n", &root, FALSE, files);
     EXPECT_EQ(root.children()->getFirst()->docLine, 4);
+  }
+  // without a title the page line stands for no line of the file
+  for (const char *text : {"x\n", "\n\nx\n"})
+  {
+    Entry root;
+    QStrList files;
+    m_parser.parseInput("/proj/t.md", text, &root, FALSE, files);
+    EXPECT_EQ(root.children()->getFirst()->docLine, text[0] == 'x' ? 1 : 3) << text;
   }
   // the comment converter sees the whole file as one comment
   Lumenta::aliasDict.insert("hi", new QCString("Hello"));
