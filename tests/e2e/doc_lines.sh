@@ -45,6 +45,14 @@ void f(void);
  * See @ref nosuch2 here.
  */
 void g(void);
+/**
+ * Third, its details a code block.
+ *
+ *     code first
+ *
+ * See @ref nosuch7 here.
+ */
+void h(void);
 EOF
 cat > src/b.h <<'EOF'
 /** @file */
@@ -89,6 +97,7 @@ $PWD/src/README.md:21: Warning: unable to resolve reference to \`nosuch5' for \\
 $PWD/src/README.md:7: Warning: unable to resolve reference to \`nosuch3' for \\ref command
 $PWD/src/a.h:23: Warning: unable to resolve reference to \`nosuch1' for \\ref command
 $PWD/src/a.h:34: Warning: unable to resolve reference to \`nosuch2' for \\ref command
+$PWD/src/a.h:42: Warning: unable to resolve reference to \`nosuch7' for \\ref command
 $PWD/src/b.h:3: Warning: end of file while inside a group
 $PWD/src/notes.md:3: Warning: unable to resolve reference to \`nosuch6' for \\ref command" "$(grep Warning err.txt | sort)"
 
