@@ -924,7 +924,10 @@ int processLink(GrowBuf &out, const char *data, int, int size)
     out.addStr("\"");
     if (!title.isEmpty()) addQuotedTitle(out, title);
     out.addStr(">");
-    out.addStr(content.simplifyWhiteSpace());
+    // the link text is Markdown too: an image in it (a badge) is an image
+    GrowBuf text;
+    processInline(text, data + contentStart, contentEnd - contentStart);
+    out.addStr(bufText(text).simplifyWhiteSpace());
     out.addStr("</a>");
   }
   else // a bracketed word followed by (x) is text
@@ -1140,10 +1143,38 @@ bool isBlockQuote(const char *data, int size, int indent)
   return level > 0 && i < size && (data[i - 1] == ' ' || data[i] == '\n');
 }
 
+// Whether a quoted line is plain text, so that a quote's tags may share
+// its line: nothing at its start that the block pass or the documentation
+// parser reads only at a line start, nothing at its end that escapes or
+// joins the tag.
+bool isPlainQuoteLine(const char *data, int from, int to)
+{
+  int i = from;
+  while (i < to && data[i] == ' ') i++;
+  if (i - from >= codeBlockIndent) return false; // code
+  if (i >= to || data[i] == '\n') return true;  // an empty line of the quote
+  char c = data[i];
+  bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (uchar)c >= 0x80;
+  if (!letter) return false;
+  int last = to;
+  while (last > i && (data[last - 1] == '\n' || data[last - 1] == ' ')) last--;
+  if (isMarker(data[last - 1])) return false;
+  for (int k = i; k < last; k++)
+    if (data[k] == '|') return false; // a table row
+  return true;
+}
+
+// The quote's tags take no lines of their own where the quoted lines are
+// plain text, so that the text after the quote keeps its line numbers in
+// messages; elsewhere they stand on their own lines.
 int writeBlockQuote(GrowBuf &out, const char *data, int size)
 {
+  struct QuotedLine
+  {
+    int level, from, to;
+  };
+  std::vector<QuotedLine> lines;
   int i = 0;
-  int curLevel = 0;
   while (i < size)
   {
     int end = i + 1;
@@ -1165,15 +1196,58 @@ int writeBlockQuote(GrowBuf &out, const char *data, int size)
       j++;
     }
     if (j > i && data[j - 1] == '>' && !(j == size || data[j] == '\n')) indent--;
-    for (int l = curLevel; l < level; l++) out.addStr("<blockquote>\n");
-    for (int l = level; l < curLevel; l++) out.addStr("\n</blockquote>\n");
-    curLevel = level;
     if (level == 0) break; // the line after the quote
-    out.addStr(data + indent, (uint)(end - indent));
+    lines.push_back({level, indent, end});
     i = end;
   }
-  for (int l = 0; l < curLevel; l++) out.addStr("\n</blockquote>\n");
+  // the closing tags may end the last line only before an empty line or
+  // the end of the text, where no underline can make the line a header
+  int after = i;
+  while (after < size && data[after] == ' ') after++;
+  bool emptyAfter = after >= size || data[after] == '\n';
+  int curLevel = 0;
+  for (size_t k = 0; k < lines.size(); k++)
+  {
+    const QuotedLine &l = lines[k];
+    bool plain = isPlainQuoteLine(data, l.from, l.to);
+    for (int n = curLevel; n < l.level; n++) out.addStr(plain ? "<blockquote>" : "<blockquote>\n");
+    curLevel = l.level;
+    int nextLevel = k + 1 < lines.size() ? lines[k + 1].level : 0;
+    bool hasNewline = data[l.to - 1] == '\n';
+    int contentEnd = hasNewline ? l.to - 1 : l.to;
+    out.addStr(data + l.from, (uint)(contentEnd - l.from));
+    if (nextLevel < curLevel && plain && (nextLevel > 0 || emptyAfter))
+    {
+      for (; curLevel > nextLevel; curLevel--) out.addStr("</blockquote>");
+      if (hasNewline) out.addChar('\n');
+      continue;
+    }
+    if (hasNewline) out.addChar('\n');
+    for (; curLevel > nextLevel; curLevel--) out.addStr("\n</blockquote>\n");
+  }
   return i;
+}
+
+int computeIndentExcludingListMarkers(const char *data, int size);
+
+// The indentation from which the line at `data` counts whether it is
+// indented as code: that of the text, or, for a line that continues a list
+// item, that of the item's text, so that a quote inside an item is a quote.
+// `itemIndent` is the text indentation of the last list item (-1: none);
+// a line less indented than it ends the item.
+int quoteIndent(const char *data, int size, int refIndent, int &itemIndent)
+{
+  int blanks = 0;
+  while (blanks < size && data[blanks] == ' ') blanks++;
+  if (blanks >= size || data[blanks] == '\n') return refIndent; // an empty line ends no item
+  int content = computeIndentExcludingListMarkers(data, size);
+  if (content > blanks) // a list item
+  {
+    itemIndent = content;
+    return refIndent;
+  }
+  if (blanks < itemIndent) itemIndent = -1;
+  return itemIndent > refIndent ? itemIndent : refIndent;
 }
 
 QCString processQuotations(const QCString &s, int refIndent)
@@ -1183,12 +1257,13 @@ QCString processQuotations(const QCString &s, int refIndent)
   IndexScope scope(data, size);
   GrowBuf out;
   int i = 0, end = 0, pi = -1;
+  int itemIndent = -1;
   while (i < size)
   {
     findEndOfLine(out, data, size, pi, i, end);
     if (pi != -1)
     {
-      if (isBlockQuote(data + pi, i - pi, refIndent))
+      if (isBlockQuote(data + pi, i - pi, quoteIndent(data + pi, i - pi, refIndent, itemIndent)))
       {
         i = pi + writeBlockQuote(out, data + pi, size - pi);
         pi = -1;
@@ -1201,7 +1276,7 @@ QCString processQuotations(const QCString &s, int refIndent)
   }
   if (pi != -1 && pi < size)
   {
-    if (isBlockQuote(data + pi, size - pi, refIndent))
+    if (isBlockQuote(data + pi, size - pi, quoteIndent(data + pi, size - pi, refIndent, itemIndent)))
       writeBlockQuote(out, data + pi, size - pi);
     else
       out.addStr(data + pi, (uint)(size - pi));
@@ -1497,10 +1572,17 @@ bool isCodeBlock(const char *data, int offset, int size, int &indent)
   return indent0 >= indent + codeBlockIndent;
 }
 
+// The block's "@verbatim" line takes the place of the empty line before it
+// (the caller drops that line), and "@endverbatim" ends the last line of
+// code, so the text after the block keeps its line numbers in messages.
+// A code line ending in a command marker would escape the closing marker:
+// then it has a line of its own.
 int writeCodeBlock(GrowBuf &out, const char *data, int size, int refIndent)
 {
   int i = 0;
   int emptyLines = 0;
+  bool pendingNewline = false; // the last code line's line end, not yet written
+  bool markerAtEnd = false;
   out.addStr("@verbatim\n");
   while (i < size)
   {
@@ -1514,9 +1596,14 @@ int writeCodeBlock(GrowBuf &out, const char *data, int size, int refIndent)
     }
     else if (j - i >= refIndent + codeBlockIndent)
     {
+      if (pendingNewline) out.addChar('\n');
       for (; emptyLines > 0; emptyLines--) out.addStr("\n");
       int from = i + refIndent + codeBlockIndent;
-      out.addStr(data + from, (uint)(end - from));
+      int to = end;
+      pendingNewline = data[to - 1] == '\n';
+      if (pendingNewline) to--;
+      out.addStr(data + from, (uint)(to - from));
+      markerAtEnd = to > from && isMarker(data[to - 1]);
     }
     else
     {
@@ -1524,7 +1611,9 @@ int writeCodeBlock(GrowBuf &out, const char *data, int size, int refIndent)
     }
     i = end;
   }
-  out.addStr("@endverbatim\n");
+  if (markerAtEnd) out.addChar('\n');
+  out.addStr("@endverbatim");
+  if (pendingNewline || markerAtEnd) out.addChar('\n');
   for (; emptyLines > 0; emptyLines--) out.addStr("\n");
   return i;
 }
@@ -1873,8 +1962,11 @@ QCString processBlocks(const QCString &s, int indent)
         QCString header;
         convertStringFragment(header, data + pi, i - pi - (data[i - 1] == '\n' ? 1 : 0));
         id = extractTitleId(header);
-        if (header.isEmpty())
+        if (header.isEmpty()) // a ruler below an empty line, which stays
+        {
+          out.addStr(data + pi, (uint)(i - pi));
           out.addStr("<hr>\n");
+        }
         else
           writeHeader(out, level, true, header, id);
         pi = -1;
@@ -2069,7 +2161,11 @@ void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, E
   QCString docs = output.data();
 
   QCString id;
+  uint lengthWithTitle = docs.length();
   QCString title = extractPageTitle(docs, id).stripWhiteSpace();
+  // The page command line stands in for a title line taken from the text;
+  // without one it is a line of its own, which the count must skip.
+  bool titleLine = docs.length() != lengthWithTitle;
   QFileInfo fi(QString::fromUtf8(fileName));
   QCString fn = fi.fileName().utf8();
   QCString titleFn = fn;
@@ -2092,7 +2188,8 @@ void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, E
   bool markdownEnabled = Lumenta::markdownSupport;
   Lumenta::markdownSupport = TRUE; // a Markdown file is Markdown whatever the option says
   bool needsEntry = false;
-  int lineNr = 1;
+  int lineNr = titleLine ? 1 : 0;
+  current->docLine = lineNr;
   int position = 0;
   Protection prot = Public;
   QCString name = fileName;

@@ -832,10 +832,13 @@ int DocPara::handleCommand(const QCString &cmdName)
   switch (cmdId)
   {
     case CMD_UNKNOWN:
-      warnDoc("Found unknown command `\\%s'", cmdName.data());
-      // shown as written: the reader keeps the author's word
-      m_children.append(new DocWord(this, QCString(g_token->cmdChar == '@' ? "@" : "\\") + cmdName));
+    {
+      // named and shown as written: the reader keeps the author's word
+      QCString written = QCString(g_token->cmdChar == '@' ? "@" : "\\") + cmdName;
+      warnDoc("Found unknown command `%s'", written.data());
+      m_children.append(new DocWord(this, written));
       break;
+    }
     case CMD_ADDINDEX:
     {
       DocIndexEntry *ie = new DocIndexEntry(this, isGlobalScope(g_scope) ? 0 : g_scope, g_memberDef);
@@ -3466,6 +3469,8 @@ int DocHRef::parse()
       case TK_HTMLTAG:
         if (isTag(HTML_A, TRUE))
           done = TRUE;
+        else if (isTag(HTML_IMG, FALSE)) // an image as the link, such as a badge
+          handleImg(this, m_children, g_token->attribs);
         else
           warnDoc("Unexpected html tag <%s%s> found within <a href=...> context", endTagMark().data(),
                   g_token->name.data());

@@ -1,5 +1,7 @@
 #include "driver/grouppasses.h"
 
+#include <algorithm>
+
 #include "base/escape.h"
 #include "base/substitute.h"
 #include "config/options.h"
@@ -190,7 +192,12 @@ void addRelatedPage(EntryNav *rootNav)
   Entry *e = rootNav->entry();
   GroupDef *gd = firstExistingGroup(e);
   QCString doc = e->brief.isEmpty() ? e->doc + e->inbodyDocs : e->brief + "\n\n" + e->doc + e->inbodyDocs;
-  PageDef *pd = ::addRelatedPage(e->name, e->args, doc, e->anchors, e->docFile, e->docLine, e->sli, gd,
+  // The brief goes in front: the text starts that many lines earlier, so
+  // that the detailed text keeps its own lines in messages.
+  int line = e->docLine;
+  if (!e->brief.isEmpty())
+    line = e->doc.isEmpty() ? e->briefLine : std::max(1, e->docLine - e->brief.contains('\n') - 2);
+  PageDef *pd = ::addRelatedPage(e->name, e->args, doc, e->anchors, e->docFile, line, e->sli, gd,
                                  rootNav->tagInfo(), e->lang);
   if (pd == 0) return;
   pd->setBriefDescription(e->brief, e->briefFile, e->briefLine);

@@ -20,7 +20,7 @@ struct LegendNode
 {
   int number;
   const char *label;
-  const char *tail; //!< what follows the font name; "%s" is the page extension
+  const char *tail; //!< what follows the font name
 };
 
 struct LegendEdge
@@ -39,16 +39,18 @@ struct LegendLine
   const LegendNode *node;
 };
 
+// The example classes have no pages: their boxes link nowhere, or every
+// box of the legend image would be a broken link.
 const LegendNode k_nodes[] = {
     {9, "Inherited", ",fillcolor=\"grey75\",style=\"filled\" fontcolor=\"black\"];\n"},
-    {10, "PublicBase", ",color=\"black\",URL=\"$classPublicBase%s\"];\n"},
-    {11, "Truncated", ",color=\"red\",URL=\"$classTruncated%s\"];\n"},
-    {13, "ProtectedBase", ",color=\"black\",URL=\"$classProtectedBase%s\"];\n"},
-    {14, "PrivateBase", ",color=\"black\",URL=\"$classPrivateBase%s\"];\n"},
+    {10, "PublicBase", ",color=\"black\"];\n"},
+    {11, "Truncated", ",color=\"red\"];\n"},
+    {13, "ProtectedBase", ",color=\"black\"];\n"},
+    {14, "PrivateBase", ",color=\"black\"];\n"},
     {15, "Undocumented", ",color=\"grey75\"];\n"},
-    {16, "Templ< int >", ",color=\"black\",URL=\"$classTempl%s\"];\n"},
-    {17, "Templ< T >", ",color=\"black\",URL=\"$classTempl%s\"];\n"},
-    {18, "Used", ",color=\"black\",URL=\"$classUsed%s\"];\n"},
+    {16, "Templ< int >", ",color=\"black\"];\n"},
+    {17, "Templ< T >", ",color=\"black\"];\n"},
+    {18, "Used", ",color=\"black\"];\n"},
 };
 
 const LegendEdge k_edges[] = {
@@ -62,13 +64,9 @@ void writeLegendBody(FTextStream &t)
 {
   QCString fontName = getDotFontName();
   int fontSize = getDotFontSize();
-  QCString ext = Lumenta::htmlFileExtension;
   auto node = [&](const LegendNode &n) {
-    QCString tail = n.tail;
-    int pos = tail.find("%s");
-    if (pos != -1) tail = tail.left(pos) + ext + tail.mid(pos + 2);
     t << "  Node" << n.number << " [shape=\"box\",label=\"" << n.label << "\",fontsize=\"" << fontSize
-      << "\",height=0.2,width=0.4,fontname=\"" << fontName << "\"" << tail;
+      << "\",height=0.2,width=0.4,fontname=\"" << fontName << "\"" << n.tail;
   };
   node(k_nodes[0]);
   for (size_t i = 0; i < sizeof(k_edges) / sizeof(k_edges[0]); i++)

@@ -1144,7 +1144,9 @@ void HtmlDocVisitor::visitPre(DocImage *img)
     return;
   }
   if (m_hide) return;
-  m_t << "<div class=\"image\">" << endl;
+  // an image that is a link's text stays inline, inside the link
+  bool inLink = img->parent() && img->parent()->kind() == DocNode::Kind_HRef;
+  if (!inLink) m_t << "<div class=\"image\">" << endl;
   QCString attrs = htmlAttribsToString(img->attribs()).utf8();
   if (img->url().isEmpty())
   {
@@ -1169,6 +1171,7 @@ void HtmlDocVisitor::visitPost(DocImage *img)
   }
   if (m_hide) return;
   if (img->hasCaption()) m_t << "</div>";
+  if (img->parent() && img->parent()->kind() == DocNode::Kind_HRef) return;
   m_t << "</div>" << endl;
   forceStartParagraph(img);
 }

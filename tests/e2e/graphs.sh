@@ -153,9 +153,12 @@ rm -rf out
 run Vezuzida
 expect_eq "svg status" 0 "$rc"
 ls $h/*_graph.svg > /dev/null 2>&1 || fail "no svg graph"
-for svg in $h/*_graph.svg $h/*_incl.svg $h/*_cgraph.svg $h/group__*.svg $h/dir_*_dep.svg $h/inherit_graph_*.svg; do
+for svg in $h/*_graph.svg $h/*_incl.svg $h/*_cgraph.svg $h/group__*.svg $h/dir_*_dep.svg $h/inherit_graph_*.svg \
+           $h/graph_legend.svg; do
   xmllint --noout "$svg" || fail "xmllint: $svg"
 done
+# The legend's example classes have no pages: none of its boxes links.
+grep -q 'href=' $h/graph_legend.svg && fail "the legend links: $(grep -o 'href="[^"]*"' $h/graph_legend.svg | head -3)"
 [ -z "$(find $h -name '*.dot')" ] || fail "dot files left with DOT_CLEANUP"
 python3 "$FIXTURES/check_site.py" $h > faults.txt || fail "faults in the svg pages: $(head -5 faults.txt)"
 

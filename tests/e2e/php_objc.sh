@@ -98,7 +98,7 @@ expect_eq "c++ status" 0 "$rc"
 expect_eq "unknown commands shown" 'Uses \foo and @bar here; Acme\Http\Response is not a name in C++. ' \
   "$(shown out/html/classPlain.html 'Uses ')"
 expect_eq "unknown command warnings" "$PWD/cpp/plain.h:1: Warning: Found unknown command \`\\foo'
-$PWD/cpp/plain.h:1: Warning: Found unknown command \`\\bar'
+$PWD/cpp/plain.h:1: Warning: Found unknown command \`@bar'
 $PWD/cpp/plain.h:1: Warning: Found unknown command \`\\Http'
 $PWD/cpp/plain.h:1: Warning: Found unknown command \`\\Response'" "$(cat err.txt)"
 

@@ -42,6 +42,12 @@ TEST_F(CommentScanTest, SplitsBriefAndDetails)
       {"e.g. this", autoBrief(), false, "e.g.", "this"},
       {"e.g.\\ this. More", autoBrief(), false, "e.g. this.", "More"},
       {"wait... then", autoBrief(), false, "wait...", "then"},
+      // a sentence ends at a period before a blank or a line end only
+      {"Uses 'x.' here. More.", autoBrief(), false, "Uses 'x.' here.", "More."},
+      {"Says 'wait...' here.\nMore.", autoBrief(), false, "Says 'wait...' here.", "More."},
+      {"Ends \"q.\" here. More", autoBrief(), false, "Ends \"q.\" here.", "More"},
+      // nothing in a Markdown code span ends the brief
+      {"Use `a. b` now. More", autoBrief(), true, "Use <tt>a. b</tt> now.", "More"},
       // a blank line ends a non-empty brief; blank lines before it are dropped
       {"\n\n  \nFirst\n\nSecond", briefBlock(), false, "First", "Second"},
       {"One\nstill one\n\nTwo", briefBlock(), false, "One\nstill one", "Two"},
@@ -68,7 +74,10 @@ TEST_F(CommentScanTest, SplitsBriefAndDetails)
       {"| a | b |\n|---|---|\n", ScanFlags(), false, "", "| a | b |\n|---|---|"},
       {"mail me@example.com or \\\\fn here", ScanFlags(), false, "", "mail me@example.com or \\\\fn here"},
       {"say \"\\fn void f()\" now", ScanFlags(), false, "", "say \"\\fn void f()\" now"},
-      {"a <!-- hidden\n more --> b", ScanFlags(), false, "", "a b"},
+      {"a <!-- hidden -->b", ScanFlags(), false, "", "a b"},
+      // the lines of a comment still count, with a marker the parser skips
+      {"a <!-- hidden\n more --> b", ScanFlags(), false, "", "a @_fakenl b"},
+      {"<!-- hidden\n more -->\nb", ScanFlags(), false, "", "b"},
       {"x \\_linebr y", ScanFlags(), false, "", "x\ny"},
       {"a \\\\f$ b", ScanFlags(), false, "", "a \\\\f$ b"},
       {"a \\@ b", ScanFlags(), false, "", "a \\@ b"},
@@ -408,7 +417,8 @@ TEST_F(CommentScanTest, NestedGroupsStampTheInnermost)
   EXPECT_EQ(groupsOf(e), "outer:2 ");
   testing::internal::CaptureStderr();
   groupLeaveFile("test.cpp", 9);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "test.cpp:9: Warning: end of file while inside a group\n");
+  // named where the group still open was opened, not where the file ends
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "test.cpp:2: Warning: end of file while inside a group\n");
   // the groups end with their file: an entry a front end makes before it
   // enters the next file is in none
   EXPECT_EQ(groupsOf(newEntry()), "");
@@ -416,6 +426,29 @@ TEST_F(CommentScanTest, NestedGroupsStampTheInnermost)
   testing::internal::CaptureStderr();
   groupLeaveFile("next.cpp", 3);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// Markdown shows a code span as it stands, so a group marker in one is
+// text; without Markdown backticks mean nothing.
+TEST_F(CommentScanTest, CodeSpansHoldNoCommands)
+{
+  Lumenta::markdownSupport = TRUE;
+  for (const char *text : {"Second; spelled `HEAD@{1}` in code.", "See ``a`@{`` here.", "Two `lines\n@{` here."})
+  {
+    Entry *e = scanOne(text);
+    EXPECT_EQ(e->mGrpId, -1) << text;
+    EXPECT_EQ(Lumenta::memGrpInfoDict.count(), 0u) << text;
+    EXPECT_NE(str(e->doc).find("\\@{"), std::string::npos) << text << ": " << str(e->doc);
+    EXPECT_EQ(newEntry()->mGrpId, -1) << text;
+  }
+  // a quoted text in the `old style' is no code span
+  Entry *quoted = scanOne("a `b' @{ c");
+  EXPECT_NE(quoted->mGrpId, -1);
+  scan("@}");
+  Lumenta::markdownSupport = FALSE;
+  Entry *plain = scanOne("spelled `HEAD@{1}` here");
+  EXPECT_NE(plain->mGrpId, -1);
+  scan("@}");
 }
 
 TEST_F(CommentScanTest, MemberGroupsShareIdsByHeader)
@@ -476,8 +509,9 @@ TEST_F(CommentScanTest, NameClosesAnOpenMemberGroup)
   EXPECT_EQ(str(Lumenta::memGrpInfoDict.find(first)->doc), "Docs one.");
   testing::internal::CaptureStderr();
   groupEnterCompound("test.cpp", 7, "Inner");
+  // named where the group still open was opened: at the end of its block
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "test.cpp:7: Warning: try to put compound Inner inside a member group\n");
+            "test.cpp:2: Warning: try to put compound Inner inside a member group\n");
   EXPECT_EQ(newEntry()->mGrpId, -1);
 }
 
@@ -602,7 +636,9 @@ TEST_F(CommentScanTest, CrossReferenceItems)
   EXPECT_EQ(str(reqs->sectionTitle()), "Requirement");
   EXPECT_EQ(itemText("reqs", 1), " Must be fast.\n|_reqs000001");
   EXPECT_EQ(itemText("other", 1), " Not joined.\n |_other000001");
-  EXPECT_EQ(trimmed(r->doc), "\\xrefitem reqs 1.\\xrefitem other 1.");
+  // the lines of each item still count, so the text after them keeps its
+  // line numbers
+  EXPECT_EQ(trimmed(r->doc), "\\xrefitem reqs 1. @_fakenl\\xrefitem other 1. @_fakenl");
 }
 
 //----------------------------------------------------------------------------

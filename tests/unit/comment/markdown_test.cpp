@@ -92,6 +92,9 @@ const Case g_cases[] = {
     {"angled address", "[t](<a.html>)", "<a href=\"a.html\">t</a>"},
     {"no address kind", "[text](page)", "[text](page)"},
     {"reference command", "[x](@ref sec)", "@ref sec \"x\""},
+    {"image in a link", "[![ci](https://e.org/c.svg)](https://e.org/ci)",
+     "<a href=\"https://e.org/ci\"><img src=\"https://e.org/c.svg\" alt=\"ci\"/></a>"},
+    {"emphasis in a link", "[a *b*](x.html)", "<a href=\"x.html\">a <em>b</em></a>"},
     {"unknown image", "![logo](logo.png)", "<img src=\"logo.png\" alt=\"logo\"/>"},
     {"image with title", "![l](a.png 'T')", "<img src=\"a.png\" alt=\"l\" title=\"T\"/>"},
     {"image reference", "![](@ref pic \"P\")", "@image html pic \"P\""},
@@ -127,7 +130,7 @@ const Case g_cases[] = {
     {"id not at the end", "# A {#a} b\n", "<h1>A {#a} b</h1>\n"},
     {"ruler of stars", "* * *\n", "<hr>\n"},
     {"ruler of underscores", "___\n", "<hr>\n"},
-    {"underline after an empty line", "a\n\n--\n", "a\n<hr>\n"},
+    {"underline after an empty line", "a\n\n--\n", "a\n\n<hr>\n"},
     {"two dashes first", "--\nx\n", "&ndash;\nx\n"},
     // link reference definitions
     {"reference definition", "[id]: docs/intro.html \"Intro\"\nsee [Id]\n",
@@ -150,18 +153,26 @@ const Case g_cases[] = {
     {"empty fenced block", "~~~\n~~~\n", "@code\n@endcode\n"},
     {"indented closing fence", "~~~\n*a*\n  ~~~\nb\n", "@code\n*a*\n@endcode\nb\n"},
     {"fence lengths differ", "~~~\nx\n~~~~\n", "~~~\nx\n~~~~\n"},
-    {"code after an empty line", "a\n\n    code *x*\n", "a\n@verbatim\ncode *x*\n@endverbatim\n"},
-    {"code block first", "    x\ny\n", "@verbatim\nx\n@endverbatim\ny\n"},
-    {"code keeps inner empty lines", "a\n\n    x\n\n    y\n\nz\n", "a\n@verbatim\nx\n\ny\n@endverbatim\n\nz\n"},
+    {"code after an empty line", "a\n\n    code *x*\n", "a\n@verbatim\ncode *x*@endverbatim\n"},
+    {"code block first", "    x\ny\n", "@verbatim\nx@endverbatim\ny\n"},
+    {"code keeps inner empty lines", "a\n\n    x\n\n    y\n\nz\n", "a\n@verbatim\nx\n\ny@endverbatim\n\nz\n"},
+    {"code ending in a marker", "a\n\n    x \\\n\nz\n", "a\n@verbatim\nx \\\n@endverbatim\n\nz\n"},
+    {"code at the end of the text", "a\n\n    x", "a\n@verbatim\nx@endverbatim"},
     {"common indentation", "    a\n    b\n", "    a\n    b\n"},
-    {"code relative to the line above", "    a\n\n        b\n", "    a\n@verbatim\nb\n@endverbatim\n"},
+    {"code relative to the line above", "    a\n\n        b\n", "    a\n@verbatim\nb@endverbatim\n"},
     {"list item text", "-   item\n\n    more\n", "-   item\n\n    more\n"},
-    {"code under a list item", "-   item\n\n        more\n", "-   item\n@verbatim\nmore\n@endverbatim\n"},
+    {"code under a list item", "-   item\n\n        more\n", "-   item\n@verbatim\nmore@endverbatim\n"},
     {"numbered item text", "10. item\n\n    more\n", "10. item\n\n    more\n"},
     // block quotes
-    {"nested quotes", "> a\n> > b\nc\n", "<blockquote>\na\n<blockquote>\nb\n\n</blockquote>\n\n</blockquote>\nc\n"},
+    {"nested quotes", "> a\n> > b\nc\n", "<blockquote>a\n<blockquote>b\n\n</blockquote>\n\n</blockquote>\nc\n"},
+    // the tags share the lines of plain quoted text
+    {"quote before an empty line", "> a\n> > b\n> c\n\nd\n", "<blockquote>a\n<blockquote>b</blockquote>\nc</blockquote>\n\nd\n"},
     {"header in a quote", "> # T\n", "<blockquote>\n<h1>T</h1>\n\n</blockquote>\n"},
     {"no quote", ">= x\n", ">= x\n"},
+    // a quote as deep as the text of the list item it continues is a quote
+    {"quote in a nested item", "- a\n  - b\n    > q\n", "- a\n  - b\n<blockquote>q</blockquote>\n"},
+    {"quote in a numbered item", "10. a\n    > q\n", "10. a\n<blockquote>q</blockquote>\n"},
+    {"code after the item ended", "- a\n\nb\n    > q\n", "- a\n\nb\n    > q\n"},
     // tables
     {"table", "a | b\n--|--\n1 | 2\n", "<table><tr><th>a <th> b\n</th>\n<tr><td>1 <td> 2\n</table> "},
     {"aligned table", "a | b | c | d\n:-- | --: | :-: | --\n1 | 2 | 3 | 4\n",
@@ -193,10 +204,10 @@ TEST_F(MarkdownTest, TabsExpandToTabSize)
 {
   Config_getInt("TAB_SIZE") = 8;
   Config::optionsChanged();
-  EXPECT_EQ(md("a\n\n\tcode\n"), "a\n@verbatim\n    code\n@endverbatim\n");
+  EXPECT_EQ(md("a\n\n\tcode\n"), "a\n@verbatim\n    code@endverbatim\n");
   EXPECT_EQ(md("x\ty \xc3\xa9\tz"), "x       y \xc3\xa9     z"); // a UTF-8 sequence is one column
   Config_getInt("TAB_SIZE") = 2;                                 // read once
-  EXPECT_EQ(md("a\n\n\tcode\n"), "a\n@verbatim\n    code\n@endverbatim\n");
+  EXPECT_EQ(md("a\n\n\tcode\n"), "a\n@verbatim\n    code@endverbatim\n");
   Config::optionsChanged();
   EXPECT_EQ(md("a\n\n\tcode\n"), "a\n\n  code\n");
 }
@@ -273,6 +284,15 @@ TEST_F(MarkdownTest, DefinitionsKeepTheLineCount)
 {
   for (const std::string input : {"a\n[id]: x.html\nb\n\nc\n", "a\n[id]: x.html\nb", "[id]: x.html\nb\n",
                                   "a\n[x]: x.html\n[y]: y.html \"T\"\nb\n  \nc\n"})
+    EXPECT_TRUE(sameLineCount(input, md(input))) << input << " gives " << md(input);
+}
+
+// Messages about the text after a block name the line it stands on.
+TEST_F(MarkdownTest, CodeBlocksRulersAndQuotesKeepTheLineCount)
+{
+  for (const std::string input : {"a\n\n    x\n    y\n\nb\n", "a\n\n    x\n\n    y\n\n\nb\n", "a\n\n---\n\nb\n",
+                                  "a\n\n***\n\nb\n", "a\n\n> q\n> r\n\nb\n",
+                                  "a\n\n> q\n> > r\n>\n> s\n\nb\n", "- a\n  > q\n\nb\n"})
     EXPECT_TRUE(sameLineCount(input, md(input))) << input << " gives " << md(input);
 }
 
@@ -491,6 +511,14 @@ TEST_F(MarkdownFileTest, PageLineInFrontOfTheText)
     QStrList files;
     m_parser.parseInput("/proj/t.md", "\n\n# T\nx\n", &root, FALSE, files);
     EXPECT_EQ(root.children()->getFirst()->docLine, 4);
+  }
+  // without a title the page line stands for no line of the file
+  for (const char *text : {"x\n", "\n\nx\n"})
+  {
+    Entry root;
+    QStrList files;
+    m_parser.parseInput("/proj/t.md", text, &root, FALSE, files);
+    EXPECT_EQ(root.children()->getFirst()->docLine, text[0] == 'x' ? 1 : 3) << text;
   }
   // the comment converter sees the whole file as one comment
   Lumenta::aliasDict.insert("hi", new QCString("Hello"));

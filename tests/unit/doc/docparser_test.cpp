@@ -202,7 +202,7 @@ TEST_F(DocParserTest, ProblemsAreWarnedAndParsingGoesOn)
   const Case cases[] = {
       // an unknown command stays in the text as written
       {"\\foo bar\n", "Found unknown command `\\foo'", "(root (para first last \\foo _ bar _))"},
-      {"a@bar\n", "Found unknown command `\\bar'", "(root (para first last a @bar _))"},
+      {"a@bar\n", "Found unknown command `@bar'", "(root (para first last a @bar _))"},
       {"a\n\\subsection s Sub\nb\n", "found subsection command outside of section context!",
        "(root (para first a _) (para last b _))"},
       {"\\subsubsection s T\n", "found subsubsection command outside of subsection context!", "(root)"},

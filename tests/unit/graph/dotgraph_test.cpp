@@ -249,7 +249,11 @@ TEST_F(DotGraphTest, LegendGraphIsDrawnOnceAndKeptWhileUnchanged)
   EXPECT_NE(lines.find("  Node17 -> Node16 [dir=\"back\",color=\"orange\",fontsize=\"10\",style=\"dashed\","
                        "label=\"< int >\",fontname=\"Helvetica\"];\n"),
             std::string::npos);
-  EXPECT_NE(lines.find("URL=\"$classUsed.html\"];\n"), std::string::npos);
+  // The example classes have no pages, so no box may link anywhere.
+  EXPECT_EQ(lines.find("URL="), std::string::npos) << text;
+  EXPECT_NE(lines.find("  Node18 [shape=\"box\",label=\"Used\",fontsize=\"10\",height=0.2,width=0.4,"
+                       "fontname=\"Helvetica\",color=\"black\"];\n"),
+            std::string::npos);
   testing::internal::CaptureStdout();
   DotManager::instance()->run();
   testing::internal::GetCapturedStdout();

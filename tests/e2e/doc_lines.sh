@@ -1,0 +1,119 @@
+# Comment text as users write it: every message names the line its text
+# stands on (after a brief paragraph, in a page with a brief, after an
+# indented code block, a ruler, a quote, an HTML comment, in a page
+# without a title; a group left open is named where it was opened), a
+# Markdown code span is literal (a group marker in it opens no group), the
+# automatic brief ends at a period before a blank or a line end only, an
+# unknown command is named as written, a badge (an image in a link) is an
+# image, and a quote inside a nested list item is a quote.
+
+mkdir src
+cat > src/a.h <<'EOF'
+/** @file */
+/** @defgroup g The group
+ *  @{
+ */
+/** First. */
+int first;
+/** Second; spelled `HEAD@{1}` in code. */
+int second;
+/** An enum. */
+enum E { E1, E2 };
+/** A struct. */
+struct S { int m; /**< member */ };
+/** @} */
+
+/** Uses 'x.' here. More text. */
+void quoted(void);
+
+/*!
+ * @brief A brief
+ * paragraph.
+ *
+ * Details here.
+ * See @ref nosuch1 here.
+ */
+void f(void);
+/**
+ * Another.
+ *
+ * Some text:
+ *
+ *     an indented block
+ *     of two lines
+ *
+ * See @ref nosuch2 here.
+ */
+void g(void);
+/**
+ * Third, its details a code block.
+ *
+ *     code first
+ *
+ * See @ref nosuch7 here.
+ */
+void h(void);
+EOF
+cat > src/b.h <<'EOF'
+/** @file */
+/** @defgroup h Other
+ *  @{
+ */
+/** An x. */
+int x;
+EOF
+cat > src/README.md <<'EOF'
+# Project
+
+[![ci](https://example.com/c.svg)](https://example.com/ci)
+
+@brief The project in short.
+
+Intro @ref nosuch3 text.
+
+<!-- a comment over
+     three lines -->
+
+---
+
+Middle @ref nosuch4 text, with @options as written.
+
+- Item one
+  - Sub item
+    > quoted in sub
+    > over two lines
+
+Last @ref nosuch5 line.
+EOF
+printf 'Notes without a title.\n\nSee @ref nosuch6 here.\n' > src/notes.md
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHAVE_DOT = NO\nQUIET = YES\n' > Vezuzida
+printf 'JAVADOC_AUTOBRIEF = YES\nUSE_MDFILE_AS_MAINPAGE = README.md\nWARN_IF_UNDOCUMENTED = NO\n' >> Vezuzida
+
+run Vezuzida
+expect_eq "status" 0 "$rc"
+expect_eq "messages" "$PWD/src/README.md:14: Warning: Found unknown command \`@options'
+$PWD/src/README.md:14: Warning: unable to resolve reference to \`nosuch4' for \\ref command
+$PWD/src/README.md:21: Warning: unable to resolve reference to \`nosuch5' for \\ref command
+$PWD/src/README.md:7: Warning: unable to resolve reference to \`nosuch3' for \\ref command
+$PWD/src/a.h:23: Warning: unable to resolve reference to \`nosuch1' for \\ref command
+$PWD/src/a.h:34: Warning: unable to resolve reference to \`nosuch2' for \\ref command
+$PWD/src/a.h:42: Warning: unable to resolve reference to \`nosuch7' for \\ref command
+$PWD/src/b.h:3: Warning: end of file while inside a group
+$PWD/src/notes.md:3: Warning: unable to resolve reference to \`nosuch6' for \\ref command" "$(grep Warning err.txt | sort)"
+
+# The code span is text, so the group holds its enum and struct where they
+# belong and the group closes where the user closed it.
+grp=out/html/group__g.html
+grep -q 'name="enum-members"' $grp || fail "the enum is not filed as an enumeration"
+grep -q 'name="nested-classes"' $grp || fail "the struct is not filed as a class"
+grep -qF 'HEAD@{1}' $grp || fail "the code span lost its text: $(grep -o 'HEAD[^<]*' $grp)"
+
+text=$(tr '\n' ' ' < out/html/a_8h.html)
+grep -qF "Uses 'x.' here. " <<< "$text" || fail "the brief ends inside the quotation: $(grep -o 'Uses[^<]*' out/html/a_8h.html | head -2)"
+
+page=out/html/index.html
+tr '\n' ' ' < $page | grep -q '<a href="https://example.com/ci"><img src="https://example.com/c.svg" *alt="ci"/> *</a>' ||
+  fail "the badge: $(grep -o '.\{0,40\}example.com/ci.\{0,60\}' $page)"
+grep -q '&gt; quoted' $page && fail "the quote in the item is literal"
+grep -q '<blockquote' $page || fail "no quote"
+true
