@@ -1,5 +1,5 @@
 # PHP and Objective-C sources through the C-family front end: namespaced
-# names in prose, array initial values and defaults, warnings that name
+# names in prose, imports, comments in bodies, array initial values and defaults, warnings that name
 # parameters called $file, $line or $version, an Objective-C superclass
 # that shares its name with a protocol, and a brief ending in "etc..".
 
@@ -90,6 +90,47 @@ expect_eq "php warnings" "$PWD/php/Factory.php:24: Warning: The following parame
   parameter '\$version'
   parameter '\$line'
   parameter '\$file'" "$(cat err.txt)"
+
+# --- PHP imports and in-body phpDoc
+mkdir -p php2
+cat > php2/G.php <<'P'
+<?php
+namespace App;
+use Psr\Log\LoggerInterface;
+use App\Other\{Helper, Tool as T};
+use function strlen;
+use const PHP_EOL;
+
+/** G. */
+class G
+{
+    use T1, T2 { T1::x insteadof T2; }
+
+    /** Formats. */
+    public function format($x)
+    {
+        /** @var int $y */
+        $y = 1;
+        return $y;
+    }
+
+    /** Makes a G. */
+    public function __construct(/** @var int */ private int $id) {}
+
+    /** Comes last. */
+    public function last() {}
+}
+P
+printf "INPUT = php2\nGENERATE_XML = YES\nGENERATE_HTML = NO\n$base" > Vezuzida
+run
+expect_eq "php imports status" 0 "$rc"
+# An import declares no namespace; only the file's own is listed.
+expect_eq "namespaces" "App" "$(sed -n 's/.*kind="namespace"><name>\(.*\)<\/name>.*/\1/p' out/xml/index.xml)"
+# A comment in a body, or before a parameter, documents no other symbol:
+# every method stays, after the trait adaptation block too.
+expect_eq "methods" "format __construct last" \
+  "$(sed -n 's/.*kind="function"><name>\(.*\)<\/name>.*/\1/p' out/xml/index.xml | tr '\n' ' ' | sed 's/ $//')"
+grep -q "not declared or defined" err.txt && fail "in-body comment documents a symbol: $(cat err.txt)"
 
 # --- outside PHP an unknown command warns and stays in the text
 printf "INPUT = cpp\n$base" > Vezuzida
