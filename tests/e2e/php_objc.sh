@@ -121,6 +121,24 @@ class G
     public function last() {}
 }
 P
+cat > php2/Level.php <<'P'
+<?php
+namespace App;
+
+/** Levels. */
+enum Level: int
+{
+    /** Debug. */
+    case Debug = 100;
+    case Info;
+
+    /** From a name. */
+    public static function fromName(string $name): self { return self::Debug; }
+
+    /** The names. */
+    public const NAMES = ['a' => 1];
+}
+P
 printf "INPUT = php2\nGENERATE_XML = YES\nGENERATE_HTML = NO\n$base" > Vezuzida
 run
 expect_eq "php imports status" 0 "$rc"
@@ -128,8 +146,15 @@ expect_eq "php imports status" 0 "$rc"
 expect_eq "namespaces" "App" "$(sed -n 's/.*kind="namespace"><name>\(.*\)<\/name>.*/\1/p' out/xml/index.xml)"
 # A comment in a body, or before a parameter, documents no other symbol:
 # every method stays, after the trait adaptation block too.
-expect_eq "methods" "format __construct last" \
+expect_eq "methods" "format __construct last fromName" \
   "$(sed -n 's/.*kind="function"><name>\(.*\)<\/name>.*/\1/p' out/xml/index.xml | tr '\n' ' ' | sed 's/ $//')"
+# An enum holds its cases, its methods and its constants; its backing type
+# is no base class.
+level=out/xml/enumApp_1_1Level.xml
+expect_eq "enum members" "Debug Info NAMES fromName" \
+  "$(sed -n 's/.*<member refid.*<name>\(.*\)<\/name><\/member>/\1/p' "$level" | sort | tr '\n' ' ' | sed 's/ $//')"
+grep -q basecompoundref "$level" && fail "backing type as a base: $(grep basecompoundref "$level")"
+expect_eq "case value" "<initializer>= 100</initializer>" "$(grep -o '<initializer>= 100</initializer>' "$level")"
 grep -q "not declared or defined" err.txt && fail "in-body comment documents a symbol: $(cat err.txt)"
 
 # --- outside PHP an unknown command warns and stays in the text
