@@ -63,6 +63,18 @@ cat > objc/Shape.h <<'M'
 - (double)area;
 @end
 M
+cat > objc/Runner.h <<'M'
+/** Runs things. */
+@interface Runner : NSProxy
+/**
+ * Runs.
+ * @param completion called at the end
+ */
+- (void)runWithCompletion:(nullable void (^)(NSError *error, id value))completion;
+/** The handler. */
+- (void (^)(int code))handler;
+@end
+M
 base='OUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nEXTRACT_ALL = YES\n'
 
 # --- PHP
@@ -176,6 +188,11 @@ expect_eq "objc status" 0 "$rc"
 # The superclass is the class NSObject, not the protocol of that name.
 expect_eq "class bases" "Inherits NSObject, and <Drawable>." "$(shown out/html/interfaceShape.html '^<p>Inherits')"
 expect_eq "protocol bases" "Inherits <NSObject>." "$(shown out/html/protocolDrawable-p.html '^<p>Inherits')"
+# A block type is one parameter type, and one result type.
+expect_eq "block parameter" "- (void) runWithCompletion: (nullable void(^)(NSError *error, id value)) completion" \
+  "$(grep -A4 'class="memname">- (void) runWithCompletion' out/html/interfaceRunner.html | sed -e 's/<[^>]*>//g' -e 's/&#160;//g' | tr -s ' \n' ' ' | sed -e 's/^ //' -e 's/ $//')"
+grep -q 'class="memname">- (void (^)(int code)) handler' out/html/interfaceRunner.html ||
+  fail "block result: $(grep -o 'class="memname">[^<]*handler' out/html/interfaceRunner.html)"
 # The brief ends after "etc..": the details do not start with a period.
 expect_eq "brief" "A shape made of lines, arcs, etc.. " \
   "$(shown out/html/interfaceShape.html 'class="textblock"')"
