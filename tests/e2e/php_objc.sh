@@ -133,6 +133,20 @@ class G
     public function last() {}
 }
 P
+cat > php2/Sends.php <<'P'
+<?php
+namespace App;
+
+/** Sends requests. */
+trait Sends
+{
+    /** Sends one. */
+    public function send($r) {}
+}
+
+/** Comes after the trait. */
+class After {}
+P
 cat > php2/Level.php <<'P'
 <?php
 namespace App;
@@ -158,7 +172,10 @@ expect_eq "php imports status" 0 "$rc"
 expect_eq "namespaces" "App" "$(sed -n 's/.*kind="namespace"><name>\(.*\)<\/name>.*/\1/p' out/xml/index.xml)"
 # A comment in a body, or before a parameter, documents no other symbol:
 # every method stays, after the trait adaptation block too.
-expect_eq "methods" "format __construct last fromName" \
+# A trait is a class of the members it lends; what follows it stays.
+expect_eq "classes" "App::After App::G App::Sends" \
+  "$(sed -n 's/.*kind="class"><name>\(.*\)<\/name>.*/\1/p' out/xml/index.xml | sort | tr '\n' ' ' | sed 's/ $//')"
+expect_eq "methods" "format __construct last fromName send" \
   "$(sed -n 's/.*kind="function"><name>\(.*\)<\/name>.*/\1/p' out/xml/index.xml | tr '\n' ' ' | sed 's/ $//')"
 # An enum holds its cases, its methods and its constants; its backing type
 # is no base class.

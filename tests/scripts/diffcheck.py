@@ -616,8 +616,9 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
         if lang == 'php':
             name = name.lstrip('$')
             if kind == 'variable' and not re.search(
-                    r'\b(public|protected|private|var|static|readonly)\b.*\$'
-                    + re.escape(name) + r'\b', pattern):
+                    r'(^|[(,])\s*((public|protected|private|var|static|readonly)\s+)+'
+                    r'([?\w\\|]+\s*)?&?\$' + re.escape(name) + r'\b',
+                    source_line(path, line)):
                 # A variable of a closure's body taken for a property.
                 skipped['local to a body'] += 1
                 continue
