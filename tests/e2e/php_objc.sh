@@ -186,6 +186,56 @@ grep -q basecompoundref "$level" && fail "backing type as a base: $(grep basecom
 expect_eq "case value" "<initializer>= 100</initializer>" "$(grep -o '<initializer>= 100</initializer>' "$level")"
 grep -q "not declared or defined" err.txt && fail "in-body comment documents a symbol: $(cat err.txt)"
 
+# --- PHP 8 declarations: return types, promoted parameters, inherited
+# documentation and the deprecated list of a namespaced class
+mkdir -p php3
+cat > php3/Message.php <<'P'
+<?php
+namespace Acme\Http;
+
+/** Something with values. */
+interface Shape
+{
+    /**
+     * Lists the values.
+     * @return array the values
+     */
+    public function toArray(): array;
+
+    /** Lists the items. */
+    public function toList(): array;
+}
+
+/** A message. @deprecated Use Other instead. */
+class Message implements Shape
+{
+    /** Makes one. */
+    public function __construct(private int $code, public readonly ?string $reason = null) {}
+
+    /** @inheritDoc */
+    public function toArray(): array { return []; }
+
+    /** {@inheritdoc} */
+    public function toList(): array { return []; }
+}
+P
+printf "INPUT = php3\nGENERATE_XML = YES\n$base" > Vezuzida
+run
+expect_eq "php 8 status" 0 "$rc"
+[ -s err.txt ] && fail "unexpected php 8 messages: $(head -n 5 err.txt)"
+msg=out/xml/classAcme_1_1Http_1_1Message.xml
+# The return type is the function's type.
+expect_eq "return type" "array Acme\Http\Message::toArray" "$(sed -n 's/.*<definition>\(.*toArray\)<\/definition>/\1/p' "$msg")"
+# A promoted parameter is a property too, with its visibility.
+expect_eq "promoted" 'private int $code|public ?string $reason' \
+  "$(grep -A3 'memberdef kind="variable"' "$msg" | sed -n -e 's/.*prot="\([a-z]*\)".*/\1/p' -e 's/.*<definition>\(.*\) Acme.*::\(.*\)<\/definition>/\1 \2/p' | paste -d ' ' - - | paste -sd '|')"
+# "@inheritDoc" in any spelling takes the documentation of the interface.
+expect_eq "inherited docs" "Lists the items.|Lists the values. Returnsarray the values" \
+  "$(shown out/html/classAcme_1_1Http_1_1Message.html '^<p>Lists the' | sed 's/ *$//' | sort | paste -sd '|')"
+grep -q 'inheritDoc' out/html/classAcme_1_1Http_1_1Message.html && fail "@inheritDoc shown as text"
+# The deprecated list names the whole class.
+expect_eq "deprecated list" 'Class Acme\Http\Message' "$(shown out/html/deprecated.html '^<dt>' | sed 's/ *$//')"
+
 # --- outside PHP an unknown command warns and stays in the text
 printf "INPUT = cpp\n$base" > Vezuzida
 run
