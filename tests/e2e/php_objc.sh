@@ -209,6 +209,12 @@ interface Shape
 /** A message. @deprecated Use Other instead. */
 class Message implements Shape
 {
+    /** The client. */
+    public Client|\Acme\Client8 $client;
+
+    /** The count. */
+    public ?int $count = null;
+
     /** Makes one. */
     public function __construct(private int $code, public readonly ?string $reason = null) {}
 
@@ -226,8 +232,9 @@ expect_eq "php 8 status" 0 "$rc"
 msg=out/xml/classAcme_1_1Http_1_1Message.xml
 # The return type is the function's type.
 expect_eq "return type" "array Acme\Http\Message::toArray" "$(sed -n 's/.*<definition>\(.*toArray\)<\/definition>/\1/p' "$msg")"
-# A promoted parameter is a property too, with its visibility.
-expect_eq "promoted" 'private int $code|public ?string $reason' \
+# A nullable or a union type keeps its "?" and "|"; a promoted parameter
+# is a property too, with its visibility.
+expect_eq "properties" 'public Client|\Acme\Client8 $client|public ?int $count|public ?string $reason|private int $code' \
   "$(grep -A3 'memberdef kind="variable"' "$msg" | sed -n -e 's/.*prot="\([a-z]*\)".*/\1/p' -e 's/.*<definition>\(.*\) Acme.*::\(.*\)<\/definition>/\1 \2/p' | paste -d ' ' - - | paste -sd '|')"
 # "@inheritDoc" in any spelling takes the documentation of the interface.
 expect_eq "inherited docs" "Lists the items.|Lists the values. Returnsarray the values" \
