@@ -64,8 +64,8 @@ cat > objc/Shape.h <<'M'
 @end
 M
 cat > objc/Runner.h <<'M'
-/** Runs things. */
-@interface Runner : NSProxy
+/** Runs things, copied as NSCopying says. */
+@interface Runner : NSProxy <NSCopying>
 /**
  * Runs.
  * @param completion called at the end
@@ -73,6 +73,16 @@ cat > objc/Runner.h <<'M'
 - (void)runWithCompletion:(nullable void (^)(NSError *error, id value))completion;
 /** The handler. */
 - (void (^)(int code))handler;
+@end
+M
+cat > objc/Shape.m <<'M'
+#import "Shape.h"
+@interface Shape ()
+/** The secret. */
+@property (nonatomic) int secret;
+@end
+@implementation Shape
+- (double)area { return 0; }
 @end
 M
 base='OUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nEXTRACT_ALL = YES\n'
@@ -262,6 +272,12 @@ expect_eq "objc status" 0 "$rc"
 # The superclass is the class NSObject, not the protocol of that name.
 expect_eq "class bases" "Inherits NSObject, and <Drawable>." "$(shown out/html/interfaceShape.html '^<p>Inherits')"
 expect_eq "protocol bases" "Inherits <NSObject>." "$(shown out/html/protocolDrawable-p.html '^<p>Inherits')"
+# A class extension in a source file is part of the class, no entity of
+# its own; a protocol known only from a base list links nowhere.
+ls out/html | grep -q '^category' && fail "class extension as a category: $(ls out/html | grep '^category')"
+for f in $(grep -oh 'href="[^"#]*\.html' out/html/*.html | sed 's/href="//' | sort -u); do
+  [ -e "out/html/$f" ] || fail "link to a missing page: $f"
+done
 # A block type is one parameter type, and one result type.
 expect_eq "block parameter" "- (void) runWithCompletion: (nullable void(^)(NSError *error, id value)) completion" \
   "$(grep -A4 'class="memname">- (void) runWithCompletion' out/html/interfaceRunner.html | sed -e 's/<[^>]*>//g' -e 's/&#160;//g' | tr -s ' \n' ' ' | sed -e 's/^ //' -e 's/ $//')"
