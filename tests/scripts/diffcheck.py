@@ -2,7 +2,8 @@
 """Compare the entities lumenta documents with an independent reader.
 
 The reference reader is Python's own ast module for Python and
-universal-ctags for the C family, Tcl, Fortran and VHDL. Every entity the
+universal-ctags for the C family (C, C++, Java, C#, Objective-C, PHP), Tcl,
+Fortran and VHDL. Every entity the
 reference finds is looked up in lumenta's XML output (GENERATE_XML = YES,
 EXTRACT_ALL = YES); the ones the output lacks, names differently, places in
 another scope or documents as another kind are listed, and the match rate is
@@ -12,7 +13,7 @@ and parameter lists were kept.
 Usage:
   diffcheck.py --lang LANG (--binary LUMENTA | --xml DIR) [options] SRC...
 
-  LANG is python, cpp, tcl, fortran or vhdl. SRC are files or folders
+  LANG is python, cpp, java, csharp, objc, php, tcl, fortran or vhdl. SRC are files or folders
   (folders are walked for the language's file endings). With --binary the
   program is run on exactly those files into a temporary folder; with --xml
   an existing XML output folder is read instead.
@@ -43,6 +44,13 @@ on; B is the binary to check, e.g. build/release/lumenta):
   $D --lang fortran --binary $B /work/shared/corpora/fortran-stdlib
   $D --lang vhdl    --binary $B /work/shared/corpora/neorv32
   $D --lang vhdl    --binary $B /usr/lib/ghdl/src
+  $D --lang java    --binary $B /work/shared/corpora/java-commons-lang
+  $D --lang csharp  --binary $B /work/shared/corpora/csharp-humanizer
+  $D --lang php     --binary $B /work/shared/corpora/php-guzzle
+  $D --lang php     --binary $B /work/shared/corpora/php-flysystem
+  $D --lang objc    --binary $B --config 'MACRO_EXPANSION = YES' \
+     --config 'PREDEFINED = <the list the README gives>' \
+     /work/shared/corpora/objc-sdwebimage
 bench/diffcheck_real.sh [BINARY] [KEEP_DIR] runs them all into one table.
 
 A Python name defined several times (overload stubs, a redefinition) is
@@ -59,6 +67,20 @@ without the preprocessor, so entities under a false #if count as misses;
 gives no scope but the output holds the name in a scope of the same file
 (macros around namespaces, some Fortran modules), the entity counts as found
 and is listed among the notes.
+
+Java, C#, Objective-C and PHP: what sits under a false #if (worked out here
+from PREDEFINED, the files' own #defines and those of their quoted
+includes; an unknown name is 0) and what is local to a body (locals,
+anonymous classes, a closure's variables, an enum constant's own methods)
+is not compared. ctags' scopes lack the Java package and the C#
+file-scoped namespace; both are added. Entities ctags misreads are left
+out and counted: names made of availability macros and their arguments
+("NS_UNAVAILABLE", "tvos"), property attributes taken for categories,
+annotations taken for enum constants, and the class line of an
+Objective-C category or extension (the category is compared). A C#
+primary constructor that ctags reads as a method is the class. An
+Objective-C getter defined in the @implementation matches its property;
+methods defined only there are compared too (EXTRACT_LOCAL_METHODS = YES).
 """
 
 import argparse
