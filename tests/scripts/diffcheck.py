@@ -598,9 +598,11 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
             skipped['local to a body'] += 1
             continue
         if lang == 'java' and ('.' in name and kind != 'package'
-                               or kind == 'enumConstant'
-                               and re.search(r'@\s*' + re.escape(name) + r'\b', pattern)):
-            # "Float.toString" and annotations taken for enum constants.
+                               or kind == 'enumConstant' and re.search(
+                                   r'@\s*' + re.escape(name) + r'\b|\([^)]*\b'
+                                   + re.escape(name) + r'\s*\(', source_line(path, line))):
+            # "Float.toString", annotations and calls in a constant's
+            # arguments taken for enum constants.
             skipped['misread by ctags'] += 1
             continue
         if lang == 'csharp' and kind == 'method' and not scope and re.search(
