@@ -113,6 +113,28 @@ expect_eq "php warnings" "$PWD/php/Factory.php:24: Warning: The following parame
   parameter '\$line'
   parameter '\$file'" "$(cat err.txt)"
 
+# --- Objective-C with the README's macro list: the availability and
+# Swift macros after a declaration are no part of it.
+mkdir -p objc2
+cat > objc2/Cache.h <<'M'
+/** A cache. */
+@interface Cache : NSObject
+/** Not made this way. */
+- (instancetype)init NS_UNAVAILABLE;
+/** Makes one. */
++ (instancetype)cacheWithName:(NSString *)name API_AVAILABLE(ios(10.0), tvos(10.0)) NS_SWIFT_NAME(init(name:));
+/** The count. */
+@property (nonatomic, readonly) NSUInteger count API_AVAILABLE(ios(10.0));
+@end
+M
+{ printf "INPUT = objc2\nGENERATE_XML = YES\nGENERATE_HTML = NO\n$base"
+  sed -n '/^    MACRO_EXPANSION = YES$/,/^$/p' "$FIXTURES/../../README.md" | sed 's/^    //'; } > Vezuzida
+grep -q '^PREDEFINED' Vezuzida || fail "no macro list in the README: $(cat Vezuzida)"
+run
+expect_eq "objc macros status" 0 "$rc"
+expect_eq "objc macro members" "cacheWithName: count init" \
+  "$(sed -n 's/.*kind="[a-z]*"><name>\(.*\)<\/name><\/member>.*/\1/p' out/xml/index.xml | sort | tr '\n' ' ' | sed 's/ $//')"
+
 # --- PHP imports and in-body phpDoc
 mkdir -p php2
 cat > php2/G.php <<'P'
