@@ -30,7 +30,16 @@ projects=(
   "fortran-stdlib fortran /work/shared/corpora/fortran-stdlib"
   "neorv32 vhdl /work/shared/corpora/neorv32"
   "ghdl vhdl /usr/lib/ghdl/src"
+  "commons-lang java /work/shared/corpora/java-commons-lang"
+  "humanizer csharp /work/shared/corpora/csharp-humanizer"
+  "guzzle php /work/shared/corpora/php-guzzle"
+  "flysystem php /work/shared/corpora/php-flysystem"
+  "sdwebimage objc /work/shared/corpora/objc-sdwebimage"
 )
+# Objective-C headers need the README's macro list for availability and
+# nullability, and a platform for their #if branches.
+objc_config=(--config 'MACRO_EXPANSION = YES'
+  --config 'PREDEFINED = TARGET_OS_IOS=1 NS_ASSUME_NONNULL_BEGIN= NS_ASSUME_NONNULL_END= "API_AVAILABLE(...)=" "API_UNAVAILABLE(...)=" "API_DEPRECATED(...)=" "API_DEPRECATED_WITH_REPLACEMENT(...)=" "NS_SWIFT_NAME(x)=" "NS_SWIFT_UNAVAILABLE(x)=" NS_DESIGNATED_INITIALIZER= NS_UNAVAILABLE= NS_REFINED_FOR_SWIFT= NS_SWIFT_UI_ACTOR= NS_SWIFT_NONISOLATED= NS_NOESCAPE= NS_ROOT_CLASS= NS_REQUIRES_SUPER=')
 printf '%-16s %-8s %16s %18s %18s\n' project lang "entities" "docstrings" "parameter lists"
 for p in "${projects[@]}"; do
   set -- $p
@@ -39,7 +48,9 @@ for p in "${projects[@]}"; do
     printf '%-16s %-8s %s\n' "$name" "$lang" "missing: $src"
     continue
   fi
-  python3 "$check" --all --lang "$lang" --binary "$binary" "$src" > "$out/$name.txt" 2>&1
+  extra=()
+  [ "$lang" = objc ] && extra=("${objc_config[@]}")
+  python3 "$check" --all --lang "$lang" --binary "$binary" "${extra[@]}" "$src" > "$out/$name.txt" 2>&1
   status=$?
   rate=$(awk '/^overall/ {print $2 "/" $3 " " $4}' "$out/$name.txt")
   docs=$(sed -n 's/^docstrings kept: \([0-9]* \/ [0-9]*\) (\(.*\))$/\1 \2/p' "$out/$name.txt" | sed "s| / |/|")

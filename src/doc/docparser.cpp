@@ -1750,7 +1750,8 @@ static void appendUnresolvedWord(DocNode *parent, QList<DocNode> &children, cons
 {
   QCString linkText = linkToText(SrcLangExt_Unknown, name, TRUE);
   ClassDef *protocol = g_insideHtmlLink ? 0 : getClass(name + "-p");
-  if (protocol)
+  // A protocol known only from a base list (NSCopying) has no page to link to.
+  if (protocol && protocol->isLinkable())
   {
     appendLinkTo(parent, children, linkText, protocol);
   }

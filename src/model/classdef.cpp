@@ -860,8 +860,15 @@ void ClassDef::mergeCategory(ClassDef *category)
   // never end.
   if (!category || category == this) return;
   bool makePrivate = category->isLocal();
-  if (makePrivate && !options().EXTRACT_LOCAL_METHODS) return;
   bool isExtension = category->isExtension();
+  if (makePrivate && !options().EXTRACT_LOCAL_METHODS)
+  {
+    // A class extension in a source file is the class's implementation
+    // detail, not an entity of its own: it is shown through the class, when
+    // local methods are.
+    if (isExtension) category->setArtificial(TRUE);
+    return;
+  }
   category->setCategoryOf(this);
   if (isExtension)
   {

@@ -4,6 +4,7 @@
 
 #include "model/pagedef.h"
 #include "base/growbuf.h"
+#include "base/substitute.h"
 #include "model/resolve.h"
 
 namespace
@@ -94,7 +95,9 @@ void RefList::generatePage()
     doc.addStr(" \\_internalref ");
     doc.addStr(item->name);
     doc.addStr(" \"");
-    doc.addStr(item->title);
+    // The title is read as text of the page: a PHP name's backslashes
+    // ("Acme\Http\Response") would start commands.
+    doc.addStr(substitute(item->title, "\\", "\\\\"));
     doc.addStr("\" ");
     if (!item->args.isEmpty()) doc.addStr(item->args);
     doc.addStr("</dt><dd> ");

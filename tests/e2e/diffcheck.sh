@@ -13,6 +13,10 @@ samples=(
   "tcl $tcllib/struct/queue.tcl $tcllib/struct/disjointset.tcl"
   "fortran $corpora/fortran-stdlib/src/hashmaps/stdlib_hashmap_wrappers.f90 $corpora/lapack-subset/SRC/dgesv.f"
   "vhdl $corpora/neorv32/rtl/core/neorv32_cache.vhd"
+  "java $corpora/java-commons-lang/src/main/java/org/apache/commons/lang3/tuple/Pair.java"
+  "csharp $corpora/csharp-humanizer/src/Humanizer/GrammaticalGender.cs"
+  "objc $corpora/objc-sdwebimage/SDWebImage/Core/SDWebImageManager.h"
+  "php $corpora/php-guzzle/src/Pool.php"
 )
 for s in "${samples[@]}"; do
   set -- $s
@@ -36,6 +40,27 @@ for s in "${samples[@]}"; do
 done
 grep -q '^docstrings kept: [0-9]* / [1-9]' python.txt || fail "no docstring figures: $(cat python.txt)"
 grep -q '^parameter lists kept: ' python.txt || fail "no parameter figures: $(cat python.txt)"
+
+mkdir -p src
+# What sits under a false #if is left out of the comparison, what sits
+# under a true one is compared.
+cat > src/k.h <<'M'
+/** K. */
+@interface K : NSObject
+#if 0
+- (void)gone;
+#endif
+#ifdef USE_MORE
+- (void)more;
+#endif
+/** Kept. */
+- (void)kept;
+@end
+M
+python3 "$check" --lang objc --binary "$LUMENTA" --config 'PREDEFINED = USE_MORE' src/k.h > objc-if.txt 2>&1 \
+  || fail "check on the #if fixture failed: $(cat objc-if.txt)"
+grep -q '^overall  *3  *3 .*100.0%$' objc-if.txt || fail "#if fixture not fully matched: $(cat objc-if.txt)"
+grep -q '^not compared (under a false #if): 1$' objc-if.txt || fail "false #if not left out: $(cat objc-if.txt)"
 
 # Drop one class from a kept output: the check must name it and fall
 # below a full rate.

@@ -1,5 +1,5 @@
 # PHP and Objective-C sources through the C-family front end: namespaced
-# names in prose, array initial values and defaults, warnings that name
+# names in prose, imports, comments in bodies, array initial values and defaults, warnings that name
 # parameters called $file, $line or $version, an Objective-C superclass
 # that shares its name with a protocol, and a brief ending in "etc..".
 
@@ -63,6 +63,28 @@ cat > objc/Shape.h <<'M'
 - (double)area;
 @end
 M
+cat > objc/Runner.h <<'M'
+/** Runs things, copied as NSCopying says. */
+@interface Runner : NSProxy <NSCopying>
+/**
+ * Runs.
+ * @param completion called at the end
+ */
+- (void)runWithCompletion:(nullable void (^)(NSError *error, id value))completion;
+/** The handler. */
+- (void (^)(int code))handler;
+@end
+M
+cat > objc/Shape.m <<'M'
+#import "Shape.h"
+@interface Shape ()
+/** The secret. */
+@property (nonatomic) int secret;
+@end
+@implementation Shape
+- (double)area { return 0; }
+@end
+M
 base='OUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nEXTRACT_ALL = YES\n'
 
 # --- PHP
@@ -91,6 +113,168 @@ expect_eq "php warnings" "$PWD/php/Factory.php:24: Warning: The following parame
   parameter '\$line'
   parameter '\$file'" "$(cat err.txt)"
 
+# --- Objective-C with the README's macro list: the availability and
+# Swift macros after a declaration are no part of it.
+mkdir -p objc2
+cat > objc2/Cache.h <<'M'
+/** A cache. */
+@interface Cache : NSObject
+/** Not made this way. */
+- (instancetype)init NS_UNAVAILABLE;
+/** Makes one. */
++ (instancetype)cacheWithName:(NSString *)name API_AVAILABLE(ios(10.0), tvos(10.0)) NS_SWIFT_NAME(init(name:));
+/** The count. */
+@property (nonatomic, readonly) NSUInteger count API_AVAILABLE(ios(10.0));
+@end
+M
+{ printf "INPUT = objc2\nGENERATE_XML = YES\nGENERATE_HTML = NO\n$base"
+  sed -n '/^    MACRO_EXPANSION = YES$/,/^$/p' "$FIXTURES/../../README.md" | sed 's/^    //'; } > Vezuzida
+grep -q '^PREDEFINED' Vezuzida || fail "no macro list in the README: $(cat Vezuzida)"
+run
+expect_eq "objc macros status" 0 "$rc"
+expect_eq "objc macro members" "cacheWithName: count init" \
+  "$(sed -n 's/.*kind="[a-z]*"><name>\(.*\)<\/name><\/member>.*/\1/p' out/xml/index.xml | sort | tr '\n' ' ' | sed 's/ $//')"
+
+# --- PHP imports and in-body phpDoc
+mkdir -p php2
+cat > php2/G.php <<'P'
+<?php
+namespace App;
+use Psr\Log\LoggerInterface;
+use App\Other\{Helper, Tool as T};
+use function strlen;
+use const PHP_EOL;
+
+/** G. */
+class G
+{
+    use T1, T2 { T1::x insteadof T2; }
+
+    /** Formats. */
+    public function format($x)
+    {
+        /** @var int $y */
+        $y = 1;
+        return $y;
+    }
+
+    /** Makes a G. */
+    public function __construct(/** @var int */ private int $id) {}
+
+    /** Comes last. */
+    public function last() {}
+}
+P
+cat > php2/Sends.php <<'P'
+<?php
+namespace App;
+
+/** Sends requests. */
+trait Sends
+{
+    /** Sends one. */
+    public function send($r) {}
+}
+
+/** Comes after the trait. */
+class After {}
+P
+cat > php2/Level.php <<'P'
+<?php
+namespace App;
+
+/** Levels. */
+enum Level: int
+{
+    /** Debug. */
+    case Debug = 100;
+    case Info;
+
+    /** From a name. */
+    public static function fromName(string $name): self { return self::Debug; }
+
+    /** The names. */
+    public const NAMES = ['a' => 1];
+}
+P
+printf "INPUT = php2\nGENERATE_XML = YES\nGENERATE_HTML = NO\n$base" > Vezuzida
+run
+expect_eq "php imports status" 0 "$rc"
+# An import declares no namespace; only the file's own is listed.
+expect_eq "namespaces" "App" "$(sed -n 's/.*kind="namespace"><name>\(.*\)<\/name>.*/\1/p' out/xml/index.xml)"
+# A comment in a body, or before a parameter, documents no other symbol:
+# every method stays, after the trait adaptation block too.
+# A trait is a class of the members it lends; what follows it stays.
+expect_eq "classes" "App::After App::G App::Sends" \
+  "$(sed -n 's/.*kind="class"><name>\(.*\)<\/name>.*/\1/p' out/xml/index.xml | sort | tr '\n' ' ' | sed 's/ $//')"
+expect_eq "methods" "format __construct last fromName send" \
+  "$(sed -n 's/.*kind="function"><name>\(.*\)<\/name>.*/\1/p' out/xml/index.xml | tr '\n' ' ' | sed 's/ $//')"
+# An enum holds its cases, its methods and its constants; its backing type
+# is no base class.
+level=out/xml/enumApp_1_1Level.xml
+expect_eq "enum members" "Debug Info NAMES fromName" \
+  "$(sed -n 's/.*<member refid.*<name>\(.*\)<\/name><\/member>/\1/p' "$level" | sort | tr '\n' ' ' | sed 's/ $//')"
+grep -q basecompoundref "$level" && fail "backing type as a base: $(grep basecompoundref "$level")"
+expect_eq "case value" "<initializer>= 100</initializer>" "$(grep -o '<initializer>= 100</initializer>' "$level")"
+grep -q "not declared or defined" err.txt && fail "in-body comment documents a symbol: $(cat err.txt)"
+
+# --- PHP 8 declarations: return types, promoted parameters, inherited
+# documentation and the deprecated list of a namespaced class
+mkdir -p php3
+cat > php3/Message.php <<'P'
+<?php
+namespace Acme\Http;
+
+/** Something with values. */
+interface Shape
+{
+    /**
+     * Lists the values.
+     * @return array the values
+     */
+    public function toArray(): array;
+
+    /** Lists the items. */
+    public function toList(): array;
+}
+
+/** A message. @deprecated Use Other instead. */
+class Message implements Shape
+{
+    /** The client. */
+    public Client|\Acme\Client8 $client;
+
+    /** The count. */
+    public ?int $count = null;
+
+    /** Makes one. */
+    public function __construct(private int $code, public readonly ?string $reason = null) {}
+
+    /** @inheritDoc */
+    public function toArray(): array { return []; }
+
+    /** {@inheritdoc} */
+    public function toList(): array { return []; }
+}
+P
+printf "INPUT = php3\nGENERATE_XML = YES\n$base" > Vezuzida
+run
+expect_eq "php 8 status" 0 "$rc"
+[ -s err.txt ] && fail "unexpected php 8 messages: $(head -n 5 err.txt)"
+msg=out/xml/classAcme_1_1Http_1_1Message.xml
+# The return type is the function's type.
+expect_eq "return type" "array Acme\Http\Message::toArray" "$(sed -n 's/.*<definition>\(.*toArray\)<\/definition>/\1/p' "$msg")"
+# A nullable or a union type keeps its "?" and "|"; a promoted parameter
+# is a property too, with its visibility.
+expect_eq "properties" 'public Client|\Acme\Client8 $client|public ?int $count|public ?string $reason|private int $code' \
+  "$(grep -A3 'memberdef kind="variable"' "$msg" | sed -n -e 's/.*prot="\([a-z]*\)".*/\1/p' -e 's/.*<definition>\(.*\) Acme.*::\(.*\)<\/definition>/\1 \2/p' | paste -d ' ' - - | paste -sd '|')"
+# "@inheritDoc" in any spelling takes the documentation of the interface.
+expect_eq "inherited docs" "Lists the items.|Lists the values. Returnsarray the values" \
+  "$(shown out/html/classAcme_1_1Http_1_1Message.html '^<p>Lists the' | sed 's/ *$//' | sort | paste -sd '|')"
+grep -q 'inheritDoc' out/html/classAcme_1_1Http_1_1Message.html && fail "@inheritDoc shown as text"
+# The deprecated list names the whole class.
+expect_eq "deprecated list" 'Class Acme\Http\Message' "$(shown out/html/deprecated.html '^<dt>' | sed 's/ *$//')"
+
 # --- outside PHP an unknown command warns and stays in the text
 printf "INPUT = cpp\n$base" > Vezuzida
 run
@@ -110,6 +294,17 @@ expect_eq "objc status" 0 "$rc"
 # The superclass is the class NSObject, not the protocol of that name.
 expect_eq "class bases" "Inherits NSObject, and <Drawable>." "$(shown out/html/interfaceShape.html '^<p>Inherits')"
 expect_eq "protocol bases" "Inherits <NSObject>." "$(shown out/html/protocolDrawable-p.html '^<p>Inherits')"
+# A class extension in a source file is part of the class, no entity of
+# its own; a protocol known only from a base list links nowhere.
+ls out/html | grep -q '^category' && fail "class extension as a category: $(ls out/html | grep '^category')"
+for f in $(grep -oh 'href="[^"#]*\.html' out/html/*.html | sed 's/href="//' | sort -u); do
+  [ -e "out/html/$f" ] || fail "link to a missing page: $f"
+done
+# A block type is one parameter type, and one result type.
+expect_eq "block parameter" "- (void) runWithCompletion: (nullable void(^)(NSError *error, id value)) completion" \
+  "$(grep -A4 'class="memname">- (void) runWithCompletion' out/html/interfaceRunner.html | sed -e 's/<[^>]*>//g' -e 's/&#160;//g' | tr -s ' \n' ' ' | sed -e 's/^ //' -e 's/ $//')"
+grep -q 'class="memname">- (void (^)(int code)) handler' out/html/interfaceRunner.html ||
+  fail "block result: $(grep -o 'class="memname">[^<]*handler' out/html/interfaceRunner.html)"
 # The brief ends after "etc..": the details do not start with a period.
 expect_eq "brief" "A shape made of lines, arcs, etc.. " \
   "$(shown out/html/interfaceShape.html 'class="textblock"')"

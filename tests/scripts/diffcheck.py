@@ -2,7 +2,8 @@
 """Compare the entities lumenta documents with an independent reader.
 
 The reference reader is Python's own ast module for Python and
-universal-ctags for the C family, Tcl, Fortran and VHDL. Every entity the
+universal-ctags for the C family (C, C++, Java, C#, Objective-C, PHP), Tcl,
+Fortran and VHDL. Every entity the
 reference finds is looked up in lumenta's XML output (GENERATE_XML = YES,
 EXTRACT_ALL = YES); the ones the output lacks, names differently, places in
 another scope or documents as another kind are listed, and the match rate is
@@ -12,7 +13,7 @@ and parameter lists were kept.
 Usage:
   diffcheck.py --lang LANG (--binary LUMENTA | --xml DIR) [options] SRC...
 
-  LANG is python, cpp, tcl, fortran or vhdl. SRC are files or folders
+  LANG is python, cpp, java, csharp, objc, php, tcl, fortran or vhdl. SRC are files or folders
   (folders are walked for the language's file endings). With --binary the
   program is run on exactly those files into a temporary folder; with --xml
   an existing XML output folder is read instead.
@@ -43,6 +44,13 @@ on; B is the binary to check, e.g. build/release/lumenta):
   $D --lang fortran --binary $B /work/shared/corpora/fortran-stdlib
   $D --lang vhdl    --binary $B /work/shared/corpora/neorv32
   $D --lang vhdl    --binary $B /usr/lib/ghdl/src
+  $D --lang java    --binary $B /work/shared/corpora/java-commons-lang
+  $D --lang csharp  --binary $B /work/shared/corpora/csharp-humanizer
+  $D --lang php     --binary $B /work/shared/corpora/php-guzzle
+  $D --lang php     --binary $B /work/shared/corpora/php-flysystem
+  $D --lang objc    --binary $B --config 'MACRO_EXPANSION = YES' \
+     --config 'PREDEFINED = <the list the README gives>' \
+     /work/shared/corpora/objc-sdwebimage
 bench/diffcheck_real.sh [BINARY] [KEEP_DIR] runs them all into one table.
 
 A Python name defined several times (overload stubs, a redefinition) is
@@ -59,6 +67,20 @@ without the preprocessor, so entities under a false #if count as misses;
 gives no scope but the output holds the name in a scope of the same file
 (macros around namespaces, some Fortran modules), the entity counts as found
 and is listed among the notes.
+
+Java, C#, Objective-C and PHP: what sits under a false #if (worked out here
+from PREDEFINED, the files' own #defines and those of their quoted
+includes; an unknown name is 0) and what is local to a body (locals,
+anonymous classes, a closure's variables, an enum constant's own methods)
+is not compared. ctags' scopes lack the Java package and the C#
+file-scoped namespace; both are added. Entities ctags misreads are left
+out and counted: names made of availability macros and their arguments
+("NS_UNAVAILABLE", "tvos"), property attributes taken for categories,
+annotations taken for enum constants, and the class line of an
+Objective-C category or extension (the category is compared). A C#
+primary constructor that ctags reads as a method is the class. An
+Objective-C getter defined in the @implementation matches its property;
+methods defined only there are compared too (EXTRACT_LOCAL_METHODS = YES).
 """
 
 import argparse
@@ -83,6 +105,10 @@ ENDINGS = {
     'fortran': ('.f', '.for', '.f77', '.f90', '.f95', '.f03', '.f08',
                 '.F', '.F90', '.fypp'),
     'vhdl': ('.vhd', '.vhdl'),
+    'java': ('.java',),
+    'csharp': ('.cs',),
+    'objc': ('.h', '.m', '.mm'),
+    'php': ('.php', '.inc'),
 }
 
 # Reference kind -> the output kinds that count as the same entity.
@@ -106,7 +132,31 @@ ACCEPT = {
              'package': {'class', 'namespace'},
              'process': {'function'}, 'component': {'variable', 'function'},
              'signal': {'variable'}, 'port': {'variable'}},
+    # A Java or C# enum is a member enum of its scope or a class of its own.
+    'java': {'package': {'namespace'}, 'class': CLASSLIKE,
+             'interface': CLASSLIKE, 'enum': {'enum', 'class'},
+             'annotation': CLASSLIKE, 'enumConstant': {'enumvalue', 'variable'},
+             'field': {'variable'}, 'method': {'function'}},
+    'csharp': {'namespace': {'namespace'}, 'class': CLASSLIKE,
+               'struct': CLASSLIKE, 'interface': CLASSLIKE,
+               'enum': {'enum', 'class'}, 'enumerator': {'enumvalue', 'variable'},
+               'field': {'variable'}, 'method': {'function'},
+               'property': {'property', 'variable'}, 'event': {'event', 'variable'}},
+    # An implementation is the class it implements; "class" is ctags' kind
+    # of a class method. A method that implements a property's getter is
+    # that property.
+    'objc': {'interface': {'class'}, 'implementation': {'class'},
+             'protocol': {'protocol'}, 'category': {'category'},
+             'method': {'function', 'property'}, 'class': {'function', 'property'},
+             'property': {'property', 'variable'}, 'function': {'function'}},
+    'php': {'namespace': {'namespace'}, 'class': CLASSLIKE,
+            'interface': CLASSLIKE, 'trait': CLASSLIKE | {'trait'},
+            'function': {'function'}, 'define': {'variable'},
+            'variable': {'variable'}},
 }
+# Languages read by the C-family scanner whose reference comes from ctags:
+# their false #if regions are worked out here and left out.
+CFAMILY_NEW = {'java', 'csharp', 'objc', 'php'}
 CASELESS = {'fortran', 'vhdl'}
 VHDL_UNITS = {'entity', 'architecture', 'package'}
 NON_SCOPES = {'file', 'dir', 'page', 'group', 'example'}
@@ -140,6 +190,15 @@ def norm_qual(text, lang):
     if lang == 'fortran':
         q = re.sub(r'\b(?:operator|assignment)\s*\((.*?)\)', r'\1', q,
                    flags=re.I)
+    if lang in ('java', 'csharp'):
+        q = strip_template_args(q)
+    if lang == 'objc':
+        # A category "Class(Name)" is ctags' "Class.Name"; a class
+        # extension "Class()" adds to the class.
+        q = re.sub(r'\(\s*\)', '', q)
+        # A protocol is registered as "Name-p".
+        q = re.sub(r'-p(?=\.|$)', '', q)
+        q = re.sub(r'\(\s*(\w+)\s*\)', r'.\1', q)
     if lang == 'cpp':
         # ctags names a specialisation without its template arguments.
         q = strip_template_args(q)
@@ -274,7 +333,154 @@ CTAGS = {
     'vhdl': (['--languages=VHDL', '--kinds-VHDL=+C'],
              {'entity', 'architecture', 'package', 'process', 'component',
               'signal', 'port'}),
+    'java': (['--languages=Java'],
+             {'package', 'class', 'interface', 'enum', 'annotation',
+              'enumConstant', 'field', 'method'}),
+    'csharp': (['--languages=C#'],
+               {'namespace', 'class', 'struct', 'interface', 'enum',
+                'enumerator', 'field', 'method', 'property', 'event'}),
+    'objc': (['--languages=ObjectiveC', '--langmap=ObjectiveC:.h.m.mm'],
+             {'interface', 'implementation', 'protocol', 'category',
+              'method', 'class', 'property', 'function'}),
+    'php': (['--languages=PHP', '--langmap=PHP:+.inc'],
+            {'namespace', 'class', 'interface', 'trait', 'function',
+             'define', 'variable'}),
 }
+
+
+# ------------------------------------------------- conditional compilation
+
+def predefined_macros(config_lines):
+    """The macros PREDEFINED defines: NAME=VALUE, NAME (as 1), NAME(args)=
+    (a function-like macro, known only by name) and NAME:=VALUE."""
+    import shlex
+    macros = {}
+    for line in config_lines:
+        m = re.match(r'\s*PREDEFINED\s*\+?=\s*(.*)', line)
+        if not m:
+            continue
+        try:
+            words_ = shlex.split(m.group(1))
+        except ValueError:
+            words_ = m.group(1).split()
+        for w in words_:
+            d = re.match(r'([A-Za-z_]\w*)(\([^)]*\))?\s*(:?=(.*))?$', w)
+            if d:
+                macros[d.group(1)] = None if d.group(2) else (
+                    d.group(4) if d.group(3) else '1')
+    return macros
+
+
+def eval_condition(expr, macros):
+    """The truth of a #if expression as a C preprocessor sees it: an
+    unknown name is 0, a name is replaced by its value."""
+    expr = re.sub(r'/\*.*?\*/|//.*', '', expr)
+    expr = re.sub(r'\bdefined\s*\(\s*(\w+)\s*\)|\bdefined\s+(\w+)',
+                  lambda m: ' 1 ' if (m.group(1) or m.group(2)) in macros else ' 0 ',
+                  expr)
+    # __has_include(<x>), __has_feature(x) and other calls: unknown here.
+    for _ in range(3):
+        expr = re.sub(r'\b[A-Za-z_]\w*\s*\([^()]*\)', ' 0 ', expr)
+    for _ in range(8):
+        def value(m):
+            name = m.group(0)
+            v = macros.get(name)
+            return ' (%s) ' % v if v not in (None, '') else ' 0 '
+        new = re.sub(r'\b(?!0[xX])[A-Za-z_]\w*\b', value, expr)
+        if new == expr:
+            break
+        expr = new
+        expr = re.sub(r'\bdefined\s*\(\s*(\w+)\s*\)', ' 0 ', expr)
+    expr = re.sub(r'\b(0[xX][0-9a-fA-F]+|\d+)[uUlL]+\b', r'\1', expr)
+    expr = expr.replace('&&', ' and ').replace('||', ' or ')
+    expr = re.sub(r'!(?!=)', ' not ', expr).replace('/', '//')
+    try:
+        return bool(eval(expr, {'__builtins__': {}}, {}))
+    except Exception:  # noqa: BLE001 - an expression this reader cannot follow
+        return False
+
+
+DIRECTIVE = re.compile(r'^\s*#\s*(\w+)(.*)$')
+INCLUDE = re.compile(r'^\s*#\s*(?:include|import)\s*"([^"]+)"')
+
+
+def logical_lines(path):
+    try:
+        with open(path, encoding='utf-8', errors='replace') as fh:
+            raw = fh.read().split('\n')
+    except OSError:
+        return []
+    out, i = [], 0
+    while i < len(raw):
+        start, text = i + 1, raw[i]
+        while text.endswith('\\') and i + 1 < len(raw):
+            i += 1
+            text = text[:-1] + ' ' + raw[i]
+        out.append((start, text, i + 1))
+        i += 1
+    return out
+
+
+def false_if_lines(files, macros):
+    """Per file, the lines under a false #if, with the macros PREDEFINED
+    sets and those the file and its quoted includes define."""
+    by_base = collections.defaultdict(list)
+    for f in files:
+        by_base[os.path.basename(f)].append(f)
+    result = {}
+
+    def scan(path, defs, seen, dead):
+        seen.add(path)
+        stack = []  # (active, a branch was taken, enclosing active)
+        active = True
+        for start, text, end in logical_lines(path):
+            m = DIRECTIVE.match(text)
+            if m:
+                word, rest = m.group(1), m.group(2)
+                if word in ('if', 'ifdef', 'ifndef'):
+                    if word == 'if':
+                        cond = eval_condition(rest, defs)
+                    else:
+                        cond = (rest.split() or [''])[0] in defs
+                        cond = cond if word == 'ifdef' else not cond
+                    stack.append((active, active and cond, active))
+                    active = active and cond
+                elif word == 'elif' and stack:
+                    _, taken, outer = stack[-1]
+                    cond = outer and not taken and eval_condition(rest, defs)
+                    stack[-1] = (cond, taken or cond, outer)
+                    active = cond
+                elif word == 'else' and stack:
+                    _, taken, outer = stack[-1]
+                    active = outer and not taken
+                    stack[-1] = (active, True, outer)
+                elif word == 'endif' and stack:
+                    active = stack.pop()[2]
+                elif active and word == 'define':
+                    d = re.match(r'\s*([A-Za-z_]\w*)(\()?\s*(.*)', rest)
+                    if d:
+                        defs[d.group(1)] = None if d.group(2) else (d.group(3).strip() or '')
+                elif active and word == 'undef':
+                    defs.pop((rest.split() or [''])[0], None)
+                elif active:
+                    inc = INCLUDE.match(text)
+                    if inc:
+                        name = inc.group(1)
+                        here = os.path.join(os.path.dirname(path), name)
+                        cands = [os.path.realpath(here)] if os.path.isfile(here) else \
+                            by_base.get(os.path.basename(name), [])[:1]
+                        for c in cands:
+                            if c not in seen:
+                                scan(c, defs, seen, None)
+                continue
+            if not active and dead is not None:
+                dead.update(range(start, end + 1))
+
+    for f in files:
+        dead = set()
+        scan(f, dict(macros), set(), dead)
+        result[f] = dead
+    return result
 
 
 def ctags_reference(files, lang, extra, problems, skipped):
@@ -297,6 +503,8 @@ def ctags_reference(files, lang, extra, problems, skipped):
             continue
     # Tcl class names may hold dots ("oo::class.Delegate").
     tcl_classes = {t.get('name') for t in tags if t.get('kind') == 'class'}
+    if lang in CFAMILY_NEW:
+        return cfamily_reference(tags, files, lang, kinds, skipped)
     for tag in tags:
         kind = tag.get('kind')
         if tag.get('_type') != 'tag' or kind not in kinds:
@@ -326,6 +534,124 @@ def ctags_reference(files, lang, extra, problems, skipped):
         full = (scope + '::' + tag['name']) if scope else tag['name']
         out.append(Entity(kind, norm_qual(full, lang),
                           os.path.realpath(tag['path']), tag.get('line', 0)))
+    return out
+
+
+CONFIG_LINES = []
+C_TYPE_WORDS = {'void', 'int', 'char', 'short', 'long', 'float', 'double',
+                'unsigned', 'signed', 'BOOL', 'id', 'const'}
+
+
+def file_text(path, cache={}):
+    if path not in cache:
+        try:
+            with open(path, encoding='utf-8', errors='replace') as fh:
+                cache[path] = fh.read()
+        except OSError:
+            cache[path] = ''
+    return cache[path]
+
+
+def source_line(path, line):
+    # ctags cuts its patterns short: the line itself.
+    lines = file_text(path).split('\n')
+    return lines[line - 1] if 0 < line <= len(lines) else ''
+
+
+def cfamily_reference(tags, files, lang, kinds, skipped):
+    """The reference entities of Java, C#, Objective-C and PHP, with what
+    ctags misreads set right or left out, and without what sits under a
+    false #if or in a function body."""
+    dead = false_if_lines(files, predefined_macros(CONFIG_LINES)) \
+        if lang in ('objc', 'csharp') else {}
+    # Java scopes lack the package, C# ones a file-scoped namespace.
+    outer = {}
+    for f in files:
+        if lang == 'java':
+            m = re.search(r'^\s*package\s+([\w.]+)\s*;', file_text(f), re.M)
+        elif lang == 'csharp':
+            m = re.search(r'^\s*namespace\s+([\w.]+)\s*;', file_text(f), re.M)
+        else:
+            m = None
+        if m:
+            outer[f] = m.group(1)
+    out = []
+    for f, ns in outer.items():
+        if lang == 'csharp':
+            # ctags does not see a file-scoped namespace at all.
+            line = file_text(f)[:file_text(f).find('namespace ' + ns)].count('\n') + 1
+            out.append(Entity('namespace', norm_qual(ns, lang), f, line))
+    for tag in tags:
+        kind = tag.get('kind')
+        if tag.get('_type') != 'tag' or kind not in kinds:
+            continue
+        path = os.path.realpath(tag['path'])
+        name, scope = tag['name'], tag.get('scope', '')
+        pattern = tag.get('pattern', '')
+        line = tag.get('line', 0)
+        if line in dead.get(path, ()):
+            skipped['under a false #if'] += 1
+            continue
+        if tag.get('scopeKind') in ('method', 'function', 'enumConstant'):
+            # Members of a body: locals, anonymous classes, the methods of
+            # an enum constant's own body.
+            skipped['local to a body'] += 1
+            continue
+        if lang == 'java' and ('.' in name and kind != 'package'
+                               or kind == 'enumConstant' and re.search(
+                                   r'@\s*' + re.escape(name) + r'\b|\([^)]*\b'
+                                   + re.escape(name) + r'\s*\(', source_line(path, line))):
+            # "Float.toString", annotations and calls in a constant's
+            # arguments taken for enum constants.
+            skipped['misread by ctags'] += 1
+            continue
+        if lang == 'csharp' and kind == 'method' and not scope and re.search(
+                r'\b(class|struct|record|interface)\s+' + re.escape(name) + r'\b', pattern):
+            # A primary constructor read as a method: the type itself.
+            kind = 'struct' if re.search(r'\bstruct\b', pattern) else 'class'
+        if lang == 'objc':
+            head = re.search(r'@(interface|implementation)\s+(\w+)\s*\(\s*(\w*)\s*\)', pattern)
+            if kind == 'category' and not (head and head.group(3) == name):
+                # Property attributes and macros taken for categories.
+                skipped['misread by ctags'] += 1
+                continue
+            if re.match(r'[A-Z][A-Z0-9]*_[A-Z0-9_]*$|endif$', name):
+                # A macro after a declaration ("- init NS_UNAVAILABLE;")
+                # or a directive taken for its name.
+                skipped['misread by ctags'] += 1
+                continue
+            if kind in ('property', 'method', 'class') and (
+                    name in C_TYPE_WORDS or re.search(
+                        r'\b[A-Z][A-Z0-9_]*\((?:[^()]|\([^()]*\))*\b'
+                        + re.escape(name) + r'\b', source_line(path, line))):
+                # A word of an availability macro's arguments or a block
+                # property's result type.
+                skipped['misread by ctags'] += 1
+                continue
+            if kind in ('interface', 'implementation', 'protocol'):
+                # Objective-C containers are never nested; a scope is left
+                # over from the declaration before.
+                scope = ''
+            if kind in ('interface', 'implementation') and head:
+                # The class named by a category or an extension is not
+                # declared there.
+                skipped['class line of a category or extension'] += 1
+                continue
+        if lang == 'php':
+            name = name.lstrip('$')
+            if kind == 'variable' and not re.search(
+                    r'(^|[(,])\s*((public|protected|private|var|static|readonly)\s+)+'
+                    r'([?\w\\|]+\s*)?&?\$' + re.escape(name) + r'\b',
+                    source_line(path, line)):
+                # A variable of a closure's body taken for a property.
+                skipped['local to a body'] += 1
+                continue
+        if kind not in ('package', 'namespace') and path in outer:
+            ns = outer[path]
+            scope = ns + ('.' + scope if scope else '') if not (
+                scope == ns or scope.startswith(ns + '.')) else scope
+        full = (scope + '::' + name) if scope else name
+        out.append(Entity(kind, norm_qual(full, lang), path, line))
     return out
 
 
@@ -390,14 +716,26 @@ def read_output(xmldir, lang):
                                    doc))
             for mdef in cdef.iter('memberdef'):
                 name = norm_qual(mdef.findtext('name') or '', lang)
+                if lang == 'php':
+                    name = name.lstrip('$')
                 qual = name if ckind in NON_SCOPES else cname + SEP + name
                 mloc = mdef.find('location')
                 mdoc = text_of(mdef.find('briefdescription')) + ' ' + \
                     text_of(mdef.find('detaileddescription'))
-                ents.append(Entity(mdef.get('kind'), qual,
-                                   mloc.get('file') if mloc is not None else '',
-                                   int(mloc.get('line') or 0) if mloc is not None else 0,
-                                   mdoc, output_params(mdef)))
+                mfile = mloc.get('file') if mloc is not None else ''
+                mline = int(mloc.get('line') or 0) if mloc is not None else 0
+                quals = [qual]
+                if lang == 'objc' and ckind == 'category':
+                    # ctags scopes a category's members by its class.
+                    quals.append(cname.split(SEP)[0] + SEP + name)
+                for q in quals:
+                    ents.append(Entity(mdef.get('kind'), q, mfile, mline,
+                                       mdoc, output_params(mdef)))
+                if lang in CFAMILY_NEW and mdef.get('kind') == 'enum':
+                    # An enum's values are scoped by the enum, as ctags has them.
+                    for ev in mdef.findall('enumvalue'):
+                        ents.append(Entity('enumvalue', qual + SEP + norm_qual(
+                            ev.findtext('name') or '', lang), mfile, mline))
     return ents
 
 
@@ -415,6 +753,9 @@ def run_lumenta(binary, files, lang, outdir, timeout, extra):
         cfg += ['OPTIMIZE_FOR_FORTRAN = YES', 'EXTENSION_MAPPING = fypp=fortran']
     if lang == 'vhdl':
         cfg += ['OPTIMIZE_OUTPUT_VHDL = YES']
+    if lang == 'objc':
+        # Methods defined only in an @implementation are entities too.
+        cfg += ['EXTRACT_LOCAL_METHODS = YES']
     cfg += list(extra)
     cfg += ['INPUT += "%s"' % f for f in files]
     cfgpath = os.path.join(outdir, 'Lumentafile')
@@ -567,6 +908,7 @@ def main():
     global SEP
     SEP = '::' if args.lang == 'tcl' else '.'
 
+    CONFIG_LINES.extend(args.config)
     files = collect_sources(args.sources, args.lang)
     if not files:
         sys.exit('diffcheck: no %s sources under %s' % (args.lang, ' '.join(args.sources)))

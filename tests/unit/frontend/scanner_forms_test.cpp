@@ -194,12 +194,19 @@ TEST_F(ScannerFormsTest, ScopesAndUsingForms)
        {},
        "USINGDECL name=\"System\" type=\"\" args=\"\"\n"
        "USINGDIR name=\"System\" type=\"\" args=\"\"\n"},
+      // An import names one class: no using directive, which would make
+      // up a namespace of that name.
       {"PHP use clauses",
        "a.php",
        "<?php\nuse A\\B\\C as D, E\\F;\n",
        {},
-       "USINGDECL name=\"E::F\" type=\"\" args=\"\"\n"
-       "USINGDIR name=\"E::F\" type=\"\" args=\"\"\n"},
+       "USINGDECL name=\"E::F\" type=\"\" args=\"\"\n"},
+      {"PHP group, function and constant imports",
+       "a.php",
+       "<?php\nuse App\\{G, H as I};\nuse function strlen;\nuse const X\\Y;\nuse K;\n",
+       {},
+       "USINGDECL name=\"App::G\" type=\"\" args=\"\"\n"
+       "USINGDECL name=\"K\" type=\"\" args=\"\"\n"},
       {"a PHP namespace holds the rest of the file",
        "a.php",
        "<?php\nnamespace N\\M;\nfunction f() {}\n",
