@@ -275,6 +275,9 @@ void writeDeclarationLine(MemberDef *mdef, OutputList &ol, const QCString &cfnam
     {
       bool isRecord = largs.left(6) == "record";
       bool isUnits = !isRecord && largs.left(5) == "units";
+      // A protected type lists its methods below its line, as units do.
+      bool isProtected = !isRecord && !isUnits && largs.left(9) == "protected";
+      if (isProtected) largs = largs.mid(9);
       ol.startBold();
       if (isRecord)
       {
@@ -298,8 +301,8 @@ void writeDeclarationLine(MemberDef *mdef, OutputList &ol, const QCString &cfnam
       ol.insertMemberAlign(false);
       ol.startBold();
       if (!isRecord) VhdlDocGen::formatString(ltype, ol, mdef);
-      if (isUnits) ol.lineBreak(0);
-      if (isRecord || isUnits) VhdlDocGen::writeRecorUnit(largs, ol, mdef);
+      if (isUnits || (isProtected && !largs.isEmpty())) ol.lineBreak(0);
+      if (isRecord || isUnits || isProtected) VhdlDocGen::writeRecorUnit(largs, ol, mdef);
       ol.endBold();
       break;
     }
@@ -1236,7 +1239,7 @@ bool VhdlDocGen::writeVHDLTypeDocumentation(const MemberDef *mdef, const Definit
   QCString largs = mdef->argsString();
   bool c = largs == "context";
   bool brec = !c && largs.stripPrefix("record");
-  bool unit = !c && !brec && largs.stripPrefix("units");
+  bool unit = !c && !brec && (largs.stripPrefix("units") || (largs.stripPrefix("protected") && !largs.isEmpty()));
   if (!brec && !c) formatString(mdef->typeString(), ol, mdef);
   if (brec || unit || c)
   {

@@ -879,7 +879,8 @@ package_rest : package_generic decls t_END package_end t_Semicolon
              ;
 package_end : %empty | t_PACKAGE id_opt | t_Identifier ;
 package_generic : %empty
-                | t_GENERIC { st().parse_sec = 1; } interf_list semi_opt { st().parse_sec = 0; } generic_map_opt
+                | t_GENERIC { st().parse_sec = 1; st().currP = VhdlDocGen::GENERIC; } interf_list semi_opt
+                    { st().parse_sec = 0; st().currP = 0; } generic_map_opt
                 ;
 semi_opt : %empty | t_Semicolon ;
 generic_map_opt : %empty | t_GENERIC t_MAP assoc_list semi_opt ;
@@ -1065,6 +1066,9 @@ type_decl : t_TYPE t_Identifier t_IS type_def t_Semicolon
                 addVhdlType($2.qstr, getParsedLine(t_TYPE), Entry::VARIABLE_SEC, VhdlDocGen::TYPE, "", " is " + $4.qstr, Public);
                 $$.qstr = "type " + $2.qstr + " is " + $4.qstr + ";";
               }
+          | t_TYPE t_Identifier t_IS t_PROTECTED { openProtectedType($2.qstr, getParsedLine(t_TYPE)); }
+              protected_def t_Semicolon
+              { $$.qstr = "type " + $2.qstr + " is protected;"; }
           | t_TYPE t_Identifier t_Semicolon
               {
                 addVhdlType($2.qstr, getParsedLine(t_TYPE), Entry::VARIABLE_SEC, VhdlDocGen::TYPE, "", "", Public);
@@ -1099,11 +1103,12 @@ type_def : lparen enum_literals t_RightParen { $$.qstr = "( " + $2.qstr + " )"; 
              }
          | t_ACCESS subtype_indication { $$.qstr = "access " + $2.qstr; }
          | t_FILE t_OF mark { $$.qstr = "file of " + $3.qstr; }
-         | t_PROTECTED decls t_END t_PROTECTED id_opt { $$.qstr.resize(0); }
-         | t_PROTECTED error t_END t_PROTECTED id_opt { $$.qstr.resize(0); }
-         | t_PROTECTED t_BODY decls t_END t_PROTECTED t_BODY id_opt { $$.qstr.resize(0); }
-         | t_PROTECTED t_BODY error t_END t_PROTECTED t_BODY id_opt { $$.qstr.resize(0); }
          ;
+protected_def : decls t_END t_PROTECTED id_opt { closeProtectedType(false); }
+              | error t_END t_PROTECTED id_opt { closeProtectedType(false); }
+              | t_BODY decls t_END t_PROTECTED t_BODY id_opt { closeProtectedType(true); }
+              | t_BODY error t_END t_PROTECTED t_BODY id_opt { closeProtectedType(true); }
+              ;
 enum_literals : enum_literal { $$.qstr = firstOfList($1.qstr); }
               | enum_literals t_Comma enum_literal { $$.qstr = $1.qstr + " ," + $3.qstr; }
               ;
@@ -1539,6 +1544,7 @@ namespace vhdlScanYY
 int yylex(parser::semantic_type *value)
 {
     int token = ::vhdlScanYYlex();
+    vhdlNoteToken(token);
     value->qstr = getVhdlCont()->qstr;
     return token;
 }
