@@ -563,19 +563,21 @@ void VhdlDocGen::writeFunctionProto(OutputList &ol, const ArgumentList *al, cons
     first = false;
     QCString att = arg->defval;
     bool gen = att.left(4) == "gen!";
+    // The formatter drops a word's trailing blank: each is written apart,
+    // or the class word runs into the name.
     if (gen)
     {
       att = att.mid(4);
-      formatString("generic ", ol, mdef);
+      formatString("generic", ol, mdef);
+      ol.docify(" ");
     }
     if (!att.isEmpty())
     {
-      const QCString *str = findKeyWord(att);
-      att += " ";
-      if (str)
+      if (findKeyWord(att))
         formatString(att, ol, mdef);
       else
         startFonts(att, "vhdlchar", ol);
+      ol.docify(" ");
     }
     startFonts(arg->name + ": ", "vhdlchar", ol);
     startFonts("in ", "stringliteral", ol);
@@ -669,7 +671,11 @@ bool VhdlDocGen::writeFuncProcDocu(const MemberDef *md, OutputList &ol, const Ar
   {
     ol.startParameterType(first, "");
     bool gen = arg->defval.left(4) == "gen!";
-    if (gen) writeFormatString("generic ", ol, md);
+    if (gen)
+    {
+      writeFormatString("generic", ol, md);
+      ol.docify(" ");
+    }
     QCString cls = gen ? arg->defval.mid(4) : arg->defval;
     if (proc || !cls.isEmpty())
     {
@@ -679,6 +685,7 @@ bool VhdlDocGen::writeFuncProcDocu(const MemberDef *md, OutputList &ol, const Ar
     ol.endParameterType();
     ol.startParameterName(true);
     writeFormatString(arg->name, ol, md);
+    if (proc || isVhdlFunction(md)) ol.docify(" ");
     if (proc)
       startFonts(arg->attrib, "stringliteral", ol);
     else if (isVhdlFunction(md))

@@ -693,6 +693,12 @@ expr : primary { $$.qstr = $1.qstr; }
      | t_Minus expr %prec MAX_PRECEDENCE { $$.qstr = "-" + $2.qstr; }
      | t_ABS expr %prec MAX_PRECEDENCE { $$.qstr = "abs " + $2.qstr; }
      | t_NOT expr %prec MAX_PRECEDENCE { $$.qstr = "not " + $2.qstr; }
+     | t_AND expr %prec MAX_PRECEDENCE { $$.qstr = "and " + $2.qstr; }
+     | t_OR expr %prec MAX_PRECEDENCE { $$.qstr = "or " + $2.qstr; }
+     | t_NAND expr %prec MAX_PRECEDENCE { $$.qstr = "nand " + $2.qstr; }
+     | t_NOR expr %prec MAX_PRECEDENCE { $$.qstr = "nor " + $2.qstr; }
+     | t_XOR expr %prec MAX_PRECEDENCE { $$.qstr = "xor " + $2.qstr; }
+     | t_XNOR expr %prec MAX_PRECEDENCE { $$.qstr = "xnor " + $2.qstr; }
      ;
 
 primary : name { $$.qstr = $1.qstr; }
@@ -1392,7 +1398,8 @@ gen_push : %empty { pushLabel(lst().genLabels, g_label); } ;
 gen_param : t_Identifier | t_Identifier t_Colon t_Identifier ;
 /* the condition, or an alternative label and the condition */
 gen_cond : expr | t_Identifier t_Colon expr ;
-gen_range : expr direction expr { $$.qstr = $1.qstr + $2.qstr + $3.qstr; } | expr { $$.qstr = $1.qstr; } ;
+gen_range : expr direction expr { $$.qstr = $1.qstr + $2.qstr + $3.qstr; } | expr { $$.qstr = $1.qstr; }
+          | name range_constraint { $$.qstr = $1.qstr + " " + $2.qstr; } ;
 gen_body : conc_stats | decls_nonempty t_BEGIN conc_stats | t_BEGIN conc_stats ;
 decls_nonempty : decl_item | decls_nonempty decl_item ;
 gen_elsifs : %empty | gen_elsifs t_ELSIF gen_cond t_GENERATE gen_body ;
@@ -1551,7 +1558,12 @@ int yylex(parser::semantic_type *value)
 
 void parser::error(const std::string &)
 {
-    // Errors are recovered from silently.
+    // The grammar recovers at a few fixed points; what it skips to reach
+    // one is not documented, and the user is told where that began.
+    // A body read again for its flow chart was reported with its file.
+    if (getVhdlCont()->fileName.isEmpty()) return;
+    warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr,
+         "syntax error; the text from here to the end of the construct is not documented");
 }
 } // namespace vhdlScanYY
 
