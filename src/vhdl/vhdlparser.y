@@ -1360,7 +1360,7 @@ sel_waves : waveform t_WHEN choices | sel_waves t_Comma waveform t_WHEN choices 
 report_opt : %empty { $$.qstr.resize(0); } | t_REPORT expr { $$.qstr = " report " + $2.qstr; } ;
 severity_opt : %empty { $$.qstr.resize(0); } | t_SEVERITY expr { $$.qstr = " severity " + $2.qstr; } ;
 
-block_stat : t_BLOCK { pushLabel(lst().genLabels, g_label); }
+block_stat : t_BLOCK { pushLabel(lst().genLabels, g_label); g_label.resize(0); }
              block_guard block_header decls t_BEGIN conc_stats t_END t_BLOCK id_opt t_Semicolon
                { lst().genLabels = popLabel(lst().genLabels); }
            ;
@@ -1393,7 +1393,9 @@ generate_stat : t_FOR gen_push gen_param t_IN gen_range t_GENERATE gen_body t_EN
               | t_CASE expr t_GENERATE error t_END t_GENERATE id_opt t_Semicolon
               ;
 gen_label : %empty | t_Identifier t_Colon ;
-gen_push : %empty { pushLabel(lst().genLabels, g_label); } ;
+/* The label is the generate's: a process inside without one of its own is
+   numbered, not named after it. */
+gen_push : %empty { pushLabel(lst().genLabels, g_label); g_label.resize(0); } ;
 /* the parameter, or an alternative label and the parameter */
 gen_param : t_Identifier | t_Identifier t_Colon t_Identifier ;
 /* the condition, or an alternative label and the condition */

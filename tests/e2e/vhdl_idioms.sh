@@ -48,6 +48,10 @@ reg variable cnt_ctx | Everything. |
 reg variable d | |
 MEMBERS
 [ -z "$missing" ] || fail "members:$missing"
+# Processes without a label inside a labelled generate are numbered, each
+# under a name of its own.
+procs=$(grep -F 'top::struct function ' members.txt | cut -d' ' -f3 | sort -u | tr '\n' ' ')
+case "$procs" in PROCESS_[0-9]*' 'PROCESS_[0-9]*' ') ;; *) fail "the processes of the generate: $procs" ;; esac
 # The titles of the record's element texts are the elements' names.
 grep -qF '<simplesect kind="par"><title>b, c</title><para>field b, on the line before</para></simplesect>' \
   out/xml/classrec__pkg.xml || fail "the record element's title"
