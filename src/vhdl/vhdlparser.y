@@ -52,6 +52,13 @@ QCString g_contextTexts; // clause texts of the context declaration read
 int g_contextLine = 0;
 int g_savedParseSec = 0;
 
+// Parentheses left open where a design unit begins: a list that lacks its
+// ")" took the end of its unit with it. The lists and the unit are closed
+// before the next unit, so that it is read.
+int g_parenDepth = 0;
+int g_prevToken = 0;
+std::vector<int> g_closingTokens; // returned before the next token, last first
+
 VhdlGrammarState &st() { return vhdlGrammarState(); }
 Entry *cur() { return getCurrentVhdlEntry(); }
 int identLine() { return getVhdlCont()->iLine; }
@@ -1550,9 +1557,40 @@ iteration : %empty { lst().lab = takeSeqLabel(); loopHead(FlowChart::FLOW_LOOP, 
 
 namespace vhdlScanYY
 {
+// A unit begins after a ";" with entity, architecture or configuration;
+// these words stand after a ";" nowhere else.
+static bool beginsUnit(int token, int prev)
+{
+    return prev == t_Semicolon && (token == t_ENTITY || token == t_ARCHITECTURE || token == t_CONFIGURATION);
+}
+
+static int nextToken()
+{
+    if (!g_closingTokens.empty())
+    {
+        int token = g_closingTokens.back();
+        g_closingTokens.pop_back();
+        return token;
+    }
+    int token = ::vhdlScanYYlex();
+    if (token == t_LeftParen) g_parenDepth++;
+    if (token == t_RightParen && g_parenDepth > 0) g_parenDepth--;
+    if (g_parenDepth > 0 && beginsUnit(token, g_prevToken))
+    {
+        // Returned in this order: ")" for each open list, "; end ;", and
+        // the word that begins the unit.
+        g_closingTokens = {token, t_Semicolon, t_END, t_Semicolon};
+        g_closingTokens.insert(g_closingTokens.end(), (size_t)g_parenDepth, t_RightParen);
+        g_parenDepth = 0;
+        return nextToken();
+    }
+    return token;
+}
+
 int yylex(parser::semantic_type *value)
 {
-    int token = ::vhdlScanYYlex();
+    int token = nextToken();
+    g_prevToken = token;
     vhdlNoteToken(token);
     value->qstr = getVhdlCont()->qstr;
     return token;
@@ -1577,6 +1615,9 @@ void vhdlParse()
     g_outerBody = 0;
     g_label.resize(0);
     g_seqLabel.resize(0);
+    g_parenDepth = 0;
+    g_prevToken = 0;
+    g_closingTokens.clear();
     vhdlScanYY::parser parser;
     parser.parse();
     if (g_depthExceeded)

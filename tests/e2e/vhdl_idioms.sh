@@ -98,11 +98,15 @@ expect_eq "status without QUIET" 0 "$rc"
 grep -B1 -F 'Info: Elaborating entity reg for hierarchy' err.txt > bound.txt || fail "the bound instance not reported"
 if grep -qx '' bound.txt; then fail "an empty line before the report: $(cat -A bound.txt)"; fi
 
-# A port list without its ")" is reported where it begins to be skipped.
+# A port list without its ")" is reported where it begins to be skipped;
+# the unit after it is read whole.
 mkdir -p bad
 printf -- '--! First.\nentity first is\n  port (a : in bit;\n        b : out bit;\nend entity first;\n--! Second.\nentity second is\n  port (c : in bit);\nend entity second;\n' > bad/two.vhd
-printf 'INPUT = bad\nOUTPUT_DIRECTORY = out_bad\nGENERATE_LATEX = NO\nQUIET = YES\n' > Vbad
+printf 'INPUT = bad\nOUTPUT_DIRECTORY = out_bad\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nQUIET = YES\n' > Vbad
 run Vbad
 expect_eq "status with a syntax error" 0 "$rc"
 grep -qxF "$PWD/bad/two.vhd:5: Warning: syntax error; the text from here to the end of the construct is not documented" err.txt ||
   fail "the syntax error's warning: $(cat err.txt)"
+[ -f out_bad/xml/classsecond.xml ] || fail "the entity after the broken port list: $(ls out_bad/xml)"
+grep -A1 '<briefdescription>' out_bad/xml/classsecond.xml | grep -qF 'Second.' || fail "the second entity's brief"
+grep -qF '<name>c</name>' out_bad/xml/classsecond.xml || fail "the second entity's port"
