@@ -173,7 +173,9 @@ void writeDirTreeNode(OutputList &ol, DirDef *dd, int level, FTVHelp *ftv, bool 
   bool isDir = dd->subDirs().count() > 0 || hasFiles;
   if (addToIndex)
   {
-    Lumenta::indexList->addContentsItem(isDir, dd->shortName(), dd->getReference(), dd->getOutputFileBase(), 0, TRUE,
+    // The tree nests each folder in its parent: it is named as the
+    // breadcrumb names it, never by a path from outside the project.
+    Lumenta::indexList->addContentsItem(isDir, dd->displayName(), dd->getReference(), dd->getOutputFileBase(), 0, TRUE,
                                         TRUE, 0);
     Lumenta::indexList->incContentsDepth();
   }

@@ -603,6 +603,23 @@ bool takesParameterList(MemberDef *md)
   return TRUE;
 }
 
+// A VHDL subprogram's argument text holds its parameter names only: the
+// label of an overload shows its parameters with their types instead.
+static QCString vhdlParameterText(MemberDef *md)
+{
+  QCString text = "(";
+  if (const ArgumentList *al = md->argumentList())
+  {
+    ArgumentListIterator ali(*al);
+    for (Argument *a; (a = ali.current()); ++ali)
+    {
+      if (text.length() > 1) text += "; ";
+      text += a->name + " : " + a->type.stripWhiteSpace();
+    }
+  }
+  return text + ")";
+}
+
 QCString groupLinkText(Definition *d, Definition *prevScope, Definition *nextScope)
 {
   Definition *scope = d->getOuterScope();
@@ -613,7 +630,7 @@ QCString groupLinkText(Definition *d, Definition *prevScope, Definition *nextSco
     bool overloaded = isFunctionLike(d) && ((prevScope && scope == prevScope) || scope == nextScope);
     prefix = xmlJs(md->localName());
     if (overloaded)
-      prefix += xmlJs(md->argsString());
+      prefix += xmlJs(md->getLanguage() == SrcLangExt_VHDL ? vhdlParameterText(md) : QCString(md->argsString()));
     else if (takesParameterList(md))
       prefix += "()";
   }

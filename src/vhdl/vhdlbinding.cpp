@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "config/options.h"
 #include "model/classdef.h"
 #include "model/entry.h"
 #include "model/filedef.h"
@@ -391,7 +392,8 @@ void VhdlDocGen::addInstance(ClassDef *classEntity, ClassDef *ar, ClassDef *cd, 
   }
   info += " for hierarchy " + hierarchy;
   QCString file = fd ? fd->fileName() : QCString();
-  fprintf(stderr, "\n[%s:%d:%s]\n", file.data() ? file.data() : "", cur->startLine, info.data());
+  // A progress note, one line each: QUIET silences it like the others.
+  if (!options().QUIET) fprintf(stderr, "[%s:%d:%s]\n", file.data() ? file.data() : "", cur->startLine, info.data());
   g_instanceMembers.push_back(md);
   ar->insertMember(md);
 }

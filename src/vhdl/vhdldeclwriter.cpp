@@ -275,6 +275,9 @@ void writeDeclarationLine(MemberDef *mdef, OutputList &ol, const QCString &cfnam
     {
       bool isRecord = largs.left(6) == "record";
       bool isUnits = !isRecord && largs.left(5) == "units";
+      // A protected type lists its methods below its line, as units do.
+      bool isProtected = !isRecord && !isUnits && largs.left(9) == "protected";
+      if (isProtected) largs = largs.mid(9);
       ol.startBold();
       if (isRecord)
       {
@@ -298,8 +301,8 @@ void writeDeclarationLine(MemberDef *mdef, OutputList &ol, const QCString &cfnam
       ol.insertMemberAlign(false);
       ol.startBold();
       if (!isRecord) VhdlDocGen::formatString(ltype, ol, mdef);
-      if (isUnits) ol.lineBreak(0);
-      if (isRecord || isUnits) VhdlDocGen::writeRecorUnit(largs, ol, mdef);
+      if (isUnits || (isProtected && !largs.isEmpty())) ol.lineBreak(0);
+      if (isRecord || isUnits || isProtected) VhdlDocGen::writeRecorUnit(largs, ol, mdef);
       ol.endBold();
       break;
     }
@@ -560,19 +563,21 @@ void VhdlDocGen::writeFunctionProto(OutputList &ol, const ArgumentList *al, cons
     first = false;
     QCString att = arg->defval;
     bool gen = att.left(4) == "gen!";
+    // The formatter drops a word's trailing blank: each is written apart,
+    // or the class word runs into the name.
     if (gen)
     {
       att = att.mid(4);
-      formatString("generic ", ol, mdef);
+      formatString("generic", ol, mdef);
+      ol.docify(" ");
     }
     if (!att.isEmpty())
     {
-      const QCString *str = findKeyWord(att);
-      att += " ";
-      if (str)
+      if (findKeyWord(att))
         formatString(att, ol, mdef);
       else
         startFonts(att, "vhdlchar", ol);
+      ol.docify(" ");
     }
     startFonts(arg->name + ": ", "vhdlchar", ol);
     startFonts("in ", "stringliteral", ol);
@@ -666,7 +671,11 @@ bool VhdlDocGen::writeFuncProcDocu(const MemberDef *md, OutputList &ol, const Ar
   {
     ol.startParameterType(first, "");
     bool gen = arg->defval.left(4) == "gen!";
-    if (gen) writeFormatString("generic ", ol, md);
+    if (gen)
+    {
+      writeFormatString("generic", ol, md);
+      ol.docify(" ");
+    }
     QCString cls = gen ? arg->defval.mid(4) : arg->defval;
     if (proc || !cls.isEmpty())
     {
@@ -676,6 +685,7 @@ bool VhdlDocGen::writeFuncProcDocu(const MemberDef *md, OutputList &ol, const Ar
     ol.endParameterType();
     ol.startParameterName(true);
     writeFormatString(arg->name, ol, md);
+    if (proc || isVhdlFunction(md)) ol.docify(" ");
     if (proc)
       startFonts(arg->attrib, "stringliteral", ol);
     else if (isVhdlFunction(md))
@@ -1236,7 +1246,7 @@ bool VhdlDocGen::writeVHDLTypeDocumentation(const MemberDef *mdef, const Definit
   QCString largs = mdef->argsString();
   bool c = largs == "context";
   bool brec = !c && largs.stripPrefix("record");
-  bool unit = !c && !brec && largs.stripPrefix("units");
+  bool unit = !c && !brec && (largs.stripPrefix("units") || (largs.stripPrefix("protected") && !largs.isEmpty()));
   if (!brec && !c) formatString(mdef->typeString(), ol, mdef);
   if (brec || unit || c)
   {

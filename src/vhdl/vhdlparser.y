@@ -52,6 +52,13 @@ QCString g_contextTexts; // clause texts of the context declaration read
 int g_contextLine = 0;
 int g_savedParseSec = 0;
 
+// Parentheses left open where a design unit begins: a list that lacks its
+// ")" took the end of its unit with it. The lists and the unit are closed
+// before the next unit, so that it is read.
+int g_parenDepth = 0;
+int g_prevToken = 0;
+std::vector<int> g_closingTokens; // returned before the next token, last first
+
 VhdlGrammarState &st() { return vhdlGrammarState(); }
 Entry *cur() { return getCurrentVhdlEntry(); }
 int identLine() { return getVhdlCont()->iLine; }
@@ -693,6 +700,12 @@ expr : primary { $$.qstr = $1.qstr; }
      | t_Minus expr %prec MAX_PRECEDENCE { $$.qstr = "-" + $2.qstr; }
      | t_ABS expr %prec MAX_PRECEDENCE { $$.qstr = "abs " + $2.qstr; }
      | t_NOT expr %prec MAX_PRECEDENCE { $$.qstr = "not " + $2.qstr; }
+     | t_AND expr %prec MAX_PRECEDENCE { $$.qstr = "and " + $2.qstr; }
+     | t_OR expr %prec MAX_PRECEDENCE { $$.qstr = "or " + $2.qstr; }
+     | t_NAND expr %prec MAX_PRECEDENCE { $$.qstr = "nand " + $2.qstr; }
+     | t_NOR expr %prec MAX_PRECEDENCE { $$.qstr = "nor " + $2.qstr; }
+     | t_XOR expr %prec MAX_PRECEDENCE { $$.qstr = "xor " + $2.qstr; }
+     | t_XNOR expr %prec MAX_PRECEDENCE { $$.qstr = "xnor " + $2.qstr; }
      ;
 
 primary : name { $$.qstr = $1.qstr; }
@@ -879,7 +892,8 @@ package_rest : package_generic decls t_END package_end t_Semicolon
              ;
 package_end : %empty | t_PACKAGE id_opt | t_Identifier ;
 package_generic : %empty
-                | t_GENERIC { st().parse_sec = 1; } interf_list semi_opt { st().parse_sec = 0; } generic_map_opt
+                | t_GENERIC { st().parse_sec = 1; st().currP = VhdlDocGen::GENERIC; } interf_list semi_opt
+                    { st().parse_sec = 0; st().currP = 0; } generic_map_opt
                 ;
 semi_opt : %empty | t_Semicolon ;
 generic_map_opt : %empty | t_GENERIC t_MAP assoc_list semi_opt ;
@@ -1065,6 +1079,9 @@ type_decl : t_TYPE t_Identifier t_IS type_def t_Semicolon
                 addVhdlType($2.qstr, getParsedLine(t_TYPE), Entry::VARIABLE_SEC, VhdlDocGen::TYPE, "", " is " + $4.qstr, Public);
                 $$.qstr = "type " + $2.qstr + " is " + $4.qstr + ";";
               }
+          | t_TYPE t_Identifier t_IS t_PROTECTED { openProtectedType($2.qstr, getParsedLine(t_TYPE)); }
+              protected_def t_Semicolon
+              { $$.qstr = "type " + $2.qstr + " is protected;"; }
           | t_TYPE t_Identifier t_Semicolon
               {
                 addVhdlType($2.qstr, getParsedLine(t_TYPE), Entry::VARIABLE_SEC, VhdlDocGen::TYPE, "", "", Public);
@@ -1099,11 +1116,12 @@ type_def : lparen enum_literals t_RightParen { $$.qstr = "( " + $2.qstr + " )"; 
              }
          | t_ACCESS subtype_indication { $$.qstr = "access " + $2.qstr; }
          | t_FILE t_OF mark { $$.qstr = "file of " + $3.qstr; }
-         | t_PROTECTED decls t_END t_PROTECTED id_opt { $$.qstr.resize(0); }
-         | t_PROTECTED error t_END t_PROTECTED id_opt { $$.qstr.resize(0); }
-         | t_PROTECTED t_BODY decls t_END t_PROTECTED t_BODY id_opt { $$.qstr.resize(0); }
-         | t_PROTECTED t_BODY error t_END t_PROTECTED t_BODY id_opt { $$.qstr.resize(0); }
          ;
+protected_def : decls t_END t_PROTECTED id_opt { closeProtectedType(false); }
+              | error t_END t_PROTECTED id_opt { closeProtectedType(false); }
+              | t_BODY decls t_END t_PROTECTED t_BODY id_opt { closeProtectedType(true); }
+              | t_BODY error t_END t_PROTECTED t_BODY id_opt { closeProtectedType(true); }
+              ;
 enum_literals : enum_literal { $$.qstr = firstOfList($1.qstr); }
               | enum_literals t_Comma enum_literal { $$.qstr = $1.qstr + " ," + $3.qstr; }
               ;
@@ -1349,7 +1367,7 @@ sel_waves : waveform t_WHEN choices | sel_waves t_Comma waveform t_WHEN choices 
 report_opt : %empty { $$.qstr.resize(0); } | t_REPORT expr { $$.qstr = " report " + $2.qstr; } ;
 severity_opt : %empty { $$.qstr.resize(0); } | t_SEVERITY expr { $$.qstr = " severity " + $2.qstr; } ;
 
-block_stat : t_BLOCK { pushLabel(lst().genLabels, g_label); }
+block_stat : t_BLOCK { pushLabel(lst().genLabels, g_label); g_label.resize(0); }
              block_guard block_header decls t_BEGIN conc_stats t_END t_BLOCK id_opt t_Semicolon
                { lst().genLabels = popLabel(lst().genLabels); }
            ;
@@ -1382,12 +1400,15 @@ generate_stat : t_FOR gen_push gen_param t_IN gen_range t_GENERATE gen_body t_EN
               | t_CASE expr t_GENERATE error t_END t_GENERATE id_opt t_Semicolon
               ;
 gen_label : %empty | t_Identifier t_Colon ;
-gen_push : %empty { pushLabel(lst().genLabels, g_label); } ;
+/* The label is the generate's: a process inside without one of its own is
+   numbered, not named after it. */
+gen_push : %empty { pushLabel(lst().genLabels, g_label); g_label.resize(0); } ;
 /* the parameter, or an alternative label and the parameter */
 gen_param : t_Identifier | t_Identifier t_Colon t_Identifier ;
 /* the condition, or an alternative label and the condition */
 gen_cond : expr | t_Identifier t_Colon expr ;
-gen_range : expr direction expr { $$.qstr = $1.qstr + $2.qstr + $3.qstr; } | expr { $$.qstr = $1.qstr; } ;
+gen_range : expr direction expr { $$.qstr = $1.qstr + $2.qstr + $3.qstr; } | expr { $$.qstr = $1.qstr; }
+          | name range_constraint { $$.qstr = $1.qstr + " " + $2.qstr; } ;
 gen_body : conc_stats | decls_nonempty t_BEGIN conc_stats | t_BEGIN conc_stats ;
 decls_nonempty : decl_item | decls_nonempty decl_item ;
 gen_elsifs : %empty | gen_elsifs t_ELSIF gen_cond t_GENERATE gen_body ;
@@ -1536,16 +1557,53 @@ iteration : %empty { lst().lab = takeSeqLabel(); loopHead(FlowChart::FLOW_LOOP, 
 
 namespace vhdlScanYY
 {
+// A unit begins after a ";" with entity, architecture or configuration;
+// these words stand after a ";" nowhere else.
+static bool beginsUnit(int token, int prev)
+{
+    return prev == t_Semicolon && (token == t_ENTITY || token == t_ARCHITECTURE || token == t_CONFIGURATION);
+}
+
+static int nextToken()
+{
+    if (!g_closingTokens.empty())
+    {
+        int token = g_closingTokens.back();
+        g_closingTokens.pop_back();
+        return token;
+    }
+    int token = ::vhdlScanYYlex();
+    if (token == t_LeftParen) g_parenDepth++;
+    if (token == t_RightParen && g_parenDepth > 0) g_parenDepth--;
+    if (g_parenDepth > 0 && beginsUnit(token, g_prevToken))
+    {
+        // Returned in this order: ")" for each open list, "; end ;", and
+        // the word that begins the unit.
+        g_closingTokens = {token, t_Semicolon, t_END, t_Semicolon};
+        g_closingTokens.insert(g_closingTokens.end(), (size_t)g_parenDepth, t_RightParen);
+        g_parenDepth = 0;
+        return nextToken();
+    }
+    return token;
+}
+
 int yylex(parser::semantic_type *value)
 {
-    int token = ::vhdlScanYYlex();
+    int token = nextToken();
+    g_prevToken = token;
+    vhdlNoteToken(token);
     value->qstr = getVhdlCont()->qstr;
     return token;
 }
 
 void parser::error(const std::string &)
 {
-    // Errors are recovered from silently.
+    // The grammar recovers at a few fixed points; what it skips to reach
+    // one is not documented, and the user is told where that began.
+    // A body read again for its flow chart was reported with its file.
+    if (getVhdlCont()->fileName.isEmpty()) return;
+    warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr,
+         "syntax error; the text from here to the end of the construct is not documented");
 }
 } // namespace vhdlScanYY
 
@@ -1557,6 +1615,9 @@ void vhdlParse()
     g_outerBody = 0;
     g_label.resize(0);
     g_seqLabel.resize(0);
+    g_parenDepth = 0;
+    g_prevToken = 0;
+    g_closingTokens.clear();
     vhdlScanYY::parser parser;
     parser.parse();
     if (g_depthExceeded)

@@ -26,6 +26,7 @@ struct VhdlGrammarState
   Entry *lastEntity = 0;   // the entity whose declaration is open
   Entry *lastCompound = 0; // the architecture, package or package body open
   Entry *tempEntry = 0;    // the subprogram or process whose body is read
+  Entry *protectedType = 0; // the protected type whose methods are read
   int currP = 0;
   int parse_sec = 0;
   int param_sec = 0;
@@ -44,6 +45,8 @@ std::vector<Entry *> &getLibUse();
 int getParsedLine(int token);
 //! The next token for the grammar; 0 at the end of the text.
 int vhdlScanYYlex();
+//! Follows the tokens the grammar reads, for the comments inside records.
+void vhdlNoteToken(int token);
 
 //! Runs the grammar over the text the tokenizer was started on.
 void vhdlParse();
@@ -55,6 +58,11 @@ void createFunction(const QCString &first, uint64_t kind, const QCString &second
 void addProto(const QCString &cls, const QCString &names, const QCString &mode, const QCString &subtype,
               const QCString &bus, const QCString &init);
 bool isFuncProcProced();
+//! Files the protected type `name` before its methods, so that each keeps
+//! its own comment; the methods read until closeProtectedType are listed
+//! with it.
+void openProtectedType(const QCString &name, int line);
+void closeProtectedType(bool body);
 //! Forgets the spellings of design-unit names met in the run.
 void resetUnitSpellings();
 

@@ -66,7 +66,10 @@ without the preprocessor, so entities under a false #if count as misses;
 --config 'PREDEFINED = ...' sets the macros the project expects. Where ctags
 gives no scope but the output holds the name in a scope of the same file
 (macros around namespaces, some Fortran modules), the entity counts as found
-and is listed among the notes.
+and is listed among the notes; so does a VHDL process without a label, which
+ctags names with a made-up word, when the output has a process on its line.
+The words ctags takes for signals in a VHDL attribute specification ("signal
+is" followed by an expression) are not compared.
 
 Java, C#, Objective-C and PHP: what sits under a false #if (worked out here
 from PREDEFINED, the files' own #defines and those of their quoted
@@ -523,6 +526,12 @@ def ctags_reference(files, lang, extra, problems, skipped):
             # its host, no part of any interface.
             skipped['internal to a procedure'] += 1
             continue
+        if (lang == 'vhdl' and kind == 'signal'
+                and re.match(r'/\^\s*attribute\b', tag.get('pattern', ''), re.I)):
+            # ctags takes the words of "attribute a of s : signal is e" for
+            # signals; the line declares none.
+            skipped['words of an attribute specification'] += 1
+            continue
         if lang == 'vhdl' and kind == 'port' and tag.get('scopeKind') == 'component':
             # The ports of a component repeat those of its entity.
             skipped['port of a component declaration'] += 1
@@ -841,6 +850,17 @@ def compare(lang, ref, out):
                     others.append((r, 'parameters (%s), documented (%s)' % (
                         ', '.join(want), ', '.join(hits[0].params or []))))
             continue
+        if lang == 'vhdl' and r.kind == 'process' and r.name.startswith('anonprocess'):
+            # ctags makes up a name for a process without a label, which
+            # the output numbers instead: the process on its line in its
+            # scope is the one.
+            same = [e for d in (0, 1, -1)
+                    for e in by_line.get((os.path.basename(r.file), r.line + d), [])
+                    if same_file(r.file, e.file) and e.kind in ok_kinds and e.scope == r.scope]
+            if same:
+                st[0] += 1
+                others.append((r, 'a process without a label, documented as %s' % same[0].qual))
+                continue
         other = by_qual.get(r.qual, [])
         scoped = [e for e in by_name.get(r.name, [])
                   if e.kind in ok_kinds and same_file(r.file, e.file)]

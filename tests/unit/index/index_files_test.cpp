@@ -174,8 +174,10 @@ TEST_F(FileIndexTest, TreeNestsDirectoriesAndListGroupsByPath)
   ASSERT_EQ(4, documentedFiles);
   writeFileIndex(ol);
 
-  EXPECT_EQ((Lines{"File List>files", "  p>" + dirFile("/p/"), "    p/inc>" + dirFile("/p/inc/"), "      c.h>c_8h",
-                   "      s.cpp>s_8cpp_source", "    p/src>" + dirFile("/p/src/"), "      A.cpp>A_8cpp",
+  // A folder's node is named as its breadcrumb: the node it stands in
+  // gives the rest of its path.
+  EXPECT_EQ((Lines{"File List>files", "  p>" + dirFile("/p/"), "    inc>" + dirFile("/p/inc/"), "      c.h>c_8h",
+                   "      s.cpp>s_8cpp_source", "    src>" + dirFile("/p/src/"), "      A.cpp>A_8cpp",
                    "      b.cpp>b_8cpp", "  t.h>t.h"}),
             outline());
   // Paths in order, files by name within each; the tag file and the

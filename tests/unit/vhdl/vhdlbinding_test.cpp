@@ -225,6 +225,9 @@ TEST_F(VhdlBindingTest, DefaultBindingCountsInstances)
   parse("architecture struct of top is\nbegin\n u1 : alu port map (a => b);\n"
         " u2 : entity work.ALU port map (a => b);\n u3 : alu port map (a => b);\n"
         " u4 : nothere port map (a => b);\nend architecture;\n");
+  // Each binding is reported on a line of its own, unless QUIET.
+  Config_getBool("QUIET") = FALSE;
+  Config::optionsChanged();
   std::string err = bind();
   EXPECT_EQ("alu(3);", bases(top));
   EXPECT_EQ("top;", derived(alu));
@@ -234,7 +237,18 @@ TEST_F(VhdlBindingTest, DefaultBindingCountsInstances)
   EXPECT_NE(std::string::npos, err.find(":3:Info: Elaborating entity alu for hierarchy alu::u1]\n")) << err;
   EXPECT_NE(std::string::npos, err.find("Info: Elaborating entity alu for hierarchy work.alu::u2]")) << err;
   EXPECT_NE(std::string::npos, err.find("Info: Elaborating entity nothere for hierarchy nothere::u4]")) << err;
-  EXPECT_EQ(0u, err.find("\n[")) << err;
+  EXPECT_EQ(0u, err.find("[")) << err;
+  EXPECT_EQ(std::string::npos, err.find("\n\n")) << err;
+}
+
+TEST_F(VhdlBindingTest, QuietBindsWithoutReports)
+{
+  unit("alu");
+  ClassDef *top = unit("top");
+  unit("top::struct");
+  parse("architecture struct of top is\nbegin\n u1 : alu port map (a => b);\nend architecture;\n");
+  EXPECT_EQ("", bind());
+  EXPECT_EQ("alu;", bases(top));
 }
 
 TEST_F(VhdlBindingTest, ConfigurationItemsBindFirst)

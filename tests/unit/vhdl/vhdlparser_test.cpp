@@ -101,10 +101,11 @@ TEST_F(VhdlParserTest, DeclarationsAndTheirTexts)
       {"entity e is generic (type t); end component;",
        "CLASS name=\"e\" type=\"\" args=\"\" spec=0x2 prot=Public\n"
        "  VARIABLE name=\"t\" type=\"\" args=\"type\" spec=0x13 prot=Public\n"},
-      // A package's generic with a type is not recorded.
+      // A package's generic with a type is a generic of the package.
       {"package p is generic (w : natural); shared variable sv : integer; file f : text open read_mode is \"x\"; "
        "attribute att of s : signal is 1; group g is (signal, constant <>); package pi is new work.q; end;",
        "CLASS name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
+       "  VARIABLE name=\"w\" type=\"\" args=\"natural%\" spec=0x13 prot=Public\n"
        "  VARIABLE name=\"sv\" type=\"integer%%\" args=\"\" spec=0x17 prot=Public\n"
        "  VARIABLE name=\"f\" type=\"text%open%read_mode%is%\"x\"\" args=\"\" spec=0x16 prot=Public\n"
        "  VARIABLE name=\"att\" type=\"s%:signal%is%1\" args=\"\" spec=0x6 prot=Public\n"
@@ -334,7 +335,7 @@ TEST_F(VhdlParserTest, RecoveryKeepsWhatCameBefore)
       {"package p is type pt is protected 1 2; end protected; function fi is new 1 2; "
        "group g is (signal, 1 ; ) constant c : bit; end;",
        "CLASS name=\"p\" type=\"\" args=\"\"\n"
-       "  VARIABLE name=\"pt\" type=\"%is%\" args=\"\"\n  VARIABLE name=\"c\" type=\"bit%%\" args=\"\"\n"},
+       "  VARIABLE name=\"pt\" type=\"%is%protected\" args=\"protected\"\n  VARIABLE name=\"c\" type=\"bit%%\" args=\"\"\n"},
       {"package 1 q is new ; entity f is end;", "CLASS name=\"f\" type=\"\" args=\"\"\n"},
       {"configuration c of e is for 1 end for; end; entity f is end;",
        "VARIABLE name=\"c\" type=\"e\" args=\"configuration\"\nCLASS name=\"f\" type=\"\" args=\"\"\n"},

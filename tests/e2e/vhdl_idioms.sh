@@ -1,0 +1,112 @@
+# VHDL idioms of real libraries, each read into the XML output: comments on
+# record elements stay with their record; a protected type, its methods, a
+# generic package's constant generics, a context declaration and the units
+# after them each keep their own text. Then the texts of subprograms on the
+# pages and in the search, the bound instance's line and a syntax error's
+# warning.
+
+cp -r "$FIXTURES/vhdl/idioms" src
+if command -v ghdl >/dev/null 2>&1; then
+  (mkdir -p gh && cd gh && ghdl -s --std=08 ../src/*.vhd) || fail "the fixture is not valid VHDL"
+else
+  echo "ghdl is not installed: the fixture's VHDL is not checked"
+fi
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nOPTIMIZE_OUTPUT_VHDL = YES\nQUIET = YES\nSEARCHENGINE = YES\n' > Vezuzida
+run Vezuzida
+expect_eq "status" 0 "$rc"
+if grep -F 'syntax error' err.txt; then fail "valid VHDL reported as a syntax error"; fi
+
+# One line per member of each unit: "unit kind name | brief | details".
+python3 - out/xml > members.txt <<'PY'
+import glob, sys, xml.etree.ElementTree as ET
+text = lambda e: ' '.join(' '.join(e.itertext()).split()) if e is not None else ''
+for f in sorted(glob.glob(sys.argv[1] + '/class*.xml')):
+    cd = ET.parse(f).getroot().find('compounddef')
+    unit = cd.findtext('compoundname')
+    for m in cd.iter('memberdef'):
+        print(('%s %s %s | %s | %s' % (unit, m.get('kind'), m.findtext('name'),
+               text(m.find('briefdescription')), text(m.find('detaileddescription')))).replace('  ', ' ').rstrip())
+PY
+missing=""
+while IFS= read -r want; do
+  grep -qxF -- "$want" members.txt || missing+=$'\n'"want [$want], got [$(grep -F -- "${want%% |*} |" members.txt || true)]"
+done <<'MEMBERS'
+rec_pkg variable rec_t | A record. | a field a b, c field b, on the line before d field d
+rec_pkg variable A_C | First constant. |
+rec_pkg variable B_C | Second constant. |
+after_pkg variable C_C | Third constant. |
+prot_pkg variable counter_t | A protected counter. |
+prot_pkg function inc | Increment by n. |
+prot_pkg function get | Current value. |
+prot_pkg variable K | After the type. |
+_prot_pkg variable counter_t | The counter's body. |
+gp variable DEPTH_G | the depth |
+gp variable WIDTH_G | |
+gp variable elem_t | |
+gp variable SIZE_C | A constant of it. |
+reg variable cnt_ctx | Everything. |
+reg variable d | |
+MEMBERS
+[ -z "$missing" ] || fail "members:$missing"
+# Processes without a label inside a labelled generate are numbered, each
+# under a name of its own.
+procs=$(grep -F 'top::struct function ' members.txt | cut -d' ' -f3 | sort -u | tr '\n' ' ')
+case "$procs" in PROCESS_[0-9]*' 'PROCESS_[0-9]*' ') ;; *) fail "the processes of the generate: $procs" ;; esac
+# The titles of the record's element texts are the elements' names.
+grep -qF '<simplesect kind="par"><title>b, c</title><para>field b, on the line before</para></simplesect>' \
+  out/xml/classrec__pkg.xml || fail "the record element's title"
+# The entity keeps its text after the context declaration.
+grep -A1 '<briefdescription>' out/xml/classreg.xml | grep -qF 'The register.' || fail "the entity's brief"
+# The methods are listed with their protected type.
+grep -qF '<argsstring>protectedinc#get#</argsstring>' out/xml/classprot__pkg.xml || fail "the type's methods"
+html_row=$(grep -F '>counter_t</a>' out/html/classprot__pkg.html | head -1)
+case "$html_row" in *'<span class="vhdlkeyword">protected</span>'*) ;; *) fail "the type's line: $html_row" ;; esac
+grep -A2 -F '>counter_t</a></b>' out/html/classprot__pkg.html | grep -qF '>inc</a>' || fail "the method's link on the type's line"
+# A context declaration is listed with the unit after it, a configuration on
+# its file's page.
+grep -qF 'name="Configurations"' out/html/context_8vhd.html && grep -qF '>reg_cfg</a>' out/html/context_8vhd.html ||
+  fail "the configuration on the file's page"
+
+# The quiet run says nothing of the instance it bound.
+if grep -F 'Elaborating' out.txt err.txt; then fail "a bound instance reported with QUIET"; fi
+
+# Class words and modes stand apart from the names; overloads are told apart
+# in the search by their parameters.
+python3 - out/html/classq.html > protos.txt <<'PY'
+import html, re, sys
+for line in open(sys.argv[1]).read().split('\n'):
+    if 'memItemRight' in line or 'paramname' in line:
+        t = ' '.join(html.unescape(re.sub(r'<[^>]+>', '', line)).split())
+        if t: print(t)
+PY
+while IFS= read -r want; do
+  grep -qxF -- "$want" protos.txt || fail "no text [$want] on the package's page: $(cat protos.txt)"
+done <<'PROTOS'
+bit f ( signal x: in bit )
+bit g ( generic constant N: in natural , x: in bit )
+x in bit
+N in natural ,
+PROTOS
+for want in "'q.ga(a : integer)'" "'q.ga(a : integer; b : integer)'"; do
+  grep -qF "$want" out/html/search/all_67.js || fail "$want not in the search: $(grep -F "'ga'" out/html/search/all_67.js)"
+done
+
+# Without QUIET the bound instance is one line, with no empty line before it.
+sed -i 's/^QUIET = YES$/QUIET = NO/' Vezuzida
+run Vezuzida
+expect_eq "status without QUIET" 0 "$rc"
+grep -B1 -F 'Info: Elaborating entity reg for hierarchy' err.txt > bound.txt || fail "the bound instance not reported"
+if grep -qx '' bound.txt; then fail "an empty line before the report: $(cat -A bound.txt)"; fi
+
+# A port list without its ")" is reported where it begins to be skipped;
+# the unit after it is read whole.
+mkdir -p bad
+printf -- '--! First.\nentity first is\n  port (a : in bit;\n        b : out bit;\nend entity first;\n--! Second.\nentity second is\n  port (c : in bit);\nend entity second;\n' > bad/two.vhd
+printf 'INPUT = bad\nOUTPUT_DIRECTORY = out_bad\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nQUIET = YES\n' > Vbad
+run Vbad
+expect_eq "status with a syntax error" 0 "$rc"
+grep -qxF "$PWD/bad/two.vhd:5: Warning: syntax error; the text from here to the end of the construct is not documented" err.txt ||
+  fail "the syntax error's warning: $(cat err.txt)"
+[ -f out_bad/xml/classsecond.xml ] || fail "the entity after the broken port list: $(ls out_bad/xml)"
+grep -A1 '<briefdescription>' out_bad/xml/classsecond.xml | grep -qF 'Second.' || fail "the second entity's brief"
+grep -qF '<name>c</name>' out_bad/xml/classsecond.xml || fail "the second entity's port"
