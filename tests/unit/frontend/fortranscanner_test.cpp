@@ -407,7 +407,8 @@ TEST_F(FortranScannerTest, FixedFormPrepass)
       {"      y = a +\n     1   x = 2\n", "      y = a +&\n         x = 2\n"},
       {"      y = a ! note\n     1   x\n", "      y = a &! note\n         x\n"},
       {"      y = 1\n     0   x\n", "      y = 1\n     0   x\n"},
-      {"      y = a\nC ...\n     1   x\n", "      y = a\n! ...&\n         x\n"},
+      // comment and blank lines may stand between the lines of a statement
+      {"      y = a\nC ...\n\n     1   x\n", "      y = a&\n! ...\n\n         x\n"},
       {"\t  y\n     1x\n", "\t  y&\n      x\n"},
       {"     1x\n", "      x\n"},
       {"      a = 'x' // 'yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy'\n",
@@ -635,8 +636,9 @@ TEST_F(FortranScannerTest, SourceFormAndLabelledEnd)
   // Guessed from the text for an extension that names no form: as fixed
   // form the file cannot be read.
   EXPECT_EQ("EMPTY name=\"\" type=\"\" args=\"\"\nEMPTY name=\"\" type=\"\" args=\"\"\n", fscan("a.inc", indented));
-  // A fixed-form file that starts like free form, with a labelled END.
-  const char *fixed = "      character c\n      end\n      subroutine t(n,\n     &  m)\n      integer n, m, i\n"
+  // A fixed-form file that starts like free form, with a comment line in a
+  // statement and a labelled END.
+  const char *fixed = "      character c\n      end\n      subroutine t(n,\nC     the second\n     &  m)\n      integer n, m, i\n"
                       "      do 120 i=1,n\n  120 continue\n  130 end\n";
   EXPECT_EQ("FUNCTION name=\"__a.f__\" type=\"program\" args=\"\"\n"
             "FUNCTION name=\"t\" type=\"subroutine\" args=\"(n, m)\"\n",
