@@ -654,3 +654,27 @@ TEST_F(FortranScannerTest, SourceFormAndLabelledEnd)
   EXPECT_EQ("FUNCTION name=\"s\" type=\"subroutine\" args=\"()\"\nFUNCTION name=\"u\" type=\"subroutine\" args=\"()\"\n",
             fscan("a.f90", "subroutine s()\n10 end subroutine s\nsubroutine u()\nend\n"));
 }
+
+// A procedure of a generic interface completed from the module takes the
+// place of its documentation too, so that what is said about that text
+// names its file and line.
+TEST_F(FortranScannerTest, ModuleProcedureKeepsTheDocumentationsPlace)
+{
+  TempDir dir;
+  const char *text = "module m\ninterface g\n  module procedure s\nend interface\ncontains\n!> Does it.\nsubroutine s(a)\n"
+                     "end subroutine\nend module\n";
+  std::string path = dir.write("a.f90", text);
+  std::unique_ptr<Entry> root = parseFortran(path, text);
+  const Entry *procedure = 0;
+  QListIterator<Entry> it(*root->children());
+  for (const Entry *e; (e = it.current()); ++it)
+  {
+    if (e->name != "m") continue;
+    const Entry *g = e->children()->getFirst();
+    ASSERT_TRUE(g && g->name == "m::g" && g->children() && !g->children()->isEmpty());
+    procedure = g->children()->getFirst();
+  }
+  ASSERT_TRUE(procedure);
+  EXPECT_EQ(path, std::string(procedure->briefFile.isEmpty() ? "" : procedure->briefFile.data()));
+  EXPECT_EQ(6, procedure->briefLine);
+}
