@@ -617,6 +617,10 @@ void filterMemberDocumentation(EntryNav *rootNav)
   // (a mode or a keyword, the name, a subtype) are no C declarations, and
   // matching them again only warned that symbols that are there were not.
   if (root->lang == SrcLangExt_VHDL) return;
+  // A Fortran variable left here was declared again (one module read from
+  // two files) and joined to the first declaration when the variables were
+  // built; its type text ("logical, dimension(n)") is no C declaration.
+  if (root->lang == SrcLangExt_Fortran && root->section == Entry::VARIABLE_SEC) return;
   if (root->relatesType == Duplicate && !root->relates.isEmpty())
   {
     // Matched once as a plain member or function, then as related.

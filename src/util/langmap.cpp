@@ -1,6 +1,10 @@
 // The source language and front end of a file, chosen by its extension.
 #include "util/util.h"
 
+#include <algorithm>
+#include <map>
+#include <string>
+
 #include "config/message.h"
 #include "qdict.h"
 #include "util/util_p.h"
@@ -27,6 +31,9 @@ const Lang2ExtMap g_lang2extMap[] = {
     {"c++", "c", SrcLangExt_Cpp},
     {"python", "python", SrcLangExt_Python},
     {"fortran", "fortran", SrcLangExt_Fortran},
+    // Fortran whose source form the extension states, whatever the text looks like.
+    {"fortranfree", "fortran", SrcLangExt_Fortran},
+    {"fortranfixed", "fortran", SrcLangExt_Fortran},
     {"vhdl", "vhdl", SrcLangExt_VHDL},
     {"dbusxml", "dbusxml", SrcLangExt_XML},
     {"tcl", "tcl", SrcLangExt_Tcl},
@@ -44,6 +51,18 @@ const char *const g_defaultExtensions[][2] = {
     {".md", "md"},          {".markdown", "md"},
 };
 
+// The source form compilers take from an extension; other extensions
+// leave it to the text.
+const struct
+{
+  const char *ext;
+  FortranFormat form;
+} g_defaultFortranForms[] = {
+    {".f90", FortranFormat_Free},  {".f95", FortranFormat_Free},  {".f03", FortranFormat_Free},
+    {".f08", FortranFormat_Free},  {".f", FortranFormat_Fixed},   {".for", FortranFormat_Fixed},
+    {".ftn", FortranFormat_Fixed},
+};
+
 ExtensionRegistrar g_extensionRegistrar = 0;
 
 QDict<int> &extLookup()
@@ -56,6 +75,15 @@ QDict<int> &extLookup()
     g_extLookup.clear();
   }
   return g_extLookup;
+}
+
+// The forms EXTENSION_MAPPING gave, by lower-case extension with its dot.
+std::map<std::string, FortranFormat> &userFortranForms()
+{
+  static std::map<std::string, FortranFormat> g_forms;
+  static RunState state;
+  if (state.isStale()) g_forms.clear();
+  return g_forms;
 }
 
 } // namespace
@@ -76,6 +104,9 @@ bool updateLanguageMapping(const QCString &extension, const QCString &language)
   lookup.setAutoDelete(TRUE);
   if (lookup.find(extName) != 0) lookup.remove(extName); // the newest mapping wins
   lookup.insert(extName, new int(p->parserId));
+  // Naming the form decides it; plain "fortran" leaves what was said before.
+  if (langName == "fortranfree") userFortranForms()[extName.data()] = FortranFormat_Free;
+  if (langName == "fortranfixed") userFortranForms()[extName.data()] = FortranFormat_Fixed;
   if (g_extensionRegistrar == 0 || !g_extensionRegistrar(extName, p->parserName))
   {
     err("Failed to assign extension %s to parser %s for language %s\n", extName.data(), p->parserName, language.data());
@@ -102,6 +133,22 @@ SrcLangExt getLanguageFromFileName(const QCString &fileName)
     }
   }
   return SrcLangExt_Cpp;
+}
+
+FortranFormat fortranFormatOfFile(const QCString &fileName)
+{
+  int slash = std::max(fileName.findRev('/'), fileName.findRev('\\'));
+  int dot = fileName.findRev('.');
+  if (dot == -1 || dot < slash) return FortranFormat_Unknown;
+  QCString ext = fileName.mid((uint)dot).lower();
+  std::map<std::string, FortranFormat> &user = userFortranForms();
+  auto it = user.find(ext.data());
+  if (it != user.end()) return it->second;
+  for (const auto &row : g_defaultFortranForms)
+  {
+    if (ext == row.ext) return row.form;
+  }
+  return FortranFormat_Unknown;
 }
 
 QCString langToString(SrcLangExt lang)

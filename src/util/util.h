@@ -75,6 +75,11 @@ void initDefaultExtensionMapping();
 typedef bool (*ExtensionRegistrar)(const char *extension, const char *parserName);
 void setExtensionRegistrar(ExtensionRegistrar fn);
 SrcLangExt getLanguageFromFileName(const QCString &fileName);
+//! The Fortran source form a file's extension names: by the languages
+//! "fortranfree" and "fortranfixed" of EXTENSION_MAPPING, else as compilers
+//! take it (".f90" free, ".f" fixed ...); unknown when the text must tell.
+enum FortranFormat { FortranFormat_Unknown, FortranFormat_Free, FortranFormat_Fixed };
+FortranFormat fortranFormatOfFile(const QCString &fileName);
 QCString langToString(SrcLangExt lang);
 QCString getLanguageSpecificSeparator(SrcLangExt lang, bool classScope = FALSE);
 

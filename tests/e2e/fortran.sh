@@ -300,3 +300,93 @@ grep -qF 'Area body.' $html/interfaceshapes_1_1area.html || fail "the body's doc
 grep -qF 'Area body.' $html/moduleshapes__impl.html || fail "the submodule's page"
 if grep -qF 'nothing of this file' warn.log; then fail "a file given up on: $(cat warn.log)"; fi
 cd ..
+
+# The idioms of larger codes: free form indented like fixed form (the
+# extension names the form), free form in .F files named by the mapping, a
+# C comment on a directive line, one module read from two files, and a
+# type with constructors in a generic interface of its name.
+mkdir -p big/src/one big/src/two && cd big
+cat > src/ind.f90 <<'F'
+      module ind
+      !> A type.
+      type t
+        integer :: k
+     end type
+      end module ind
+F
+cat > src/free.F <<'F'
+      module freedot
+      implicit none
+      !> Kept.
+      integer :: answer = 42
+      contains
+      subroutine s()
+     end subroutine s
+      end module freedot
+F
+cat > src/cm.F90 <<'F'
+#ifdef NOT_DEFINED /* the module a */
+module a
+end module a
+#else
+module b
+end module b
+#endif // no C comment here either
+F
+cat > src/one/mm.f90 <<'F'
+module mm
+  implicit none
+  integer, parameter :: n = 3
+  logical, dimension(n) :: flags
+  type :: box
+    integer :: Dimension
+  end type
+end module mm
+F
+cat > src/two/mm.f90 <<'F'
+module mm
+  implicit none
+  integer, parameter :: n = 3
+  logical flags( n )
+end module mm
+F
+cat > src/shapes.f90 <<'F'
+module shapes
+  implicit none
+  !> A circle.
+  type :: circle
+    real :: r
+  end type circle
+  !> Makes a circle.
+  interface circle
+    module procedure new_circle
+  end interface
+contains
+  function new_circle(r) result(c)
+    real, intent(in) :: r
+    type(circle) :: c
+    c%r = r
+  end function new_circle
+end module shapes
+F
+if command -v gfortran >/dev/null 2>&1; then
+  (mkdir -p gf && cd gf && for f in ind.f90 one/mm.f90 two/mm.f90 shapes.f90; do gfortran -fsyntax-only "../src/$f" || exit 1; done &&
+   gfortran -fsyntax-only -ffree-form -cpp ../src/free.F && gfortran -fsyntax-only -cpp ../src/cm.F90) ||
+    fail "the fixture of larger codes is not valid Fortran"
+fi
+printf 'INPUT = src\nRECURSIVE = YES\nFILE_PATTERNS = *.f90 *.F *.F90\nEXTENSION_MAPPING = F=FortranFree\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\nOPTIMIZE_FOR_FORTRAN = YES\nHTML_TIMESTAMP = NO\nWARN_LOGFILE = warn.log\n' > Vezuzida
+run
+expect_eq "status" 0 "$rc"
+grep -qxF 'Adding custom extension mapping: .f will be treated as language fortranfree' out.txt ||
+  fail "the mapping of the form: $(grep -i mapping out.txt err.txt)"
+if grep -qF 'Prepassing fixed form' out.txt; then fail "a file read as fixed form: $(grep -F Prepassing out.txt)"; fi
+[ ! -s warn.log ] || fail "warnings: $(cat warn.log)"
+xml=out/xml
+grep -qF 'A type.' $xml/typeind_1_1t.xml || fail "the indented module's type"
+grep -qF 'Kept.' $xml/modulefreedot.xml || fail "the free-form .F file"
+[ -f $xml/moduleb.xml ] || fail "no module b: $(ls $xml)"
+if ls $xml | grep -qE '^module(a|module)\.xml$'; then fail "the directive's comment read as code: $(ls $xml)"; fi
+grep -qF '<compound refid="typeshapes_1_1circle" kind="type">' $xml/index.xml ||
+  fail "the type with constructors: $(grep -F circle $xml/index.xml)"
+grep -qF 'Makes a circle.' $xml/moduleshapes.xml || fail "the constructor interface as a member of the module"
+cd ..

@@ -7,6 +7,7 @@
 #include "base/substitute.h"
 #include "config/message.h"
 #include "frontend/fortranscanner_support.h"
+#include "util/util.h"
 
 namespace
 {
@@ -143,7 +144,7 @@ TEST_F(FortranScannerTest, AttributesJoinTypesWhenScopesEnd)
        "    FUNCTION name=\"area\" type=\"procedure\" args=\" => circle_area\" init=\"\"\n"
        "    FUNCTION name=\"p\" type=\"procedure(iface), pass(self), public\" args=\"\" init=\"\"\n"
        "    FUNCTION name=\"q\" type=\"procedure, nopass\" args=\"\" init=\"\"\n"
-       "    FUNCTION name=\"r\" type=\"nopass\" args=\"\" init=\"\"\n"},
+       "    FUNCTION name=\"r\" type=\"procedure, nopass\" args=\"\" init=\"\"\n"},
       {"locals and arguments make no entries",
        "module m\ncontains\nsubroutine s(x)\nreal(8), intent(in) :: x\ninteger :: i\nend subroutine\nend module\n",
        "CLASS name=\"m\" type=\"program\" args=\"\" init=\"\"\n"
@@ -406,7 +407,8 @@ TEST_F(FortranScannerTest, FixedFormPrepass)
       {"      y = a +\n     1   x = 2\n", "      y = a +&\n         x = 2\n"},
       {"      y = a ! note\n     1   x\n", "      y = a &! note\n         x\n"},
       {"      y = 1\n     0   x\n", "      y = 1\n     0   x\n"},
-      {"      y = a\nC ...\n     1   x\n", "      y = a\n! ...&\n         x\n"},
+      // comment and blank lines may stand between the lines of a statement
+      {"      y = a\nC ...\n\n     1   x\n", "      y = a&\n! ...\n\n         x\n"},
       {"\t  y\n     1x\n", "\t  y&\n      x\n"},
       {"     1x\n", "      x\n"},
       {"      a = 'x' // 'yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy'\n",
@@ -507,4 +509,172 @@ TEST_F(FortranScannerTest, BehindCommentThatAsksForANewEntry)
             "  VARIABLE name=\"v\" type=\"integer\" args=\"\"\n"
             "  VARIABLE name=\"w\" type=\"integer\" args=\"\"\n",
             fscan("a.f90", "module m\ninteger :: v !< a \\} b\ninteger :: w\nend module\n"));
+}
+
+// The idioms of modern libraries: a type's constructors in a generic
+// interface of its name, operators and assignments in access statements,
+// binding lists, enumerations, parameterized types and the comments around
+// statements that document nothing.
+TEST_F(FortranScannerTest, ModernIdioms)
+{
+  static const Case cases[] = {
+      {"a generic interface named like its type is a member of the module",
+       "module shapes\n!> A circle.\ntype :: circle\n  real :: r\nend type circle\n!> Makes a circle.\n"
+       "interface circle\n  module procedure new_circle\n  function other(x)\n  end function\nend interface\n"
+       "contains\n!> The constructor.\nfunction new_circle(r) result(c)\nreal, intent(in) :: r\ntype(circle) :: c\n"
+       "end function\nend module shapes\n",
+       "CLASS name=\"shapes\" type=\"program\" args=\"\" brief=\"\"\n"
+       "  CLASS name=\"shapes::circle\" type=\"\" args=\"\" brief=\" A circle. \"\n"
+       "    VARIABLE name=\"r\" type=\"real\" args=\"\" brief=\"\"\n"
+       "  FUNCTION name=\"circle\" type=\"generic\" args=\" => new_circle, other\" brief=\" Makes a circle. \"\n"
+       "  FUNCTION name=\"new_circle\" type=\"type(circle) function\" args=\"(r)\" brief=\" The constructor. \"\n"
+       "  FUNCTION name=\"other\" type=\"function\" args=\"(x)\" brief=\"\"\n"},
+      {"a comment on an access statement documents nothing after it",
+       "module m\nprivate\n!> Naming helpers\npublic :: g, h\n!> A type.\ntype, public :: t\nend type\n"
+       "!> Operators.\npublic :: operator(+)\ninteger :: k\ncontains\nsubroutine g()\nend subroutine\n"
+       "subroutine h()\nend subroutine\nend module\n",
+       "CLASS name=\"m\" type=\"program\" args=\"\" brief=\"\"\n"
+       "  CLASS name=\"m::t\" type=\"\" args=\"\" brief=\" A type. \"\n"
+       "  VARIABLE name=\"k\" type=\"integer\" args=\"\" brief=\"\"\n"
+       "  FUNCTION name=\"g\" type=\"subroutine, public\" args=\"()\" brief=\"\"\n"
+       "  FUNCTION name=\"h\" type=\"subroutine, public\" args=\"()\" brief=\"\"\n"},
+      {"binding lists, operator bindings and blank and comment lines in a statement",
+       "module m\ntype :: pt\ncontains\n  procedure :: p1, p2\n  procedure :: a => impl_a, b => impl_b !< two\n"
+       "  generic :: operator(.in.) => contains_pt\n  generic :: g2 => p1, &\n\n      p2\n"
+       "  generic :: g3 => p1, &\n  ! the second\n      p2\n  final :: f1, f2\nend type\nend module\n",
+       "CLASS name=\"m\" type=\"program\" args=\"\" brief=\"\"\n"
+       "  CLASS name=\"m::pt\" type=\"\" args=\"\" brief=\"\"\n"
+       "    FUNCTION name=\"p1\" type=\"procedure\" args=\"\" brief=\"\"\n"
+       "    FUNCTION name=\"p2\" type=\"procedure\" args=\"\" brief=\"\"\n"
+       "    FUNCTION name=\"a\" type=\"procedure\" args=\" => impl_a\" brief=\"\"\n"
+       "    FUNCTION name=\"b\" type=\"procedure\" args=\" => impl_b\" brief=\" two \"\n"
+       "    FUNCTION name=\"operator(.in.)\" type=\"generic\" args=\" => contains_pt\" brief=\"\"\n"
+       "    FUNCTION name=\"g2\" type=\"generic\" args=\" => p1, p2\" brief=\"\"\n"
+       "    FUNCTION name=\"g3\" type=\"generic\" args=\" => p1, p2\" brief=\"\"\n"
+       "    FUNCTION name=\"f1\" type=\"final\" args=\"\" brief=\"\"\n"
+       "    FUNCTION name=\"f2\" type=\"final\" args=\"\" brief=\"\"\n"},
+      {"a parameterized type's parameters and an abstract interface's procedure",
+       "module m\n!> A matrix.\ntype :: matrix(k, n)\n  integer, kind :: k = 4\n  integer, len :: n\n"
+       "  real(k) :: v( n + 1 )\nend type\nabstract interface\n  !> A callback.\n  subroutine cb(n)\n"
+       "  end subroutine\nend interface\nend module\n",
+       "CLASS name=\"m\" type=\"program\" args=\"\" brief=\"\"\n"
+       "  CLASS name=\"m::matrix\" type=\"\" args=\"\" brief=\" A matrix. \"\n"
+       "    VARIABLE name=\"k\" type=\"integer, kind\" args=\"\" brief=\"\"\n"
+       "    VARIABLE name=\"n\" type=\"integer, len\" args=\"\" brief=\"\"\n"
+       "    VARIABLE name=\"v\" type=\"real(k), dimension(n+1)\" args=\"\" brief=\"\"\n"
+       "  CLASS name=\"m::cb\" type=\"abstract\" args=\"\" brief=\" A callback. \"\n"
+       "    FUNCTION name=\"cb\" type=\"subroutine\" args=\"(n)\" brief=\" A callback. \"\n"},
+      {"a main program's types are its own",
+       "program p\n!> Local.\ntype :: t\n  integer :: a\nend type\ntype(t) :: v\nend program\n"
+       "module m\n!> Shared.\ntype :: t\nend type\nend module\n",
+       "FUNCTION name=\"p\" type=\"program\" args=\"\" brief=\"\"\n"
+       "CLASS name=\"m\" type=\"program\" args=\"\" brief=\"\"\n"
+       "  CLASS name=\"m::t\" type=\"\" args=\"\" brief=\" Shared. \"\n"},
+  };
+  runCases(std::begin(cases), std::end(cases), {"brief"});
+}
+
+// Access statements naming operators and assignments reach the generic
+// interfaces of those names.
+TEST_F(FortranScannerTest, AccessStatementsNameOperators)
+{
+  static const Case cases[] = {
+      {"operators and assignment listed after private",
+       "module m\nprivate\npublic :: operator(.in.), f\npublic :: operator( == )\npublic :: assignment(=)\n"
+       "interface operator(.in.)\n  module procedure c\nend interface\ninterface operator(==)\n"
+       "  module procedure e\nend interface\ninterface assignment(=)\n  module procedure a\nend interface\n"
+       "interface operator(+)\n  module procedure c\nend interface\nend module\n",
+       "CLASS name=\"m\" type=\"program\" args=\"\" prot=Public\n"
+       "  CLASS name=\"m::operator(.in.)\" type=\"generic\" args=\"\" prot=Public\n"
+       "    FUNCTION name=\"c\" type=\"\" args=\"\" prot=Public\n"
+       "  CLASS name=\"m::operator(==)\" type=\"generic\" args=\"\" prot=Public\n"
+       "    FUNCTION name=\"e\" type=\"\" args=\"\" prot=Public\n"
+       "  CLASS name=\"m::assignment(=)\" type=\"generic\" args=\"\" prot=Public\n"
+       "    FUNCTION name=\"a\" type=\"\" args=\"\" prot=Public\n"
+       "  CLASS name=\"m::operator(+)\" type=\"generic\" args=\"\" prot=Private\n"
+       "    FUNCTION name=\"c\" type=\"\" args=\"\" prot=Private\n"},
+  };
+  runCases(std::begin(cases), std::end(cases), {"prot"});
+}
+
+// An enumeration of a module: its comment, its enumerators with their
+// values and comments, also as names of the module; the declaration after
+// it keeps its own comment.
+TEST_F(FortranScannerTest, Enumerations)
+{
+  const char *text = "module m\nprivate\npublic :: red\n!> Colours.\nenum, bind(c)\n  enumerator :: red = 1 !< the red\n"
+                     "  !> the green\n  enumerator green\n  enumerator :: blue, cyan = 5\nend enum\n"
+                     "!> colour kind\ninteger, parameter :: color = kind(red)\nend module\n";
+  EXPECT_EQ("CLASS name=\"m\" type=\"program\" args=\"\" brief=\"\" init=\"\" prot=Public\n"
+            "  ENUM name=\"@N\" type=\"enum\" args=\"\" brief=\" Colours. \" init=\"\" prot=Public\n"
+            "    VARIABLE name=\"red\" type=\"@\" args=\"\" brief=\" the red \" init=\"= 1 \" prot=Private\n"
+            "    VARIABLE name=\"green\" type=\"@\" args=\"\" brief=\" the green \" init=\"\" prot=Private\n"
+            "    VARIABLE name=\"blue\" type=\"@\" args=\"\" brief=\"\" init=\"\" prot=Private\n"
+            "    VARIABLE name=\"cyan\" type=\"@\" args=\"\" brief=\"\" init=\"= 5\" prot=Private\n"
+            "  VARIABLE name=\"red\" type=\"@\" args=\"\" brief=\" the red \" init=\"= 1 \" prot=Public\n"
+            "  VARIABLE name=\"green\" type=\"@\" args=\"\" brief=\" the green \" init=\"\" prot=Private\n"
+            "  VARIABLE name=\"blue\" type=\"@\" args=\"\" brief=\"\" init=\"\" prot=Private\n"
+            "  VARIABLE name=\"cyan\" type=\"@\" args=\"\" brief=\"\" init=\"= 5\" prot=Private\n"
+            "  VARIABLE name=\"color\" type=\"integer, parameter\" args=\"\" brief=\" colour kind \" init=\"= kind(red)\" "
+            "prot=Private\n",
+            scanner_support::withoutMadeUpNumbers(fscan("a.f90", text, {"brief", "init", "prot"})));
+  // In a subprogram the enumerators are local names.
+  EXPECT_EQ("FUNCTION name=\"s\" type=\"subroutine\" args=\"()\"\n",
+            fscan("a.f90", "subroutine s()\nenum, bind(c)\nenumerator :: a\nend enum\nend subroutine\n"));
+}
+
+// The extension names the source form where compilers take it from there;
+// the text decides for the others. A labelled END closes its unit.
+TEST_F(FortranScannerTest, SourceFormAndLabelledEnd)
+{
+  // Free form indented like fixed form, with one line a column less.
+  const char *indented = "      module m\n      type t\n        integer :: k\n     end type\n      end module m\n";
+  const char *tree = "CLASS name=\"m\" type=\"program\" args=\"\"\n  CLASS name=\"m::t\" type=\"\" args=\"\"\n"
+                     "    VARIABLE name=\"k\" type=\"integer\" args=\"\"\n";
+  EXPECT_EQ(tree, fscan("a.f90", indented));
+  EXPECT_EQ(tree, fscan("a.F03", indented));
+  // Guessed from the text for an extension that names no form: as fixed
+  // form the file cannot be read.
+  EXPECT_EQ("EMPTY name=\"\" type=\"\" args=\"\"\nEMPTY name=\"\" type=\"\" args=\"\"\n", fscan("a.inc", indented));
+  // A fixed-form file that starts like free form, with a comment line in a
+  // statement and a labelled END.
+  const char *fixed = "      character c\n      end\n      subroutine t(n,\nC     the second\n     &  m)\n      integer n, m, i\n"
+                      "      do 120 i=1,n\n  120 continue\n  130 end\n";
+  EXPECT_EQ("FUNCTION name=\"__a.f__\" type=\"program\" args=\"\"\n"
+            "FUNCTION name=\"t\" type=\"subroutine\" args=\"(n, m)\"\n",
+            fscan("a.f", fixed));
+  // Free form named by the mapping.
+  EXPECT_TRUE(updateLanguageMapping("inc", "FortranFree"));
+  EXPECT_EQ(tree, fscan("a.inc", indented));
+  EXPECT_TRUE(updateLanguageMapping("f90", "fortranfixed"));
+  EXPECT_EQ(FortranFormat_Fixed, fortranFormatOfFile("dir.x/a.F90"));
+  EXPECT_EQ(FortranFormat_Unknown, fortranFormatOfFile("dir.f90/a"));
+  resetUtilState();
+  // A labelled END in free form.
+  EXPECT_EQ("FUNCTION name=\"s\" type=\"subroutine\" args=\"()\"\nFUNCTION name=\"u\" type=\"subroutine\" args=\"()\"\n",
+            fscan("a.f90", "subroutine s()\n10 end subroutine s\nsubroutine u()\nend\n"));
+}
+
+// A procedure of a generic interface completed from the module takes the
+// place of its documentation too, so that what is said about that text
+// names its file and line.
+TEST_F(FortranScannerTest, ModuleProcedureKeepsTheDocumentationsPlace)
+{
+  TempDir dir;
+  const char *text = "module m\ninterface g\n  module procedure s\nend interface\ncontains\n!> Does it.\nsubroutine s(a)\n"
+                     "end subroutine\nend module\n";
+  std::string path = dir.write("a.f90", text);
+  std::unique_ptr<Entry> root = parseFortran(path, text);
+  const Entry *procedure = 0;
+  QListIterator<Entry> it(*root->children());
+  for (const Entry *e; (e = it.current()); ++it)
+  {
+    if (e->name != "m") continue;
+    const Entry *g = e->children()->getFirst();
+    ASSERT_TRUE(g && g->name == "m::g" && g->children() && !g->children()->isEmpty());
+    procedure = g->children()->getFirst();
+  }
+  ASSERT_TRUE(procedure);
+  EXPECT_EQ(path, std::string(procedure->briefFile.isEmpty() ? "" : procedure->briefFile.data()));
+  EXPECT_EQ(6, procedure->briefLine);
 }

@@ -92,6 +92,29 @@ TEST_F(LangMapTest, UserMappingOverridesDefaults)
   EXPECT_EQ(getLanguageFromFileName("a.x"), SrcLangExt_Cpp);
 }
 
+// Fortran's source form follows the extension as compilers take it, and a
+// mapping may name it; the letter case of the extension does not matter.
+TEST_F(LangMapTest, FortranSourceForm)
+{
+  EXPECT_EQ(FortranFormat_Free, fortranFormatOfFile("a.F90"));
+  EXPECT_EQ(FortranFormat_Free, fortranFormatOfFile("a.f08"));
+  EXPECT_EQ(FortranFormat_Fixed, fortranFormatOfFile("a.F"));
+  EXPECT_EQ(FortranFormat_Fixed, fortranFormatOfFile("a.for"));
+  EXPECT_EQ(FortranFormat_Unknown, fortranFormatOfFile("a.inc"));
+  EXPECT_TRUE(updateLanguageMapping("F", "FortranFree"));
+  EXPECT_TRUE(updateLanguageMapping("inc", "fortranfixed"));
+  EXPECT_EQ(getLanguageFromFileName("a.F"), SrcLangExt_Fortran);
+  EXPECT_EQ(Lumenta::parserManager->getParser(".inc"), m_parsers["fortran"]);
+  EXPECT_EQ(FortranFormat_Free, fortranFormatOfFile("a.f"));
+  EXPECT_EQ(FortranFormat_Fixed, fortranFormatOfFile("a.INC"));
+  // Plain "fortran" keeps the form said before.
+  EXPECT_TRUE(updateLanguageMapping("f", "fortran"));
+  EXPECT_EQ(FortranFormat_Free, fortranFormatOfFile("a.F"));
+  resetUtilState();
+  initDefaultExtensionMapping();
+  EXPECT_EQ(FortranFormat_Fixed, fortranFormatOfFile("a.F"));
+}
+
 TEST_F(LangMapTest, MissingFrontEndIsReportedButTheLanguageIsMapped)
 {
   delete Lumenta::parserManager;
