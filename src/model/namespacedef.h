@@ -54,7 +54,10 @@ public:
   //! An inline namespace: name lookup in the enclosing namespace finds its
   //! members as if they stood there.
   bool isInline() const { return m_isInline; }
-  void setInline(bool b) { m_isInline = b; }
+  void setInline(bool b);
+  //! Whether any inline namespace exists, so that a lookup that fails
+  //! need not search for one.
+  static bool anyInline();
   bool subGrouping() const { return m_subGrouping; }
 
   // ---- contents -----------------------------------------------------------

@@ -1068,7 +1068,7 @@ Definition *findInnerCompoundThroughInline(Definition *scope, const QCString &na
 {
   if (scope == 0 || name.isEmpty()) return 0;
   if (Definition *d = scope->findInnerCompound(name)) return d;
-  if (!isNamespace(scope)) return 0;
+  if (!isNamespace(scope) || !NamespaceDef::anyInline()) return 0;
   // breadth first: the nearest inline namespace holding the name wins
   std::vector<NamespaceDef *> level{toNamespace(scope)};
   std::unordered_set<const NamespaceDef *> seen{toNamespace(scope)};
@@ -1094,6 +1094,7 @@ Definition *findInnerCompoundThroughInline(Definition *scope, const QCString &na
 
 Definition *findCompoundThroughInline(const QCString &name)
 {
+  if (!NamespaceDef::anyInline()) return 0;
   Definition *current = Lumenta::globalScope;
   int l;
   int is;

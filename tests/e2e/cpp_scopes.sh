@@ -30,6 +30,25 @@ public:
 template <typename T>
 typename L<T>::iterator L<T>::erase(typename L<T>::iterator afirst, typename L<T>::iterator alast) { return afirst; }
 C
+cat > src/i.h <<'C'
+namespace E {
+/// B
+template<typename D> class B {
+public:
+  class It;
+};
+/// the iterator
+template<typename D>
+class B<D>::It
+{
+  public:
+    /// ctor
+    It() {}
+    /// next
+    int next() { return 1; }
+};
+}
+C
 cat > src/n.h <<'C'
 /// lib
 namespace lib {
@@ -95,6 +114,9 @@ for extract in YES NO; do
   grep -q 'no matching\|unable to resolve' err.txt && fail "unmatched ($extract): $(cat err.txt)"
   # the definitions are those of the declarations, once each
   expect_eq "members of C ($extract)" "yes|a|static template;no|b|plain template;" "$(functions classC.xml)"
+  # a nested class of a template defined outside it is that nested class
+  expect_eq "nested class ($extract)" "E::B::It" "$(grep -o '<innerclass refid="classE_1_1B_1_1It"[^<]*' out/xml/classE_1_1B.xml | sed 's/.*>//')"
+  expect_eq "members of B::It ($extract)" "no|It|ctor;no|next|next;" "$(functions classE_1_1B_1_1It.xml)"
   expect_eq "members of L ($extract)" "no|erase|one;no|erase|Erases [afirst, alast).;" "$(functions classL.xml)"
   # the names that leave the inline namespaces out are linked
   for f in derived derived2; do
