@@ -156,7 +156,8 @@ bool skipsRecursion(EntryNav *rootNav, const QCString &baseClassName, bool expli
 bool recursionEndsInSpecialization(const ClassDef *cd, const QCString &baseClassName)
 {
   if (baseClassName.find('<') == -1 || Lumenta::classSDict == 0) return FALSE;
-  QCString prefix = cd->name() + "<";
+  const ClassDef *templ = cd->templateMaster() ? cd->templateMaster() : cd; // an instance's bases are its template's
+  QCString prefix = templ->name() + "<";
   ClassSDict::Iterator it(*Lumenta::classSDict);
   for (ClassDef *scd; (scd = it.current()); ++it)
   {

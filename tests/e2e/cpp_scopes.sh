@@ -98,6 +98,15 @@ template<unsigned N> struct endless : endless<N-1> {};
 }
 /// a class that names itself
 struct selfish : selfish {};
+namespace t {
+template<typename D, int A> class TB;
+/// read-only
+template<typename D> class TB<D, 0> {};
+/// writable, read-only through its partial specialisation
+template<typename D, int A> class TB : public TB<D, 0> {};
+/// an expression
+class Op : public TB<Op, 1> {};
+}
 C
 # "static name|brief;" of every function of compound XML file $1
 functions() {
