@@ -603,9 +603,9 @@ int findEndOfTemplate(const QCString &s, int startPos)
     {
       if (c == '<' || c == '>')
       {
-        if (i + 1 < l && s.at(i + 1) == c)
+        if (i + 1 < l && (s.at(i + 1) == c || s.at(i + 1) == '='))
         {
-          i++; // a shift operator
+          i++; // a shift or a comparison: "<=" and ">=" are one token
         }
         else if (round == 0)
         {

@@ -49,6 +49,18 @@ class B<D>::It
 };
 }
 C
+for op in '<=' '>='; do
+  name=$([ "$op" = '<=' ] && echo le || echo ge)
+  cat > "src/$name.h" <<C
+namespace $name {
+template <bool B> struct bool_constant {};
+/// compares
+template <typename T> struct cmp : bool_constant<sizeof(T) $op sizeof(double)> {};
+/// after it
+int after_it();
+}
+C
+done
 cat > src/n.h <<'C'
 /// lib
 namespace lib {
@@ -127,6 +139,13 @@ for extract in YES NO; do
   expect_eq "nested class ($extract)" "E::B::It" "$(grep -o '<innerclass refid="classE_1_1B_1_1It"[^<]*' out/xml/classE_1_1B.xml | sed 's/.*>//')"
   expect_eq "members of B::It ($extract)" "no|It|ctor;no|next|next;" "$(functions classE_1_1B_1_1It.xml)"
   expect_eq "members of L ($extract)" "no|erase|one;no|erase|Erases [afirst, alast).;" "$(functions classL.xml)"
+  # "<=" and ">=" in a base's template arguments compare, they do not nest
+  for name in le ge; do
+    expect_eq "after $name in a base ($extract)" "1 1" \
+      "$(grep -c "refid=\"struct${name}_1_1cmp\"" "out/xml/namespace$name.xml") $(grep -c '<name>after_it</name>' "out/xml/namespace$name.xml")"
+    expect_eq "base with $name ($extract)" "struct${name}_1_1bool__constant" \
+      "$(grep -o '<basecompoundref refid="[^"]*' "out/xml/struct${name}_1_1cmp.xml" | sed 's/.*refid="//')"
+  done
   # the names that leave the inline namespaces out are linked
   for f in derived derived2; do
     expect_eq "base of $f ($extract)" "classlib_1_1v1_1_1base" \
