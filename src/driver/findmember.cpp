@@ -32,6 +32,29 @@
 namespace
 {
 
+// A member's type without the words that only its declaration in the
+// class may carry ("static", "virtual", ...) or that either side may leave
+// out ("inline", "constexpr"): an out-of-class definition of a template
+// member is compared by what remains.
+QCString withoutDeclarationSpecifiers(QCString type)
+{
+  static const char *const words[] = {"static ", "virtual ", "explicit ", "inline ", "constexpr "};
+  type = type.stripWhiteSpace();
+  for (bool stripped = true; stripped;)
+  {
+    stripped = false;
+    for (const char *w : words)
+    {
+      if (type.stripPrefix(w))
+      {
+        type = type.stripWhiteSpace();
+        stripped = true;
+      }
+    }
+  }
+  return type;
+}
+
 // The declaration of one entry, split and resolved.
 struct Decl
 {
@@ -290,7 +313,8 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
       matching = FALSE; // a method and an attribute of one name
     ArgumentList *mdTempl = md->templateArguments();
     if (mdTempl && root->tArgLists && root->tArgLists->getLast() &&
-        (mdTempl->count() != root->tArgLists->getLast()->count() || QCString(md->typeString()) != d.funcType))
+        (mdTempl->count() != root->tArgLists->getLast()->count() ||
+         withoutDeclarationSpecifiers(md->typeString()) != withoutDeclarationSpecifiers(d.funcType)))
       matching = FALSE;
     Debug::print(Debug::FindMembers, 0, "6. match results of matchArguments2 = %d\n", matching);
     if (substDone)

@@ -46,6 +46,7 @@ void updateNamespace(NamespaceDef *nd, const QCString &fullName, EntryNav *nav, 
   if (nav->fileDef()) nav->fileDef()->insertNamespace(nd);
   addNamespaceToGroups(root, nd);
   nd->setRefItems(root->sli);
+  if (root->spec & Entry::Inline) nd->setInline(true); // a reopening may leave the word out
 }
 
 void placeNamespace(NamespaceDef *nd, const QCString &fullName)
@@ -70,6 +71,7 @@ void newNamespace(const QCString &fullName, EntryNav *nav, Entry *root)
   nd->setId(root->id);
   addNamespaceToGroups(root, nd);
   nd->setRefItems(root->sli);
+  nd->setInline((root->spec & Entry::Inline) != 0);
   FileDef *fd = nav->fileDef();
   if (fd) fd->insertNamespace(nd);
   nd->insertUsedFile(root->fileName);

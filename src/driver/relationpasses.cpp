@@ -150,6 +150,22 @@ bool skipsRecursion(EntryNav *rootNav, const QCString &baseClassName, bool expli
   return !idlMember;
 }
 
+// A base naming another instance of the class's own template, as in
+// "template<unsigned N> struct tag : tag<N-1>", is a recursion that an
+// explicit or partial specialisation of the template ends: no cycle.
+bool recursionEndsInSpecialization(const ClassDef *cd, const QCString &baseClassName)
+{
+  if (baseClassName.find('<') == -1 || Lumenta::classSDict == 0) return FALSE;
+  const ClassDef *templ = cd->templateMaster() ? cd->templateMaster() : cd; // an instance's bases are its template's
+  QCString prefix = templ->name() + "<";
+  ClassSDict::Iterator it(*Lumenta::classSDict);
+  for (ClassDef *scd; (scd = it.current()); ++it)
+  {
+    if (scd->templateMaster() == 0 && scd->name().left(prefix.length()) == prefix) return TRUE;
+  }
+  return FALSE;
+}
+
 bool sipSupport() { return options().SIP_SUPPORT; }
 
 void linkBase(Entry *root, ClassDef *cd, ClassDef *baseClass, BaseInfo *bi, const QCString &biName, bool viaTypedef,
@@ -348,6 +364,7 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
   QCString scopeName = rootNav->parent() ? rootNav->parent()->name() : QCString();
   int scopeOffset = explicitGlobalScope ? 0 : (int)scopeName.length();
   bool mayBeUnlinkable = mode == Undocumented;
+  bool recursionTold = FALSE; // one warning for the base, whatever scope prefix names it
   for (;;)
   {
     QCString baseClassName = scopeOffset > 0 ? scopeName.left(scopeOffset) + "::" + biName : biName;
@@ -358,10 +375,11 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
         getResolvedClass(scope, cd->getFileDef(), baseClassName, &baseClassTypeDef, &templSpec, mayBeUnlinkable, TRUE);
     if (skipsRecursion(rootNav, baseClassName, explicitGlobalScope))
     {
-      if (mode != TemplateInstances)
+      if (mode != TemplateInstances && !recursionTold && !recursionEndsInSpecialization(cd, baseClassName))
         warn(root->fileName, root->startLine,
              "Detected potential recursive class relation between class %s and base class %s!\n", root->name.data(),
              baseClassName.data());
+      recursionTold = TRUE;
     }
     else
     {
@@ -585,9 +603,9 @@ int findEndOfTemplate(const QCString &s, int startPos)
     {
       if (c == '<' || c == '>')
       {
-        if (i + 1 < l && s.at(i + 1) == c)
+        if (i + 1 < l && (s.at(i + 1) == c || s.at(i + 1) == '='))
         {
-          i++; // a shift operator
+          i++; // a shift or a comparison: "<=" and ">=" are one token
         }
         else if (round == 0)
         {

@@ -15,6 +15,7 @@
 #include "config/message.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
+#include "model/linkify.h"
 #include "model/memberdef.h"
 
 namespace
@@ -105,6 +106,22 @@ QCString getCanonicalTypeForIdentifier(Definition *d, FileDef *fs, const QCStrin
   return result;
 }
 
+// Whether `word` with the template specifier `templSpec` names the class
+// `d` itself, as "L<T>" does in "L<T>::iterator" written for a member of
+// L<T>: the scope is then redundant, the name after it is looked up in `d`
+// anyway.
+bool namesScopeItself(Definition *d, FileDef *fs, const QCString &word, const QCString &templSpec)
+{
+  if (d == 0 || d->definitionType() != DefinitionIntf::TypeClass) return false;
+  ClassDef *cd = static_cast<ClassDef *>(d);
+  if (!templSpec.isEmpty() &&
+      removeRedundantWhiteSpace(templSpec) != removeRedundantWhiteSpace(tempArgListToString(cd->templateArguments())))
+  {
+    return false; // another instance of the template
+  }
+  return getResolvedClass(d, fs, word, 0, 0, TRUE, TRUE) == cd;
+}
+
 QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
 {
   type = type.stripWhiteSpace();
@@ -126,6 +143,11 @@ QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
   while ((i = extractClassNameFromType(type, p, word, templSpec)) != -1)
   {
     canType += type.mid((uint)pp, (uint)(i - pp));
+    if (type.mid((uint)p, 2) == "::" && namesScopeItself(d, fs, word, templSpec))
+    {
+      pp = p = p + 2;
+      continue;
+    }
     QCString ct = getCanonicalTypeForIdentifier(d, fs, word, &templSpec);
     if (ct.isEmpty() && type.mid((uint)p, 2) == "::")
     {

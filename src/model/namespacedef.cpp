@@ -59,8 +59,22 @@ NamespaceDef::NamespaceDef(const char *df, int dl, int dc, const char *name, con
     m_type = CONSTANT_GROUP;
 }
 
+namespace
+{
+int g_inlineNamespaces = 0;
+}
+
+void NamespaceDef::setInline(bool b)
+{
+  if (b != m_isInline) g_inlineNamespaces += b ? 1 : -1;
+  m_isInline = b;
+}
+
+bool NamespaceDef::anyInline() { return g_inlineNamespaces > 0; }
+
 NamespaceDef::~NamespaceDef()
 {
+  setInline(false);
   delete classSDict;
   delete namespaceSDict;
   delete m_innerCompounds;

@@ -51,6 +51,13 @@ public:
   bool isConstantGroup() const { return m_type == CONSTANT_GROUP; }
   bool isModule() const { return m_type == MODULE; }
   bool isPublished() const { return m_isPublished; }
+  //! An inline namespace: name lookup in the enclosing namespace finds its
+  //! members as if they stood there.
+  bool isInline() const { return m_isInline; }
+  void setInline(bool b);
+  //! Whether any inline namespace exists, so that a lookup that fails
+  //! need not search for one.
+  static bool anyInline();
   bool subGrouping() const { return m_subGrouping; }
 
   // ---- contents -----------------------------------------------------------
@@ -139,6 +146,7 @@ private:
   bool m_subGrouping;
   NamespaceType m_type;
   bool m_isPublished;
+  bool m_isInline = false;
   // Sorts `files` when names were appended for a sort still to come.
   void settleUsedFiles();
 

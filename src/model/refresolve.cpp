@@ -820,7 +820,7 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
     MemberNameIterator mmli(*mn);
     for (MemberDef *mmd; (mmd = mmli.current()) && found == 0; ++mmli)
     {
-      if (mmd->getNamespaceDef() != fnd) continue;
+      if (!isScopeThroughInline(mmd->getNamespaceDef(), fnd)) continue;
       bool match = args == 0 || isEmptyArgs(args);
       if (!match)
       {
@@ -916,6 +916,22 @@ bool getScopeDefs(const char *docScope, const char *scope, ClassDef *&cd, Namesp
     if (scopeOffset > 0) fullName.prepend(docScopeName.left((uint)scopeOffset) + "::");
     if (((cd = getClassOrGeneric(fullName)) || (cd = getClass(fullName + "-p"))) && cd->isLinkable()) return true;
     if ((nd = findNamespace(fullName)) && nd->isLinkable()) return true;
+    // a name that leaves out an inline namespace
+    cd = 0;
+    nd = 0;
+    if (Definition *d = fullName.find("::") != -1 ? findCompoundThroughInline(fullName) : 0)
+    {
+      if (d->definitionType() == DefinitionIntf::TypeClass && d->isLinkable())
+      {
+        cd = static_cast<ClassDef *>(d);
+        return true;
+      }
+      if (d->definitionType() == DefinitionIntf::TypeNamespace && d->isLinkable())
+      {
+        nd = static_cast<NamespaceDef *>(d);
+        return true;
+      }
+    }
   }
   return false;
 }

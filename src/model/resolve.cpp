@@ -1055,6 +1055,58 @@ void weighCandidate(Definition *scope, FileDef *fileScope, Definition *d, const 
 //----------------------------------------------------------------------------
 // Access distances
 
+bool isScopeThroughInline(const Definition *scope, const Definition *target)
+{
+  while (scope && scope != target && isNamespace(scope) && static_cast<const NamespaceDef *>(scope)->isInline())
+  {
+    scope = scope->getOuterScope();
+  }
+  return scope != 0 && scope == target;
+}
+
+Definition *findInnerCompoundThroughInline(Definition *scope, const QCString &name)
+{
+  if (scope == 0 || name.isEmpty()) return 0;
+  if (Definition *d = scope->findInnerCompound(name)) return d;
+  if (!isNamespace(scope) || !NamespaceDef::anyInline()) return 0;
+  // breadth first: the nearest inline namespace holding the name wins
+  std::vector<NamespaceDef *> level{toNamespace(scope)};
+  std::unordered_set<const NamespaceDef *> seen{toNamespace(scope)};
+  while (!level.empty())
+  {
+    std::vector<NamespaceDef *> next;
+    for (NamespaceDef *nd : level)
+    {
+      NamespaceSDict *inner = nd->getNamespaceSDict();
+      if (inner == 0) continue;
+      SDict<NamespaceDef>::Iterator it(*inner);
+      for (NamespaceDef *ind; (ind = it.current()); ++it)
+      {
+        if (!ind->isInline() || !seen.insert(ind).second) continue;
+        if (Definition *d = ind->findInnerCompound(name)) return d;
+        next.push_back(ind);
+      }
+    }
+    level.swap(next);
+  }
+  return 0;
+}
+
+Definition *findCompoundThroughInline(const QCString &name)
+{
+  if (!NamespaceDef::anyInline()) return 0;
+  Definition *current = Lumenta::globalScope;
+  int l;
+  int is;
+  int ps = 0;
+  while (current && (is = getScopeFragment(name, ps, &l)) != -1)
+  {
+    current = findInnerCompoundThroughInline(current, name.mid((uint)is, (uint)l));
+    ps = is + l;
+  }
+  return current == Lumenta::globalScope ? 0 : current;
+}
+
 int isAccessibleFrom(Definition *scope, FileDef *fileScope, Definition *item)
 {
   if (scope == 0 || item == 0) return -1;
@@ -1066,7 +1118,7 @@ int isAccessibleFrom(Definition *scope, FileDef *fileScope, Definition *item)
   bool memberAccessibleFromScope = isMember(item) && isClass(itemScope) && isBaseOf(itemScope, scope);
   bool nestedClassInsideBaseClass = isClass(item) && isClass(itemScope) && isBaseOf(itemScope, scope);
 
-  if (itemScope == scope || memberAccessibleFromScope) return 0;
+  if (isScopeThroughInline(itemScope, scope) || memberAccessibleFromScope) return 0;
   if (nestedClassInsideBaseClass) return 1; // a nested class of the scope itself is nearer
   if (scope == Lumenta::globalScope)
   {
@@ -1103,7 +1155,7 @@ int isAccessibleFromWithExpScope(Definition *scope, FileDef *fileScope, Definiti
   Definition *newScope = followPath(scope, fileScope, explicitScopePart);
   if (newScope)
   {
-    if (itemScope == newScope) return 0;
+    if (isScopeThroughInline(itemScope, newScope)) return 0;
     if (isClass(itemScope) && isBaseOf(itemScope, newScope)) return 1;
     if (isNamespace(newScope))
     {
@@ -1158,7 +1210,7 @@ Definition *followPath(Definition *start, FileDef *fileScope, const QCString &pa
       if (ClassDef *type = newResolveTypedef(fileScope, typeDef)) return type;
       qualScopePart = subst;
     }
-    Definition *next = current->findInnerCompound(qualScopePart);
+    Definition *next = findInnerCompoundThroughInline(current, qualScopePart);
     if (next == 0)
     {
       if (isNamespace(current))

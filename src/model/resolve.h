@@ -43,6 +43,22 @@ MemberDef *getMemberFromSymbol(Definition *scope, FileDef *fileScope, const char
 bool checkIfTypedef(Definition *scope, FileDef *fileScope, const char *name);
 
 //----------------------------------------------------------------------------
+// Inline namespaces
+//
+// Name lookup in a namespace finds the members of the inline namespaces
+// nested in it as if they stood in it (a library's versioned namespace).
+
+//! Whether `scope` is `target`, or an inline namespace nested (through
+//! inline namespaces only) in `target`.
+bool isScopeThroughInline(const Definition *scope, const Definition *target);
+//! The compound `name` directly inside `scope`, or else inside one of the
+//! inline namespaces nested in it; null when there is none.
+Definition *findInnerCompoundThroughInline(Definition *scope, const QCString &name);
+//! The compound with the qualified name `name`, inline namespaces it leaves
+//! out included; null when none.
+Definition *findCompoundThroughInline(const QCString &name);
+
+//----------------------------------------------------------------------------
 // Symbol and class resolution
 //
 // Access distances: -1 not visible, 0 visible directly (own member, member

@@ -13,6 +13,7 @@
 #include "model/memberlist.h"
 #include "index/index.h"
 #include "output/outputlist.h"
+#include "pages/memberwriter.h"
 #include "translator/language.h"
 #include "translator/translator.h"
 #include "util/util.h"
@@ -81,9 +82,13 @@ void MemberList::writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceD
           openList();
           ol.startMemberDeclaration();
           ol.startMemberItem(md->anchor(), 0, inheritId);
+          // the row links the enumeration, so the row holds its anchor when nothing else does
+          Definition *container = firstContainer(cd, nd, fd, gd);
+          bool anchorInRow = container && startAnchorInRow(ol, md, container);
           ol.writeString("enum ");
           ol.insertMemberAlign(FALSE);
           md->writeEnumDeclaration(ol, cd, nd, fd, gd, compoundType);
+          if (anchorInRow) ol.endLumeAnchor(md->getOutputFileBase(), md->anchor());
           ol.endMemberItem();
           if (!md->briefDescription().isEmpty() && briefMemberDesc())
           {

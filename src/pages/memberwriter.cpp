@@ -82,8 +82,8 @@ void allBut(OutputList &ol, std::initializer_list<OutputGenerator::OutputType> o
 const char *const g_tagKindWords[] = {"define",    "function", "variable",  "typedef", "enumeration",
                                       "enumvalue", "signal",   "slot",      "friend",  "dcop",
                                       "property",  "event",    "interface", "service"};
+} // namespace
 
-// The container of a row: the first one given.
 Definition *firstContainer(ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd)
 {
   if (cd) return (Definition *)cd;
@@ -91,7 +91,6 @@ Definition *firstContainer(ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef
   if (fd) return (Definition *)fd;
   return (Definition *)gd;
 }
-} // namespace
 
 void MemberDef::_writeTagElement(const QCString &anchorFile, bool asEnumValue)
 {
@@ -282,6 +281,18 @@ void MemberDef::writeEnumDeclaration(OutputList &typeDecl, ClassDef *cd, Namespa
   typeDecl.docify(" }");
 }
 
+bool startAnchorInRow(OutputList &ol, MemberDef *md, Definition *container)
+{
+  // Without a detailed block the links to the member end here.
+  if (md->isDetailedSectionLinkable()) return false;
+  QCString cname = container->name();
+  QCString lumeName = md->name();
+  if (!cname.isEmpty()) lumeName.prepend(container->displayName() + getLanguageSpecificSeparator(md->getLanguage()));
+  ol.startLumeAnchor(md->getOutputFileBase(), cname, md->anchor(), lumeName, md->argsString());
+  allBut(ol, {OutputGenerator::Man, OutputGenerator::Latex}, [&] { ol.docify("\n"); });
+  return true;
+}
+
 void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
                                  bool inGroup, DefinitionIntf::DefType compoundType, ClassDef *inheritedFrom,
                                  const char *inheritId)
@@ -293,7 +304,6 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
   if (d == 0) return;
   _writeTagData(compoundType);
 
-  QCString cname = d->name();
   QCString cfname = getOutputFileBase();
   SrcLangExt lang = getLanguage();
   FileDef *bodyFile = getBodyDef();
@@ -305,16 +315,8 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
   ol.startMemberDeclaration();
   ol.startMemberItem(anchor(), isAnonymous ? 1 : (tArgs ? 3 : 0), inheritId);
 
-  // Without a detailed block the anchor lives in the row.
   bool detailsVisible = isDetailedSectionLinkable();
-  bool anchorInRow = !detailsVisible && !annMemb;
-  if (anchorInRow)
-  {
-    QCString lumeName = name();
-    if (!cname.isEmpty()) lumeName.prepend(d->displayName() + getLanguageSpecificSeparator(lang));
-    ol.startLumeAnchor(cfname, cname, anchor(), lumeName, argsString());
-    allBut(ol, {OutputGenerator::Man, OutputGenerator::Latex}, [&] { ol.docify("\n"); });
-  }
+  bool anchorInRow = !annMemb && startAnchorInRow(ol, this, d);
   if (annoClassDef || annMemb)
     for (int j = 0; j < s_indentLevel; j++) ol.writeNonBreakableSpace(3);
 
