@@ -843,7 +843,7 @@ struct SharedRun
 //! for each: the same EPS pages as their own runs, for one start.
 struct CutRun : SharedRun
 {
-  size_t from = 0, to = 0; //!< the pages it cuts
+  std::vector<size_t> pages; //!< the pages it cuts, in order
 };
 
 //! One Ghostscript run on several pages, each wrapper behind the page size
@@ -998,40 +998,42 @@ private:
     return true;
   }
   //! Starts one dvips run on the pages from the first not started that
-  //! follow each other in one DVI file; false when there are not two such
+  //! follow each other in one DVI file, over the formulas between them
+  //! whose failure is known already; false when there are not two such
   //! pages or the run did not start (they are then cut alone).
   bool startCutBatch(const ScratchDir &dir)
   {
     const PageRun &first = m_runs[m_started];
     size_t room = 4 * m_limit - holdingFiles();
     if (room > kBatch) room = kBatch;
-    size_t end = m_started;
-    for (; end < m_runs.size() && end - m_started < room; end++)
+    CutRun c;
+    size_t end = m_started, past = m_started;
+    for (; end < m_runs.size() && c.pages.size() < room; end++)
     {
       const PageRun &p = m_runs[end];
+      if (p.step == PageRun::Finished && end > m_started) continue;
       if (p.alone || p.cutAlone || p.step != PageRun::Queued || p.dvi != first.dvi ||
-          p.pageIndex != first.pageIndex + (int)(end - m_started))
+          p.pageIndex != first.pageIndex + (int)c.pages.size())
         break;
+      c.pages.push_back(end);
+      past = end + 1;
     }
-    if (end - m_started < 2) return false;
-    CutRun c;
-    c.from = m_started;
-    c.to = end;
+    if (c.pages.size() < 2) return false;
     c.job.sprintf("_formulas.c%d", m_cutCount++);
     QCString page, count;
     page.sprintf("%d", first.pageIndex);
-    count.sprintf("%d", (int)(end - m_started));
+    count.sprintf("%d", (int)c.pages.size());
     // -i -S 1 writes each page to a file of its own: job.001, job.002, ...
     std::vector<QCString> words = {"dvips", "-q", "-R2", "-D", "600", "-E", "-i", "-S", "1",
                                    "-p",    page, "-n", count, "-o", c.job + ".cut", first.dvi};
     if (!startWords(c, dir, words, c.status))
     {
-      for (size_t i = c.from; i < c.to; i++) m_runs[i].cutAlone = true;
+      for (size_t i : c.pages) m_runs[i].cutAlone = true;
       return false;
     }
-    for (size_t i = c.from; i < c.to; i++) m_runs[i].step = PageRun::CutBatched;
+    for (size_t i : c.pages) m_runs[i].step = PageRun::CutBatched;
     m_cuts.push_back(c);
-    m_started = end;
+    m_started = past;
     m_busy++;
     return true;
   }
@@ -1040,23 +1042,23 @@ private:
   //! a page is what its own run says.
   void cutEnded(const CutRun &c, const std::string &out, const std::string &err, const ScratchDir &dir)
   {
-    auto pageFile = [&](size_t i) {
+    auto pageFile = [&](size_t k) {
       QCString name;
-      name.sprintf("%s.%03d", c.job.data(), (int)(i - c.from) + 1);
+      name.sprintf("%s.%03d", c.job.data(), (int)k + 1);
       return dir.file(name);
     };
     bool whole = c.status == 0 && out.empty() && err.empty();
-    for (size_t i = c.from; i < c.to && whole; i++) whole = QFileInfo(QString::fromUtf8(pageFile(i))).exists();
-    for (size_t i = c.from; i < c.to; i++)
+    for (size_t k = 0; k < c.pages.size() && whole; k++) whole = QFileInfo(QString::fromUtf8(pageFile(k))).exists();
+    for (size_t k = 0; k < c.pages.size(); k++)
     {
-      PageRun &p = m_runs[i];
-      if (whole && rename(pageFile(i).data(), dir.file(p.base + ".eps").data()) == 0)
+      PageRun &p = m_runs[c.pages[k]];
+      if (whole && rename(pageFile(k).data(), dir.file(p.base + ".eps").data()) == 0)
       {
         p.dvipsStatus = 0;
         prepareRendering(p, dir, m_fontSize);
         continue;
       }
-      removeFile(pageFile(i));
+      removeFile(pageFile(k));
       p.cutAlone = true;
       p.step = PageRun::Queued;
     }
