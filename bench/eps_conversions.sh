@@ -3,17 +3,14 @@
 #
 # A header of N and 2N classes (200 by default), each with a base, so that
 # every class page carries a class diagram: documented with LaTeX on (HTML
-# off, USE_PDFLATEX, so each diagram's EPS is converted by epstopdf) and
-# with HTML only. Prints the wall time of both (the conversions run beside
-# each other, so the wall time is what they change) at N and 2N, the ratio
-# of the LaTeX run to the HTML run at each, and the 2N/N ratio of the LaTeX
-# runs: near 2 when the conversions cost the same each; a LaTeX/HTML ratio
-# far above the core count's share means they run one at a time.
+# off, USE_PDFLATEX, so each diagram has its EPS and its PDF form) and
+# with HTML only. Prints the wall time of both at N and 2N, the ratio of
+# the LaTeX run to the HTML run at each, and the 2N/N ratio of the LaTeX
+# runs: near 2 when the figures cost the same each.
 set -euo pipefail
 
 depth_default=200
 . "$(dirname "$0")/depth_args.sh"
-command -v epstopdf > /dev/null || { echo "$(basename "$0"): epstopdf is not installed" >&2; exit 2; }
 
 make_case() { # N DIR
   local n=$1 d=$2 i

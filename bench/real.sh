@@ -22,6 +22,14 @@
 #            second name: every name has twice the candidates);
 # and at the end the disjoint line: Eigen, and boost/math with glm, alone
 # and together (their sum is the target).
+# The corpus fortran is the Fortran pair of /work/shared/corpora (the LAPACK
+# subset and the Fortran standard library, its .fypp templates mapped to
+# Fortran; ctags reads them as Fortran too), with the goal of 1.5x ctags -R.
+# The corpus large is about 100 MB of Debian's C++ headers (Eigen, glm,
+# libstdc++ 12 and Boost but for fusion, phoenix and spirit): its folder is
+# also documented with GENERATE_LATEX = YES, the default, against the goal
+# of 1.3x the run without LaTeX; the job counts and the scaling run are
+# left out for it, as too long.
 # The corpus python is every .py file of the Python 3.11 library (from
 # libpython3.11-stdlib); it has no translation unit.
 # The corpus vhdl is the VHDL library sources of ghdl (/usr/lib/ghdl/src,
@@ -81,13 +89,24 @@ corpus_dirs() {
     boostmath-glm) printf '%s\n' /usr/include/boost/math /usr/include/glm ;;
     python) echo /usr/lib/python3.11 ;;
     vhdl) echo /usr/lib/ghdl/src ;;
-    *) echo "real.sh: unknown corpus '$1' (eigen, fmt, python, vhdl)" >&2; return 1 ;;
+    fortran) printf '%s\n' /work/shared/corpora/lapack-subset /work/shared/corpora/fortran-stdlib ;;
+    large)
+      printf '%s\n' /usr/include/eigen3 /usr/include/glm /usr/include/c++/12
+      find /usr/include/boost -mindepth 1 -maxdepth 1 -type d ! -name fusion ! -name phoenix ! -name spirit | sort ;;
+    *) echo "real.sh: unknown corpus '$1' (eigen, fmt, python, vhdl, fortran, large)" >&2; return 1 ;;
   esac
 }
 # corpus_options NAME -> the settings the corpus is always documented with
 corpus_options() {
   case "$1" in
     vhdl) printf '%s\n' OPTIMIZE_OUTPUT_VHDL=YES SOURCE_BROWSER=YES ;;
+    fortran) printf '%s\n' 'EXTENSION_MAPPING=fypp=fortran' 'FILE_PATTERNS=*.f *.f90 *.F90 *.fypp' ;;
+  esac
+}
+# ctags_options NAME -> what ctags needs to read the corpus as lumenta does
+ctags_options() {
+  case "$1" in
+    fortran) echo '--langmap=fortran:+.fypp.F90' ;;
   esac
 }
 corpus_set=()
@@ -305,7 +324,7 @@ for c in "${corpora[@]}"; do
   fi
 
   # (b) the whole folder
-  if ! ctags_floor "$work/$c-ctags" -R "$one/src"; then
+  if ! ctags_floor "$work/$c-ctags" $(ctags_options "$c") -R "$one/src"; then
     echo "real.sh: ctags failed on $c (status $t_status)" >&2; status=1; continue
   fi
   if ! run_lumenta "$one" src; then status=1; continue; fi
@@ -316,7 +335,26 @@ for c in "${corpora[@]}"; do
   row "$c" folder "$(find "$one/src" -type f | wc -l)" "$input_mb" "$wall1" "$rss1" "$pages1" \
     "$(ratio "$input_mb" "$wall1")" "$ctags_wall" "$ctags_rss" "$x_ctags" \
     "$(grep -c 'Warning:' "$one/lumenta.err" || true)"
-  goal "folder wall within 8x ctags -R" "$x_ctags" 8 "lumenta ${wall1}s, ctags ${ctags_wall}s"
+  if [ "$c" = fortran ]; then
+    goal "folder wall within 1.5x ctags -R" "$x_ctags" 1.5 "lumenta ${wall1}s, ctags ${ctags_wall}s"
+  else
+    goal "folder wall within 8x ctags -R" "$x_ctags" 8 "lumenta ${wall1}s, ctags ${ctags_wall}s"
+  fi
+  # The default LaTeX output beside the HTML: the class diagrams' figures
+  # and the manual's pages.
+  if [ "$c" = large ]; then
+    saved=("${settings[@]}")
+    settings+=(GENERATE_LATEX=YES)
+    if run_lumenta "$one" src; then
+      x_latex="$(ratio "$t_wall" "$wall1")"
+      goal "with LaTeX within 1.3x of without" "$x_latex" 1.3 "${t_wall}s (peak ${t_rss} MB) against ${wall1}s"
+    else
+      status=1
+    fi
+    settings=("${saved[@]}")
+    [ "$keep" -eq 1 ] || rm -rf "$one"
+    continue
+  fi
   echo "  target: under 1024 MB peak: $(verdict "$rss1" 1024)"
 
   # With settings of its own the run stands beside the plain HTML run, and

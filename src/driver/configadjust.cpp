@@ -13,6 +13,7 @@
 #include "driver/lumenta.h"
 #include "driver/pageworkers.h"
 #include "model/lumenta.h"
+#include "model/resolve.h"
 #include "pre/pre.h"
 #include "translator/language.h"
 #include "util/util.h"
@@ -213,7 +214,10 @@ void printLookupCacheReport()
   hits += cache->hits();
   misses += cache->misses();
   msg("lookup cache used %d/%d hits=%d misses=%d\n", (int)used, cache->maxCost(), (int)hits, (int)misses);
-  int cacheParam = computeIdealCacheParam((unsigned)(misses * 2 / 3));
+  // Every process has a cache of its own, and what it misses depends on
+  // what it asked before: the advice follows the keys missed at all,
+  // which are the same however many processes wrote the pages.
+  int cacheParam = computeIdealCacheParam((unsigned)(lookupKeysMissed() * 2 / 3));
   if (cacheParam > options().LOOKUP_CACHE_SIZE)
   {
     msg("Note: based on cache misses the ideal setting for LOOKUP_CACHE_SIZE is %d at the cost of higher memory usage.\n",

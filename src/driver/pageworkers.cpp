@@ -485,6 +485,7 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     unsigned long figures = figuresDrawn();
     QCache<LookupInfo> *cache = Lumenta::lookupCache;
     int64_t hits = cache ? cache->hits() : 0, misses = cache ? cache->misses() : 0;
+    keepNewLookupKeysMissed(true);
     runTask(tasks, i);
     // The page's images are written, and their failures logged, with it.
     writeQueuedImages();
@@ -497,6 +498,9 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
       g_page += CacheCountsRecord;
       putNumber(g_page, static_cast<uint64_t>(cache->hits() - hits));
       putNumber(g_page, static_cast<uint64_t>(cache->misses() - misses));
+      const std::vector<uint64_t> keys = takeNewLookupKeysMissed();
+      putNumber(g_page, keys.size());
+      for (uint64_t k : keys) putNumber(g_page, k);
     }
     if (g_notReplayable)
     {
@@ -536,6 +540,7 @@ public:
   LogReader(const char *p, size_t n) : m_p(p), m_end(p + n) {}
   bool ok() const { return m_ok; }
   bool atEnd() const { return m_p == m_end; }
+  size_t left() const { return static_cast<size_t>(m_end - m_p); }
   uint64_t number()
   {
     uint64_t v = 0;
@@ -695,10 +700,13 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
     if (kind == CacheCountsRecord)
     {
       int64_t hits = static_cast<int64_t>(r.number()), misses = static_cast<int64_t>(r.number());
-      if (replay)
+      std::vector<uint64_t> keys(static_cast<size_t>(std::min<uint64_t>(r.number(), r.left() / sizeof(uint64_t))));
+      for (uint64_t &k : keys) k = r.number();
+      if (replay && r.ok())
       {
         g_workerHits += hits;
         g_workerMisses += misses;
+        addLookupKeysMissed(keys);
       }
       continue;
     }

@@ -1,7 +1,9 @@
 #include "graph/diagram.h"
 
 #include <stdlib.h>
+#include <string.h>
 #include <algorithm>
+#include <string>
 #include "base/escape.h"
 #include "base/ftextstream.h"
 #include "base/portable.h"
@@ -13,7 +15,6 @@
 #include "model/lumenta.h"
 #include "model/resolve.h"
 #include "model/symutil.h"
-#include "util/epstopdf.h"
 #include "util/image.h"
 #include "util/util.h"
 
@@ -834,7 +835,9 @@ const char *const epsProcedures[] = {
     "",
 };
 
-void writeLabelWidths(FTextStream &t, const TreeDiagram &tree, uint firstRow)
+//! The labels of the rows computeExtremes measures, from `firstRow` on:
+//! the ones that widen the boxes.
+void collectLabels(std::vector<QCString> &labels, const TreeDiagram &tree, uint firstRow)
 {
   bool done = false;
   for (uint r = firstRow; r < tree.count() && !done; r++)
@@ -844,9 +847,237 @@ void writeLabelWidths(FTextStream &t, const TreeDiagram &tree, uint firstRow)
     {
       DiagramItem *di = row->at(i);
       if (di->isInList()) done = true;
-      t << "(" << psString(di->label()) << ") cw\n";
+      labels.push_back(di->label());
     }
   }
+}
+
+// The advance widths of Times-Roman (the label font of the figure), in
+// thousandths of the font size, by the font's standard encoding: the PDF
+// form places the labels as the PostScript program measures them.
+const short timesRomanWidths[256] = {
+    0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,    0,   0,    0,    0,   0,   0,   0,   0,   0,   0,   0,
+    0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   250,  333, 408,  500,  500, 833, 778, 333, 333, 333, 500, 564,
+    250, 333, 250, 278, 500, 500, 500, 500, 500, 500, 500,  500, 500,  500,  278, 278, 564, 564, 564, 444, 921, 722,
+    667, 667, 722, 611, 556, 722, 722, 333, 389, 722, 611,  889, 722,  722,  556, 722, 667, 556, 611, 722, 722, 944,
+    722, 722, 611, 333, 278, 333, 469, 500, 333, 444, 500,  444, 500,  444,  333, 500, 500, 278, 278, 500, 278, 778,
+    500, 500, 500, 500, 333, 389, 278, 500, 500, 722, 500,  500, 444,  480,  200, 480, 541, 0,   0,   0,   0,   0,
+    0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,    0,   0,    0,    0,   0,   0,   0,   0,   0,   0,   0,
+    0,   0,   0,   0,   0,   0,   0,   333, 500, 500, 167,  500, 500,  500,  500, 180, 444, 500, 333, 333, 556, 556,
+    0,   500, 500, 500, 250, 0,   453, 350, 333, 444, 444,  500, 1000, 1000, 0,   444, 0,   333, 333, 333, 333, 333,
+    333, 333, 333, 0,   333, 333, 0,   333, 333, 333, 1000, 0,   0,    0,    0,   0,   0,   0,   0,   0,   0,   0,
+    0,   0,   0,   0,   0,   889, 0,   276, 0,   0,   0,    0,   611,  722,  889, 310, 0,   0,   0,   0,   0,   667,
+    0,   0,   0,   278, 0,   0,   278, 500, 722, 500, 0,    0,   0,    0,
+};
+
+// The sizes the EPS program's variables fix.
+const double epsBoxHeight = 40, epsFontHeight = 24, epsMarginWidth = 10, epsDistX = 20, epsDistY = 40;
+
+double labelWidth(const QCString &label)
+{
+  long units = 0;
+  for (uint i = 0; i < label.length(); i++) units += timesRomanWidths[static_cast<uchar>(label.at(i))];
+  return units * epsFontHeight / 1000.0;
+}
+
+//! A number in a PDF file, with `decimals` places at most.
+QCString pdfNum(double v, int decimals = 3)
+{
+  QCString s;
+  s.sprintf("%.*f", decimals, v);
+  // Trailing zeros only make the file longer.
+  int n = static_cast<int>(s.length());
+  while (n > 0 && s.at(static_cast<uint>(n - 1)) == '0') n--;
+  if (n > 0 && s.at(static_cast<uint>(n - 1)) == '.') n--;
+  s.truncate(static_cast<uint>(n));
+  return s == "-0" || s.isEmpty() ? QCString("0") : s;
+}
+
+//! A label as a PDF literal string: the bytes stay the font's codes, the
+//! ones PDF's string syntax gives a meaning written in octal.
+QCString pdfString(const QCString &s)
+{
+  QCString result = "(";
+  for (uint i = 0; i < s.length(); i++)
+  {
+    const uchar c = static_cast<uchar>(s.at(i));
+    if (c == '\\' || c == '(' || c == ')')
+    {
+      result += '\\';
+      result += static_cast<char>(c);
+    }
+    else if (c < 32 || c >= 127)
+      result += QCString().sprintf("\\%03o", c);
+    else
+      result += static_cast<char>(c);
+  }
+  return result + ")";
+}
+
+//! The PDF drawing of the figure's box and connector lines: each line of
+//! the EPS program's classes and relations sections becomes the path its
+//! procedure draws, measured and scaled as the program does it.
+class PdfFigure
+{
+public:
+  PdfFigure(const std::vector<QCString> &labels, uint rows, uint cols, float boundAspect)
+  {
+    double widest = 0;
+    for (const QCString &l : labels) widest = std::max(widest, labelWidth(l));
+    m_boxWidth = widest + 2 * epsMarginWidth;
+    m_xSpacing = m_boxWidth + epsDistX;
+    m_ySpacing = epsBoxHeight + epsDistY;
+    const double gridWidth = m_boxWidth * cols + epsDistX * (cols - 1.0);
+    const double gridHeight = epsBoxHeight * rows + epsDistY * (rows - 1.0);
+    m_scale = std::max(gridWidth, gridHeight * boundAspect);
+    m_xOffset = std::max(0.0, (m_scale - gridWidth) / 2);
+  }
+  //! Units of the grid drawing across the figure's 500-point width.
+  double scaleFactor() const { return m_scale; }
+  //! Draws one line of the EPS program's box and connector sections.
+  void drawLine(const char *line)
+  {
+    std::vector<double> a;
+    const char *p = line;
+    QCString label;
+    while (*p == ' ') p++;
+    if (*p == '(')
+    {
+      for (p++; *p && *p != ')'; p++)
+      {
+        if (*p == '\\' && p[1]) p++;
+        label += *p;
+      }
+      if (*p) p++;
+    }
+    for (;;)
+    {
+      char *end = nullptr;
+      const double v = strtod(p, &end);
+      if (end == p) break;
+      a.push_back(v);
+      p = end;
+    }
+    while (*p == ' ') p++;
+    const QCString op(p);
+    if (op == "solid")
+      m_out << "[] 0 d\n";
+    else if (op == "dashed")
+      m_out << "[5] 0 d\n";
+    else if (op == "dotted")
+      m_out << "[1 4] 0 d\n";
+    else if (op == "box" && a.size() == 2)
+      box(label, a[0], a[1]);
+    else if (op == "mark" && a.size() == 2)
+      mark(a[0], a[1]);
+    else if (op == "in" && a.size() == 3)
+      in(a[0] != 0, a[1], a[2]);
+    else if (op == "out" && a.size() == 3)
+      out(a[0] != 0, a[1], a[2]);
+    else if (op == "hedge" && a.size() == 3)
+      hedge(a[0] != 0, a[1], a[2]);
+    else if (op == "vedge" && a.size() == 3)
+      line2(centre(a[0]), a[1] * m_ySpacing - epsBoxHeight / 2, centre(a[0]), a[2] * m_ySpacing - epsBoxHeight / 2);
+    else if (op == "conn" && a.size() == 3)
+      line2(centre(a[0]), a[2] * m_ySpacing - epsDistY / 2, centre(a[0]) + m_xSpacing * (a[1] - a[0]),
+            a[2] * m_ySpacing - epsDistY / 2);
+  }
+  //! The drawing, in the figure's grid units.
+  const std::string &content() const { return m_out.s; }
+
+private:
+  struct Text
+  {
+    std::string s;
+    Text &operator<<(const char *t)
+    {
+      s += t;
+      return *this;
+    }
+    Text &operator<<(const QCString &t)
+    {
+      s.append(t.data() ? t.data() : "", t.length());
+      return *this;
+    }
+  };
+
+  double x(double col) const { return col * m_xSpacing + m_xOffset; }
+  double centre(double col) const { return x(col) + m_boxWidth / 2; }
+  double y(double row) const { return row * m_ySpacing; }
+  QCString pt(double px, double py) const { return pdfNum(px) + " " + pdfNum(py); }
+  void line2(double x1, double y1, double x2, double y2) { m_out << pt(x1, y1) << " m " << pt(x2, y2) << " l S\n"; }
+  void arrow(double tx, double ty)
+  {
+    m_out << pt(tx, ty) << " m " << pt(tx + 3, ty - 8) << " l " << pt(tx - 3, ty - 8) << " l h f\n";
+  }
+  void box(const QCString &label, double col, double row)
+  {
+    m_out << "q 2 w " << pt(x(col), y(row)) << " " << pdfNum(m_boxWidth) << " " << pdfNum(epsBoxHeight) << " re S\n";
+    const double tx = x(col) + (m_boxWidth - labelWidth(label)) / 2;
+    const double ty = y(row) + (epsBoxHeight - epsFontHeight / 2) / 2;
+    m_out << "BT /F1 " << pdfNum(epsFontHeight) << " Tf " << pt(tx, ty) << " Td " << pdfString(label) << " Tj ET Q\n";
+  }
+  void mark(double col, double row)
+  {
+    const double rx = x(col) + m_boxWidth, by = y(row), q = epsBoxHeight / 4;
+    m_out << pt(rx, by) << " m " << pt(rx, by + q) << " l " << pt(rx - q, by) << " l h f*\n";
+  }
+  void out(bool withArrow, double col, double row)
+  {
+    const double top = y(row) + epsBoxHeight;
+    line2(centre(col), top, centre(col), top + epsDistY / 2);
+    if (withArrow) arrow(centre(col), top + epsDistY / 2);
+  }
+  void in(bool withArrow, double col, double row)
+  {
+    line2(centre(col), y(row) - epsDistY / 2, centre(col), y(row));
+    if (withArrow) arrow(centre(col), y(row));
+  }
+  void hedge(bool withArrow, double col, double row)
+  {
+    const double hy = y(row) - epsBoxHeight / 2, end = centre(col) + m_boxWidth / 2 + epsDistX;
+    line2(centre(col), hy, end, hy);
+    if (withArrow) m_out << pt(end, hy) << " m " << pt(end - 8, hy + 3) << " l " << pt(end - 8, hy - 3) << " l h f\n";
+  }
+
+  double m_boxWidth = 0, m_xSpacing = 0, m_ySpacing = 0, m_scale = 1, m_xOffset = 0;
+  Text m_out;
+};
+
+//! Writes `base`.pdf: one page of the EPS figure's bounding box (in
+//! hundredths of a point, as epstopdf sizes it) holding
+//! `figure`'s drawing scaled to its 500-point width, the labels in the
+//! standard Times-Roman, as the EPS program draws them. pdflatex takes it
+//! as the figure; no converter runs for it.
+void writePdfFigure(const QCString &base, const PdfFigure &figure, double height)
+{
+  const double s = 500.0 / figure.scaleFactor();
+  const std::string content =
+      "q " + std::string(pdfNum(s).data()) + " 0 0 " + pdfNum(s).data() + " 0 0 cm\n" + figure.content() + "Q\n";
+  std::vector<std::string> objects = {
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      std::string("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 500 ") + pdfNum(height, 2).data() +
+          "] /Resources << /Font << /F1 5 0 R >> >> /Contents 4 0 R >>",
+      "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream",
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Times-Roman >>",
+  };
+  std::string pdf = "%PDF-1.4\n";
+  std::vector<size_t> offsets;
+  for (size_t i = 0; i < objects.size(); i++)
+  {
+    offsets.push_back(pdf.size());
+    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  const size_t xref = pdf.size();
+  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+  for (size_t o : offsets) pdf += QCString().sprintf("%010lu 00000 n \n", static_cast<unsigned long>(o)).data();
+  pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+         std::to_string(xref) + "\n%%EOF\n";
+  ReplaceFile f(err);
+  if (!f.open(base + ".pdf", "Could not open file %s for writing\n")) return;
+  f.file().writeBlock(pdf.data(), pdf.size());
+  f.commit();
 }
 
 } // namespace
@@ -920,8 +1151,10 @@ void ClassDiagram::writeFigure(FTextStream &output, const char *path, const char
   t << "\n";
   t << "boxfont setfont\n";
   t << "1 boundaspect scale\n";
-  writeLabelWidths(t, *m_base, 0);
-  writeLabelWidths(t, *m_super, 1);
+  std::vector<QCString> labels;
+  collectLabels(labels, *m_base, 0);
+  collectLabels(labels, *m_super, 1);
+  for (const QCString &l : labels) t << "(" << psString(l) << ") cw\n";
   t << "/boxwidth boxwidth marginwidth 2 mul add def\n";
   t << "/xspacing boxwidth distx add def\n";
   t << "/yspacing boxheight disty add def\n";
@@ -930,15 +1163,33 @@ void ClassDiagram::writeFigure(FTextStream &output, const char *path, const char
   t << "  boxheight rows mul disty rows 1 sub mul add boundaspect mul \n";
   t << "  max def\n";
   t << "boundx scalefactor div boundy scalefactor div scale\n";
-  t << "\n% ----- classes -----\n\n";
-  m_base->drawBoxes(t, 0, TRUE, FALSE, baseRows, superRows, 0, 0, QCString(), false);
-  m_super->drawBoxes(t, 0, FALSE, FALSE, baseRows, superRows, 0, 0, QCString(), false);
-  t << "\n% ----- relations -----\n\n";
-  m_base->drawConnectors(t, 0, TRUE, FALSE, baseRows, superRows, 0, 0);
-  m_super->drawConnectors(t, 0, FALSE, FALSE, baseRows, superRows, 0, 0);
+  // The box and connector lines serve the PDF form too.
+  QGString body;
+  {
+    FTextStream b(&body);
+    b << "\n% ----- classes -----\n\n";
+    m_base->drawBoxes(b, 0, TRUE, FALSE, baseRows, superRows, 0, 0, QCString(), false);
+    m_super->drawBoxes(b, 0, FALSE, FALSE, baseRows, superRows, 0, 0, QCString(), false);
+    b << "\n% ----- relations -----\n\n";
+    m_base->drawConnectors(b, 0, TRUE, FALSE, baseRows, superRows, 0, 0);
+    m_super->drawConnectors(b, 0, FALSE, FALSE, baseRows, superRows, 0, 0);
+  }
+  if (body.data()) t << body.data();
   t.unsetDevice();
   if (!f.commit()) return;
 
-  // pdflatex takes the figure as PDF; the copy is made in the background.
-  if (options().USE_PDFLATEX) queueEpsToPdf(epsBase);
+  // pdflatex takes the figure as PDF: written here, as the EPS program
+  // would draw it, rather than by a converter run per figure.
+  if (!options().USE_PDFLATEX) return;
+  const float boundAspect = static_cast<float>(estWidth) / estHeight;
+  PdfFigure pdf(labels, rows, cols, boundAspect);
+  const char *text = body.data() ? body.data() : "";
+  for (const char *line = text; *line;)
+  {
+    const char *end = strchr(line, '\n');
+    const std::string one(line, end ? static_cast<size_t>(end - line) : strlen(line));
+    if (!one.empty() && one[0] != '%') pdf.drawLine(one.c_str());
+    line = end ? end + 1 : line + one.size();
+  }
+  writePdfFigure(epsBase, pdf, estHeight * 500.0 / estWidth);
 }

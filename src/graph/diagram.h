@@ -1,6 +1,7 @@
 // The built-in class diagram: the base classes of a class in rows above it,
 // its derived classes in rows below, drawn without any outside tool as a
-// PNG picture with an HTML image map or as an EPS figure.
+// PNG picture with an HTML image map or as an EPS figure (and, for pdflatex,
+// the same figure as PDF).
 #ifndef LUMENTA_GRAPH_DIAGRAM_H
 #define LUMENTA_GRAPH_DIAGRAM_H
 
@@ -120,7 +121,7 @@ public:
   void writeImage(FTextStream &t, const char *path, const char *relPath, const char *fileName,
                   bool generateMap = true) const;
   //! Writes the LaTeX figure text to `t` and `fileName`.eps into `path`;
-  //! with USE_PDFLATEX `fileName`.pdf is queued (see finishEpsToPdf).
+  //! with USE_PDFLATEX `fileName`.pdf too, drawn as the EPS program draws.
   void writeFigure(FTextStream &t, const char *path, const char *fileName) const;
   //! The picture in memory; with `generateMap` the area lines go to `t`.
   std::unique_ptr<Image> drawPicture(FTextStream &t, const char *relPath, bool generateMap) const;

@@ -442,6 +442,10 @@ struct PageRun
   bool reducedOk = false;
   int width = 0, height = 0;
   std::vector<unsigned char> levels;
+  //! What LaTeX said of the formula, read from a document of several
+  //! formulas where it reads as the formula's own run would say it; empty
+  //! when the formula's own run says it (latexError).
+  QCString latexSaid;
 };
 
 //! Reads back what the running tool wrote into `out` and `err`.
@@ -656,16 +660,23 @@ QCString logLine(const std::string &log, size_t at)
   return QCString(log.substr(at, e == std::string::npos ? std::string::npos : e - at).c_str()).stripWhiteSpace();
 }
 
-//! LaTeX's first error in the log of a formula typeset alone, with the text
-//! it stopped at (TeX's "l.<n>" line, whose number is the work file's), or
-//! its status when the log names none.
-QCString latexError(const PageRun &p, const ScratchDir &dir)
+//! Where the error of the log at `i` (its "!" line) was met: the offset of
+//! TeX's "l.<n>" line after it and n, or npos when it shows none before
+//! the next error.
+size_t errorLine(const std::string &log, size_t i, int &n)
 {
-  std::string log;
-  if (!readFile(dir.file(p.base + ".log"), log)) return "LaTeX " + statusText(p.latexStatus);
-  size_t i = log.compare(0, 1, "!") == 0 ? 0 : log.find("\n!");
-  if (i == std::string::npos) return "LaTeX " + statusText(p.latexStatus);
-  if (log[i] == '\n') i++;
+  size_t at = log.find("\nl.", i);
+  size_t next = log.find("\n!", i);
+  n = 0;
+  if (at == std::string::npos || at >= next) return std::string::npos;
+  if (!isdigit((unsigned char)log[at + 3]) || sscanf(log.c_str() + at + 3, "%d", &n) != 1) return std::string::npos;
+  return at;
+}
+
+//! The report of the error whose "!" line starts at `i`: its text and the
+//! text it stopped at (TeX's "l.<n>" line without the number).
+QCString errorSaid(const std::string &log, size_t i)
+{
   QCString text = "LaTeX says " + logLine(log, i);
   size_t at = log.find("\nl.", i);
   size_t next = log.find("\n!", i);
@@ -677,6 +688,57 @@ QCString latexError(const PageRun &p, const ScratchDir &dir)
     if (!where.isEmpty()) text += " (at " + where + ")";
   }
   return text;
+}
+
+//! LaTeX's first error in the log of a formula typeset alone, with the text
+//! it stopped at (TeX's "l.<n>" line, whose number is the work file's), or
+//! its status when the log names none.
+QCString latexError(const PageRun &p, const ScratchDir &dir)
+{
+  std::string log;
+  if (!readFile(dir.file(p.base + ".log"), log)) return "LaTeX " + statusText(p.latexStatus);
+  size_t i = log.compare(0, 1, "!") == 0 ? 0 : log.find("\n!");
+  if (i == std::string::npos) return "LaTeX " + statusText(p.latexStatus);
+  if (log[i] == '\n') i++;
+  return errorSaid(log, i);
+}
+
+//! What the log of a document of formulas that LaTeX stopped on, `texts`,
+//! says of each: the report of the first error on the page's lines, where
+//! it is what the formula typeset alone would say, else empty (the formula
+//! is then typeset alone). It is not where the log shows a page that could
+//! leave TeX changed for the next (an error met outside every page, or
+//! with no line shown, a group or environment still open at the end, a
+//! run that ended early), and not for an error naming a line number or
+//! whose text TeX shortened (its length follows the line number's).
+std::vector<QCString> trustedErrors(const ScratchDir &dir, const QCString &job, const std::vector<QCString> &texts)
+{
+  std::vector<QCString> said(texts.size());
+  std::string log;
+  if (!readFile(dir.file(job + ".log"), log)) return said;
+  static const char *const spoilers[] = {"Emergency stop", "That makes 100 errors", "Runaway ",   "\\end occurred",
+                                         "cannot \\read",  "job aborted",           "Fatal error"};
+  for (const char *sp : spoilers)
+    if (log.find(sp) != std::string::npos) return said;
+  const std::vector<int> lines = pageLines(texts);
+  std::vector<QCString> first(texts.size());
+  std::vector<bool> met(texts.size(), false);
+  for (size_t i = log.compare(0, 1, "!") == 0 ? 0 : log.find("\n!"); i != std::string::npos; i = log.find("\n!", i + 1))
+  {
+    if (log[i] == '\n') i++;
+    int n = 0;
+    if (errorLine(log, i, n) == std::string::npos) return std::vector<QCString>(texts.size());
+    size_t page = std::upper_bound(lines.begin(), lines.end(), n) - lines.begin();
+    if (page == 0 || page >= lines.size()) return std::vector<QCString>(texts.size());
+    page--;
+    if (met[page]) continue;
+    met[page] = true;
+    const QCString text = logLine(log, i);
+    const QCString report = errorSaid(log, i);
+    const bool shortened = report.contains(" (at ...") > 0;
+    if (text.find("line") == -1 && !shortened) first[page] = report;
+  }
+  return first;
 }
 
 //! A page whose raster came in keeps the image's levels instead of its
@@ -705,7 +767,7 @@ bool finishPage(const PageRun &p, const ScratchDir &dir, MissingOutputKind &fail
   {
     for (const QCString &e : p.errors) err("%s", e.data());
     failed = MissingFormulaLatex;
-    reportToolFailed(p, latexError(p, dir), failed);
+    reportToolFailed(p, p.latexSaid.isEmpty() ? latexError(p, dir) : p.latexSaid, failed);
     removePageFiles(p, dir);
     return !p.unstarted;
   }
@@ -755,7 +817,10 @@ bool finishPage(const PageRun &p, const ScratchDir &dir, MissingOutputKind &fail
 //! larger document holding them did not give every formula its page.
 struct PartRun
 {
-  size_t from = 0, to = 0; //!< the pages it holds
+  std::vector<size_t> pages; //!< the pages it holds, in order
+  //! Its formulas are those LaTeX stopped on: what it says of each page
+  //! may stand for the page's own run (see trustedErrors).
+  bool stoppedOn = false;
   QCString job;            //!< its files' name without the extension
   bool running = false;
   pid_t pid = -1;
@@ -778,7 +843,7 @@ struct SharedRun
 //! for each: the same EPS pages as their own runs, for one start.
 struct CutRun : SharedRun
 {
-  size_t from = 0, to = 0; //!< the pages it cuts
+  std::vector<size_t> pages; //!< the pages it cuts, in order
 };
 
 //! One Ghostscript run on several pages, each wrapper behind the page size
@@ -811,7 +876,9 @@ public:
     }
     m_fontSize = options().FORMULA_FONTSIZE;
     m_limit = (size_t)toolRunLimit();
-    if (!whole) split(0, pages.size(), "_formulas", latexStatus == PORTABLE_TIMED_OUT, dir);
+    std::vector<size_t> all(pages.size());
+    for (size_t i = 0; i < all.size(); i++) all[i] = i;
+    if (!whole) split(all, "_formulas", latexStatus, latexStatus == PORTABLE_TIMED_OUT, dir);
   }
   //! Moves the pages on without their turn coming: nothing is said or
   //! written but the tools' own files. True while a tool still runs.
@@ -931,40 +998,42 @@ private:
     return true;
   }
   //! Starts one dvips run on the pages from the first not started that
-  //! follow each other in one DVI file; false when there are not two such
+  //! follow each other in one DVI file, over the formulas between them
+  //! whose failure is known already; false when there are not two such
   //! pages or the run did not start (they are then cut alone).
   bool startCutBatch(const ScratchDir &dir)
   {
     const PageRun &first = m_runs[m_started];
     size_t room = 4 * m_limit - holdingFiles();
     if (room > kBatch) room = kBatch;
-    size_t end = m_started;
-    for (; end < m_runs.size() && end - m_started < room; end++)
+    CutRun c;
+    size_t end = m_started, past = m_started;
+    for (; end < m_runs.size() && c.pages.size() < room; end++)
     {
       const PageRun &p = m_runs[end];
+      if (p.step == PageRun::Finished && end > m_started) continue;
       if (p.alone || p.cutAlone || p.step != PageRun::Queued || p.dvi != first.dvi ||
-          p.pageIndex != first.pageIndex + (int)(end - m_started))
+          p.pageIndex != first.pageIndex + (int)c.pages.size())
         break;
+      c.pages.push_back(end);
+      past = end + 1;
     }
-    if (end - m_started < 2) return false;
-    CutRun c;
-    c.from = m_started;
-    c.to = end;
+    if (c.pages.size() < 2) return false;
     c.job.sprintf("_formulas.c%d", m_cutCount++);
     QCString page, count;
     page.sprintf("%d", first.pageIndex);
-    count.sprintf("%d", (int)(end - m_started));
+    count.sprintf("%d", (int)c.pages.size());
     // -i -S 1 writes each page to a file of its own: job.001, job.002, ...
     std::vector<QCString> words = {"dvips", "-q", "-R2", "-D", "600", "-E", "-i", "-S", "1",
                                    "-p",    page, "-n", count, "-o", c.job + ".cut", first.dvi};
     if (!startWords(c, dir, words, c.status))
     {
-      for (size_t i = c.from; i < c.to; i++) m_runs[i].cutAlone = true;
+      for (size_t i : c.pages) m_runs[i].cutAlone = true;
       return false;
     }
-    for (size_t i = c.from; i < c.to; i++) m_runs[i].step = PageRun::CutBatched;
+    for (size_t i : c.pages) m_runs[i].step = PageRun::CutBatched;
     m_cuts.push_back(c);
-    m_started = end;
+    m_started = past;
     m_busy++;
     return true;
   }
@@ -973,23 +1042,23 @@ private:
   //! a page is what its own run says.
   void cutEnded(const CutRun &c, const std::string &out, const std::string &err, const ScratchDir &dir)
   {
-    auto pageFile = [&](size_t i) {
+    auto pageFile = [&](size_t k) {
       QCString name;
-      name.sprintf("%s.%03d", c.job.data(), (int)(i - c.from) + 1);
+      name.sprintf("%s.%03d", c.job.data(), (int)k + 1);
       return dir.file(name);
     };
     bool whole = c.status == 0 && out.empty() && err.empty();
-    for (size_t i = c.from; i < c.to && whole; i++) whole = QFileInfo(QString::fromUtf8(pageFile(i))).exists();
-    for (size_t i = c.from; i < c.to; i++)
+    for (size_t k = 0; k < c.pages.size() && whole; k++) whole = QFileInfo(QString::fromUtf8(pageFile(k))).exists();
+    for (size_t k = 0; k < c.pages.size(); k++)
     {
-      PageRun &p = m_runs[i];
-      if (whole && rename(pageFile(i).data(), dir.file(p.base + ".eps").data()) == 0)
+      PageRun &p = m_runs[c.pages[k]];
+      if (whole && rename(pageFile(k).data(), dir.file(p.base + ".eps").data()) == 0)
       {
         p.dvipsStatus = 0;
         prepareRendering(p, dir, m_fontSize);
         continue;
       }
-      removeFile(pageFile(i));
+      removeFile(pageFile(k));
       p.cutAlone = true;
       p.step = PageRun::Queued;
     }
@@ -1033,64 +1102,77 @@ private:
     p.alone = false;
     p.step = PageRun::Queued;
   }
-  //! The texts of the pages from `from` to `to`.
-  std::vector<QCString> texts(size_t from, size_t to) const
+  //! The texts of `pages`.
+  std::vector<QCString> texts(const std::vector<size_t> &pages) const
   {
     std::vector<QCString> t;
-    for (size_t i = from; i < to; i++) t.push_back(m_runs[i].formula.text);
+    for (size_t i : pages) t.push_back(m_runs[i].formula.text);
     return t;
   }
-  //! The pages `from` to `to`, one document `job` where LaTeX did not give
-  //! every formula its page, go to smaller documents: each
-  //! formula TeX stopped on alone, the stretches between them together,
-  //! or halves where the log names none. What is said about a formula
-  //! comes from its run alone, as if every formula had been typeset so.
-  //! A document that could not be typeset, or that LaTeX did not finish
-  //! in time, gives way to each formula alone: another such run on part
-  //! of it would cost the time limit once more for every split: then
-  //! `eachAlone`.
-  void split(size_t from, size_t to, const QCString &job, bool eachAlone, const ScratchDir &dir)
+  //! `pages`, one document `job` where LaTeX did not give every formula
+  //! its page, go to smaller documents: the formulas TeX stopped on
+  //! together, and the others together, or halves where the log names
+  //! none; one formula goes alone. What is said about a formula is what
+  //! its run alone says, as if every formula had been typeset so. A
+  //! document that could not be typeset, or that LaTeX did not finish in
+  //! time, gives way to each formula alone: another such run on part of it
+  //! would cost the time limit once more for every split: then `eachAlone`.
+  //! `status` is LaTeX's on `job`.
+  void split(const std::vector<size_t> &pages, const QCString &job, int status, bool eachAlone, const ScratchDir &dir)
   {
-    std::vector<std::pair<size_t, size_t>> parts;
+    std::vector<std::vector<size_t>> parts;
+    std::vector<bool> stoppedOn;
     if (eachAlone)
     {
-      for (size_t i = from; i < to; i++) parts.push_back({i, i + 1});
+      for (size_t i : pages) parts.push_back({i});
     }
     else
     {
-      size_t at = from;
-      for (size_t s : pagesStoppedOn(dir, job, texts(from, to)))
+      std::vector<size_t> stopped, rest;
+      const std::vector<size_t> at = pagesStoppedOn(dir, job, texts(pages));
+      for (size_t k = 0; k < pages.size(); k++)
+        (std::binary_search(at.begin(), at.end(), k) ? stopped : rest).push_back(pages[k]);
+      if (!stopped.empty() && !rest.empty())
       {
-        if (from + s > at) parts.push_back({at, from + s});
-        parts.push_back({from + s, from + s + 1});
-        at = from + s + 1;
+        // The formulas not stopped on first: theirs are the images.
+        parts = {rest, stopped};
+        stoppedOn = {false, true};
       }
-      if (at < to && at > from) parts.push_back({at, to});
-      if (parts.empty())
+      else if (!stopped.empty())
       {
-        size_t mid = from + (to - from + 1) / 2;
-        parts.push_back({from, mid});
-        if (mid < to) parts.push_back({mid, to});
+        // Stopped on every page: the document is one of formulas stopped on.
+        takeStoppedOn(pages, job, status, dir);
+        return;
+      }
+      else
+      {
+        size_t mid = (pages.size() + 1) / 2;
+        parts.push_back(std::vector<size_t>(pages.begin(), pages.begin() + mid));
+        if (mid < pages.size()) parts.push_back(std::vector<size_t>(pages.begin() + mid, pages.end()));
       }
     }
-    for (const auto &r : parts)
+    for (size_t k = 0; k < parts.size(); k++)
     {
-      if (r.second - r.first == 1)
+      if (parts[k].size() == 1)
       {
-        PageRun &p = m_runs[r.first];
-        p.alone = true;
-        p.pageIndex = 1;
-        p.dvi = p.base + ".dvi";
-        p.step = PageRun::Queued;
+        aloneAgain(m_runs[parts[k][0]]);
         continue;
       }
       PartRun part;
-      part.from = r.first;
-      part.to = r.second;
+      part.pages = parts[k];
+      part.stoppedOn = k < stoppedOn.size() && stoppedOn[k];
       part.job.sprintf("_formulas.%d", m_partCount++);
-      for (size_t i = r.first; i < r.second; i++) m_runs[i].step = PageRun::Waiting;
+      for (size_t i : part.pages) m_runs[i].step = PageRun::Waiting;
       m_parts.push_back(part);
     }
+  }
+  //! The formula of `p` goes to a document of its own.
+  static void aloneAgain(PageRun &p)
+  {
+    p.alone = true;
+    p.pageIndex = 1;
+    p.dvi = p.base + ".dvi";
+    p.step = PageRun::Queued;
   }
   //! Starts LaTeX on the part's own document; false, with the part's
   //! pages given to their own documents, when it could not be started.
@@ -1098,25 +1180,47 @@ private:
   {
     std::vector<QCString> errors;
     part.status = -1;
-    if (writeHeld(dir.file(part.job + ".tex"), formulaDocument(texts(part.from, part.to)), errors))
+    if (writeHeld(dir.file(part.job + ".tex"), formulaDocument(texts(part.pages)), errors))
       part.pid = startLatex(part.job + ".tex", dir.dir(), part.outFd, part.errFd, part.status);
     part.deadline = portable_toolDeadline();
     part.running = part.pid != -1;
     // The formulas alone meet whatever stopped it, and say so in their turn.
-    if (!part.running) split(part.from, part.to, part.job, true, dir);
+    if (!part.running) split(part.pages, part.job, part.status, true, dir);
     return part.running;
   }
-  //! What LaTeX made of the part: its pages, or smaller documents.
+  //! What LaTeX made of the part: its pages, or smaller documents. Of a
+  //! document of formulas it stopped on, each gets what the log says of it
+  //! where that is what its run alone would say; the others go alone.
   void partEnded(size_t i, const ScratchDir &dir)
   {
     PartRun part = m_parts[i];
     m_parts.erase(m_parts.begin() + i);
-    if (typesetWhole(dir, part.job, part.status, part.to - part.from))
+    if (typesetWhole(dir, part.job, part.status, part.pages.size()))
     {
-      for (size_t j = part.from; j < part.to; j++) fromDocument(m_runs[j], part.job, (int)(j - part.from) + 1);
+      for (size_t j = 0; j < part.pages.size(); j++) fromDocument(m_runs[part.pages[j]], part.job, (int)j + 1);
       return;
     }
-    split(part.from, part.to, part.job, part.status == PORTABLE_TIMED_OUT, dir);
+    if (part.stoppedOn)
+      takeStoppedOn(part.pages, part.job, part.status, dir);
+    else
+      split(part.pages, part.job, part.status, part.status == PORTABLE_TIMED_OUT, dir);
+  }
+  //! `pages`, the formulas of document `job` that LaTeX (ending with
+  //! `status`) stopped on: each gets what the log says of it where that is
+  //! what its run alone would say; the others go alone.
+  void takeStoppedOn(const std::vector<size_t> &pages, const QCString &job, int status, const ScratchDir &dir)
+  {
+    std::vector<QCString> said;
+    if (status != PORTABLE_TIMED_OUT && status != 0) said = trustedErrors(dir, job, texts(pages));
+    for (size_t j = 0; j < pages.size(); j++)
+    {
+      PageRun &p = m_runs[pages[j]];
+      aloneAgain(p);
+      if (j >= said.size() || said[j].isEmpty()) continue;
+      p.latexSaid = said[j];
+      p.latexStatus = status;
+      p.step = PageRun::Finished;
+    }
   }
   void startMore(const ScratchDir &dir)
   {
@@ -1141,7 +1245,11 @@ private:
     while (!m_sawFailure && m_busy < m_limit && holdingFiles() < 4 * m_limit && m_started < m_runs.size() &&
            m_runs[m_started].step != PageRun::Waiting)
     {
-      if (!startCutBatch(dir)) startPage(m_runs[m_started++], dir);
+      // A formula whose failure a shared document told needs no tool.
+      if (m_runs[m_started].step == PageRun::Finished)
+        m_started++;
+      else if (!startCutBatch(dir))
+        startPage(m_runs[m_started++], dir);
     }
   }
   //! The page's first tool.

@@ -729,6 +729,40 @@ QCString *g_keyOut = 0;
 bool g_cacheAsked = false;
 } // namespace
 
+namespace
+{
+// The keys the lookup cache missed, by a 64-bit hash: their number is the
+// same whichever processes asked (a key a process finds was missed by it
+// or by the process it was forked from), so the cache's advice follows it.
+std::unordered_set<uint64_t> g_keysMissed;
+std::vector<uint64_t> g_newKeysMissed;
+bool g_keepNewKeysMissed = false;
+
+void noteKeyMissed(const QCString &key)
+{
+  uint64_t h = 14695981039346656037ull;
+  for (uint i = 0; i < key.length(); i++) h = (h ^ static_cast<uchar>(key.at(i))) * 1099511628211ull;
+  if (g_keysMissed.insert(h).second && g_keepNewKeysMissed) g_newKeysMissed.push_back(h);
+}
+} // namespace
+
+size_t lookupKeysMissed() { return g_keysMissed.size(); }
+
+void keepNewLookupKeysMissed(bool on)
+{
+  g_keepNewKeysMissed = on;
+  g_newKeysMissed.clear();
+}
+
+std::vector<uint64_t> takeNewLookupKeysMissed()
+{
+  std::vector<uint64_t> keys;
+  keys.swap(g_newKeysMissed);
+  return keys;
+}
+
+void addLookupKeysMissed(const std::vector<uint64_t> &keys) { g_keysMissed.insert(keys.begin(), keys.end()); }
+
 ClassDef *getResolvedClassByKey(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                                 QCString &key)
 {
@@ -745,6 +779,7 @@ ClassDef *getResolvedClassByKey(Definition *scope, FileDef *fileScope, const cha
       if (pTypeDef) *pTypeDef = pval->typeDef;
       return pval->classDef;
     }
+    if (!pval) noteKeyMissed(key);
     g_cacheAsked = true;
   }
   key.resize(0);
@@ -858,6 +893,7 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
   if (Lumenta::lookupCache)
   {
     LookupInfo *pval = cacheAsked ? 0 : Lumenta::lookupCache->find(key);
+    if (!pval && !cacheAsked) noteKeyMissed(key);
     if (pval && holdsHere(pval->through))
     {
       usedAnswer(pval->through);

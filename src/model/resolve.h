@@ -13,6 +13,9 @@
 #include <string>
 #include <unordered_set>
 
+#include <stdint.h>
+#include <vector>
+
 #include "qcstring.h"
 #include "qlist.h"
 #include "base/sortdict.h"
@@ -148,6 +151,17 @@ bool fileHasUsing(FileDef *fileScope);
 //! so typedef substitution and automatic linking may remember their
 //! answers; each call forgets them.
 void setModelFrozen(bool frozen);
+//! How many different keys the lookup cache was asked for and did not
+//! hold, in this process and in those whose keys were added: the same
+//! whichever process asked what, unlike the cache's own counts.
+size_t lookupKeysMissed();
+//! With `on`, the keys first missed from now on are also kept for
+//! takeNewLookupKeysMissed (a worker logs them for its parent).
+void keepNewLookupKeysMissed(bool on);
+//! The keys (as hashes) first missed since the last call, then forgotten.
+std::vector<uint64_t> takeNewLookupKeysMissed();
+//! Adds keys another process missed (hashes of takeNewLookupKeysMissed).
+void addLookupKeysMissed(const std::vector<uint64_t> &keys);
 //! Forgets every answer kept while the model is frozen (the lookup cache,
 //! typedef values, typedef substitutions), as if nothing had been asked
 //! yet: `-d lookup` computes remembered answers again from there.

@@ -35,16 +35,21 @@ if command -v gs >/dev/null 2>&1; then
 else
   echo "ghostscript is not installed: classFoo.eps is not rendered"
 fi
-if command -v epstopdf >/dev/null 2>&1 && command -v qpdf >/dev/null 2>&1; then
-  rm -rf out
-  sed -i 's/USE_PDFLATEX = NO/USE_PDFLATEX = YES/' Vezuzida
-  run Vezuzida
-  expect_eq "pdflatex status" 0 "$rc"
+# The PDF form for pdflatex is written without epstopdf (none on PATH).
+rm -rf out
+sed -i 's/USE_PDFLATEX = NO/USE_PDFLATEX = YES/' Vezuzida
+mkdir -p nobin
+for t in sh sed; do ln -sf "$(command -v $t)" nobin/$t; done
+set +e; PATH="$PWD/nobin" "$LUMENTA" Vezuzida >out.txt 2>err.txt; rc=$?; set -e
+expect_eq "pdflatex status" 0 "$rc"
+expect_eq "pdflatex messages" "" "$(grep -v '^warning: ' err.txt)"
+head -c 9 out/latex/classFoo.pdf | grep -q '^%PDF-1.4' || fail "classFoo.pdf is no PDF"
+if command -v qpdf >/dev/null 2>&1; then
   qpdf --check out/latex/classFoo.pdf >qpdf.txt 2>&1 || fail "classFoo.pdf: $(cat qpdf.txt)"
-  sed -i 's/USE_PDFLATEX = YES/USE_PDFLATEX = NO/' Vezuzida
 else
-  echo "epstopdf or qpdf is not installed: no PDF of the figure is checked"
+  echo "qpdf is not installed: the PDF of the figure is not checked"
 fi
+sed -i 's/USE_PDFLATEX = YES/USE_PDFLATEX = NO/' Vezuzida
 
 # A brief with quotes and markup characters as the area's tooltip.
 rm -rf out

@@ -127,3 +127,36 @@ expect_eq "last line (reads)" "Error: 5 parts of the output are missing: 3 formu
 [ -z "$(find . -name 'PWNED*')" ] || fail "a formula ran a command"
 if grep -rqF "$marker" out; then fail "the file's text is in the output"; fi
 expect_eq "work files (reads)" "" "$(work_files)"
+
+# Formulas LaTeX rejects among good ones (packages the document lacks, an
+# undefined command): each is reported in the words its run alone gives,
+# in order, and the others get their images, from a few LaTeX runs rather
+# than one per stretch and per rejected formula: the whole, the formulas
+# not stopped on, the ones stopped on together, and the one whose error
+# text TeX shortens (by a length that follows the line number) alone.
+rm -rf out bin
+mkdir bin
+cat > src/f.h <<'SRC'
+/** @file f.h Formulas.
+ *  First \f$a^2\f$ and \f$x \leqslant y\f$,
+ *  then \f$\frac{1}{n}\f$ and \f$\sqrt{x}\f$.
+ *  A matrix \f$\begin{bmatrix} a & b \\ c & d \end{bmatrix}\f$ and \f$e^{i\pi}\f$.
+ *  \f{align*}{ a &= b \\ c &= d \f}
+ *  and \f$\sum_k k\f$ with a long one \f$x + y + z + w + v + u + t + s + r + q + p + o + n + m + \undefinedmacro\f$ last \f$z\f$.
+ */
+SRC
+printf '#!/bin/sh\necho "$*" >> "%s/latex.runs"\nexec "%s" "$@"\n' "$PWD" "$(command -v latex)" > bin/latex
+chmod +x bin/latex
+rm -f latex.runs
+PATH="$PWD/bin:$PATH" run Vezuzida < /dev/null
+expect_eq "status (rejected)" 2 "$rc"
+expect_eq "errors (rejected)" \
+"Error: $PWD/src/f.h:2: no image form_1.png for the formula \$x \\leqslant y\$: LaTeX says ! Undefined control sequence. (at \$x \\leqslant)
+Error: $PWD/src/f.h:4: no image form_4.png for the formula \$\\begin{bmatrix} a & b \\\\ c & d \\end{bmatrix}\$: LaTeX says ! LaTeX Error: Environment bmatrix undefined. (at \$\\begin{bmatrix})
+Error: $PWD/src/f.h:5: no image form_6.png for the formula \\begin{align*} a &= b \\\\ c &= d \\end{align*}: LaTeX says ! LaTeX Error: Environment align* undefined. (at \\begin{align*})
+Error: $PWD/src/f.h:6: no image form_8.png for the formula \$x + y + z + w + v + u + t + s + r + q + p + o + n + m + \\undefinedmacro\$: LaTeX says ! Undefined control sequence. (at ...s + r + q + p + o + n + m + \\undefinedmacro)
+Error: 4 parts of the output are missing: 4 formulas (latex failed)" "$(cat err.txt)"
+expect_eq "images (rejected)" "form_0.png form_2.png form_3.png form_5.png form_7.png form_9.png" "$(images)"
+pngcheck -q $h/form_*.png >/dev/null || fail "unsound images: $(pngcheck $h/form_*.png)"
+expect_eq "LaTeX runs (rejected)" 4 "$(wc -l < latex.runs)"
+expect_eq "work files (rejected)" "" "$(work_files)"

@@ -305,45 +305,37 @@ if command -v pdftotext >/dev/null 2>&1; then
   done
 fi
 
-# (g) The class diagrams' PDF copies are made in the background, several at
-# once: each fake epstopdf waits until a second one has started, which one
-# run at a time never lets happen. Every diagram gets its PDF, by one
-# process and by page workers; a conversion that fails is reported once,
-# naming its file, in the same words either way, and the run ends saying
-# that the figure is missing, with status 2.
+# (g) The class diagrams' PDF form is written with the EPS, by one process
+# and by page workers, without an epstopdf run per diagram (the epstopdf
+# on PATH counts its runs and is never called): each PDF is sound, of the
+# EPS figure's bounding box, and the manual builds with them.
 mkdir -p conv/src conv/bin
 for i in 1 2 3 4 5 6; do printf '/** Base %d. */\nclass B%d {};\n/** Derived %d. */\nclass D%d : public B%d {};\n' $i $i $i $i $i; done > conv/src/h.h
-printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = YES\nHAVE_DOT = NO\nCLASS_DIAGRAMS = YES\nDOT_NUM_THREADS = 2\nQUIET = YES\n' > conv/Vezuzida
-cat > conv/bin/epstopdf <<'TOOL'
-#!/bin/sh
-eps="$1"; pdf="${2#--outfile=}"
-: > "$eps.started"
-i=0
-while [ "$(ls "$(dirname "$eps")" | grep -c '\.started$')" -lt 2 ]; do
-  i=$((i + 1)); [ $i -gt 500 ] && exit 5; sleep 0.01
-done
-case "$eps" in *classD4.eps) [ -n "$FAIL_ONE" ] && exit 3;; esac
-printf '%%PDF-1.4 %s\n' "$(basename "$eps")" > "$pdf"
-TOOL
+printf '/** Virtual (base). */\nclass V {};\n/** Many bases. */\nclass M : public B1, protected B2, private virtual V {};\n' >> conv/src/h.h
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = YES\nLATEX_BATCHMODE = YES\nHAVE_DOT = NO\nCLASS_DIAGRAMS = YES\nQUIET = YES\n' > conv/Vezuzida
+printf '#!/bin/sh\necho "$@" >> "%s/epstopdf.calls"\nexit 1\n' "$PWD" > conv/bin/epstopdf
 chmod +x conv/bin/epstopdf
 for jobs in 1 3; do
-  for failing in "" 1; do
-    rm -rf conv/out
-    FAIL_ONE=$failing LUMENTA_JOBS=$jobs PATH="$PWD/conv/bin:$PATH" runin conv Vezuzida
-    what="conversions (jobs $jobs, failing '$failing')"
-    expect_eq "$what: status" "$([ "$failing" ] && echo 2 || echo 0)" "$rc"
-    l=conv/out/latex
-    n=0
-    for eps in $l/class*.eps; do
-      n=$((n + 1))
-      pdf="${eps%.eps}.pdf"
-      [ "$failing" ] && [ "$eps" = $l/classD4.eps ] && { [ -e "$pdf" ] && fail "$what: a PDF for the failed $eps"; continue; }
-      [ -s "$pdf" ] || fail "$what: no PDF for $eps: $(cat conv/err.txt)"
-    done
-    expect_eq "$what: diagrams" 12 "$n"
-    want=""
-    [ "$failing" ] && want="Error: Problems running epstopdf. Check your TeX installation! ($PWD/$l/classD4.eps: exit code=3)
-Error: 1 part of the output is missing: 1 PDF figure (epstopdf failed)"
-    expect_eq "$what: messages" "$want" "$(cat conv/err.txt)"
+  rm -rf conv/out epstopdf.calls
+  LUMENTA_JOBS=$jobs PATH="$PWD/conv/bin:$PATH" runin conv Vezuzida
+  what="diagrams' PDF (jobs $jobs)"
+  expect_eq "$what: status" 0 "$rc"
+  expect_eq "$what: messages" "" "$(cat conv/err.txt)"
+  if [ -e epstopdf.calls ]; then fail "$what: epstopdf ran: $(cat epstopdf.calls)"; fi
+  l=conv/out/latex
+  n=0
+  for eps in $l/class*.eps; do
+    n=$((n + 1))
+    pdf="${eps%.eps}.pdf"
+    [ -s "$pdf" ] || fail "$what: no PDF for $eps"
+    if command -v pdfinfo >/dev/null 2>&1; then
+      pdfinfo "$pdf" > info.txt 2>&1 || fail "$what: $pdf: $(cat info.txt)"
+      height=$(sed -n 's/^%%BoundingBox: 0 0 500 \([0-9.]*\)$/\1/p' "$eps")
+      want=$(awk -v h="$height" 'BEGIN { printf "Page size:       500 x %.6g pts", sprintf("%.2f", h) + 0 }')
+      expect_eq "$what: $pdf size" "$want" "$(grep '^Page size:' info.txt)"
+    fi
   done
+  expect_eq "$what: diagrams" 14 "$n"
 done
+check_manual conv/out
+if [ -e epstopdf.calls ]; then fail "the manual's build ran epstopdf: $(cat epstopdf.calls)"; fi

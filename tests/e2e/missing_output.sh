@@ -1,7 +1,7 @@
 # A run whose output lacks what an external program was to make has not
 # done its work: each part a tool did not make (a graph dot failed on or
 # was stopped at the time limit, a chart mscgen failed on, a formula LaTeX
-# rejected, a figure epstopdf did not convert, the file a help compiler
+# rejected, an image epstopdf did not convert, the file a help compiler
 # was to make) is counted by its kind,
 # the last line says how many are missing and why, and the status is 2;
 # a file that could not be written keeps status 1. A run whose tools all
@@ -90,12 +90,16 @@ config 'GENERATE_QHP = YES' 'QHP_NAMESPACE = org.example' "QHG_LOCATION = $PWD/f
 trun Vezuzida
 expect_missing "qhelpgenerator fails" 2 "Error: 1 part of the output is missing: 1 Qt help file (qhelpgenerator failed)"
 
-# The class diagrams of the LaTeX manual, which epstopdf turns into PDF.
+# The EPS images of the LaTeX manual, which epstopdf turns into PDF (the
+# class diagrams' PDF form is written directly).
 fake epstopdf 1
-config 'GENERATE_HTML = NO' 'GENERATE_LATEX = YES'
+mkdir img
+printf '%%!PS-Adobe-2.0 EPSF-2.0\n%%%%BoundingBox: 0 0 10 10\n' > img/fig.eps
+printf '/** @file g.h Figures.\n *  \\image latex fig.eps\n */\n' > src/g.h
+config 'GENERATE_HTML = NO' 'GENERATE_LATEX = YES' 'IMAGE_PATH = img'
 PATH="$PWD/fake:$PATH" trun Vezuzida
-expect_missing "epstopdf fails" 2 "Error: 2 parts of the output are missing: 2 PDF figures (epstopdf failed)"
-rm fake/epstopdf
+expect_missing "epstopdf fails" 2 "Error: 1 part of the output is missing: 1 PDF figure (epstopdf failed)"
+rm fake/epstopdf src/g.h
 
 # Several at once, in the same words with one process and with workers; the
 # line reaches standard error also when the messages go to a log file.

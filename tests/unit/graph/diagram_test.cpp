@@ -16,6 +16,7 @@
 #include "graph/diagram.h"
 #include "qgstring.h"
 #include "testsupport/classdef_support.h"
+#include "util/epstopdf.h"
 #include "util/image.h"
 
 namespace
@@ -512,6 +513,87 @@ TEST_F(ClassDiagramFigureTest, HeightRuleAndEscapedLabels)
   }
   const std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" + m_dir + "/fig.eps' >/dev/null 2>&1";
   EXPECT_EQ(system(cmd.c_str()), 0);
+}
+
+//! The number after `key` in `text`, from `from` on; -1 when absent.
+double numberAfter(const std::string &text, const std::string &key, size_t from = 0)
+{
+  size_t p = text.find(key, from);
+  return p == std::string::npos ? -1 : atof(text.c_str() + p + key.size());
+}
+
+TEST_F(ClassDiagramFigureTest, PdfFormDrawnAsTheProgramDraws)
+{
+  Config_getBool("USE_PDFLATEX") = true;
+  Config::optionsChanged();
+  ClassDef *base = klass("Base"), *foo = klass("Foo"), *v = klass("V"), *t = klass("T"), *odd = klass("Odd");
+  derive(foo, base);
+  derive(foo, v, Public, Virtual);
+  derive(foo, t, Public, Normal, "<(\\>\xe9");
+  derive(odd, foo, Private);
+  const std::string eps = figure(foo);
+  EXPECT_EQ(queuedEpsToPdfCount(), 0u) << "a converter was queued";
+  std::ifstream in(m_dir + "/fig.pdf", std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string pdf = ss.str();
+  ASSERT_EQ(pdf.compare(0, 9, "%PDF-1.4\n"), 0) << pdf;
+  EXPECT_EQ(pdf.substr(pdf.size() - 6), "%%EOF\n");
+
+  // The cross-reference table points at each object, the stream's length
+  // is its own, and the page is the EPS figure's bounding box.
+  const size_t xref = static_cast<size_t>(numberAfter(pdf, "startxref\n"));
+  ASSERT_EQ(pdf.compare(xref, 5, "xref\n"), 0);
+  for (int k = 1; k <= 5; k++)
+  {
+    const size_t entry = xref + strlen("xref\n0 6\n") + 20 * static_cast<size_t>(k);
+    const size_t at = static_cast<size_t>(atol(pdf.c_str() + entry));
+    const std::string head = std::to_string(k) + " 0 obj\n";
+    EXPECT_EQ(pdf.compare(at, head.size(), head), 0) << k;
+  }
+  const size_t body = pdf.find("stream\n") + 7;
+  EXPECT_EQ(static_cast<double>(pdf.find("endstream") - body), numberAfter(pdf, "/Length "));
+  const double height = numberAfter(eps, "%%BoundingBox: 0 0 500 ");
+  EXPECT_NEAR(numberAfter(pdf, "/MediaBox [0 0 500 "), height, 0.005);
+
+  // The boxes: one outline and label each, the widest label ten units
+  // (the margin) from its box's left side, every label 14 above its box's
+  // bottom; the virtual base dashed; labels escaped as PDF strings.
+  size_t boxes = 0;
+  for (size_t p = pdf.find(" re S\n"); p != std::string::npos; p = pdf.find(" re S\n", p + 1)) boxes++;
+  EXPECT_EQ(boxes, 5u);
+  const size_t baseLabel = pdf.find("(Base) Tj");
+  ASSERT_NE(baseLabel, std::string::npos) << pdf;
+  const size_t box = pdf.rfind("q 2 w ", baseLabel);
+  const double x = numberAfter(pdf, "q 2 w ", box);
+  const double y = atof(pdf.c_str() + pdf.find(' ', box + 6));
+  const double width = atof(pdf.c_str() + pdf.find(' ', pdf.find(' ', box + 6) + 1));
+  const double tx = numberAfter(pdf, "Tf ", box);
+  const double ty = atof(pdf.c_str() + pdf.find(' ', pdf.find("Tf ", box) + 3));
+  // "Base" in Times-Roman at 24 is 46.656 wide; the template's label is
+  // wider.
+  EXPECT_GT(width, 46.656 + 20);
+  EXPECT_NEAR(ty - y, 14, 0.002);
+  EXPECT_GT(tx - x, 10);
+  EXPECT_NE(pdf.find("[5] 0 d\nq 2 w "), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("(T<\\(\\\\>\\351) Tj"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("(Odd) Tj"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("/BaseFont /Times-Roman"), std::string::npos);
+  if (system("command -v qpdf >/dev/null 2>&1") == 0)
+  {
+    EXPECT_EQ(system(("qpdf --check '" + m_dir + "/fig.pdf' >/dev/null 2>&1").c_str()), 0);
+  }
+
+  // Without another label wider than "Base", its text starts at the margin.
+  ClassDef *a = klass("Aaa"), *b = klass("Bbbbbbb");
+  derive(a, b);
+  figure(a);
+  std::ifstream in2(m_dir + "/fig.pdf", std::ios::binary);
+  std::stringstream ss2;
+  ss2 << in2.rdbuf();
+  const std::string pdf2 = ss2.str();
+  const size_t wide = pdf2.rfind("q 2 w ", pdf2.find("(Bbbbbbb) Tj"));
+  EXPECT_NEAR(numberAfter(pdf2, "Tf ", wide) - numberAfter(pdf2, "q 2 w ", wide), 10, 0.002) << pdf2;
 }
 
 } // namespace
