@@ -170,6 +170,40 @@ grep -q 'The limit is <ref refid="classp_1_1A_3_01T_01_4_1[^"]*" kindref="member
   fail "value: $(grep -o 'The limit is.\{0,80\}' "$page")"
 grep -q '<argsstring>(int... modifiers)</argsstring>' "$page" || fail "varargs glued: $(grep -o '(int\.\.\.[^<]*' "$page")"
 
+# --- a generic method's bounded type parameters keep their words and are
+#     documented by "@param <T>"
+mkdir -p bounds
+cat > bounds/A.java <<'E'
+package p;
+/** A. */
+public class A {
+  /** Sorted.
+   * @param <T> the type
+   * @param array the array
+   * @return whether
+   */
+  public static <T extends Comparable<? super T>> boolean isSorted(final T[] array) { return true; }
+  /** Fill.
+   * @param <T> the type
+   * @param <E> the error
+   * @param a the array
+   */
+  public static <T, E extends Throwable & java.io.Serializable> T[] fill(T[] a) { return a; }
+  /** Built.
+   * @param <T> the type
+   * @param b the builder
+   */
+  <T extends Comparable<T>> A(final java.util.List<T> b) { }
+}
+E
+document bounds
+[ -s bounds/err.txt ] && fail "type parameter messages: $(head -n 3 bounds/err.txt)"
+expect_eq "bounded type parameters" 'static <T extends Comparable<? super T>> boolean p.A.isSorted
+static <T,E extends Throwable & java.io.Serializable> T [] p.A.fill
+<T extends Comparable<T>> p.A.A' \
+  "$(sed -n 's/ *<definition>\(.*\)<\/definition>/\1/p' bounds/out/xml/classp_1_1A.xml |
+     sed -e 's/&lt;/</g' -e 's/&gt;/>/g' -e 's/&amp;/\&/g')"
+
 # --- HTML5 id anchors are anchors, as name anchors are
 mkdir -p anchors
 cat > anchors/L.java <<'E'
