@@ -257,4 +257,49 @@ Box<T>.Get(int) -> classP_1_1Box_3_01T_01_4_1" \
   "$(refs "$page" | sed -e 's/&lt;/</g' -e 's/&gt;/>/g' -e 's/\(_1\)[0-9a-f]\{33\}$/\1/')"
 grep -q '<argsstring>(object? value)</argsstring>' "$page" || fail "nullable glued: $(grep -o '(object?[^<]*' "$page")"
 members cs | grep -qx 'function After' || fail "member after the code element lost"
+
+# --- C# primary constructors and records: the type stays a type; an
+#     attribute of a type parameter is no part of the name
+mkdir -p records
+cat > records/A.cs <<'E'
+namespace P {
+  /// <summary>A formatter.</summary>
+  class Clitic(string conjunction) : IFormatter
+  {
+    /// <summary>Formats.</summary>
+    public string Format(string s) => conjunction + s;
+  }
+  /// <summary>A scale.</summary>
+  readonly record struct Scale(long Value, string Word);
+  /// <summary>A rate.</summary>
+  public record Rate(int Bytes)
+  {
+    /// <summary>Per second.</summary>
+    public int PerSecond { get; set; }
+  }
+  /// <summary>A point.</summary>
+  public record Point(int X, int Y);
+  /// <summary>After them.</summary>
+  public class Plain { }
+  /// <summary>A cache.</summary>
+  static class Cache<[Dynamic(Members.Public)] T> where T : struct
+  {
+    /// <summary>Names.</summary>
+    public static string Name<[Dynamic(Members.Public)] U>(U u) => "";
+  }
+}
+E
+document records
+[ -s records/err.txt ] && fail "record messages: $(head -n 3 records/err.txt)"
+expect_eq "records and primary constructors" "class P::Cache&lt; T &gt;
+function Name&lt; U &gt;
+class P::Clitic
+function Format
+class P::Plain
+class P::Point
+class P::Rate
+property PerSecond
+struct P::Scale" "$(members records | grep -v '^file\|^namespace')"
+grep -q '<basecompoundref[^>]*>IFormatter</basecompoundref>' records/out/xml/classP_1_1Clitic.xml ||
+  fail "base after the primary constructor lost"
 true
