@@ -959,7 +959,7 @@ bool sameErasedType(const QCString &a, const QCString &b)
 // taken a lone type word for the name.
 QCString referenceArgType(const Argument *a)
 {
-  return a->type.isEmpty() ? a->name : a->type;
+  return (a->type.isEmpty() ? a->name : a->type) + a->array;
 }
 
 // Java names a method by the erased types of its parameters: "m(Class)"
@@ -990,7 +990,7 @@ MemberDef *erasedJavaMethod(const QCString &scopeStr, const QCString &nameStr, c
     ArgumentListIterator ali(*al);
     ArgumentListIterator wli(*wanted);
     for (Argument *a, *w; same && (a = ali.current()) && (w = wli.current()); ++ali, ++wli)
-      same = sameErasedType(erasedJavaType(a->type), erasedJavaType(referenceArgType(w)));
+      same = sameErasedType(erasedJavaType(a->type + a->array), erasedJavaType(referenceArgType(w)));
     if (same) found = mmd;
   }
   delete wanted;

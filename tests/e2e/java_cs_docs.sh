@@ -89,7 +89,7 @@ import q.Tok;
  * Links: {@link Tok}, {@link Tok#get(Class)}, {@link #m(Class)},
  * {@link #n(java.util.List)}, {@link #n(List)}, {@link q.Tok}, {@link Tok#h(int)},
  * {@link Map}, {@link Map.Entry}, {@link #acquire}, {@link Box#get},
- * {@link JsonAdapter @JsonAdapter}, {@link #m(String)}.
+ * {@link JsonAdapter @JsonAdapter}, {@link #m(String)}, {@link #set(int[])}.
  * The limit is {@value #LIMIT}.
  * @param <T> the value type
  */
@@ -159,6 +159,7 @@ Map|interfacep_1_1Map_3_01K_00_01V_01_4
 Map.Entry|interfacep_1_1Map_3_01K_00_01V_01_4_1_1Entry_3_01K_00_01V_01_4
 acquire|classp_1_1A_3_01T_01_4_1*
 Box#get|interfacep_1_1Box_3_01T_01_4_1*
+set(int[])|classp_1_1A_3_01T_01_4_1*
 ROWS
 # through imports to generic interfaces of another package
 expect_eq "imported generic links" "Box#get -> interfacep_1_1Box_3_01T_01_4_1
