@@ -260,7 +260,8 @@ grep -q '<argsstring>(object? value)</argsstring>' "$page" || fail "nullable glu
 members cs | grep -qx 'function After' || fail "member after the code element lost"
 
 # --- C# primary constructors and records: the type stays a type; an
-#     attribute of a type parameter is no part of the name
+#     attribute of a type parameter is no part of the name; a constructor
+#     with an initializer and an expression body is a constructor
 mkdir -p records
 cat > records/A.cs <<'E'
 namespace P {
@@ -282,6 +283,16 @@ namespace P {
   public record Point(int X, int Y);
   /// <summary>After them.</summary>
   public class Plain { }
+  /// <summary>A registry.</summary>
+  class Registry : Base
+  {
+    /// <summary>Makes one.</summary>
+    public Registry()
+        : base(_ => new Formatter("&;"))
+        => Registrations.Register(this);
+    /// <summary>After it.</summary>
+    public void Next() {}
+  }
   /// <summary>A cache.</summary>
   static class Cache<[Dynamic(Members.Public)] T> where T : struct
   {
@@ -300,6 +311,9 @@ class P::Plain
 class P::Point
 class P::Rate
 property PerSecond
+class P::Registry
+function Registry
+function Next
 struct P::Scale" "$(members records | grep -v '^file\|^namespace')"
 grep -q '<basecompoundref[^>]*>IFormatter</basecompoundref>' records/out/xml/classP_1_1Clitic.xml ||
   fail "base after the primary constructor lost"
