@@ -19,6 +19,11 @@ void convertCppComments(BufStr *inBuf, BufStr *outBuf, const char *fileName);
 //! in it expanded; anything that is no alias stays as written.
 QCString resolveAliasCmd(const QCString &aliasCmd);
 
+//! A "*\/" in the text of a run of "///" lines the converter makes one
+//! block, split by an empty HTML comment so that it does not end the block.
+//! The C-family scanner matches this text in its own rules and reads "*\/".
+constexpr char commentEndInLineBlock[] = "*<!---->/";
+
 //! The values of Lumenta::aliasDict by key. The table keeps its fixed
 //! number of buckets (its order of iteration is part of the result), so
 //! expanding every value of a large table looks the aliases up here.

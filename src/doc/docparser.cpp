@@ -6,6 +6,7 @@
 #include "doc/vhdlflowhooks.h"
 
 #include <algorithm>
+#include <iterator>
 #include <climits>
 #include <string>
 #include <unordered_map>
@@ -22,6 +23,7 @@
 #include "qstack.h"
 
 #include "base/debug.h"
+#include "base/escape.h"
 #include "base/portable.h"
 #include "base/substitute.h"
 #include "config/config.h"
@@ -496,6 +498,8 @@ static void appendSymbol(DocNode *parent, QList<DocNode> &children)
   }
 }
 
+static void appendJavaValue(DocNode *parent, QList<DocNode> &children, const QCString &ref);
+
 // A simple-section command that ended an inner structure is handled again
 // here: as a command, or as the version-control tag it stood for.
 int DocPara::handleSimpleSecResult()
@@ -936,6 +940,7 @@ int DocPara::handleCommand(const QCString &cmdName)
     case CMD_SUBPAGE: handleRef(cmdName); break;
     case CMD_CITE: handleCite(); break;
     case CMD_INHERITDOC: handleInheritDoc(); break;
+    case CMD_JAVAVALUE: appendJavaValue(this, m_children, g_token->text); break;
     case CMD_STARTCODE:
       doctokenizerYYsetStateCode();
       retval = handleStartCode();
@@ -1421,10 +1426,11 @@ static int handleAHref(DocNode *parent, QList<DocNode> &children, const HtmlAttr
 {
   int retval = Ret_OK;
   uint index = 0;
+  bool anchored = false;
   HtmlAttribListIterator li(attribs);
   for (HtmlAttrib *opt; (opt = li.current()); ++li, ++index)
   {
-    if (opt->name == "name")
+    if (opt->name == "name" && !anchored)
     {
       if (!opt->value.isEmpty())
       {
@@ -1432,6 +1438,12 @@ static int handleAHref(DocNode *parent, QList<DocNode> &children, const HtmlAttr
         break;
       }
       warnDoc("found <a> tag with name option but without value!");
+    }
+    else if (opt->name == "id" && !anchored && !opt->value.isEmpty())
+    {
+      // HTML5 names an anchor by its id; an href after it still links
+      children.append(new DocAnchor(parent, opt->value, TRUE));
+      anchored = true;
     }
     else if (opt->name == "href")
     {
@@ -1744,6 +1756,34 @@ static bool appendResolvedWord(DocNode *parent, QList<DocNode> &children, const 
     children.append(new DocWord(parent, linkText));
   }
   return TRUE;
+}
+
+// Java's "{@value #CONST}": the value of the constant, linked to it; with
+// no reference, the value of the constant being documented.
+static void appendJavaValue(DocNode *parent, QList<DocNode> &children, const QCString &ref)
+{
+  MemberDef *md = 0;
+  if (ref.isEmpty())
+  {
+    md = g_memberDef;
+  }
+  else
+  {
+    Definition *compound = 0;
+    if (!resolveRef(g_context, ref, TRUE, &compound, &md, TRUE, currentFileDef(), TRUE)) md = 0;
+  }
+  QCString value = md ? md->initializer().stripWhiteSpace() : QCString();
+  if (value.at(0) == '=') value = value.mid(1).stripWhiteSpace();
+  if (value.isEmpty())
+  {
+    warnDoc("unable to resolve reference to `%s' for {@value}", ref.data());
+    children.append(new DocWord(parent, ref.isEmpty() ? QCString("{@value}") : linkToText(SrcLangExt_Java, ref, FALSE)));
+    return;
+  }
+  if (md != g_memberDef && md->isLinkable())
+    appendLinkTo(parent, children, value, md);
+  else
+    children.append(new DocWord(parent, value));
 }
 
 static void appendUnresolvedWord(DocNode *parent, QList<DocNode> &children, const QCString &name)
@@ -2114,6 +2154,12 @@ QCString DocLink::parse(bool isJavaLink, bool isXmlLink)
           if (isJavaLink) warnDoc("{@link.. ended with @endlink command");
           done = TRUE;
         }
+        else if (isJavaLink)
+        {
+          // a Java label is text: "{@link JsonAdapter @JsonAdapter}"
+          const char mark[2] = {g_token->cmdChar, '\0'};
+          m_children.append(new DocWord(this, mark + g_token->name));
+        }
         else
         {
           warnDoc("Illegal command %s as part of a \\link", g_token->name.data());
@@ -2265,9 +2311,66 @@ static void warnAtMember(const QCString &text)
 
 static bool docErrorsWanted() { return options().WARN_IF_DOC_ERROR; }
 
+// Whether `name` is a type parameter of the member being documented, as
+// "@param <T>" names it.
+static bool isMemberTypeParameter(const QCString &name)
+{
+  ArgumentList *tal = g_memberDef->templateArguments();
+  if (tal == 0)
+  {
+    // a Java generic method keeps its parameters in its type: "static < T > T"
+    QCString type = g_memberDef->typeString();
+    int open = type.find('<');
+    int close = open == -1 ? -1 : type.find('>', open);
+    if (close == -1) return FALSE;
+    // only modifiers before them: "Map< K, V > get()" has none
+    static const char *const modifiers[] = {"public", "protected", "private", "static", "final", "abstract",
+                                            "synchronized", "native", "default", "strictfp"};
+    QCString before = type.left((uint)open).simplifyWhiteSpace();
+    for (int p = 0; p < (int)before.length();)
+    {
+      int blank = before.find(' ', p);
+      QCString word = before.mid((uint)p, blank == -1 ? before.length() : (uint)(blank - p));
+      if (std::find_if(std::begin(modifiers), std::end(modifiers), [&](const char *m) { return word == m; }) ==
+          std::end(modifiers))
+        return FALSE;
+      p = blank == -1 ? (int)before.length() : blank + 1;
+    }
+    QCString params = type.mid((uint)open + 1, (uint)(close - open - 1));
+    int start = 0;
+    while (start <= (int)params.length())
+    {
+      int comma = params.find(',', start);
+      QCString param = params.mid((uint)start, comma == -1 ? params.length() : (uint)(comma - start)).stripWhiteSpace();
+      int end = 0;
+      while (end < (int)param.length() && isId(param.at((uint)end))) end++;
+      if (end > 0 && param.left((uint)end) == name) return TRUE;
+      if (comma == -1) break;
+      start = comma + 1;
+    }
+    return FALSE;
+  }
+  QListIterator<Argument> ali(*tal);
+  for (Argument *a; (a = ali.current()); ++ali)
+  {
+    if (a->name == name) return TRUE;
+    int i = (int)a->type.length();
+    while (i > 0 && isId(a->type.at((uint)i - 1))) i--;
+    if (a->name.isEmpty() && a->type.mid((uint)i) == name) return TRUE;
+  }
+  return FALSE;
+}
+
 static void checkArgumentName(const QCString &name, bool isParam)
 {
   if (!docErrorsWanted() || g_memberDef == 0) return;
+  QCString typeParam = name.stripWhiteSpace();
+  if (isParam && typeParam.length() > 2 && typeParam.at(0) == '<' && typeParam.at(typeParam.length() - 1) == '>')
+  {
+    // a Java type parameter is no argument of the list
+    QCString tName = typeParam.mid(1, typeParam.length() - 2).stripWhiteSpace();
+    if (isMemberTypeParameter(tName)) return;
+  }
   ArgumentList *al = checkedArgumentList();
   if (al == 0) return;
   uint pos = 0;
@@ -4293,23 +4396,67 @@ void DocPara::handleXmlParamRefStartTag(int tagId, const HtmlAttribList &attribs
   m_children.append(new DocWhiteSpace(this, " "));
 }
 
+// A cref names a generic type with braces, "Box{T}.Get(int)": the name
+// as it is looked up, "Box<T>::Get(int)".
+static QCString crefName(const QCString &cref)
+{
+  if (cref.find('{') == -1) return cref;
+  QCString name;
+  int depth = 0;
+  for (const char *c = cref.data(); *c; c++)
+  {
+    if (*c == '(') depth = -1; // the parameter list stays as written, but for braces
+    if (*c == '{')
+    {
+      name += '<';
+      if (depth >= 0) depth++;
+    }
+    else if (*c == '}')
+    {
+      name += '>';
+      if (depth > 0) depth--;
+    }
+    else if (*c == '.' && depth == 0)
+      name += "::";
+    else
+      name += *c;
+  }
+  return name;
+}
+
 void DocPara::handleXmlSeeStartTag(const HtmlAttribList &attribs)
 {
   QCString cref;
-  if (!findAttribute(attribs, "cref", &cref))
+  QCString langword;
+  if (!findAttribute(attribs, "cref", &cref) && findAttribute(attribs, "langword", &langword))
+  {
+    // a keyword of the language ("null", "true"), shown as code
+    m_children.append(new DocStyleChange(this, g_nodeStack.count(), DocStyleChange::Code, TRUE));
+    m_children.append(new DocWord(this, langword));
+    m_children.append(new DocStyleChange(this, g_nodeStack.count(), DocStyleChange::Code, FALSE));
+    return;
+  }
+  if (cref.isEmpty() && !findAttribute(attribs, "cref", &cref))
   {
     warnDoc("Missing 'cref' attribute from <see> tag.");
     return;
   }
+  QCString generic = crefName(cref);
   if (g_token->emptyTag)
   {
-    g_token->name = cref;
     bool inSeeBlock = g_inSeeBlock;
     g_inSeeBlock = TRUE;
-    handleLinkedWord(this, m_children);
+    // a generic name is shown as C# writes it: "Box<T>.Get(int)"
+    QCString shown = substitute(substitute(cref, "{", "<"), "}", ">");
+    if (generic == cref || !appendResolvedWord(this, m_children, generic, shown))
+    {
+      g_token->name = generic;
+      handleLinkedWord(this, m_children);
+    }
     g_inSeeBlock = inSeeBlock;
     return;
   }
+  cref = generic;
   doctokenizerYYsetStatePara();
   DocLink *lnk = new DocLink(this, cref);
   m_children.append(lnk);
@@ -4345,6 +4492,10 @@ void DocPara::handleXmlSeeAlsoStartTag(const HtmlAttribList &attribs)
 int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &tagHtmlAttribs)
 {
   int tagId = Mappers::htmlTagMapper->map(tagName);
+  // "<code source=... region=.../>" of XML documentation shows an example
+  // from another file, which is not read: it opens no block
+  if (g_token->emptyTag && tagId == HTML_CODE && (g_xmlComment || (g_scope && g_scope->getLanguage() == SrcLangExt_CSharp)))
+    return Ret_OK;
   if (g_token->emptyTag && isHtmlTagId(tagId) && tagId != HTML_IMG && tagId != HTML_BR)
   {
     warnDoc("HTML tags may not use the 'empty tag' XHTML syntax.");

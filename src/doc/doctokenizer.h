@@ -65,7 +65,7 @@ struct TokenInfo
 
   char unknownChar;
   QCString name;   // word, command, tag, symbol, keyword or address
-  QCString text;   // value of a revision-control keyword
+  QCString text;   // value of a revision-control keyword, the reference of a Java value command
   bool isEnumList; // numbered list item
   int indent;      // column of a list marker, end-of-list dot or paragraph
   QCString sectionId;

@@ -187,7 +187,8 @@ void addUsingDeclaration(EntryNav *nav, Entry *root)
     nd = getResolvedNamespace(parent->name());
   FileDef *fd = nav->fileDef();
   QCString name = scopedName(root->name);
-  ClassDef *usingCd = getClass(name);
+  // a Java import names a generic type without its parameters
+  ClassDef *usingCd = root->lang == SrcLangExt_Java ? getClassOrGeneric(name) : getClass(name);
   if (usingCd == 0) usingCd = Lumenta::hiddenClasses->find(name);
   if (usingCd == 0)
     usingCd = makeUpUsedClass(name, root);

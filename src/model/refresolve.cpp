@@ -13,6 +13,7 @@
 #include "qfileinfo.h"
 #include "qstring.h"
 #include "base/debug.h"
+#include "base/escape.h"
 #include "base/substitute.h"
 #include "config/options.h"
 #include "config/message.h"
@@ -936,8 +937,143 @@ bool getScopeDefs(const char *docScope, const char *scope, ClassDef *&cd, Namesp
   return false;
 }
 
+namespace
+{
+
+// A Java parameter type as a reference names it: without type arguments
+// and blanks, "..." read as "[]", dots for scope separators, no "final".
+QCString erasedJavaType(const QCString &type)
+{
+  QCString plain;
+  int depth = 0;
+  for (const char *c = type.data(); c && *c; c++)
+  {
+    if (*c == '<')
+      depth++;
+    else if (*c == '>')
+      depth = depth > 0 ? depth - 1 : 0;
+    else if (depth == 0 && *c != ' ' && *c != '\t')
+      plain += *c;
+  }
+  plain = substitute(substitute(plain, "::", "."), "...", "[]");
+  if (type.stripWhiteSpace().left(6) == "final ") plain = plain.mid(5);
+  return plain;
+}
+
+// Whether erased types `a` and `b` name the same type, one of them perhaps
+// by its simple name ("List" and "java.util.List").
+bool sameErasedType(const QCString &a, const QCString &b)
+{
+  if (a == b) return true;
+  if (a.isEmpty() || b.isEmpty()) return false;
+  const QCString &longer = a.length() > b.length() ? a : b;
+  const QCString &shorter = a.length() > b.length() ? b : a;
+  return longer.right(shorter.length() + 1) == "." + shorter;
+}
+
+// The type an argument of a reference's list names: the parser may have
+// taken a lone type word for the name.
+QCString referenceArgType(const Argument *a)
+{
+  return (a->type.isEmpty() ? a->name : a->type) + a->array;
+}
+
+// Java names a method by the erased types of its parameters: "m(Class)"
+// for "<T> void m(Class<T> c)", "n(java.util.List)" for
+// "n(List<String> l)". The member of `nameStr` in the class found for it
+// whose parameters erase to `argsStr`, or null.
+MemberDef *erasedJavaMethod(const QCString &scopeStr, const QCString &nameStr, const QCString &argsStr,
+                            bool explicitScope, FileDef *currentFile)
+{
+  MemberDef *md = 0;
+  ClassDef *cd = 0;
+  FileDef *fd = 0;
+  NamespaceDef *nd = 0;
+  GroupDef *gd = 0;
+  if (!getDefs(scopeStr, nameStr, 0, md, cd, fd, nd, gd, explicitScope, currentFile, TRUE) || md == 0) return 0;
+  ClassDef *mcd = md->getClassDef();
+  MemberName *mn = findMemberName(Lumenta::memberNameSDict, md->name());
+  if (mcd == 0 || mn == 0 || md->getLanguage() != SrcLangExt_Java) return 0;
+  ArgumentList *wanted = parseArgs(argsStr);
+  MemberDef *found = 0;
+  MemberNameIterator mmli(*mn);
+  for (MemberDef *mmd; (mmd = mmli.current()) && found == 0; ++mmli)
+  {
+    ArgumentList *al = mmd->argumentList();
+    if (mmd->getClassDef() != mcd || !mmd->isLinkable() || al == 0 || wanted == 0 || al->count() != wanted->count())
+      continue;
+    bool same = true;
+    ArgumentListIterator ali(*al);
+    ArgumentListIterator wli(*wanted);
+    for (Argument *a, *w; same && (a = ali.current()) && (w = wli.current()); ++ali, ++wli)
+      same = sameErasedType(erasedJavaType(a->type + a->array), erasedJavaType(referenceArgType(w)));
+    if (same) found = mmd;
+  }
+  delete wanted;
+  return found;
+}
+
+// The class that an import of the file or of an enclosing namespace of
+// `scName` brings in under the simple name `name`, or null.
+Definition *importedClass(const char *scName, FileDef *currentFile, const QCString &name)
+{
+  auto inList = [&](SDict<Definition> *cl) -> Definition * {
+    if (cl == 0) return 0;
+    SDict<Definition>::Iterator it(*cl);
+    for (Definition *d; (d = it.current()); ++it)
+    {
+      // a generic class by its plain name: "Box" for "Box< T >"
+      QCString local = d->localName();
+      int lt = local.find('<');
+      if ((lt == -1 ? local : local.left((uint)lt).stripWhiteSpace()) == name) return d;
+    }
+    return 0;
+  };
+  if (currentFile)
+  {
+    if (Definition *d = inList(currentFile->getUsedClasses())) return d;
+  }
+  QCString scope = scName;
+  for (int offset = (int)scope.length(); offset >= 0; offset = outerOffset(scope, offset))
+  {
+    NamespaceDef *nd = findNamespace(scope.left((uint)offset));
+    if (Definition *d = nd ? inList(nd->getUsedClasses()) : 0) return d;
+  }
+  return 0;
+}
+
+bool resolveRefAsWritten(const char *scName, const char *name, bool inSeeBlock, Definition **resContext,
+                         MemberDef **resMember, bool lookForSpecialization, FileDef *currentFile, bool checkScope);
+
+} // namespace
+
+// A Java reference may name a class by the simple name an import brings in
+// ("Tok" and "Tok#get" after "import q.Tok;"): tried as written first, then
+// with the imported class's full name.
 bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definition **resContext, MemberDef **resMember,
                 bool lookForSpecialization, FileDef *currentFile, bool checkScope)
+{
+  if (resolveRefAsWritten(scName, name, inSeeBlock, resContext, resMember, lookForSpecialization, currentFile,
+                          checkScope))
+  {
+    return true;
+  }
+  QCString written = name;
+  int end = 0;
+  while (end < (int)written.length() && (isId((uchar)written.at((uint)end)))) end++;
+  if (end == 0 || (end == (int)written.length() && !inSeeBlock && isLowerCase(written))) return false;
+  Definition *imported = importedClass(scName, currentFile, written.left((uint)end));
+  if (imported == 0 || imported->getLanguage() != SrcLangExt_Java) return false;
+  QCString qualified = stripTemplateSpecifiersFromScope(imported->name(), FALSE) + written.mid((uint)end);
+  return resolveRefAsWritten(scName, qualified, inSeeBlock, resContext, resMember, lookForSpecialization, currentFile,
+                             checkScope);
+}
+
+namespace
+{
+
+bool resolveRefAsWritten(const char *scName, const char *name, bool inSeeBlock, Definition **resContext,
+                         MemberDef **resMember, bool lookForSpecialization, FileDef *currentFile, bool checkScope)
 {
   QCString tsName = name;
   QCString fullName = substitute(tsName, "#", "::");
@@ -1022,6 +1158,15 @@ bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definitio
       return false;
     return true;
   }
+  if (!argsStr.isEmpty())
+  {
+    if (MemberDef *erased = erasedJavaMethod(scopeStr, nameStr, argsStr, explicitScope, currentFile))
+    {
+      *resMember = erased;
+      *resContext = erased;
+      return true;
+    }
+  }
   if (inSeeBlock && (gd = findGroup(nameStr)))
   {
     *resContext = gd;
@@ -1039,10 +1184,12 @@ bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definitio
   }
   if (tryUnspecializedVersion)
   {
-    return resolveRef(scName, name, inSeeBlock, resContext, resMember, FALSE, 0, checkScope);
+    return resolveRefAsWritten(scName, name, inSeeBlock, resContext, resMember, FALSE, 0, checkScope);
   }
   return false;
 }
+
+} // namespace
 
 QCString linkToText(SrcLangExt lang, const char *link, bool isFileName)
 {

@@ -32,7 +32,22 @@ void fileUnder(std::map<std::string, std::vector<QCString>> &map, const QCString
 {
   int lt = name.find('<');
   if (lt <= 0) return;
-  std::vector<QCString> &names = map[name.left((uint)lt).stripWhiteSpace().data()];
+  // every parameter list goes: a type nested in a generic one
+  // ("Map< K, V >::Entry< K, V >") is filed as "Map::Entry", not as "Map"
+  QCString plain;
+  int depth = 0;
+  for (const char *c = name.data(); *c; c++)
+  {
+    if (*c == '<')
+    {
+      if (depth++ == 0) plain = plain.stripWhiteSpace();
+    }
+    else if (*c == '>')
+      depth = depth > 0 ? depth - 1 : 0;
+    else if (depth == 0)
+      plain += *c;
+  }
+  std::vector<QCString> &names = map[plain.stripWhiteSpace().data()];
   for (const QCString &n : names)
   {
     if (n == name) return;

@@ -26,6 +26,15 @@ bool nameFollows(const char *s, uint j, uint l)
   return j + 2 < l && s[j] == '&' && s[j + 1] == '$' && isId(s[j + 2]);
 }
 
+// Whether the text before `s[i]` ends a type with a suffix that a
+// parameter's name follows after a blank: Java varargs ("int... values")
+// and a C# nullable type ("object? value").
+bool typeSuffixEnds(const char *s, uint i)
+{
+  if (i >= 3 && s[i - 1] == '.' && s[i - 2] == '.' && s[i - 3] == '.') return true;
+  return i >= 2 && s[i - 1] == '?' && (isId(s[i - 2]) || s[i - 2] == '>' || s[i - 2] == ']');
+}
+
 // Whether `s[j]` starts the bound of a Java wildcard ("? extends T", "? super T").
 bool wildcardBoundFollows(const char *s, uint j, uint l)
 {
@@ -263,6 +272,7 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
                   (literalEnd == i && i > 0 && nameFollows(src, j, l)) ||
                   // Python's "*" and "**" parameters after a comma
                   (pc == ',' && j < l && src[j] == '*') || (pc == '?' && wildcardBoundFollows(src, j, l)) ||
+                  (typeSuffixEnds(src, i) && nameFollows(src, j, l)) ||
                   ((isId(pc) || literalEnd == i || tclOptionalEnds(src, i)) && tclOptionalFollows(src, j, l)) ||
                   (tclOptionalEnds(src, i) && nameFollows(src, j, l)) ||
                   (j < l && src[j] == '<' && javaModifierEnds(src, i));

@@ -118,7 +118,7 @@ const ScanCase kDeclarationCases[] = {
      "< T extends List< U > > T x;",
      {},
      "SOURCE name=\"A.java\" type=\"\" args=\"\"\n"
-     "VARIABLE name=\"x\" type=\"<TextendsList<U>> T\" args=\"\"\n"},
+     "VARIABLE name=\"x\" type=\"<T extends List<U >> T\" args=\"\"\n"},
     {"dotted_names_in_java",
      "A.java",
      "java.util.List x;",

@@ -1,0 +1,320 @@
+# Java and C# documentation as its users write it: annotations before
+# fields, "*/" inside a run of "///" lines, {@link} through imports and by
+# erased parameter types, HTML5 id anchors, Java's type parameter, value
+# and label forms, and the C# <see> and <code> forms.
+
+# members DIR: the "kind name" of every compound and member of the XML index.
+members() { sed -n 's/.*kind="\([a-z]*\)"><name>\([^<]*\)<.*/\1 \2/p' "$1/out/xml/index.xml"; }
+# document DIR [LINES]: documents DIR with XML output and any extra option lines.
+document() {
+  printf 'INPUT = .\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\n%s\n' "${2:-}" > "$1/Vezuzida"
+  (cd "$1" && run Vezuzida && echo "$rc" > rc.txt)
+  expect_eq "$1 status" 0 "$(cat "$1/rc.txt")"
+}
+# refs FILE: "text -> refid" of every reference of an XML page.
+refs() { sed -e 's/<ref /\n<ref /g' "$1" | sed -n 's/^<ref refid="\([^"]*\)"[^>]*>\([^<]*\)<\/ref>.*/\2 -> \1/p'; }
+
+# --- annotations, qualified or not, with arguments or not, before members
+mkdir -p annot
+cat > annot/A.java <<'E'
+package p;
+/** A. */
+public class A {
+  @jdk.internal.vm.annotation.Contended("fjpctl") // segregate
+  volatile long ctl;
+  @java.io.Serial
+  private static final long serialVersionUID = 1L;
+  @a.B(x = 1, y = {2, 3})
+  int e;
+  @a.B(x = ")")
+  public void m() {}
+}
+E
+document annot
+[ -s annot/err.txt ] && fail "annotation messages: $(head -n 3 annot/err.txt)"
+expect_eq "annotated members" "class p::A
+variable ctl
+variable e
+variable serialVersionUID
+function m" "$(members annot | grep -v '^file\|^namespace')"
+
+# --- "*/" in the text of a run of "///" lines ends nothing
+mkdir -p lines
+cat > lines/A.cs <<'E'
+namespace P {
+  public class A {
+    /// <summary>
+    /// Strips comments like <c>/* note */</c> from
+    /// the text and returns it.
+    /// </summary>
+    /// <code>
+    /// var s = Strip("/* x */");
+    /// </code>
+    public string Strip(string s) { return s; }
+    /// <summary>Other.</summary>
+    public void Other() {}
+  }
+}
+E
+document lines
+[ -s lines/err.txt ] && fail "line comment messages: $(head -n 3 lines/err.txt)"
+expect_eq "members after the comment" "class P::A
+function Strip
+function Other" "$(members lines | grep -v '^file\|^namespace')"
+grep -q 'Strips comments like <computeroutput>/\* note \*/</computeroutput> from the text and returns it.' \
+  lines/out/xml/classP_1_1A.xml || fail "summary cut: $(grep -o 'Strips.*' lines/out/xml/classP_1_1A.xml)"
+grep -q 'var s = Strip(&quot;/\* x \*/&quot;);' lines/out/xml/classP_1_1A.xml ||
+  fail "code changed: $(grep -o 'var s.*' lines/out/xml/classP_1_1A.xml)"
+grep -q '!----' lines/out/xml/classP_1_1A.xml && fail "the split comment end shows"
+
+# --- {@link} forms: imports, erased parameter types, generic types with a
+#     nested type, an overloaded name without a list, a label with "@"
+mkdir -p links/p links/q
+cat > links/q/Tok.java <<'E'
+package q;
+import p.Box;
+import p.Map;
+/** Tok, filled through {@link Box#get} of a {@link Map}. */
+public class Tok {
+  /** Get. */
+  public <T> T get(Class<?> c) { return null; }
+  /** H. */
+  public void h(int x) {}
+}
+E
+cat > links/p/A.java <<'E'
+package p;
+import q.Tok;
+/**
+ * Links: {@link Tok}, {@link Tok#get(Class)}, {@link #m(Class)},
+ * {@link #n(java.util.List)}, {@link #n(List)}, {@link q.Tok}, {@link Tok#h(int)},
+ * {@link Map}, {@link Map.Entry}, {@link #acquire}, {@link Box#get},
+ * {@link JsonAdapter @JsonAdapter}, {@link #m(String)}, {@link #set(int[])}.
+ * The limit is {@value #LIMIT}.
+ * @param <T> the value type
+ */
+public class A<T> {
+  /** The limit. */
+  public static final int LIMIT = 10;
+  /** M.
+   * @param <U> the element type
+   * @param c the class
+   */
+  public <U> void m(Class<U> c) {}
+  /** N. */
+  public void n(java.util.List<String> l) {}
+  /** Acquire 1. */
+  public void acquire() {}
+  /** Acquire 2. */
+  public void acquire(int n) {}
+  /** Sets.
+   * @param modifiers the modifiers
+   */
+  public void set(int... modifiers) {}
+}
+E
+cat > links/p/Map.java <<'E'
+package p;
+/** A map. */
+public interface Map<K, V> {
+  /** An entry. */
+  interface Entry<K, V> { }
+}
+E
+cat > links/p/Box.java <<'E'
+package p;
+/** A box. */
+public interface Box<T> {
+  /** Get. */
+  T get();
+}
+E
+cat > links/p/JsonAdapter.java <<'E'
+package p;
+/** An adapter. */
+public class JsonAdapter { }
+E
+document links "RECURSIVE = YES"
+# the one wrong list is the only message
+line=$(grep -n '#m(String)' links/p/A.java | cut -d: -f1)
+expect_eq "link messages" "$PWD/links/p/A.java:$line: Warning: unable to resolve link to \`#m(String)' for \\link command" \
+  "$(cat links/err.txt)"
+page=$(ls links/out/xml/classp_1_1A*.xml | grep -v _1a)
+ref() { refs "$page" | grep -F -- "$1 -> " | head -n 1 | sed 's/.* -> //'; }
+anchor_of() { sed -n "s/.*memberdef kind=\"[a-z]*\" id=\"\([^\"]*\)\".*/\1/p" "$1" | sed -n "${2}p"; }
+while IFS='|' read -r text target; do
+  got=$(ref "$text")
+  case "$got" in
+    $target) ;;
+    *) fail "link $text: [$got], wanted $target" ;;
+  esac
+done <<'ROWS'
+Tok|classq_1_1Tok
+Tok#get(Class)|classq_1_1Tok_1*
+m(Class)|classp_1_1A_3_01T_01_4_1*
+n(java.util.List)|classp_1_1A_3_01T_01_4_1*
+n(List)|classp_1_1A_3_01T_01_4_1*
+Tok#h(int)|classq_1_1Tok_1*
+Map|interfacep_1_1Map_3_01K_00_01V_01_4
+Map.Entry|interfacep_1_1Map_3_01K_00_01V_01_4_1_1Entry_3_01K_00_01V_01_4
+acquire|classp_1_1A_3_01T_01_4_1*
+Box#get|interfacep_1_1Box_3_01T_01_4_1*
+set(int[])|classp_1_1A_3_01T_01_4_1*
+ROWS
+# through imports to generic interfaces of another package
+expect_eq "imported generic links" "Box#get -> interfacep_1_1Box_3_01T_01_4_1
+Map -> interfacep_1_1Map_3_01K_00_01V_01_4" \
+  "$(refs links/out/xml/classq_1_1Tok.xml | grep -v '^Tok' | sed 's/\(_1\)[0-9a-f]\{33\}$/\1/')"
+grep -q '<ref refid="classp_1_1JsonAdapter" kindref="compound">@JsonAdapter</ref>' "$page" ||
+  fail "label with @: $(grep -o '[^ ]*JsonAdapter.\{0,60\}' "$page" | head -n 2)"
+grep -q 'The limit is <ref refid="classp_1_1A_3_01T_01_4_1[^"]*" kindref="member">10</ref>.' "$page" ||
+  fail "value: $(grep -o 'The limit is.\{0,80\}' "$page")"
+grep -q '<argsstring>(int... modifiers)</argsstring>' "$page" || fail "varargs glued: $(grep -o '(int\.\.\.[^<]*' "$page")"
+
+# --- a generic method's bounded type parameters keep their words and are
+#     documented by "@param <T>"
+mkdir -p bounds
+cat > bounds/A.java <<'E'
+package p;
+/** A. */
+public class A {
+  /** Sorted.
+   * @param <T> the type
+   * @param array the array
+   * @return whether
+   */
+  public static <T extends Comparable<? super T>> boolean isSorted(final T[] array) { return true; }
+  /** Fill.
+   * @param <T> the type
+   * @param <E> the error
+   * @param a the array
+   */
+  public static <T, E extends Throwable & java.io.Serializable> T[] fill(T[] a) { return a; }
+  /** Built.
+   * @param <T> the type
+   * @param b the builder
+   */
+  <T extends Comparable<T>> A(final java.util.List<T> b) { }
+}
+E
+document bounds
+[ -s bounds/err.txt ] && fail "type parameter messages: $(head -n 3 bounds/err.txt)"
+expect_eq "bounded type parameters" 'static <T extends Comparable<? super T>> boolean p.A.isSorted
+static <T,E extends Throwable & java.io.Serializable> T [] p.A.fill
+<T extends Comparable<T>> p.A.A' \
+  "$(sed -n 's/ *<definition>\(.*\)<\/definition>/\1/p' bounds/out/xml/classp_1_1A.xml |
+     sed -e 's/&lt;/</g' -e 's/&gt;/>/g' -e 's/&amp;/\&/g')"
+
+# --- HTML5 id anchors are anchors, as name anchors are
+mkdir -p anchors
+cat > anchors/L.java <<'E'
+package p;
+/**
+ * Lists.
+ * <h2><a id="unmodifiable">Unmodifiable Lists</a></h2>
+ * <h2><a name="old">Old</a></h2>
+ * See <a href="#unmodifiable">above</a> and <a href="#old">old</a>.
+ */
+public class L { }
+E
+document anchors
+[ -s anchors/err.txt ] && fail "anchor messages: $(head -n 3 anchors/err.txt)"
+for id in unmodifiable old; do
+  grep -q "<a class=\"anchor\" id=\"$id\"></a>" anchors/out/html/classp_1_1L.html ||
+    fail "no anchor $id: $(grep -o '<a [^>]*>' anchors/out/html/classp_1_1L.html | tr '\n' ' ')"
+  grep -q "<anchor id=\"_1$id\"/>" anchors/out/xml/classp_1_1L.xml || fail "no XML anchor $id"
+done
+grep -q 'Unmodifiable Lists' anchors/out/html/classp_1_1L.html || fail "anchor text lost"
+
+# --- C#: keywords, generic crefs, a self-closing code element, nullable types
+mkdir -p cs
+cat > cs/A.cs <<'E'
+namespace P {
+  /// <summary>A box.</summary>
+  public class Box<T> {
+    /// <summary>Gets.</summary>
+    public T Get(int i) { return default(T); }
+  }
+  /// <summary>Uses.</summary>
+  public class U {
+    /// <summary>
+    /// A <see langword="null"/> value is returned; see <see cref="Box{T}"/> and <see cref="Box{T}.Get(int)"/>.
+    /// </summary>
+    /// <code source="x.cs" region="r"/>
+    /// <param name="value">The value.</param>
+    public object? Find(object? value) { return null; }
+    /// <summary>After.</summary>
+    public void After() {}
+  }
+}
+E
+document cs
+[ -s cs/err.txt ] && fail "c# messages: $(head -n 3 cs/err.txt)"
+page=cs/out/xml/classP_1_1U.xml
+grep -q 'A <computeroutput>null</computeroutput> value is returned' "$page" ||
+  fail "keyword lost: $(grep -o 'A .\{0,60\}value is returned' "$page")"
+expect_eq "generic crefs" "Box<T> -> classP_1_1Box_3_01T_01_4
+Box<T>.Get(int) -> classP_1_1Box_3_01T_01_4_1" \
+  "$(refs "$page" | sed -e 's/&lt;/</g' -e 's/&gt;/>/g' -e 's/\(_1\)[0-9a-f]\{33\}$/\1/')"
+grep -q '<argsstring>(object? value)</argsstring>' "$page" || fail "nullable glued: $(grep -o '(object?[^<]*' "$page")"
+members cs | grep -qx 'function After' || fail "member after the code element lost"
+
+# --- C# primary constructors and records: the type stays a type; an
+#     attribute of a type parameter is no part of the name; a constructor
+#     with an initializer and an expression body is a constructor
+mkdir -p records
+cat > records/A.cs <<'E'
+namespace P {
+  /// <summary>A formatter.</summary>
+  class Clitic(string conjunction) : IFormatter
+  {
+    /// <summary>Formats.</summary>
+    public string Format(string s) => conjunction + s;
+  }
+  /// <summary>A scale.</summary>
+  readonly record struct Scale(long Value, string Word);
+  /// <summary>A rate.</summary>
+  public record Rate(int Bytes)
+  {
+    /// <summary>Per second.</summary>
+    public int PerSecond { get; set; }
+  }
+  /// <summary>A point.</summary>
+  public record Point(int X, int Y);
+  /// <summary>After them.</summary>
+  public class Plain { }
+  /// <summary>A registry.</summary>
+  class Registry : Base
+  {
+    /// <summary>Makes one.</summary>
+    public Registry()
+        : base(_ => new Formatter("&;"))
+        => Registrations.Register(this);
+    /// <summary>After it.</summary>
+    public void Next() {}
+  }
+  /// <summary>A cache.</summary>
+  static class Cache<[Dynamic(Members.Public)] T> where T : struct
+  {
+    /// <summary>Names.</summary>
+    public static string Name<[Dynamic(Members.Public)] U>(U u) => "";
+  }
+}
+E
+document records
+[ -s records/err.txt ] && fail "record messages: $(head -n 3 records/err.txt)"
+expect_eq "records and primary constructors" "class P::Cache&lt; T &gt;
+function Name&lt; U &gt;
+class P::Clitic
+function Format
+class P::Plain
+class P::Point
+class P::Rate
+property PerSecond
+class P::Registry
+function Registry
+function Next
+struct P::Scale" "$(members records | grep -v '^file\|^namespace')"
+grep -q '<basecompoundref[^>]*>IFormatter</basecompoundref>' records/out/xml/classP_1_1Clitic.xml ||
+  fail "base after the primary constructor lost"
+true
