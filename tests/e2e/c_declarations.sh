@@ -98,3 +98,29 @@ expect_eq "stray status" 0 "$rc"
 expect_eq "stray warning" "stray/s.c:2: Warning: cannot place the declaration named \`if'; it is skipped" \
   "$(grep -o 'stray/s.c:.*' err.txt)"
 expect_eq "stray members" "1" "$(grep -c '<memberdef ' out2/xml/s_8c.xml)"
+
+# A block command left open in a comment (a gtk-doc parameter named "code")
+# ends with the comment, as the compiler ends it: the declarations after it
+# stay, and the open block is reported at the comment's end.
+mkdir -p gtk && cat > gtk/e.h <<'C'
+/**
+ * GError:
+ * @domain: error domain
+ * @code: error code
+ *
+ * The error struct.
+ */
+struct _GError
+{
+  int domain;
+};
+/** After. */
+int after(void);
+C
+printf 'INPUT = gtk\nOUTPUT_DIRECTORY = out3\nGENERATE_LATEX = NO\nGENERATE_HTML = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\nQUIET = YES\n' > Vezuzida3
+run Vezuzida3
+expect_eq "open block status" 0 "$rc"
+expect_eq "after an open block" "_GError;after;" \
+  "$(grep -o 'kind="\(struct\|function\)"><name>[^<]*' out3/xml/index.xml | sed 's/.*<name>//' | tr '\n' ';')"
+grep -q 'gtk/e.h:7: Warning: reached end of comment while inside a @code block' err.txt ||
+  fail "open block not reported at the comment's end: $(cat err.txt)"

@@ -61,6 +61,24 @@ python3 "$check" --lang objc --binary "$LUMENTA" --config 'PREDEFINED = USE_MORE
   || fail "check on the #if fixture failed: $(cat objc-if.txt)"
 grep -q '^overall  *3  *3 .*100.0%$' objc-if.txt || fail "#if fixture not fully matched: $(cat objc-if.txt)"
 grep -q '^not compared (under a false #if): 1$' objc-if.txt || fail "false #if not left out: $(cat objc-if.txt)"
+cat > src/c.h <<'M'
+#ifndef C_H
+#define C_H
+/** Kept. */
+int kept(void);
+#ifdef _WIN32
+/** Gone. */
+int gone(void);
+#else
+/** Other. */
+int other(void);
+#endif
+#endif
+M
+python3 "$check" --lang cpp --binary "$LUMENTA" src/c.h > cpp-if.txt 2>&1 \
+  || fail "check on the C #if fixture failed: $(cat cpp-if.txt)"
+grep -q '^overall  *2  *2 .*100.0%$' cpp-if.txt || fail "C #if fixture not fully matched: $(cat cpp-if.txt)"
+grep -q '^not compared (under a false #if): 1$' cpp-if.txt || fail "C false #if not left out: $(cat cpp-if.txt)"
 
 # Drop one class from a kept output: the check must name it and fall
 # below a full rate.

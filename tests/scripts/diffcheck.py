@@ -61,9 +61,11 @@ Not compared: Python functions nested in functions, C++ entities in
 anonymous scopes or local to a function body, and the ports of VHDL
 component declarations (they repeat the entity's). VHDL design units of one
 name in several files (a library per standard) count once per file, each
-found in its own file. ctags reads C and C++
-without the preprocessor, so entities under a false #if count as misses;
---config 'PREDEFINED = ...' sets the macros the project expects. Where ctags
+found in its own file. ctags reads C and C++ without the preprocessor:
+what sits under a false #if (worked out here from PREDEFINED, the files'
+own #defines and those of their quoted includes; an unknown name is 0) is
+not compared; --config 'PREDEFINED = ...' sets the macros the project
+expects. Where ctags
 gives no scope but the output holds the name in a scope of the same file
 (macros around namespaces, some Fortran modules), the entity counts as found
 and is listed among the notes; so does a VHDL process without a label, which
@@ -508,9 +510,15 @@ def ctags_reference(files, lang, extra, problems, skipped):
     tcl_classes = {t.get('name') for t in tags if t.get('kind') == 'class'}
     if lang in CFAMILY_NEW:
         return cfamily_reference(tags, files, lang, kinds, skipped)
+    # ctags reads every branch of an #if; the preprocessor only the true
+    # ones, with the macros PREDEFINED sets and the files define.
+    dead = false_if_lines(files, predefined_macros(CONFIG_LINES)) if lang == 'cpp' else {}
     for tag in tags:
         kind = tag.get('kind')
         if tag.get('_type') != 'tag' or kind not in kinds:
+            continue
+        if tag.get('line', 0) in dead.get(os.path.realpath(tag['path']), ()):
+            skipped['under a false #if'] += 1
             continue
         scope = tag.get('scope', '')
         if '__anon' in scope or '__anon' in tag['name']:
