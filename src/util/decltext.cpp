@@ -263,6 +263,8 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
                   (literalEnd == i && i > 0 && nameFollows(src, j, l)) ||
                   // Python's "*" and "**" parameters after a comma
                   (pc == ',' && j < l && src[j] == '*') || (pc == '?' && wildcardBoundFollows(src, j, l)) ||
+                  // a nullable type before its name ("object? value")
+                  (pc == '?' && i >= 2 && (isId(src[i - 2]) || src[i - 2] == '>') && nameFollows(src, j, l)) ||
                   ((isId(pc) || literalEnd == i || tclOptionalEnds(src, i)) && tclOptionalFollows(src, j, l)) ||
                   (tclOptionalEnds(src, i) && nameFollows(src, j, l)) ||
                   (j < l && src[j] == '<' && javaModifierEnds(src, i));

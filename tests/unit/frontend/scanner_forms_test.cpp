@@ -601,6 +601,14 @@ TEST_F(ScannerFormsTest, CSharpModernForms)
        "  FUNCTION name=\"Get\" type=\"static (ulong Low, ulong High)\" args=\"(int i)\"\n"
        "  VARIABLE name=\"Maybe\" type=\"(int, string)?[]\" args=\"\"\n"
        "  VARIABLE name=\"After\" type=\"int\" args=\"\"\n"},
+      {"nullable types keep their marks",
+       "a.cs",
+       "class C { string? Name { get; } List<int?>? l; object? M(object? v) => v; }\n",
+       {},
+       "CLASS name=\"C\" type=\"class\" args=\"\"\n"
+       "  VARIABLE name=\"Name\" type=\"string?\" args=\"\"\n"
+       "  VARIABLE name=\"l\" type=\"List<int?>?\" args=\"\"\n"
+       "  FUNCTION name=\"M\" type=\"object?\" args=\"(object? v)\"\n"},
   });
 }
 
