@@ -222,11 +222,13 @@ def norm_qual(text, lang):
 
 
 class Entity:
-    __slots__ = ('kind', 'qual', 'file', 'line', 'doc', 'params')
+    # bare: the reference gave no scope of its own (the scope is the file's
+    # C# namespace, added here).
+    __slots__ = ('kind', 'qual', 'file', 'line', 'doc', 'params', 'bare')
 
-    def __init__(self, kind, qual, file, line, doc=None, params=None):
+    def __init__(self, kind, qual, file, line, doc=None, params=None, bare=False):
         self.kind, self.qual, self.file, self.line = kind, qual, file, line
-        self.doc, self.params = doc, params
+        self.doc, self.params, self.bare = doc, params, bare
 
     @property
     def name(self):
@@ -592,6 +594,7 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
             m = None
         if m:
             outer[f] = m.group(1)
+    renamed, bogus = csharp_misnamed_types(tags) if lang == 'csharp' else ({}, {})
     out = []
     for f, ns in outer.items():
         if lang == 'csharp':
@@ -622,10 +625,39 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
             # arguments taken for enum constants.
             skipped['misread by ctags'] += 1
             continue
-        if lang == 'csharp' and kind == 'method' and not scope and re.search(
-                r'\b(class|struct|record|interface)\s+' + re.escape(name) + r'\b', pattern):
-            # A primary constructor read as a method: the type itself.
-            kind = 'struct' if re.search(r'\bstruct\b', pattern) else 'class'
+        if lang == 'csharp':
+            full = (scope + '.' + name) if scope else name
+            for old, new in renamed.get(path, {}).items():
+                if full == old or full.startswith(old + '.'):
+                    full = new + full[len(old):]
+                    scope, _, name = full.rpartition('.')
+            if any(full.startswith(b + '.') or full == b for b in bogus.get(path, ())):
+                # A constraint's type taken for a struct, and the body
+                # after it.
+                skipped['misread by ctags'] += 1
+                continue
+            if kind in ('method', 'property') and re.search(
+                    r'\b(class|struct|record|interface)\s+' + re.escape(name) + r'\b', pattern):
+                # A type with a primary constructor or a record read as a
+                # method or a property: the type itself.
+                kind = 'struct' if re.search(r'\bstruct\b', pattern) else 'class'
+            elif kind == 'property' and re.search(
+                    r'\b(class|struct|record)\s+\w+\s*\(.*\)\s*:.*\b' + re.escape(name) + r'\b',
+                    source_line(path, line)):
+                # The base of a type with a primary constructor.
+                skipped['misread by ctags'] += 1
+                continue
+            elif kind == 'field' and re.search(
+                    r'\w\s*\((?:[^()]|\([^()]*\))*\b' + re.escape(name) + r'\s*[,)]',
+                    source_line(path, line)):
+                # A parameter of a method head without a brace after it.
+                skipped['misread by ctags'] += 1
+                continue
+            elif kind == 'method' and name in CS_TYPE_WORDS:
+                # The result type of a method whose parameters start on
+                # the next line.
+                skipped['misread by ctags'] += 1
+                continue
         if lang == 'objc':
             head = re.search(r'@(interface|implementation)\s+(\w+)\s*\(\s*(\w*)\s*\)', pattern)
             if kind == 'category' and not (head and head.group(3) == name):
@@ -663,13 +695,42 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
                 # A variable of a closure's body taken for a property.
                 skipped['local to a body'] += 1
                 continue
+        bare = lang == 'csharp' and not scope and path in outer
         if kind not in ('package', 'namespace') and path in outer:
             ns = outer[path]
             scope = ns + ('.' + scope if scope else '') if not (
                 scope == ns or scope.startswith(ns + '.')) else scope
         full = (scope + '::' + name) if scope else name
-        out.append(Entity(kind, norm_qual(full, lang), path, line))
+        out.append(Entity(kind, norm_qual(full, lang), path, line, bare=bare))
     return out
+
+
+CS_TYPE_WORDS = {'void', 'bool', 'int', 'uint', 'long', 'ulong', 'short', 'ushort',
+                 'byte', 'sbyte', 'char', 'float', 'double', 'decimal', 'string', 'object'}
+
+
+def csharp_misnamed_types(tags):
+    """Per file, the C# types ctags names after a type parameter (an
+    attribute on the parameter, a "where" clause on the next line), each
+    with the name of the type whose head is above it; and the types it
+    makes of a constraint ("where T : struct, Enum")."""
+    renamed, bogus = {}, {}
+    for tag in tags:
+        if tag.get('_type') != 'tag' or tag.get('kind') not in ('class', 'struct', 'interface'):
+            continue
+        name, scope = tag['name'], tag.get('scope', '')
+        if re.search(r'\b(class|struct|record|interface)\s+' + re.escape(name) + r'\b',
+                     tag.get('pattern', '')):
+            continue
+        path, line = os.path.realpath(tag['path']), tag.get('line', 0)
+        full = (scope + '.' + name) if scope else name
+        heads = [m.group(2) for n in range(max(1, line - 3), line + 1) for m in re.finditer(
+            r'\b(class|struct|record|interface)\s+(\w+)', source_line(path, n))]
+        if heads:
+            renamed.setdefault(path, {})[full] = (scope + '.' if scope else '') + heads[-1]
+        elif re.match(r'\s*where\s+\w+\s*:', source_line(path, line)):
+            bogus.setdefault(path, set()).add(full)
+    return renamed, bogus
 
 
 # ------------------------------------------------------------------- output
@@ -872,7 +933,10 @@ def compare(lang, ref, out):
         other = by_qual.get(r.qual, [])
         scoped = [e for e in by_name.get(r.name, [])
                   if e.kind in ok_kinds and same_file(r.file, e.file)]
-        if not other and not r.scope and scoped:
+        if r.bare and not other:
+            # Only what sits inside the namespace ctags left out.
+            scoped = [e for e in scoped if e.qual.startswith(r.scope + SEP)]
+        if not other and (not r.scope or r.bare) and scoped:
             # ctags loses the scope behind macros it cannot expand and
             # after some Fortran constructs; the output is not at fault.
             st[0] += 1

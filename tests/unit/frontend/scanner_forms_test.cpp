@@ -547,6 +547,71 @@ TEST_F(ScannerFormsTest, CliPropertiesIndexersAndUnionSwitches)
   EXPECT_EQ(m->mtype, Method); // the accessor block's end restores the default
 }
 
+TEST_F(ScannerFormsTest, CSharpModernForms)
+{
+  runCases({
+      {"a namespace without a body holds the rest of the file",
+       "a.cs",
+       "namespace A.B;\nclass C { int f; }\nenum E { X }\n",
+       {},
+       "NAMESPACE name=\"A::B\" type=\"namespace\" args=\"\"\n"
+       "  CLASS name=\"A::B::C\" type=\"class\" args=\"\"\n"
+       "    VARIABLE name=\"f\" type=\"int\" args=\"\"\n"
+       "  ENUM name=\"A::B::E\" type=\"enum\" args=\"\"\n"
+       "    VARIABLE name=\"X\" type=\"@\" args=\"\"\n"},
+      {"primary constructors: the type is the type, its members are its members",
+       "a.cs",
+       "namespace N;\nsealed class C(int a, string s = \")\") : Base(a, (s)), I\n{\n  int M() => a;\n}\n"
+       "struct P(int x) { int Y => x; }\nclass G<T>(T v) where T : class { T V => v; }\n",
+       {},
+       "NAMESPACE name=\"N\" type=\"namespace\" args=\"\"\n"
+       "  CLASS name=\"N::C\" type=\"\" args=\"Base, I\"\n"
+       "    FUNCTION name=\"M\" type=\"int\" args=\"()\"\n"
+       "  CLASS name=\"N::P\" type=\"struct\" args=\"\"\n"
+       "    VARIABLE name=\"Y\" type=\"int\" args=\"\"\n"
+       "  CLASS name=\"N::G< T >\" type=\"class\" args=\"\"\n"
+       "    VARIABLE name=\"V\" type=\"T\" args=\"\"\n"},
+      {"records, with and without a body",
+       "a.cs",
+       "namespace N;\nreadonly record struct R(long V, string N);\npublic sealed record P(\n  string A,\n  int B) : Q(A);\n"
+       "record class K { public required string Name { get; init; } }\nrecord S(int X) { int Y => X; }\nint after;\n",
+       {"line"},
+       "NAMESPACE name=\"N\" type=\"namespace\" args=\"\" line=1\n"
+       "  CLASS name=\"N::R\" type=\"readonly struct\" args=\"\" line=2\n"
+       "  CLASS name=\"N::P\" type=\"\" args=\"Q\" line=5\n"
+       "  CLASS name=\"N::K\" type=\"class\" args=\"\" line=6\n"
+       "    VARIABLE name=\"Name\" type=\"required string\" args=\"\" line=6\n"
+       "  CLASS name=\"N::S\" type=\"class\" args=\"\" line=7\n"
+       "    VARIABLE name=\"Y\" type=\"int\" args=\"\" line=7\n"
+       "  VARIABLE name=\"after\" type=\"int\" args=\"\" line=8\n"},
+      {"a constructor with an initializer and an expression body",
+       "a.cs",
+       "class C : B {\n  public C()\n    : base(_ => new D(\"&\"))\n    => R.Register(this);\n  int After() => 1;\n}\n",
+       {},
+       "CLASS name=\"C\" type=\"\" args=\"B\"\n"
+       "  FUNCTION name=\"C\" type=\"\" args=\"()\"\n"
+       "  FUNCTION name=\"After\" type=\"int\" args=\"()\"\n"},
+      {"tuple types before a member name",
+       "a.cs",
+       "class C {\n  static readonly (\n    T Zero,\n    Dictionary<T, (string S, bool B)> H) Value = Make();\n"
+       "  static (ulong Low, ulong High) Get(int i) => (1, 2);\n  (int, string)?[] Maybe;\n  int After;\n}\n",
+       {},
+       "CLASS name=\"C\" type=\"class\" args=\"\"\n"
+       "  VARIABLE name=\"Value\" type=\"static readonly (T Zero, Dictionary<T, (string S, bool B)> H)\" args=\"\"\n"
+       "  FUNCTION name=\"Get\" type=\"static (ulong Low, ulong High)\" args=\"(int i)\"\n"
+       "  VARIABLE name=\"Maybe\" type=\"(int, string)?[]\" args=\"\"\n"
+       "  VARIABLE name=\"After\" type=\"int\" args=\"\"\n"},
+      {"nullable types keep their marks",
+       "a.cs",
+       "class C { string? Name { get; } List<int?>? l; object? M(object? v) => v; }\n",
+       {},
+       "CLASS name=\"C\" type=\"class\" args=\"\"\n"
+       "  VARIABLE name=\"Name\" type=\"string?\" args=\"\"\n"
+       "  VARIABLE name=\"l\" type=\"List<int?>?\" args=\"\"\n"
+       "  FUNCTION name=\"M\" type=\"object?\" args=\"(object? v)\"\n"},
+  });
+}
+
 TEST_F(ScannerFormsTest, UnfinishedTextsEndCleanly)
 {
   // a member comment left open at the end, after a scope that changed the
@@ -596,6 +661,7 @@ TEST_F(ScannerFormsTest, DamagedSources)
       {"a.idl",
        "interface I { [propget] HRESULT C([out, retval] long *p); [attribute] long a { get raises(E); }; };\n"},
       {"a.cs", "class C { int P { get; set; } event E X { add {} remove {} } int this[int i] { get; } }\n"},
+      {"a.cs", "namespace N;\nrecord struct R(int a);\nclass C(int x) : B(x) { (int, string) T; C() : base(1) => F(); }\n"},
       {"a.java", "package p.q;\nimport java.util.*;\nenum E { A, B(1), C; void m() {} }\n"},
   };
   Mutator mutate(42);

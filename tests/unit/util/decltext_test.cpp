@@ -66,6 +66,7 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceTable)
       {"Collection<? extends Callable<T>>", "Collection<? extends Callable< T >>"},
       {"List<? super T>", "List<? super T >"},
       {"a ? extendsX", "a?extendsX"},
+      {"object? value, List<int?>? l", "object? value, List< int?>? l"},
       {"", ""},
       // bare words, keywords among them, stay as they are
       {"Index", "Index"},
