@@ -121,8 +121,8 @@ const DocCase kTargets[] = {
     {"a comment in a constructor's initializer list documents the constructor", "a.cpp",
      "A::A() : x(1) /** The ctor. */ { }\nint y;\n", "FUNCTION A::A doc=[The ctor.]\nVARIABLE y\n"},
     {"a code span in a class body survives the copy of the body", "a.cpp",
-     "class A {\n  /** @code a */ b @endcode */\n  int m;\n};\n",
-     "CLASS A\n  VARIABLE m doc=[@code a */ b @endcode]\n"},
+     "class A {\n  /** @code a /* b @endcode */\n  int m;\n};\n",
+     "CLASS A\n  VARIABLE m doc=[@code a /* b @endcode]\n"},
     {"a macro's member comment documents the macro", "a.c", "#define N 3 ///< the count\nint x;\n",
      "DEFINE N brief=[the count]\nVARIABLE x\n"},
     {"a member comment after the last enumerator", "a.c", "enum E { A /**< the a */ };\n",
@@ -161,12 +161,15 @@ const DocCase kCollecting[] = {
     {"a code span keeps comment markers and decoration-free lines", "a.cpp",
      "/** @code\n * int a; // c /* d\n * @endcode\n */\nint x;\n",
      "VARIABLE x doc=[@code\nint a; // c /* d\n@endcode]\n"},
-    {"a verbatim span keeps its stars and a comment end", "a.cpp",
-     "/** @verbatim\n * a */ b\n@endverbatim\n */\nint x;\n", "VARIABLE x doc=[@verbatim\n * a */ b\n@endverbatim]\n"},
-    {"<pre> alone on its line opens a span", "a.cpp", "/**\n<pre>\n a */ b\n</pre> */\nint x;\n",
-     "VARIABLE x doc=[<pre>\n a */ b\n</pre>]\n"},
-    {"three ~ do not end a span opened by four", "a.cpp", "/**\n~~~~\n*/ ~~~\n~~~~\n*/\nint x;\n",
-     "VARIABLE x doc=[~~~~\n*/ ~~~\n~~~~]\n"},
+    {"a verbatim span keeps its stars and comment openers", "a.cpp",
+     "/** @verbatim\n * a ** b /* c\n@endverbatim\n */\nint x;\n",
+     "VARIABLE x doc=[@verbatim\n * a ** b /* c\n@endverbatim]\n"},
+    {"a span left open ends with its comment, as the compiler reads it", "a.cpp",
+     "/** @verbatim\n * a\n */\nint x;\n/** y */\nint y;\n", "VARIABLE x doc=[@verbatim\n* a]\nVARIABLE y doc=[y]\n"},
+    {"<pre> alone on its line opens a span", "a.cpp", "/**\n<pre>\n a /* b\n</pre> */\nint x;\n",
+     "VARIABLE x doc=[<pre>\n a /* b\n</pre>]\n"},
+    {"three ~ do not end a span opened by four", "a.cpp", "/**\n~~~~\n/ ~~~\n~~~~\n*/\nint x;\n",
+     "VARIABLE x doc=[~~~~\n/ ~~~\n~~~~]\n"},
     {"an escaped command is text", "a.cpp", "/** see @@code here */\nint x;\n", "VARIABLE x doc=[see @@code here]\n"},
 };
 
@@ -188,10 +191,10 @@ TEST_F(ScannerDocTest, BlocksBeforeOneDeclarationAreJoined)
 
 TEST_F(ScannerDocTest, FormulasAreKeptWhole)
 {
-  // a "*/" inside a formula does not end the comment; the formula reaches
+  // stars and slashes inside a formula are its own; the formula reaches
   // the comment-block scanner whole
-  for (const char *text : {"/** Area \\f$a*b*/c\\f$ end. */\nint x;\n", "/** Area \\f{eq}a*/b\\f} end. */\nint x;\n",
-                           "/** Area \\f[a*/b\\f] end. */\nint x;\n"})
+  for (const char *text : {"/** Area \\f$a*b/c\\f$ end. */\nint x;\n", "/** Area \\f{eq}a*b/c\\f} end. */\nint x;\n",
+                           "/** Area \\f[a**b\\f] end. */\nint x;\n"})
   {
     std::string tree = docTree("a.cpp", text);
     EXPECT_EQ(tree.compare(0, 23, "VARIABLE x doc=[Area \\f"), 0) << tree;
@@ -329,11 +332,11 @@ TEST_F(ScannerDocTest, UnclosedCodeSpanInABodyWarns)
 
 TEST_F(ScannerDocTest, UnclosedVerbatimSpanWarns)
 {
+  // The block ends with its comment, as the compiler ends it: the open
+  // block is reported there, and the declaration after it is kept.
   std::string w = warningsOf("a.cpp", "/** @code\n int a;\n */\nint x;\n");
-  EXPECT_NE(w.find("reached end of file while inside a code block!"), std::string::npos) << w;
-  EXPECT_NE(w.find("The command that should end the block seems to be missing!"), std::string::npos) << w;
-  // the comment is lost and swallowed the declaration
-  EXPECT_EQ(docTree("a.cpp", "/** @code\n int a;\n */\nint x;\n"), "");
+  EXPECT_NE(w.find("a.cpp:3: Warning: reached end of comment while inside a @code block"), std::string::npos) << w;
+  EXPECT_EQ(docTree("a.cpp", "/** @code\n int a;\n */\nint x;\n"), "VARIABLE x doc=[@code\nint a;]\n");
 }
 
 } // namespace
