@@ -9,6 +9,7 @@
 #include "qtextcodec.h"
 #include "base/debug.h"
 #include "base/ftextstream.h"
+#include "base/outputfailure.h"
 #include "base/portable.h"
 #include "base/replacefile.h"
 #include "base/substitute.h"
@@ -219,7 +220,7 @@ void openTagFile()
     delete g_tagFileWriter;
     g_tagFileWriter = 0;
     cleanUpLumenta();
-    exit(1);
+    outputFileFailed();
   }
   Lumenta::tagFile.setDevice(&g_tagFileWriter->file());
   Lumenta::tagFile << "<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>\n";
@@ -235,7 +236,7 @@ void closeTagFile()
   delete g_tagFileWriter;
   g_tagFileWriter = 0;
   // A tag file cut short would mislead every project that reads it.
-  if (!written) exit(1);
+  if (!written) outputFileFailed();
 }
 
 //! Calls `fn` with the output directory of each enabled format of
@@ -272,7 +273,7 @@ void writeSearchIndices()
     if (made == ReplaceFile::DirectoryNotMade)
       err("Could not create search results directory '%s' $PWD='%s'\n", searchDirName.data(),
           QDir::currentDirPath().utf8().data());
-    exit(1);
+    outputFileFailed();
   }
   HtmlGenerator::writeSearchData(searchDirName);
   if (!options().SERVER_BASED_SEARCH) writeJavascriptSearchIndex(writeIndexTasks);
