@@ -432,8 +432,8 @@ uint64_t g_workerPage = 0;
 FILE *g_workerLog = nullptr;
 
 // A page that ends the run (a writer that calls exit, or one that cannot
-// write an output file): its records so far and the status go to the log, and the parent
-// ends the run there, as one process would.
+// write an output file): its records so far and the status go to the
+// log, and the parent ends the run there, as one process would.
 void pageEndsRun(int status, void *)
 {
   if (g_workerLog == nullptr) return;

@@ -348,7 +348,6 @@ void ClassDef::writeBriefDescription(OutputList &ol, bool exampleFlag)
     ol.pushGeneratorState();
     ol.disable(OutputGenerator::RTF);
     ol.writeString(" \n");
-    ol.enable(OutputGenerator::RTF);
     ol.popGeneratorState();
     if (o.REPEAT_BRIEF || !documentation().isEmpty() || exampleFlag) writeMoreLink(ol, anchor());
     ol.endParagraph();

@@ -93,7 +93,8 @@ void writeLinkOrText(OutputList &ol, const char *ref, const char *file, const ch
 {
   bool latexSourceCode = options().LATEX_SOURCE_CODE;
   OutputTypes linked = OutputTypes{OutputGenerator::Html}.add(OutputGenerator::Latex, latexSourceCode);
-  OutputTypes plain = OutputTypes{OutputGenerator::Man, OutputGenerator::RTF}.add(OutputGenerator::Latex, !latexSourceCode);
+  OutputTypes plain =
+      OutputTypes{OutputGenerator::Man, OutputGenerator::RTF}.add(OutputGenerator::Latex, !latexSourceCode);
   ol.pushGeneratorState();
   ol.disableAllBut(linked);
   ol.writeObjectLink(ref, file, anchor, text);
