@@ -20,6 +20,8 @@
 #include <string>
 
 #include "base/ftextstream.h"
+// Every writer of a file that must be written ends the run through it.
+#include "base/outputfailure.h"
 #include "qcstring.h"
 #include "qfile.h"
 

@@ -18,6 +18,7 @@
 #include "base/version.h"
 #include "config/configoptions.h"
 #include "config/options.h"
+#include "config/outputformats.h"
 
 namespace fs = std::filesystem;
 
@@ -856,11 +857,9 @@ void Config::check()
   if (examplePatterns.isEmpty()) examplePatterns.append("*");
 
   // 24.-25. output formats
-  static const char *const outputFormats[] = {"GENERATE_HTML",    "GENERATE_LATEX",      "GENERATE_MAN",
-                                              "GENERATE_RTF",     "GENERATE_XML",        "GENERATE_PERLMOD",
-                                              "GENERATE_DOCBOOK", "GENERATE_AUTOGEN_DEF"};
   bool anyFormat = false;
-  for (const char *f : outputFormats) anyFormat = anyFormat || Config_getBool(f);
+  for (size_t i = 0; i < k_outputFormatCount; i++)
+    anyFormat = anyFormat || Config_getBool(k_outputFormats[i].generateOption);
   if (!anyFormat && Config_getString("GENERATE_TAGFILE").isEmpty())
   {
     config_err("Warning: No output formats selected! Set at least one of the main GENERATE_* options to YES.\n");

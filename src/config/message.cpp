@@ -83,6 +83,9 @@ void emit(bool toWarnFile, const std::string &key, const char *text, size_t len)
     return;
   }
   if (!firstOfItsKind(key)) return;
+  // A message follows the progress lines printed before it, also where
+  // both streams go to one file.
+  if (toWarnFile) fflush(stdout);
   fwrite(text, 1, len, toWarnFile ? g_warnFile : stdout);
 }
 

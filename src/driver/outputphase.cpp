@@ -9,11 +9,13 @@
 #include "qtextcodec.h"
 #include "base/debug.h"
 #include "base/ftextstream.h"
+#include "base/outputfailure.h"
 #include "base/portable.h"
 #include "base/replacefile.h"
 #include "base/substitute.h"
 #include "config/config.h"
 #include "config/options.h"
+#include "config/outputformats.h"
 #include "config/message.h"
 #include "driver/configadjust.h"
 #include "driver/grouppasses.h"
@@ -110,8 +112,10 @@ bool anyGenerator() { return g_outputList->count() > 0; }
 bool pagesWanted()
 {
   if (anyGenerator() || tagFileWanted()) return true;
-  const Options &o = options();
-  if (o.GENERATE_XML || o.GENERATE_DOCBOOK || o.GENERATE_AUTOGEN_DEF || o.GENERATE_PERLMOD) return true;
+  for (size_t i = 0; i < k_outputFormatCount; i++)
+  {
+    if (!k_outputFormats[i].pageFormat && formatEnabled(options(), k_outputFormats[i])) return true;
+  }
   return options().WARN_IF_UNDOCUMENTED && !options().EXTRACT_ALL;
 }
 
@@ -216,7 +220,7 @@ void openTagFile()
     delete g_tagFileWriter;
     g_tagFileWriter = 0;
     cleanUpLumenta();
-    exit(1);
+    outputFileFailed();
   }
   Lumenta::tagFile.setDevice(&g_tagFileWriter->file());
   Lumenta::tagFile << "<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>\n";
@@ -232,34 +236,30 @@ void closeTagFile()
   delete g_tagFileWriter;
   g_tagFileWriter = 0;
   // A tag file cut short would mislead every project that reads it.
-  if (!written) exit(1);
+  if (!written) outputFileFailed();
 }
 
 //! Calls `fn` with the output directory of each enabled format of
 //! `formats`, in their order.
 template <class Fn>
-void forFontDirectories(const char *const *formats, Fn fn)
+void forFontDirectories(Fn fn)
 {
-  for (const char *const *f = formats; *f; f++)
+  for (size_t i = 0; i < k_outputFormatCount; i++)
   {
-    QCString format = *f;
-    bool enabled = format == "HTML" ? g_html : format == "LATEX" ? g_latex : g_rtf;
-    const Options &o = options();
-    if (enabled) fn(format == "HTML" ? o.HTML_OUTPUT : format == "LATEX" ? o.LATEX_OUTPUT : o.RTF_OUTPUT);
+    const OutputFormat &f = k_outputFormats[i];
+    if (f.drawsGraphs && formatEnabled(options(), f)) fn(options().*f.outputDir);
   }
 }
 
 void writeDotFonts()
 {
-  static const char *const formats[] = {"HTML", "LATEX", "RTF", 0};
-  forFontDirectories(formats, [](const QCString &dir) { writeLumFont(dir); });
+  forFontDirectories([](const QCString &dir) { writeLumFont(dir); });
 }
 
 // After the dot jobs, which still need the font.
 void removeDotFonts()
 {
-  static const char *const formats[] = {"HTML", "RTF", "LATEX", 0};
-  forFontDirectories(formats, [](const QCString &dir) { removeLumFont(dir); });
+  forFontDirectories([](const QCString &dir) { removeLumFont(dir); });
 }
 
 void writeStyleSheets() { g_outputList->writeStyleInfo(0); }
@@ -273,7 +273,7 @@ void writeSearchIndices()
     if (made == ReplaceFile::DirectoryNotMade)
       err("Could not create search results directory '%s' $PWD='%s'\n", searchDirName.data(),
           QDir::currentDirPath().utf8().data());
-    exit(1);
+    outputFileFailed();
   }
   HtmlGenerator::writeSearchData(searchDirName);
   if (!options().SERVER_BASED_SEARCH) writeJavascriptSearchIndex(writeIndexTasks);

@@ -28,6 +28,7 @@
 
 #include "qiodevice.h"
 #include "base/debug.h"
+#include "base/outputfailure.h"
 #include "code/code.h"
 #include "base/portable.h"
 #include "base/replacefile.h"
@@ -117,6 +118,9 @@ const uint64_t k_endOfLog = ~uint64_t(0);
 const uint64_t k_nullText = ~uint64_t(0);
 // Stands in the log after the page that ended the run; its exit status follows.
 const uint64_t k_endedRun = ~uint64_t(1);
+// The status a worker logs for a page whose output file could not be
+// written; no exit status, so that it cannot be mistaken for one.
+const int k_outputFailedStatus = 1000;
 
 void storeMemberAnswers(MemberDef *md)
 {
@@ -427,9 +431,9 @@ bool writeAll(FILE *log, const std::string &s) { return fwrite(s.data(), 1, s.si
 uint64_t g_workerPage = 0;
 FILE *g_workerLog = nullptr;
 
-// A page that ends the run (a writer that calls exit on a file it cannot
-// open): its records so far and the status go to the log, and the parent
-// ends the run there, as one process would.
+// A page that ends the run (a writer that calls exit, or one that cannot
+// write an output file): its records so far and the status go to the
+// log, and the parent ends the run there, as one process would.
 void pageEndsRun(int status, void *)
 {
   if (g_workerLog == nullptr) return;
@@ -446,10 +450,20 @@ void pageEndsRun(int status, void *)
   _exit(logged ? 0 : 1);
 }
 
+// An output file of the page could not be written: the worker's
+// temporaries go, and the parent ends the run after the page's messages.
+void pageOutputFailed()
+{
+  ReplaceFile::removeTemporariesNow();
+  pageEndsRun(k_outputFailedStatus, nullptr);
+  _exit(1);
+}
+
 void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
 {
   g_workerLog = log;
   on_exit(pageEndsRun, nullptr);
+  setOutputFailureAction(pageOutputFailed);
   captureSharedState();
   bool logged = true;
   // the later tasks of the units this worker took, smallest first
@@ -1258,6 +1272,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
       // That page ended the run as it would in one process.
       replayPages(pages, good + 1);
       flushMessages();
+      if (pages[good].status == k_outputFailedStatus) outputFileFailed();
       exit(pages[good].status);
     }
     if (ran)

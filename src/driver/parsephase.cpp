@@ -11,6 +11,7 @@
 #include "comment/commentcnv.h"
 #include "config/config.h"
 #include "config/options.h"
+#include "config/outputformats.h"
 #include "config/message.h"
 #include "driver/inputfiles.h"
 #include "driver/lumenta.h"
@@ -85,24 +86,15 @@ void openSymbolStore(const QCString &outputDirectory)
   }
 }
 
-// The enabled formats with their output directory options, in the order
-// their directories are made and excluded from the input.
-const struct
-{
-  bool Options::*generateOption;
-  const char *dirOption;
-  const char *defaultDir;
-} k_formatDirs[] = {
-    {&Options::GENERATE_HTML, "HTML_OUTPUT", "/html"}, {&Options::GENERATE_DOCBOOK, "DOCBOOK_OUTPUT", "/docbook"},
-    {&Options::GENERATE_XML, "XML_OUTPUT", "/xml"},    {&Options::GENERATE_LATEX, "LATEX_OUTPUT", "/latex"},
-    {&Options::GENERATE_RTF, "RTF_OUTPUT", "/rtf"},    {&Options::GENERATE_MAN, "MAN_OUTPUT", "/man"},
-};
-
+// The folders of the enabled formats, made (and excluded from the input)
+// in the order of the format table.
 void makeFormatDirectories(const QCString &outputDirectory, QStrList &madeDirs)
 {
-  for (const auto &f : k_formatDirs)
+  for (size_t i = 0; i < k_outputFormatCount; i++)
   {
-    if (options().*f.generateOption) madeDirs.append(createOutputDirectory(outputDirectory, f.dirOption, f.defaultDir));
+    const OutputFormat &f = k_outputFormats[i];
+    if (f.dirOption && formatEnabled(options(), f))
+      madeDirs.append(createOutputDirectory(outputDirectory, f.dirOption, f.defaultDir));
   }
 }
 

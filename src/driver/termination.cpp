@@ -9,6 +9,7 @@
 
 #include "qdir.h"
 #include "qglobal.h"
+#include "base/outputfailure.h"
 #include "base/portable.h"
 #include "base/replacefile.h"
 #include "config/options.h"
@@ -31,6 +32,8 @@ volatile sig_atomic_t g_inWorker = 0;
 // any thread sees either the old name or the new one, never one freed.
 char *volatile g_stopEntryDB = nullptr;
 char *volatile g_stopObjDB = nullptr;
+// An output file could not be written: its report is the run's last word.
+bool g_outputFailed = false;
 
 // How long the programs and workers of a stopped run get to end before
 // they are killed; a worker's own programs get less, so that it is done
@@ -83,7 +86,7 @@ void removeStoreFile(const QCString &name)
 void exitLumenta()
 {
   if (g_successfulRun) return;
-  msg("Exiting...\n");
+  if (!g_outputFailed) msg("Exiting...\n");
   removeStoreFile(Lumenta::entryDBFileName);
   removeStoreFile(Lumenta::objDBFileName);
   // A run that ends early leaves no program of its own running.
@@ -103,8 +106,18 @@ void stopLumenta(int)
   _exit(1);
 }
 
+void endRunAfterOutputFailure()
+{
+  g_outputFailed = true;
+  flushMessages();
+  // The exit handlers remove the temporaries and the stores and stop the
+  // programs still running.
+  exit(1);
+}
+
 void installStopHandler()
 {
+  setOutputFailureAction(endRunAfterOutputFailure);
   g_stopQuiet = options().QUIET ? 1 : 0;
   setStopAction(stopLumenta);
   qSetOutOfMemoryCleanup(stopRunNow);
@@ -142,6 +155,8 @@ pid_t forkWorker()
     g_stopObjDB = nullptr;
     portable_forgetChildren();
     setStopAction(stopLumenta);
+    // A worker that writes pages installs its own end.
+    setOutputFailureAction(nullptr);
     qSetOutOfMemoryCleanup(stopRunNow);
     qSetOutOfMemoryQuietStatus(k_workerOutOfMemoryStatus);
   }

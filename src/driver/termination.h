@@ -8,12 +8,17 @@
 //! Exit handler: unless the run completed, prints "Exiting...", removes
 //! both store files and stops the programs and workers still running.
 void exitLumenta();
+//! The end of a run whose output file could not be written (the reason is
+//! reported): the exit handlers clean up as for any early end, and say
+//! nothing after the report; status 1.
+[[noreturn]] void endRunAfterOutputFailure();
 //! Handler of SIGINT, SIGTERM, SIGHUP and SIGPIPE: prints "Cleaning up...",
 //! removes both store files, stops the run's own workers and programs
 //! (never the group of whoever started the run) and ends with status 1.
 void stopLumenta(int sig);
 //! Installs stopLumenta for those signals, and the same clean-up for a
-//! failed allocation. The store names are not known yet; the handler
+//! failed allocation, and endRunAfterOutputFailure for an output
+//! file that cannot be written. The store names are not known yet; the handler
 //! removes nothing until stopHandlerStoreNames has run.
 void installStopHandler();
 //! Hands the store names to the stop handler.

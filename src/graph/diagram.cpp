@@ -1105,7 +1105,7 @@ void ClassDiagram::writeFigure(FTextStream &output, const char *path, const char
 
   const QCString epsBase = QCString(path) + "/" + fileName;
   ReplaceFile f(err);
-  if (!f.open(epsBase + ".eps", "Could not open file %s for writing\n")) exit(1);
+  if (!f.open(epsBase + ".eps", "Could not open file %s for writing\n")) outputFileFailed();
   FTextStream t(&f.file());
 
   t << "%!PS-Adobe-2.0 EPSF-2.0\n";

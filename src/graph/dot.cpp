@@ -669,7 +669,7 @@ QCString writeDotGraph(DotNode *root, const DotGraphKind &kind, FTextStream &out
   if (!d.exists())
   {
     err("Output dir %s does not exist!\n", path.data());
-    exit(1);
+    outputFileFailed();
   }
   bool usePdfLatex = dotUsePdfLatex();
   QCString imgExt = options().DOT_IMAGE_FORMAT;
@@ -906,7 +906,7 @@ QCString existingOutputDir(const char *outDir)
   if (!d.exists())
   {
     err("Output dir %s does not exist!\n", outDir);
-    exit(1);
+    outputFileFailed();
   }
   return absolutePath(outDir);
 }

@@ -138,7 +138,7 @@ QCString DotDirDeps::writeGraph(FTextStream &out, GraphOutputFormat format, cons
   if (!d.exists())
   {
     err("Output dir %s does not exist!\n", path);
-    exit(1);
+    outputFileFailed();
   }
   bool usePdfLatex = dotUsePdfLatex();
   QCString baseName = m_dir->getOutputFileBase() + "_dep";

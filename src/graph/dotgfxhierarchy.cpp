@@ -136,7 +136,7 @@ void DotGfxHierarchyTable::writeGraph(FTextStream &out, const char *path, const 
   if (!d.exists())
   {
     err("Output dir %s does not exist!\n", path);
-    exit(1);
+    outputFileFailed();
   }
   QCString absPath = d.absPath().utf8();
   out << "<table border=\"0\" cellspacing=\"10\" cellpadding=\"0\">\n";

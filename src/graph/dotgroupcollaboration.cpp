@@ -227,7 +227,7 @@ QCString DotGroupCollaboration::writeGraph(FTextStream &t, GraphOutputFormat for
   if (!d.exists())
   {
     err("Output dir %s does not exist!\n", path);
-    exit(1);
+    outputFileFailed();
   }
   bool usePdfLatex = dotUsePdfLatex();
   QCString text = dotText(format);

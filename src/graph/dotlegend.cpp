@@ -88,7 +88,7 @@ void generateGraphLegend(const char *path)
   if (!d.exists())
   {
     err("Output dir %s does not exist!\n", path);
-    exit(1);
+    outputFileFailed();
   }
   QGString theGraph;
   {

@@ -9,6 +9,7 @@
 #include "base/portable.h"
 #include "config/config.h"
 #include "config/options.h"
+#include "config/outputformats.h"
 #include "config/message.h"
 
 namespace
@@ -396,16 +397,12 @@ bool DotManager::run()
       msg("Generating dot graphs using %d parallel threads...\n", std::min(numDotRuns + numDotMaps, m_workers.count()));
   }
   bool setPath = false;
-  const Options &o = options();
-  const struct
+  // The font lies in the folder of the first format that takes graphs.
+  for (size_t i = 0; i < k_outputFormatCount; i++)
   {
-    bool generate;
-    const QCString &dir;
-  } formats[] = {{o.GENERATE_HTML, o.HTML_OUTPUT}, {o.GENERATE_LATEX, o.LATEX_OUTPUT}, {o.GENERATE_RTF, o.RTF_OUTPUT}};
-  for (const auto &format : formats)
-  {
-    if (!format.generate) continue;
-    setDotFontPath(format.dir);
+    const OutputFormat &format = k_outputFormats[i];
+    if (!format.drawsGraphs || !formatEnabled(options(), format)) continue;
+    setDotFontPath(options().*format.outputDir);
     setPath = true;
     break;
   }

@@ -1567,7 +1567,7 @@ void generateBitmaps(const FormulaList &list, const char *path)
   if (!d.exists())
   {
     err("Output dir %s does not exist!\n", path);
-    exit(1);
+    outputFileFailed();
   }
   QCString outDir = d.absPath().utf8();
   WorkingDirGuard guard(outDir);

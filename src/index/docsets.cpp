@@ -28,7 +28,7 @@ QCString optionOr(const QCString &value, const char *fallback) { return value.is
 ReplaceFile *openDocSetFile(const char *name, FTextStream &t)
 {
   ReplaceFile *f = new ReplaceFile(err);
-  if (!f->open(outputFile(name), g_cannotOpenFile)) exit(1);
+  if (!f->open(outputFile(name), g_cannotOpenFile)) outputFileFailed();
   t.setDevice(&f->file());
   return f;
 }
@@ -40,7 +40,7 @@ void closeDocSetFile(ReplaceFile *&f, FTextStream &t)
   bool ok = f->commit();
   delete f;
   f = 0;
-  if (!ok) exit(1);
+  if (!ok) outputFileFailed();
 }
 
 void writeWholeFile(const char *name, const QCString &text)

@@ -47,7 +47,7 @@ void EclipseHelp::initialize()
 {
   QCString name = options().HTML_OUTPUT + "/toc.xml";
   m_tocfile = new ReplaceFile(err);
-  if (!m_tocfile->open(name, g_cannotOpenFile)) exit(1);
+  if (!m_tocfile->open(name, g_cannotOpenFile)) outputFileFailed();
   m_tocstream.setDevice(&m_tocfile->file());
   QCString title = options().PROJECT_NAME;
   if (title.isEmpty()) title = "Lumenta generated documentation";
@@ -66,7 +66,7 @@ void EclipseHelp::finalize()
   bool ok = m_tocfile->commit();
   delete m_tocfile;
   m_tocfile = 0;
-  if (!ok) exit(1);
+  if (!ok) outputFileFailed();
 
   ReplaceFile plugin(err);
   if (!plugin.open(options().HTML_OUTPUT + "/plugin.xml", g_cannotOpenFile)) return;

@@ -61,7 +61,7 @@ QCString htmlOutputFile(const char *name) { return options().HTML_OUTPUT + "/" +
 ReplaceFile *openSitemap(const char *name, FTextStream &t)
 {
   ReplaceFile *f = new ReplaceFile(err);
-  if (!f->open(htmlOutputFile(name), g_cannotOpenFile)) exit(1);
+  if (!f->open(htmlOutputFile(name), g_cannotOpenFile)) outputFileFailed();
   t.setDevice(&f->file());
   t << g_sitemapHeader;
   return f;
@@ -75,7 +75,7 @@ void closeSitemap(ReplaceFile *&f, FTextStream &t)
   bool ok = f->commit();
   delete f;
   f = 0;
-  if (!ok) exit(1);
+  if (!ok) outputFileFailed();
 }
 
 QCString indent(int n)

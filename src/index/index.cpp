@@ -457,8 +457,7 @@ namespace
 void indexHierarchyLevel(OutputList &ol, int level, bool open)
 {
   ol.pushGeneratorState();
-  ol.disable(OutputGenerator::Man);
-  ol.disable(OutputGenerator::Html);
+  ol.disableAllBut(OutputTypes{OutputGenerator::Latex, OutputGenerator::RTF});
   if (level < 6)
   {
     if (open)
@@ -467,8 +466,7 @@ void indexHierarchyLevel(OutputList &ol, int level, bool open)
       ol.endIndexList();
   }
   ol.enableAll();
-  ol.disable(OutputGenerator::Latex);
-  ol.disable(OutputGenerator::RTF);
+  ol.disableAllBut(OutputTypes{OutputGenerator::Html, OutputGenerator::Man});
   if (open)
     ol.startItemList();
   else
@@ -1443,11 +1441,7 @@ void writeAnnotatedClassList(OutputList &ol)
       printed = !isVhdlPackageOrBody(cd) && !cd->isEmbeddedInOuterScope() && listedClass(cd);
   }
   ol.pushGeneratorState();
-  if (!printed)
-  {
-    ol.disable(OutputGenerator::Latex);
-    ol.disable(OutputGenerator::RTF);
-  }
+  if (!printed) ol.disableAllBut(OutputTypes{OutputGenerator::Html, OutputGenerator::Man});
   ol.startIndexList();
   if (Lumenta::classSDict)
   {
@@ -1457,11 +1451,7 @@ void writeAnnotatedClassList(OutputList &ol)
       if (isVhdlPackageOrBody(cd)) continue;
       ol.pushGeneratorState();
       // Documented inside its outer scope's chapter in printed output.
-      if (cd->isEmbeddedInOuterScope())
-      {
-        ol.disable(OutputGenerator::Latex);
-        ol.disable(OutputGenerator::RTF);
-      }
+      if (cd->isEmbeddedInOuterScope()) ol.disableAllBut(OutputTypes{OutputGenerator::Html, OutputGenerator::Man});
       if (listedClass(cd))
       {
         ol.startIndexKey();
@@ -1525,11 +1515,7 @@ void writeAnnotatedIndex(OutputList &ol)
   if (annotatedClasses == 0) return;
   ol.pushGeneratorState();
   ol.disable(OutputGenerator::Man);
-  if (annotatedClassesPrinted == 0)
-  {
-    ol.disable(OutputGenerator::Latex);
-    ol.disable(OutputGenerator::RTF);
-  }
+  if (annotatedClassesPrinted == 0) ol.disableAllBut(OutputGenerator::Html);
   LayoutNavEntry *lne = listEntry(LayoutNavEntry::ClassList, LayoutNavEntry::Classes);
   QCString title = entryTitle(lne, theTranslator->trCompoundList());
   bool addToIndex = entryVisible(lne);
@@ -1706,15 +1692,14 @@ void writeHierarchicalIndex(OutputList &ol)
   ol.startTextBlock(FALSE);
   if (options().HAVE_DOT && options().GRAPHICAL_HIERARCHY)
   {
-    ol.disable(OutputGenerator::Latex);
-    ol.disable(OutputGenerator::RTF);
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Html);
     ol.startParagraph();
     ol.startTextLink("inherits", 0);
     ol.parseText(theTranslator->trGotoGraphicalHierarchy());
     ol.endTextLink();
     ol.endParagraph();
-    ol.enable(OutputGenerator::Latex);
-    ol.enable(OutputGenerator::RTF);
+    ol.popGeneratorState();
   }
   ol.parseText(entryIntro(lne, theTranslator->trClassHierarchyDescription()));
   ol.endTextBlock(FALSE);

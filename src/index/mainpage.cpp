@@ -221,8 +221,8 @@ void writePageChapters(OutputList &ol)
 
 void writeManualDriver(OutputList &ol, const SourcePos &pos, const QCString &projPrefix)
 {
-  ol.enable(OutputGenerator::Latex);
-  ol.enable(OutputGenerator::RTF);
+  ol.enableAll();
+  ol.disableAllBut(OutputTypes{OutputGenerator::Latex, OutputGenerator::RTF});
   ol.startFile("refman", 0, 0);
   writeTitlePage(ol, pos, projPrefix);
   ol.lastIndexPage();

@@ -137,9 +137,9 @@ void Qhp::finalize()
 
   QCString fileName = options().HTML_OUTPUT + "/" + getQhpFileName();
   ReplaceFile f(err);
-  if (!f.open(fileName, "Could not open file %s for writing\n")) exit(1);
+  if (!f.open(fileName, "Could not open file %s for writing\n")) outputFileFailed();
   m_doc.dumpTo(f.file());
-  if (!f.commit()) exit(1);
+  if (!f.commit()) outputFileFailed();
 }
 
 void Qhp::incContentsDepth() { m_sectionLevel++; }

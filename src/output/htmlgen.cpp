@@ -1032,7 +1032,7 @@ void HtmlGenerator::init()
   if (!d.exists() && !d.mkdir(dname))
   {
     err("Could not create output directory %s\n", dname.data());
-    exit(1);
+    outputFileFailed();
   }
 
   QCString header = options().HTML_HEADER;
@@ -1042,7 +1042,7 @@ void HtmlGenerator::init()
   QCString mathjaxCodeFile = options().MATHJAX_CODEFILE;
   if (o.USE_MATHJAX && !mathjaxCodeFile.isEmpty()) g_mathjax_code = fileToString(mathjaxCodeFile);
 
-  if (!createSubDirs(d)) exit(1);
+  if (!createSubDirs(d)) outputFileFailed();
 
   g_tabsCssWritten = writeSupportText(dname + "/tabs.css", replaceColorMarkers(resourceText("html/tabs.css")));
 
@@ -1093,9 +1093,9 @@ QCString defaultStyleSheetText()
 void writeStyleSheet(const QCString &fileName, const QCString &text)
 {
   ReplaceFile f(err);
-  if (!f.open(fileName, "Could not open file %s for writing\n")) exit(1);
+  if (!f.open(fileName, "Could not open file %s for writing\n")) outputFileFailed();
   if (!text.isEmpty()) f.file().writeBlock(text.data(), text.length());
-  if (!f.commit()) exit(1); // the failed write is reported by commit
+  if (!f.commit()) outputFileFailed(); // the failed write is reported by commit
 }
 
 void writeTextToFile(QFile &file, const QCString &text)

@@ -135,11 +135,11 @@ void writeMakefile(const QCString &dir)
 {
   QCString fileName = dir + "/Makefile";
   ReplaceFile f(err);
-  if (!f.open(fileName, "Could not open file %s for writing\n")) exit(1);
+  if (!f.open(fileName, "Could not open file %s for writing\n")) outputFileFailed();
   FTextStream t(&f.file());
   writeMakefileText(t);
   t.unsetDevice();
-  if (!f.commit()) exit(1);
+  if (!f.commit()) outputFileFailed();
 }
 
 QCString generatedAt() { return theTranslator->trGeneratedAt(dateToString(TRUE), options().PROJECT_NAME); }
@@ -288,7 +288,7 @@ void LatexGenerator::init()
   if (!d.exists() && !d.mkdir(dname))
   {
     err("Could not create output directory %s\n", dname.data());
-    exit(1);
+    outputFileFailed();
   }
   writeMakefile(dname);
   createSubDirs(d);

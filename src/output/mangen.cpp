@@ -198,7 +198,7 @@ void ManGenerator::init()
   {
     case ReplaceFile::DirectoryReady: break;
     case ReplaceFile::DirectoryNotMade: err("Could not create output directory %s\n", manOutput.data()); // fall through
-    case ReplaceFile::DirectoryRefused: exit(1);
+    case ReplaceFile::DirectoryRefused: outputFileFailed();
   }
   QCString subDir = manOutput + "/man" + ext;
   switch (ReplaceFile::makeDirectory(subDir, err))
@@ -206,10 +206,10 @@ void ManGenerator::init()
     case ReplaceFile::DirectoryReady: break;
     case ReplaceFile::DirectoryNotMade:
       err("Could not create output directory %s/man%s\n", manOutput.data(), ext.data()); // fall through
-    case ReplaceFile::DirectoryRefused: exit(1);
+    case ReplaceFile::DirectoryRefused: outputFileFailed();
   }
   QDir d(subDir);
-  if (!createSubDirs(d)) exit(1);
+  if (!createSubDirs(d)) outputFileFailed();
 }
 
 void ManGenerator::lineStart()

@@ -32,7 +32,7 @@ void OutputGenerator::startPlainFile(const char *name)
   t.unsetDevice();
   delete file;
   file = new ReplaceFile(err);
-  if (!file->open(fileName, "Could not open file %s for writing\n")) exit(1);
+  if (!file->open(fileName, "Could not open file %s for writing\n")) outputFileFailed();
   t.setDevice(&file->file());
 }
 

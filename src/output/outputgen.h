@@ -8,6 +8,8 @@
 #ifndef OUTPUT_OUTPUTGEN_H
 #define OUTPUT_OUTPUTGEN_H
 
+#include <initializer_list>
+
 #include "qcstring.h"
 #include "qstack.h"
 #include "base/ftextstream.h"
@@ -338,6 +340,7 @@ public:
   virtual void disableIfNot(OutputType o) = 0;
   virtual bool isEnabled(OutputType o) = 0;
   virtual OutputGenerator *get(OutputType o) = 0;
+  virtual OutputType outputType() const = 0;
   virtual void writeDoc(DocNode *n, Definition *ctx, MemberDef *md) = 0;
 
   OUTPUT_PAGE_OPS(OUTPUT_PURE_OP)
@@ -388,10 +391,33 @@ public:
   OutputGenerator *get(OutputType o) override { return o == m_type ? this : 0; }
   using OutputGenerator::isEnabled;
 
-  OutputType outputType() const { return m_type; }
+  OutputType outputType() const override { return m_type; }
 
 private:
   OutputType m_type;
+};
+
+//! A set of output formats: the ones a writer's text is meant for, so that
+//! a format added later receives only what is written for it.
+class OutputTypes
+{
+public:
+  OutputTypes() : m_bits(0) {}
+  OutputTypes(std::initializer_list<OutputGenerator::OutputType> types) : m_bits(0)
+  {
+    for (OutputGenerator::OutputType t : types) add(t);
+  }
+  //! Adds `t` when `when` holds.
+  OutputTypes &add(OutputGenerator::OutputType t, bool when = true)
+  {
+    if (when) m_bits |= 1u << t;
+    return *this;
+  }
+  bool contains(OutputGenerator::OutputType t) const { return (m_bits >> t) & 1u; }
+  bool isEmpty() const { return m_bits == 0; }
+
+private:
+  unsigned m_bits;
 };
 
 //! The operations with which a writer narrows the set of formats that
@@ -401,6 +427,8 @@ class OutputDocInterface : public BaseOutputDocInterface
 public:
   ~OutputDocInterface() override {}
   virtual void disableAllBut(OutputGenerator::OutputType o) = 0;
+  //! Of the formats enabled now, keeps those of `kept` only.
+  virtual void disableAllBut(const OutputTypes &kept) = 0;
   virtual void enableAll() = 0;
   virtual void disableAll() = 0;
   virtual void disable(OutputGenerator::OutputType o) = 0;
@@ -408,6 +436,24 @@ public:
   virtual bool isEnabled(OutputGenerator::OutputType o) = 0;
   virtual void pushGeneratorState() = 0;
   virtual void popGeneratorState() = 0;
+};
+
+//! The formats that receive the calls made while it lives: those of `kept`
+//! among the ones enabled before; the state before is back at its end.
+class OutputOnly
+{
+public:
+  OutputOnly(OutputDocInterface &od, const OutputTypes &kept) : m_od(od)
+  {
+    m_od.pushGeneratorState();
+    m_od.disableAllBut(kept);
+  }
+  ~OutputOnly() { m_od.popGeneratorState(); }
+
+private:
+  OutputOnly(const OutputOnly &);
+  OutputOnly &operator=(const OutputOnly &);
+  OutputDocInterface &m_od;
 };
 
 //! Copies the image that the image lookup found under `baseName` among

@@ -47,6 +47,11 @@ void OutputList::add(OutputGenerator *og)
 
 void OutputList::disableAllBut(OutputGenerator::OutputType o) { OUTPUT_FOR_EACH(og->disableIfNot(o)); }
 
+void OutputList::disableAllBut(const OutputTypes &kept)
+{
+  OUTPUT_FOR_EACH(if (!kept.contains(og->outputType())) og->disable());
+}
+
 void OutputList::enableAll() { OUTPUT_FOR_EACH(og->enable()); }
 
 void OutputList::disableAll() { OUTPUT_FOR_EACH(og->disable()); }

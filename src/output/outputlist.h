@@ -18,6 +18,7 @@ public:
   int count() const { return static_cast<int>(outputs.count()); }
 
   void disableAllBut(OutputGenerator::OutputType o) override;
+  void disableAllBut(const OutputTypes &kept) override;
   void enableAll() override;
   void disableAll() override;
   void disable(OutputGenerator::OutputType o) override;

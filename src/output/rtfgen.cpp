@@ -175,13 +175,13 @@ void RTFGenerator::init()
   {
     case ReplaceFile::DirectoryReady: break;
     case ReplaceFile::DirectoryNotMade: err("Could not create output directory %s\n", dname.data()); // fall through
-    case ReplaceFile::DirectoryRefused: exit(1);
+    case ReplaceFile::DirectoryRefused: outputFileFailed();
   }
   loadDefaultStyles(rtf_Style);
   if (!options().RTF_STYLESHEET_FILE.isEmpty()) loadStylesheet(options().RTF_STYLESHEET_FILE, rtf_Style);
   if (!options().RTF_EXTENSIONS_FILE.isEmpty()) loadExtensions(options().RTF_EXTENSIONS_FILE);
   QDir d(dname);
-  if (!createSubDirs(d)) exit(1);
+  if (!createSubDirs(d)) outputFileFailed();
 }
 
 void RTFGenerator::writeStyleSheetFile(QFile &file)

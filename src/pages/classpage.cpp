@@ -348,7 +348,6 @@ void ClassDef::writeBriefDescription(OutputList &ol, bool exampleFlag)
     ol.pushGeneratorState();
     ol.disable(OutputGenerator::RTF);
     ol.writeString(" \n");
-    ol.enable(OutputGenerator::RTF);
     ol.popGeneratorState();
     if (o.REPEAT_BRIEF || !documentation().isEmpty() || exampleFlag) writeMoreLink(ol, anchor());
     ol.endParagraph();
@@ -367,18 +366,16 @@ void ClassDef::writeMoreLink(OutputList &ol, const QCString &anchor)
   ol.endTextLink();
   ol.popGeneratorState();
   if (anchor.isEmpty()) return;
-  ol.pushGeneratorState();
-  ol.disable(OutputGenerator::Html);
-  ol.disable(OutputGenerator::Man);
-  if (!(o.USE_PDFLATEX && o.PDF_HYPERLINKS)) ol.disable(OutputGenerator::Latex);
-  if (!o.RTF_HYPERLINKS) ol.disable(OutputGenerator::RTF);
+  // The printed formats that link within the document.
+  OutputOnly linked(ol, OutputTypes()
+                            .add(OutputGenerator::Latex, o.USE_PDFLATEX && o.PDF_HYPERLINKS)
+                            .add(OutputGenerator::RTF, o.RTF_HYPERLINKS));
   ol.docify(" ");
   ol.startTextLink(getOutputFileBase(), anchor);
   ol.parseText(theTranslator->trMore());
   ol.endTextLink();
-  ol.disable(OutputGenerator::Latex);
+  ol.disableAllBut(OutputGenerator::RTF);
   ol.writeString("\\par");
-  ol.popGeneratorState();
 }
 
 void ClassDef::writeDetailedDescription(OutputList &ol, const QCString &, bool exampleFlag, const QCString &title,
@@ -403,8 +400,7 @@ void ClassDef::writeDetailedDescription(OutputList &ol, const QCString &, bool e
     ol.writeAnchor(0, anchor);
     ol.popGeneratorState();
     ol.pushGeneratorState();
-    ol.disable(OutputGenerator::Html);
-    ol.disable(OutputGenerator::Man);
+    ol.disableAllBut(OutputTypes{OutputGenerator::Latex, OutputGenerator::RTF});
     ol.writeAnchor(getOutputFileBase(), anchor);
     ol.popGeneratorState();
     ol.startGroupHeader(0);
@@ -935,8 +931,7 @@ void ClassDef::writeInlineDocumentation(OutputList &ol)
   ol.popGeneratorState();
 
   ol.pushGeneratorState();
-  ol.disable(OutputGenerator::Html);
-  ol.disable(OutputGenerator::Man);
+  ol.disableAllBut(OutputTypes{OutputGenerator::Latex, OutputGenerator::RTF});
   ol.writeAnchor(getOutputFileBase(), anchor());
   ol.popGeneratorState();
 

@@ -92,15 +92,15 @@ QCString lineAnchor(int line)
 void writeLinkOrText(OutputList &ol, const char *ref, const char *file, const char *anchor, const char *text)
 {
   bool latexSourceCode = options().LATEX_SOURCE_CODE;
+  OutputTypes linked = OutputTypes{OutputGenerator::Html}.add(OutputGenerator::Latex, latexSourceCode);
+  OutputTypes plain =
+      OutputTypes{OutputGenerator::Man, OutputGenerator::RTF}.add(OutputGenerator::Latex, !latexSourceCode);
   ol.pushGeneratorState();
-  ol.disable(OutputGenerator::RTF);
-  ol.disable(OutputGenerator::Man);
-  if (!latexSourceCode) ol.disable(OutputGenerator::Latex);
+  ol.disableAllBut(linked);
   ol.writeObjectLink(ref, file, anchor, text);
   ol.popGeneratorState();
   ol.pushGeneratorState();
-  ol.disable(OutputGenerator::Html);
-  if (latexSourceCode) ol.disable(OutputGenerator::Latex);
+  ol.disableAllBut(plain);
   ol.docify(text);
   ol.popGeneratorState();
 }

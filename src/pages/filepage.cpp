@@ -385,9 +385,7 @@ void FileDef::writeSource(OutputList &ol, bool, QStrList &)
   QCString title = m_docname;
   if (!m_fileVersion.isEmpty()) title += " (" + m_fileVersion + ")";
   QCString pageTitle = theTranslator->trSourceFile(title);
-  ol.disable(OutputGenerator::Man);
-  ol.disable(OutputGenerator::RTF);
-  if (!latexSource) ol.disable(OutputGenerator::Latex);
+  ol.disableAllBut(OutputTypes{OutputGenerator::Html}.add(OutputGenerator::Latex, latexSource));
 
   QCString altName = (!isDocumentationFile() && generateSourceFile()) ? QCString() : getOutputFileBase();
   if (getDirDef())
@@ -413,11 +411,12 @@ void FileDef::writeSource(OutputList &ol, bool, QStrList &)
 
   if (isLinkable())
   {
-    if (latexSource) ol.disable(OutputGenerator::Latex);
+    ol.pushGeneratorState();
+    ol.disableAllBut(OutputGenerator::Html);
     ol.startTextLink(getOutputFileBase(), 0);
     ol.parseText(theTranslator->trGotoDocumentation());
     ol.endTextLink();
-    if (latexSource) ol.enable(OutputGenerator::Latex);
+    ol.popGeneratorState();
   }
 
   ol.startCodeFragment();

@@ -80,9 +80,9 @@ void writeGroupGraph(GroupDef &gd, OutputList &ol)
   if (graph.isTrivial()) return;
   msg("Generating dependency graph for group %s\n", gd.qualifiedName().data());
   ol.pushGeneratorState();
-  ol.disable(OutputGenerator::Man);
-  // RTF draws no group graph: its title would stand above nothing.
-  ol.disable(OutputGenerator::RTF);
+  // The formats that draw the group graph (RTF draws none: its title
+  // would stand above nothing).
+  ol.disableAllBut(OutputTypes{OutputGenerator::Html, OutputGenerator::Latex});
   ol.startGroupCollaboration();
   ol.parseText(theTranslator->trCollaborationDiagram(gd.groupTitle()));
   ol.endGroupCollaboration(graph);

@@ -78,14 +78,12 @@ void writeExample(OutputList &ol, ExampleSDict *ed)
     {
       // HTML and man link to the anchor in the example
       ol.pushGeneratorState();
-      ol.disable(OutputGenerator::Latex);
-      ol.disable(OutputGenerator::RTF);
+      ol.disableAllBut(OutputTypes{OutputGenerator::Html, OutputGenerator::Man});
       ol.writeObjectLink(0, e->file, e->anchor, e->name);
       ol.popGeneratorState();
       // the paper formats point at the example's page
       ol.pushGeneratorState();
-      ol.disable(OutputGenerator::Man);
-      ol.disable(OutputGenerator::Html);
+      ol.disableAllBut(OutputTypes{OutputGenerator::Latex, OutputGenerator::RTF});
       ol.writeObjectLink(0, e->file, 0, e->name);
       ol.popGeneratorState();
     }
@@ -167,15 +165,13 @@ bool generateLink(OutputDocInterface &od, const char *clName, const char *lr, bo
 
 void writePageRef(OutputDocInterface &od, const char *cn, const char *mn)
 {
-  od.pushGeneratorState();
-  od.disable(OutputGenerator::Html);
-  od.disable(OutputGenerator::Man);
-  if (options().PDF_HYPERLINKS) od.disable(OutputGenerator::Latex);
-  if (options().RTF_HYPERLINKS) od.disable(OutputGenerator::RTF);
+  // The printed formats that cannot link give the page number instead.
+  OutputOnly unlinked(od, OutputTypes()
+                              .add(OutputGenerator::Latex, !options().PDF_HYPERLINKS)
+                              .add(OutputGenerator::RTF, !options().RTF_HYPERLINKS));
   od.startPageRef();
   od.docify(theTranslator->trPageAbbreviation());
   od.endPageRef(cn, mn);
-  od.popGeneratorState();
 }
 
 namespace

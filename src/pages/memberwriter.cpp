@@ -251,10 +251,9 @@ void MemberDef::writeEnumDeclaration(OutputList &typeDecl, ClassDef *cd, Namespa
     if (wrap && written % perLine == 0)
     {
       typeDecl.pushGeneratorState();
-      typeDecl.disable(OutputGenerator::Man);
-      typeDecl.disable(OutputGenerator::RTF);
+      typeDecl.disableAllBut(OutputTypes{OutputGenerator::Html, OutputGenerator::Latex});
       typeDecl.lineBreak(0);
-      typeDecl.disable(OutputGenerator::Latex);
+      typeDecl.disableAllBut(OutputGenerator::Html);
       typeDecl.writeString("&#160;&#160;");
       typeDecl.popGeneratorState();
     }
@@ -679,16 +678,13 @@ QCString addTemplateNames(const QCString &s, const QCString &n, const QCString &
 namespace
 {
 // Emphasis for the formats that show parameter names that way.
-void emphasisOutsideManAndLatex(OutputList &ol, bool latexOn, bool start)
+void emphasisOutsideManAndLatex(OutputList &ol, bool start)
 {
-  ol.disable(OutputGenerator::Man);
-  ol.disable(OutputGenerator::Latex);
+  OutputOnly emphasised(ol, OutputTypes{OutputGenerator::Html, OutputGenerator::RTF});
   if (start)
     ol.startEmphasis();
   else
     ol.endEmphasis();
-  ol.enable(OutputGenerator::Man);
-  if (latexOn) ol.enable(OutputGenerator::Latex);
 }
 
 QCString classTemplateText(ClassDef *cd)
@@ -732,13 +728,11 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString &, Member
   if (!isDefine) ol.docify(" ");
   if (md->getLanguage() == SrcLangExt_Tcl) return writeTclArgumentList(ol, defArgList);
 
-  bool latexOn = ol.isEnabled(OutputGenerator::Latex);
   ol.pushGeneratorState();
   ol.endMemberDocName();
   ol.startParameterList(!isObjC);
   ol.enableAll();
-  ol.disable(OutputGenerator::Html);
-  ol.disable(OutputGenerator::Latex);
+  ol.disableAllBut(OutputTypes{OutputGenerator::Man, OutputGenerator::RTF});
   if (!isObjC) ol.docify("(");
   ol.endMemberDocName();
   ol.popGeneratorState();
@@ -780,9 +774,9 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString &, Member
     }
     if (!a->name.isEmpty() || a->type == "...")
     {
-      emphasisOutsideManAndLatex(ol, latexOn, TRUE);
+      emphasisOutsideManAndLatex(ol, TRUE);
       ol.docify(a->name.isEmpty() ? a->type : a->name);
-      emphasisOutsideManAndLatex(ol, latexOn, FALSE);
+      emphasisOutsideManAndLatex(ol, FALSE);
     }
     if (!a->array.isEmpty()) ol.docify(a->array);
     if (!a->defval.isEmpty())
@@ -820,8 +814,7 @@ bool writeDefArgumentList(OutputList &ol, ClassDef *cd, const QCString &, Member
     first = FALSE;
   }
   ol.pushGeneratorState();
-  ol.disable(OutputGenerator::Html);
-  ol.disable(OutputGenerator::Latex);
+  ol.disableAllBut(OutputTypes{OutputGenerator::Man, OutputGenerator::RTF});
   if (!isObjC) ol.docify(")");
   ol.enableAll();
   if (defArgList->count() == 0) ol.startParameterName(oneArg);

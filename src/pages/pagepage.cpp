@@ -60,9 +60,7 @@ void PageDef::writeDocumentation(OutputList &ol)
   if (m_nestingLevel > 0)
   {
     // A sub-page is a section of its parent in the printed formats.
-    ol.disableAll();
-    ol.enable(OutputGenerator::Man);
-    ol.enable(OutputGenerator::Html);
+    ol.disableAllBut(OutputTypes{OutputGenerator::Html, OutputGenerator::Man});
   }
 
   ol.pushGeneratorState();
@@ -116,9 +114,7 @@ void PageDef::writeTitles(OutputList &ol, const QCString &manPageName)
   ol.popGeneratorState();
 
   ol.pushGeneratorState();
-  ol.disable(OutputGenerator::Latex);
-  ol.disable(OutputGenerator::RTF);
-  ol.disable(OutputGenerator::Man);
+  ol.disableAllBut(OutputGenerator::Html);
   if (!m_title.isEmpty() && !name().isEmpty() && si)
   {
     startTitle(ol, getOutputFileBase(), this);
@@ -143,9 +139,7 @@ void PageDef::writePageDocumentation(OutputList &ol)
 void PageDef::writeSubPageSections(OutputList &ol)
 {
   ol.pushGeneratorState();
-  ol.disableAll();
-  ol.enable(OutputGenerator::Latex);
-  ol.enable(OutputGenerator::RTF);
+  ol.disableAllBut(OutputTypes{OutputGenerator::Latex, OutputGenerator::RTF});
   // Without printed output nothing below would be written, and each page
   // of a chain of sub-pages would walk all of the chain below it.
   if (!ol.isEnabled(OutputGenerator::Latex) && !ol.isEnabled(OutputGenerator::RTF))
