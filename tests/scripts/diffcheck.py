@@ -515,6 +515,13 @@ def ctags_reference(files, lang, extra, problems, skipped):
     # ctags reads every branch of an #if; the preprocessor only the true
     # ones, with the macros PREDEFINED sets and the files define.
     dead = false_if_lines(files, predefined_macros(CONFIG_LINES)) if lang == 'cpp' else {}
+    # The classes local to a function body, whose members are local too.
+    local_scopes = set()
+    if lang == 'cpp':
+        for tag in tags:
+            if tag.get('scopeKind') in ('function', 'prototype') and tag.get('kind') in (
+                    'class', 'struct', 'union', 'enum'):
+                local_scopes.add(tag['scope'] + '::' + tag['name'])
     for tag in tags:
         kind = tag.get('kind')
         if tag.get('_type') != 'tag' or kind not in kinds:
@@ -526,7 +533,8 @@ def ctags_reference(files, lang, extra, problems, skipped):
         if '__anon' in scope or '__anon' in tag['name']:
             skipped['anonymous scope'] += 1
             continue
-        if lang == 'cpp' and tag.get('scopeKind') in ('function', 'prototype'):
+        if lang == 'cpp' and (tag.get('scopeKind') in ('function', 'prototype') or local_scopes and any(
+                '::'.join(scope.split('::')[:k]) in local_scopes for k in range(1, scope.count('::') + 2))):
             # Classes and members local to a function body are not part
             # of the documented interface.
             skipped['local to a function body'] += 1
