@@ -73,15 +73,25 @@ int gone(void);
 /** Other. */
 int other(void);
 #endif
+#define MAKE_CTOR(n) n() {}
+/** S. */
+struct S {
+  MAKE_CTOR(S)
+  /** v */
+  int v;
+};
 /** Outer. */
 inline int outer(void) { struct L { int get() { return 1; } }; return 0; }
 #endif
 M
 python3 "$check" --lang cpp --binary "$LUMENTA" src/c.h > cpp-if.txt 2>&1 \
   || fail "check on the C #if fixture failed: $(cat cpp-if.txt)"
-grep -q '^overall  *3  *3 .*100.0%$' cpp-if.txt || fail "C #if fixture not fully matched: $(cat cpp-if.txt)"
+grep -q '^overall  *4  *4 .*100.0%$' cpp-if.txt || fail "C #if fixture not fully matched: $(cat cpp-if.txt)"
 # a local class and its members are local to the body
 grep -q '^not compared (local to a function body): 2$' cpp-if.txt || fail "local class compared: $(cat cpp-if.txt)"
+# ctags reads the macro call in the struct as a function
+grep -q '^not compared (a macro call read as a function by ctags): 1$' cpp-if.txt \
+  || fail "macro call compared: $(cat cpp-if.txt)"
 grep -q '^not compared (under a false #if): 1$' cpp-if.txt || fail "C false #if not left out: $(cat cpp-if.txt)"
 
 # Drop one class from a kept output: the check must name it and fall

@@ -64,7 +64,9 @@ name in several files (a library per standard) count once per file, each
 found in its own file. ctags reads C and C++ without the preprocessor:
 what sits under a false #if (worked out here from PREDEFINED, the files'
 own #defines and those of their quoted includes; an unknown name is 0) is
-not compared; --config 'PREDEFINED = ...' sets the macros the project
+not compared, nor what ctags takes for a function although the input
+defines its name (in capitals) as a function-like macro (a macro call in a class or
+namespace body); --config 'PREDEFINED = ...' sets the macros the project
 expects. Where ctags
 gives no scope but the output holds the name in a scope of the same file
 (macros around namespaces, some Fortran modules), the entity counts as found
@@ -515,6 +517,13 @@ def ctags_reference(files, lang, extra, problems, skipped):
     # ctags reads every branch of an #if; the preprocessor only the true
     # ones, with the macros PREDEFINED sets and the files define.
     dead = false_if_lines(files, predefined_macros(CONFIG_LINES)) if lang == 'cpp' else {}
+    # A function-like macro of the input in capitals cannot also name a
+    # function (the preprocessor would expand it): such a "function" is
+    # ctags reading a macro call in a class or namespace body.
+    macro_calls = set()
+    if lang == 'cpp':
+        for f in files:
+            macro_calls.update(re.findall(r'^[ \t]*#[ \t]*define[ \t]+(\w+)\(', file_text(f), re.M))
     # The classes local to a function body, whose members are local too.
     local_scopes = set()
     if lang == 'cpp':
@@ -532,6 +541,9 @@ def ctags_reference(files, lang, extra, problems, skipped):
         scope = tag.get('scope', '')
         if '__anon' in scope or '__anon' in tag['name']:
             skipped['anonymous scope'] += 1
+            continue
+        if kind in ('function', 'prototype') and tag['name'] in macro_calls and tag['name'].isupper():
+            skipped['a macro call read as a function by ctags'] += 1
             continue
         if lang == 'cpp' and (tag.get('scopeKind') in ('function', 'prototype') or local_scopes and any(
                 '::'.join(scope.split('::')[:k]) in local_scopes for k in range(1, scope.count('::') + 2))):
