@@ -73,7 +73,9 @@ gives no scope but the output holds the name in a scope of the same file
 and is listed among the notes; so does a VHDL process without a label, which
 ctags names with a made-up word, when the output has a process on its line.
 The words ctags takes for signals in a VHDL attribute specification ("signal
-is" followed by an expression) are not compared.
+is" followed by an expression) are not compared, nor an interface package
+of a generic list ("package p is new q generic map (<>)"), which ctags
+takes for a design unit.
 
 Java, C#, Objective-C and PHP: what sits under a false #if (worked out here
 from PREDEFINED, the files' own #defines and those of their quoted
@@ -561,6 +563,14 @@ def ctags_reference(files, lang, extra, problems, skipped):
             # ctags takes the words of "attribute a of s : signal is e" for
             # signals; the line declares none.
             skipped['words of an attribute specification'] += 1
+            continue
+        if (lang == 'vhdl' and kind == 'package'
+                and re.search(r'generic\s+map\s*\(\s*<>', ' '.join(
+                    file_text(os.path.realpath(tag['path'])).split('\n')[tag.get('line', 1) - 1:tag.get('line', 1) + 2]),
+                    re.I)):
+            # "package p is new q generic map (<>)" in a generic list is an
+            # interface package, a generic of its unit, not a unit.
+            skipped['interface package of a generic list'] += 1
             continue
         if lang == 'vhdl' and kind == 'port' and tag.get('scopeKind') == 'component':
             # The ports of a component repeat those of its entity.
