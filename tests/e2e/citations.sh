@@ -67,7 +67,7 @@ xref=$(grep -o '<ref refid="[^"]*" kindref="member">\['"$num"'\]</ref>' out/xml/
 grep -qF "<anchor id=\"$xref\"/>" out/xml/citelist.xml || fail "the XML reference $xref has no anchor"
 if command -v pdflatex >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1; then
   (cd out/latex && make >make.log 2>&1) || fail "the manual does not build: $(tail -5 out/latex/make.log)"
-  pdftotext out/latex/refman.pdf - | grep -qi 'Literate programming' || fail "the manual has no bibliography"
+  pdftotext out/latex/refman.pdf - | grep_q -i 'Literate programming' || fail "the manual has no bibliography"
 fi
 
 # a failing perl: one warning, the labels as written, no links

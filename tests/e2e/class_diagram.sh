@@ -20,7 +20,7 @@ area=$(grep -o '<area [^>]*>' $h/classFoo.html)
 w=$(echo "$area" | sed -n 's/.*coords="0,0,\([0-9]*\),24".*/\1/p')
 [ -n "$w" ] || fail "unexpected area: $area"
 expect_eq "area" "<area href=\"classBase.html\" alt=\"Base\" shape=\"rect\" coords=\"0,0,$w,24\"/>" "$area"
-grep -A1 '<area href="classBase.html"' $h/classFoo.html | grep -qF '</map>' || fail "the map is not closed after its area"
+grep -A1 '<area href="classBase.html"' $h/classFoo.html | grep_q -F '</map>' || fail "the map is not closed after its area"
 pngcheck -q $h/classFoo.png >/dev/null || fail "classFoo.png: $(pngcheck $h/classFoo.png)"
 size=$(python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' $h/classFoo.png)
 expect_eq "picture size" "${w}x80" "$size"
@@ -43,7 +43,7 @@ for t in sh sed; do ln -sf "$(command -v $t)" nobin/$t; done
 set +e; PATH="$PWD/nobin" "$LUMENTA" Vezuzida >out.txt 2>err.txt; rc=$?; set -e
 expect_eq "pdflatex status" 0 "$rc"
 expect_eq "pdflatex messages" "" "$(grep -v '^warning: ' err.txt)"
-head -c 9 out/latex/classFoo.pdf | grep -q '^%PDF-1.4' || fail "classFoo.pdf is no PDF"
+head -c 9 out/latex/classFoo.pdf | grep_q '^%PDF-1.4' || fail "classFoo.pdf is no PDF"
 if command -v qpdf >/dev/null 2>&1; then
   qpdf --check out/latex/classFoo.pdf >qpdf.txt 2>&1 || fail "classFoo.pdf: $(cat qpdf.txt)"
 else

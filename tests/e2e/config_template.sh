@@ -47,7 +47,7 @@ echo "# marker" >> Vezuzida
 run -g
 expect_eq "second template status" 0 "$rc"
 [ -f Vezuzida.bak ] || fail "second run left no Vezuzida.bak"
-tail -n 1 Vezuzida.bak | grep -q '^# marker' || fail "backup is not the old file"
+tail -n 1 Vezuzida.bak | grep_q '^# marker' || fail "backup is not the old file"
 expect_eq "rewritten template" "$first" "$(cat Vezuzida)"
 
 # A named template gets the message with its name.

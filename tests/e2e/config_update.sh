@@ -25,7 +25,7 @@ grep -qx 'TAB_SIZE               = 8' Vezuzida || fail "int text"
 grep -qx 'INPUT                  = src \\' Vezuzida || fail "list first line"
 grep -qx '                         "dir with blanks" \\' Vezuzida || fail "quoted list item"
 grep -qx '                         extra' Vezuzida || fail "appended item"
-tail -n 1 Vezuzida | grep -qx '## left at the end' || fail "trailing comment"
+tail -n 1 Vezuzida | grep_q -x '## left at the end' || fail "trailing comment"
 # The value ending in a backslash must not swallow the next line.
 grep -qx 'PROJECT_BRIEF          = "a b c\\ "' Vezuzida || fail "value ending in a backslash"
 grep -q '^STRIP_FROM_PATH *= /tmp/$' Vezuzida || fail "line after the backslash value"

@@ -209,7 +209,7 @@ case "$param" in
   *) fail "the parameters of GetApplied are not in the XML: $param" ;;
 esac
 sed -n '/<name>GetApplied<\/name>/,/<\/memberdef>/p' "$xml" | sed -n '/<detaileddescription>/,/<\/detaileddescription>/p' \
-  | grep -q 'Which connection' && fail "the argument's comment became text of its method"
+  | grep_q 'Which connection' && fail "the argument's comment became text of its method"
 grep -qF '<argsstring>(out aau addresses)</argsstring>' "$xml" || fail "the signal has no argument text"
 config codegen cgout > Vezuzida
 run Vezuzida

@@ -112,7 +112,7 @@ text=$(tr '\n' ' ' < out/html/a_8h.html)
 grep -qF "Uses 'x.' here. " <<< "$text" || fail "the brief ends inside the quotation: $(grep -o 'Uses[^<]*' out/html/a_8h.html | head -2)"
 
 page=out/html/index.html
-tr '\n' ' ' < $page | grep -q '<a href="https://example.com/ci"><img src="https://example.com/c.svg" *alt="ci"/> *</a>' ||
+tr '\n' ' ' < $page | grep_q '<a href="https://example.com/ci"><img src="https://example.com/c.svg" *alt="ci"/> *</a>' ||
   fail "the badge: $(grep -o '.\{0,40\}example.com/ci.\{0,60\}' $page)"
 grep -q '&gt; quoted' $page && fail "the quote in the item is literal"
 grep -q '<blockquote' $page || fail "no quote"

@@ -69,7 +69,7 @@ cp -r "$FIXTURES/library" lib
   run_both Vezuzida
   grep -q '^Generating Docbook output for class ' out.txt || fail "no class announced"
   grep -q '^Generate Docbook output for dir ' out.txt || fail "no directory announced"
-  head -4 out/docbook/index.xml | tail -2 | tr -d '\n' | grep -q '^    <info>    <title>Tide</title>$' || fail "book head"
+  head -4 out/docbook/index.xml | tail -2 | tr -d '\n' | grep_q '^    <info>    <title>Tide</title>$' || fail "book head"
   # The format's own style sheets make a web page of the whole book.
   xsl=/usr/share/xml/docbook/stylesheet/docbook-xsl-ns/html/docbook.xsl
   if [ -f "$xsl" ] && command -v xsltproc >/dev/null; then

@@ -49,7 +49,7 @@ grep -qF '<map name="dot_flow.map" id="dot_flow.map">' "$page" || fail "no map f
 # a/flow.dot and b/flow.dot: two pictures, not one written twice
 grep -qF 'usemap="#dot_flow_2.map"' "$page" || fail "the second flow.dot has no picture of its own"
 grep -qF 'usemap="#dot_flow_3.map"' "$page" || fail "the third flow.dot has no picture of its own"
-grep -A1 'usemap="#dot_flow_2.map"' "$page" | grep -q 'href="../../[^"]*classFoo.html"' \
+grep -A1 'usemap="#dot_flow_2.map"' "$page" | grep_q 'href="../../[^"]*classFoo.html"' \
   || fail "the \\ref in a/flow.dot is not resolved: $(grep -A1 dot_flow_2 "$page")"
 for f in dot_flow dot_flow_2 dot_flow_3 dot_inline_dotgraph_1; do
   pngcheck -q $h/$f.png >/dev/null || fail "$f.png is not a sound PNG"
@@ -143,7 +143,7 @@ grep -qF '<img src="../../msc_inline_mscgraph_1.png" alt="msc_inline_mscgraph_1"
 grep -qF '<area href="http://x.org/?a=1&amp;b=2" shape="rect"' "$page" || fail "the chart's URL is not escaped"
 grep -qF '<img src="../../msc_talk.png" alt="msc_talk" border="0" usemap="#msc_talk.map"/>' "$page" \
   || fail "no image for talk.msc"
-grep -A1 'name="msc_talk.map"' "$page" | grep -q 'href="../../[^"]*classFoo.html"' || fail "the chart's \\ref is not resolved"
+grep -A1 'name="msc_talk.map"' "$page" | grep_q 'href="../../[^"]*classFoo.html"' || fail "the chart's \\ref is not resolved"
 for f in msc_inline_mscgraph_1 msc_talk; do pngcheck -q $h/$f.png >/dev/null || fail "$f.png is not a sound PNG"; done
 ls $h/*.map $h/inline_mscgraph_* src/charts/*.map 2>/dev/null | grep . && fail "left behind"
 python3 "$FIXTURES/check_site.py" $h > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
@@ -193,7 +193,7 @@ sources() {
   [ -s err.txt ] && fail "htags messages: $(cat err.txt)"
   grep -qP '^h\.h\tS/\d+\.html$' hout/html/HTML/FILEMAP || fail "FILEMAP: $(cat hout/html/HTML/FILEMAP)"
   grep -q 'href="HTML/S/[0-9]*.html#l00003"' hout/html/classQux.html || fail "no source link into HTML/"
-  ls hout/html | grep -q '_source.html' && fail "own source pages with htags"
+  ls hout/html | grep_q '_source.html' && fail "own source pages with htags"
   printf 'INPUT = hsrc fsrc\n' >> Hconf
   rm -rf hout
   run Hconf

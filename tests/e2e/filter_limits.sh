@@ -29,7 +29,7 @@ frun() {
   BOUNDED_INPUT=answers bounded_run "$1"
   sleep 0.3
   expect_eq "helpers left running ($1)" "" "$(helpers)"
-  if find . -name 'PWNED*' | grep -q .; then fail "a file name ran as a command ($1)"; fi
+  if find . -name 'PWNED*' | grep_q .; then fail "a file name ran as a command ($1)"; fi
 }
 
 config "INPUT_FILTER = \"$PWD/bin/hang\""

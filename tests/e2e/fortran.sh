@@ -219,7 +219,7 @@ done
 # with the blanks before its arguments; CALL is a keyword.
 myfunc=$(grep -o '<span class="keyword">CALL</span> <a class="code" href="[^"]*">MyFunc</a> (a)' "$main") || fail "MyFunc not linked: $(grep -F 'CALL' "$main")"
 target=${myfunc#*href=\"}; target=${target%%\"*}
-grep -qF "name=\"${target#*#}\"" "$html/${target%%#*}" || grep -qF "id=\"${target#*#}\"" "$html/${target%%#*}" ||
+grep -qF "name=\"${target#*#}\"" "$html/${target%%#*}" || grep_q -F "id=\"${target#*#}\"" "$html/${target%%#*}" ||
   fail "myfunc's link reaches no anchor: $target"
 # Only the names of the ONLY list link, and only until the unit's END.
 grep -qE 'call</span> <a class="code" href="[^"]*">twice</a>\(a\)' "$main" || fail "twice not linked"
@@ -385,7 +385,7 @@ xml=out/xml
 grep -qF 'A type.' $xml/typeind_1_1t.xml || fail "the indented module's type"
 grep -qF 'Kept.' $xml/modulefreedot.xml || fail "the free-form .F file"
 [ -f $xml/moduleb.xml ] || fail "no module b: $(ls $xml)"
-if ls $xml | grep -qE '^module(a|module)\.xml$'; then fail "the directive's comment read as code: $(ls $xml)"; fi
+if ls $xml | grep_q -E '^module(a|module)\.xml$'; then fail "the directive's comment read as code: $(ls $xml)"; fi
 grep -qF '<compound refid="typeshapes_1_1circle" kind="type">' $xml/index.xml ||
   fail "the type with constructors: $(grep -F circle $xml/index.xml)"
 grep -qF 'Makes a circle.' $xml/moduleshapes.xml || fail "the constructor interface as a member of the module"

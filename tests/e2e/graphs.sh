@@ -72,7 +72,7 @@ h=out/html
 
 grep -qF '<div class="center"><img src="classFoo__inherit__graph.png" border="0" usemap="#Foo_inherit__map" alt="Inheritance graph"/></div>' $h/classFoo.html \
   || fail "no inheritance graph on classFoo.html"
-grep -A1 'usemap="#Foo_inherit__map"' $h/classFoo.html | grep -qF '<map name="Foo_inherit__map" id="Foo_inherit__map">' \
+grep -A1 'usemap="#Foo_inherit__map"' $h/classFoo.html | grep_q -F '<map name="Foo_inherit__map" id="Foo_inherit__map">' \
   || fail "the inheritance map does not follow its image"
 grep -q 'href="classBase.html"' $h/classFoo.html || fail "no area for Base"
 grep -qF 'usemap="#Foo_coll__map" alt="Collaboration graph"' $h/classFoo.html || fail "no collaboration graph"
@@ -142,7 +142,7 @@ mkdir -p out/html/inherit_graph_0.dot
 run Vezuzida
 grep -q "inherit_graph_0.dot" err.txt || fail "no message: $(cat err.txt)"
 grep -q 'inherit_graph_1.png' $h/inherits.html || fail "the next group is lost"
-sed -n '/cellspacing="10"/,$p' $h/inherits.html | grep -q '^</table>' \
+sed -n '/cellspacing="10"/,$p' $h/inherits.html | grep_q '^</table>' \
   || fail "the table is not closed"
 grep -q 'inherit_graph_0.png' $h/inherits.html && fail "the unwritable group is drawn"
 rmdir out/html/inherit_graph_0.dot
@@ -179,7 +179,7 @@ if command -v pdflatex >/dev/null 2>&1 && command -v qpdf >/dev/null 2>&1 && com
   grep -lq '^\\includegraphics.*_dep}' $l/dir_*.tex || fail "no directory graph figure"
   # (dot's own PDF of a graph with links is not checked: qpdf finds its
   # cross-reference table damaged; pdflatex reads it all the same.)
-  head -c 5 $l/classFoo__inherit__graph.pdf | grep -q '^%PDF-' || fail "no PDF graph"
+  head -c 5 $l/classFoo__inherit__graph.pdf | grep_q '^%PDF-' || fail "no PDF graph"
   make -C $l </dev/null > make.txt 2>&1 || fail "make in $l: $(grep -m5 '^!' $l/refman.log) $(tail -5 make.txt)"
   qpdf --check $l/refman.pdf > qpdf.txt 2>&1 || fail "refman.pdf: $(cat qpdf.txt)"
   pdftotext $l/refman.pdf refman.txt
@@ -201,7 +201,7 @@ if command -v pdflatex >/dev/null 2>&1 && command -v qpdf >/dev/null 2>&1 && com
   rm -rf out
   run Vezuzida
   expect_eq "eps status" 0 "$rc"
-  head -c 11 $l/classFoo__inherit__graph.eps | grep -q '^%!PS-Adobe' || fail "no EPS graph"
+  head -c 11 $l/classFoo__inherit__graph.eps | grep_q '^%!PS-Adobe' || fail "no EPS graph"
   make -C $l ps </dev/null > make.txt 2>&1 || fail "make ps in $l: $(grep -m5 '^!' $l/refman.log) $(tail -5 make.txt)"
 else
   echo "pdflatex, qpdf or unrtf is not installed: the graphs of the LaTeX and RTF manuals are not checked"

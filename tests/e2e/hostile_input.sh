@@ -136,7 +136,7 @@ expect_clean_run "odd project name"
 [ -s err.txt ] && fail "odd project name: $(cat err.txt)"
 python3 "$FIXTURES/check_site.py" out/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
 grep -q -F 'for My &quot;P&lt;x&gt;&amp;' out/html/index.html || fail "project name not escaped in the footer"
-head -1 out/man/man3/p.h.3 | grep -q -F '"My \(dqP<x>&\e\e z" \" -*- nroff -*-' ||
+head -1 out/man/man3/p.h.3 | grep_q -F '"My \(dqP<x>&\e\e z" \" -*- nroff -*-' ||
   fail "project name breaks the man title line: $(head -1 out/man/man3/p.h.3)"
 cd ..
 true

@@ -257,7 +257,7 @@ expect_eq "generic crefs" "Box<T> -> classP_1_1Box_3_01T_01_4
 Box<T>.Get(int) -> classP_1_1Box_3_01T_01_4_1" \
   "$(refs "$page" | sed -e 's/&lt;/</g' -e 's/&gt;/>/g' -e 's/\(_1\)[0-9a-f]\{33\}$/\1/')"
 grep -q '<argsstring>(object? value)</argsstring>' "$page" || fail "nullable glued: $(grep -o '(object?[^<]*' "$page")"
-members cs | grep -qx 'function After' || fail "member after the code element lost"
+members cs | grep_q -x 'function After' || fail "member after the code element lost"
 
 # --- C# primary constructors and records: the type stays a type; an
 #     attribute of a type parameter is no part of the name; a constructor

@@ -138,7 +138,7 @@ done
 grep -q "^$PWD/d/open.d:[0-9]*: Warning: File ended inside an unclosed string, bracket or body" err.txt ||
   fail "the unfinished file was not reported: $(cat err.txt)"
 expect_eq "d/js other warnings" "" "$(grep -v "open.d" err.txt || true)"
-grep -qF 'strs::f' out2/html/namespacestrs.html 2>/dev/null || grep -qF '>f<' out2/html/namespacestrs.html ||
+grep -qF 'strs::f' out2/html/namespacestrs.html 2>/dev/null || grep_q -F '>f<' out2/html/namespacestrs.html ||
   fail "function f missing from namespace strs"
 expect_eq "base named in code and comment" 1 "$(grep -o 'Inherits <a[^>]*>Shape</a>' out2/html/classSquare.html | wc -l)"
 grep -qF 'Inherited by <a class="el" href="classSquare.html">Square</a>.' out2/html/classShape.html ||

@@ -75,8 +75,8 @@ expect_eq "c++ members" "class R
 function read
 function ints
 file r.cpp" "$(members code_cpp)"
-members code_cs | grep -qx 'function Write' || fail "c# member lost: $(members code_cs)"
-members code_php | grep -qx 'function write' || fail "php member lost: $(members code_php)"
+members code_cs | grep_q -x 'function Write' || fail "c# member lost: $(members code_cs)"
+members code_php | grep_q -x 'function write' || fail "php member lost: $(members code_php)"
 # The documentation comment keeps its own code span.
 grep -q 'Writes <computeroutput>value</computeroutput>' code_java/out/xml/classp_1_1A.xml ||
   fail "code span lost: $(grep -o 'Writes.*' code_java/out/xml/classp_1_1A.xml)"

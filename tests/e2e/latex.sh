@@ -258,7 +258,7 @@ SRC
 cp plain/Vezuzida odd/Vezuzida
 echo "GENERATE_XML = YES" >> odd/Vezuzida
 runin odd; expect_eq "odd names status" 0 "$rc"
-grep -A1 '<briefdescription>' odd/out/xml/classA.xml | grep -q 'Detail A' && fail "the brief holds the detailed text"
+grep -A1 '<briefdescription>' odd/out/xml/classA.xml | grep_q 'Detail A' && fail "the brief holds the detailed text"
 grep -q '<detaileddescription>' odd/out/xml/classA.xml || fail "no detailed text for A"
 [ -s 'odd/out/latex/a_0Fb_8h.tex' ] || fail "no page for a#b.h: $(ls odd/out/latex)"
 if grep -l "$(printf '[\001\033\177]')" odd/out/latex/*.tex > ctl.txt; then fail "control characters in $(cat ctl.txt)"; fi

@@ -15,7 +15,7 @@ stub() {
   chmod +x "$1/$2"
 }
 for p in pdflatex bibtex; do stub "$PWD/bin" $p; done
-no_pwned() { if find . -name 'PWNED*' | grep -q .; then fail "a command in a program's folder name ran ($1)"; fi; }
+no_pwned() { if find . -name 'PWNED*' | grep_q .; then fail "a command in a program's folder name ran ($1)"; fi; }
 
 folders=('mk`touch PWNED1`dir' 'mk$(touch PWNED2)dir' 'mk$(shell touch PWNED3)dir' "mk'x;touch PWNED4;'dir" 'sp $$HOME dir')
 i=0

@@ -109,7 +109,7 @@ grep -q 'Left out' "$page" && fail "the special comment is listed"
 # The call of g links to g; the local counter stays plain.
 grep -q '<a class="code" href="[^"]*#[a-z0-9]*"[^>]*>g</a>(y)' "$page" || fail "the call of g is not linked"
 grep -qF '<span class="keywordflow">return</span> <a' "$page" || fail "no link after return"
-grep -F '(y) + ' "$page" | grep -q '(y) + counter;' || fail "the local counter is linked: $(grep -F '(y) + ' "$page")"
+grep -F '(y) + ' "$page" | grep_q '(y) + counter;' || fail "the local counter is linked: $(grep -F '(y) + ' "$page")"
 grep -q 'Referenced by <a class="el" href="a_8cpp_source.html#l00012">f()</a>' out/html/a_8h.html \
   || fail "g's documentation lacks \"Referenced by f\""
 grep -qa 'counter' out/html/search/search.idx || fail "no listing word in the search index"

@@ -18,7 +18,7 @@ check_pages() {
     local msgs
     msgs="$(cd "$root" && groff -k -man -Tutf8 -ww -z "man3/${page##*/}" 2>&1)"
     [ -z "$msgs" ] || fail "groff on ${page##*/}: $msgs"
-    if head -n 1 "$page" | grep -q '^\.so '; then
+    if head -n 1 "$page" | grep_q '^\.so '; then
       local target
       target="$(head -n 1 "$page" | cut -c5-)"
       [ -f "$root/$target" ] || fail "${page##*/} sources a missing $target"
@@ -91,8 +91,8 @@ printf 'PROJECT_NUMBER =\nMAN_EXTENSION = .3x\n' >> Vezuzida
 run Vezuzida
 expect_eq "status with .3x" 0 "$rc"
 [ -f out/man/man3x/Klass.3x ] || fail "no man3x/Klass.3x: $(ls out/man)"
-head -n 1 out/man/man3x/Klass.3x | grep -q '" "Demo" \\" -\*- nroff -\*-$' || fail "version field kept"
-head -n 1 out/man/man3x/Klass.3x | grep -q 'Version' && fail "version field kept"
+head -n 1 out/man/man3x/Klass.3x | grep_q '" "Demo" \\" -\*- nroff -\*-$' || fail "version field kept"
+head -n 1 out/man/man3x/Klass.3x | grep_q 'Version' && fail "version field kept"
 expect_eq "link with .3x" ".so man3x/ns_Klass.3x" "$(cat out/man/man3x/run.3x)"
 
 # A section directory that cannot be made ends the run.
@@ -117,8 +117,8 @@ run Vezuzida
 expect_eq "status of the odd texts" 0 "$rc"
 check_pages out/man
 shown="$(cd out/man && MANWIDTH=100 man -l man3/Klass.3 2>&1)"
-head -n 1 <<<"$shown" | grep -qF 'P %~' || fail "project name not shown as written: $(head -n 1 <<<"$shown")"
-tail -n 1 <<<"$shown" | grep -qF 'Version 1%2' || fail "version not shown as written: $(tail -n 1 <<<"$shown")"
+head -n 1 <<<"$shown" | grep_q -F 'P %~' || fail "project name not shown as written: $(head -n 1 <<<"$shown")"
+tail -n 1 <<<"$shown" | grep_q -F 'Version 1%2' || fail "version not shown as written: $(tail -n 1 <<<"$shown")"
 for text in 'Says "hi" to you and me.' 'A "quoted" text.'; do
   grep -qF -- "$text" <<<"$shown" || fail "man does not show [$text]: $shown"
 done

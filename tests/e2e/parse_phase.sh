@@ -282,7 +282,7 @@ for f in a.h b.h shape.cs Point.java view.m store.php api.idl tool.py shapes.f90
 done
 grep -q 'nowhere' mixed-1/err.txt || fail "no parameter warning: $(cat mixed-1/err.txt)"
 [ -s mixed-1/out/html/todo.html ] || fail "no to-do list"
-ls mixed-1/out/xml | grep -q '^formula' || grep -rq 'form_' mixed-1/out/html || fail "no formulas"
+ls mixed-1/out/xml | grep_q '^formula' || grep -rq 'form_' mixed-1/out/html || fail "no formulas"
 # An Objective-C method is placed where it is declared, not where the last
 # name of the file before began.
 grep -qF 'view.m" line="4" column="1"/>' mixed-1/out/xml/interfaceView.xml ||
@@ -451,7 +451,7 @@ for p in open_c open_py open_f90 open_tcl open_vhd open_md; do
     group="$p-$jobs/out/xml/group__G.xml"
     [ -s "$group" ] || fail "$p: no group G with $jobs"
     grep -E 'namespaceb|pyf|<name>cv<|notes' "$group" && fail "$p: a later file's entry is in group G with $jobs"
-    [ "$p" = open_md ] || grep -qE '<name>ga</name>|refid="classga"' "$group" || fail "$p: ga not in G with $jobs"
+    [ "$p" = open_md ] || grep_q -E '<name>ga</name>|refid="classga"' "$group" || fail "$p: ga not in G with $jobs"
   done
 done
 

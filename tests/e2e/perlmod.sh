@@ -124,7 +124,7 @@ after="$(stat -c %Y "$pm/LumeDocs.pm")"
 printf 'PERLMOD_MAKEVAR_PREFIX = X_\nPERLMOD_LATEX = YES\n' >> Vezuzida
 run Vezuzida
 expect_eq "status with a prefix" 0 "$rc"
-grep -q '^[A-Z]' "$rules" && ! grep -v '^X_' "$rules" | grep -q '^[A-Z_]* = ' || fail "unprefixed variable"
+grep -q '^[A-Z]' "$rules" && ! grep -v '^X_' "$rules" | grep_q '^[A-Z_]* = ' || fail "unprefixed variable"
 grep -q '\$(LUME\|\$(VEZ' "$rules" "$pm/Makefile" && fail "unprefixed variable reference"
 expect_eq "Makefile head with LaTeX" ".PHONY: default clean pdf" "$(head -n 1 "$pm/Makefile")"
 grep -qxF 'pdf: $(X_LUMELATEX_PDF)' "$pm/Makefile" || fail "no prefixed pdf target"

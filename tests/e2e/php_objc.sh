@@ -296,7 +296,7 @@ expect_eq "class bases" "Inherits NSObject, and <Drawable>." "$(shown out/html/i
 expect_eq "protocol bases" "Inherits <NSObject>." "$(shown out/html/protocolDrawable-p.html '^<p>Inherits')"
 # A class extension in a source file is part of the class, no entity of
 # its own; a protocol known only from a base list links nowhere.
-ls out/html | grep -q '^category' && fail "class extension as a category: $(ls out/html | grep '^category')"
+ls out/html | grep_q '^category' && fail "class extension as a category: $(ls out/html | grep '^category')"
 for f in $(grep -oh 'href="[^"#]*\.html' out/html/*.html | sed 's/href="//' | sort -u); do
   [ -e "out/html/$f" ] || fail "link to a missing page: $f"
 done

@@ -60,7 +60,7 @@ expect_eq "status" 0 "$rc"
 for f in a/__init__.py a/b/__init__.py a/b/c.py; do
   grep -qF "Parsing file $PWD/src/$f..." out.txt || fail "no progress line for $f"
 done
-grep -B1 -F "Parsing file $PWD/src/a/b/c.py..." out.txt | head -1 | grep -qF "Reading $PWD/src/a/b/c.py..." \
+grep -B1 -F "Parsing file $PWD/src/a/b/c.py..." out.txt | head -1 | grep_q -F "Reading $PWD/src/a/b/c.py..." \
   || fail "the progress line does not follow the reading line"
 
 html=out/html
@@ -81,7 +81,7 @@ grep -q 'Inherits.*Base' "$cls" || fail "C does not record its base"
 grep -q '<em>y</em> = <code><a class="el" href="[^"]*">g</a>(1,&#160;2)</code>' "$cls" || fail "y's default is not g(1, 2)"
 grep -q 'Static Public Member Functions' "$cls" || fail "s is not static"
 [ "$(grep -c 'memitem:' "$cls")" -ge 4 ] || fail "members of C are missing"
-grep -A3 'Static Public Member Functions' "$cls" | grep -q '>t<' && fail "t is static too"
+grep -A3 'Static Public Member Functions' "$cls" | grep_q '>t<' && fail "t is static too"
 grep -q '>v<' "$cls" || fail "self.v is not a variable of C"
 
 src=$html/c_8py_source.html
@@ -168,14 +168,14 @@ expect_eq "modern status" 0 "$rc"
 ns=out/xml/namespacem.xml
 grep -q '<argsstring>(self, int a, str b=&quot;(&quot;) -&gt; str</argsstring>' $ns \
   || fail "simple lost its parameters: $(grep argsstring $ns)"
-grep -A25 '<name>simple</name>' $ns | grep -q 'Simple doc.' || fail "simple lost its docstring"
+grep -A25 '<name>simple</name>' $ns | grep_q 'Simple doc.' || fail "simple lost its docstring"
 hook_params=$(sed -n '/<name>hook<\/name>/,/<\/memberdef>/p' $ns | grep -o '<declname>[^<]*' | sed 's/<declname>//' | tr '\n' ' ')
 expect_eq "parameters of hook" "f sep " "$hook_params"
 grep -q '<name>größe</name>' $ns || fail "größe is cut: $(grep '<name>' $ns)"
 cls=out/xml/classm_1_1Message.xml
 [ -f "$cls" ] || fail "Message is gone: $(ls out/xml)"
-grep -A20 '<name>__init__</name>' $cls | grep -q 'Makes one' || fail "the raw docstring of __init__ is lost"
-grep -A30 '<name>__init__</name>' $cls | grep -q '<location file="[^"]*m.py" line="12"' \
+grep -A20 '<name>__init__</name>' $cls | grep_q 'Makes one' || fail "the raw docstring of __init__ is lost"
+grep -A30 '<name>__init__</name>' $cls | grep_q '<location file="[^"]*m.py" line="12"' \
   || fail "__init__ is not defined on the line of its def: $(grep -A30 '<name>__init__</name>' $cls | grep '<location')"
 grep -q '<name>policy</name>' $cls || fail "self.policy is not a variable of Message"
 grep -q 'The lead module' out/xml/namespacelead.xml || fail "the docstring after the comment block is lost"
@@ -227,14 +227,14 @@ printf 'INPUT = src\nFILE_PATTERNS = *.py\nOUTPUT_DIRECTORY = out\nGENERATE_LATE
 run
 expect_eq "annotated status" 0 "$rc"
 c=out/xml/classn_1_1Counter.xml
-grep -A3 '<memberdef kind="variable"[^>]*static="yes"' $c | grep -q '<type>int</type>' \
+grep -A3 '<memberdef kind="variable"[^>]*static="yes"' $c | grep_q '<type>int</type>' \
   || fail "count is not a static int: $(grep -A3 '<memberdef kind="variable"' $c)"
-grep -A3 '<memberdef kind="variable"[^>]*static="no"' $c | grep -q '<type>str</type>' \
+grep -A3 '<memberdef kind="variable"[^>]*static="no"' $c | grep_q '<type>str</type>' \
   || fail "name is not a str member: $(grep -A3 '<memberdef kind="variable"' $c)"
-grep -A4 '<memberdef kind="variable"' out/xml/namespacen.xml | grep -q '<type>int</type>' \
+grep -A4 '<memberdef kind="variable"' out/xml/namespacen.xml | grep_q '<type>int</type>' \
   || fail "LIMIT lost its annotation: $(grep -A4 '<memberdef' out/xml/namespacen.xml)"
-grep '<argsstring>' $c | grep -q '\*, bool quiet=False' || fail "bump lost its * marker: $(grep '<argsstring>' $c)"
-grep -A20 '<name>bump</name>' $c | grep -q 'Counts' && fail "the class docstring documents bump too"
+grep '<argsstring>' $c | grep_q '\*, bool quiet=False' || fail "bump lost its * marker: $(grep '<argsstring>' $c)"
+grep -A20 '<name>bump</name>' $c | grep_q 'Counts' && fail "the class docstring documents bump too"
 cd ..
 
 # Lines as real code writes them: comments after a class header, after a
@@ -322,25 +322,25 @@ x=out/xml
 # member_of FILE NAME: the detailed documentation of member NAME in FILE.
 member_doc() { sed -n "/<name>$2<\/name>/,/<\/memberdef>/p" "$1" | sed -n '/<detaileddescription>/,/<\/detaileddescription>/p' | tr -s ' \n' ' '; }
 grep -q 'Doc of K' $x/classm_1_1K.xml || fail "K lost its docstring after a header comment"
-member_doc $x/classm_1_1K.xml run | grep -q 'Doc of run' || fail "run is not a documented method of K"
+member_doc $x/classm_1_1K.xml run | grep_q 'Doc of run' || fail "run is not a documented method of K"
 grep -q '<name>run</name>' $x/namespacem.xml && fail "run moved to the module"
-member_doc $x/namespacem.xml f | grep -q 'Doc of f' || fail "f lost its docstring after a header comment"
+member_doc $x/namespacem.xml f | grep_q 'Doc of f' || fail "f lost its docstring after a header comment"
 for m in get set; do
-  member_doc $x/classm_1_1Jar.xml $m | grep -q "Doc of $m" || fail "Jar.$m is lost or undocumented"
+  member_doc $x/classm_1_1Jar.xml $m | grep_q "Doc of $m" || fail "Jar.$m is lost or undocumented"
 done
 grep -q '<argsstring>(self, str name, default=None) -&gt; str|None</argsstring>' $x/classm_1_1Jar.xml \
   || fail "Jar.get lost its parameters: $(grep argsstring $x/classm_1_1Jar.xml)"
-member_doc $x/namespacem.xml g | grep -q 'Doc of g in plain quotes' || fail "the double-quoted docstring is lost"
-member_doc $x/namespacem.xml h | grep -q "Doc of h, &apos;quoted&apos;<" || fail "the single-quoted docstring is lost: $(member_doc $x/namespacem.xml h)"
+member_doc $x/namespacem.xml g | grep_q 'Doc of g in plain quotes' || fail "the double-quoted docstring is lost"
+member_doc $x/namespacem.xml h | grep_q "Doc of h, &apos;quoted&apos;<" || fail "the single-quoted docstring is lost: $(member_doc $x/namespacem.xml h)"
 # The detailed entry shows the return annotation the summary row shows.
-grep -A30 'class="memname">def m.decorated' out/html/namespacem.html | sed 's/<[^>]*>//g' | tr -d '\n' | grep -q ')[[:space:]]*-&gt; int' \
+grep -A30 'class="memname">def m.decorated' out/html/namespacem.html | sed 's/<[^>]*>//g' | tr -d '\n' | grep_q ')[[:space:]]*-&gt; int' \
   || fail "the detailed entry of decorated lacks -> int"
 mg=$x/classm_1_1Magic.xml
-sed -n '/<name>__deepcopy__<\/name>/,/<\/memberdef>/p' $mg | grep -q 'MAGIC' && fail "the banner documents __deepcopy__"
-member_doc $mg __deepcopy__ | grep -q 'Copies deeply' || fail "__deepcopy__ lost its docstring"
+sed -n '/<name>__deepcopy__<\/name>/,/<\/memberdef>/p' $mg | grep_q 'MAGIC' && fail "the banner documents __deepcopy__"
+member_doc $mg __deepcopy__ | grep_q 'Copies deeply' || fail "__deepcopy__ lost its docstring"
 bases() { grep -o '<basecompoundref[^>]*>[^<]*' "$1" | sed 's/.*>//' | tr '\n' ';'; }
 expect_eq "bases of Manager" "BaseManager.from_queryset(QuerySet);" "$(bases $x/classm_1_1Manager.xml)"
-grep '<basecompoundref' $x/classm_1_1Manager.xml | grep -q refid && fail "the call base is linked"
+grep '<basecompoundref' $x/classm_1_1Manager.xml | grep_q refid && fail "the call base is linked"
 grep -q 'derivedcompoundref' $x/classm_1_1QuerySet.xml && fail "QuerySet claims Manager derives from it"
 expect_eq "bases of Model" "m.BaseManager;" "$(bases $x/classm_1_1Model.xml)"
 grep -q 'derivedcompoundref' $x/classm_1_1ModelBase.xml && fail "the metaclass is drawn as a base"
@@ -372,8 +372,8 @@ expect_eq "override status" 0 "$rc"
 x=out/xml/classm_1_1Child.xml
 params=$(sed -n '/<name>f<\/name>/,/<\/memberdef>/p' $x | grep -o '<declname>[^<]*' | sed 's/<declname>//' | tr '\n' ' ')
 expect_eq "parameters of Child.f" "self **kwargs " "$params"
-sed -n '/<name>f<\/name>/,/<\/memberdef>/p' $x | grep -q 'Documented f.' || fail "Child.f did not inherit the text"
-grep -A12 'class="memname">def m.Child.f' out/html/classm_1_1Child.html | grep -q 'form_class' \
+sed -n '/<name>f<\/name>/,/<\/memberdef>/p' $x | grep_q 'Documented f.' || fail "Child.f did not inherit the text"
+grep -A12 'class="memname">def m.Child.f' out/html/classm_1_1Child.html | grep_q 'form_class' \
   && fail "the page shows the base's parameters for Child.f"
 cd ..
 
@@ -388,7 +388,7 @@ run
 expect_eq "mixed status" 0 "$rc"
 grep -l '<name>f</name>' out/xml/namespacepkg*.xml > /dev/null || fail "f is not documented: $(ls out/xml)"
 f=$(grep -l '<name>f</name>' out/xml/namespacepkg*.xml | head -1)
-sed -n '/<name>f<\/name>/,/<\/memberdef>/p;/<memberdef.*>$/,/<name>f<\/name>/p' "$f" | grep -q 'refid="classpkg_1_1str\|refid="classpkg_1_1dict' \
+sed -n '/<name>f<\/name>/,/<\/memberdef>/p;/<memberdef.*>$/,/<name>f<\/name>/p' "$f" | grep_q 'refid="classpkg_1_1str\|refid="classpkg_1_1dict' \
   && fail "f's signature links to the C++ classes: $(grep -o '<ref refid="classpkg[^<]*' "$f")"
 grep -q 'refid="classpkg_1_1str' "$f" && fail "the Python module links str to the C++ class"
 cd ..
@@ -412,7 +412,7 @@ P
 printf 'INPUT = m.py\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nSOURCE_BROWSER = YES\nREFERENCES_RELATION = YES\n' > Vezuzida
 run
 expect_eq "self calls status" 0 "$rc"
-sed -n '/<name>__init__<\/name>/,/<\/memberdef>/p' out/xml/classm_1_1Command.xml | grep -q '<references [^>]*>m.Command.check</references>' \
+sed -n '/<name>__init__<\/name>/,/<\/memberdef>/p' out/xml/classm_1_1Command.xml | grep_q '<references [^>]*>m.Command.check</references>' \
   || fail "__init__ does not list check among its references: $(grep '<references' out/xml/classm_1_1Command.xml)"
 grep -qF 'References <a class="el" href="m_8py_source.html#l00009">m.Command.check()</a>' out/html/classm_1_1Command.html \
   || fail "the page of __init__ lacks the reference to check: $(grep -o 'References.\{0,120\}' out/html/classm_1_1Command.html)"
@@ -441,8 +441,8 @@ run
 expect_eq "commented-out code status" 0 "$rc"
 grep -q '<name>getparams</name>' out/xml/classm_1_1Reader.xml || fail "getparams left the class"
 grep -q '<name>getparams</name>' out/xml/namespacem.xml && fail "getparams moved to the module"
-sed -n '/<name>getparams<\/name>/,/<\/memberdef>/p' out/xml/classm_1_1Reader.xml | grep -q 'The parameters.' \
+sed -n '/<name>getparams<\/name>/,/<\/memberdef>/p' out/xml/classm_1_1Reader.xml | grep_q 'The parameters.' \
   || fail "getparams lost its docstring"
-sed -n '/<name>getcompname<\/name>/,/<\/memberdef>/p' out/xml/classm_1_1Reader.xml | grep -q 'getversion' \
+sed -n '/<name>getcompname<\/name>/,/<\/memberdef>/p' out/xml/classm_1_1Reader.xml | grep_q 'getversion' \
   && fail "the commented-out code documents getcompname"
 cd ..

@@ -49,5 +49,9 @@ bounded_run() {
   [ "$rc" != 124 ] || fail "the run did not end ($1): $(tail -3 err.txt)"
   [ "$rc" -lt 128 ] || fail "the run ended by a signal ($1): $rc"
 }
-export -f fail expect_eq run runs_one_and_four bounded_run
+# grep_q ARGS...: grep -q that reads its whole input. grep -q stops at the
+# first match, and under pipefail the writer's broken pipe would then fail
+# (or pass) the pipeline whatever was found.
+grep_q() { grep "$@" > /dev/null; }
+export -f fail expect_eq run runs_one_and_four bounded_run grep_q
 source "$script"

@@ -22,7 +22,7 @@ doc() { awk -v u="<field name=\"url\">$1</field>" '/<doc>/{d=""} {d=d $0 "\n"} /
 
 # query | page the results must show | words the external document must hold
 while IFS='|' read -r q page words; do
-  query "$q" | grep -qxF "$page" || fail "search.php: '$q' does not find $page: $(query "$q")"
+  query "$q" | grep_q -xF "$page" || fail "search.php: '$q' does not find $page: $(query "$q")"
   url=${page%% *}
   d=$(doc "$url")
   [ -n "$d" ] || fail "searchdata.xml: no document $url"
@@ -37,6 +37,6 @@ millimetres|layout.html Page Layout conventions|millimetres
 conventions|layout.html Page Layout conventions|Layout conventions
 polygonal|index.html Page Shapes library|polygonal Welcome
 CASES
-doc classgeo_1_1Square.html | grep -qx '    <field name="type">class</field>' || fail "Square is not a class document"
-doc structgeo_1_1Point.html | grep -qx '    <field name="type">struct</field>' || fail "Point is not a struct document"
+doc classgeo_1_1Square.html | grep_q -x '    <field name="type">class</field>' || fail "Square is not a class document"
+doc structgeo_1_1Point.html | grep_q -x '    <field name="type">struct</field>' || fail "Point is not a struct document"
 true

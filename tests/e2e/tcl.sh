@@ -145,7 +145,7 @@ grep -q 'helper' out/html/namespaceM.html && fail "the private helper is on the 
 grep -q 'QGDict\|Invalid null key' out.txt err.txt && fail "an internal message reached the output: $(grep -h QGDict out.txt err.txt)"
 grep -q '<compoundname>snit</compoundname>' out/xml/namespacesnit.xml || fail "no namespace snit"
 grep -q '<name>sn</name>' out/xml/namespacesnit.xml || fail "sn is not in snit"
-ls out/xml | grep -q 'snit_1_1' && fail "a namespace of an empty name: $(ls out/xml)"
+ls out/xml | grep_q 'snit_1_1' && fail "a namespace of an empty name: $(ls out/xml)"
 grep -q '<name>gl</name>' out/xml/m_8tcl.xml || fail "gl is not a global proc"
 grep -q 'References' out/html/classCounter.html && fail "the built-in incr refers to the method: $(grep -o 'References.\{0,80\}' out/html/classCounter.html)"
 for n in 'rat\*\*int' 's\*' 'lambda@' 'gen(DT,Arg)' 'extract,error'; do

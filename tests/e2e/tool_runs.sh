@@ -29,7 +29,7 @@ wrapper() {
   printf '#!/bin/sh\necho "$@" >> "$(dirname "$0")/calls"\nexec %s "$@"\n' "$3" > "$1/$2"
   chmod +x "$1/$2"
 }
-no_pwned() { if find . -name 'PWNED*' | grep -q .; then fail "a command in a folder name ran ($1)"; fi; }
+no_pwned() { if find . -name 'PWNED*' | grep_q .; then fail "a command in a folder name ran ($1)"; fi; }
 graphs_drawn() {
   for g in classB__inherit__graph classD__inherit__graph; do
     [ -s "out/html/$g.png" ] || fail "$g.png not drawn ($1): $(head -3 err.txt)"

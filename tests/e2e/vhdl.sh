@@ -149,7 +149,7 @@ if command -v xmllint >/dev/null 2>&1; then xmllint --noout ov.tag || fail "the 
 # The XML definitions show the blanks of the type texts, not their stand-ins.
 grep -qF '<definition>widthnatural :=8</definition>' out_ov/xml/classalu.xml ||
   fail "the generic's XML definition: $(grep -F '<definition>width' out_ov/xml/classalu.xml)"
-if grep -h '<definition>' out_ov/xml/*.xml | grep -qF '%'; then
+if grep -h '<definition>' out_ov/xml/*.xml | grep_q -F '%'; then
   fail "a '%' in an XML definition: $(grep -h '<definition>.*%' out_ov/xml/*.xml | head -3)"
 fi
 reads_back ov.tag ovtag
@@ -162,7 +162,7 @@ grep -qF '<a href="pins_8ucf.html"><span>Constraints' $html/annotated.html || fa
 if [ "$dot_on" = YES ]; then
   grep -qF '<a href="vhdl_design_overview.html"><span>Design&#160;Overview' $html/annotated.html ||
     fail "the Design Overview tab"
-  head -2 $html/vhdl_design.dot | tr -d '\n' | grep -qF ' digraph G { rankdir=LR ' || fail "the overview's dot file"
+  head -2 $html/vhdl_design.dot | tr -d '\n' | grep_q -F ' digraph G { rankdir=LR ' || fail "the overview's dot file"
   if command -v xmllint >/dev/null 2>&1; then
     xmllint --noout $html/vhdl_design_overview.html || fail "the overview is not well-formed SVG"
   fi
@@ -211,7 +211,7 @@ conf design out_design "OPTIMIZE_OUTPUT_VHDL = YES" "HAVE_DOT = YES" "GENERATE_T
 DOT_ARGS=$PWD/dot_args.txt DOT_EXIT=1 PATH="$PWD/stub:$PATH" run Vdesign
 # the graphs dot did not draw are missing: the run says so and fails
 expect_eq "status with a failing dot" 2 "$rc"
-tail -n 1 err.txt | grep -qx 'Error: [0-9]* parts of the output are missing: [0-9]* graphs (dot failed)' ||
+tail -n 1 err.txt | grep_q -x 'Error: [0-9]* parts of the output are missing: [0-9]* graphs (dot failed)' ||
   fail "the missing graphs are not counted: $(tail -n 1 err.txt)"
 grep -qF 'could not create dot file' err.txt || fail "a failing dot not reported: $(head -5 err.txt)"
 grep -qF 'flowchart:' out_design/html/classalu_1_1rtl.html || fail "the pages after a failing dot"
@@ -352,10 +352,10 @@ while IFS='|' read -r what cmd; do
 done <<'CASES'
 no namespace page|[ ! -e out_one/html/namespacemypkg.html ]
 no namespace list|[ ! -e out_one/html/namespaces.html ]
-no namespace hit in search|! ls out_one/html/search | grep -q '^namespaces'
+no namespace hit in search|! ls out_one/html/search | grep_q '^namespaces'
 no search hit leads to a namespace page|! grep -rq 'namespacemypkg' out_one/html/search
-the listing links the package page|grep -qF 'href="classmypkg.html" target="_self">mypkg</a>' out_one/html/annotated.html
-the type apart from its name in man|grep -qF 'state_t\fP\fP \fB' out_one/man/man3/ent_rtl.3
+the listing links the package page|grep_q -F 'href="classmypkg.html" target="_self">mypkg</a>' out_one/html/annotated.html
+the type apart from its name in man|grep_q -F 'state_t\fP\fP \fB' out_one/man/man3/ent_rtl.3
 CASES
 
 # Packages of one name in two folders (one per standard, as a library's

@@ -56,12 +56,12 @@ case "$procs" in PROCESS_[0-9]*' 'PROCESS_[0-9]*' ') ;; *) fail "the processes o
 grep -qF '<simplesect kind="par"><title>b, c</title><para>field b, on the line before</para></simplesect>' \
   out/xml/classrec__pkg.xml || fail "the record element's title"
 # The entity keeps its text after the context declaration.
-grep -A1 '<briefdescription>' out/xml/classreg.xml | grep -qF 'The register.' || fail "the entity's brief"
+grep -A1 '<briefdescription>' out/xml/classreg.xml | grep_q -F 'The register.' || fail "the entity's brief"
 # The methods are listed with their protected type.
 grep -qF '<argsstring>protectedinc#get#</argsstring>' out/xml/classprot__pkg.xml || fail "the type's methods"
 html_row=$(grep -F '>counter_t</a>' out/html/classprot__pkg.html | head -1)
 case "$html_row" in *'<span class="vhdlkeyword">protected</span>'*) ;; *) fail "the type's line: $html_row" ;; esac
-grep -A2 -F '>counter_t</a></b>' out/html/classprot__pkg.html | grep -qF '>inc</a>' || fail "the method's link on the type's line"
+grep -A2 -F '>counter_t</a></b>' out/html/classprot__pkg.html | grep_q -F '>inc</a>' || fail "the method's link on the type's line"
 # A context declaration is listed with the unit after it, a configuration on
 # its file's page.
 grep -qF 'name="Configurations"' out/html/context_8vhd.html && grep -qF '>reg_cfg</a>' out/html/context_8vhd.html ||
@@ -108,5 +108,5 @@ expect_eq "status with a syntax error" 0 "$rc"
 grep -qxF "$PWD/bad/two.vhd:5: Warning: syntax error; the text from here to the end of the construct is not documented" err.txt ||
   fail "the syntax error's warning: $(cat err.txt)"
 [ -f out_bad/xml/classsecond.xml ] || fail "the entity after the broken port list: $(ls out_bad/xml)"
-grep -A1 '<briefdescription>' out_bad/xml/classsecond.xml | grep -qF 'Second.' || fail "the second entity's brief"
+grep -A1 '<briefdescription>' out_bad/xml/classsecond.xml | grep_q -F 'Second.' || fail "the second entity's brief"
 grep -qF '<name>c</name>' out_bad/xml/classsecond.xml || fail "the second entity's port"

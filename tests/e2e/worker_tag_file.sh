@@ -68,4 +68,4 @@ for kind in file namespace; do
 done
 # the inherited members go where one process writes them first: the first shape
 expect_eq "first class compound" "ShapeA" "$(grep -A1 '<compound kind="class">' "$tag" | sed -n 's/.*<name>\(.*\)<\/name>.*/\1/p' | head -n 1)"
-sed -n '/<name>ShapeA<\/name>/,/<\/compound>/p' "$tag" | grep -q "<name>area</name>" || fail "area is not with ShapeA"
+sed -n '/<name>ShapeA<\/name>/,/<\/compound>/p' "$tag" | grep_q "<name>area</name>" || fail "area is not with ShapeA"

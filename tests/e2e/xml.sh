@@ -64,7 +64,7 @@ cp -r "$FIXTURES/library" lib
   grep -q '^Generating XML output for class ' out.txt || fail "no class announced"
   diff -r html-only/html out/html > /dev/null || fail "the HTML output changed with XML on"
   check_xml out/xml
-  head -2 out/xml/index.xml | tail -1 | grep -q '^<lumentaindex xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:noNamespaceSchemaLocation="index.xsd" version="' \
+  head -2 out/xml/index.xml | tail -1 | grep_q '^<lumentaindex xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:noNamespaceSchemaLocation="index.xsd" version="' \
     || fail "index.xml root"
 )
 
