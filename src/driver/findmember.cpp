@@ -161,6 +161,9 @@ bool resolveScope(EntryNav *nav, Entry *root, Decl &d)
   }
   d.tempScopeName = d.scopeName;
   ClassDef *cd = getClass(d.scopeName);
+  // The class's own list is the outermost; the cursor of the lists was
+  // left on the last one when they were read.
+  if (cd && root->tArgLists) root->tArgLists->first();
   if (cd)
     d.tempScopeName =
         d.funcSpec.isEmpty() ? cd->qualifiedNameWithTemplateParameters(root->tArgLists) : d.scopeName + d.funcSpec;

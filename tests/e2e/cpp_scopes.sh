@@ -190,3 +190,25 @@ for extract in YES NO; do
 src/p.h:14: Warning: Detected potential recursive class relation between class selfish and base class selfish!" \
     "$(grep -o 'src/p.h:.*' err.txt | sort)"
 done
+
+# A definition that matches no member (of a specialisation that is not
+# declared) names its class with the class's template parameters, not with
+# the member's own.
+mkdir -p unmatched
+cat > unmatched/u.h <<'C'
+struct Dense {};
+template<typename M, typename K> class V;
+/// dense
+template<typename _M> class V<_M, Dense> {
+public:
+  /// g
+  template<typename U> void g(U u);
+};
+/// of no class
+template<typename M> template<typename U> void V<M, int>::g(U u, int) {}
+C
+printf 'INPUT = unmatched\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_HTML = NO\nGENERATE_XML = YES\nQUIET = YES\n' > Vezuzida
+rm -rf out
+run Vezuzida
+expect_eq "status (unmatched)" 0 "$rc"
+expect_eq "unmatched definition" "  void V< M >::g(U u, int)" "$(grep -A3 'u.h:10: Warning: no .*matching class member found' err.txt | sed -n 4p)"
