@@ -138,7 +138,10 @@ bool resolveScope(EntryNav *nav, Entry *root, Decl &d)
       }
     }
   }
-  d.scopeName = stripTemplateSpecifiersFromScope(removeRedundantWhiteSpace(d.scopeName), FALSE, &d.funcSpec);
+  // A definition of a member of a partial specialisation names the class
+  // in its own parameter names; look it up as the class is registered.
+  d.scopeName = respellSpecialisedScopes(removeRedundantWhiteSpace(d.scopeName), root->tArgLists);
+  d.scopeName = stripTemplateSpecifiersFromScope(d.scopeName, FALSE, &d.funcSpec);
   bool emptyFirstList = root->tArgLists && root->tArgLists->count() > 0 && root->tArgLists->getFirst()->count() == 0;
   if (!emptyFirstList) d.funcSpec.resize(0);
   extractNamespaceName(d.scopeName, d.className, d.namespaceName, TRUE);
@@ -158,6 +161,9 @@ bool resolveScope(EntryNav *nav, Entry *root, Decl &d)
   }
   d.tempScopeName = d.scopeName;
   ClassDef *cd = getClass(d.scopeName);
+  // The class's own list is the outermost; the cursor of the lists was
+  // left on the last one when they were read.
+  if (cd && root->tArgLists) root->tArgLists->first();
   if (cd)
     d.tempScopeName =
         d.funcSpec.isEmpty() ? cd->qualifiedNameWithTemplateParameters(root->tArgLists) : d.scopeName + d.funcSpec;
@@ -260,6 +266,23 @@ void warnNoMatchingClassMember(Entry *root, const Decl &d, const std::vector<Can
   warn_simple(root->fileName, root->startLine, text);
 }
 
+// Joins the entry to `md`, a member template of a class whose parameters
+// the entry names in its own words.
+void joinDefinition(EntryNav *nav, Entry *root, const Decl &d, MemberDef *md)
+{
+  QList<ArgumentList> declTemplArgs;
+  md->getClassDef()->getTemplateParameterLists(declTemplArgs);
+  declTemplArgs.append(md->templateArguments());
+  if (md->argumentList() && declTemplArgs.count() == root->tArgLists->count())
+  {
+    ArgumentList *argList = new ArgumentList;
+    substituteTemplatesInArgList(declTemplArgs, *root->tArgLists, md->argumentList(), argList);
+    md->setDefinitionTemplateParameterLists(root->tArgLists);
+    md->setArgumentList(argList);
+  }
+  addMemberDocs(nav, md, d.funcDecl, 0, d.overloaded);
+}
+
 enum class Outcome { Done, LocalObjCMethod };
 
 // Case 1a: an ordinary member of a known name.
@@ -270,6 +293,7 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
   // is looked up once, when the first candidate is weighed.
   bool scopeLooked = FALSE;
   ClassDef *scopeClass = 0;
+  std::vector<MemberDef *> typeOnlyDiffers;
   MemberNameIterator mni(*mn);
   for (MemberDef *md; count == 0 && (md = mni.current()); ++mni)
   {
@@ -312,10 +336,21 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
     if (md->getLanguage() == SrcLangExt_ObjC && md->isVariable() && root->section == Entry::FUNCTION_SEC)
       matching = FALSE; // a method and an attribute of one name
     ArgumentList *mdTempl = md->templateArguments();
-    if (mdTempl && root->tArgLists && root->tArgLists->getLast() &&
-        (mdTempl->count() != root->tArgLists->getLast()->count() ||
-         withoutDeclarationSpecifiers(md->typeString()) != withoutDeclarationSpecifiers(d.funcType)))
-      matching = FALSE;
+    if (mdTempl && root->tArgLists && root->tArgLists->getLast())
+    {
+      if (mdTempl->count() != root->tArgLists->getLast()->count())
+      {
+        matching = FALSE;
+      }
+      else if (withoutDeclarationSpecifiers(md->typeString()) != withoutDeclarationSpecifiers(d.funcType))
+      {
+        // The type may be spelled otherwise at the definition (a typedef
+        // of the class, the class's own name with its arguments): such a
+        // member is the one meant when no other matches.
+        if (matching) typeOnlyDiffers.push_back(md);
+        matching = FALSE;
+      }
+    }
     Debug::print(Debug::FindMembers, 0, "6. match results of matchArguments2 = %d\n", matching);
     if (substDone)
     {
@@ -340,6 +375,11 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
       addMemberDocs(nav, md, d.funcDecl, 0, d.overloaded);
       count++;
     }
+  }
+  if (count == 0 && typeOnlyDiffers.size() == 1)
+  {
+    joinDefinition(nav, root, d, typeOnlyDiffers.front());
+    return Outcome::Done;
   }
   if (count > 0) return Outcome::Done;
   if (parentSection(nav) == Entry::OBJCIMPL_SEC) return Outcome::LocalObjCMethod;

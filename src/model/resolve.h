@@ -261,6 +261,11 @@ void extractNamespaceName(const QCString &scopeName, QCString &className, QCStri
 //! scopes only with `parentOnly`) that name no registered class.
 QCString stripTemplateSpecifiersFromScope(const QCString &fullName, bool parentOnly = true,
                                           QCString *pLastScopeStripped = 0);
+// `scope` with each template specifier that names a partial specialisation
+// in the parameter names of one of `tArgLists` (an out-of-class definition
+// may name them otherwise than the class does) spelled as that class is
+// registered; other specifiers are left as written.
+QCString respellSpecialisedScopes(const QCString &scope, const QList<ArgumentList> *tArgLists);
 //! Puts `templ` after the scope part of `scope` that is a template class.
 QCString insertTemplateSpecifierInScope(const QCString &scope, const QCString &templ);
 //! The identifiers of the template arguments in `name` that are no formal

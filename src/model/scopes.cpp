@@ -3,6 +3,7 @@
 // substitution and namespace aliases.
 #include "model/resolve.h"
 
+#include <cctype>
 #include <unordered_set>
 #include <vector>
 
@@ -227,6 +228,98 @@ QCString stripTemplateSpecifiersFromScope(const QCString &fullName, bool parentO
   }
   result += fullName.right((uint)(l - p));
   return result;
+}
+
+namespace
+{
+
+// A template parameter read as "typename T" keeps its name at the end of
+// its type.
+QCString parameterName(const Argument &a)
+{
+  if (!a.name.isEmpty()) return a.name;
+  int i = (int)a.type.length() - 1;
+  while (i >= 0 && (isIdentifierStart((uchar)a.type.at((uint)i)) || isdigit((uchar)a.type.at((uint)i)))) i--;
+  return i > 0 ? a.type.mid((uint)i + 1) : QCString();
+}
+
+// `text` with each identifier that names a parameter of `params` replaced
+// by its position: two spellings of one specialisation that differ only
+// in their parameter names become equal.
+QCString withPositionalParameters(const QCString &text, const ArgumentList *params)
+{
+  QCString result;
+  int p = 0;
+  int l;
+  int i;
+  while ((i = findIdentifier(text, p, &l)) != -1)
+  {
+    result += text.mid((uint)p, (uint)(i - p));
+    QCString id = text.mid((uint)i, (uint)l);
+    int pos = 0;
+    bool found = false;
+    ArgumentListIterator ali(*params);
+    for (Argument *a; !found && (a = ali.current()); ++ali)
+    {
+      found = parameterName(*a) == id;
+      if (!found) pos++;
+    }
+    result += found ? QCString().sprintf("$%d", pos) : id;
+    p = i + l;
+  }
+  return result + text.mid((uint)p);
+}
+
+// The registered partial specialisation `prefix` + `spec` stands for when
+// `spec` is written with the parameter names of one of `lists`, or an
+// empty text when there is none or more than one.
+QCString registeredSpecialisation(const QCString &prefix, const QCString &spec, const QList<ArgumentList> &lists)
+{
+  std::vector<QCString> written;
+  QListIterator<ArgumentList> li(lists);
+  for (ArgumentList *al; (al = li.current()); ++li) written.push_back(withPositionalParameters(spec, al));
+  QCString start = prefix + "<";
+  QCString found;
+  ClassSDict::Iterator cli(*Lumenta::classSDict);
+  for (ClassDef *cd; (cd = cli.current()); ++cli)
+  {
+    const QCString &name = cd->name();
+    if (cd->templateArguments() == 0 || qstrncmp(name.data(), start.data(), start.length()) != 0) continue;
+    QCString own = name.mid(prefix.length());
+    if (endOfTemplateSpecifier(own, 0) != (int)own.length()) continue; // a nested class of a specialisation
+    QCString positional = withPositionalParameters(own, cd->templateArguments());
+    for (const QCString &w : written)
+    {
+      if (w != positional) continue;
+      if (!found.isEmpty() && found != own) return QCString();
+      found = own;
+    }
+  }
+  return found;
+}
+
+} // namespace
+
+QCString respellSpecialisedScopes(const QCString &scope, const QList<ArgumentList> *tArgLists)
+{
+  if (tArgLists == 0 || tArgLists->isEmpty() || Lumenta::classSDict == 0 || scope.find('<') == -1) return scope;
+  QCString result;
+  int p = 0;
+  for (int i = scope.find('<'); i != -1; i = scope.find('<', p))
+  {
+    int e = endOfTemplateSpecifier(scope, i);
+    result += scope.mid((uint)p, (uint)(i - p));
+    QCString spec = scope.mid((uint)i, (uint)(e - i));
+    QCString registeredPrefix = stripTemplateSpecifiersFromScope(result, FALSE);
+    if (getClass(registeredPrefix + spec) == 0)
+    {
+      QCString own = registeredSpecialisation(registeredPrefix, spec, *tArgLists);
+      if (!own.isEmpty()) spec = own;
+    }
+    result += spec;
+    p = e;
+  }
+  return result + scope.mid((uint)p);
 }
 
 QCString insertTemplateSpecifierInScope(const QCString &scope, const QCString &templ)

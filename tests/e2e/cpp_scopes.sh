@@ -1,6 +1,8 @@
 # C++ scopes of real libraries: out-of-class definitions of static member
-# templates and of overloaded members of class templates taking
-# "typename C<T>::X" parameters join their declarations; names reach the
+# templates, of overloaded members of class templates taking
+# "typename C<T>::X" parameters and of member templates of a partial
+# specialisation whose parameters the definition names otherwise join
+# their declarations; names reach the
 # members of inline namespaces through the enclosing namespace; a
 # brief-only enumeration is linked only where its anchor stands; a
 # template recursion that a specialisation ends is no cycle.
@@ -120,6 +122,27 @@ template<typename D, int A> class TB : public TB<D, 0> {};
 class Op : public TB<Op, 1> {};
 }
 C
+cat > src/v.h <<'C'
+template<typename M> class Base {};
+struct Dense {};
+template<typename M, unsigned int Mode, typename K> class View;
+/// dense view
+template<typename _M, unsigned int _Mode> class View<_M, _Mode, Dense> : public Base<_M>
+{
+  public:
+    typedef View<_M, _Mode, Dense> ViewType;
+    /// assigns
+    template<typename O> ViewType& operator=(const Base<O>& other);
+    /// swaps
+    template<typename O> void swap(Base<O>& other);
+};
+/// Assigns in detail.
+template<typename M, unsigned int Mode> template<typename O>
+View<M, Mode, Dense>& View<M, Mode, Dense>::operator=(const Base<O>& other) { return *this; }
+/// Swaps in detail.
+template<typename M, unsigned int Mode> template<typename O>
+void View<M, Mode, Dense>::swap(Base<O>& other) { }
+C
 # "static name|brief;" of every function of compound XML file $1
 functions() {
   sed -n '/<memberdef kind="function"/,/<\/briefdescription>/p' "out/xml/$1" |
@@ -139,6 +162,10 @@ for extract in YES NO; do
   expect_eq "nested class ($extract)" "E::B::It" "$(grep -o '<innerclass refid="classE_1_1B_1_1It"[^<]*' out/xml/classE_1_1B.xml | sed 's/.*>//')"
   expect_eq "members of B::It ($extract)" "no|It|ctor;no|next|next;" "$(functions classE_1_1B_1_1It.xml)"
   expect_eq "members of L ($extract)" "no|erase|one;no|erase|Erases [afirst, alast).;" "$(functions classL.xml)"
+  view=out/xml/classView_3_01__M_00_01__Mode_00_01Dense_01_4.xml
+  expect_eq "members of the partial specialisation ($extract)" "no|operator=|assigns;no|swap|swaps;" "$(functions "${view#out/xml/}")"
+  expect_eq "definitions' documentation ($extract)" "Assigns in detail.;Swaps in detail.;" \
+    "$(grep -o '<para>[A-Z][a-z]* in detail.' "$view" | sed 's/<para>//' | tr '\n' ';')"
   # "<=" and ">=" in a base's template arguments compare, they do not nest
   for name in le ge; do
     expect_eq "after $name in a base ($extract)" "1 1" \
@@ -163,3 +190,25 @@ for extract in YES NO; do
 src/p.h:14: Warning: Detected potential recursive class relation between class selfish and base class selfish!" \
     "$(grep -o 'src/p.h:.*' err.txt | sort)"
 done
+
+# A definition that matches no member (of a specialisation that is not
+# declared) names its class with the class's template parameters, not with
+# the member's own.
+mkdir -p unmatched
+cat > unmatched/u.h <<'C'
+struct Dense {};
+template<typename M, typename K> class V;
+/// dense
+template<typename _M> class V<_M, Dense> {
+public:
+  /// g
+  template<typename U> void g(U u);
+};
+/// of no class
+template<typename M> template<typename U> void V<M, int>::g(U u, int) {}
+C
+printf 'INPUT = unmatched\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_HTML = NO\nGENERATE_XML = YES\nQUIET = YES\n' > Vezuzida
+rm -rf out
+run Vezuzida
+expect_eq "status (unmatched)" 0 "$rc"
+expect_eq "unmatched definition" "  void V< M >::g(U u, int)" "$(grep -A3 'u.h:10: Warning: no .*matching class member found' err.txt | sed -n 4p)"
