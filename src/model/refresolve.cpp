@@ -640,54 +640,103 @@ ClassDef *scopeClass(const QCString &className)
 // The namespaces that the candidate scopes of `scopeName` with `mScope`
 // name (candidateScope, from the longest), with their offsets; every other
 // candidate names none. A listing looks each word up in the scope it stands
-// in, which using directives make as long as the file: one pass hashes
-// every prefix, and the words of one scope share the answer.
+// in, which using directives make as long as the file, and one scope
+// differs from the one before it by its tail only: the prefix hashes and
+// the answers of the shared front are kept, and only the new tail is
+// hashed and looked up.
 struct NamespaceScopes
 {
   int generation = 0;
   uint namespaces = 0;
+  bool valid = false;
   QCString scopeName;
   QCString mScope;
-  std::vector<std::pair<int, NamespaceDef *>> found;
+  std::vector<uint64_t> prefix;                    // prefix[k]: hash of the first k characters
+  std::vector<std::pair<int, NamespaceDef *>> ascending; // by offset, from the innermost
+  std::vector<std::pair<int, NamespaceDef *>> found;     // by offset, from the longest
 };
 
 const std::vector<std::pair<int, NamespaceDef *>> *namespaceScopes(const QCString &scopeName, const QCString &mScope)
 {
-  static NamespaceScopes g_last;
+  // a few member scopes in turn (a word alone, then "A::b") keep their own state
+  static NamespaceScopes g_states[4];
+  static uint g_next = 0;
   const std::unordered_set<uint64_t> *names = namespaceNameHashes();
   if (names == 0) return 0;
   int generation = frozenModelGeneration();
   uint namespaces = Lumenta::namespaceSDict ? Lumenta::namespaceSDict->count() : 0;
-  if (g_last.generation == generation && g_last.namespaces == namespaces && g_last.scopeName == scopeName &&
-      g_last.mScope == mScope)
+  NamespaceScopes *st = 0;
+  for (NamespaceScopes &candidate : g_states)
   {
-    return &g_last.found;
+    if (candidate.valid && candidate.mScope == mScope) st = &candidate;
   }
-  g_last.found.clear();
+  if (st && (st->generation != generation || st->namespaces != namespaces)) st->valid = false;
+  if (st == 0)
+  {
+    st = &g_states[g_next];
+    g_next = (g_next + 1) % (sizeof(g_states) / sizeof(g_states[0]));
+    st->valid = false;
+  }
   const char *text = scopeName.data();
   uint length = scopeName.length();
-  std::vector<uint64_t> prefix(length + 1, 0);
-  for (uint k = 0; k < length; k++) prefix[k + 1] = extendNameHash(prefix[k], text[k]);
-  QCString suffix = "::" + mScope;
-  for (int scopeOffset = (int)length; scopeOffset >= 0; scopeOffset = outerOffset(scopeName, scopeOffset))
+  // the characters shared with the scope answered before
+  uint common = 0;
+  if (st->valid)
   {
-    uint64_t h = prefix[(size_t)scopeOffset];
+    const char *old = st->scopeName.data();
+    uint oldLength = st->scopeName.length();
+    uint limit = length < oldLength ? length : oldLength;
+    while (common < limit && text[common] == old[common]) common++;
+    if (common == length && length == oldLength) return &st->found;
+  }
+  else
+  {
+    st->ascending.clear();
+  }
+  // an offset inside the shared front stays a candidate, with its answer,
+  // when both characters of its separator are shared; the empty prefix
+  // depends on the member scope alone
+  size_t keep = 0;
+  while (keep < st->ascending.size() &&
+         (st->ascending[keep].first == 0 || (uint)st->ascending[keep].first + 2 <= common))
+  {
+    keep++;
+  }
+  st->ascending.resize(keep);
+  bool emptyDone = st->valid; // offset 0 was weighed for this member scope
+  st->prefix.resize(length + 1);
+  st->prefix[0] = 0;
+  for (uint k = common; k < length; k++) st->prefix[k + 1] = extendNameHash(st->prefix[k], text[k]);
+  auto weigh = [&](int scopeOffset) {
+    uint64_t h = st->prefix[(size_t)scopeOffset];
     if (!mScope.isEmpty())
     {
       if (scopeOffset == 0)
         h = nameHash(mScope.data());
       else
-        for (const char *c = suffix.data(); *c; c++) h = extendNameHash(h, *c);
+      {
+        h = extendNameHash(extendNameHash(h, ':'), ':');
+        for (const char *c = mScope.data(); *c; c++) h = extendNameHash(h, *c);
+      }
     }
-    if (names->count(h) == 0) continue;
+    if (names->count(h) == 0) return;
     if (NamespaceDef *fnd = findNamespace(candidateScope(scopeName, scopeOffset, mScope)))
-      g_last.found.emplace_back(scopeOffset, fnd);
+      st->ascending.emplace_back(scopeOffset, fnd);
+  };
+  if (!emptyDone) weigh(0);
+  uint from = common >= 2 ? common - 1 : 1;
+  for (uint k = from; k + 1 < length; k++)
+  {
+    if (text[k] == ':' && text[k + 1] == ':') weigh((int)k);
   }
-  g_last.generation = generation;
-  g_last.namespaces = namespaces;
-  g_last.scopeName = scopeName;
-  g_last.mScope = mScope;
-  return &g_last.found;
+  if (length > 0) weigh((int)length);
+  st->found.assign(st->ascending.rbegin(), st->ascending.rend());
+  st->generation = generation;
+  st->namespaces = namespaces;
+  st->scopeName = scopeName;
+  st->mScope = mScope;
+  st->valid = true;
+  return &st->found;
 }
 
 } // namespace

@@ -679,6 +679,35 @@ bool namesTypeLike(DefinitionIntf *di)
   return false;
 }
 
+// Only a name of plain identifiers and separators is judged here: the
+// look-up reads such a name as it stands, so its last fragment is the one
+// searched, found without copying or hashing the scope in front of it.
+bool classLookupSurelyMisses(const char *n)
+{
+  if (n == 0 || *n == 0 || Lumenta::symbolMap == 0) return false;
+  const char *last = n;
+  const char *c = n;
+  for (; *c; c++)
+  {
+    uchar ch = (uchar)*c;
+    if (ch == ':')
+    {
+      if (c[1] != ':') return false;
+      c++;
+      last = c + 1;
+      continue;
+    }
+    bool identifier = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+    if (!identifier) return false;
+  }
+  if (*last == 0 || (*last >= '0' && *last <= '9')) return false;
+  QCString name(last);
+  DefinitionIntf *di = Lumenta::symbolMap->find(name);
+  if (di == 0) di = Lumenta::symbolMap->find(name + "-p");
+  if (di) return !namesTypeLike(di);
+  return plainGenericKeys(name) == 0;
+}
+
 namespace
 {
 

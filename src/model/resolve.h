@@ -89,6 +89,10 @@ ClassDef *getResolvedClassByKey(Definition *scope, FileDef *fileScope, const cha
 //! among them. A lookup of a name whose entry has none finds nothing from
 //! any scope, without asking the lookup cache.
 bool namesTypeLike(DefinitionIntf *di);
+//! Whether a class lookup of `n` surely finds nothing from any scope: no
+//! class, typedef or enumeration has the name's last fragment. False when
+//! it cannot tell cheaply.
+bool classLookupSurelyMisses(const char *n);
 //! Whether a class lookup is being made (getResolvedClassByKey then leaves
 //! `key` as it was).
 bool classLookupInProgress();

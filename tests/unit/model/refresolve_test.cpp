@@ -432,6 +432,50 @@ TEST_F(RefResolveTest, NamespaceFileAndRelatedMembers)
   EXPECT_EQ(r.cd, c);
 }
 
+// A listing asks scope after scope, each sharing the front of the one
+// before (using directives make them long); the namespaces found along
+// each are kept from one to the next and must answer as a fresh search
+// does, whatever was asked before, with and without a scope in the name.
+TEST_F(RefResolveTest, NamespaceMembersFromScopesSharingTheirFront)
+{
+  NamespaceDef *a = ns("A");
+  NamespaceDef *b = ns("B", a);
+  NamespaceDef *c = ns("C", b);
+  NamespaceDef *bc = ns("BC", a);
+  MemberDef *va = mem(a, "va", "", MemberType_Variable, "int");
+  MemberDef *vb = mem(b, "vb", "", MemberType_Variable, "int");
+  MemberDef *vc = mem(c, "vc", "", MemberType_Variable, "int");
+  MemberDef *vbc = mem(bc, "vbc", "", MemberType_Variable, "int");
+  MemberDef *vbInC = mem(c, "vb", "", MemberType_Variable, "int");
+  const char *scopes[] = {"A::B::C", "A::B::C::X", "A::B", "A::BC", "A::B::", "A:::B", "A",
+                          "X::A::B",  "",           "A::B::C", "A::BC::Q", "A::B::C::A::B", "B"};
+  const char *members[] = {"va", "vb", "vc", "vbc", "C::vc", "B::C::vc", "BC::vbc", "B::vb"};
+  auto answers = [&] {
+    std::vector<MemberDef *> found;
+    for (const char *m : members)
+      for (const char *sc : scopes) found.push_back(defs(sc, m).md);
+    // the same questions with the members alternating, each scope once
+    for (const char *sc : scopes)
+      for (const char *m : members) found.push_back(defs(sc, m).md);
+    return found;
+  };
+  std::vector<MemberDef *> plain = answers();
+  setModelFrozen(true);
+  EXPECT_EQ(answers(), plain);
+  setModelFrozen(false);
+  // a few of the answers, so that the plain search is checked too
+  EXPECT_EQ(defs("A::B::C::X", "vb").md, vbInC) << "the nearest namespace first";
+  EXPECT_EQ(defs("A::BC", "vbc").md, vbc);
+  EXPECT_EQ(defs("A::B", "C::vc").md, vc);
+  EXPECT_EQ(defs("A::B", "va").md, va);
+  EXPECT_EQ(defs("A::BC", "vb").md, nullptr) << "A::B is no front of A::BC";
+  setModelFrozen(true);
+  EXPECT_EQ(defs("A::B::C::X", "vb").md, vbInC);
+  EXPECT_EQ(defs("A::BC", "vb").md, nullptr);
+  EXPECT_EQ(defs("A::B", "vb").md, vb);
+  setModelFrozen(false);
+}
+
 TEST_F(RefResolveTest, ScopeDefs)
 {
   NamespaceDef *n = ns("N");

@@ -413,6 +413,36 @@ TEST_F(ResolveTest, LookupCacheKeysAndRecordsFailuresToo)
 // scope, and is not asked of the cache; once a typedef or an enumeration of
 // the name joins them (also where the long list's index was built before),
 // the lookup finds it again.
+// The quick judgement a listing asks before it builds a lookup key: "surely
+// misses" only where the lookup itself finds nothing from any scope.
+TEST_F(ResolveTest, ALookupThatSurelyMissesFindsNothing)
+{
+  NamespaceDef *n = ns("N");
+  cls("K", n);
+  mem(n, "onlyVar", "", MemberType_Variable, "int");
+  mem(n, "T", "", MemberType_Typedef, "int");
+  struct Case
+  {
+    const char *name;
+    bool misses;
+  };
+  const Case cases[] = {
+      {"nowhere", true},       {"N::M::nowhere", true}, {"::nowhere", true},     {"N::onlyVar", true},
+      {"K", false},            {"X::Y::K", false},      {"N::T", false},         {"nowhere<int>", false},
+      {"A<B>::nowhere", false}, {"N:::nowhere", false}, {"N::", false},          {"a b", false},
+      {"", false},             {"K-p", false},
+  };
+  for (const Case &c : cases)
+  {
+    EXPECT_EQ(classLookupSurelyMisses(c.name), c.misses) << c.name;
+    if (c.misses)
+    {
+      for (Definition *scope : {(Definition *)n, (Definition *)Lumenta::globalScope})
+        EXPECT_EQ(getResolvedClass(scope, 0, c.name, 0, 0, true, true), nullptr) << c.name;
+    }
+  }
+}
+
 TEST_F(ResolveTest, ANameOfFunctionsAndVariablesOnlyFindsNothingWithoutTheCache)
 {
   NamespaceDef *n = ns("N");
