@@ -80,15 +80,26 @@ struct S {
   /** v */
   int v;
 };
+/** n */
+namespace n {
+/** F. */
+struct F {
+  /** eq */
+  friend bool operator==(F, F) { return true; }
+};
+}
 /** Outer. */
 inline int outer(void) { struct L { int get() { return 1; } }; return 0; }
 #endif
 M
 python3 "$check" --lang cpp --binary "$LUMENTA" src/c.h > cpp-if.txt 2>&1 \
   || fail "check on the C #if fixture failed: $(cat cpp-if.txt)"
-grep -q '^overall  *4  *4 .*100.0%$' cpp-if.txt || fail "C #if fixture not fully matched: $(cat cpp-if.txt)"
+grep -q '^overall  *7  *7 .*100.0%$' cpp-if.txt || fail "C #if fixture not fully matched: $(cat cpp-if.txt)"
 # a local class and its members are local to the body
 grep -q '^not compared (local to a function body): 2$' cpp-if.txt || fail "local class compared: $(cat cpp-if.txt)"
+# a friend defined in its class is the class's, on its line
+grep -qF 'function n.operator==: a friend defined in its class, documented as n.F.operator==' cpp-if.txt \
+  || fail "friend in its class not matched: $(cat cpp-if.txt)"
 # ctags reads the macro call in the struct as a function
 grep -q '^not compared (a macro call read as a function by ctags): 1$' cpp-if.txt \
   || fail "macro call compared: $(cat cpp-if.txt)"

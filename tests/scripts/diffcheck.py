@@ -70,7 +70,9 @@ namespace body); --config 'PREDEFINED = ...' sets the macros the project
 expects. Where ctags
 gives no scope but the output holds the name in a scope of the same file
 (macros around namespaces, some Fortran modules), the entity counts as found
-and is listed among the notes; so does a VHDL process without a label, which
+and is listed among the notes; so does a C++ friend function defined in its
+class, which ctags files in the enclosing namespace and the output with the
+class, on the same line; so does a VHDL process without a label, which
 ctags names with a made-up word, when the output has a process on its line.
 The words ctags takes for signals in a VHDL attribute specification ("signal
 is" followed by an expression) are not compared, nor an interface package
@@ -973,6 +975,17 @@ def compare(lang, ref, out):
             others.append((r, 'matched %s; the reference gave no scope' %
                            ', '.join(sorted({e.qual for e in scoped})[:3])))
             continue
+        if lang == 'cpp' and not other and r.kind in ('function', 'prototype'):
+            # A friend defined in its class: ctags files it in the enclosing
+            # namespace (where the language puts it), the output with the
+            # class that declares it, on the same line.
+            friends = [e for e in scoped if e.line == r.line
+                       and e.qual.startswith(r.scope + SEP if r.scope else '')
+                       and e.qual.count(SEP) == r.qual.count(SEP) + 1]
+            if friends:
+                st[0] += 1
+                others.append((r, 'a friend defined in its class, documented as %s' % friends[0].qual))
+                continue
         if other:
             why = 'documented as %s' % ', '.join(sorted({e.kind for e in other}))
         else:
