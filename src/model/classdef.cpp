@@ -1313,7 +1313,7 @@ bool ClassDef::isLinkableInProject() const
 {
   if (m_impl->templateMaster) return m_impl->templateMaster->isLinkableInProject();
   const Options &o = options();
-  return !name().isEmpty() && !isArtificial() && !isHidden() && !hasAnonymousScope(name()) &&
+  return !name().isEmpty() && !isArtificial() && !isHidden() && !nameHasAnonymousScope() &&
          protectionLevelVisible(m_impl->prot) && (!m_impl->isLocal || o.EXTRACT_LOCAL_CLASSES) &&
          (hasDocumentation() || !o.HIDE_UNDOC_CLASSES) && !hiddenAsFileLocal() && !isReference();
 }
@@ -1332,7 +1332,7 @@ bool ClassDef::isVisibleInHierarchy()
 bool ClassDef::passesHierarchyFilters()
 {
   const Options &o = options();
-  return !hasAnonymousScope(name()) && protectionLevelVisible(m_impl->prot) &&
+  return !nameHasAnonymousScope() && protectionLevelVisible(m_impl->prot) &&
          (hasDocumentation() || !o.HIDE_UNDOC_CLASSES ||
           (m_impl->templateMaster && m_impl->templateMaster->hasDocumentation()) || isReference()) &&
          !hiddenAsFileLocal();

@@ -243,6 +243,18 @@ void Definition::setName(const char *name)
     m_impl->localIsName = false;
   }
   m_name = name;
+  m_anonymousScope.store(-1, std::memory_order_relaxed);
+}
+
+bool Definition::nameHasAnonymousScope() const
+{
+  signed char known = m_anonymousScope.load(std::memory_order_relaxed);
+  if (known < 0)
+  {
+    known = hasAnonymousScope(m_name) ? 1 : 0;
+    m_anonymousScope.store(known, std::memory_order_relaxed);
+  }
+  return known == 1;
 }
 
 QCString Definition::localName() const { return localNameText(); }

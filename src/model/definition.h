@@ -4,6 +4,7 @@
 #ifndef MODEL_DEFINITION_H
 #define MODEL_DEFINITION_H
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -98,6 +99,9 @@ public:
 
   // Names
   const QCString &name() const { return m_name; }
+  // Whether the name holds an anonymous scope: asked for every element of
+  // every navigation path, so worked out once per name.
+  bool nameHasAnonymousScope() const;
   //! Replaces the name; the local name and the symbol-map key stay.
   void setName(const char *name);
   QCString localName() const;
@@ -207,6 +211,7 @@ private:
 
   DefinitionImpl *m_impl; // owned
   QCString m_name;
+  mutable std::atomic<signed char> m_anonymousScope{-1}; // -1: not worked out yet
   bool m_isSymbol;
   // Order of registration within the list under its key (see DefinitionList).
   uint m_symbolSeq = 0;

@@ -1392,7 +1392,7 @@ void MemberDef::warnIfUndocumented() const
     ownerKind = "file", owner = m_impl->fileDef;
 
   bool extractAll = options().EXTRACT_ALL;
-  if (!hasUserDocumentation() && !extractAll && !isFriendClass() && !hasAnonymousScope(name()) && owner &&
+  if (!hasUserDocumentation() && !extractAll && !isFriendClass() && !nameHasAnonymousScope() && owner &&
       !hasAnonymousScope(owner->name()) && protectionLevelVisible(m_impl->prot) && !isReference())
   {
     // A Tcl argument text is a list of words with no parentheses: glued to
