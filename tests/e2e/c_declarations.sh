@@ -54,6 +54,13 @@ class Inside {};
 }
 POP_WARNINGS()
 C
+cat > src/d.h <<'C'
+/** @file d.h */
+/** Adds. */
+int CURL_DEPRECATED(7.56.0, "Use other()") curl_formadd(int a, int b);
+/** Prints. */
+void logit(const char *fmt, ...) G_GNUC_PRINTF(1, 2);
+C
 # "kind argsstring name" of every member of compound XML file $1
 members() {
   sed -n '/<memberdef kind="[ftv][a-z]*"/,/<\/memberdef>/p' "out/xml/$1" |
@@ -80,6 +87,13 @@ for expand in YES NO; do
   expect_eq "template argument with >= ($expand)" "function (T) f1;function (int) c3;" "$(members classK.xml)"
   expect_eq "namespace after an unexpanded call ($expand)" "1" "$(grep -c '<compoundname>lib::Inside<' out/xml/classlib_1_1Inside.xml)"
   grep -q 'was not declared or defined' err.txt && fail "false warning ($expand): $(cat err.txt)"
+  # a call of literals between type and name is a macro; a call after the
+  # parameters is kept whole
+  expect_eq "functions of d.h ($expand)" \
+    "function (int a, int b) curl_formadd;function (const char *fmt,...) G_GNUC_PRINTF(1, 2) logit;" \
+    "$(members d_8h.xml)"
+  grep_q -F "/src/d.h:3: Warning: the declaration holds the unexpanded macro CURL_DEPRECATED; see MACRO_EXPANSION" err.txt ||
+    fail "no warning for the macro inside the declaration ($expand): $(cat err.txt)"
   # the body after an unexpanded macro head is skipped, the function kept
   expect_eq "functions of m.c ($expand)" "function (int *object, double number) third;function (void) after;" \
     "$(members m_8c.xml)"
