@@ -74,8 +74,8 @@ and is listed among the notes; so does a C++ friend function defined in its
 class, which ctags files in the enclosing namespace and the output with the
 class, on the same line; so does a VHDL process without a label, which
 ctags names with a made-up word, when the output has a process on its line.
-The words ctags takes for signals in a VHDL attribute specification ("signal
-is" followed by an expression) are not compared, nor an interface package
+The words ctags takes for signals in a VHDL attribute statement ("signal is"
+followed by an expression) are not compared, nor an interface package
 of a generic list ("package p is new q generic map (<>)"), which ctags
 takes for a design unit.
 
@@ -564,7 +564,7 @@ def ctags_reference(files, lang, extra, problems, skipped):
                 and re.match(r'/\^\s*attribute\b', tag.get('pattern', ''), re.I)):
             # ctags takes the words of "attribute a of s : signal is e" for
             # signals; the line declares none.
-            skipped['words of an attribute specification'] += 1
+            skipped['words of an attribute statement'] += 1
             continue
         if (lang == 'vhdl' and kind == 'package'
                 and re.search(r'generic\s+map\s*\(\s*<>', ' '.join(
