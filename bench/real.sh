@@ -101,6 +101,8 @@ corpus_options() {
   case "$1" in
     vhdl) printf '%s\n' OPTIMIZE_OUTPUT_VHDL=YES SOURCE_BROWSER=YES ;;
     fortran) printf '%s\n' 'EXTENSION_MAPPING=fypp=fortran' 'FILE_PATTERNS=*.f *.f90 *.F90 *.fypp' ;;
+    # Eigen's formulas use amsmath and amssymb, as its own settings say
+    eigen|large) printf '%s\n' 'EXTRA_PACKAGES=amsmath amssymb' ;;
   esac
 }
 # ctags_options NAME -> what ctags needs to read the corpus as lumenta does
@@ -401,8 +403,9 @@ for c in "${corpora[@]}"; do
   [ "$keep" -eq 1 ] || rm -rf "$one"
 done
 
-# Disjoint corpora: together they should cost the sum of each alone.
-corpus_set=()
+# Disjoint corpora: together they should cost the sum of each alone
+# (with Eigen's settings, which boost/math and glm need none of).
+mapfile -t corpus_set < <(corpus_options eigen)
 if [ "$scale" -eq 1 ]; then
   walls=()
   for c in eigen boostmath-glm; do

@@ -54,6 +54,13 @@ void use(void *p)
   for each (int i in v) {}
 }
 template<typename T> class Box {};
+/** Locals declared with auto, no blank before the "=". */
+int locals()
+{
+  auto x=1;
+  auto *p=&x;
+  return *p;
+}
 C
 cat > src/foo.m <<'M'
 /** @file foo.m Messages. */
@@ -123,7 +130,8 @@ grep -q 'b\.<a class="code" href="classB.html#[a-z0-9]*"[^>]*>g</a>()' "$page" |
 grep -q 'a\.<a class="code" href="classA.html#[a-z0-9]*"[^>]*>m</a>()' "$page" || fail "a.m() does not link to A::m"
 for want in '<span class="keyword">static_cast&lt;</span><span class="keyword">const </span><a class="code" href="classB.html">B</a>*<span class="keyword">&gt;</span>(p)' \
     '<span class="keywordflow">for each</span> (<span class="keywordtype">int</span> i <span class="keywordflow">in</span> v)' \
-    '<span class="keyword">template</span>&lt;<span class="keyword">typename</span> T&gt; <span class="keyword">class </span><a class="code" href="classBox.html">Box</a>'; do
+    '<span class="keyword">template</span>&lt;<span class="keyword">typename</span> T&gt; <span class="keyword">class </span><a class="code" href="classBox.html">Box</a>' \
+    '<span class="keyword">auto</span> x=1;' '<span class="keyword">auto</span> *p=&amp;x;'; do
   grep -qF "$want" "$page" || fail "$page lacks $want"
 done
 grep -q 'References <a class="el" href="classB.html#[a-z0-9]*">B::g()</a>' out/html/classA.html \
