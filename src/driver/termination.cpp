@@ -74,6 +74,35 @@ void setStopAction(void (*action)(int))
   for (int sig : k_stopSignals) sigaction(sig, &sa, nullptr);
 }
 
+// A fault (a crash, an abort) still leaves no temporary, store or program
+// behind; the fault itself then ends the process as it would have, reported
+// by whoever handled it before (the system, or a sanitizer).
+const int k_faultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction g_faultPrevious[sizeof(k_faultSignals) / sizeof(k_faultSignals[0])];
+
+void faultCleanUp(int sig, siginfo_t *info, void *)
+{
+  stopRunNow();
+  for (size_t i = 0; i < sizeof(k_faultSignals) / sizeof(k_faultSignals[0]); i++)
+    if (k_faultSignals[i] == sig) sigaction(sig, &g_faultPrevious[i], nullptr);
+  // A fault of the code happens again when the handler returns; a signal
+  // that was sent (or raised by abort) is sent again, and arrives then.
+  bool synchronous = sig != SIGABRT && info != nullptr && info->si_code > 0;
+  if (!synchronous) raise(sig);
+}
+
+void installFaultCleanUp()
+{
+  struct sigaction sa;
+  memset(&sa, 0, sizeof(sa));
+  sa.sa_sigaction = faultCleanUp;
+  sa.sa_flags = SA_SIGINFO;
+  sigemptyset(&sa.sa_mask);
+  for (int sig : k_stopSignals) sigaddset(&sa.sa_mask, sig);
+  for (size_t i = 0; i < sizeof(k_faultSignals) / sizeof(k_faultSignals[0]); i++)
+    sigaction(k_faultSignals[i], &sa, &g_faultPrevious[i]);
+}
+
 } // namespace
 
 void removeStoreFile(const QCString &name)
@@ -121,6 +150,7 @@ void installStopHandler()
   g_stopQuiet = options().QUIET ? 1 : 0;
   setStopAction(stopLumenta);
   qSetOutOfMemoryCleanup(stopRunNow);
+  installFaultCleanUp();
 }
 
 void stopHandlerStoreNames(const char *entryDBFileName, const char *objDBFileName)

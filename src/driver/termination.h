@@ -17,7 +17,9 @@ void exitLumenta();
 //! (never the group of whoever started the run) and ends with status 1.
 void stopLumenta(int sig);
 //! Installs stopLumenta for those signals, and the same clean-up for a
-//! failed allocation, and endRunAfterOutputFailure for an output
+//! failed allocation and for a fault (SIGSEGV, SIGBUS, SIGFPE, SIGILL,
+//! SIGABRT; the fault then ends the process as before), and
+//! endRunAfterOutputFailure for an output
 //! file that cannot be written. The store names are not known yet; the handler
 //! removes nothing until stopHandlerStoreNames has run.
 void installStopHandler();

@@ -48,6 +48,28 @@ for sig in INT TERM HUP; do
   expect_eq "processes of the run's session after SIG$sig" "" "$alive"
 done
 
+# A fault (here sent, as a crash or an abort would raise it) cleans up as
+# well, and then ends the run as the fault would.
+ulimit -c 0
+for sig in SEGV ABRT; do
+  rm -f out/*.tmp
+  setsid "$LUMENTA" >out.txt 2>err.txt &
+  pid=$!
+  wait_for_stores "$pid" "$pid"
+  started=$SECONDS
+  kill -"$sig" "$pid"
+  set +e
+  wait "$pid"
+  rc=$?
+  set -e
+  [ "$rc" -ne 0 ] || fail "status 0 after SIG$sig"
+  expect_eq "stores left after SIG$sig" "" "$(ls out | grep '\.tmp$' || true)"
+  [ $((SECONDS - started)) -lt 20 ] || fail "the filter was not stopped after SIG$sig"
+  sleep 0.5
+  alive="$(ps -e -o sid=,stat=,args= | awk -v s="$pid" '$1 == s && $2 !~ /^Z/')"
+  expect_eq "processes of the run's session after SIG$sig" "" "$alive"
+done
+
 # A supervisor (a CI step, a make) started with setsid runs the program in
 # its own process group and interrupts the program alone: no signal reaches
 # the supervisor, which sees the program's status.
