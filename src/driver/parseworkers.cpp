@@ -1,9 +1,11 @@
-// The scan of a C-family file depends on earlier files only through a few
-// counters and registries (anonymous scope numbers, formulas, sections,
-// citations, namespace aliases, member groups, cross-reference items), and
-// on the preprocessor's, which the parent builds file by file in input
-// order. So the workers scan with the scanners set to record instead of
-// registering, and the parent adds each file's record in input order.
+// The scan of a C-family, Fortran or Python file depends on earlier files
+// only through a few counters and registries (anonymous scope numbers,
+// Fortran's enumeration names, formulas, sections, citations, namespace
+// aliases, member groups, cross-reference items, the documentation a
+// Fortran submodule leaves for its module), and on the preprocessor's,
+// which the parent builds file by file in input order. So the workers scan
+// with the scanners set to record instead of registering, and the parent
+// adds each file's record in input order.
 #include "driver/parseworkers.h"
 
 #include <errno.h>
@@ -36,6 +38,8 @@
 #include "driver/parsephase.h"
 #include "driver/runstate.h"
 #include "driver/termination.h"
+#include "frontend/fortranscanner.h"
+#include "frontend/pyscanner.h"
 #include "frontend/scanner.h"
 #include "graph/figurename.h"
 #include "model/entry.h"
@@ -177,7 +181,7 @@ struct InputFile
   QCString name;
   ParserInterface *parser = nullptr;
   FileDef *fd = nullptr;
-  bool scannedByWorker = false; // a C-family file
+  bool scannedByWorker = false; // a C-family, Fortran or Python file
   std::string messages;         // of its preprocessing, printed at its turn
   std::unique_ptr<BufStr> text; // preprocessed
 };
@@ -274,6 +278,7 @@ std::string scanForParent(Entry *root, InputFile &f)
   std::string messages;
   g_messages = &messages;
   scanSetAnonymousCounts(k_anonymousBase, k_namespaceBase);
+  fortranSetEnumCount(k_fortranEnumBase);
   setInternalDocsOpen(false);
   Entry *fileRoot = new Entry(*root);
   QStrList filesInSameTu;
@@ -294,6 +299,9 @@ std::string scanForParent(Entry *root, InputFile &f)
   marshalBool(&s, record.drawsFigure);
   marshalInt(&s, anonCount - k_anonymousBase);
   marshalInt(&s, namespaceCount - k_namespaceBase);
+  marshalInt(&s, fortranEnumCount() - k_fortranEnumBase);
+  marshalUInt(&s, static_cast<uint>(record.separateDocModules.size()));
+  for (const std::string &m : record.separateDocModules) marshalText(&s, m);
   marshalUInt(&s, static_cast<uint>(record.formulas.size()));
   for (const ScanRecord::FormulaUse &u : record.formulas)
   {
@@ -324,6 +332,19 @@ std::string scanForParent(Entry *root, InputFile &f)
   for (const auto &si : record.sections) sections.append(si.get());
   marshalSectionInfoList(&s, &sections);
   marshalInt(&s, static_cast<int>(fileRoot->lang));
+  // documentation, read renumbered as the rest
+  marshalUInt(&s, static_cast<uint>(record.separateDocsLeft.size()));
+  for (const ScanRecord::SeparateDocLeft &d : record.separateDocsLeft)
+  {
+    marshalText(&s, d.module);
+    marshalText(&s, d.procedure);
+    marshalQCString(&s, d.doc.brief);
+    marshalQCString(&s, d.doc.briefFile);
+    marshalInt(&s, d.doc.briefLine);
+    marshalQCString(&s, d.doc.doc);
+    marshalQCString(&s, d.doc.docFile);
+    marshalInt(&s, d.doc.docLine);
+  }
   marshalTree(&s, fileRoot);
   delete fileRoot;
   return s.bytes;
@@ -450,7 +471,7 @@ void renumberItemIds(Entry *e, const ScanRenumbering &r)
 // renumbering in force.
 bool readRenumbered(MemoryStorage &s, std::string &messages, std::vector<QCString> &cites,
                     std::vector<std::pair<QCString, QCString>> &aliases, QList<SectionInfo> *&sections,
-                    SrcLangExt &lang)
+                    SrcLangExt &lang, std::vector<ScanRecord::SeparateDocLeft> &docsLeft)
 {
   if (!unmarshalText(s, messages)) return false;
   uint citeCount = unmarshalUInt(&s);
@@ -467,6 +488,19 @@ bool readRenumbered(MemoryStorage &s, std::string &messages, std::vector<QCStrin
   }
   sections = unmarshalSectionInfoList(&s);
   lang = static_cast<SrcLangExt>(unmarshalInt(&s));
+  uint docCount = unmarshalUInt(&s);
+  if (s.failed() || docCount >= MAX_LIST_COUNT) return false;
+  docsLeft.resize(docCount);
+  for (ScanRecord::SeparateDocLeft &d : docsLeft)
+  {
+    if (!unmarshalText(s, d.module) || !unmarshalText(s, d.procedure)) return false;
+    d.doc.brief = unmarshalQCString(&s);
+    d.doc.briefFile = unmarshalQCString(&s);
+    d.doc.briefLine = unmarshalInt(&s);
+    d.doc.doc = unmarshalQCString(&s);
+    d.doc.docFile = unmarshalQCString(&s);
+    d.doc.docLine = unmarshalInt(&s);
+  }
   return !s.failed();
 }
 
@@ -527,15 +561,29 @@ Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const File
   bool drawsFigure = unmarshalBool(&s);
   int anonUsed = unmarshalInt(&s);
   int namespaceUsed = unmarshalInt(&s);
+  int enumsUsed = unmarshalInt(&s);
+  uint moduleCount = unmarshalUInt(&s);
+  if (s.failed() || moduleCount >= MAX_LIST_COUNT) return Replay::Broken;
+  // A module the file reads takes the documentation of its separate
+  // procedures that earlier files left waiting: this process has it.
+  bool docsWaiting = false;
+  std::string module;
+  for (uint i = 0; i < moduleCount; i++)
+  {
+    if (!unmarshalText(s, module)) return Replay::Broken;
+    docsWaiting = docsWaiting || fortranDocsPendingFor(module);
+  }
   uint formulaCount = unmarshalUInt(&s);
-  if (s.failed() || formulaCount >= MAX_LIST_COUNT || anonUsed < 0 || namespaceUsed < 0) return Replay::Broken;
-  if (unreplayable != 0) return Replay::ScanHere;
+  if (s.failed() || formulaCount >= MAX_LIST_COUNT || anonUsed < 0 || namespaceUsed < 0 || enumsUsed < 0)
+    return Replay::Broken;
+  if (unreplayable != 0 || docsWaiting) return Replay::ScanHere;
   // The warning about an \endinternal without \internal depends on the
   // state earlier files left.
   if (internalRead && internalDocsOpen()) return Replay::ScanHere;
 
   int anonStart = 0, namespaceNumber = 0;
   scanAnonymousCounts(anonStart, namespaceNumber);
+  int enumStart = fortranEnumCount();
   std::vector<int> ids;
   for (uint i = 0; i < formulaCount && !s.failed(); i++)
   {
@@ -550,6 +598,8 @@ Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const File
   r.anonUsed = anonUsed;
   r.namespaceNumber = namespaceNumber;
   r.namespaceUsed = namespaceUsed > 0;
+  r.enumStart = enumStart;
+  r.enumUsed = enumsUsed;
   r.formulaIds = ids.data();
   r.formulaCount = ids.size();
 
@@ -575,7 +625,8 @@ Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const File
   std::vector<std::pair<QCString, QCString>> aliases;
   QList<SectionInfo> *sections = nullptr;
   SrcLangExt lang = SrcLangExt_Unknown;
-  bool read = xrefCount < MAX_LIST_COUNT && readRenumbered(s, messages, cites, aliases, sections, lang);
+  std::vector<ScanRecord::SeparateDocLeft> docsLeft;
+  bool read = xrefCount < MAX_LIST_COUNT && readRenumbered(s, messages, cites, aliases, sections, lang, docsLeft);
   s.setTextRewrite(nullptr, nullptr);
   std::unique_ptr<QList<SectionInfo>> ownedSections(sections);
   if (!read || !printMessages(messages, &r)) return Replay::Broken;
@@ -593,6 +644,8 @@ Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const File
   if (drawsFigure) noteDocumentationFigure();
   if (internalSet) setInternalDocsOpen(internalAtEnd);
   scanSetAnonymousCounts(anonStart + anonUsed, namespaceNumber + namespaceUsed);
+  fortranSetEnumCount(enumStart + enumsUsed);
+  for (const ScanRecord::SeparateDocLeft &d : docsLeft) fortranAddPendingDoc(d.module, d.procedure, d.doc);
   if (!addTree(s, rootNav, f.fd, r) || !s.atEnd()) return Replay::Broken;
   return Replay::Done;
 }
@@ -633,7 +686,9 @@ void collectFiles()
     f.name = s;
     f.parser = getParserForFile(f.name);
     f.fd = inputFileDef(f.name);
-    f.scannedByWorker = dynamic_cast<CLanguageScanner *>(f.parser) != nullptr;
+    f.scannedByWorker = dynamic_cast<CLanguageScanner *>(f.parser) != nullptr ||
+                        dynamic_cast<FortranLanguageScanner *>(f.parser) != nullptr ||
+                        dynamic_cast<PythonLanguageScanner *>(f.parser) != nullptr;
     if (f.scannedByWorker) g_workFiles.push_back(g_files.size());
     g_files.push_back(std::move(f));
   }
@@ -683,6 +738,8 @@ std::string renumbered(const ScanRenumbering &r, long long v)
 {
   if (v >= k_anonymousBase && v < static_cast<long long>(k_anonymousBase) + r.anonUsed)
     return std::to_string(r.anonStart + (v - k_anonymousBase));
+  if (v >= k_fortranEnumBase && v < static_cast<long long>(k_fortranEnumBase) + r.enumUsed)
+    return std::to_string(r.enumStart + (v - k_fortranEnumBase));
   if (v == k_namespaceBase && r.namespaceUsed) return std::to_string(r.namespaceNumber);
   long long to = mapped(v, k_formulaBase, r.formulaIds, r.formulaCount);
   if (to < 0) to = mapped(v, k_xrefBase, r.xrefIds, r.xrefCount);
