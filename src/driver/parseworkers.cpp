@@ -1,4 +1,4 @@
-// The scan of a C-family, Fortran or Python file depends on earlier files
+// The scan of a C-family, Fortran, Python or Tcl file depends on earlier files
 // only through a few counters and registries (anonymous scope numbers,
 // Fortran's enumeration names, formulas, sections, citations, namespace
 // aliases, member groups, cross-reference items, the documentation a
@@ -41,6 +41,7 @@
 #include "frontend/fortranscanner.h"
 #include "frontend/pyscanner.h"
 #include "frontend/scanner.h"
+#include "frontend/tclscanner.h"
 #include "graph/figurename.h"
 #include "model/entry.h"
 #include "model/filestorage.h"
@@ -181,7 +182,7 @@ struct InputFile
   QCString name;
   ParserInterface *parser = nullptr;
   FileDef *fd = nullptr;
-  bool scannedByWorker = false; // a C-family, Fortran or Python file
+  bool scannedByWorker = false; // a C-family, Fortran, Python or Tcl file
   std::string messages;         // of its preprocessing, printed at its turn
   std::unique_ptr<BufStr> text; // preprocessed
 };
@@ -688,7 +689,8 @@ void collectFiles()
     f.fd = inputFileDef(f.name);
     f.scannedByWorker = dynamic_cast<CLanguageScanner *>(f.parser) != nullptr ||
                         dynamic_cast<FortranLanguageScanner *>(f.parser) != nullptr ||
-                        dynamic_cast<PythonLanguageScanner *>(f.parser) != nullptr;
+                        dynamic_cast<PythonLanguageScanner *>(f.parser) != nullptr ||
+                        dynamic_cast<TclLanguageScanner *>(f.parser) != nullptr;
     if (f.scannedByWorker) g_workFiles.push_back(g_files.size());
     g_files.push_back(std::move(f));
   }
