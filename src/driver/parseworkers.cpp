@@ -49,6 +49,7 @@
 #include "model/marshal.h"
 #include "model/parserintf.h"
 #include "model/section.h"
+#include "util/util.h"
 #include "qfileinfo.h"
 
 namespace
@@ -183,11 +184,22 @@ struct InputFile
   ParserInterface *parser = nullptr;
   FileDef *fd = nullptr;
   bool scannedByWorker = false; // a C-family, Fortran, Python or Tcl file
+  // Read by the worker that scans it: reading a file that is neither
+  // preprocessed nor filtered depends on no file before it.
+  bool readByWorker = false;
   std::string messages;         // of its preprocessing, printed at its turn
   std::unique_ptr<BufStr> text; // preprocessed
 };
 
 std::vector<InputFile> g_files;
+
+// Reads or preprocesses file `f` into its text.
+void readText(InputFile &f)
+{
+  QFileInfo fi(QString::fromUtf8(f.name.data()));
+  f.text.reset(new BufStr((int)fi.size() + 4096));
+  readFileText(f.parser, f.name, *f.text);
+}
 std::vector<size_t> g_workFiles; // the files the workers take, in input order
 
 // What the parent and the workers tell each other of one file the workers
@@ -278,6 +290,7 @@ std::string scanForParent(Entry *root, InputFile &f)
   setScanRecord(&record);
   std::string messages;
   g_messages = &messages;
+  if (f.readByWorker) readText(f);
   scanSetAnonymousCounts(k_anonymousBase, k_namespaceBase);
   fortranSetEnumCount(k_fortranEnumBase);
   setInternalDocsOpen(false);
@@ -372,9 +385,12 @@ void leaveWorker(int, void *) { _exit(1); }
       waitWhile(slot, FileSlot::Waiting, 50);
     }
     InputFile &f = g_files[g_workFiles[k]];
-    f.text.reset(new BufStr(static_cast<int>(slot.textLength) + 4096));
-    if (!readAt(g_textFile, f.text->data(), slot.textLength, slot.textOffset)) _exit(2);
-    f.text->skip(static_cast<uint>(slot.textLength));
+    if (!f.readByWorker)
+    {
+      f.text.reset(new BufStr(static_cast<int>(slot.textLength) + 4096));
+      if (!readAt(g_textFile, f.text->data(), slot.textLength, slot.textOffset)) _exit(2);
+      f.text->skip(static_cast<uint>(slot.textLength));
+    }
     std::string record = scanForParent(root, f);
     f.text.reset();
     if (!writeAt(log, record.data(), record.size(), logged)) _exit(2);
@@ -691,6 +707,8 @@ void collectFiles()
                         dynamic_cast<FortranLanguageScanner *>(f.parser) != nullptr ||
                         dynamic_cast<PythonLanguageScanner *>(f.parser) != nullptr ||
                         dynamic_cast<TclLanguageScanner *>(f.parser) != nullptr;
+    f.readByWorker =
+        f.scannedByWorker && !fileIsPreprocessed(f.parser, f.name) && getFileFilter(f.name, FALSE).isEmpty();
     if (f.scannedByWorker) g_workFiles.push_back(g_files.size());
     g_files.push_back(std::move(f));
   }
@@ -702,9 +720,7 @@ void readWorkFile(InputFile &f)
   g_messages = &f.messages;
   setMessageCaptureHook(captureMessage);
   f.parser->startTranslationUnit(f.name);
-  QFileInfo fi(QString::fromUtf8(f.name.data()));
-  f.text.reset(new BufStr((int)fi.size() + 4096));
-  readFileText(f.parser, f.name, *f.text);
+  readText(f);
   setMessageCaptureHook(nullptr);
   g_messages = nullptr;
 }
@@ -803,7 +819,11 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
   {
     g_next = new (shared) std::atomic<size_t>(0);
     g_slots = reinterpret_cast<FileSlot *>(static_cast<char *>(shared) + slotsAt);
-    for (size_t k = 0; k < g_workFiles.size(); k++) new (&g_slots[k]) FileSlot{};
+    for (size_t k = 0; k < g_workFiles.size(); k++)
+    {
+      new (&g_slots[k]) FileSlot{};
+      if (g_files[g_workFiles[k]].readByWorker) g_slots[k].state.store(FileSlot::TextReady);
+    }
     g_textFile = fileno(textFile);
     // Nothing buffered may be written twice, by the parent and a worker.
     flushMessages();
@@ -866,6 +886,7 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
       if (done == Replay::ScanHere)
       {
         scannedHere++;
+        if (!f.text) readText(f); // what the worker's reading said is not printed
         scanFileText(f.parser, root, f.name, *f.text, FALSE, filesInSameTu);
         root->createNavigationIndex(rootNav, g_storage, f.fd);
       }
@@ -884,8 +905,11 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
       if (fileIsPreprocessed(f.parser, f.name)) addFiles(true);
       continue;
     }
-    readWorkFile(f);
-    if (inWorkers)
+    if (inWorkers && f.readByWorker)
+      f.parser->startTranslationUnit(f.name);
+    else
+      readWorkFile(f);
+    if (inWorkers && !f.readByWorker)
     {
       FileSlot &slot = g_slots[workIndex];
       slot.textOffset = textEnd;
