@@ -18,7 +18,7 @@ struct ScanRecord
 {
   // Why the parent must scan the file itself: bits of the changes kept
   // nowhere else (their numbers or lookups depend on earlier files).
-  enum Unreplayable : unsigned { MemberGroups = 1, SectionsWithoutDict = 2, HoldsMark = 4 };
+  enum Unreplayable : unsigned { MemberGroups = 1, SectionsWithoutDict = 2, HoldsMark = 4, PrintsReports = 8 };
   unsigned unreplayable = 0;
 
   struct FormulaUse
@@ -52,6 +52,27 @@ struct ScanRecord
   bool internalStateSet = false;
   bool internalStateAtEnd = false;
 
+  //! Fortran: the documentation of separate module procedure bodies read
+  //! before the module that declares them, which that module's interfaces
+  //! take when it is read, maybe from a later file.
+  struct SeparateProcedureDoc
+  {
+    QCString brief, briefFile, doc, docFile;
+    int briefLine = -1, docLine = -1;
+  };
+  //! The modules (by lower-case name) whose waiting documentation the file
+  //! looked for; what an earlier file left for one of them is not in the
+  //! worker that scans the file.
+  std::vector<std::string> separateDocModules;
+  //! What the file leaves waiting for later files: module, procedure (both
+  //! by lower-case name), documentation.
+  struct SeparateDocLeft
+  {
+    std::string module, procedure;
+    SeparateProcedureDoc doc;
+  };
+  std::vector<SeparateDocLeft> separateDocsLeft;
+
   ScanRecord();
   ~ScanRecord();
   ScanRecord(const ScanRecord &) = delete;
@@ -67,6 +88,8 @@ const char k_provisionalMark = '\xff';
 //! The bases: far above any number one run reaches, of one width, and far
 //! enough apart that the number alone tells its kind.
 const int k_anonymousBase = 1000000000;
+//! Fortran's made-up enumeration names have a count of their own.
+const int k_fortranEnumBase = 1100000000;
 const int k_formulaBase = 1200000000;
 const int k_xrefBase = 1500000000;
 //! An item's anchor carries its number padded to six digits.

@@ -1,9 +1,11 @@
-// The scan of a C-family file depends on earlier files only through a few
-// counters and registries (anonymous scope numbers, formulas, sections,
-// citations, namespace aliases, member groups, cross-reference items), and
-// on the preprocessor's, which the parent builds file by file in input
-// order. So the workers scan with the scanners set to record instead of
-// registering, and the parent adds each file's record in input order.
+// The scan of a C-family, Fortran, Python or Tcl file depends on earlier files
+// only through a few counters and registries (anonymous scope numbers,
+// Fortran's enumeration names, formulas, sections, citations, namespace
+// aliases, member groups, cross-reference items, the documentation a
+// Fortran submodule leaves for its module), and on the preprocessor's,
+// which the parent builds file by file in input order. So the workers scan
+// with the scanners set to record instead of registering, and the parent
+// adds each file's record in input order.
 #include "driver/parseworkers.h"
 
 #include <errno.h>
@@ -36,7 +38,10 @@
 #include "driver/parsephase.h"
 #include "driver/runstate.h"
 #include "driver/termination.h"
+#include "frontend/fortranscanner.h"
+#include "frontend/pyscanner.h"
 #include "frontend/scanner.h"
+#include "frontend/tclscanner.h"
 #include "graph/figurename.h"
 #include "model/entry.h"
 #include "model/filestorage.h"
@@ -44,6 +49,7 @@
 #include "model/marshal.h"
 #include "model/parserintf.h"
 #include "model/section.h"
+#include "util/util.h"
 #include "qfileinfo.h"
 
 namespace
@@ -177,12 +183,23 @@ struct InputFile
   QCString name;
   ParserInterface *parser = nullptr;
   FileDef *fd = nullptr;
-  bool scannedByWorker = false; // a C-family file
+  bool scannedByWorker = false; // a C-family, Fortran, Python or Tcl file
+  // Read by the worker that scans it: reading a file that is neither
+  // preprocessed nor filtered depends on no file before it.
+  bool readByWorker = false;
   std::string messages;         // of its preprocessing, printed at its turn
   std::unique_ptr<BufStr> text; // preprocessed
 };
 
 std::vector<InputFile> g_files;
+
+// Reads or preprocesses file `f` into its text.
+void readText(InputFile &f)
+{
+  QFileInfo fi(QString::fromUtf8(f.name.data()));
+  f.text.reset(new BufStr((int)fi.size() + 4096));
+  readFileText(f.parser, f.name, *f.text);
+}
 std::vector<size_t> g_workFiles; // the files the workers take, in input order
 
 // What the parent and the workers tell each other of one file the workers
@@ -273,7 +290,9 @@ std::string scanForParent(Entry *root, InputFile &f)
   setScanRecord(&record);
   std::string messages;
   g_messages = &messages;
+  if (f.readByWorker) readText(f);
   scanSetAnonymousCounts(k_anonymousBase, k_namespaceBase);
+  fortranSetEnumCount(k_fortranEnumBase);
   setInternalDocsOpen(false);
   Entry *fileRoot = new Entry(*root);
   QStrList filesInSameTu;
@@ -294,6 +313,9 @@ std::string scanForParent(Entry *root, InputFile &f)
   marshalBool(&s, record.drawsFigure);
   marshalInt(&s, anonCount - k_anonymousBase);
   marshalInt(&s, namespaceCount - k_namespaceBase);
+  marshalInt(&s, fortranEnumCount() - k_fortranEnumBase);
+  marshalUInt(&s, static_cast<uint>(record.separateDocModules.size()));
+  for (const std::string &m : record.separateDocModules) marshalText(&s, m);
   marshalUInt(&s, static_cast<uint>(record.formulas.size()));
   for (const ScanRecord::FormulaUse &u : record.formulas)
   {
@@ -324,6 +346,19 @@ std::string scanForParent(Entry *root, InputFile &f)
   for (const auto &si : record.sections) sections.append(si.get());
   marshalSectionInfoList(&s, &sections);
   marshalInt(&s, static_cast<int>(fileRoot->lang));
+  // documentation, read renumbered as the rest
+  marshalUInt(&s, static_cast<uint>(record.separateDocsLeft.size()));
+  for (const ScanRecord::SeparateDocLeft &d : record.separateDocsLeft)
+  {
+    marshalText(&s, d.module);
+    marshalText(&s, d.procedure);
+    marshalQCString(&s, d.doc.brief);
+    marshalQCString(&s, d.doc.briefFile);
+    marshalInt(&s, d.doc.briefLine);
+    marshalQCString(&s, d.doc.doc);
+    marshalQCString(&s, d.doc.docFile);
+    marshalInt(&s, d.doc.docLine);
+  }
   marshalTree(&s, fileRoot);
   delete fileRoot;
   return s.bytes;
@@ -350,9 +385,12 @@ void leaveWorker(int, void *) { _exit(1); }
       waitWhile(slot, FileSlot::Waiting, 50);
     }
     InputFile &f = g_files[g_workFiles[k]];
-    f.text.reset(new BufStr(static_cast<int>(slot.textLength) + 4096));
-    if (!readAt(g_textFile, f.text->data(), slot.textLength, slot.textOffset)) _exit(2);
-    f.text->skip(static_cast<uint>(slot.textLength));
+    if (!f.readByWorker)
+    {
+      f.text.reset(new BufStr(static_cast<int>(slot.textLength) + 4096));
+      if (!readAt(g_textFile, f.text->data(), slot.textLength, slot.textOffset)) _exit(2);
+      f.text->skip(static_cast<uint>(slot.textLength));
+    }
     std::string record = scanForParent(root, f);
     f.text.reset();
     if (!writeAt(log, record.data(), record.size(), logged)) _exit(2);
@@ -450,7 +488,7 @@ void renumberItemIds(Entry *e, const ScanRenumbering &r)
 // renumbering in force.
 bool readRenumbered(MemoryStorage &s, std::string &messages, std::vector<QCString> &cites,
                     std::vector<std::pair<QCString, QCString>> &aliases, QList<SectionInfo> *&sections,
-                    SrcLangExt &lang)
+                    SrcLangExt &lang, std::vector<ScanRecord::SeparateDocLeft> &docsLeft)
 {
   if (!unmarshalText(s, messages)) return false;
   uint citeCount = unmarshalUInt(&s);
@@ -467,6 +505,19 @@ bool readRenumbered(MemoryStorage &s, std::string &messages, std::vector<QCStrin
   }
   sections = unmarshalSectionInfoList(&s);
   lang = static_cast<SrcLangExt>(unmarshalInt(&s));
+  uint docCount = unmarshalUInt(&s);
+  if (s.failed() || docCount >= MAX_LIST_COUNT) return false;
+  docsLeft.resize(docCount);
+  for (ScanRecord::SeparateDocLeft &d : docsLeft)
+  {
+    if (!unmarshalText(s, d.module) || !unmarshalText(s, d.procedure)) return false;
+    d.doc.brief = unmarshalQCString(&s);
+    d.doc.briefFile = unmarshalQCString(&s);
+    d.doc.briefLine = unmarshalInt(&s);
+    d.doc.doc = unmarshalQCString(&s);
+    d.doc.docFile = unmarshalQCString(&s);
+    d.doc.docLine = unmarshalInt(&s);
+  }
   return !s.failed();
 }
 
@@ -527,15 +578,29 @@ Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const File
   bool drawsFigure = unmarshalBool(&s);
   int anonUsed = unmarshalInt(&s);
   int namespaceUsed = unmarshalInt(&s);
+  int enumsUsed = unmarshalInt(&s);
+  uint moduleCount = unmarshalUInt(&s);
+  if (s.failed() || moduleCount >= MAX_LIST_COUNT) return Replay::Broken;
+  // A module the file reads takes the documentation of its separate
+  // procedures that earlier files left waiting: this process has it.
+  bool docsWaiting = false;
+  std::string module;
+  for (uint i = 0; i < moduleCount; i++)
+  {
+    if (!unmarshalText(s, module)) return Replay::Broken;
+    docsWaiting = docsWaiting || fortranDocsPendingFor(module);
+  }
   uint formulaCount = unmarshalUInt(&s);
-  if (s.failed() || formulaCount >= MAX_LIST_COUNT || anonUsed < 0 || namespaceUsed < 0) return Replay::Broken;
-  if (unreplayable != 0) return Replay::ScanHere;
+  if (s.failed() || formulaCount >= MAX_LIST_COUNT || anonUsed < 0 || namespaceUsed < 0 || enumsUsed < 0)
+    return Replay::Broken;
+  if (unreplayable != 0 || docsWaiting) return Replay::ScanHere;
   // The warning about an \endinternal without \internal depends on the
   // state earlier files left.
   if (internalRead && internalDocsOpen()) return Replay::ScanHere;
 
   int anonStart = 0, namespaceNumber = 0;
   scanAnonymousCounts(anonStart, namespaceNumber);
+  int enumStart = fortranEnumCount();
   std::vector<int> ids;
   for (uint i = 0; i < formulaCount && !s.failed(); i++)
   {
@@ -550,6 +615,8 @@ Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const File
   r.anonUsed = anonUsed;
   r.namespaceNumber = namespaceNumber;
   r.namespaceUsed = namespaceUsed > 0;
+  r.enumStart = enumStart;
+  r.enumUsed = enumsUsed;
   r.formulaIds = ids.data();
   r.formulaCount = ids.size();
 
@@ -575,7 +642,8 @@ Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const File
   std::vector<std::pair<QCString, QCString>> aliases;
   QList<SectionInfo> *sections = nullptr;
   SrcLangExt lang = SrcLangExt_Unknown;
-  bool read = xrefCount < MAX_LIST_COUNT && readRenumbered(s, messages, cites, aliases, sections, lang);
+  std::vector<ScanRecord::SeparateDocLeft> docsLeft;
+  bool read = xrefCount < MAX_LIST_COUNT && readRenumbered(s, messages, cites, aliases, sections, lang, docsLeft);
   s.setTextRewrite(nullptr, nullptr);
   std::unique_ptr<QList<SectionInfo>> ownedSections(sections);
   if (!read || !printMessages(messages, &r)) return Replay::Broken;
@@ -593,6 +661,8 @@ Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const File
   if (drawsFigure) noteDocumentationFigure();
   if (internalSet) setInternalDocsOpen(internalAtEnd);
   scanSetAnonymousCounts(anonStart + anonUsed, namespaceNumber + namespaceUsed);
+  fortranSetEnumCount(enumStart + enumsUsed);
+  for (const ScanRecord::SeparateDocLeft &d : docsLeft) fortranAddPendingDoc(d.module, d.procedure, d.doc);
   if (!addTree(s, rootNav, f.fd, r) || !s.atEnd()) return Replay::Broken;
   return Replay::Done;
 }
@@ -633,7 +703,12 @@ void collectFiles()
     f.name = s;
     f.parser = getParserForFile(f.name);
     f.fd = inputFileDef(f.name);
-    f.scannedByWorker = dynamic_cast<CLanguageScanner *>(f.parser) != nullptr;
+    f.scannedByWorker = dynamic_cast<CLanguageScanner *>(f.parser) != nullptr ||
+                        dynamic_cast<FortranLanguageScanner *>(f.parser) != nullptr ||
+                        dynamic_cast<PythonLanguageScanner *>(f.parser) != nullptr ||
+                        dynamic_cast<TclLanguageScanner *>(f.parser) != nullptr;
+    f.readByWorker =
+        f.scannedByWorker && !fileIsPreprocessed(f.parser, f.name) && getFileFilter(f.name, FALSE).isEmpty();
     if (f.scannedByWorker) g_workFiles.push_back(g_files.size());
     g_files.push_back(std::move(f));
   }
@@ -645,9 +720,7 @@ void readWorkFile(InputFile &f)
   g_messages = &f.messages;
   setMessageCaptureHook(captureMessage);
   f.parser->startTranslationUnit(f.name);
-  QFileInfo fi(QString::fromUtf8(f.name.data()));
-  f.text.reset(new BufStr((int)fi.size() + 4096));
-  readFileText(f.parser, f.name, *f.text);
+  readText(f);
   setMessageCaptureHook(nullptr);
   g_messages = nullptr;
 }
@@ -683,6 +756,8 @@ std::string renumbered(const ScanRenumbering &r, long long v)
 {
   if (v >= k_anonymousBase && v < static_cast<long long>(k_anonymousBase) + r.anonUsed)
     return std::to_string(r.anonStart + (v - k_anonymousBase));
+  if (v >= k_fortranEnumBase && v < static_cast<long long>(k_fortranEnumBase) + r.enumUsed)
+    return std::to_string(r.enumStart + (v - k_fortranEnumBase));
   if (v == k_namespaceBase && r.namespaceUsed) return std::to_string(r.namespaceNumber);
   long long to = mapped(v, k_formulaBase, r.formulaIds, r.formulaCount);
   if (to < 0) to = mapped(v, k_xrefBase, r.xrefIds, r.xrefCount);
@@ -744,7 +819,11 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
   {
     g_next = new (shared) std::atomic<size_t>(0);
     g_slots = reinterpret_cast<FileSlot *>(static_cast<char *>(shared) + slotsAt);
-    for (size_t k = 0; k < g_workFiles.size(); k++) new (&g_slots[k]) FileSlot{};
+    for (size_t k = 0; k < g_workFiles.size(); k++)
+    {
+      new (&g_slots[k]) FileSlot{};
+      if (g_files[g_workFiles[k]].readByWorker) g_slots[k].state.store(FileSlot::TextReady);
+    }
     g_textFile = fileno(textFile);
     // Nothing buffered may be written twice, by the parent and a worker.
     flushMessages();
@@ -807,6 +886,7 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
       if (done == Replay::ScanHere)
       {
         scannedHere++;
+        if (!f.text) readText(f); // what the worker's reading said is not printed
         scanFileText(f.parser, root, f.name, *f.text, FALSE, filesInSameTu);
         root->createNavigationIndex(rootNav, g_storage, f.fd);
       }
@@ -825,8 +905,11 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
       if (fileIsPreprocessed(f.parser, f.name)) addFiles(true);
       continue;
     }
-    readWorkFile(f);
-    if (inWorkers)
+    if (inWorkers && f.readByWorker)
+      f.parser->startTranslationUnit(f.name);
+    else
+      readWorkFile(f);
+    if (inWorkers && !f.readByWorker)
     {
       FileSlot &slot = g_slots[workIndex];
       slot.textOffset = textEnd;

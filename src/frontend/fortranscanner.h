@@ -2,6 +2,9 @@
 #ifndef FRONTEND_FORTRANSCANNER_H
 #define FRONTEND_FORTRANSCANNER_H
 
+#include <string>
+
+#include "comment/scanrecord.h"
 #include "model/parserintf.h"
 
 class FortranLanguageScanner : public ParserInterface
@@ -20,6 +23,18 @@ public:
   void resetCodeParserState() override;
   void parsePrototype(const char *text) override;
 };
+
+//! The number the next made-up enumeration name takes: run-long, so that a
+//! worker process numbers from k_fortranEnumBase and the parent renumbers.
+int fortranEnumCount();
+void fortranSetEnumCount(int count);
+
+//! Whether documentation of separate module procedures read so far waits
+//! for module `module` (lower case), which its interfaces take when it is
+//! read; and adding such documentation, as a worker recorded it.
+bool fortranDocsPendingFor(const std::string &module);
+void fortranAddPendingDoc(const std::string &module, const std::string &procedure,
+                          const ScanRecord::SeparateProcedureDoc &doc);
 
 //! Whether `contents` is in fixed source form.
 bool fortranRecognizeFixedForm(const char *contents);

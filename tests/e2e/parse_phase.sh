@@ -374,6 +374,162 @@ printf '%s\n' 'INPUT = src' 'OUTPUT_DIRECTORY = out' 'GENERATE_LATEX = NO' 'HTML
   'INCLUDE_PATH = inc' 'SEARCH_INCLUDES = YES' 'FILE_PATTERNS = *.h *.F90' > ordered/Vezuzida
 same_input_runs ordered
 
+# Fortran and Python files are scanned by the workers too. Their records:
+# made-up enumeration names numbered on from the module before, formulas,
+# to-do items and sections shared with earlier files, and the documentation
+# a submodule read before its module leaves for the module's interfaces
+# (that module is scanned by the parent, which holds it). Each file starts
+# from no state of the one before: a file cut short in a submodule
+# statement makes no submodule of the next file's module (whose documented
+# function would document the interface of a third file's module), and a
+# module docstring keeps the indentation of its lines whatever the last
+# line of the file before was indented by.
+rm -rf fpy && mkdir -p fpy/src/pkg
+cat > fpy/src/a_impl.f90 <<'EOF2'
+!> The bodies of the geometry module.
+submodule (geometry) geometry_impl
+contains
+  !> The area of a square, \f$s^2\f$.
+  !! \todo other shapes
+  module function area(s) result(a)
+    real, intent(in) :: s
+    real :: a
+    a = s * s
+  end function area
+end submodule geometry_impl
+EOF2
+cat > fpy/src/geometry.f90 <<'EOF2'
+!> Plane geometry.
+!! \section geometry_units Units
+!! Lengths are in metres; see \f$s^2\f$ and \f$\pi r^2\f$.
+module geometry
+  implicit none
+  enum, bind(c)
+    enumerator :: flat = 1, round
+  end enum
+  interface
+    module function area(s) result(a)
+      real, intent(in) :: s
+      real :: a
+    end function area
+    !> The perimeter of a square.
+    module function perimeter(s) result(p)
+      real, intent(in) :: s
+      real :: p
+    end function perimeter
+  end interface
+end module geometry
+EOF2
+cat > fpy/src/shapes.f90 <<'EOF2'
+!> Shapes, \f$\pi r^2\f$ again.
+!! \todo triangles
+module shapes
+  implicit none
+  enum, bind(c)
+    enumerator :: small = 1, large
+  end enum
+  interface
+    !> The volume of a cube.
+    module function volume(s) result(v)
+      real, intent(in) :: s
+      real :: v
+    end function volume
+  end interface
+end module shapes
+EOF2
+cat > fpy/src/shapes_impl.f90 <<'EOF2'
+submodule (shapes) shapes_impl
+contains
+  module function volume(s) result(v)
+    real, intent(in) :: s
+    real :: v
+    v = s * s * s
+  end function volume
+end submodule shapes_impl
+EOF2
+printf '%s\n' '!> Cut short.' 'submodule (later)' > fpy/src/broken.f90
+cat > fpy/src/helper.f90 <<'EOF2'
+!> A helper, no submodule.
+module helper
+contains
+  !> The helper's own area.
+  function area(s) result(a)
+    real, intent(in) :: s
+    real :: a
+    a = s
+  end function area
+end module helper
+EOF2
+cat > fpy/src/later.f90 <<'EOF2'
+!> Read after the helper.
+module later
+  interface
+    module function area(s) result(a)
+      real, intent(in) :: s
+      real :: a
+    end function area
+  end interface
+end module later
+EOF2
+cat > fpy/src/pkg/__init__.py <<'EOF2'
+"""!The package.
+
+\section pkg_intro Introduction
+Packs \f$\pi r^2\f$. \todo unpacking
+"""
+EOF2
+cat > fpy/src/pkg/core.py <<'EOF2'
+"""!The core, \f$e^x\f$."""
+class Packer:
+    """!Packs boxes. \todo crates"""
+    def pack(self, box):
+        """Packs one box."""
+        if box:
+            return box
+EOF2
+cat > fpy/src/pkg/usage.py <<'EOF2'
+"""How to use the package.
+
+Example:
+
+        packer = Packer()
+"""
+def use():
+    """!Uses it, \f$e^x\f$."""
+EOF2
+printf '%s\n' 'INPUT = src/a_impl.f90 src/geometry.f90 src/shapes.f90 src/shapes_impl.f90 src/broken.f90' \
+  'INPUT += src/helper.f90 src/later.f90 src/pkg' 'OUTPUT_DIRECTORY = out' 'GENERATE_LATEX = NO' 'HTML_TIMESTAMP = NO' \
+  'GENERATE_XML = YES' 'EXTRACT_ALL = YES' 'SOURCE_BROWSER = YES' 'SEARCHENGINE = YES' 'GENERATE_TREEVIEW = YES' \
+  > fpy/Vezuzida
+same_input_runs fpy
+(cd fpy-4 && rm -rf out && LUMENTA_JOBS=4 "$LUMENTA" -d workers Vezuzida > ../workers.txt 2>&1) || true
+expect_eq "Fortran and Python files the parent scanned" "parse: 9 of 10 files scanned by the workers, 1 here" \
+  "$(grep -o '^parse: .* here' workers.txt)"
+for jobs in 1 4; do
+  xml="fpy-$jobs/out/xml"
+  grep -q 'The area of a square' "$xml/interfacegeometry_1_1area.xml" ||
+    fail "an interface lacks its body's documentation with $jobs"
+  grep -q 'own area' "$xml/interfacelater_1_1area.xml" && fail "a module was taken for a submodule with $jobs"
+  expect_eq "enumerations with $jobs" "@0 @1" "$(grep -o '<name>@[0-9]*</name>' "$xml/index.xml" | sed 's/<[^>]*>//g' | sort -u | xargs)"
+  grep -q '^        packer = Packer()' "$xml/namespacepkg_1_1usage.xml" ||
+    fail "module docstring indentation with $jobs: $(grep -F 'packer = ' "$xml/namespacepkg_1_1usage.xml")"
+done
+grep -q 'pkg_intro' fpy-1/out/xml/namespacepkg.xml || fail "no Python section"
+expect_eq "to-do items" 4 "$(grep -c '<varlistentry>' fpy-1/out/xml/todo.xml)"
+
+# Tcl files are scanned by the workers, but for one whose parser prints a
+# report on the standard output: the parent scans that one, in its turn.
+rm -rf tclreport && mkdir -p tclreport/src
+printf '%s\n' '## Fills a box.' 'proc fill {box} { return $box }' 'set x [fill {a}' > tclreport/src/a.tcl
+printf '%s\n' '## Opens a crate.' 'proc open_crate {c} {}' > tclreport/src/b.tcl
+printf '%s\n' 'INPUT = src' 'OUTPUT_DIRECTORY = out' 'GENERATE_LATEX = NO' 'HTML_TIMESTAMP = NO' 'EXTRACT_ALL = YES' \
+  > tclreport/Vezuzida
+same_input_runs tclreport
+grep -q 'a.tcl() at line 4: level=1 expected=\[$' tclreport-4/out.txt || fail "no Tcl report: $(cat tclreport-4/out.txt)"
+(cd tclreport-4 && rm -rf out && LUMENTA_JOBS=4 "$LUMENTA" -d workers Vezuzida > ../workers.txt 2>&1) || true
+expect_eq "Tcl files the parent scanned" "parse: 1 of 2 files scanned by the workers, 1 here" \
+  "$(grep -o '^parse: .* here' workers.txt)"
+
 # same_for_any_workers NAME: documents ./NAME with one process and with 4
 # and 15 workers, each from a copy named run (paths are in the messages),
 # keeps the runs as NAME-1, NAME-4 and NAME-15 and compares the whole output

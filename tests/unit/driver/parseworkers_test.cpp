@@ -1,5 +1,5 @@
 // The renumbering of what a worker numbered provisionally (anonymous scopes,
-// formulas, cross-reference items): only the numbers it handed out, each
+// Fortran enumerations, formulas, cross-reference items): only the numbers it handed out, each
 // after the mark, change in their places to the ones one process gives;
 // the user's text of the same shape stays.
 #include <gtest/gtest.h>
@@ -34,6 +34,8 @@ TEST(RenumberScanTextTest, OnlyTheWorkersNumbersChange)
   ScanRenumbering r;
   r.anonStart = 12;
   r.anonUsed = 2;
+  r.enumStart = 30;
+  r.enumUsed = 1;
   r.namespaceNumber = 5;
   r.namespaceUsed = true;
   r.formulaIds = ids;
@@ -49,6 +51,8 @@ TEST(RenumberScanTextTest, OnlyTheWorkersNumbersChange)
       {"outer::@~1000000001::x", "outer::@13::x"},
       {"@~1000000002", "unchanged"}, // not handed out by this file
       {"@~2000000000::y and @~1000000000", "@5::y and @12"},
+      {"geometry::@~1100000000 and @~1000000001", "geometry::@30 and @13"}, // each count its own
+      {"@~1100000001", "unchanged"},
       {"\\form#~1200000001@_fakenl", "\\form#3@_fakenl"},
       {"\\form#~1200000002", "unchanged"},
       {"@~100000000 ~1", "unchanged"}, // too few digits
