@@ -446,3 +446,22 @@ sed -n '/<name>getparams<\/name>/,/<\/memberdef>/p' out/xml/classm_1_1Reader.xml
 sed -n '/<name>getcompname<\/name>/,/<\/memberdef>/p' out/xml/classm_1_1Reader.xml | grep_q 'getversion' \
   && fail "the commented-out code documents getcompname"
 cd ..
+
+# The package and the namespace of one name are two scopes: each page,
+# list, tree and XML compound holds only its own language's members.
+h=mixed/out/html
+x=mixed/out/xml
+ids=$(grep -o 'refid="[^"]*" kind="namespace"><name>pkg<' $x/index.xml | sed 's/refid="\([^"]*\)".*/\1/' | tr '\n' ' ')
+expect_eq "compounds named pkg" "namespacepkg namespacepkg-cpp " "$ids"
+grep -q '<innernamespace refid="namespacepkg_1_1mod"' $x/namespacepkg.xml || fail "the package lost its module mod"
+grep -q '<innerclass' $x/namespacepkg.xml && fail "the package holds C++ classes: $(grep '<innerclass' $x/namespacepkg.xml)"
+classes=$(grep -o '<innerclass refid="[^"]*"' $x/namespacepkg-cpp.xml | tr '\n' ' ')
+expect_eq "classes of the C++ namespace" '<innerclass refid="classpkg_1_1str" <innerclass refid="classpkg_1_1dict" ' "$classes"
+grep -q '<innernamespace' $x/namespacepkg-cpp.xml && fail "the C++ namespace holds the module mod"
+grep -q 'href="namespacepkg_1_1mod.html"' $h/namespacepkg.html || fail "the package page does not list mod"
+grep -q 'href="classpkg_1_1str.html"' $h/namespacepkg.html && fail "the package page lists the C++ class str"
+grep -q 'href="classpkg_1_1str.html"' $h/namespacepkg-cpp.html || fail "the namespace page does not list str"
+grep -q 'href="namespacepkg_1_1mod.html"' $h/namespacepkg-cpp.html && fail "the namespace page lists the module mod"
+for page in namespacepkg.html namespacepkg-cpp.html; do
+  grep -q "href=\"$page\"" $h/namespaces.html || fail "the namespace list lacks $page"
+done
