@@ -331,6 +331,8 @@ void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileS
   int strLen = (int)txtStr.length();
   if (strLen == 0) return;
   const char *txt = txtStr.data();
+  const Definition *context = self ? self : scope ? scope : fileScope;
+  NamespaceLookupLanguage lookupLanguage(context ? context->getLanguage() : SrcLangExt_Unknown);
 
   // A word met again in this text links as it did the first time.
   std::unordered_map<std::string, Definition *> resolved;
@@ -393,7 +395,7 @@ void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileS
       {
         if (!otherSeparator) matchWord = QCString(word.c_str(), (uint)word.length());
         target = linkTarget(scope, fileScope, self, external, matchWord, probe);
-        if (target && !sameLanguageWorld(self ? self : scope ? scope : fileScope, target)) target = 0;
+        if (target && !sameLanguageWorld(context, target)) target = 0;
         resolved.emplace(*key, target);
       }
     }

@@ -353,6 +353,8 @@ void NamespaceDef::addListReferences()
 namespace
 {
 
+SrcLangExt g_lookupLanguage = SrcLangExt_Unknown;
+
 QCString familyKey(const QCString &name, SrcLangExt lang)
 {
   return name + "-" + srcLangFamilyWord(srcLangFamily(lang));
@@ -392,6 +394,15 @@ Definition *findInnerScopeFor(Definition *outer, const QCString &local, SrcLangE
   Definition *own = outer->findInnerCompound(familyKey(local, lang));
   return own ? own : d;
 }
+
+SrcLangExt namespaceLookupLanguage() { return g_lookupLanguage; }
+
+NamespaceLookupLanguage::NamespaceLookupLanguage(SrcLangExt lang) : m_saved(g_lookupLanguage)
+{
+  g_lookupLanguage = lang;
+}
+
+NamespaceLookupLanguage::~NamespaceLookupLanguage() { g_lookupLanguage = m_saved; }
 
 void registerNamespace(NamespaceDef *nd, SrcLangExt lang)
 {

@@ -187,6 +187,22 @@ NamespaceDef *findNamespaceFor(const QCString &name, SrcLangExt lang);
 //! The scope `local` directly inside `outer` as seen from `lang`: a
 //! namespace of the family of `lang` first, else what the name finds.
 Definition *findInnerScopeFor(Definition *outer, const QCString &local, SrcLangExt lang);
+//! The language of the text whose names are being resolved (unknown for a
+//! text of no language, such as a page): the namespace of a name that
+//! several language families have is that of the text's family.
+SrcLangExt namespaceLookupLanguage();
+//! Sets the lookup language for the life of the object.
+class NamespaceLookupLanguage
+{
+public:
+  explicit NamespaceLookupLanguage(SrcLangExt lang);
+  ~NamespaceLookupLanguage();
+  NamespaceLookupLanguage(const NamespaceLookupLanguage &) = delete;
+  NamespaceLookupLanguage &operator=(const NamespaceLookupLanguage &) = delete;
+
+private:
+  SrcLangExt m_saved;
+};
 //! Adds `nd`, a new scope of `lang`, to the namespace registry: under its
 //! name, or when a namespace of another family holds the name, under its
 //! family's key.

@@ -465,3 +465,23 @@ grep -q 'href="namespacepkg_1_1mod.html"' $h/namespacepkg-cpp.html && fail "the 
 for page in namespacepkg.html namespacepkg-cpp.html; do
   grep -q "href=\"$page\"" $h/namespaces.html || fail "the namespace list lacks $page"
 done
+
+# With the namespace read first the package is the second scope of the
+# name; a Python text still means the package by it, a C++ text and a page
+# the namespace.
+mkdir -p mixed2/pkg && cd mixed2
+printf '## @package pkg\n# The package.\n\n## Top of the package.\ndef top():\n    pass\n' > pkg/__init__.py
+printf '## @package pkg.mod\n# The module; see \\ref pkg and pkg.top.\n\n## Doc of f.\ndef f(x):\n    return x\n' > pkg/mod.py
+printf '/// The namespace; see \\ref pkg.\nnamespace pkg {\n/// A string.\nclass str {};\n}\n' > lib.hpp
+printf '# Main\n\nSee \\ref pkg.\n' > main.md
+printf 'INPUT = lib.hpp pkg main.md\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\n' > Vezuzida
+run
+expect_eq "mixed2 status" 0 "$rc"
+x=out/xml
+# refs FILE: the target (member anchors cut to "_1a") and text of each link
+refs() { grep -o '<ref refid="[^"]*" kindref="[a-z]*">[^<]*' "$1" | sed 's/<ref refid="\([^"]*\)".*>/\1 /; s/_1a[0-9a-f]* /_1a /' | tr '\n' ' '; }
+expect_eq "references of the module" "namespacepkg-py pkg namespacepkg-py_1a pkg.top " "$(refs $x/namespacepkg_1_1mod.xml)"
+expect_eq "references of the namespace" "namespacepkg pkg " "$(refs $x/namespacepkg.xml)"
+expect_eq "the package holds mod" '<innernamespace refid="namespacepkg_1_1mod"' "$(grep -o '<innernamespace refid="[^"]*"' $x/namespacepkg-py.xml)"
+expect_eq "references of the page" "namespacepkg pkg " "$(refs $x/md_main.xml)"
+cd ..
