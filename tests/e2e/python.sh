@@ -485,3 +485,14 @@ expect_eq "references of the namespace" "namespacepkg pkg " "$(refs $x/namespace
 expect_eq "the package holds mod" '<innernamespace refid="namespacepkg_1_1mod"' "$(grep -o '<innernamespace refid="[^"]*"' $x/namespacepkg-py.xml)"
 expect_eq "references of the page" "namespacepkg pkg " "$(refs $x/md_main.xml)"
 cd ..
+
+# Each of the two scopes keeps its own man page.
+cd mixed
+printf 'GENERATE_HTML = NO\nGENERATE_XML = NO\nGENERATE_MAN = YES\n' >> Vezuzida
+run
+expect_eq "mixed man status" 0 "$rc"
+m=out/man/man3
+grep -q 'mod' $m/pkg.3 || fail "the package's man page lost mod: $(ls $m)"
+grep -q 'str' $m/pkg.3 && fail "the package's man page lists the C++ class str"
+grep -q 'str' $m/pkg-cpp.3 || fail "the namespace's man page lost str: $(ls $m)"
+cd ..
