@@ -464,6 +464,7 @@ grep -q 'href="classpkg_1_1str.html"' $h/namespacepkg-cpp.html || fail "the name
 grep -q 'href="namespacepkg_1_1mod.html"' $h/namespacepkg-cpp.html && fail "the namespace page lists the module mod"
 for page in namespacepkg.html namespacepkg-cpp.html; do
   grep -q "href=\"$page\"" $h/namespaces.html || fail "the namespace list lacks $page"
+  grep -q "'../$page'" $h/search/namespaces_70.js || fail "the search data lacks $page"
 done
 
 # With the namespace read first the package is the second scope of the
