@@ -3837,7 +3837,7 @@ static Definition *findCompound(const QCString &fullName, const QCString &target
 {
   Definition *d = 0;
   if (Lumenta::classSDict && (d = Lumenta::classSDict->find(fullName))) return d;
-  if (Lumenta::namespaceSDict && (d = Lumenta::namespaceSDict->find(fullName))) return d;
+  if ((d = findNamespaceFor(fullName, namespaceLookupLanguage()))) return d;
   if (Lumenta::groupSDict && (d = Lumenta::groupSDict->find(target))) return d;
   if (Lumenta::pageSDict && (d = Lumenta::pageSDict->find(target))) return d;
   bool ambig = FALSE;
@@ -5063,6 +5063,9 @@ DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx
   docParserPushContext(TRUE);
   g_context = contextName(ctx);
   g_scope = ctx;
+  // the names of a text mean the scopes of its own language first
+  Definition *writer = md ? static_cast<Definition *>(md) : ctx;
+  NamespaceLookupLanguage lookupLanguage(writer ? writer->getLanguage() : SrcLangExt_Unknown);
 
   // Only the search indexer reads the words; without one nothing is added.
   g_searchUrl = "";

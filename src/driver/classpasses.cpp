@@ -147,7 +147,7 @@ bool placeReachableClasses()
   {
     if (cd->visited) continue;
     QCString name = stripAnonymousNamespaceScope(cd->name());
-    Definition *scope = findScopeFromQualifiedName(Lumenta::globalScope, name, cd->getFileDef());
+    Definition *scope = findScopeFromQualifiedName(Lumenta::globalScope, name, cd->getFileDef(), cd->getLanguage());
     if (scope == 0) continue;
     nestIn(scope, cd);
     placed = TRUE;

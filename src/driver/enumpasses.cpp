@@ -65,7 +65,7 @@ EnumPlace placeOf(EntryNav *nav, Entry *root)
   splitLast(root->name, e.scope, e.name);
   if (root->name.find("::") == -1) e.scope = namedScopeParent(nav);
   e.cd = getClass(e.scope);
-  if (e.cd == 0) e.nd = getResolvedNamespace(e.scope);
+  if (e.cd == 0) e.nd = getResolvedNamespace(e.scope, root->lang);
   if (!root->relates.isEmpty())
   {
     e.isRelated = TRUE;
@@ -75,7 +75,7 @@ EnumPlace placeOf(EntryNav *nav, Entry *root)
     else
       e.scope = root->relates;
     e.cd = getClass(e.scope);
-    if (e.cd == 0) e.nd = getResolvedNamespace(e.scope); // else a namespace found first stays
+    if (e.cd == 0) e.nd = getResolvedNamespace(e.scope, root->lang); // else a namespace found first stays
   }
   if (e.cd && !e.name.isEmpty())
   {

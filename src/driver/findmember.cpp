@@ -303,7 +303,7 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
                  cd ? cd->name().data() : "<none>", md->argsString(), root->fileName.data());
     if (!scopeLooked)
     {
-      NamespaceDef *nd = d.namespaceName.isEmpty() ? 0 : getResolvedNamespace(d.namespaceName);
+      NamespaceDef *nd = d.namespaceName.isEmpty() ? 0 : getResolvedNamespace(d.namespaceName, root->lang);
       scopeClass = findClassDefinition(nav->fileDef(), nd, d.scopeName);
       scopeLooked = TRUE;
     }

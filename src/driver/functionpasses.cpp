@@ -98,10 +98,11 @@ bool isSameGlobalFunction(EntryNav *nav, Entry *root, const QCString &scope, Mem
 {
   NamespaceDef *mnd = md->getNamespaceDef();
   QCString fullScope = namespaceScopeOf(nav, scope);
-  NamespaceDef *rnd = fullScope.isEmpty() ? 0 : getResolvedNamespace(fullScope);
+  NamespaceDef *rnd = fullScope.isEmpty() ? 0 : getResolvedNamespace(fullScope, root->lang);
   FileDef *mfd = md->getFileDef();
-  QCString nsName = mnd ? mnd->name() : QCString();
-  QCString rnsName = rnd ? rnd->name() : QCString();
+  // by key: the namespaces of one name in two language families are two
+  QCString nsName = mnd ? mnd->registryKey() : QCString();
+  QCString rnsName = rnd ? rnd->registryKey() : QCString();
   ArgumentList *mdTempl = md->templateArguments();
   if (mdTempl && root->tArgLists && root->tArgLists->getLast())
   {
@@ -202,7 +203,7 @@ void addNewGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, con
   EntryNav *parent = nav->parent();
   NamespaceDef *nd = 0;
   if (parent && parent->section() == Entry::NAMESPACE_SEC && !parent->name().isEmpty())
-    nd = getResolvedNamespace(parent->name());
+    nd = getResolvedNamespace(parent->name(), root->lang);
   QCString def = scopePrefix(scope, root->lang) + name;
   if (!root->type.isEmpty()) def = root->type + " " + def;
   if (root->argList == 0) def += root->args;

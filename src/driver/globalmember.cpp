@@ -36,7 +36,7 @@ bool isCandidateScope(const QCString &namespaceName, FileDef *fd, MemberDef *md)
 bool matchesEntry(EntryNav *nav, Entry *root, const QCString &namespaceName, const char *type, MemberName *mn,
                   MemberDef *md)
 {
-  NamespaceDef *rnd = namespaceName.isEmpty() ? 0 : Lumenta::namespaceSDict->find(namespaceName);
+  NamespaceDef *rnd = namespaceName.isEmpty() ? 0 : findNamespaceFor(namespaceName, root->lang);
   ArgumentList *mdAl = md->argumentList();
   bool matching = (mdAl == 0 && (root->argList == 0 || root->argList->count() == 0)) || md->isVariable() ||
                   md->isTypedef() ||

@@ -49,10 +49,14 @@ void updateNamespace(NamespaceDef *nd, const QCString &fullName, EntryNav *nav, 
   if (root->spec & Entry::Inline) nd->setInline(true); // a reopening may leave the word out
 }
 
+// A namespace of one language family is never nested in one of another.
 void placeNamespace(NamespaceDef *nd, const QCString &fullName)
 {
-  Definition *d = findScopeFromQualifiedName(Lumenta::globalScope, fullName, 0);
-  if (d == 0) d = buildScopeFromQualifiedName(fullName, fullName.contains("::"), nd->getLanguage());
+  SrcLangExt lang = nd->scopeLanguage();
+  Definition *d = findScopeFromQualifiedName(Lumenta::globalScope, fullName, 0, lang);
+  if (d && d->definitionType() == Definition::TypeNamespace && !static_cast<NamespaceDef *>(d)->isScopeFor(lang))
+    d = 0;
+  if (d == 0) d = buildScopeFromQualifiedName(fullName, fullName.contains("::"), nd->getLanguage(), lang);
   placeInScope(d, nd);
 }
 
@@ -77,7 +81,7 @@ void newNamespace(const QCString &fullName, EntryNav *nav, Entry *root)
   nd->insertUsedFile(root->fileName);
   nd->setBodySegment(root->bodyLine, root->endBodyLine);
   nd->setBodyDef(fd);
-  Lumenta::namespaceSDict->inSortFromEnd(fullName, nd);
+  registerNamespace(nd, nav->section() == Entry::NAMESPACE_SEC ? root->lang : SrcLangExt_Unknown);
   placeNamespace(nd, fullName);
 }
 
@@ -111,7 +115,7 @@ void makeUpUsedNamespace(const QCString &name, EntryNav *nav, Entry *root)
     fd->addUsingDirective(nd);
   }
   nd->insertUsedFile(root->fileName);
-  Lumenta::namespaceSDict->inSortFromEnd(name, nd);
+  registerNamespace(nd, root->lang);
   nd->setRefItems(root->sli);
 }
 
@@ -274,11 +278,17 @@ void buildNamespaceList(EntryNav *rootNav)
       if (n->section() == Entry::PACKAGEDOC_SEC) fullName = scopedName(fullName);
       fullName = stripAnonymousNamespaceScope(fullName);
       if (fullName.isEmpty()) return;
-      NamespaceDef *nd = Lumenta::namespaceSDict->find(fullName);
-      if (nd)
-        updateNamespace(nd, fullName, n, root);
-      else
+      // The source of a namespace fixes the language family it is a scope
+      // of; documentation of one joins the namespace its language means.
+      bool defined = n->section() == Entry::NAMESPACE_SEC;
+      NamespaceDef *nd = defined ? findNamespaceOfFamily(fullName, root->lang) : findNamespaceFor(fullName, root->lang);
+      if (nd == 0)
+      {
         newNamespace(fullName, n, root);
+        return;
+      }
+      if (defined && nd->scopeLanguage() == SrcLangExt_Unknown) nd->setScopeLanguage(root->lang);
+      updateNamespace(nd, fullName, n, root);
     });
   });
 }

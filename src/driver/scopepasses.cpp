@@ -13,12 +13,12 @@ namespace
 {
 
 // A scope reached through a namespace the file uses; null when none is.
-Definition *findThroughUsedNamespaces(FileDef *fileScope, const QCString &n)
+Definition *findThroughUsedNamespaces(FileDef *fileScope, const QCString &n, SrcLangExt lang)
 {
   NamespaceSDict::Iterator nli(*fileScope->getUsedNamespaces());
   for (NamespaceDef *nd; (nd = nli.current()); ++nli)
   {
-    Definition *found = findScopeFromQualifiedName(nd, n, fileScope);
+    Definition *found = findScopeFromQualifiedName(nd, n, fileScope, lang);
     if (found) return found;
   }
   return 0;
@@ -40,15 +40,15 @@ Definition *findThroughUsingDeclarations(const QCString &fragment, const QCStrin
   return 0;
 }
 
-Definition *innerScopeFor(const QCString &fullScope, SrcLangExt lang)
+Definition *innerScopeFor(const QCString &fullScope, SrcLangExt lang, SrcLangExt scopeLang)
 {
-  NamespaceDef *nd = Lumenta::namespaceSDict->find(fullScope);
+  NamespaceDef *nd = findNamespaceOfFamily(fullScope, scopeLang);
   if (nd) return nd;
   ClassDef *cd = getClass(fullScope);
   if (cd) return cd;
   nd = new NamespaceDef("[generated]", 1, 1, fullScope);
   nd->setLanguage(lang);
-  Lumenta::namespaceSDict->inSortFromEnd(fullScope, nd);
+  registerNamespace(nd, scopeLang);
   return nd;
 }
 
@@ -71,7 +71,7 @@ void placeInScope(Definition *scope, Definition *d)
   d->setOuterScope(scope);
 }
 
-Definition *findScopeFromQualifiedName(Definition *startScope, const QCString &n, FileDef *fileScope)
+Definition *findScopeFromQualifiedName(Definition *startScope, const QCString &n, FileDef *fileScope, SrcLangExt lang)
 {
   Definition *start = startScope ? startScope : Lumenta::globalScope;
   Definition *result = start;
@@ -85,11 +85,11 @@ Definition *findScopeFromQualifiedName(Definition *startScope, const QCString &n
   {
     QCString fragment = scopeName.mid(i1, l1);
     Definition *searched = result;
-    result = searched->findInnerCompound(fragment);
+    result = findInnerScopeFor(searched, fragment, lang);
     if (result == 0)
     {
       if (searched == Lumenta::globalScope && fileScope && fileScope->getUsedNamespaces())
-        result = findThroughUsedNamespaces(fileScope, n);
+        result = findThroughUsedNamespaces(fileScope, n, lang);
       if (result)
       {
         // A class A::I reached through a used namespace N is N::A::I.
@@ -107,7 +107,7 @@ Definition *findScopeFromQualifiedName(Definition *startScope, const QCString &n
   return result;
 }
 
-Definition *buildScopeFromQualifiedName(const QCString name, int level, SrcLangExt lang)
+Definition *buildScopeFromQualifiedName(const QCString name, int level, SrcLangExt lang, SrcLangExt scopeLang)
 {
   Definition *prevScope = Lumenta::globalScope;
   QCString fullScope;
@@ -118,7 +118,7 @@ Definition *buildScopeFromQualifiedName(const QCString name, int level, SrcLangE
     if (idx == -1 || l == 0) break;
     if (!fullScope.isEmpty()) fullScope += "::";
     fullScope += name.mid(idx, l);
-    Definition *innerScope = innerScopeFor(fullScope, lang);
+    Definition *innerScope = innerScopeFor(fullScope, lang, scopeLang);
     // a fragment naming a scope the chain already passed (or the chain's
     // own start) stays where it is
     if (!isWithin(prevScope, innerScope))

@@ -14,13 +14,18 @@ class FileDef;
 //! The scope that contains the last component of `n`, searched from
 //! `startScope` (the global scope when null), then through the namespaces
 //! `fileScope` uses and the classes named by using declarations; null when
-//! none is reachable.
-Definition *findScopeFromQualifiedName(Definition *startScope, const QCString &n, FileDef *fileScope);
+//! none is reachable. A namespace of the language family of `lang` comes
+//! before one of another family of the same name.
+Definition *findScopeFromQualifiedName(Definition *startScope, const QCString &n, FileDef *fileScope,
+                                       SrcLangExt lang = SrcLangExt_Unknown);
 
 //! The scope named by the first `level` components of `name`; a component
 //! that is neither a namespace nor a class becomes a placeholder namespace
-//! defined in "[generated]". Every step is linked to its outer scope.
-Definition *buildScopeFromQualifiedName(const QCString name, int level, SrcLangExt lang);
+//! of language `lang` defined in "[generated]". Every step is linked to its
+//! outer scope. With `scopeLang` known, the namespaces are those of its
+//! language family, made where only another family has one.
+Definition *buildScopeFromQualifiedName(const QCString name, int level, SrcLangExt lang,
+                                        SrcLangExt scopeLang = SrcLangExt_Unknown);
 
 //! Makes `d` an inner compound of `scope` and `scope` its outer scope. A
 //! scope that is `d` itself or lies inside it (a name that resolves to its

@@ -512,7 +512,7 @@ MemberDef *addVariableToFile(EntryNav *rootNav, MemberType mtype, const QCString
                root->lang);
   if (mtype == MemberType_Typedef && options().TYPEDEF_HIDES_STRUCT && hideStructBehindTypedef(root, name)) return 0;
   if (hasAnonymousScope(scope)) return 0;
-  NamespaceDef *nd = scope.isEmpty() ? 0 : getResolvedNamespace(scope);
+  NamespaceDef *nd = scope.isEmpty() ? 0 : getResolvedNamespace(scope, root->lang);
   QCString def = withoutLeadingStatic(fileVariableDefinition(root, nd, name));
 
   MemberName *mn = Lumenta::functionNameSDict->find(name);

@@ -78,14 +78,12 @@ MemberDef *memberTarget(Definition *scope, QCString matchWord)
   return getDefs(scopeName, matchWord, 0, md, cd, fd, nd, gd) ? md : 0;
 }
 
-// In a project that mixes Python with the C family, a Python name never
-// means a C++ entity of the same spelling, nor the other way round.
+// In a project that mixes languages, a Python name never means a C++
+// entity of the same spelling, nor the other way round.
 bool sameLanguageWorld(const Definition *context, const Definition *target)
 {
   if (context == 0 || target == 0) return true;
-  SrcLangExt a = context->getLanguage(), b = target->getLanguage();
-  if (a == SrcLangExt_Unknown || b == SrcLangExt_Unknown) return true;
-  return (a == SrcLangExt_Python) == (b == SrcLangExt_Python);
+  return sameLanguageFamily(context->getLanguage(), target->getLanguage());
 }
 
 // With the model frozen the same words come back in text after text of the
@@ -333,6 +331,8 @@ void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileS
   int strLen = (int)txtStr.length();
   if (strLen == 0) return;
   const char *txt = txtStr.data();
+  const Definition *context = self ? self : scope ? scope : fileScope;
+  NamespaceLookupLanguage lookupLanguage(context ? context->getLanguage() : SrcLangExt_Unknown);
 
   // A word met again in this text links as it did the first time.
   std::unordered_map<std::string, Definition *> resolved;
@@ -395,7 +395,7 @@ void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileS
       {
         if (!otherSeparator) matchWord = QCString(word.c_str(), (uint)word.length());
         target = linkTarget(scope, fileScope, self, external, matchWord, probe);
-        if (target && !sameLanguageWorld(self ? self : scope ? scope : fileScope, target)) target = 0;
+        if (target && !sameLanguageWorld(context, target)) target = 0;
         resolved.emplace(*key, target);
       }
     }

@@ -136,20 +136,25 @@ void NamespaceDef::insertClass(ClassDef *cd)
 
 void NamespaceDef::insertNamespace(NamespaceDef *nd)
 {
-  if (namespaceSDict->find(nd->name())) return;
+  QCString key = nd->registryKey();
+  if (namespaceSDict->find(key)) return;
   if (options().SORT_MEMBER_DOCS)
-    namespaceSDict->inSort(nd->name(), nd);
+    namespaceSDict->inSort(key, nd);
   else
-    namespaceSDict->append(nd->name(), nd);
+    namespaceSDict->append(key, nd);
 }
 
 void NamespaceDef::addInnerCompound(Definition *d)
 {
-  m_innerCompounds->append(d->localName(), d);
   if (d->definitionType() == TypeNamespace)
-    insertNamespace(static_cast<NamespaceDef *>(d));
-  else if (d->definitionType() == TypeClass)
-    insertClass(static_cast<ClassDef *>(d));
+  {
+    NamespaceDef *nd = static_cast<NamespaceDef *>(d);
+    m_innerCompounds->append(nd->localKey(), d);
+    insertNamespace(nd);
+    return;
+  }
+  m_innerCompounds->append(d->localName(), d);
+  if (d->definitionType() == TypeClass) insertClass(static_cast<ClassDef *>(d));
 }
 
 void NamespaceDef::insertMember(MemberDef *md)
@@ -343,11 +348,79 @@ void NamespaceDef::addListReferences()
 }
 
 //----------------------------------------------------------------------------
+// Scopes of one name in several language families
+
+namespace
+{
+
+SrcLangExt g_lookupLanguage = SrcLangExt_Unknown;
+
+QCString familyKey(const QCString &name, SrcLangExt lang)
+{
+  return name + "-" + srcLangFamilyWord(srcLangFamily(lang));
+}
+
+} // namespace
+
+void NamespaceDef::setFamilyKey(SrcLangExt lang)
+{
+  QCString suffix = QCString("-") + srcLangFamilyWord(srcLangFamily(lang));
+  m_keySuffix = suffix;
+  if (isReference()) return; // a tag file names the page
+  fileName += suffix;
+  m_outputFileBase.resize(0);
+}
+
+NamespaceDef *findNamespaceOfFamily(const QCString &name, SrcLangExt lang)
+{
+  if (Lumenta::namespaceSDict == 0 || name.isEmpty()) return 0;
+  NamespaceDef *nd = Lumenta::namespaceSDict->find(name);
+  if (nd == 0 || nd->isScopeFor(lang)) return nd;
+  return Lumenta::namespaceSDict->find(familyKey(name, lang));
+}
+
+NamespaceDef *findNamespaceFor(const QCString &name, SrcLangExt lang)
+{
+  NamespaceDef *nd = findNamespaceOfFamily(name, lang);
+  if (nd || Lumenta::namespaceSDict == 0 || name.isEmpty()) return nd;
+  return Lumenta::namespaceSDict->find(name);
+}
+
+Definition *findInnerScopeFor(Definition *outer, const QCString &local, SrcLangExt lang)
+{
+  Definition *d = outer->findInnerCompound(local);
+  if (d == 0 || d->definitionType() != Definition::TypeNamespace) return d;
+  if (static_cast<NamespaceDef *>(d)->isScopeFor(lang)) return d;
+  Definition *own = outer->findInnerCompound(familyKey(local, lang));
+  return own ? own : d;
+}
+
+SrcLangExt namespaceLookupLanguage() { return g_lookupLanguage; }
+
+NamespaceLookupLanguage::NamespaceLookupLanguage(SrcLangExt lang) : m_saved(g_lookupLanguage)
+{
+  g_lookupLanguage = lang;
+}
+
+NamespaceLookupLanguage::~NamespaceLookupLanguage() { g_lookupLanguage = m_saved; }
+
+void registerNamespace(NamespaceDef *nd, SrcLangExt lang)
+{
+  nd->setScopeLanguage(lang);
+  if (Lumenta::namespaceSDict->find(nd->name())) nd->setFamilyKey(lang);
+  Lumenta::namespaceSDict->inSortFromEnd(nd->registryKey(), nd);
+}
+
+//----------------------------------------------------------------------------
 // Containers
 
 int NamespaceSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-  return qstricmp(static_cast<NamespaceDef *>(item1)->name(), static_cast<NamespaceDef *>(item2)->name());
+  const NamespaceDef *nd1 = static_cast<NamespaceDef *>(item1), *nd2 = static_cast<NamespaceDef *>(item2);
+  int c = qstricmp(nd1->name(), nd2->name());
+  // one name in two language families: the first one made comes first
+  if (c == 0 && nd1->name() == nd2->name()) c = qstrcmp(nd1->registryKey(), nd2->registryKey());
+  return c;
 }
 
 int NamespaceList::compareItems(QCollection::Item item1, QCollection::Item item2)

@@ -104,6 +104,23 @@ public:
   //! The name after its last "::".
   QCString localName() const;
 
+  // ---- the language family it is a scope of -----------------------------------
+  //! The language of the source that made it a scope; unknown while only
+  //! documentation has named it. Namespaces of one name and of different
+  //! language families are different scopes, each with its own page.
+  SrcLangExt scopeLanguage() const { return m_scopeLang; }
+  void setScopeLanguage(SrcLangExt lang) { m_scopeLang = lang; }
+  //! Whether a definition written in `lang` belongs in this namespace.
+  bool isScopeFor(SrcLangExt lang) const { return sameLanguageFamily(m_scopeLang, lang); }
+  //! Its key in the namespace registry and in its outer scope: the name, or
+  //! where a namespace of another family holds the name, the name with a
+  //! suffix no source can write.
+  QCString registryKey() const { return name() + m_keySuffix; }
+  QCString localKey() const { return localName() + m_keySuffix; }
+  //! Gives the namespace the suffix of `lang`'s family, in its keys and in
+  //! its page name.
+  void setFamilyKey(SrcLangExt lang);
+
   // ---- pages -----------------------------------------------------------------
   //! The documentation page, with the namespace's tag-file compound.
   void writeDocumentation(OutputList &ol);
@@ -147,6 +164,8 @@ private:
   NamespaceType m_type;
   bool m_isPublished;
   bool m_isInline = false;
+  SrcLangExt m_scopeLang = SrcLangExt_Unknown;
+  QCString m_keySuffix;
   // Sorts `files` when names were appended for a sort still to come.
   void settleUsedFiles();
 
@@ -157,6 +176,37 @@ private:
   bool m_filesInOrder;
   bool m_filesSortPending;
 };
+
+//! The namespace `name` in which a definition written in `lang` belongs:
+//! one of its language family, or one only documentation has named so
+//! far; null when there is none.
+NamespaceDef *findNamespaceOfFamily(const QCString &name, SrcLangExt lang);
+//! The namespace `name` as a text written in `lang` means it: the one of
+//! its family first, else the first of that name.
+NamespaceDef *findNamespaceFor(const QCString &name, SrcLangExt lang);
+//! The scope `local` directly inside `outer` as seen from `lang`: a
+//! namespace of the family of `lang` first, else what the name finds.
+Definition *findInnerScopeFor(Definition *outer, const QCString &local, SrcLangExt lang);
+//! The language of the text whose names are being resolved (unknown for a
+//! text of no language, such as a page): the namespace of a name that
+//! several language families have is that of the text's family.
+SrcLangExt namespaceLookupLanguage();
+//! Sets the lookup language for the life of the object.
+class NamespaceLookupLanguage
+{
+public:
+  explicit NamespaceLookupLanguage(SrcLangExt lang);
+  ~NamespaceLookupLanguage();
+  NamespaceLookupLanguage(const NamespaceLookupLanguage &) = delete;
+  NamespaceLookupLanguage &operator=(const NamespaceLookupLanguage &) = delete;
+
+private:
+  SrcLangExt m_saved;
+};
+//! Adds `nd`, a new scope of `lang`, to the namespace registry: under its
+//! name, or when a namespace of another family holds the name, under its
+//! family's key.
+void registerNamespace(NamespaceDef *nd, SrcLangExt lang);
 
 //! Namespaces by name, ordered by name ignoring case; it does not own them
 //! unless its owner turns auto-delete on.

@@ -60,10 +60,7 @@ MemberName *findMemberName(MemberNameSDict *dict, const QCString &name)
   return dict && !name.isEmpty() ? dict->find(name) : 0;
 }
 
-NamespaceDef *findNamespace(const QCString &name)
-{
-  return Lumenta::namespaceSDict && !name.isEmpty() ? Lumenta::namespaceSDict->find(name) : 0;
-}
+NamespaceDef *findNamespace(const QCString &name) { return findNamespaceFor(name, namespaceLookupLanguage()); }
 
 GroupDef *findGroup(const QCString &name)
 {
@@ -649,6 +646,7 @@ struct NamespaceScopes
   int generation = 0;
   uint namespaces = 0;
   bool valid = false;
+  SrcLangFamily family = SrcLangFamily_Any; // of the lookup language
   QCString scopeName;
   QCString mScope;
   std::vector<uint64_t> prefix;                    // prefix[k]: hash of the first k characters
@@ -665,10 +663,11 @@ const std::vector<std::pair<int, NamespaceDef *>> *namespaceScopes(const QCStrin
   if (names == 0) return 0;
   int generation = frozenModelGeneration();
   uint namespaces = Lumenta::namespaceSDict ? Lumenta::namespaceSDict->count() : 0;
+  SrcLangFamily family = srcLangFamily(namespaceLookupLanguage());
   NamespaceScopes *st = 0;
   for (NamespaceScopes &candidate : g_states)
   {
-    if (candidate.valid && candidate.mScope == mScope) st = &candidate;
+    if (candidate.valid && candidate.mScope == mScope && candidate.family == family) st = &candidate;
   }
   if (st && (st->generation != generation || st->namespaces != namespaces)) st->valid = false;
   if (st == 0)
@@ -735,6 +734,7 @@ const std::vector<std::pair<int, NamespaceDef *>> *namespaceScopes(const QCStrin
   st->namespaces = namespaces;
   st->scopeName = scopeName;
   st->mScope = mScope;
+  st->family = family;
   st->valid = true;
   return &st->found;
 }

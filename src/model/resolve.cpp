@@ -1764,12 +1764,11 @@ QCString resolveTypeDef(Definition *context, const QCString &qualifiedName, Defi
   return result;
 }
 
-NamespaceDef *getResolvedNamespace(const char *name)
+NamespaceDef *getResolvedNamespace(const char *name, SrcLangExt lang)
 {
   if (name == 0 || name[0] == '\0') return 0;
-  NamespaceSDict *nsd = Lumenta::namespaceSDict;
   QCString *subst = Lumenta::namespaceAliasDict[name];
-  if (subst == 0) return nsd ? nsd->find(name) : 0;
+  if (subst == 0) return findNamespaceFor(name, lang);
   int count = 0;
   QCString *newSubst;
   while (count < 10 && (newSubst = Lumenta::namespaceAliasDict[*subst]))
@@ -1778,7 +1777,7 @@ NamespaceDef *getResolvedNamespace(const char *name)
     count++;
   }
   if (count == 10) warn_uncond_once("possible recursive namespace alias detected for %s!\n", name);
-  return nsd ? nsd->find(*subst) : 0;
+  return findNamespaceFor(*subst, lang);
 }
 
 ClassDef *getClass(const char *n)

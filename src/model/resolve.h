@@ -199,8 +199,9 @@ struct ScopedNameKeyHash
 QCString substTypedef(Definition *scope, FileDef *fileScope, const QCString &name, MemberDef **pTypeDef = 0);
 //! The value of typedef `qualifiedName` seen from `context` outward, or "".
 QCString resolveTypeDef(Definition *context, const QCString &qualifiedName, Definition **typedefContext = 0);
-//! The namespace `name` denotes, following namespace aliases.
-NamespaceDef *getResolvedNamespace(const char *name);
+//! The namespace `name` denotes, following namespace aliases; written in
+//! `lang`, the namespace of its language family comes first.
+NamespaceDef *getResolvedNamespace(const char *name, SrcLangExt lang = SrcLangExt_Unknown);
 //! The class registered under exactly `n`, or null.
 ClassDef *getClass(const char *n);
 //! As getClass, and a Java generic type named without its parameter list

@@ -160,7 +160,9 @@ void NamespaceDef::writeDocumentation(OutputList &ol)
   bool treeView = options().GENERATE_TREEVIEW;
   QCString pageTitle = title();
   QCString base = getOutputFileBase();
-  startFile(ol, base, name(), pageTitle, HLI_NamespaceVisible, !treeView);
+  // by key: the man page of a scope of one name in two language families
+  // must not replace the other's
+  startFile(ol, base, registryKey(), pageTitle, HLI_NamespaceVisible, !treeView);
   if (!treeView)
   {
     if (getOuterScope() != Lumenta::globalScope) writeNavigationPath(ol);

@@ -183,3 +183,15 @@ function manager
 file Foo.m" "$(members objc)"
 grep -q 'static="yes".*' objc/out/xml/interfaceFoo.xml || fail "+manager is no class method"
 true
+
+# --- a Java package and a C++ namespace of one name are two scopes
+mkdir -p scopes_java
+printf 'package pkg;\n/** A Java class. */\npublic class Jc {}\n' > scopes_java/Jc.java
+printf '/// The namespace.\nnamespace pkg {\n/// A C++ class.\nclass Cc {};\n/// A C++ function.\nvoid g();\n}\n' > scopes_java/lib.hpp
+document scopes_java
+x=scopes_java/out/xml
+expect_eq "pkg compounds" "$(printf 'namespace pkg\nnamespace pkg')" "$(members scopes_java | grep ' pkg$')"
+expect_eq "Java package pkg" '<innerclass refid="classpkg_1_1Jc"' "$(grep -o '<innerclass refid="[^"]*"' $x/namespacepkg.xml)"
+expect_eq "C++ namespace pkg" '<innerclass refid="classpkg_1_1Cc"' "$(grep -o '<innerclass refid="[^"]*"' $x/namespacepkg-cpp.xml)"
+grep -q '<name>g</name>' $x/namespacepkg-cpp.xml || fail "g is not a member of the C++ namespace"
+if grep -q '<name>g</name>' $x/namespacepkg.xml; then fail "g is a member of the Java package"; fi

@@ -446,3 +446,54 @@ sed -n '/<name>getparams<\/name>/,/<\/memberdef>/p' out/xml/classm_1_1Reader.xml
 sed -n '/<name>getcompname<\/name>/,/<\/memberdef>/p' out/xml/classm_1_1Reader.xml | grep_q 'getversion' \
   && fail "the commented-out code documents getcompname"
 cd ..
+
+# The package and the namespace of one name are two scopes: each page,
+# list, tree and XML compound holds only its own language's members.
+h=mixed/out/html
+x=mixed/out/xml
+ids=$(grep -o 'refid="[^"]*" kind="namespace"><name>pkg<' $x/index.xml | sed 's/refid="\([^"]*\)".*/\1/' | tr '\n' ' ')
+expect_eq "compounds named pkg" "namespacepkg namespacepkg-cpp " "$ids"
+grep -q '<innernamespace refid="namespacepkg_1_1mod"' $x/namespacepkg.xml || fail "the package lost its module mod"
+grep -q '<innerclass' $x/namespacepkg.xml && fail "the package holds C++ classes: $(grep '<innerclass' $x/namespacepkg.xml)"
+classes=$(grep -o '<innerclass refid="[^"]*"' $x/namespacepkg-cpp.xml | tr '\n' ' ')
+expect_eq "classes of the C++ namespace" '<innerclass refid="classpkg_1_1str" <innerclass refid="classpkg_1_1dict" ' "$classes"
+grep -q '<innernamespace' $x/namespacepkg-cpp.xml && fail "the C++ namespace holds the module mod"
+grep -q 'href="namespacepkg_1_1mod.html"' $h/namespacepkg.html || fail "the package page does not list mod"
+grep -q 'href="classpkg_1_1str.html"' $h/namespacepkg.html && fail "the package page lists the C++ class str"
+grep -q 'href="classpkg_1_1str.html"' $h/namespacepkg-cpp.html || fail "the namespace page does not list str"
+grep -q 'href="namespacepkg_1_1mod.html"' $h/namespacepkg-cpp.html && fail "the namespace page lists the module mod"
+for page in namespacepkg.html namespacepkg-cpp.html; do
+  grep -q "href=\"$page\"" $h/namespaces.html || fail "the namespace list lacks $page"
+  grep -q "'../$page'" $h/search/namespaces_70.js || fail "the search data lacks $page"
+done
+
+# With the namespace read first the package is the second scope of the
+# name; a Python text still means the package by it, a C++ text and a page
+# the namespace.
+mkdir -p mixed2/pkg && cd mixed2
+printf '## @package pkg\n# The package.\n\n## Top of the package.\ndef top():\n    pass\n' > pkg/__init__.py
+printf '## @package pkg.mod\n# The module; see \\ref pkg and pkg.top.\n\n## Doc of f.\ndef f(x):\n    return x\n' > pkg/mod.py
+printf '/// The namespace; see \\ref pkg.\nnamespace pkg {\n/// A string.\nclass str {};\n}\n' > lib.hpp
+printf '# Main\n\nSee \\ref pkg.\n' > main.md
+printf 'INPUT = lib.hpp pkg main.md\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\n' > Vezuzida
+run
+expect_eq "mixed2 status" 0 "$rc"
+x=out/xml
+# refs FILE: the target (member anchors cut to "_1a") and text of each link
+refs() { grep -o '<ref refid="[^"]*" kindref="[a-z]*">[^<]*' "$1" | sed 's/<ref refid="\([^"]*\)".*>/\1 /; s/_1a[0-9a-f]* /_1a /' | tr '\n' ' '; }
+expect_eq "references of the module" "namespacepkg-py pkg namespacepkg-py_1a pkg.top " "$(refs $x/namespacepkg_1_1mod.xml)"
+expect_eq "references of the namespace" "namespacepkg pkg " "$(refs $x/namespacepkg.xml)"
+expect_eq "the package holds mod" '<innernamespace refid="namespacepkg_1_1mod"' "$(grep -o '<innernamespace refid="[^"]*"' $x/namespacepkg-py.xml)"
+expect_eq "references of the page" "namespacepkg pkg " "$(refs $x/md_main.xml)"
+cd ..
+
+# Each of the two scopes keeps its own man page.
+cd mixed
+printf 'GENERATE_HTML = NO\nGENERATE_XML = NO\nGENERATE_MAN = YES\n' >> Vezuzida
+run
+expect_eq "mixed man status" 0 "$rc"
+m=out/man/man3
+grep -q 'mod' $m/pkg.3 || fail "the package's man page lost mod: $(ls $m)"
+grep -q 'str' $m/pkg.3 && fail "the package's man page lists the C++ class str"
+grep -q 'str' $m/pkg-cpp.3 || fail "the namespace's man page lost str: $(ls $m)"
+cd ..

@@ -237,4 +237,50 @@ TEST_F(NamespaceDefTest, ContainerOrder)
   EXPECT_EQ(names(&list), Names({"X", "y"}));
 }
 
+// A namespace of one name in a second language family is a scope of its
+// own: its key and page name carry the family, and each family's look-up
+// finds its own; a namespace only documentation named yet joins the first
+// family that defines it, and a text of no language finds the first.
+TEST_F(NamespaceDefTest, ScopesOfOneNameInTwoLanguageFamilies)
+{
+  NamespaceSDict registry;
+  Lumenta::namespaceSDict = &registry;
+  NamespaceDef *py = ns("pkg");
+  registerNamespace(py, SrcLangExt_Python);
+  EXPECT_EQ(findNamespaceOfFamily("pkg", SrcLangExt_Cpp), nullptr);
+  NamespaceDef *cpp = ns("pkg");
+  registerNamespace(cpp, SrcLangExt_Cpp);
+  EXPECT_EQ(toStd(py->registryKey()), "pkg");
+  EXPECT_EQ(toStd(py->getOutputFileBase()), "namespacepkg");
+  EXPECT_EQ(toStd(cpp->registryKey()), "pkg-cpp");
+  EXPECT_EQ(toStd(cpp->getOutputFileBase()), "namespacepkg-cpp");
+  EXPECT_EQ(toStd(cpp->name()), "pkg");
+  struct Case
+  {
+    SrcLangExt lang;
+    NamespaceDef *expected;
+  } cases[] = {{SrcLangExt_Python, py},  {SrcLangExt_Cpp, cpp},      {SrcLangExt_ObjC, cpp},
+               {SrcLangExt_Unknown, py}, {SrcLangExt_Markdown, py}, {SrcLangExt_Java, py}};
+  for (const Case &c : cases)
+  {
+    EXPECT_EQ(findNamespaceFor("pkg", c.lang), c.expected) << c.lang;
+  }
+  EXPECT_EQ(findNamespaceOfFamily("pkg", SrcLangExt_Java), nullptr);
+  // the first one made is listed first
+  EXPECT_EQ(NamespaceSDict::Iterator(registry).current(), py);
+
+  NamespaceDef *outer = ns("<outer>");
+  outer->addInnerCompound(py);
+  outer->addInnerCompound(cpp);
+  EXPECT_EQ(findInnerScopeFor(outer, "pkg", SrcLangExt_Cpp), cpp);
+  EXPECT_EQ(findInnerScopeFor(outer, "pkg", SrcLangExt_Python), py);
+  EXPECT_EQ(findInnerScopeFor(outer, "pkg", SrcLangExt_Unknown), py);
+  EXPECT_EQ(outer->getNamespaceSDict()->count(), 2u);
+
+  NamespaceDef *documented = ns("doc");
+  registerNamespace(documented, SrcLangExt_Unknown);
+  EXPECT_EQ(findNamespaceOfFamily("doc", SrcLangExt_Fortran), documented);
+  Lumenta::namespaceSDict = 0;
+}
+
 } // namespace
