@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -493,6 +495,49 @@ bool fileHolds(const QCString &name, const char *text, size_t len)
   return n == len && memcmp(buf.data(), text, len) == 0;
 }
 
+// Writes the file of a node's children unless it holds the text already;
+// false when it could not be made.
+bool writeChildFile(const std::string &name, const std::string &text)
+{
+  ChildFile &file = g_childFiles[name];
+  if (file.written && file.length == text.size() && fileHolds(name.c_str(), text.data(), text.size())) return true;
+  ReplaceFile f(err);
+  bool opened = f.open(name.c_str(), g_cannotOpenFile);
+  if (opened)
+  {
+    FTextStream ft(&f.file());
+    ft << text.c_str();
+  }
+  file.written = opened && f.commit();
+  file.length = text.size();
+  return opened;
+}
+
+// With a runner the children's files are written as tasks once the tree
+// is walked, so that other processes may write them.
+IndexTaskRunner g_childFileRunner;
+IndexTasks g_childFileTasks;
+IndexTaskFiles g_childFileNames;
+// Per folder of such files, whether a file can be made in it.
+std::unordered_map<std::string, bool> g_childFileFolders;
+
+// Whether the file routine will open `name` for writing, as the walk must
+// know before the file is written: a regular file or none at the name, in
+// a folder where files can be made. (A disk that fills up meanwhile fails
+// the run either way.)
+bool childFileOpens(const std::string &name)
+{
+  struct stat st;
+  if (lstat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+  size_t slash = name.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : name.substr(0, slash);
+  auto known = g_childFileFolders.find(folder);
+  if (known != g_childFileFolders.end()) return known->second;
+  bool ok = stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(folder.c_str(), W_OK | X_OK) == 0;
+  g_childFileFolders.emplace(folder, ok);
+  return ok;
+}
+
 // The children of a separately indexed node, in a file of their own.
 void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FTVNode *n)
 {
@@ -509,22 +554,19 @@ void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FT
     generateJSTree(navIndex, ft, n->children(), 1, firstChild);
     ft << endl << "];";
   }
-  QCString name = htmlOutput() + "/" + fileId + ".js";
+  std::string name = (htmlOutput() + "/" + fileId + ".js").data();
   // the text as written: up to its first NUL
-  const char *data = text.data() ? text.data() : "";
-  ChildFile &file = g_childFiles[name.data()];
-  bool opened = true;
-  if (!file.written || file.length != text.length() || !fileHolds(name, data, qstrlen(data)))
+  std::string data = text.data() ? text.data() : "";
+  bool opened;
+  if (g_childFileRunner)
   {
-    ReplaceFile f(err);
-    opened = f.open(name, g_cannotOpenFile);
-    if (opened)
-    {
-      FTextStream ft(&f.file());
-      ft << data;
-    }
-    file.written = opened && f.commit();
-    file.length = text.length();
+    opened = childFileOpens(name);
+    g_childFileTasks.push_back([name, data] { writeChildFile(name, data); });
+    g_childFileNames.push_back({name});
+  }
+  else
+  {
+    opened = writeChildFile(name, data);
   }
   // Children whose file could not be made are not in the index either.
   if (!opened) navIndex.resize(ownEntries);
@@ -732,6 +774,8 @@ QCString nodeIndexPath(const FTVNode *n, char sep, const FTVNode *last)
 //----------------------------------------------------------------------------
 
 void setFTVBriefRenderer(FTVBriefRenderer renderer) { g_briefRenderer = renderer ? renderer : renderedBrief; }
+
+void setNavTreeFileRunner(const IndexTaskRunner &run) { g_childFileRunner = run; }
 
 namespace
 {
@@ -1038,6 +1082,12 @@ void generateJSNavTree(const QList<FTVNode> &nodeList)
   else
     t << endl << "  ] ]" << endl;
   t << "];" << endl << endl;
+  // The children's files are written before the index files, as walking
+  // the tree writes them without a runner.
+  runIndexTasks(g_childFileRunner, g_childFileTasks, g_childFileNames);
+  g_childFileTasks.clear();
+  g_childFileNames.clear();
+  g_childFileFolders.clear();
   std::stable_sort(navIndex.begin(), navIndex.end(), navIndexLess);
   writeNavIndex(t, navIndex);
   t << endl
