@@ -458,7 +458,7 @@ void addNavIndexEntries(NavIndexEntryList &navIndex, const FTVNode *n)
   }
 }
 
-bool generateJSTree(NavIndexEntryList &navIndex, FTextStream &t, const QList<FTVNode> &nl, int level, bool &first);
+bool generateJSTree(NavIndexEntryList &navIndex, FTextStream *t, const QList<FTVNode> &nl, int level, bool &first);
 
 // At least as many index entries as the nodes give (a file may give two),
 // so that an index is made once at its size.
@@ -538,69 +538,101 @@ bool childFileOpens(const std::string &name)
   return ok;
 }
 
-// The children of a separately indexed node, in a file of their own.
-void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FTVNode *n)
+// Set while a task makes the text of a file of children: the files of the
+// separately indexed nodes below are tasks of their own.
+bool g_inChildFileTask = false;
+
+// The script text of the file holding the children of `n`; their index
+// entries go into `navIndex`.
+std::string childFileText(NavIndexEntryList &navIndex, const FTVNode *n, const QCString &fileId)
 {
-  QCString fileId = fileIdOf(n);
   QGString text;
-  // The children's entries go straight into the index and are taken out
-  // again when their file cannot be made: a list of their own, sized by a
-  // count of the subtree, cost a walk of it for every level of nesting.
-  size_t ownEntries = navIndex.size();
   {
     FTextStream ft(&text);
     bool firstChild = TRUE;
     ft << "var " << convertFileId2Var(fileId) << " =" << endl;
-    generateJSTree(navIndex, ft, n->children(), 1, firstChild);
+    generateJSTree(navIndex, &ft, n->children(), 1, firstChild);
     ft << endl << "];";
   }
-  std::string name = (htmlOutput() + "/" + fileId + ".js").data();
   // the text as written: up to its first NUL
-  std::string data = text.data() ? text.data() : "";
+  return text.data() ? text.data() : "";
+}
+
+// The children of a separately indexed node, in a file of their own; the
+// reference to the file goes to `t` when there is one.
+void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream *t, const FTVNode *n)
+{
+  QCString fileId = fileIdOf(n);
+  if (t) *t << "\"" << convertToJSLiteral(fileId) << "\" ]";
+  if (g_inChildFileTask) return;
+  std::string name = (htmlOutput() + "/" + fileId + ".js").data();
+  // The children's entries go straight into the index and are taken out
+  // again when their file cannot be made: a list of their own, sized by a
+  // count of the subtree, cost a walk of it for every level of nesting.
+  size_t ownEntries = navIndex.size();
   bool opened;
   if (g_childFileRunner)
   {
+    // Here only the entries, and the tasks of the files below, which the
+    // walk meets first; the task makes the text.
+    bool firstChild = TRUE;
+    generateJSTree(navIndex, nullptr, n->children(), 1, firstChild);
     opened = childFileOpens(name);
-    g_childFileTasks.push_back([name, data] { writeChildFile(name, data); });
+    g_childFileTasks.push_back([n, fileId, name] {
+      NavIndexEntryList entries; // the walk has them
+      g_inChildFileTask = true;
+      std::string text = childFileText(entries, n, fileId);
+      g_inChildFileTask = false;
+      writeChildFile(name, text);
+    });
     g_childFileNames.push_back({name});
   }
   else
   {
-    opened = writeChildFile(name, data);
+    opened = writeChildFile(name, childFileText(navIndex, n, fileId));
   }
   // Children whose file could not be made are not in the index either.
   if (!opened) navIndex.resize(ownEntries);
-  t << "\"" << convertToJSLiteral(fileId) << "\" ]";
 }
 
-bool generateJSTree(NavIndexEntryList &navIndex, FTextStream &t, const QList<FTVNode> &nl, int level, bool &first)
+// The nodes `nl` as script text into `t`, their index entries into
+// `navIndex`; without `t` the entries only.
+bool generateJSTree(NavIndexEntryList &navIndex, FTextStream *t, const QList<FTVNode> &nl, int level, bool &first)
 {
   QCString indentStr;
-  indentStr.fill(' ', level * 2);
+  if (t) indentStr.fill(' ', level * 2);
   bool found = FALSE;
   QListIterator<FTVNode> nli(nl);
   for (const FTVNode *n; (n = nli.current()); ++nli)
   {
-    if (!first) t << "," << endl;
+    if (t && !first) *t << "," << endl;
     first = FALSE;
-    if (!found) t << "[" << endl;
+    if (t && !found) *t << "[" << endl;
     found = TRUE;
     if (n->addToNavIndex) addNavIndexEntries(navIndex, n);
-    t << indentStr << "  [ ";
-    generateJSLink(t, n);
+    if (t)
+    {
+      *t << indentStr << "  [ ";
+      generateJSLink(*t, n);
+    }
     if (n->separateIndex)
     {
       if (n->children().isEmpty())
-        t << "null ]";
+      {
+        if (t) *t << "null ]";
+      }
       else
+      {
         writeSeparateChildren(navIndex, t, n);
+      }
       continue;
     }
     bool firstChild = TRUE;
-    if (generateJSTree(navIndex, t, n->children(), level + 1, firstChild))
-      t << endl << indentStr << "  ] ]";
-    else
-      t << "null ]";
+    bool any = generateJSTree(navIndex, t, n->children(), level + 1, firstChild);
+    if (t && any)
+      *t << endl << indentStr << "  ] ]";
+    else if (t)
+      *t << "null ]";
   }
   return found;
 }
@@ -1076,7 +1108,7 @@ void generateJSNavTree(const QList<FTVNode> &nodeList)
   LayoutNavEntry *pagesTab = LayoutDocManager::instance().rootNavEntry()->find(LayoutNavEntry::Pages);
   if (indexedPages > 0 && pagesTab) navIndex.push_back(NavIndexEntry{"pages", ext, 0, 0});
   bool first = TRUE;
-  generateJSTree(navIndex, t, nodeList, 1, first);
+  generateJSTree(navIndex, &t, nodeList, 1, first);
   if (first)
     t << "]" << endl;
   else
