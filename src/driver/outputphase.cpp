@@ -304,9 +304,14 @@ void writeIndexHierarchy()
   ::writeIndexHierarchy(*g_outputList, writeIndexTasks);
 }
 
+// The side-panel tree writes a file for the children of every class and
+// file page: thousands on a large project, written by the page workers.
 void finalizeIndexLists()
 {
-  if (Lumenta::indexList) Lumenta::indexList->finalize();
+  if (Lumenta::indexList == 0) return;
+  setNavTreeFileRunner(writeIndexTasks);
+  Lumenta::indexList->finalize();
+  setNavTreeFileRunner(IndexTaskRunner());
 }
 
 void generateXmlOutput()

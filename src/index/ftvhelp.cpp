@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -456,7 +458,7 @@ void addNavIndexEntries(NavIndexEntryList &navIndex, const FTVNode *n)
   }
 }
 
-bool generateJSTree(NavIndexEntryList &navIndex, FTextStream &t, const QList<FTVNode> &nl, int level, bool &first);
+bool generateJSTree(NavIndexEntryList &navIndex, FTextStream *t, const QList<FTVNode> &nl, int level, bool &first);
 
 // At least as many index entries as the nodes give (a file may give two),
 // so that an index is made once at its size.
@@ -493,72 +495,144 @@ bool fileHolds(const QCString &name, const char *text, size_t len)
   return n == len && memcmp(buf.data(), text, len) == 0;
 }
 
-// The children of a separately indexed node, in a file of their own.
-void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream &t, const FTVNode *n)
+// Writes the file of a node's children unless it holds the text already;
+// false when it could not be made.
+bool writeChildFile(const std::string &name, const std::string &text)
 {
-  QCString fileId = fileIdOf(n);
+  ChildFile &file = g_childFiles[name];
+  if (file.written && file.length == text.size() && fileHolds(name.c_str(), text.data(), text.size())) return true;
+  ReplaceFile f(err);
+  bool opened = f.open(name.c_str(), g_cannotOpenFile);
+  if (opened)
+  {
+    FTextStream ft(&f.file());
+    ft << text.c_str();
+  }
+  file.written = opened && f.commit();
+  file.length = text.size();
+  return opened;
+}
+
+// With a runner the children's files are written as tasks once the tree
+// is walked, so that other processes may write them.
+IndexTaskRunner g_childFileRunner;
+IndexTasks g_childFileTasks;
+IndexTaskFiles g_childFileNames;
+// Per folder of such files, whether a file can be made in it.
+std::unordered_map<std::string, bool> g_childFileFolders;
+
+// Whether the file routine will open `name` for writing, as the walk must
+// know before the file is written: a regular file or none at the name, in
+// a folder where files can be made. (A disk that fills up meanwhile fails
+// the run either way.)
+bool childFileOpens(const std::string &name)
+{
+  struct stat st;
+  if (lstat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+  size_t slash = name.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : name.substr(0, slash);
+  auto known = g_childFileFolders.find(folder);
+  if (known != g_childFileFolders.end()) return known->second;
+  bool ok = stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(folder.c_str(), W_OK | X_OK) == 0;
+  g_childFileFolders.emplace(folder, ok);
+  return ok;
+}
+
+// Set while a task makes the text of a file of children: the files of the
+// separately indexed nodes below are tasks of their own.
+bool g_inChildFileTask = false;
+
+// The script text of the file holding the children of `n`; their index
+// entries go into `navIndex`.
+std::string childFileText(NavIndexEntryList &navIndex, const FTVNode *n, const QCString &fileId)
+{
   QGString text;
-  // The children's entries go straight into the index and are taken out
-  // again when their file cannot be made: a list of their own, sized by a
-  // count of the subtree, cost a walk of it for every level of nesting.
-  size_t ownEntries = navIndex.size();
   {
     FTextStream ft(&text);
     bool firstChild = TRUE;
     ft << "var " << convertFileId2Var(fileId) << " =" << endl;
-    generateJSTree(navIndex, ft, n->children(), 1, firstChild);
+    generateJSTree(navIndex, &ft, n->children(), 1, firstChild);
     ft << endl << "];";
   }
-  QCString name = htmlOutput() + "/" + fileId + ".js";
   // the text as written: up to its first NUL
-  const char *data = text.data() ? text.data() : "";
-  ChildFile &file = g_childFiles[name.data()];
-  bool opened = true;
-  if (!file.written || file.length != text.length() || !fileHolds(name, data, qstrlen(data)))
+  return text.data() ? text.data() : "";
+}
+
+// The children of a separately indexed node, in a file of their own; the
+// reference to the file goes to `t` when there is one.
+void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream *t, const FTVNode *n)
+{
+  QCString fileId = fileIdOf(n);
+  if (t) *t << "\"" << convertToJSLiteral(fileId) << "\" ]";
+  if (g_inChildFileTask) return;
+  std::string name = (htmlOutput() + "/" + fileId + ".js").data();
+  // The children's entries go straight into the index and are taken out
+  // again when their file cannot be made: a list of their own, sized by a
+  // count of the subtree, cost a walk of it for every level of nesting.
+  size_t ownEntries = navIndex.size();
+  bool opened;
+  if (g_childFileRunner)
   {
-    ReplaceFile f(err);
-    opened = f.open(name, g_cannotOpenFile);
-    if (opened)
-    {
-      FTextStream ft(&f.file());
-      ft << data;
-    }
-    file.written = opened && f.commit();
-    file.length = text.length();
+    // Here only the entries, and the tasks of the files below, which the
+    // walk meets first; the task makes the text.
+    bool firstChild = TRUE;
+    generateJSTree(navIndex, nullptr, n->children(), 1, firstChild);
+    opened = childFileOpens(name);
+    g_childFileTasks.push_back([n, fileId, name] {
+      NavIndexEntryList entries; // the walk has them
+      g_inChildFileTask = true;
+      std::string text = childFileText(entries, n, fileId);
+      g_inChildFileTask = false;
+      writeChildFile(name, text);
+    });
+    g_childFileNames.push_back({name});
+  }
+  else
+  {
+    opened = writeChildFile(name, childFileText(navIndex, n, fileId));
   }
   // Children whose file could not be made are not in the index either.
   if (!opened) navIndex.resize(ownEntries);
-  t << "\"" << convertToJSLiteral(fileId) << "\" ]";
 }
 
-bool generateJSTree(NavIndexEntryList &navIndex, FTextStream &t, const QList<FTVNode> &nl, int level, bool &first)
+// The nodes `nl` as script text into `t`, their index entries into
+// `navIndex`; without `t` the entries only.
+bool generateJSTree(NavIndexEntryList &navIndex, FTextStream *t, const QList<FTVNode> &nl, int level, bool &first)
 {
   QCString indentStr;
-  indentStr.fill(' ', level * 2);
+  if (t) indentStr.fill(' ', level * 2);
   bool found = FALSE;
   QListIterator<FTVNode> nli(nl);
   for (const FTVNode *n; (n = nli.current()); ++nli)
   {
-    if (!first) t << "," << endl;
+    if (t && !first) *t << "," << endl;
     first = FALSE;
-    if (!found) t << "[" << endl;
+    if (t && !found) *t << "[" << endl;
     found = TRUE;
     if (n->addToNavIndex) addNavIndexEntries(navIndex, n);
-    t << indentStr << "  [ ";
-    generateJSLink(t, n);
+    if (t)
+    {
+      *t << indentStr << "  [ ";
+      generateJSLink(*t, n);
+    }
     if (n->separateIndex)
     {
       if (n->children().isEmpty())
-        t << "null ]";
+      {
+        if (t) *t << "null ]";
+      }
       else
+      {
         writeSeparateChildren(navIndex, t, n);
+      }
       continue;
     }
     bool firstChild = TRUE;
-    if (generateJSTree(navIndex, t, n->children(), level + 1, firstChild))
-      t << endl << indentStr << "  ] ]";
-    else
-      t << "null ]";
+    bool any = generateJSTree(navIndex, t, n->children(), level + 1, firstChild);
+    if (t && any)
+      *t << endl << indentStr << "  ] ]";
+    else if (t)
+      *t << "null ]";
   }
   return found;
 }
@@ -732,6 +806,8 @@ QCString nodeIndexPath(const FTVNode *n, char sep, const FTVNode *last)
 //----------------------------------------------------------------------------
 
 void setFTVBriefRenderer(FTVBriefRenderer renderer) { g_briefRenderer = renderer ? renderer : renderedBrief; }
+
+void setNavTreeFileRunner(const IndexTaskRunner &run) { g_childFileRunner = run; }
 
 namespace
 {
@@ -1032,12 +1108,18 @@ void generateJSNavTree(const QList<FTVNode> &nodeList)
   LayoutNavEntry *pagesTab = LayoutDocManager::instance().rootNavEntry()->find(LayoutNavEntry::Pages);
   if (indexedPages > 0 && pagesTab) navIndex.push_back(NavIndexEntry{"pages", ext, 0, 0});
   bool first = TRUE;
-  generateJSTree(navIndex, t, nodeList, 1, first);
+  generateJSTree(navIndex, &t, nodeList, 1, first);
   if (first)
     t << "]" << endl;
   else
     t << endl << "  ] ]" << endl;
   t << "];" << endl << endl;
+  // The children's files are written before the index files, as walking
+  // the tree writes them without a runner.
+  runIndexTasks(g_childFileRunner, g_childFileTasks, g_childFileNames);
+  g_childFileTasks.clear();
+  g_childFileNames.clear();
+  g_childFileFolders.clear();
   std::stable_sort(navIndex.begin(), navIndex.end(), navIndexLess);
   writeNavIndex(t, navIndex);
   t << endl

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "doc/indexintf.h"
+#include "index/indextasks.h"
 #include "qcstring.h"
 #include "qlist.h"
 
@@ -136,5 +137,8 @@ bool dupOfParent(const FTVNode *n);
 QCString convertFileId2Var(const QCString &fileId);
 //! Writes navtree.js and its index files for the given root nodes.
 void generateJSNavTree(const QList<FTVNode> &nodeList);
+//! Runs the writes of the children's files of the tree, one task a file
+//! (the driver's page workers); empty, the walk writes them itself.
+void setNavTreeFileRunner(const IndexTaskRunner &run);
 
 #endif

@@ -590,28 +590,54 @@ TEST_F(FTVHelpTest, NavIndexSortsBytesUnsignedAndKeepsTiesInTreeOrder)
 
 // Only the children of the file that could not be made leave the index:
 // not its own entry, not its siblings, not what the enclosing file holds.
+// The same when the files are written as tasks after the walk (by the page
+// workers in a run): the walk knows beforehand which cannot be made, a
+// file in a missing folder or a name held by a symbolic link, and the
+// failures are reported in the order the walk meets them.
 TEST_F(FTVHelpTest, UnwritableNestedChildFileDropsOnlyItsChildren)
 {
   std::filesystem::create_directory(dir.file("grp"));
-  FTVHelp h(TRUE);
-  item(h, "G", "grp/g", true, 0, true);
-  h.incContentsDepth();
-  item(h, "x", "x");
-  item(h, "H", "nosuch/h", true, 0, true);
-  h.incContentsDepth();
-  item(h, "hleaf", "hleaf");
-  h.decContentsDepth();
-  item(h, "y", "y");
-  h.decContentsDepth();
-  item(h, "after", "after");
-  testing::internal::CaptureStderr();
-  h.finalize();
-  std::string errText = testing::internal::GetCapturedStderr();
-  EXPECT_NE(errText.find(dir.file("nosuch/h.js")), std::string::npos) << errText;
-  Lines lines = splitLines(file("navtreeindex0.js"));
-  EXPECT_EQ(lines,
-            Lines({"var NAVTREEINDEX0 =", "{", "\"after.html\":[1],", "\"grp/g.html\":[0],", "\"index.html\":[],",
-                   "\"nosuch/h.html\":[0,1],", "\"x.html\":[0,0],", "\"y.html\":[0,2]", "};"}));
+  std::filesystem::create_symlink(dir.file("elsewhere.js"), dir.file("linked.js"));
+  size_t tasksRun = 0;
+  IndexTaskRunner inOrder = [&tasksRun](const IndexTasks &tasks, const IndexTaskFiles &files) {
+    EXPECT_EQ(files.size(), tasks.size());
+    for (const auto &task : tasks) task();
+    tasksRun += tasks.size();
+  };
+  for (bool asTasks : {false, true})
+  {
+    setNavTreeFileRunner(asTasks ? inOrder : IndexTaskRunner());
+    FTVHelp h(TRUE);
+    item(h, "G", "grp/g", true, 0, true);
+    h.incContentsDepth();
+    item(h, "x", "x");
+    item(h, "H", "nosuch/h", true, 0, true);
+    h.incContentsDepth();
+    item(h, "hleaf", "hleaf");
+    h.decContentsDepth();
+    item(h, "y", "y");
+    h.decContentsDepth();
+    item(h, "L", "linked", true, 0, true);
+    h.incContentsDepth();
+    item(h, "lleaf", "lleaf");
+    h.decContentsDepth();
+    item(h, "after", "after");
+    testing::internal::CaptureStderr();
+    h.finalize();
+    std::string errText = testing::internal::GetCapturedStderr();
+    size_t missing = errText.find(dir.file("nosuch/h.js")), linked = errText.find(dir.file("linked.js"));
+    EXPECT_NE(missing, std::string::npos) << asTasks << errText;
+    EXPECT_NE(linked, std::string::npos) << asTasks << errText;
+    EXPECT_LT(missing, linked) << asTasks << errText;
+    Lines lines = splitLines(file("navtreeindex0.js"));
+    EXPECT_EQ(lines, Lines({"var NAVTREEINDEX0 =", "{", "\"after.html\":[2],", "\"grp/g.html\":[0],",
+                            "\"index.html\":[],", "\"linked.html\":[1],", "\"nosuch/h.html\":[0,1],",
+                            "\"x.html\":[0,0],", "\"y.html\":[0,2]", "};"}))
+        << asTasks;
+    EXPECT_EQ(file("grp/g.js").find("var g =\n"), 0u) << asTasks;
+  }
+  setNavTreeFileRunner(IndexTaskRunner());
+  EXPECT_EQ(tasksRun, 3u); // g.js, h.js and linked.js, each a task
 }
 
 TEST_F(FTVHelpTest, SeparateChildrenGoToFilesOfTheirOwn)
