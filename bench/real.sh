@@ -22,6 +22,9 @@
 #            second name: every name has twice the candidates);
 # and at the end the disjoint line: Eigen, and boost/math with glm, alone
 # and together (their sum is the target).
+# Eigen (alone, in the large corpus and in the disjoint line) is documented
+# with EXTRA_PACKAGES = amsmath amssymb, as Eigen's own settings do: its
+# formulas need them.
 # The corpus fortran is the Fortran pair of /work/shared/corpora (the LAPACK
 # subset and the Fortran standard library, its .fypp templates mapped to
 # Fortran; ctags reads them as Fortran too), with the goal of 1.5x ctags -R.
