@@ -90,4 +90,25 @@ run
 expect_eq "status with the tag file" 0 "$rc"
 grep -qxF "Reading tag file \`../foo.tag', location \`../out/html'..." out.txt || fail "tag file not read: $(grep -i tag out.txt)"
 grep -i 'warning' err.txt && fail "warnings reading the tag file"
+# In page subfolders (CREATE_SUBDIRS) the brief of an enumeration in a
+# namespace or a file links up to the root and over into the class's folder.
+mkdir subdirs && cd subdirs
+cat > e.h <<'H'
+/** \file */
+/** A class. */
+class Klass {};
+/** \brief Kinds of Klass. */
+enum Kind { K1, K2 };
+/** A namespace. */
+namespace nsx {
+/** \brief Kinds of Klass in nsx. */
+enum Kind2 { K3 };
+}
+H
+printf 'INPUT = e.h\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nCREATE_SUBDIRS = YES\n' > Vezuzida
+run
+expect_eq "status with page subfolders" 0 "$rc"
+python3 "$FIXTURES/check_site.py" out/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
+[ "$(grep -rl 'Kinds of <a class="el" href="\.\./\.\./' out/html | wc -l)" -eq 2 ] || fail "the enumerations' briefs are not linked from their pages"
+cd ..
 true
