@@ -773,7 +773,12 @@ void VhdlDocGen::writeVhdlLink(const ClassDef *ccd, OutputList &ol, QCString &ty
   ol.docify(type);
   ol.endBold();
   nn.stripPrefix("_");
-  ol.writeObjectLink(ccd->getReference(), ccd->getOutputFileBase(), 0, nn);
+  // A unit without a page of its own (an architecture is private, a
+  // package body protected, unless they are extracted) is named unlinked.
+  if (ccd->isLinkable())
+    ol.writeObjectLink(ccd->getReference(), ccd->getOutputFileBase(), 0, nn);
+  else
+    ol.docify(nn);
   if (!behav.isEmpty())
   {
     behav.prepend("  ");

@@ -43,6 +43,10 @@ diff -r out_YES/html out_NO/html > pp.diff || fail "preprocessing changed the pa
 html=out_NO/html
 grep -qF 'A small arithmetic unit.' $html/alu_8vhd.html || fail "the file's documentation"
 grep -qF 'The arithmetic unit.' $html/classalu.html || fail "the unit's documentation"
+# Without OPTIMIZE_OUTPUT_VHDL the architecture is private and has no page:
+# the entity names it without a link to a page that is not there.
+python3 "$FIXTURES/check_site.py" $html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
+grep -qF '<b>Architecture &gt;&gt; </b>alu<br/>' $html/classalu.html || fail "the architecture is not named"
 
 conf src out_opt "OPTIMIZE_OUTPUT_VHDL = YES" "GENERATE_TAGFILE = $PWD/units.tag" > Vopt
 run Vopt
