@@ -147,7 +147,8 @@ grep -qF 'href="../out/html/namespacens.html">ns</a>' out/html/x_8h.html || fail
 grep -qF 'href="../out/html/group__grp.html">My Group</a>' out/html/x_8h.html || fail "link to the group"
 # A simple struct (or Fortran module) shown inside its file's page keeps
 # the pages of its inner classes that are not simple: every format writes
-# them, and the manuals include no page that is not there.
+# them, and the manuals include no page that is not there. A simple struct
+# inside a class is shown in the class's page.
 cd ..
 mkdir inline && cd inline
 cat > a.h <<'H'
@@ -159,6 +160,13 @@ struct Outer {
     int x; /**< An x. */
     void run(); /**< Runs. */
   } in; /**< The inner one. */
+};
+/** A holder. */
+class Holder {
+public:
+  /** A point. */
+  struct Pt { int px; /**< The px. */ };
+  void f(); /**< F. */
 };
 H
 cat > m.f90 <<'F'
@@ -188,6 +196,10 @@ for page in structOuter_1_1Inner typem_1_1lexer interfacem_1_1next; do
     [ -s "out/$f" ] || fail "inner class page $f not written"
   done
 done
+# a simple struct nested in a class is documented in the class's page
+grep -qF 'The px.' out/html/classHolder.html || fail "the nested simple struct is not in its class's page"
+grep -qF 'id="structHolder_1_1Pt"' out/html/classHolder.html || fail "no anchor for the nested simple struct"
+python3 "$FIXTURES/check_site.py" out/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
 # the RTF pages are merged into the manual
 for text in Runs. Next. Advance.; do
   grep -qF "$text" out/rtf/refman.rtf || fail "$text missing from the RTF manual"
