@@ -175,7 +175,8 @@ void MemberList::writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *n
       ol.disableAllBut(OutputGenerator::Html);
       inheritId = substitute(listTypeAsString(), "-", "_") + "_" + stripPath(cd->getOutputFileBase());
       if (title)
-        ol.writeInheritedSectionTitle(inheritId, cd->getReference(), cd->getOutputFileBase(), cd->anchor(), title,
+        ol.writeInheritedSectionTitle(inheritId, cd->getReference(),
+                                      cd->isLinkable() ? cd->getOutputFileBase() : QCString(), cd->anchor(), title,
                                       cd->displayName());
       ol.popGeneratorState();
     }
