@@ -112,10 +112,18 @@ python3 "$FIXTURES/check_site.py" out/html > faults.txt || fail "faults in the p
 [ "$(grep -rl 'Kinds of <a class="el" href="\.\./\.\./' out/html | wc -l)" -eq 2 ] || fail "the enumerations' briefs are not linked from their pages"
 cd ..
 # A base without a page (undocumented, HIDE_UNDOC_CLASSES) is named, not
-# linked, in its derived class's inherited section and all-members page.
+# linked, in its derived class's inherited section and all-members page,
+# and its members' briefs there have no link to a detailed block.
 mkdir hidden_base && cd hidden_base
 cat > h.h <<'H'
-class Base { public: void b(); };
+class Base {
+public:
+  /** \brief Bee.
+   *
+   *  More about b.
+   */
+  void b();
+};
 /** Derived. */
 class Derived : public Base {
 public:
