@@ -592,6 +592,8 @@ void VhdlDocGen::writeFunctionProto(OutputList &ol, const ArgumentList *al, cons
   }
   ol.startBold();
   ol.docify(" )");
+  // closed before the column break: a bold span may not cross table cells
+  ol.endBold();
   const char *exp = mdef ? mdef->excpString() : 0;
   if (exp && *exp)
   {
@@ -602,7 +604,6 @@ void VhdlDocGen::writeFunctionProto(OutputList &ol, const ArgumentList *al, cons
     ol.docify(" ]");
     ol.endBold();
   }
-  ol.endBold();
 }
 
 void VhdlDocGen::writeProcedureProto(OutputList &ol, const ArgumentList *al, const MemberDef *mdef)
