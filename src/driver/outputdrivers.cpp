@@ -74,10 +74,12 @@ void forEachInputFile(Fn visit)
 
 bool shownOnItsOwn(const ClassDef *cd) { return !cd->isHidden() && !cd->isEmbeddedInOuterScope(); }
 
+// A hidden class, or one shown inside its file's or group's page, still
+// starts the walk: its inner classes have pages of their own.
 bool startsPageWalk(const ClassDef *cd)
 {
   Definition *outer = cd->getOuterScope();
-  return (outer == 0 || outer == Lumenta::globalScope) && shownOnItsOwn(cd);
+  return outer == 0 || outer == Lumenta::globalScope;
 }
 
 void writeClassPage(ClassDef *cd)
@@ -234,7 +236,7 @@ void addClassTasks(PageTasks &tasks, PageFiles &files, ClassSDict &classes)
   {
     if (!startsPageWalk(cd)) continue;
     tasks.push_back([cd] {
-      if (classGetsPage(cd)) writeClassPage(cd);
+      if (classGetsPage(cd) && shownOnItsOwn(cd)) writeClassPage(cd);
       writeInnerClassPages(cd);
     });
     files.push_back(classPageFiles(cd));

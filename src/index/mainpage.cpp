@@ -47,6 +47,9 @@ struct Chapter
 
 bool haveGroups() { return documentedGroups > 0; }
 bool haveNamespaces() { return documentedNamespaces > 0; }
+// The namespace list is not written without SHOW_NAMESPACES; a manual
+// chapter for it would include a file that is not there.
+bool haveNamespaceIndex() { return haveNamespaces() && options().SHOW_NAMESPACES; }
 bool haveHierarchy() { return hierarchyClasses > 0; }
 bool haveClasses() { return annotatedClassesPrinted > 0; }
 bool haveFiles() { return documentedFiles > 0; }
@@ -54,7 +57,7 @@ bool haveExamples() { return Lumenta::exampleSDict && Lumenta::exampleSDict->cou
 
 const Chapter g_indexChapters[] = {
     {isModuleIndex, haveGroups, [] { return theTranslator->trModuleIndex(); }},
-    {isNamespaceIndex, haveNamespaces,
+    {isNamespaceIndex, haveNamespaceIndex,
      [] { return runOptions().fortran ? theTranslator->trModulesIndex() : theTranslator->trNamespaceIndex(); }},
     {isClassHierarchyIndex, haveHierarchy, [] { return classIndexTitle(&Translator::trHierarchicalIndex); }},
     {isCompoundIndex, haveClasses, [] { return classIndexTitle(&Translator::trCompoundIndex); }},

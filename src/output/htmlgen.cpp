@@ -2075,12 +2075,21 @@ void HtmlGenerator::endMemberGroup(bool) {}
 void HtmlGenerator::writeInheritedSectionTitle(const char *id, const char *ref, const char *file, const char *anchor,
                                                const char *title, const char *name)
 {
-  QCString classLink = "<a class=\"el\" ";
-  if (ref) classLink += externalLinkTarget();
-  // an empty anchor adds no "#", and a missing page is an empty one
-  classLink += "href=\"" + linkHref(ref ? externalRef(relPath, ref, true) : relPath, file ? file : "",
-                                    anchor && *anchor ? anchor : 0);
-  classLink += "\">" + convertToHtml(name, FALSE) + "</a>";
+  QCString classLink;
+  if (!ref && (file == 0 || *file == 0))
+  {
+    // a base without a page of its own (undocumented, hidden) is named unlinked
+    classLink = convertToHtml(name, FALSE);
+  }
+  else
+  {
+    classLink = "<a class=\"el\" ";
+    if (ref) classLink += externalLinkTarget();
+    // an empty anchor adds no "#"
+    classLink += "href=\"" + linkHref(ref ? externalRef(relPath, ref, true) : relPath, file ? file : "",
+                                      anchor && *anchor ? anchor : 0);
+    classLink += "\">" + convertToHtml(name, FALSE) + "</a>";
+  }
   // the section's name is made of the base's page name, which may come from
   // a tag file
   t << "<tr class=\"inherit_header " << convertToXML(id) << "\">"

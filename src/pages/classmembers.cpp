@@ -909,7 +909,18 @@ void ClassDef::writeMemberList(OutputList &ol)
         continue;
       }
       ol.writeString("<td class=\"entry\">");
-      classTexts.writeLink(ol, cd, md->category() ? md->category()->displayName() : classTexts.of(cd).displayName);
+      QCString owner = md->category() ? md->category()->displayName() : classTexts.of(cd).displayName;
+      // an undocumented or hidden base has no page to link to
+      if (cd->isLinkable())
+      {
+        classTexts.writeLink(ol, cd, owner);
+      }
+      else
+      {
+        ol.startBold();
+        ol.docify(owner);
+        ol.endBold();
+      }
       ol.writeString("</td>");
       ol.writeString("<td class=\"entry\">");
       std::vector<QCString> labels = allMembersLabels(this, mi, o.INLINE_INFO);

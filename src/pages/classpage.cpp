@@ -204,8 +204,8 @@ void actNested(ClassDef &cd, OutputList &ol, const LayoutDocEntry &e, SrcLangExt
 }
 void actNothing(ClassDef &, OutputList &, const LayoutDocEntry &, SrcLangExt) {}
 
-// The sections of a class page by layout entry. Inline classes wait for
-// their writer; the all-members link is one of the summary links.
+// The sections of a class page by layout entry. The all-members link is
+// one of the summary links.
 const ClassAction g_classActions[] = {
     {LayoutDocEntry::MemberGroups, actMemberGroups},
     {LayoutDocEntry::MemberDeclStart, actDeclStart},
@@ -218,7 +218,9 @@ const ClassAction g_classActions[] = {
     {LayoutDocEntry::DetailedDesc, actDetailed},
     {LayoutDocEntry::AuthorSection, actAuthor},
     {LayoutDocEntry::ClassIncludes, actIncludes},
-    {LayoutDocEntry::ClassInlineClasses, actNothing},
+    // nested classes shown inside this page have no page of their own
+    {LayoutDocEntry::ClassInlineClasses,
+     [](ClassDef &cd, OutputList &ol, const LayoutDocEntry &, SrcLangExt) { cd.writeInlineClasses(ol); }},
     {LayoutDocEntry::ClassInheritanceGraph, actInheritance},
     {LayoutDocEntry::ClassNestedClasses, actNested},
     {LayoutDocEntry::ClassCollaborationGraph,

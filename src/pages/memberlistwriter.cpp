@@ -93,8 +93,12 @@ void MemberList::writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceD
           if (!md->briefDescription().isEmpty() && briefMemberDesc())
           {
             ol.startMemberDescription(md->anchor(), inheritId);
-            ol.generateDoc(md->briefFile(), md->briefLine(), (Definition *)cd, md, md->briefDescription(), TRUE, FALSE,
-                           0, TRUE, FALSE);
+            // Read in the enumeration's own scope, as every other member's
+            // brief is: without one its links lose the way to the root of
+            // the output (CREATE_SUBDIRS) and its names the scope to look in.
+            Definition *scope = md->getOuterScope() ? md->getOuterScope() : container;
+            ol.generateDoc(md->briefFile(), md->briefLine(), scope, md, md->briefDescription(), TRUE, FALSE, 0, TRUE,
+                           FALSE);
             if (md->isDetailedSectionLinkable())
             {
               ol.pushGeneratorState();
@@ -171,7 +175,8 @@ void MemberList::writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *n
       ol.disableAllBut(OutputGenerator::Html);
       inheritId = substitute(listTypeAsString(), "-", "_") + "_" + stripPath(cd->getOutputFileBase());
       if (title)
-        ol.writeInheritedSectionTitle(inheritId, cd->getReference(), cd->getOutputFileBase(), cd->anchor(), title,
+        ol.writeInheritedSectionTitle(inheritId, cd->getReference(),
+                                      cd->isLinkable() ? cd->getOutputFileBase() : QCString(), cd->anchor(), title,
                                       cd->displayName());
       ol.popGeneratorState();
     }

@@ -480,7 +480,9 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
     Definition *scope = getOuterScope() ? getOuterScope() : d;
     ol.startMemberDescription(anchor(), inheritId);
     ol.generateDoc(briefFile(), briefLine(), scope, this, briefDescription(), TRUE, FALSE, 0, TRUE, FALSE);
-    if (detailsVisible)
+    // A member inherited from a class without a page (one not extracted)
+    // has no detailed block to point at.
+    if (detailsVisible && (getClassDef() == 0 || getClassDef()->isLinkable()))
     {
       htmlOnly(ol, [&] {
         ol.docify(" ");

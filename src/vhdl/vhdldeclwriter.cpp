@@ -592,6 +592,8 @@ void VhdlDocGen::writeFunctionProto(OutputList &ol, const ArgumentList *al, cons
   }
   ol.startBold();
   ol.docify(" )");
+  // closed before the column break: a bold span may not cross table cells
+  ol.endBold();
   const char *exp = mdef ? mdef->excpString() : 0;
   if (exp && *exp)
   {
@@ -602,7 +604,6 @@ void VhdlDocGen::writeFunctionProto(OutputList &ol, const ArgumentList *al, cons
     ol.docify(" ]");
     ol.endBold();
   }
-  ol.endBold();
 }
 
 void VhdlDocGen::writeProcedureProto(OutputList &ol, const ArgumentList *al, const MemberDef *mdef)
@@ -773,7 +774,12 @@ void VhdlDocGen::writeVhdlLink(const ClassDef *ccd, OutputList &ol, QCString &ty
   ol.docify(type);
   ol.endBold();
   nn.stripPrefix("_");
-  ol.writeObjectLink(ccd->getReference(), ccd->getOutputFileBase(), 0, nn);
+  // A unit without a page of its own (an architecture is private, a
+  // package body protected, unless they are extracted) is named unlinked.
+  if (ccd->isLinkable())
+    ol.writeObjectLink(ccd->getReference(), ccd->getOutputFileBase(), 0, nn);
+  else
+    ol.docify(nn);
   if (!behav.isEmpty())
   {
     behav.prepend("  ");

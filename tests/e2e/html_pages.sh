@@ -90,4 +90,53 @@ run
 expect_eq "status with the tag file" 0 "$rc"
 grep -qxF "Reading tag file \`../foo.tag', location \`../out/html'..." out.txt || fail "tag file not read: $(grep -i tag out.txt)"
 grep -i 'warning' err.txt && fail "warnings reading the tag file"
+# In page subfolders (CREATE_SUBDIRS) the brief of an enumeration in a
+# namespace or a file links up to the root and over into the class's folder.
+mkdir subdirs && cd subdirs
+cat > e.h <<'H'
+/** \file */
+/** A class. */
+class Klass {};
+/** \brief Kinds of Klass. */
+enum Kind { K1, K2 };
+/** A namespace. */
+namespace nsx {
+/** \brief Kinds of Klass in nsx. */
+enum Kind2 { K3 };
+}
+H
+printf 'INPUT = e.h\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nCREATE_SUBDIRS = YES\n' > Vezuzida
+run
+expect_eq "status with page subfolders" 0 "$rc"
+python3 "$FIXTURES/check_site.py" out/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
+[ "$(grep -rl 'Kinds of <a class="el" href="\.\./\.\./' out/html | wc -l)" -eq 2 ] || fail "the enumerations' briefs are not linked from their pages"
+cd ..
+# A base without a page (undocumented, HIDE_UNDOC_CLASSES) is named, not
+# linked, in its derived class's inherited section and all-members page,
+# and its members' briefs there have no link to a detailed block.
+mkdir hidden_base && cd hidden_base
+cat > h.h <<'H'
+class Base {
+public:
+  /** \brief Bee.
+   *
+   *  More about b.
+   */
+  void b();
+};
+/** Derived. */
+class Derived : public Base {
+public:
+  /** D. */
+  void d();
+};
+H
+printf 'INPUT = h.h\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHIDE_UNDOC_CLASSES = YES\n' > Vezuzida
+run
+expect_eq "status with a hidden base" 0 "$rc"
+[ ! -e out/html/classBase.html ] || fail "the undocumented base has a page"
+python3 "$FIXTURES/check_site.py" out/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
+grep -qF 'inherited from Base</td>' out/html/classDerived.html || fail "the inherited section does not name the base"
+grep -qF '<td class="entry"><b>Base</b></td>' out/html/classDerived-members.html || fail "the members page does not name the base"
+cd ..
 true

@@ -98,6 +98,20 @@ done
 grep -qx ' int a;' manual.txt && grep -qx ' int b;' manual.txt || fail "the <pre> lines ran together"
 cd ..
 
+# (b2) Without SHOW_NAMESPACES the namespace list is not written, and
+# neither manual has a chapter that would include it.
+mkdir nons && cd nons
+printf '/** \\file */\n/** A namespace. */\nnamespace ns {\n/** A function. */\nvoid f();\n}\n' > a.h
+printf 'INPUT = a.h\nOUTPUT_DIRECTORY = out\nGENERATE_RTF = YES\nSHOW_NAMESPACES = NO\n' > Vezuzida
+run
+expect_eq "status without SHOW_NAMESPACES: $(head -n 3 err.txt)" 0 "$rc"
+check_manual out
+grep -qF 'A function.' manual.txt || fail "the namespace's chapter is missing from the manual"
+for f in $(sed -n 's/.*\\input{\([^}]*\)}.*/\1/p' out/latex/refman.tex); do
+  [ -f "out/latex/$f.tex" ] || fail "refman.tex includes $f, which is not written"
+done
+cd ..
+
 # (c) The templates.
 run -w rtf s.rtf
 expect_eq "-w rtf status" 0 "$rc"

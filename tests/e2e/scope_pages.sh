@@ -2,7 +2,8 @@
 # through the whole run: their headings and titles, the include list, the
 # numbered listing, the directory pages named after the MD5 digest of
 # their paths, the tag-file compounds, and a second project that reads the
-# tag file back without a warning and links into the first.
+# tag file back without a warning and links into the first; the pages of
+# inner classes whose outer struct is shown inside its file's page.
 
 mkdir -p p/inc p/src
 cat > p/inc/a.h <<'H'
@@ -144,4 +145,64 @@ grep -qxF "Reading tag file \`../p.tag', location \`../out/html'..." out.txt || 
 [ -s err.txt ] && fail "messages reading the tag file: $(head -n 5 err.txt)"
 grep -qF 'href="../out/html/namespacens.html">ns</a>' out/html/x_8h.html || fail "link to the namespace"
 grep -qF 'href="../out/html/group__grp.html">My Group</a>' out/html/x_8h.html || fail "link to the group"
+# A simple struct (or Fortran module) shown inside its file's page keeps
+# the pages of its inner classes that are not simple: every format writes
+# them, and the manuals include no page that is not there. A simple struct
+# inside a class is shown in the class's page.
+cd ..
+mkdir inline && cd inline
+cat > a.h <<'H'
+/** \file */
+/** Outer. */
+struct Outer {
+  /** Inner. */
+  struct Inner {
+    int x; /**< An x. */
+    void run(); /**< Runs. */
+  } in; /**< The inner one. */
+};
+/** A holder. */
+class Holder {
+public:
+  /** A point. */
+  struct Pt { int px; /**< The px. */ };
+  void f(); /**< F. */
+};
+H
+cat > m.f90 <<'F'
+!> The module.
+module m
+   implicit none
+   !> The lexer.
+   type, abstract :: lexer
+   contains
+      !> Next.
+      procedure(next), deferred :: next
+   end type lexer
+   abstract interface
+      !> Advance.
+      subroutine next(lx)
+         import :: lexer
+         class(lexer), intent(inout) :: lx
+      end subroutine next
+   end interface
+end module m
+F
+printf 'INPUT = a.h m.f90\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\nINLINE_SIMPLE_STRUCTS = YES\nGENERATE_RTF = YES\n' > Vezuzida
+run
+expect_eq "status with inlined outer scopes: $(head -n 3 err.txt)" 0 "$rc"
+for page in structOuter_1_1Inner typem_1_1lexer interfacem_1_1next; do
+  for f in "html/$page.html" "latex/$page.tex"; do
+    [ -s "out/$f" ] || fail "inner class page $f not written"
+  done
+done
+# a simple struct nested in a class is documented in the class's page
+grep -qF 'The px.' out/html/classHolder.html || fail "the nested simple struct is not in its class's page"
+grep -qF 'id="structHolder_1_1Pt"' out/html/classHolder.html || fail "no anchor for the nested simple struct"
+python3 "$FIXTURES/check_site.py" out/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
+# the RTF pages are merged into the manual
+for text in Runs. Next. Advance.; do
+  grep -qF "$text" out/rtf/refman.rtf || fail "$text missing from the RTF manual"
+done
+cd ..
 true

@@ -43,6 +43,32 @@ diff -r out_YES/html out_NO/html > pp.diff || fail "preprocessing changed the pa
 html=out_NO/html
 grep -qF 'A small arithmetic unit.' $html/alu_8vhd.html || fail "the file's documentation"
 grep -qF 'The arithmetic unit.' $html/classalu.html || fail "the unit's documentation"
+# Without OPTIMIZE_OUTPUT_VHDL the architecture is private and has no page:
+# the entity names it without a link to a page that is not there.
+python3 "$FIXTURES/check_site.py" $html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
+grep -qF '<b>Architecture &gt;&gt; </b>alu<br/>' $html/classalu.html || fail "the architecture is not named"
+# An impure function's parentheses and its "[ impure ]" sit in two cells,
+# each in bold of its own.
+mkdir -p body
+cat > body/p.vhd <<'V'
+-- A package.
+package fio is
+  impure function log_is_open return boolean;
+end package;
+
+package body fio is
+  shared variable state : boolean := false;
+  impure function log_is_open return boolean is
+  begin
+    return state;
+  end function;
+end package body;
+V
+conf body out_body > Vbody
+run Vbody
+expect_eq "status with a package body" 0 "$rc"
+python3 "$FIXTURES/check_site.py" out_body/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
+grep -qF '<b>[ impure ]</b>' out_body/html/class__fio.html || fail "the impure mark: $(grep -o 'impure.\{0,40\}' out_body/html/class__fio.html)"
 
 conf src out_opt "OPTIMIZE_OUTPUT_VHDL = YES" "GENERATE_TAGFILE = $PWD/units.tag" > Vopt
 run Vopt

@@ -81,6 +81,8 @@ const CnvCase kCases[] = {
      "/** \\verbatim a \\f$ \\par Side Effects: */\n"},
     {"formula blocks blank the markers", "a.cpp", "/// \\f[\n/// x^2 \\sideeffect\n/// \\f]\n/// z\n",
      "/** \\f[\n    x^2 \\sideeffect\n    \\f]\n *  z */\n"},
+    {"formula blocks blank the //! markers too", "a.cpp", "//! \\f[\n//! x^2\n//! \\f]\n//! z\n",
+     "/** \\f[\n    x^2\n    \\f]\n *  z */\n"},
     {"a disabled section", "a.cpp", "/** \\cond X\n text\n \\endcond */\n", "/** */\n\n/** */\n"},
     {"an enabled section", "a.cpp", "/** \\cond B\n text\n \\endcond */\n", "/** \n text\n  */\n"},
     {"nested sections", "a.cpp", "/** \\cond X\n a\n \\cond B\n b\n \\endcond\n c\n \\endcond d */\n",

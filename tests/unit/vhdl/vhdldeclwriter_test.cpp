@@ -291,6 +291,8 @@ TEST_F(VhdlWriterTest, SectionsComeInTheirFixedOrderOncePerKind)
 
 TEST_F(VhdlWriterTest, CounterpartLinesFollowTheScopedArchitectureNames)
 {
+  // architectures are private: as OPTIMIZE_OUTPUT_VHDL has it, they are extracted
+  setOption("EXTRACT_PRIVATE", true);
   ClassDef *alu = unit("alu", VhdlDocGen::ENTITY_UNIT);
   ClassDef *rtl = unit("alu::rtl", VhdlDocGen::ARCHITECTURE_UNIT);
   ClassDef *beh = unit("alu::beh", VhdlDocGen::ARCHITECTURE_UNIT);
