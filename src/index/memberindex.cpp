@@ -507,7 +507,7 @@ int compareScopeNames(const Scope *s1, const Scope *s2)
 
 // The run's character type is the C locale's, so case folding is A-Z
 // only, as tolower() does there.
-inline int foldAscii(unsigned char c) { return c - 'A' < 26u ? c + ('a' - 'A') : c; }
+inline int foldAscii(unsigned char c) { return (unsigned)(c - 'A') < 26u ? c + ('a' - 'A') : c; }
 } // namespace
 
 // The order of qstricmp then qstrcmp in one pass over the names: the

@@ -3,8 +3,11 @@
 // substitution and namespace aliases.
 #include "model/resolve.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "config/message.h"
@@ -270,6 +273,33 @@ QCString withPositionalParameters(const QCString &text, const ArgumentList *para
   return result + text.mid((uint)p);
 }
 
+// The registered classes whose names hold a template specifier, sorted by
+// name, so that the classes a prefix starts are one range. Made again when
+// the class registry is another or has changed its size or its ends (it
+// only grows, or is sorted once); names never change once registered.
+typedef std::pair<const char *, ClassDef *> NamedClass;
+
+const std::vector<NamedClass> &classesWithSpecifiers()
+{
+  static const ClassSDict *s_dict = 0;
+  static int s_count = -1;
+  static ClassDef *s_first = 0, *s_last = 0;
+  static std::vector<NamedClass> s_byName;
+  const ClassSDict *dict = Lumenta::classSDict;
+  int count = dict->count();
+  ClassDef *first = count > 0 ? dict->at(0) : 0;
+  ClassDef *last = count > 0 ? dict->at((uint)count - 1) : 0;
+  if (dict == s_dict && count == s_count && first == s_first && last == s_last) return s_byName;
+  s_dict = dict, s_count = count, s_first = first, s_last = last;
+  s_byName.clear();
+  ClassSDict::Iterator cli(*dict);
+  for (ClassDef *cd; (cd = cli.current()); ++cli)
+    if (cd->name().find('<') != -1) s_byName.emplace_back(cd->name().data(), cd);
+  std::sort(s_byName.begin(), s_byName.end(),
+            [](const NamedClass &a, const NamedClass &b) { return strcmp(a.first, b.first) < 0; });
+  return s_byName;
+}
+
 // The registered partial specialisation `prefix` + `spec` stands for when
 // `spec` is written with the parameter names of one of `lists`, or an
 // empty text when there is none or more than one.
@@ -280,11 +310,14 @@ QCString registeredSpecialisation(const QCString &prefix, const QCString &spec, 
   for (ArgumentList *al; (al = li.current()); ++li) written.push_back(withPositionalParameters(spec, al));
   QCString start = prefix + "<";
   QCString found;
-  ClassSDict::Iterator cli(*Lumenta::classSDict);
-  for (ClassDef *cd; (cd = cli.current()); ++cli)
+  const std::vector<NamedClass> &byName = classesWithSpecifiers();
+  auto it = std::lower_bound(byName.begin(), byName.end(), start.data(),
+                             [](const NamedClass &c, const char *key) { return strcmp(c.first, key) < 0; });
+  for (; it != byName.end() && strncmp(it->first, start.data(), start.length()) == 0; ++it)
   {
+    ClassDef *cd = it->second;
     const QCString &name = cd->name();
-    if (cd->templateArguments() == 0 || qstrncmp(name.data(), start.data(), start.length()) != 0) continue;
+    if (cd->templateArguments() == 0) continue;
     QCString own = name.mid(prefix.length());
     if (endOfTemplateSpecifier(own, 0) != (int)own.length()) continue; // a nested class of a specialisation
     QCString positional = withPositionalParameters(own, cd->templateArguments());
