@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cstring>
 #include <unordered_set>
-#include <utility>
 #include <vector>
 
 #include "config/message.h"
@@ -275,16 +274,17 @@ QCString withPositionalParameters(const QCString &text, const ArgumentList *para
 
 // The registered classes whose names hold a template specifier, sorted by
 // name, so that the classes a prefix starts are one range. Made again when
-// the class registry is another or has changed its size or its ends (it
-// only grows, or is sorted once); names never change once registered.
-typedef std::pair<const char *, ClassDef *> NamedClass;
+// the class registry is another or has changed its size or its ends: in a
+// run it only grows, or is sorted once, and names never change once
+// registered.
+bool nameLess(const ClassDef *a, const ClassDef *b) { return strcmp(a->name().data(), b->name().data()) < 0; }
 
-const std::vector<NamedClass> &classesWithSpecifiers()
+const std::vector<ClassDef *> &classesWithSpecifiers()
 {
   static const ClassSDict *s_dict = 0;
   static int s_count = -1;
   static ClassDef *s_first = 0, *s_last = 0;
-  static std::vector<NamedClass> s_byName;
+  static std::vector<ClassDef *> s_byName;
   const ClassSDict *dict = Lumenta::classSDict;
   int count = dict->count();
   ClassDef *first = count > 0 ? dict->at(0) : 0;
@@ -294,9 +294,8 @@ const std::vector<NamedClass> &classesWithSpecifiers()
   s_byName.clear();
   ClassSDict::Iterator cli(*dict);
   for (ClassDef *cd; (cd = cli.current()); ++cli)
-    if (cd->name().find('<') != -1) s_byName.emplace_back(cd->name().data(), cd);
-  std::sort(s_byName.begin(), s_byName.end(),
-            [](const NamedClass &a, const NamedClass &b) { return strcmp(a.first, b.first) < 0; });
+    if (cd->name().find('<') != -1) s_byName.push_back(cd);
+  std::sort(s_byName.begin(), s_byName.end(), nameLess);
   return s_byName;
 }
 
@@ -310,12 +309,13 @@ QCString registeredSpecialisation(const QCString &prefix, const QCString &spec, 
   for (ArgumentList *al; (al = li.current()); ++li) written.push_back(withPositionalParameters(spec, al));
   QCString start = prefix + "<";
   QCString found;
-  const std::vector<NamedClass> &byName = classesWithSpecifiers();
+  // Which class comes first does not matter: two different matches give none.
+  const std::vector<ClassDef *> &byName = classesWithSpecifiers();
   auto it = std::lower_bound(byName.begin(), byName.end(), start.data(),
-                             [](const NamedClass &c, const char *key) { return strcmp(c.first, key) < 0; });
-  for (; it != byName.end() && strncmp(it->first, start.data(), start.length()) == 0; ++it)
+                             [](const ClassDef *cd, const char *key) { return strcmp(cd->name().data(), key) < 0; });
+  for (; it != byName.end() && strncmp((*it)->name().data(), start.data(), start.length()) == 0; ++it)
   {
-    ClassDef *cd = it->second;
+    ClassDef *cd = *it;
     const QCString &name = cd->name();
     if (cd->templateArguments() == 0) continue;
     QCString own = name.mid(prefix.length());
