@@ -50,22 +50,22 @@ LiveWriters &liveWriters()
 // The temporaries being written, for a stop in signal context (a stop
 // signal, a failed allocation), where the writers' set and its lock cannot
 // be used: fixed slots, each holding its name before it is marked live. A
-// forked worker starts with none of its parent's.
+// forked worker starts with none of its parent's. The states sit apart
+// from the names, so that a worker forgetting them touches one page rather
+// than every slot's.
 enum TempSlotState { SlotFree, SlotFilling, SlotLive };
-struct TempSlot
-{
-  std::atomic<int> state{SlotFree};
-  char name[PATH_MAX];
-};
 const int k_tempSlots = 256;
-TempSlot g_tempSlots[k_tempSlots];
+std::atomic<int> g_tempSlotState[k_tempSlots];
+char g_tempSlotName[k_tempSlots][PATH_MAX];
 // Set by a stop before it removes the temporaries: a thread that makes one
 // after that removes it at once, since the process is ending.
 std::atomic<bool> g_stopping(false);
 
 void forgetInheritedTemps()
 {
-  for (TempSlot &slot : g_tempSlots) slot.state.store(SlotFree);
+  // Reading first: a write would copy the page the fork shares with the parent.
+  for (std::atomic<int> &state : g_tempSlotState)
+    if (state.load(std::memory_order_relaxed) != SlotFree) state.store(SlotFree);
 }
 
 int claimTempSlot(const QCString &name)
@@ -76,9 +76,10 @@ int claimTempSlot(const QCString &name)
   for (int i = 0; i < k_tempSlots; i++)
   {
     int expected = SlotFree;
-    if (!g_tempSlots[i].state.compare_exchange_strong(expected, SlotFilling)) continue;
-    memcpy(g_tempSlots[i].name, name.data(), name.length() + 1);
-    g_tempSlots[i].state.store(SlotLive);
+    if (g_tempSlotState[i].load(std::memory_order_relaxed) != SlotFree) continue;
+    if (!g_tempSlotState[i].compare_exchange_strong(expected, SlotFilling)) continue;
+    memcpy(g_tempSlotName[i], name.data(), name.length() + 1);
+    g_tempSlotState[i].store(SlotLive);
     return i;
   }
   return -1; // more files open at once than slots: the exit handler still has it
@@ -86,7 +87,7 @@ int claimTempSlot(const QCString &name)
 
 void releaseTempSlot(int &slot)
 {
-  if (slot >= 0) g_tempSlots[slot].state.store(SlotFree);
+  if (slot >= 0) g_tempSlotState[slot].store(SlotFree);
   slot = -1;
 }
 
@@ -163,8 +164,8 @@ void ReplaceFile::removeTemporariesAtExit()
 void ReplaceFile::removeTemporariesNow()
 {
   g_stopping.store(true);
-  for (TempSlot &slot : g_tempSlots)
-    if (slot.state.load() == SlotLive) unlink(slot.name);
+  for (int i = 0; i < k_tempSlots; i++)
+    if (g_tempSlotState[i].load() == SlotLive) unlink(g_tempSlotName[i]);
 }
 
 bool ReplaceFile::anyFailed() { return g_anyFailed; }

@@ -505,7 +505,32 @@ int compareScopeNames(const Scope *s1, const Scope *s2)
   return qstrcmp(s1->name(), s2->name());
 }
 
+// The run's character type is the C locale's, so case folding is A-Z
+// only, as tolower() does there.
+inline int foldAscii(unsigned char c) { return (unsigned)(c - 'A') < 26u ? c + ('a' - 'A') : c; }
 } // namespace
+
+// The order of qstricmp then qstrcmp in one pass over the names: the
+// index sort spends its time here.
+int compareMemberIndexNames(const char *s1, const char *s2)
+{
+  if (!s1 || !s2) return s1 ? 1 : (s2 ? -1 : 0);
+  int exact = 0;
+  for (;; s1++, s2++)
+  {
+    unsigned char c1 = (unsigned char)*s1, c2 = (unsigned char)*s2;
+    if (c1 != c2)
+    {
+      int d = foldAscii(c1) - foldAscii(c2);
+      if (d != 0) return d;
+      if (exact == 0) exact = c1 - c2;
+    }
+    else if (c1 == '\0')
+    {
+      return exact;
+    }
+  }
+}
 
 // Names compare ignoring case. The sort is not stable, so equal names are
 // ordered further by exact spelling and then by scope: an entry's members
@@ -514,8 +539,7 @@ int MemberIndexList::compareItems(QCollection::Item item1, QCollection::Item ite
 {
   const MemberDef *md1 = static_cast<MemberDef *>(item1);
   const MemberDef *md2 = static_cast<MemberDef *>(item2);
-  int cmp = qstricmp(md1->name(), md2->name());
-  if (cmp == 0) cmp = qstrcmp(md1->name(), md2->name());
+  int cmp = compareMemberIndexNames(md1->name(), md2->name());
   if (cmp == 0) cmp = compareScopeNames(md1->getClassDef(), md2->getClassDef());
   if (cmp == 0) cmp = compareScopeNames(md1->getNamespaceDef(), md2->getNamespaceDef());
   if (cmp == 0) cmp = compareScopeNames(md1->getFileDef(), md2->getFileDef());

@@ -53,6 +53,10 @@ public:
   int compareItems(QCollection::Item item1, QCollection::Item item2) override;
 };
 
+//! Member-index name order: ignoring case (A-Z only), then byte by byte;
+//! null before any text. Only the sign of the result counts.
+int compareMemberIndexNames(const char *s1, const char *s2);
+
 //! One filter of a member index: its page's base name and its tab text.
 struct CmhlInfo
 {

@@ -1337,6 +1337,9 @@ void MemberDef::addListReference(Definition *)
 {
   visited = TRUE;
   if (!isLinkableInProject()) return;
+  // Most members are on no list: their labels and names are not worked out.
+  QList<ListItemInfo> *xrefItems = xrefListItems();
+  if (!xrefItems) return;
 
   bool optimizeForC = options().OPTIMIZE_OUTPUT_FOR_C;
   SrcLangExt lang = getLanguage();
@@ -1366,12 +1369,8 @@ void MemberDef::addListReference(Definition *)
       memArgs = argsString();
     }
   }
-  QList<ListItemInfo> *xrefItems = xrefListItems();
-  if (xrefItems)
-  {
-    addRefItem(xrefItems, qualifiedName() + argsString(), memLabel, getOutputFileBase() + "#" + anchor(), memName,
-               memArgs, this);
-  }
+  addRefItem(xrefItems, qualifiedName() + argsString(), memLabel, getOutputFileBase() + "#" + anchor(), memName,
+             memArgs, this);
 }
 
 void MemberDef::findSectionsInDocumentation() { docFindSections(documentation(), this, 0, docFile()); }

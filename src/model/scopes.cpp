@@ -3,7 +3,9 @@
 // substitution and namespace aliases.
 #include "model/resolve.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <unordered_set>
 #include <vector>
 
@@ -270,6 +272,33 @@ QCString withPositionalParameters(const QCString &text, const ArgumentList *para
   return result + text.mid((uint)p);
 }
 
+// The registered classes whose names hold a template specifier, sorted by
+// name, so that the classes a prefix starts are one range. Made again when
+// the class registry is another or has changed its size or its ends: in a
+// run it only grows, or is sorted once, and names never change once
+// registered.
+bool nameLess(const ClassDef *a, const ClassDef *b) { return strcmp(a->name().data(), b->name().data()) < 0; }
+
+const std::vector<ClassDef *> &classesWithSpecifiers()
+{
+  static const ClassSDict *s_dict = 0;
+  static int s_count = -1;
+  static ClassDef *s_first = 0, *s_last = 0;
+  static std::vector<ClassDef *> s_byName;
+  const ClassSDict *dict = Lumenta::classSDict;
+  int count = dict->count();
+  ClassDef *first = count > 0 ? dict->at(0) : 0;
+  ClassDef *last = count > 0 ? dict->at((uint)count - 1) : 0;
+  if (dict == s_dict && count == s_count && first == s_first && last == s_last) return s_byName;
+  s_dict = dict, s_count = count, s_first = first, s_last = last;
+  s_byName.clear();
+  ClassSDict::Iterator cli(*dict);
+  for (ClassDef *cd; (cd = cli.current()); ++cli)
+    if (cd->name().find('<') != -1) s_byName.push_back(cd);
+  std::sort(s_byName.begin(), s_byName.end(), nameLess);
+  return s_byName;
+}
+
 // The registered partial specialisation `prefix` + `spec` stands for when
 // `spec` is written with the parameter names of one of `lists`, or an
 // empty text when there is none or more than one.
@@ -280,11 +309,15 @@ QCString registeredSpecialisation(const QCString &prefix, const QCString &spec, 
   for (ArgumentList *al; (al = li.current()); ++li) written.push_back(withPositionalParameters(spec, al));
   QCString start = prefix + "<";
   QCString found;
-  ClassSDict::Iterator cli(*Lumenta::classSDict);
-  for (ClassDef *cd; (cd = cli.current()); ++cli)
+  // Which class comes first does not matter: two different matches give none.
+  const std::vector<ClassDef *> &byName = classesWithSpecifiers();
+  auto it = std::lower_bound(byName.begin(), byName.end(), start.data(),
+                             [](const ClassDef *cd, const char *key) { return strcmp(cd->name().data(), key) < 0; });
+  for (; it != byName.end() && strncmp((*it)->name().data(), start.data(), start.length()) == 0; ++it)
   {
+    ClassDef *cd = *it;
     const QCString &name = cd->name();
-    if (cd->templateArguments() == 0 || qstrncmp(name.data(), start.data(), start.length()) != 0) continue;
+    if (cd->templateArguments() == 0) continue;
     QCString own = name.mid(prefix.length());
     if (endOfTemplateSpecifier(own, 0) != (int)own.length()) continue; // a nested class of a specialisation
     QCString positional = withPositionalParameters(own, cd->templateArguments());

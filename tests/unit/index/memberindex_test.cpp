@@ -403,3 +403,31 @@ TEST_F(MemberIndexTest, SectionsFollowTheLetterAfterAnIgnoredPrefix)
 }
 
 } // namespace
+
+// The index's one-pass name order must be the order of the case-blind
+// compare with the exact one as its tie-break, on every byte.
+TEST(MemberIndexNameOrder, MatchesCaseBlindThenExactCompare)
+{
+  auto sign = [](int v) { return (v > 0) - (v < 0); };
+  auto reference = [](const char *a, const char *b) {
+    int c = qstricmp(a, b);
+    return c != 0 ? c : qstrcmp(a, b);
+  };
+  std::vector<const char *> names = {
+      nullptr, "", "a", "A", "b", "B", "ab", "aB", "Ab", "AB", "abc", "abC", "_a", "_A", "[", "`", "@", "{",
+      "Z", "z", "zz", "Zz", "\x80", "\xc3\xa9", "\xc3\x89", "\xff", "a\xff", "A\x80", "aa", "aA", "Aa", "operator<",
+      "operator[]", "Operator", "x_y", "X_Y", "xY", "Xy", "a1", "A1", "a@", "A[", "A`"};
+  for (const char *a : names)
+    for (const char *b : names)
+      EXPECT_EQ(sign(compareMemberIndexNames(a, b)), sign(reference(a, b)))
+          << (a ? a : "(null)") << " vs " << (b ? b : "(null)");
+  // Every pair of bytes, alone and before a common tail.
+  for (int x = 1; x < 256; x++)
+    for (int y = 1; y < 256; y++)
+    {
+      char a[] = {(char)x, 'q', 0}, b[] = {(char)y, 'Q', 0};
+      EXPECT_EQ(sign(compareMemberIndexNames(a, b)), sign(reference(a, b))) << x << " vs " << y;
+      a[1] = 0, b[1] = 0;
+      EXPECT_EQ(sign(compareMemberIndexNames(a, b)), sign(reference(a, b))) << x << " vs " << y;
+    }
+}

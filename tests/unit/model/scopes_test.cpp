@@ -109,6 +109,34 @@ TEST_F(ScopesTest, TemplateSpecifiersOfScopes)
   EXPECT_EQ(str(insertTemplateSpecifierInScope("A::B", "")), "A::B");
 }
 
+// A member defined outside a partial specialisation names the class in its
+// own parameter names; the registered spelling is looked up, also for
+// specialisations registered after an earlier lookup.
+TEST_F(ScopesTest, RespellingPartialSpecialisations)
+{
+  templ("A", "<class T>");
+  std::string aPtr = str(templ("A<T*>", "<class T>")->name());
+  std::string bPtr = str(templ("B<T*>", "<class T>")->name());
+  QList<ArgumentList> lists;
+  lists.setAutoDelete(TRUE);
+  lists.append(args("<class U>"));
+  // the scope spelt as the registry's names are, with the definition's parameter name
+  auto inU = [](std::string s) {
+    for (char &c : s)
+      if (c == 'T') c = 'U';
+    return s;
+  };
+  auto respell = [&](const std::string &scope) { return str(respellSpecialisedScopes(scope.c_str(), &lists)); };
+  EXPECT_EQ(respell(inU(aPtr) + "::f"), aPtr + "::f");
+  EXPECT_EQ(respell("N::" + inU(aPtr)), "N::" + inU(aPtr));
+  std::string aRef = str(templ("A<T&>", "<class T>")->name());
+  EXPECT_EQ(respell(inU(aRef)), aRef);
+  // a second spelling of the same specialisation: neither is chosen
+  templ("A<V*>", "<class V>");
+  EXPECT_EQ(respell(inU(aPtr)), inU(aPtr));
+  EXPECT_EQ(respell(inU(bPtr)), bPtr);
+}
+
 TEST_F(ScopesTest, ClassNamesInTypes)
 {
   struct Found
