@@ -1032,10 +1032,10 @@ void HtmlDocVisitor::startLink(const QCString &ref, const QCString &file, const 
     m_t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef(relPath, ref, FALSE);
   else
     m_t << "<a class=\"el\" ";
-  m_t << "href=\""
-      << linkHref(externalRef(relPath, ref, TRUE), file.isEmpty() ? 0 : file.data(),
-                  anchor.isEmpty() ? 0 : anchor.data())
-      << "\"";
+  m_t << "href=\"";
+  writeLinkHref(m_t, externalRef(relPath, ref, TRUE), file.isEmpty() ? 0 : file.data(),
+                anchor.isEmpty() ? 0 : anchor.data());
+  m_t << "\"";
   if (!tooltip.isEmpty()) m_t << " title=\"" << substitute(tooltip, "\"", "&quot;") << "\"";
   m_t << ">";
 }

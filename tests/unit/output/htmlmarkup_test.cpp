@@ -189,6 +189,34 @@ TEST_F(HtmlMarkupTest, LinkNamesAndTooltipsEscapeAsCharacterByCharacter)
   }
 }
 
+// The hrefs are written piece by piece, yet as linkHref escapes the whole:
+// missing and empty pieces, markup and control characters in each.
+TEST_F(HtmlMarkupTest, WrittenHrefsAreTheTextLinkHrefMakes)
+{
+  const char *const bases[] = {0, "", "../", "http://x.org/a?b=1&c='d'"};
+  const char *const files[] = {0, "", "classFoo", "a<b>\"c\"", "t\001ab\tx"};
+  const char *const anchors[] = {0, "", "a0123456789abcdef", "x&y"};
+  for (const char *ext : {".html", ".x&y"})
+  {
+    Lumenta::htmlFileExtension = ext;
+    for (const char *base : bases)
+      for (const char *file : files)
+        for (const char *anchor : anchors)
+        {
+          QGString buf;
+          {
+            FTextStream t(&buf);
+            writeLinkHref(t, base, file, anchor);
+          }
+          QCString expected = linkHref(base, file, anchor);
+          EXPECT_EQ(str(buf), std::string(expected.data() ? expected.data() : ""))
+              << (base ? base : "(null)") << " " << (file ? file : "(null)") << " " << (anchor ? anchor : "(null)")
+              << " " << ext;
+        }
+  }
+  Lumenta::htmlFileExtension = ".html";
+}
+
 TEST_F(HtmlMarkupTest, NumberedAndPlainCodeLines)
 {
   EXPECT_EQ(codeOut([](HtmlCodeGenerator &c) {
