@@ -388,16 +388,27 @@ HtmlDocVisitor::~HtmlDocVisitor() {}
 
 void HtmlDocVisitor::filter(const char *str)
 {
-  for (const char *p = str; p && *p; ++p)
+  if (str == 0) return;
+  const char *p = str;
+  while (*p)
   {
+    // the characters that stand as they are go to the device in one block
+    const char *plain = p;
+    while (*plain && *plain != '<' && *plain != '>' && *plain != '&' && !isForbiddenControl(*plain)) plain++;
+    if (plain > p)
+    {
+      m_t.device()->writeBlock(p, (uint)(plain - p));
+      p = plain;
+      continue;
+    }
     switch (*p)
     {
       case '<': m_t << "&lt;"; break;
       case '>': m_t << "&gt;"; break;
       case '&': m_t << "&amp;"; break;
-      default:
-        if (!isForbiddenControl(*p)) m_t << *p;
+      default: break; // a forbidden control character is dropped
     }
+    ++p;
   }
 }
 
