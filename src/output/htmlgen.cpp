@@ -1470,6 +1470,16 @@ bool plainForXml(const char *s)
   return true;
 }
 
+// What convertToXML makes of `s`, written without a copy when it is `s`.
+void writeXmlEscaped(FTextStream &t, const char *s)
+{
+  if (s == 0 || *s == 0) return;
+  if (plainForXml(s))
+    t << s;
+  else
+    t << convertToXML(s);
+}
+
 // Escaping is byte by byte, so the pieces of a link escape apart as the
 // whole would.
 void appendXmlEscaped(std::string &out, const char *s)
@@ -1992,7 +2002,9 @@ void HtmlGenerator::startHeaderSection() { t << "<div class=\"header\">\n"; }
 void HtmlGenerator::endHeaderSection() { t << "</div><!--header-->\n"; }
 void HtmlGenerator::startLumeAnchor(const char *, const char *, const char *anchor, const char *, const char *)
 {
-  t << "<a class=\"anchor\" id=\"" << convertToXML(anchor) << "\"></a>";
+  t << "<a class=\"anchor\" id=\"";
+  writeXmlEscaped(t, anchor);
+  t << "\"></a>";
 }
 void HtmlGenerator::endLumeAnchor(const char *, const char *) {}
 void HtmlGenerator::writeLatexSpacing() {}
@@ -2024,8 +2036,13 @@ namespace
 //! inherited member and the section's name may come from a tag file.
 void writeRowClass(FTextStream &t, const char *kind, const char *anchor, const char *inheritId)
 {
-  t << "<tr class=\"" << kind << convertToXML(anchor);
-  if (inheritId) t << " inherit " << convertToXML(inheritId);
+  t << "<tr class=\"" << kind;
+  writeXmlEscaped(t, anchor);
+  if (inheritId)
+  {
+    t << " inherit ";
+    writeXmlEscaped(t, inheritId);
+  }
   t << "\">";
 }
 } // namespace
