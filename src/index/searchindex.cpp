@@ -477,7 +477,13 @@ struct SearchIndexCategoryMapping
 {
   QCString categoryLabel[NUM_SEARCH_INDICES];
   bool filled = FALSE;
+  // The search box's menu every page's header writes, made once for the
+  // categories it shows (bit i: category i) and the labels above.
+  bool selectItemsMade = false;
+  unsigned selectItemsShown = 0;
+  std::string selectItems;
 };
+static_assert(NUM_SEARCH_INDICES <= 32, "the shown categories fit the mask");
 
 SearchIndexCategoryMapping g_searchIndexCategoryMapping;
 
@@ -1084,15 +1090,28 @@ void writeSearchCategories(FTextStream &t)
 {
   fillCategoryLabels();
   SearchSymbols &s = searchSymbols();
-  int j = 0;
+  SearchIndexCategoryMapping &m = g_searchIndexCategoryMapping;
+  unsigned shown = 0;
   for (int i = 0; i < NUM_SEARCH_INDICES; i++)
+    if (s.count[i] != 0) shown |= 1u << i;
+  if (!m.selectItemsMade || m.selectItemsShown != shown)
   {
-    if (s.count[i] == 0) continue;
-    t << "<a class=\"SelectItem\" href=\"javascript:void(0)\" onclick=\"searchBox.OnSelectItem(" << j << ")\">"
-      << "<span class=\"SelectionMark\">&#160;</span>" << convertToXML(g_searchIndexCategoryMapping.categoryLabel[i])
-      << "</a>";
-    j++;
+    m.selectItems.clear();
+    int j = 0;
+    for (int i = 0; i < NUM_SEARCH_INDICES; i++)
+    {
+      if ((shown & (1u << i)) == 0) continue;
+      const QCString label = convertToXML(m.categoryLabel[i]);
+      m.selectItems += "<a class=\"SelectItem\" href=\"javascript:void(0)\" onclick=\"searchBox.OnSelectItem(" +
+                       std::to_string(j) + ")\"><span class=\"SelectionMark\">&#160;</span>";
+      if (!label.isEmpty()) m.selectItems += label.data();
+      m.selectItems += "</a>";
+      j++;
+    }
+    m.selectItemsShown = shown;
+    m.selectItemsMade = true;
   }
+  t << m.selectItems.c_str();
 }
 
 void resetJavascriptSearchIndex()
@@ -1104,4 +1123,5 @@ void resetJavascriptSearchIndex()
     for (int j = 0; j < 256; j++) s.lists[i][j].clear();
   }
   g_searchIndexCategoryMapping.filled = FALSE;
+  g_searchIndexCategoryMapping.selectItemsMade = false;
 }

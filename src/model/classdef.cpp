@@ -1189,6 +1189,21 @@ void ClassDef::setClassName(const char *name) { m_impl->className = name; }
 
 QCString ClassDef::displayName(bool includeScope) const
 {
+  // Diagrams, titles and links ask for it again and again; with the model
+  // frozen nothing it reads changes, except in a class a page made.
+  int generation = frozenModelGeneration();
+  if (generation == 0 || m_impl->madeByPage) return computeDisplayName(includeScope);
+  int i = includeScope ? 1 : 0;
+  if (m_impl->displayNameGeneration[i] != generation)
+  {
+    m_impl->displayName[i] = computeDisplayName(includeScope);
+    m_impl->displayNameGeneration[i] = generation;
+  }
+  return m_impl->displayName[i];
+}
+
+QCString ClassDef::computeDisplayName(bool includeScope) const
+{
   SrcLangExt lang = getLanguage();
   if (lang == SrcLangExt_VHDL) return VhdlKinds::getClassName(this);
   QCString n;

@@ -314,6 +314,7 @@ private:
   ClassDef &operator=(const ClassDef &) = delete;
 
   QCString computeOutputFileBase() const;
+  QCString computeDisplayName(bool includeScope) const;
   void internalInsertMember(MemberDef *md, Protection prot, bool addToAllList);
   void addMemberToList(MemberListType lt, MemberDef *md, bool isBrief);
   void addUsage(UsesClassDict *&dict, ClassDef *cd, const char *accessName, Protection prot);

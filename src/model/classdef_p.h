@@ -28,6 +28,10 @@ public:
   QCString outputFileBase;
   int outputFileBaseGeneration = 0;
   bool outputFileBaseForXml = false;
+  // displayName while the model is frozen, with and without the scope,
+  // and their generations (0: none kept).
+  QCString displayName[2];
+  int displayNameGeneration[2] = {0, 0};
   IncludeInfo *incInfo = 0;
   BaseClassList *inherits = 0;
   BaseClassList *inheritedBy = 0;

@@ -175,7 +175,18 @@ FileDef::~FileDef()
 
 const QCString &FileDef::name() const { return options().FULL_PATH_NAMES ? m_fileName : Definition::name(); }
 
-QCString FileDef::getOutputFileBase() const { return convertNameToFile(m_diskName); }
+QCString FileDef::getOutputFileBase() const
+{
+  // The disk name and the reference are fixed while the model is frozen.
+  int generation = frozenModelGeneration();
+  if (generation == 0) return convertNameToFile(m_diskName);
+  if (m_outputFileBaseGeneration != generation)
+  {
+    m_outputFileBase = convertNameToFile(m_diskName);
+    m_outputFileBaseGeneration = generation;
+  }
+  return m_outputFileBase;
+}
 
 namespace
 {
@@ -192,7 +203,7 @@ void setFileDefHtagsHooks(bool (*useHtags)(), QCString (*path2URL)(const QCStrin
 QCString FileDef::getSourceFileBase() const
 {
   if (g_useHtags && g_htagsPath2URL && g_useHtags()) return g_htagsPath2URL(m_filePath);
-  return convertNameToFile(m_diskName) + "_source";
+  return getOutputFileBase() + "_source";
 }
 
 QCString FileDef::includeName() const { return getSourceFileBase(); }

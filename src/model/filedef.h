@@ -172,6 +172,10 @@ private:
   QCString m_path;
   QCString m_filePath;
   QCString m_diskName;
+  // getOutputFileBase while the model is frozen, and its generation (0:
+  // none kept): every link to the file or one of its members asks for it.
+  mutable QCString m_outputFileBase;
+  mutable int m_outputFileBaseGeneration = 0;
   QCString m_fileName;
   QCString m_docname;
   QIntDict<Definition> *m_srcDefDict;   // owned; the definitions are not

@@ -388,16 +388,27 @@ HtmlDocVisitor::~HtmlDocVisitor() {}
 
 void HtmlDocVisitor::filter(const char *str)
 {
-  for (const char *p = str; p && *p; ++p)
+  if (str == 0) return;
+  const char *p = str;
+  while (*p)
   {
+    // the characters that stand as they are go to the device in one block
+    const char *plain = p;
+    while (*plain && *plain != '<' && *plain != '>' && *plain != '&' && !isForbiddenControl(*plain)) plain++;
+    if (plain > p)
+    {
+      m_t.device()->writeBlock(p, (uint)(plain - p));
+      p = plain;
+      continue;
+    }
     switch (*p)
     {
       case '<': m_t << "&lt;"; break;
       case '>': m_t << "&gt;"; break;
       case '&': m_t << "&amp;"; break;
-      default:
-        if (!isForbiddenControl(*p)) m_t << *p;
+      default: break; // a forbidden control character is dropped
     }
+    ++p;
   }
 }
 
@@ -1032,10 +1043,10 @@ void HtmlDocVisitor::startLink(const QCString &ref, const QCString &file, const 
     m_t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef(relPath, ref, FALSE);
   else
     m_t << "<a class=\"el\" ";
-  m_t << "href=\""
-      << linkHref(externalRef(relPath, ref, TRUE), file.isEmpty() ? 0 : file.data(),
-                  anchor.isEmpty() ? 0 : anchor.data())
-      << "\"";
+  m_t << "href=\"";
+  writeLinkHref(m_t, externalRef(relPath, ref, TRUE), file.isEmpty() ? 0 : file.data(),
+                anchor.isEmpty() ? 0 : anchor.data());
+  m_t << "\"";
   if (!tooltip.isEmpty()) m_t << " title=\"" << substitute(tooltip, "\"", "&quot;") << "\"";
   m_t << ">";
 }

@@ -1456,6 +1456,60 @@ int utf8CharLength(const char *s)
   return len;
 }
 
+namespace
+{
+// Whether convertToXML copies `s` unchanged: no markup character and no
+// control character.
+bool plainForXml(const char *s)
+{
+  for (; *s; s++)
+  {
+    const unsigned char c = static_cast<unsigned char>(*s);
+    if (c < 0x20 || c == '<' || c == '>' || c == '&' || c == '\'' || c == '"') return false;
+  }
+  return true;
+}
+
+// What convertToXML makes of `s`, written without a copy when it is `s`.
+void writeXmlEscaped(FTextStream &t, const char *s)
+{
+  if (s == 0 || *s == 0) return;
+  if (plainForXml(s))
+    t << s;
+  else
+    t << convertToXML(s);
+}
+
+// Escaping is byte by byte, so the pieces of a link escape apart as the
+// whole would.
+void appendXmlEscaped(std::string &out, const char *s)
+{
+  if (s == 0 || *s == 0) return;
+  if (plainForXml(s))
+    out += s;
+  else
+    out += convertToXML(s).data();
+}
+} // namespace
+
+void writeLinkHref(FTextStream &t, const char *base, const char *file, const char *anchor)
+{
+  std::string href;
+  href.reserve(128);
+  appendXmlEscaped(href, base);
+  if (file)
+  {
+    appendXmlEscaped(href, file);
+    appendXmlEscaped(href, g_htmlFileExtension.data());
+  }
+  if (anchor)
+  {
+    href += '#';
+    appendXmlEscaped(href, anchor);
+  }
+  t << href.c_str();
+}
+
 void writeHtmlDocified(FTextStream &t, const char *s)
 {
   if (s == 0) return;
@@ -1621,7 +1675,9 @@ void HtmlCodeGenerator::writeCodeLink(const char *ref, const char *f, const char
     t << "<a class=\"codeRef\" " << externalLinkTarget() << externalRef(m_relPath, ref, false);
   else
     t << "<a class=\"code\" ";
-  t << "href=\"" << linkHref(externalRef(m_relPath, ref, true), f, anchor) << "\"";
+  t << "href=\"";
+  writeLinkHref(t, externalRef(m_relPath, ref, true), f, anchor);
+  t << "\"";
   // Tooltips come from brief descriptions, whose entities arrive decoded:
   // a raw double quote would end the attribute.
   if (tooltip)
@@ -1845,7 +1901,9 @@ void HtmlGenerator::endDescTableData() { t << "</td></tr>\n"; }
 
 void HtmlGenerator::startTextLink(const char *f, const char *anchor)
 {
-  t << "<a href=\"" << linkHref(f ? relPath.data() : "", f, anchor) << "\">";
+  t << "<a href=\"";
+  writeLinkHref(t, f ? relPath.data() : "", f, anchor);
+  t << "\">";
 }
 
 void HtmlGenerator::endTextLink() { t << "</a>"; }
@@ -1895,7 +1953,9 @@ void writeObjectLinkStart(FTextStream &t, const QCString &relPath, const char *r
     t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef(relPath, ref, false);
   else
     t << "<a class=\"el\" ";
-  t << "href=\"" << linkHref(externalRef(relPath, ref, true), f, anchor) << "\">";
+  t << "href=\"";
+  writeLinkHref(t, externalRef(relPath, ref, true), f, anchor);
+  t << "\">";
 }
 } // namespace
 
@@ -1942,7 +2002,9 @@ void HtmlGenerator::startHeaderSection() { t << "<div class=\"header\">\n"; }
 void HtmlGenerator::endHeaderSection() { t << "</div><!--header-->\n"; }
 void HtmlGenerator::startLumeAnchor(const char *, const char *, const char *anchor, const char *, const char *)
 {
-  t << "<a class=\"anchor\" id=\"" << convertToXML(anchor) << "\"></a>";
+  t << "<a class=\"anchor\" id=\"";
+  writeXmlEscaped(t, anchor);
+  t << "\"></a>";
 }
 void HtmlGenerator::endLumeAnchor(const char *, const char *) {}
 void HtmlGenerator::writeLatexSpacing() {}
@@ -1974,8 +2036,13 @@ namespace
 //! inherited member and the section's name may come from a tag file.
 void writeRowClass(FTextStream &t, const char *kind, const char *anchor, const char *inheritId)
 {
-  t << "<tr class=\"" << kind << convertToXML(anchor);
-  if (inheritId) t << " inherit " << convertToXML(inheritId);
+  t << "<tr class=\"" << kind;
+  writeXmlEscaped(t, anchor);
+  if (inheritId)
+  {
+    t << " inherit ";
+    writeXmlEscaped(t, inheritId);
+  }
   t << "\">";
 }
 } // namespace

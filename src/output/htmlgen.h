@@ -17,6 +17,9 @@ class QFile;
 //! entities, a backslash before "<" or ">" dropped; the apostrophe and
 //! multi-byte characters unchanged. Shared by the page and code writers.
 void writeHtmlDocified(FTextStream &t, const char *s);
+//! Writes the href linkHref(base, file, anchor) makes, in one write and
+//! without escaping the pieces that need none (most: our own file names).
+void writeLinkHref(FTextStream &t, const char *base, const char *file, const char *anchor);
 //! The byte length of the character that starts at `s`: a lead byte with
 //! the continuation bytes that follow it (at most three), so a broken
 //! sequence never swallows the next character.

@@ -227,8 +227,36 @@ constexpr FontStrip buildFont()
 constexpr FontStrip g_font = buildFont();
 static_assert(g_font.wellFormed, "every glyph drawing must match its width");
 
-const uchar *const fontRaw = g_font.raw;
-const unsigned short *const charPos = g_font.pos;
+// Each glyph's rows as bit masks, bit j for its column j: text is drawn
+// one inked pixel at a time, not one bit test per cell of the glyph.
+struct GlyphRows
+{
+  unsigned short rows[numChars][charHeight];
+};
+
+constexpr GlyphRows buildGlyphRows()
+{
+  GlyphRows g{};
+  for (int c = 0; c < numChars; c++)
+    for (int row = 0; row < charHeight; row++)
+      for (int j = 0; j < charWidth[c]; j++)
+      {
+        const int col = g_font.pos[c] + j;
+        if (g_font.raw[row * charSetWidth + col / 8] & (0x80 >> (col % 8)))
+          g.rows[c][row] = static_cast<unsigned short>(g.rows[c][row] | (1u << j));
+      }
+  return g;
+}
+
+constexpr int widestGlyph()
+{
+  int w = 0;
+  for (int c = 0; c < numChars; c++) w = charWidth[c] > w ? charWidth[c] : w;
+  return w;
+}
+static_assert(widestGlyph() <= 16, "a glyph row fits its mask");
+
+constexpr GlyphRows g_glyphRows = buildGlyphRows();
 
 uint glyphWidth(char c)
 {
@@ -504,11 +532,8 @@ void Image::writeChar(int x, int y, char c, uchar fg)
   const int glyph = code - 32;
   for (int row = 0; row < charHeight; row++)
   {
-    for (int j = 0; j < charWidth[glyph]; j++)
-    {
-      const int col = charPos[glyph] + j;
-      if (fontRaw[row * charSetWidth + col / 8] & (0x80 >> (col % 8))) setPixel(x + j, y + row, fg);
-    }
+    for (uint bits = g_glyphRows.rows[glyph][row]; bits; bits &= bits - 1)
+      setPixel(x + __builtin_ctz(bits), y + row, fg);
   }
 }
 

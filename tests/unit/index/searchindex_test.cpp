@@ -423,6 +423,31 @@ TEST_F(ClientSearchTest, ManyNamesInOneLetterKeepTheirGroups)
   EXPECT_EQ(sl.find("n17")->getFirst()->name(), QCString("N17"));
 }
 
+// Every page writes the menu; it follows the categories the index shows
+// when they change, and the labels after a reset.
+TEST_F(ClientSearchTest, TheSearchMenuFollowsTheCategoriesShown)
+{
+  auto menu = []() {
+    QGString text;
+    {
+      FTextStream t(&text);
+      writeSearchCategories(t);
+    }
+    return std::string(text.data() ? text.data() : "");
+  };
+  writeJavascriptSearchIndex();
+  std::string first = menu();
+  EXPECT_NE(first.find("OnSelectItem(1)\"><span class=\"SelectionMark\">&#160;</span>Classes</a>"), std::string::npos);
+  EXPECT_EQ(first.find("OnSelectItem(2)"), std::string::npos);
+  EXPECT_EQ(menu(), first);
+  addNamed(m_bar, "foo");
+  writeJavascriptSearchIndex();
+  EXPECT_NE(menu().find("OnSelectItem(2)\"><span class=\"SelectionMark\">&#160;</span>Functions</a>"),
+            std::string::npos);
+  resetJavascriptSearchIndex();
+  EXPECT_EQ(menu(), "");
+}
+
 TEST_F(ClientSearchTest, EmptyCategoriesAreRenumberedDensely)
 {
   addNamed(m_bar, "foo");

@@ -1130,6 +1130,31 @@ TEST_F(ClassDefTest, OutputNamesWhileTheModelIsFrozen)
   setModelFrozen(false);
 }
 
+// The names kept while the model is frozen belong to that span: what the
+// model changes between two spans shows in the next.
+TEST_F(ClassDefTest, NamesKeptWhileFrozenFollowTheNextSpan)
+{
+  FileDef *fd = own(new FileDef("/src/", "a.h"));
+  ClassDef *outer = klass("Outer");
+  ClassDef *inner = klass("Outer::Inner");
+  inner->setOuterScope(outer);
+  setModelFrozen(true);
+  EXPECT_EQ(str(fd->getOutputFileBase()), str(convertNameToFile("a.h")));
+  EXPECT_EQ(str(fd->getSourceFileBase()), str(convertNameToFile("a.h")) + "_source");
+  EXPECT_EQ(str(inner->displayName()), "Outer::Inner");
+  EXPECT_EQ(str(inner->displayName(FALSE)), "Inner");
+  setModelFrozen(false);
+
+  fd->setDiskName("b.h");
+  inner->setClassName("Renamed");
+  setModelFrozen(true);
+  EXPECT_EQ(str(fd->getOutputFileBase()), str(convertNameToFile("b.h")));
+  EXPECT_EQ(str(fd->getSourceFileBase()), str(convertNameToFile("b.h")) + "_source");
+  EXPECT_EQ(str(inner->displayName()), "Outer::Renamed");
+  EXPECT_EQ(str(inner->displayName(FALSE)), "Renamed");
+  setModelFrozen(false);
+}
+
 TEST_F(ClassDefTest, InstancesAndTagFileClassesLinkThroughTheirOrigin)
 {
   ClassDef *t = klass("Foo");

@@ -181,6 +181,7 @@ TEST_F(HtmlDocVisitorTest, EscapingMatrix)
       {"docify", docify, "<b>'&\"\\>\\y -", "&lt;b&gt;'&amp;&quot;&gt;\\y -"},
       {"docify runs", docify, "plain text\\\\<x\\", "plain text\\&lt;x\\"},
       {"filter", filter, "<b>'&\"\xc3\xa4", "&lt;b&gt;'&amp;\"\xc3\xa4"},
+      {"filter controls", filter, "\001a\tb\x1f<\nc\r&&\x7f", "a\tb&lt;\nc\r&amp;&amp;\x7f"},
       {"filterQuotedCdataAttr", cdata, "<b>'&\"", "<b>'&amp;&quot;"},
       {"htmlAttribsToString", attribList, "x\" onclick=\"y&'<", " a=\"x&quot; onclick=&quot;y&amp;&apos;&lt;\""},
       {"link tooltip", linkTooltip, "say \"hi\" <&",

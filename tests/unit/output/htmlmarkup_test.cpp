@@ -189,6 +189,34 @@ TEST_F(HtmlMarkupTest, LinkNamesAndTooltipsEscapeAsCharacterByCharacter)
   }
 }
 
+// The hrefs are written piece by piece, yet as linkHref escapes the whole:
+// missing and empty pieces, markup and control characters in each.
+TEST_F(HtmlMarkupTest, WrittenHrefsAreTheTextLinkHrefMakes)
+{
+  const char *const bases[] = {0, "", "../", "http://x.org/a?b=1&c='d'"};
+  const char *const files[] = {0, "", "classFoo", "a<b>\"c\"", "t\001ab\tx"};
+  const char *const anchors[] = {0, "", "a0123456789abcdef", "x&y"};
+  for (const char *ext : {".html", ".x&y"})
+  {
+    Lumenta::htmlFileExtension = ext;
+    for (const char *base : bases)
+      for (const char *file : files)
+        for (const char *anchor : anchors)
+        {
+          QGString buf;
+          {
+            FTextStream t(&buf);
+            writeLinkHref(t, base, file, anchor);
+          }
+          QCString expected = linkHref(base, file, anchor);
+          EXPECT_EQ(str(buf), std::string(expected.data() ? expected.data() : ""))
+              << (base ? base : "(null)") << " " << (file ? file : "(null)") << " " << (anchor ? anchor : "(null)")
+              << " " << ext;
+        }
+  }
+  Lumenta::htmlFileExtension = ".html";
+}
+
 TEST_F(HtmlMarkupTest, NumberedAndPlainCodeLines)
 {
   EXPECT_EQ(codeOut([](HtmlCodeGenerator &c) {
@@ -345,6 +373,9 @@ TEST_F(HtmlMarkupTest, MemberRowCells)
       {[](HtmlGenerator &g) { g.startMemberItem("a", 0, "inh1"); },
        "<tr class=\"memitem:a inherit inh1\"><td class=\"memItemLeft\" align=\"right\" valign=\"top\">"},
       {[](HtmlGenerator &g) { g.startMemberItem("a", 1, 0); }, "<tr class=\"memitem:a\"><td class=\"memItemLeft\" >"},
+      {[](HtmlGenerator &g) { g.startMemberItem("a\"<&'\001b", 1, "i>d"); },
+       "<tr class=\"memitem:a&quot;&lt;&amp;&apos;b inherit i&gt;d\"><td class=\"memItemLeft\" >"},
+      {[](HtmlGenerator &g) { g.startMemberItem("", 1, ""); }, "<tr class=\"memitem: inherit \"><td class=\"memItemLeft\" >"},
       {[](HtmlGenerator &g) { g.startMemberItem("a", 2, 0); },
        "<tr class=\"memitem:a\"><td class=\"memItemLeft\" valign=\"top\">"},
       {[](HtmlGenerator &g) { g.startMemberItem("a", 3, 0), g.endMemberTemplateParams("a", 0); },
