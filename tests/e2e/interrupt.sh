@@ -24,7 +24,10 @@ wait_for_stores() {
   [ -e "out/lumenta_entrydb_$1.tmp" ] || fail "entry store not made: $(ls out)"
 }
 
-for sig in INT TERM HUP; do
+# A fault (SEGV, ABRT: here sent, as a crash or an abort would raise it)
+# cleans up as well, and then ends the run as the fault would.
+ulimit -c 0
+for sig in INT TERM HUP SEGV ABRT; do
   rm -f out/*.tmp
   # In a session of its own the run's processes are easy to find.
   setsid "$LUMENTA" >out.txt 2>err.txt &
@@ -36,35 +39,17 @@ for sig in INT TERM HUP; do
   wait "$pid"
   rc=$?
   set -e
-  expect_eq "status after SIG$sig" 1 "$rc"
-  grep -qxF 'Cleaning up...' out.txt || fail "no clean-up message after SIG$sig: $(cat out.txt)"
-  grep -q 'Exiting' out.txt && fail "exit handler ran as well after SIG$sig"
+  case "$sig" in
+    SEGV|ABRT) [ "$rc" -ne 0 ] || fail "status 0 after SIG$sig" ;;
+    *)
+      expect_eq "status after SIG$sig" 1 "$rc"
+      grep -qxF 'Cleaning up...' out.txt || fail "no clean-up message after SIG$sig: $(cat out.txt)"
+      grep -q 'Exiting' out.txt && fail "exit handler ran as well after SIG$sig" ;;
+  esac
   expect_eq "stores left after SIG$sig" "" "$(ls out | grep '\.tmp$' || true)"
   # The filter was stopped too: the run did not wait for its 30 seconds.
   [ $((SECONDS - started)) -lt 20 ] || fail "the filter was not stopped after SIG$sig"
   # (Children left as zombies for the reaper are gone all the same.)
-  sleep 0.5
-  alive="$(ps -e -o sid=,stat=,args= | awk -v s="$pid" '$1 == s && $2 !~ /^Z/')"
-  expect_eq "processes of the run's session after SIG$sig" "" "$alive"
-done
-
-# A fault (here sent, as a crash or an abort would raise it) cleans up as
-# well, and then ends the run as the fault would.
-ulimit -c 0
-for sig in SEGV ABRT; do
-  rm -f out/*.tmp
-  setsid "$LUMENTA" >out.txt 2>err.txt &
-  pid=$!
-  wait_for_stores "$pid" "$pid"
-  started=$SECONDS
-  kill -"$sig" "$pid"
-  set +e
-  wait "$pid"
-  rc=$?
-  set -e
-  [ "$rc" -ne 0 ] || fail "status 0 after SIG$sig"
-  expect_eq "stores left after SIG$sig" "" "$(ls out | grep '\.tmp$' || true)"
-  [ $((SECONDS - started)) -lt 20 ] || fail "the filter was not stopped after SIG$sig"
   sleep 0.5
   alive="$(ps -e -o sid=,stat=,args= | awk -v s="$pid" '$1 == s && $2 !~ /^Z/')"
   expect_eq "processes of the run's session after SIG$sig" "" "$alive"
