@@ -78,12 +78,13 @@ void setStopAction(void (*action)(int))
 // behind; the fault itself then ends the process as it would have, reported
 // by whoever handled it before (the system, or a sanitizer).
 const int k_faultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-struct sigaction g_faultPrevious[sizeof(k_faultSignals) / sizeof(k_faultSignals[0])];
+const size_t k_faultSignalCount = sizeof(k_faultSignals) / sizeof(k_faultSignals[0]);
+struct sigaction g_faultPrevious[k_faultSignalCount];
 
 void faultCleanUp(int sig, siginfo_t *info, void *)
 {
   stopRunNow();
-  for (size_t i = 0; i < sizeof(k_faultSignals) / sizeof(k_faultSignals[0]); i++)
+  for (size_t i = 0; i < k_faultSignalCount; i++)
     if (k_faultSignals[i] == sig) sigaction(sig, &g_faultPrevious[i], nullptr);
   // A fault of the code happens again when the handler returns; a signal
   // that was sent (or raised by abort) is sent again, and arrives then.
@@ -99,7 +100,7 @@ void installFaultCleanUp()
   sa.sa_flags = SA_SIGINFO;
   sigemptyset(&sa.sa_mask);
   for (int sig : k_stopSignals) sigaddset(&sa.sa_mask, sig);
-  for (size_t i = 0; i < sizeof(k_faultSignals) / sizeof(k_faultSignals[0]); i++)
+  for (size_t i = 0; i < k_faultSignalCount; i++)
     sigaction(k_faultSignals[i], &sa, &g_faultPrevious[i]);
 }
 

@@ -463,13 +463,13 @@ bool DBusXMLHandler::comment(const QString &text)
     m_codegenName = codegenName(raw);
     // The reader stands at the comment's end: the warning names its start.
     m_codegenNameLine = lineNumber() - raw.contains('\n');
+    m_currentComment.reset();
   }
   else
+  {
     m_docComments = true;
-  if (m_currentComment->shouldIgnore)
-    m_currentComment.reset();
-  else if (m_currentComment->associateWithPrevious)
-    handleComment();
+    if (m_currentComment->associateWithPrevious) handleComment();
+  }
   return true;
 }
 

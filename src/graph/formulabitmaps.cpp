@@ -320,6 +320,14 @@ std::vector<int> pageLines(const std::vector<QCString> &texts)
   return lines;
 }
 
+//! The number of TeX's "l.<n>" line at `at` (the line end before it) into
+//! `n`; false when no number follows.
+bool texLineNumber(const std::string &log, size_t at, int &n)
+{
+  n = 0;
+  return isdigit((unsigned char)log[at + 3]) && sscanf(log.c_str() + at + 3, "%d", &n) == 1;
+}
+
 //! The pages (0 for the first of `texts`) on whose lines the log of their
 //! document `job` says TeX stopped, in order.
 std::vector<size_t> pagesStoppedOn(const ScratchDir &dir, const QCString &job, const std::vector<QCString> &texts)
@@ -331,7 +339,7 @@ std::vector<size_t> pagesStoppedOn(const ScratchDir &dir, const QCString &job, c
   for (size_t at = log.find("\nl."); at != std::string::npos; at = log.find("\nl.", at + 1))
   {
     int n = 0;
-    if (!isdigit((unsigned char)log[at + 3]) || sscanf(log.c_str() + at + 3, "%d", &n) != 1) continue;
+    if (!texLineNumber(log, at, n)) continue;
     size_t i = std::upper_bound(lines.begin(), lines.end(), n) - lines.begin();
     if (i == 0 || i >= lines.size()) continue;
     pages.push_back(i - 1);
@@ -669,7 +677,7 @@ size_t errorLine(const std::string &log, size_t i, int &n)
   size_t next = log.find("\n!", i);
   n = 0;
   if (at == std::string::npos || at >= next) return std::string::npos;
-  if (!isdigit((unsigned char)log[at + 3]) || sscanf(log.c_str() + at + 3, "%d", &n) != 1) return std::string::npos;
+  if (!texLineNumber(log, at, n)) return std::string::npos;
   return at;
 }
 
@@ -727,9 +735,9 @@ std::vector<QCString> trustedErrors(const ScratchDir &dir, const QCString &job, 
   {
     if (log[i] == '\n') i++;
     int n = 0;
-    if (errorLine(log, i, n) == std::string::npos) return std::vector<QCString>(texts.size());
+    if (errorLine(log, i, n) == std::string::npos) return said;
     size_t page = std::upper_bound(lines.begin(), lines.end(), n) - lines.begin();
-    if (page == 0 || page >= lines.size()) return std::vector<QCString>(texts.size());
+    if (page == 0 || page >= lines.size()) return said;
     page--;
     if (met[page]) continue;
     met[page] = true;
