@@ -82,11 +82,18 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
   // A VHDL units body joins its lines with "#" and starts each secondary
   // unit with a blank ("unitsfs# ps=1000 fs#"): squeezing it would run
   // the lines together.
-  bool vhdlUnits = qstrncmp(a, "units", 5) == 0 && getLanguageFromFileName(d->getDefFileName()) == SrcLangExt_VHDL;
+  // The definition file's language, looked up once when a test needs it.
+  SrcLangExt defLang = SrcLangExt_Unknown;
+  bool defLangKnown = false;
+  auto fileLanguage = [&] {
+    if (!defLangKnown) defLang = getLanguageFromFileName(d->getDefFileName()), defLangKnown = true;
+    return defLang;
+  };
+  bool vhdlUnits = qstrncmp(a, "units", 5) == 0 && fileLanguage() == SrcLangExt_VHDL;
   // A D-Bus argument text is made by its reader, one blank between the
   // direction, the signature and the name; squeezed as C it would lose the
   // blanks around signatures ending in "}" or starting with "(".
-  bool dbusArgs = a && *a == '(' && getLanguageFromFileName(d->getDefFileName()) == SrcLangExt_XML;
+  bool dbusArgs = a && *a == '(' && fileLanguage() == SrcLangExt_XML;
   args = vhdlUnits || dbusArgs ? QCString(a) : removeRedundantWhiteSpace(QCString(a));
   declDerived = TRUE;
 
@@ -103,7 +110,7 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
   // The Python and D-Bus front ends read the parameters themselves; their
   // argument texts (Python; D-Bus directions and signatures) are nothing
   // the C-family argument reader reads right.
-  SrcLangExt fileLang = declArgsPending && al ? getLanguageFromFileName(d->getDefFileName()) : SrcLangExt_Unknown;
+  SrcLangExt fileLang = declArgsPending && al ? fileLanguage() : SrcLangExt_Unknown;
   if (fileLang == SrcLangExt_Python || fileLang == SrcLangExt_XML)
   {
     declArgsPending = FALSE;
@@ -1392,7 +1399,7 @@ void MemberDef::warnIfUndocumented() const
 
   bool extractAll = options().EXTRACT_ALL;
   if (!hasUserDocumentation() && !extractAll && !isFriendClass() && !nameHasAnonymousScope() && owner &&
-      !hasAnonymousScope(owner->name()) && protectionLevelVisible(m_impl->prot) && !isReference())
+      !owner->nameHasAnonymousScope() && protectionLevelVisible(m_impl->prot) && !isReference())
   {
     // A Tcl argument text is a list of words with no parentheses: glued to
     // the name it would read as another name, and Tcl has no overloads it

@@ -355,16 +355,15 @@ namespace
 
 SrcLangExt g_lookupLanguage = SrcLangExt_Unknown;
 
-QCString familyKey(const QCString &name, SrcLangExt lang)
-{
-  return name + "-" + srcLangFamilyWord(srcLangFamily(lang));
-}
+QCString familySuffix(SrcLangExt lang) { return QCString("-") + srcLangFamilyWord(srcLangFamily(lang)); }
+
+QCString familyKey(const QCString &name, SrcLangExt lang) { return name + familySuffix(lang); }
 
 } // namespace
 
 void NamespaceDef::setFamilyKey(SrcLangExt lang)
 {
-  QCString suffix = QCString("-") + srcLangFamilyWord(srcLangFamily(lang));
+  QCString suffix = familySuffix(lang);
   m_keySuffix = suffix;
   if (isReference()) return; // a tag file names the page
   fileName += suffix;
@@ -381,9 +380,11 @@ NamespaceDef *findNamespaceOfFamily(const QCString &name, SrcLangExt lang)
 
 NamespaceDef *findNamespaceFor(const QCString &name, SrcLangExt lang)
 {
-  NamespaceDef *nd = findNamespaceOfFamily(name, lang);
-  if (nd || Lumenta::namespaceSDict == 0 || name.isEmpty()) return nd;
-  return Lumenta::namespaceSDict->find(name);
+  if (Lumenta::namespaceSDict == 0 || name.isEmpty()) return 0;
+  NamespaceDef *nd = Lumenta::namespaceSDict->find(name);
+  if (nd == 0 || nd->isScopeFor(lang)) return nd;
+  NamespaceDef *own = Lumenta::namespaceSDict->find(familyKey(name, lang));
+  return own ? own : nd;
 }
 
 Definition *findInnerScopeFor(Definition *outer, const QCString &local, SrcLangExt lang)

@@ -769,12 +769,7 @@ bool g_keepNewKeysMissed = false;
 
 void noteKeyMissed(const QCString &key)
 {
-  // The length taken once: a key names the whole scope, long under deep
-  // nesting, and the text's length may be counted again on every call.
-  uint64_t h = 14695981039346656037ull;
-  const char *p = key.data();
-  const uint n = key.length();
-  for (uint i = 0; i < n; i++) h = (h ^ static_cast<uchar>(p[i])) * 1099511628211ull;
+  uint64_t h = nameHash(key.data());
   if (g_keysMissed.insert(h).second && g_keepNewKeysMissed) g_newKeysMissed.push_back(h);
 }
 } // namespace
