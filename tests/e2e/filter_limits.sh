@@ -14,6 +14,7 @@ printf '#!/bin/sh\n"$(dirname "$0")/lumenta_nap" 1000\ncat "$1"\n' > bin/hang
 printf '#!/bin/sh\nread answer\necho "/** read [$answer] */ int asked;"\ncat "$1"\n' > bin/asks
 chmod +x bin/hang bin/asks
 helpers() { pgrep -f -- "$PWD/bin/lumenta_nap" || true; }
+no_helpers() { [ -z "$(helpers)" ]; }
 end_helpers() { for p in $(helpers); do kill "$p" 2>/dev/null || true; done; }
 trap end_helpers EXIT
 config() {
@@ -27,7 +28,8 @@ echo secret >&3
 frun() {
   rm -rf out
   BOUNDED_INPUT=answers bounded_run "$1"
-  sleep 0.3
+  # (a stopped helper may take a moment to go on a loaded machine)
+  wait_until 20 no_helpers || true
   expect_eq "helpers left running ($1)" "" "$(helpers)"
   if find . -name 'PWNED*' | grep_q .; then fail "a file name ran as a command ($1)"; fi
 }
@@ -57,9 +59,10 @@ frun FILE_VERSION_FILTER
 grep -qF "filter \`$PWD/bin/hang '$PWD/src/a.c'' for the version of file $PWD/src/a.c was stopped after 1 second" err.txt ||
   fail "the stopped version filter is not reported: $(cat err.txt)"
 
-# A filter that reads its standard input finds it empty.
+# A filter that reads its standard input finds it empty (with a limit that a
+# loaded machine does not reach: this filter ends by itself).
 config "INPUT_FILTER = \"$PWD/bin/asks\""
-frun "reading filter"
+TOOL_LIMIT=60 frun "reading filter"
 grep -q 'read \[\]' out/html/*.html || fail "the filter's text is missing: $(ls out/html)"
 grep -q 'secret' out/html/*.html && fail "the filter read the run's standard input"
 true

@@ -15,14 +15,16 @@ export LUMENTA_JOBS=2
 
 # wait_for_stores PID: until the run PID has made its stores and started
 # the filter (a sleep of the session SESSION).
+stores_and_filter() { [ -e "out/lumenta_entrydb_$1.tmp" ] && pgrep -s "$2" sleep >/dev/null 2>&1; }
 wait_for_stores() {
-  for _ in $(seq 1 200); do
-    [ -e "out/lumenta_entrydb_$1.tmp" ] && pgrep -s "$2" sleep >/dev/null 2>&1 && break
-    sleep 0.05
-  done
+  wait_until 60 stores_and_filter "$1" "$2" || true
   [ -e "out/lumenta_objdb_$1.tmp" ] || fail "symbol store not made: $(ls out)"
   [ -e "out/lumenta_entrydb_$1.tmp" ] || fail "entry store not made: $(ls out)"
 }
+
+# session_processes SID: the live (not zombie) processes of the session.
+session_processes() { ps -e -o sid=,stat=,args= | awk -v s="$1" '$1 == s && $2 !~ /^Z/'; }
+session_ended() { [ -z "$(session_processes "$1")" ]; }
 
 # A fault (SEGV, ABRT: here sent, as a crash or an abort would raise it)
 # cleans up as well, and then ends the run as the fault would.
@@ -50,8 +52,8 @@ for sig in INT TERM HUP SEGV ABRT; do
   # The filter was stopped too: the run did not wait for its 30 seconds.
   [ $((SECONDS - started)) -lt 20 ] || fail "the filter was not stopped after SIG$sig"
   # (Children left as zombies for the reaper are gone all the same.)
-  sleep 0.5
-  alive="$(ps -e -o sid=,stat=,args= | awk -v s="$pid" '$1 == s && $2 !~ /^Z/')"
+  wait_until 20 session_ended "$pid" || true
+  alive="$(session_processes "$pid")"
   expect_eq "processes of the run's session after SIG$sig" "" "$alive"
 done
 
@@ -75,11 +77,11 @@ SH
 # does not begin with SIGINT ignored as a background job of this script
 # would (its trap would then be void).
 setsid -f bash supervise.sh
-for _ in $(seq 1 100); do [ -s lumenta.pid ] && break; sleep 0.05; done
+wait_until 60 test -s lumenta.pid || fail "the supervisor did not start the program"
 pid=$(cat lumenta.pid)
 wait_for_stores "$pid" "$(cat supervisor.pid)"
 kill -INT "$pid"
-for _ in $(seq 1 200); do [ -e supervisor.done ] && break; sleep 0.05; done
+wait_until 60 test -e supervisor.done || true
 [ -e supervisor.done ] || fail "the supervisor did not end: $(cat supervisor.txt 2>/dev/null)"
 expect_eq "what the supervisor saw" "ended 1" "$(cat supervisor.txt 2>/dev/null)"
 expect_eq "stores left (supervised)" "" "$(ls out | grep '\.tmp$' || true)"

@@ -38,12 +38,12 @@ runs_one_and_four() {
   done
 }
 # bounded_run WHAT: runs the binary on Vezuzida with a tool time limit of
-# one second, its standard input from $BOUNDED_INPUT (/dev/null by
+# one second (TOOL_LIMIT seconds where set), its standard input from $BOUNDED_INPUT (/dev/null by
 # default), and fails the case when the run does not end or ends by a
 # signal; its status is left in $rc.
 bounded_run() {
   set +e
-  LUMENTA_TOOL_TIME_LIMIT=1 timeout 120 "$LUMENTA" Vezuzida <"${BOUNDED_INPUT:-/dev/null}" >out.txt 2>err.txt
+  LUMENTA_TOOL_TIME_LIMIT="${TOOL_LIMIT:-1}" timeout 120 "$LUMENTA" Vezuzida <"${BOUNDED_INPUT:-/dev/null}" >out.txt 2>err.txt
   rc=$?
   set -e
   [ "$rc" != 124 ] || fail "the run did not end ($1): $(tail -3 err.txt)"
@@ -53,5 +53,17 @@ bounded_run() {
 # first match, and under pipefail the writer's broken pipe would then fail
 # (or pass) the pipeline whatever was found.
 grep_q() { grep "$@" > /dev/null; }
-export -f fail expect_eq run runs_one_and_four bounded_run grep_q
+# wait_until SECONDS COMMAND...: polls COMMAND until it succeeds, for at most
+# SECONDS (then returns 1). The bound is time, not a count of polls, and a
+# generous one: on a loaded machine a process may take seconds to start,
+# write its first line or go away.
+wait_until() {
+  local limit=$1 start=$SECONDS
+  shift
+  until "$@"; do
+    [ $((SECONDS - start)) -lt "$limit" ] || return 1
+    sleep 0.05
+  done
+}
+export -f fail expect_eq run runs_one_and_four bounded_run grep_q wait_until
 source "$script"

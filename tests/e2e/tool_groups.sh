@@ -14,12 +14,14 @@ chmod +x bin/dot
 printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nQUIET = YES\nHAVE_DOT = YES\nDOT_NUM_THREADS = 1\nDOT_PATH = "%s/bin"\n' \
   "$PWD" > Vezuzida
 helpers() { pgrep -f -- "$PWD/bin/lumenta_nap" || true; }
+no_helpers() { [ -z "$(helpers)" ]; }
 # (Helpers left by a failing run are ended by their ids.)
 end_helpers() { for p in $(helpers); do kill "$p" 2>/dev/null || true; done; }
 trap end_helpers EXIT
 
 bounded_run "hanging dot"
-sleep 0.5
+# (a stopped helper may take a moment to go on a loaded machine)
+wait_until 20 no_helpers || true
 expect_eq "helpers of the stopped dot still running" "" "$(helpers)"
 expect_eq "runs of the hanging dot" 3 "$(wc -l < bin/calls)"
 given_up="program \`$PWD/bin/dot' was stopped at the time limit of 1 second 3 times; it is not run again in this run"

@@ -8,18 +8,24 @@ chromium=$(command -v chromium || true)
 [ -n "$chromium" ] || skip "chromium is not installed"
 [ -d "$deps/browser/node_modules/puppeteer-core" ] || skip "the browser driver is missing: run scripts/install-deps.sh"
 
+# server_port: the port the server said it listens on, or nothing yet.
+server_port() {
+  port=$(sed -n 's/.*127\.0\.0\.1 port \([0-9]*\).*/\1/p' server.txt 2>/dev/null || true)
+  [ -n "$port" ]
+}
 serve() {
+  # The file exists before the server's shell opens it, so a read never
+  # races its creation.
+  : > server.txt
   timeout 120 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$1" > server.txt 2>&1 &
   server=$!
   trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true' EXIT
   port=""
-  for _ in $(seq 100); do
-    port=$(sed -n 's/.*127\.0\.0\.1 port \([0-9]*\).*/\1/p' server.txt)
-    [ -n "$port" ] && break
-    sleep 0.1
-  done
+  wait_until 60 server_up || true
   [ -n "$port" ] || fail "the server did not start: $(cat server.txt)"
 }
+# server_up: the port is known, or the server has ended (no use waiting).
+server_up() { server_port || ! kill -0 "$server" 2>/dev/null; }
 
 # drive SCRIPT ARGS...: runs the driver script against the server; fails the
 # case with what the browser said unless it succeeds
