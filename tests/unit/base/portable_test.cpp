@@ -14,6 +14,7 @@
 
 #include "base/debug.h"
 #include "testsupport/tempdir.h"
+#include "testsupport/waituntil.h"
 
 namespace
 {
@@ -406,16 +407,15 @@ bool running(pid_t pid)
   return paren != std::string::npos && paren + 2 < stat.size() && stat[paren + 2] != 'Z';
 }
 
-// Whether `pid` stops running within a few seconds.
+// Whether `pid` stops running within the wait's bound.
 bool endsSoon(pid_t pid)
 {
-  for (int i = 0; i < 200 && running(pid); i++) usleep(10000);
-  return !running(pid);
+  return waitUntil([pid] { return !running(pid); });
 }
 
 pid_t pidIn(const std::string &file)
 {
-  for (int i = 0; i < 200 && TempDir::read(file).empty(); i++) usleep(10000);
+  waitUntil([&file] { return !TempDir::read(file).empty(); });
   return static_cast<pid_t>(atoi(TempDir::read(file).c_str()));
 }
 

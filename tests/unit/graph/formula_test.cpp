@@ -20,6 +20,7 @@
 #include "model/lumenta.h"
 #include "testsupport/mutate.h"
 #include "testsupport/tempdir.h"
+#include "testsupport/waituntil.h"
 
 namespace
 {
@@ -506,7 +507,7 @@ TEST_F(FormulaBitmapTest, WorkStartedAheadFollowsChanges)
   mkdir(out.c_str(), 0755);
   unlink(m_dir.file("calls.log").c_str());
   startAhead(out, 1);
-  for (int i = 0; i < 200 && calls().find("[latex]") == std::string::npos; i++) usleep(10000);
+  waitUntil([this] { return calls().find("[latex]") != std::string::npos; });
   EXPECT_NE(calls().find("[latex]"), std::string::npos); // it did start ahead
   Formula *f = new Formula("$z$");
   Lumenta::formulaList->append(f);
@@ -580,11 +581,10 @@ TEST_F(FormulaBitmapTest, BadFormulasCostFewRuns)
       {
         // the smaller documents start before the step
         startAhead(out, 1);
-        for (int i = 0; i < 500 && calls().find("_formulas.0.tex [latex]") == std::string::npos; i++)
-        {
-          usleep(10000);
+        waitUntil([this] {
           advanceFormulaBitmaps();
-        }
+          return calls().find("_formulas.0.tex [latex]") != std::string::npos;
+        });
         EXPECT_NE(calls().find("_formulas.0.tex [latex]"), std::string::npos) << calls();
       }
       generateBitmaps(*Lumenta::formulaList, out.c_str());
