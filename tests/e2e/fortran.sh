@@ -535,3 +535,41 @@ expect_eq "the leaf's rows" 'procedure destroy => leaf_destroy
 procedure, public vis => base_vis
  Public Attributes inherited from tb::base' "$rows"
 cd ..
+
+# Every comment warning names the line its text stands on: behind comments
+# on components, enumerators and bindings, and a comment cut off by a
+# continuation.
+mkdir -p lines && cd lines
+cat > w.f90 <<'F'
+module w
+  integer :: a, & !< first \cone
+             b
+  !> enum doc \ctwo
+  enum, bind(c)
+    enumerator :: red = 1 !< red \cthree
+  end enum
+  type :: t
+    integer :: c !< comp \cfour
+  contains
+    procedure :: b => w_b !< binding \cfive
+    procedure :: d !< binding \csix
+  end type t
+contains
+  subroutine w_b(self)
+    class(t) :: self
+  end subroutine w_b
+  subroutine d(self)
+    class(t) :: self
+  end subroutine d
+end module w
+F
+printf 'INPUT = w.f90\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nEXTRACT_ALL = YES\nWARN_LOGFILE = warn.log\n' > Vezuzida
+run
+expect_eq "status" 0 "$rc"
+expect_eq "comment warnings" "$PWD/w.f90:2: Warning: Found unknown command \`\\cone'
+$PWD/w.f90:4: Warning: Found unknown command \`\\ctwo'
+$PWD/w.f90:6: Warning: Found unknown command \`\\cthree'
+$PWD/w.f90:9: Warning: Found unknown command \`\\cfour'
+$PWD/w.f90:11: Warning: Found unknown command \`\\cfive'
+$PWD/w.f90:12: Warning: Found unknown command \`\\csix'" "$(grep -F 'unknown command' warn.log | sort -u | sort -t: -k2 -n)"
+cd ..
