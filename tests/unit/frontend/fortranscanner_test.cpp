@@ -490,6 +490,13 @@ TEST_F(FortranScannerTest, AConstructWithoutItsEndCostsOnlyItself)
        "a.f90:2: Warning: the type 't' begun here has no end; it is closed at line 4\n",
        "CLASS name=\"m\" type=\"program\" args=\"\" brief=\"\"\n  CLASS name=\"m::t\" type=\"\" args=\"\" brief=\"\"\n"
        "    VARIABLE name=\"c\" type=\"integer\" args=\"\" brief=\"\"\nCLASS name=\"n\" type=\"program\" args=\"\" brief=\"\"\n"},
+      // the block in a subroutine ends there, not the subroutine; an end
+      // of what is not open is skipped
+      {"subroutine s(f)\ninterface\nfunction f(x)\nreal :: x\nend function\nreal :: y\nend interface g\n"
+       "end subroutine s\nsubroutine t()\nend subroutine t\n",
+       "a.f90:2: Warning: the interface block begun here has no end; it is closed at line 6\n"
+       "a.f90:7: Warning: this end statement closes no open unit; it is skipped\n",
+       "FUNCTION name=\"s\" type=\"subroutine\" args=\"(f)\" brief=\"\"\nFUNCTION name=\"t\" type=\"subroutine\" args=\"()\" brief=\"\"\n"},
       // a name a fypp template makes is one name
       {"#:include \"common.fypp\"\nmodule m\ncontains\n  #:for k in KINDS\n  subroutine s_${k}$(x)\n"
        "  end subroutine s_${k}$\n  #:endfor\nend module m\n",
