@@ -257,7 +257,7 @@ done
 cd ..
 
 # A module that is private by default and lists its public names, and a
-# submodule in a file read before the module's: the listed type
+# submodule in a file read before or after the module's: the listed type
 # and the interfaces have pages, and the bodies' documentation reaches them,
 # after the interface's own where both are documented.
 mkdir -p sub/src && cd sub
@@ -306,7 +306,7 @@ F
 if command -v gfortran >/dev/null 2>&1; then
   (mkdir -p gf && cd gf && gfortran -fsyntax-only ../src/shapes.f90 ../src/impl.f90) || fail "the submodule fixture is not valid Fortran"
 fi
-for order in "src/impl.f90 src/shapes.f90"; do
+for order in "src/impl.f90 src/shapes.f90" "src/shapes.f90 src/impl.f90"; do
   rm -rf out
   printf 'INPUT = %s\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHTML_TIMESTAMP = NO\nWARN_LOGFILE = warn.log\n' "$order" > Vezuzida
   run
