@@ -138,7 +138,15 @@ void joinSeparateProcedureDocs()
                          const ScanRecord::SeparateProcedureDoc &d) {
     MemberDef *md = separateProcedureInterface(module, procedure);
     if (md == 0) return;
-    if (!d.brief.stripWhiteSpace().isEmpty()) md->setBriefDescription(d.brief, d.briefFile, d.briefLine);
+    // a second brief goes after the interface's details, not before them
+    bool briefToDetails = !md->briefDescription().isEmpty();
+    if (!d.brief.stripWhiteSpace().isEmpty())
+    {
+      if (briefToDetails)
+        md->setDocumentation(d.brief, d.briefFile, d.briefLine);
+      else
+        md->setBriefDescription(d.brief, d.briefFile, d.briefLine);
+    }
     if (!d.doc.stripWhiteSpace().isEmpty()) md->setDocumentation(d.doc, d.docFile, d.docLine);
   });
 }

@@ -277,6 +277,8 @@ module shapes
       real :: a
     end function area
     !> Perimeter of a circle.
+    !!
+    !! Interface details.
     module function perimeter(r) result(p)
       real, intent(in) :: r
       real :: p
@@ -296,6 +298,8 @@ contains
     a = 3.14 * r * r
   end function area
   !> Perimeter body.
+  !!
+  !! Body details.
   module function perimeter(r) result(p)
     real, intent(in) :: r
     real :: p
@@ -308,7 +312,7 @@ if command -v gfortran >/dev/null 2>&1; then
 fi
 for order in "src/impl.f90 src/shapes.f90" "src/shapes.f90 src/impl.f90"; do
   rm -rf out
-  printf 'INPUT = %s\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHTML_TIMESTAMP = NO\nWARN_LOGFILE = warn.log\n' "$order" > Vezuzida
+  printf 'INPUT = %s\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nHTML_TIMESTAMP = NO\nWARN_LOGFILE = warn.log\n' "$order" > Vezuzida
   run
   expect_eq "submodule status ($order)" 0 "$rc"
   html=out/html
@@ -317,8 +321,11 @@ for order in "src/impl.f90 src/shapes.f90" "src/shapes.f90 src/impl.f90"; do
   grep -qF 'Area body.' $html/interfaceshapes_1_1area.html || fail "the body's documentation on the interface ($order)"
   grep -qF 'Area body.' $html/moduleshapes__impl.html || fail "the submodule's page"
   # both texts on the member the module lists, the interface's first
-  grep -qzE 'Perimeter of a circle\..*Perimeter body\.' $html/interfaceshapes_1_1perimeter.html ||
-    fail "the interface lacks one of its texts ($order): $(grep -F Perimeter $html/interfaceshapes_1_1perimeter.html)"
+  expect_eq "the interface's texts ($order)" 'Perimeter of a circle.
+Interface details.
+Perimeter body.
+Body details.' "$(sed -n '/<memberdef/,/<\/memberdef>/p' out/xml/interfaceshapes_1_1perimeter.xml | grep -o '<para>[^<]*' |
+    sed 's/<para>//; s/ *$//')"
   grep -qF 'Perimeter body.' $html/moduleshapes__impl.html || fail "the submodule's page lost the body ($order)"
   if grep -qF 'Perimeter of a circle.' $html/moduleshapes__impl.html; then fail "the interface's text on the body ($order)"; fi
   if grep -qF 'nothing of this file' warn.log; then fail "a file given up on: $(cat warn.log)"; fi
