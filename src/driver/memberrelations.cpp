@@ -84,15 +84,16 @@ bool overrides(MemberDef *md, MemberDef *bmd)
   ClassDef *bmcd = bmd->getClassDef();
   if (md == bmd || bmcd == 0 || bmcd == mcd) return FALSE;
   Specifier virt = bmd->virtualness();
-  // Python has no overloads: a method of a derived class replaces the
-  // base's method of its name, whatever its parameters.
-  bool python = bmd->getLanguage() == SrcLangExt_Python;
-  bool virtualBase = python || virt == Virtual || virt == Pure || bmcd->compoundType() == ClassDef::Interface ||
+  // Python has no overloads, nor have a Fortran type's bindings: a method
+  // of a derived class replaces the base's method of its name, whatever
+  // its parameters.
+  bool byName = bmd->getLanguage() == SrcLangExt_Python || bmd->getLanguage() == SrcLangExt_Fortran;
+  bool virtualBase = byName || virt == Virtual || virt == Pure || bmcd->compoundType() == ClassDef::Interface ||
                      bmcd->compoundType() == ClassDef::Protocol;
   if (!virtualBase) return FALSE;
   if (!mcd->isLinkable() || !bmcd->isLinkable()) return FALSE;
   if (!mcd->isBaseClass(bmcd, TRUE)) return FALSE;
-  if (python) return TRUE;
+  if (byName) return TRUE;
   return matchArguments2(bmd->getOuterScope(), bmd->getFileDef(), bmd->argumentList(), md->getOuterScope(),
                          md->getFileDef(), md->argumentList(), TRUE);
 }

@@ -17,6 +17,7 @@
 #include "driver/runstate.h"
 #include "driver/variablepasses.h"
 #include "doc/cite.h"
+#include "frontend/fortranscanner.h"
 #include "graph/bibliography.h"
 #include "index/index.h"
 #include "model/arguments.h"
@@ -26,7 +27,9 @@
 #include "model/filedef.h"
 #include "model/filestorage.h"
 #include "model/lumenta.h"
+#include "model/memberdef.h"
 #include "model/membername.h"
+#include "model/resolve.h"
 #include "vhdl/vhdldocgen.h"
 
 namespace
@@ -115,10 +118,44 @@ void memberListStep(PassState &state) { buildFunctionList(state.rootNav); }
 
 void friendsStep(PassState &) { findFriends(); }
 
+// The Fortran member a separate module procedure's interface makes: the
+// procedure of the interface of its name, or the module's own member.
+MemberDef *separateProcedureInterface(const std::string &module, const std::string &procedure)
+{
+  QCString name = procedure.c_str();
+  ClassDef *interface = getClass((module + "::" + procedure).c_str());
+  MemberDef *md = interface ? interface->getMemberByName(name) : 0;
+  if (md) return md;
+  ClassDef *cd = getClass(module.c_str());
+  return cd ? cd->getMemberByName(name) : 0;
+}
+
+// A submodule read after its module: the bodies' documentation follows the
+// interfaces' own, as it does when the submodule comes first.
+void joinSeparateProcedureDocs()
+{
+  fortranTakeLeftDocs([](const std::string &module, const std::string &procedure,
+                         const ScanRecord::SeparateProcedureDoc &d) {
+    MemberDef *md = separateProcedureInterface(module, procedure);
+    if (md == 0) return;
+    // a second brief goes after the interface's details, not before them
+    bool briefToDetails = !md->briefDescription().isEmpty();
+    if (!d.brief.stripWhiteSpace().isEmpty())
+    {
+      if (briefToDetails)
+        md->setDocumentation(d.brief, d.briefFile, d.briefLine);
+      else
+        md->setBriefDescription(d.brief, d.briefFile, d.briefLine);
+    }
+    if (!d.doc.stripWhiteSpace().isEmpty()) md->setDocumentation(d.doc, d.docFile, d.docLine);
+  });
+}
+
 void memberDocumentationStep(PassState &state)
 {
   findObjCMethodDefinitions(state.rootNav);
   findMemberDocumentation(state.rootNav);
+  joinSeparateProcedureDocs();
   transferRelatedFunctionDocumentation();
   transferFunctionDocumentation();
 }

@@ -2,6 +2,7 @@
 #ifndef FRONTEND_FORTRANSCANNER_H
 #define FRONTEND_FORTRANSCANNER_H
 
+#include <functional>
 #include <string>
 
 #include "comment/scanrecord.h"
@@ -35,6 +36,12 @@ void fortranSetEnumCount(int count);
 bool fortranDocsPendingFor(const std::string &module);
 void fortranAddPendingDoc(const std::string &module, const std::string &procedure,
                           const ScanRecord::SeparateProcedureDoc &doc);
+
+//! Hands `fn` the documentation of every separate module procedure body
+//! whose module was read before it (or not at all), by module and procedure
+//! (lower case), and forgets it: taken once all files are read.
+void fortranTakeLeftDocs(const std::function<void(const std::string &, const std::string &,
+                                                  const ScanRecord::SeparateProcedureDoc &)> &fn);
 
 //! Whether `contents` is in fixed source form.
 bool fortranRecognizeFixedForm(const char *contents);

@@ -106,13 +106,17 @@ grep -qxF "Prepassing fixed form of $PWD/src/old.f" out.txt || fail "no prepass 
 grep -qxF "Preprocessing $PWD/src/opt.F90..." out.txt || fail "opt.F90 not preprocessed"
 if grep -qF "Preprocessing $PWD/src/geo.f90" out.txt; then fail "geo.f90 preprocessed"; fi
 
-# The files given up on are reported as warnings, in the log too, at the
-# line of the unit left open.
-expect_eq "reports" "$PWD/bad/b1.f90:1: Warning: the module 'cut' begun here has no end; nothing of this file is documented
-$PWD/bad/b2.f90:3: Warning: the subroutine 's' begun here has no end; nothing of this file is documented
-$PWD/bad/b3.f90:1: Warning: this end statement closes no open unit; nothing of this file is documented" \
-  "$(grep -F 'nothing of this file' warn.log)"
+# A unit left open is reported as a warning, in the log too, at its line,
+# and what the file holds is documented all the same.
+expect_eq "reports" "$PWD/bad/b1.f90:1: Warning: the module 'cut' begun here has no end; it is closed at the end of the file
+$PWD/bad/b2.f90:3: Warning: the subroutine 's' begun here has no end; it is closed at the end of the file
+$PWD/bad/b2.f90:1: Warning: the module 'cut2' begun here has no end; it is closed at the end of the file
+$PWD/bad/b3.f90:1: Warning: this end statement closes no open unit; it is skipped" \
+  "$(grep -F -e 'has no end' -e 'closes no' warn.log)"
 if grep -qF 'Error in file' err.txt; then fail "a report outside the reporters: $(grep -F 'Error in' err.txt)"; fi
+if grep -qF 'nothing of this file' warn.log; then fail "a file given up on: $(grep -F 'nothing of' warn.log)"; fi
+grep -qF '<name>k</name>' out/xml/modulecut.xml || fail "the unit without its end lost its variable"
+grep -qF '<name>s</name>' out/xml/modulecut2.xml || fail "the unit without its end lost its subroutine"
 
 html=out/html
 page=$html/modulegeometry.html
@@ -253,15 +257,16 @@ done
 cd ..
 
 # A module that is private by default and lists its public names, and a
-# submodule in a file read before the module's: the listed type and the
-# interfaces have pages, and the bodies' documentation reaches them.
+# submodule in a file read before or after the module's: the listed type
+# and the interfaces have pages, and the bodies' documentation reaches them,
+# after the interface's own where both are documented.
 mkdir -p sub/src && cd sub
 cat > src/shapes.f90 <<'F'
 !> Shapes.
 module shapes
   implicit none
   private
-  public :: point, area
+  public :: point, area, perimeter
   !> A point.
   type :: point
     real :: x !< abscissa
@@ -271,6 +276,13 @@ module shapes
       real, intent(in) :: r
       real :: a
     end function area
+    !> Perimeter of a circle.
+    !!
+    !! Interface details.
+    module function perimeter(r) result(p)
+      real, intent(in) :: r
+      real :: p
+    end function perimeter
   end interface
 end module shapes
 F
@@ -285,20 +297,39 @@ contains
     real :: a
     a = 3.14 * r * r
   end function area
+  !> Perimeter body.
+  !!
+  !! Body details.
+  module function perimeter(r) result(p)
+    real, intent(in) :: r
+    real :: p
+    p = 6.28 * r
+  end function perimeter
 end submodule shapes_impl
 F
 if command -v gfortran >/dev/null 2>&1; then
   (mkdir -p gf && cd gf && gfortran -fsyntax-only ../src/shapes.f90 ../src/impl.f90) || fail "the submodule fixture is not valid Fortran"
 fi
-printf 'INPUT = src/impl.f90 src/shapes.f90\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHTML_TIMESTAMP = NO\nWARN_LOGFILE = warn.log\n' > Vezuzida
-run
-expect_eq "submodule status" 0 "$rc"
-html=out/html
-[ -f $html/typeshapes_1_1point.html ] || fail "no page for the listed type: $(ls $html)"
-grep -qF 'abscissa' $html/typeshapes_1_1point.html || fail "the type's component"
-grep -qF 'Area body.' $html/interfaceshapes_1_1area.html || fail "the body's documentation on the interface"
-grep -qF 'Area body.' $html/moduleshapes__impl.html || fail "the submodule's page"
-if grep -qF 'nothing of this file' warn.log; then fail "a file given up on: $(cat warn.log)"; fi
+for order in "src/impl.f90 src/shapes.f90" "src/shapes.f90 src/impl.f90"; do
+  rm -rf out
+  printf 'INPUT = %s\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nHTML_TIMESTAMP = NO\nWARN_LOGFILE = warn.log\n' "$order" > Vezuzida
+  run
+  expect_eq "submodule status ($order)" 0 "$rc"
+  html=out/html
+  [ -f $html/typeshapes_1_1point.html ] || fail "no page for the listed type: $(ls $html)"
+  grep -qF 'abscissa' $html/typeshapes_1_1point.html || fail "the type's component"
+  grep -qF 'Area body.' $html/interfaceshapes_1_1area.html || fail "the body's documentation on the interface ($order)"
+  grep -qF 'Area body.' $html/moduleshapes__impl.html || fail "the submodule's page"
+  # both texts on the member the module lists, the interface's first
+  expect_eq "the interface's texts ($order)" 'Perimeter of a circle.
+Interface details.
+Perimeter body.
+Body details.' "$(sed -n '/<memberdef/,/<\/memberdef>/p' out/xml/interfaceshapes_1_1perimeter.xml | grep -o '<para>[^<]*' |
+    sed 's/<para>//; s/ *$//')"
+  grep -qF 'Perimeter body.' $html/moduleshapes__impl.html || fail "the submodule's page lost the body ($order)"
+  if grep -qF 'Perimeter of a circle.' $html/moduleshapes__impl.html; then fail "the interface's text on the body ($order)"; fi
+  if grep -qF 'nothing of this file' warn.log; then fail "a file given up on: $(cat warn.log)"; fi
+done
 cd ..
 
 # The idioms of larger codes: free form indented like fixed form (the
@@ -389,4 +420,163 @@ if ls $xml | grep_q -E '^module(a|module)\.xml$'; then fail "the directive's com
 grep -qF '<compound refid="typeshapes_1_1circle" kind="type">' $xml/index.xml ||
   fail "the type with constructors: $(grep -F circle $xml/index.xml)"
 grep -qF 'Makes a circle.' $xml/moduleshapes.xml || fail "the constructor interface as a member of the module"
+cd ..
+
+# A name a macro of the project's include file makes, on a continuation
+# line of a preprocessed file, is kept as written; a block whose end is
+# lost costs that block only; bindings after a "private" in a type's
+# contains part are private, and an extending type's override is not
+# listed again as inherited.
+mkdir -p json/src && cd json
+cat > src/m.F90 <<'F'
+module m
+  implicit none
+  !> The file type.
+  type :: json_file
+    integer :: i = 0
+  end type json_file
+  !> Constructor.
+  interface json_file
+    module procedure initialize_json_file, &
+                     MAYBEWRAP(initialize_json_file_from_string)
+  end interface
+  !> Another.
+  integer, parameter :: k = 1
+contains
+  !> Makes one.
+  function initialize_json_file() result(f)
+    type(json_file) :: f
+  end function
+  !> Makes one from a string.
+  function initialize_json_file_from_string(s) result(f)
+    character(len=*) :: s
+    type(json_file) :: f
+  end function
+end module m
+F
+cat > src/lost.f90 <<'F'
+module lost
+  !> Generic.
+  interface g
+    module procedure a
+  !> Kept after the block.
+  integer, parameter :: n = 2
+contains
+  !> A.
+  subroutine a()
+  end subroutine a
+end module lost
+F
+cat > src/tb.f90 <<'F'
+!> Bindings.
+module tb
+  implicit none
+  !> The base.
+  type, abstract :: base
+    integer :: shown = 0 !< a component
+  contains
+    private
+    !> Hidden one.
+    procedure :: hid => base_hid
+    !> Destroys.
+    procedure(d_if), deferred, public :: destroy
+    !> Shown one.
+    procedure, public :: vis => base_vis
+  end type base
+  !> A leaf.
+  type, extends(base) :: leaf
+  contains
+    !> Destroys the leaf.
+    procedure :: destroy => leaf_destroy
+  end type leaf
+  abstract interface
+    subroutine d_if(self)
+      import :: base
+      class(base), intent(inout) :: self
+    end subroutine d_if
+  end interface
+contains
+  subroutine base_hid(self)
+    class(base), intent(in) :: self
+  end subroutine base_hid
+  subroutine base_vis(self)
+    class(base), intent(in) :: self
+  end subroutine base_vis
+  subroutine leaf_destroy(self)
+    class(leaf), intent(inout) :: self
+  end subroutine leaf_destroy
+end module tb
+F
+if command -v gfortran >/dev/null 2>&1; then
+  (mkdir -p gf && cd gf && gfortran -fsyntax-only -cpp -D'MAYBEWRAP(x)=x' ../src/m.F90 && gfortran -fsyntax-only ../src/tb.f90) ||
+    fail "the fixture is not valid Fortran"
+fi
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\nOPTIMIZE_FOR_FORTRAN = YES\nHTML_TIMESTAMP = NO\nWARN_LOGFILE = warn.log\n' > Vezuzida
+run
+expect_eq "status" 0 "$rc"
+expect_eq "warnings" "$PWD/src/lost.f90:3: Warning: the interface 'g' begun here has no end; it is closed at line 6" "$(cat warn.log)"
+xml=out/xml
+for want in '<definition>integer, parameter m::k</definition>' 'Another.' 'Makes one.' 'Makes one from a string.' \
+  '<definition>generic m::json_file</definition>'; do
+  grep -qF "$want" $xml/modulem.xml || fail "the module lacks $want: $(grep -F '<name>' $xml/modulem.xml)"
+done
+grep -qF 'Kept after the block.' $xml/modulelost.xml || fail "the declaration after the open block"
+grep -qF 'A.' $xml/modulelost.xml || fail "the subroutine after the open block"
+# hid is private, vis and destroy public; the leaf's destroy is its own
+# row only, and the base's vis is inherited
+expect_eq "binding access" 'destroy public
+hid private
+vis public' "$(grep -o 'prot="[a-z]*"[^>]*><scope>tb::base</scope><name>[a-z]*</name>' $xml/typetb_1_1base.xml |
+  grep -v shown | sed 's/prot="\([a-z]*\)".*<name>\(.*\)<\/name>/\2 \1/')"
+rows=$(python3 - out/html/typetb_1_1leaf.html <<'P'
+import re, sys
+page = open(sys.argv[1]).read()
+for row in re.finditer(r'<tr class="(memitem|inherit|heading)[^"]*"[^>]*>.*?</tr>', page, re.S):
+    text = ' '.join(re.sub(r'<[^>]+>', '', row.group(0)).split())
+    if 'destroy' in text or 'inherited from' in text or ' vis ' in text.replace('&#160;', ' '):
+        print(text.replace('&#160;', ' ').replace('&gt;', '>'))
+P
+)
+expect_eq "the leaf's rows" 'procedure destroy => leaf_destroy
+ Public Member Functions inherited from tb::base
+procedure, public vis => base_vis
+ Public Attributes inherited from tb::base' "$rows"
+cd ..
+
+# Every comment warning names the line its text stands on: behind comments
+# on components, enumerators and bindings, and a comment cut off by a
+# continuation.
+mkdir -p lines && cd lines
+cat > w.f90 <<'F'
+module w
+  integer :: a, & !< first \cone
+             b
+  !> enum doc \ctwo
+  enum, bind(c)
+    enumerator :: red = 1 !< red \cthree
+  end enum
+  type :: t
+    integer :: c !< comp \cfour
+  contains
+    procedure :: b => w_b !< binding \cfive
+    procedure :: d !< binding \csix
+  end type t
+contains
+  subroutine w_b(self)
+    class(t) :: self
+  end subroutine w_b
+  subroutine d(self)
+    class(t) :: self
+  end subroutine d
+end module w
+F
+printf 'INPUT = w.f90\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nEXTRACT_ALL = YES\nWARN_LOGFILE = warn.log\n' > Vezuzida
+run
+expect_eq "status" 0 "$rc"
+expect_eq "comment warnings" "$PWD/w.f90:2: Warning: Found unknown command \`\\cone'
+$PWD/w.f90:4: Warning: Found unknown command \`\\ctwo'
+$PWD/w.f90:6: Warning: Found unknown command \`\\cthree'
+$PWD/w.f90:9: Warning: Found unknown command \`\\cfour'
+$PWD/w.f90:11: Warning: Found unknown command \`\\cfive'
+$PWD/w.f90:12: Warning: Found unknown command \`\\csix'" "$(grep -F 'unknown command' warn.log | sort -u | sort -t: -k2 -n)"
 cd ..

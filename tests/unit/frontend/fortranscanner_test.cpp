@@ -443,26 +443,69 @@ TEST_F(FortranScannerTest, LinesLongerThanTheBuffer)
   EXPECT_NE(std::string::npos, tree.find("  FUNCTION name=\"tail\""));
 }
 
-// A file the scanner gives up on: the report, emptied entries, and nothing
+// A construct without its end, or an end with nothing to end, costs that
+// construct alone: a warning at its line, the construct closed where what
+// follows cannot stand in it, the rest of the file read, and nothing
 // carried into the next file.
-// A file the scanner gives up on is reported as a warning at the line of
-// what it could not read, and leaves nothing behind.
-TEST_F(FortranScannerTest, AbortReportsAndLeavesNoState)
+TEST_F(FortranScannerTest, AConstructWithoutItsEndCostsOnlyItself)
 {
   static const struct
   {
     const char *text;
     const char *report;
+    const char *tree;
   } cases[] = {
-      {"module m\ninteger :: k\n", "a.f90:1: Warning: the module 'm' begun here has no end"},
+      {"module m\ninteger :: k\n", "a.f90:1: Warning: the module 'm' begun here has no end; it is closed at the end of the file\n",
+       "CLASS name=\"m\" type=\"program\" args=\"\" brief=\"\"\n  VARIABLE name=\"k\" type=\"integer\" args=\"\" brief=\"\"\n"},
       {"module m\ncontains\nsubroutine s(a)\ninteger :: a\n",
-       "a.f90:3: Warning: the subroutine 's' begun here has no end"},
-      {"module m\ntype t\ninteger :: c\n", "a.f90:2: Warning: the type 't' begun here has no end"},
-      {"x = 1\nend\nend\n", "a.f90:2: Warning: this end statement closes no open unit"},
+       "a.f90:3: Warning: the subroutine 's' begun here has no end; it is closed at the end of the file\n"
+       "a.f90:1: Warning: the module 'm' begun here has no end; it is closed at the end of the file\n",
+       "CLASS name=\"m\" type=\"program\" args=\"\" brief=\"\"\n  FUNCTION name=\"s\" type=\"subroutine\" args=\"(a)\" brief=\"\"\n"},
+      {"x = 1\nend\nsubroutine s()\nend subroutine\nend\n",
+       "a.f90:2: Warning: this end statement closes no open unit; it is skipped\n"
+       "a.f90:5: Warning: this end statement closes no open unit; it is skipped\n",
+       "FUNCTION name=\"s\" type=\"subroutine\" args=\"()\" brief=\"\"\n"},
+      // the end of a generic interface lost: the declaration after it ends it
+      {"module m\n!> G.\ninterface g\nmodule procedure a\n!> K.\ninteger, parameter :: k = 1\ncontains\n"
+       "!> A.\nsubroutine a()\nend subroutine a\nend module m\n",
+       "a.f90:3: Warning: the interface 'g' begun here has no end; it is closed at line 6\n",
+       "CLASS name=\"m\" type=\"program\" args=\"\" brief=\"\"\n"
+       "  CLASS name=\"m::g\" type=\"generic\" args=\"\" brief=\" G. \"\n"
+       "    FUNCTION name=\"a\" type=\"subroutine\" args=\"()\" brief=\" A. \"\n"
+       "  VARIABLE name=\"k\" type=\"integer, parameter\" args=\"\" brief=\" K. \"\n"
+       "  FUNCTION name=\"a\" type=\"subroutine\" args=\"()\" brief=\" A. \"\n"},
+      // an interface body, a subprogram and a type left open by the end of
+      // what holds them
+      {"module m\ninterface\nsubroutine cb(x)\nreal :: x\nend interface\ncontains\nsubroutine s()\nend subroutine\n"
+       "end module m\n",
+       "a.f90:3: Warning: the subroutine 'cb' begun here has no end; it is closed at line 5\n",
+       "CLASS name=\"m\" type=\"program\" args=\"\" brief=\"\"\n  CLASS name=\"m::cb\" type=\"\" args=\"\" brief=\"\"\n"
+       "    FUNCTION name=\"cb\" type=\"subroutine\" args=\"(x)\" brief=\"\"\n"
+       "  FUNCTION name=\"s\" type=\"subroutine\" args=\"()\" brief=\"\"\n"},
+      {"module m\ncontains\nsubroutine s()\nif (.true.) then\nend module m\nmodule n\ninteger :: j\nend module n\n",
+       "a.f90:3: Warning: the subroutine 's' begun here has no end; it is closed at line 5\n",
+       "CLASS name=\"m\" type=\"program\" args=\"\" brief=\"\"\n  FUNCTION name=\"s\" type=\"subroutine\" args=\"()\" brief=\"\"\n"
+       "CLASS name=\"n\" type=\"program\" args=\"\" brief=\"\"\n  VARIABLE name=\"j\" type=\"integer\" args=\"\" brief=\"\"\n"},
+      {"module m\ntype t\ninteger :: c\nend module m\nmodule n\nend module n\n",
+       "a.f90:2: Warning: the type 't' begun here has no end; it is closed at line 4\n",
+       "CLASS name=\"m\" type=\"program\" args=\"\" brief=\"\"\n  CLASS name=\"m::t\" type=\"\" args=\"\" brief=\"\"\n"
+       "    VARIABLE name=\"c\" type=\"integer\" args=\"\" brief=\"\"\nCLASS name=\"n\" type=\"program\" args=\"\" brief=\"\"\n"},
+      // the block in a subroutine ends there, not the subroutine; an end
+      // of what is not open is skipped
+      {"subroutine s(f)\ninterface\nfunction f(x)\nreal :: x\nend function\nreal :: y\nend interface g\n"
+       "end subroutine s\nsubroutine t()\nend subroutine t\n",
+       "a.f90:2: Warning: the interface block begun here has no end; it is closed at line 6\n"
+       "a.f90:7: Warning: this end statement closes no open unit; it is skipped\n",
+       "FUNCTION name=\"s\" type=\"subroutine\" args=\"(f)\" brief=\"\"\nFUNCTION name=\"t\" type=\"subroutine\" args=\"()\" brief=\"\"\n"},
+      // a name a fypp template makes is one name
       {"#:include \"common.fypp\"\nmodule m\ncontains\n  #:for k in KINDS\n  subroutine s_${k}$(x)\n"
        "  end subroutine s_${k}$\n  #:endfor\nend module m\n",
-       "a.f90:5: Warning: the subroutine 's_' begun here has no end; the file holds directives of another "
-       "preprocessor ('#:for k in KINDS' at line 4); nothing of this file is documented"},
+       "", "CLASS name=\"m\" type=\"program\" args=\"\" brief=\"\"\n  FUNCTION name=\"s_${k}$\" type=\"subroutine\" args=\"(x)\" brief=\"\"\n"},
+      {"#:include \"common.fypp\"\nmodule m\ncontains\n  #:for k in KINDS\n  subroutine s_${k}$(x)\n  #:endfor\n",
+       "a.f90:5: Warning: the subroutine 's_${k}$' begun here has no end; the file holds directives of another "
+       "preprocessor ('#:for k in KINDS' at line 4); it is closed at the end of the file\n"
+       "a.f90:2: Warning: the module 'm' begun here has no end; it is closed at the end of the file\n",
+       "CLASS name=\"m\" type=\"program\" args=\"\" brief=\"\"\n  FUNCTION name=\"s_${k}$\" type=\"subroutine\" args=\"(x)\" brief=\"\"\n"},
   };
   const char *next = "module n\npublic :: f\ncontains\nfunction f(x)\nreal :: x\nend function\nend module\n";
   const std::string alone = fscan("b.f90", next);
@@ -485,16 +528,14 @@ TEST_F(FortranScannerTest, AbortReportsAndLeavesNoState)
     std::ifstream in(log);
     std::stringstream ss;
     ss << in.rdbuf();
-    EXPECT_EQ(0u, ss.str().find(dir.path() + "/" + c.report)) << c.text << ss.str();
-    QListIterator<Entry> it(*root->children());
-    for (Entry *e; (e = it.current()); ++it)
-    {
-      EXPECT_EQ(Entry::EMPTY_SEC, e->section) << c.text;
-      EXPECT_TRUE(!e->children() || e->children()->isEmpty()) << c.text;
-    }
+    QCString report = substitute(ss.str().c_str(), (dir.path() + "/").c_str(), "");
+    EXPECT_EQ(std::string(c.report), std::string(report.isEmpty() ? "" : report.data())) << c.text;
+    std::string tree;
+    scanner_support::printTree(root.get(), {"brief"}, dir.path() + "/", 0, tree);
+    EXPECT_EQ(c.tree, tree.substr(tree.find('\n') + 1)) << c.text;
     std::unique_ptr<Entry> root2(new Entry);
     scanner.parseInput(b.c_str(), next, root2.get(), FALSE, files);
-    std::string tree;
+    tree.clear();
     scanner_support::printTree(root2.get(), {}, dir.path() + "/", 0, tree);
     EXPECT_EQ(alone, tree.substr(tree.find('\n') + 1)) << c.text;
   }
@@ -633,9 +674,9 @@ TEST_F(FortranScannerTest, SourceFormAndLabelledEnd)
                      "    VARIABLE name=\"k\" type=\"integer\" args=\"\"\n";
   EXPECT_EQ(tree, fscan("a.f90", indented));
   EXPECT_EQ(tree, fscan("a.F03", indented));
-  // Guessed from the text for an extension that names no form: as fixed
-  // form the file cannot be read.
-  EXPECT_EQ("EMPTY name=\"\" type=\"\" args=\"\"\nEMPTY name=\"\" type=\"\" args=\"\"\n", fscan("a.inc", indented));
+  // Guessed from the text for an extension that names no form: read as
+  // fixed form, the line a column less continues the one before.
+  EXPECT_NE(tree, fscan("a.inc", indented));
   // A fixed-form file that starts like free form, with a comment line in a
   // statement and a labelled END.
   const char *fixed = "      character c\n      end\n      subroutine t(n,\nC     the second\n     &  m)\n      integer n, m, i\n"
