@@ -6,7 +6,9 @@
 #   fault in it is named at the entity's file and line;
 # - a fault in a text that is parsed for several places is reported once;
 # - a one-letter target (\ref, \anchor) reads as any other, followed by
-#   more text or not.
+#   more text or not;
+# - a group name of \ingroup that names no group (or one of another case)
+#   is reported at its line.
 
 mkdir src
 # case: the comment that documents fN; each refers to targetN
@@ -79,6 +81,16 @@ class A4 {};
 /** B class. */
 class B { public: /** f */ void f(); };
 EOF
+cat > src/groups.h <<'EOF'
+/** @file groups.h */
+/** @defgroup net Networking */
+/** In net.
+ * @ingroup Net
+ */
+void innet();
+/** Nowhere. @ingroup nogroup */
+void nowhere3();
+EOF
 printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHAVE_DOT = NO\n' > Vezuzida
 
 run
@@ -115,6 +127,11 @@ for name in nowhere nowhere2; do
 done
 grep_q -e 'short\.h' err.txt && fail "one-letter arguments warn: $(grep 'short\.h' err.txt)"
 expect_eq "links to a one-letter class" 3 "$(grep -c '<a class="el" href="classB.html">B</a>' "$html/short_8h.html")"
+
+# a group name that names no group is named, with its line
+expect_eq "unknown groups" "$PWD/src/groups.h:4: Warning: \\ingroup names the group \`Net', which does not exist (group names are case-sensitive: did you mean \`net'?); the command is ignored
+$PWD/src/groups.h:7: Warning: \\ingroup names the group \`nogroup', which does not exist; the command is ignored" \
+  "$(grep 'ingroup' err.txt)"
 
 # no message is printed twice
 dups=$(sort err.txt | uniq -d)
