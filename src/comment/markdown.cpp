@@ -1166,12 +1166,13 @@ bool isPlainQuoteLine(const char *data, int from, int to)
 
 // The quote's tags take no lines of their own where the quoted lines are
 // plain text, so that the text after the quote keeps its line numbers in
-// messages; elsewhere they stand on their own lines.
+// messages; elsewhere they stand on their own lines. Each line keeps the
+// blanks before its first ">": a quote inside a list item stays inside it.
 int writeBlockQuote(GrowBuf &out, const char *data, int size)
 {
   struct QuotedLine
   {
-    int level, from, to;
+    int level, start, lead, from, to;
   };
   std::vector<QuotedLine> lines;
   int i = 0;
@@ -1182,10 +1183,12 @@ int writeBlockQuote(GrowBuf &out, const char *data, int size)
     int j = i;
     int level = 0;
     int indent = i;
+    int lead = -1;
     while (j < end && (data[j] == ' ' || data[j] == '>'))
     {
       if (data[j] == '>')
       {
+        if (lead < 0) lead = j - i;
         level++;
         indent = j + 1;
       }
@@ -1197,7 +1200,7 @@ int writeBlockQuote(GrowBuf &out, const char *data, int size)
     }
     if (j > i && data[j - 1] == '>' && !(j == size || data[j] == '\n')) indent--;
     if (level == 0) break; // the line after the quote
-    lines.push_back({level, indent, end});
+    lines.push_back({level, i, lead, indent, end});
     i = end;
   }
   // the closing tags may end the last line only before an empty line or
@@ -1210,6 +1213,7 @@ int writeBlockQuote(GrowBuf &out, const char *data, int size)
   {
     const QuotedLine &l = lines[k];
     bool plain = isPlainQuoteLine(data, l.from, l.to);
+    out.addStr(data + l.start, (uint)l.lead);
     for (int n = curLevel; n < l.level; n++) out.addStr(plain ? "<blockquote>" : "<blockquote>\n");
     curLevel = l.level;
     int nextLevel = k + 1 < lines.size() ? lines[k + 1].level : 0;

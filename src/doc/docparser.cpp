@@ -1007,10 +1007,11 @@ int DocPara::handleParamSection(const QCString &cmdName, DocParamSect::Type t, b
 
 int DocPara::handleXRefItem()
 {
-  int retval = doctokenizerYYlex();
-  ASSERT(retval == TK_WHITESPACE);
+  // Written by the comment scanner as "\xrefitem key id."; a user's text
+  // that is parsed as it stands (a title, an example name) may hold it bare.
+  if (!readArgumentSeparator("xrefitem")) return Ret_OK;
   doctokenizerYYsetStateXRefItem();
-  retval = doctokenizerYYlex();
+  int retval = doctokenizerYYlex();
   if (retval == Ret_OK)
   {
     DocXRefItem *ref = new DocXRefItem(this, g_token->id, g_token->name);
@@ -1773,7 +1774,7 @@ static void appendJavaValue(DocNode *parent, QList<DocNode> &children, const QCS
     if (!resolveRef(g_context, ref, TRUE, &compound, &md, TRUE, currentFileDef(), TRUE)) md = 0;
   }
   QCString value = md ? md->initializer().stripWhiteSpace() : QCString();
-  if (value.at(0) == '=') value = value.mid(1).stripWhiteSpace();
+  if (value.left(1) == "=") value = value.mid(1).stripWhiteSpace();
   if (value.isEmpty())
   {
     warnDoc("unable to resolve reference to `%s' for {@value}", ref.data());

@@ -1,6 +1,9 @@
 #include "driver/grouppasses.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "base/escape.h"
 #include "base/substitute.h"
@@ -138,7 +141,48 @@ QCString scopedName(const EntryNav *parent, const QCString &name)
   return scope + "::" + name;
 }
 
+// A group of another spelling, for the hint in the message: group names
+// are case-sensitive, and "Net" for "net" is the usual slip.
+QCString groupOfOtherCase(const QCString &name)
+{
+  GroupSDict::Iterator gli(*Lumenta::groupSDict);
+  for (GroupDef *gd; (gd = gli.current()); ++gli)
+  {
+    if (qstricmp(gd->name(), name) == 0) return gd->name();
+  }
+  return QCString();
+}
+
+void warnUnknownGroup(const Entry *e, const Grouping *g)
+{
+  QCString other = groupOfOtherCase(g->groupname);
+  QCString hint;
+  if (!other.isEmpty()) hint.sprintf(" (group names are case-sensitive: did you mean `%s'?)", other.data());
+  warn(e->fileName, g->lineNr, "\\ingroup names the group `%s', which does not exist%s; the command is ignored",
+       qTextOrEmpty(g->groupname), qTextOrEmpty(hint));
+}
+
 } // namespace
+
+//! Warns, once per command, for each \ingroup of a comment that names no
+//! group (all groups are known only once every file is read).
+void warnUnknownGroups(EntryNav *rootNav)
+{
+  if (Lumenta::groupSDict == 0) return;
+  std::set<std::pair<std::string, int>> reported;
+  walkEntries(rootNav, [&](EntryNav *nav) {
+    withEntry(nav, [&](EntryNav *, Entry *e) {
+      if (e->groups == 0) return;
+      QListIterator<Grouping> gli(*e->groups);
+      for (Grouping *g; (g = gli.current()); ++gli)
+      {
+        if (g->lineNr <= 0 || g->groupname.isEmpty() || Lumenta::groupSDict->find(g->groupname)) continue;
+        std::string where = std::string(e->fileName.data() ? e->fileName.data() : "") + '\n' + g->groupname.data();
+        if (reported.insert(std::make_pair(where, g->lineNr)).second) warnUnknownGroup(e, g);
+      }
+    });
+  });
+}
 
 void buildGroupList(EntryNav *rootNav)
 {
@@ -231,6 +275,7 @@ void groupListStep(PassState &state)
 {
   buildGroupList(state.rootNav);
   organizeSubGroups(state.rootNav);
+  warnUnknownGroups(state.rootNav);
 }
 
 void fileListStep(PassState &state) { buildFileList(state.rootNav); }

@@ -12,6 +12,7 @@ struct PassState;
 void buildGroupList(EntryNav *rootNav);
 //! Makes groups subgroups of the groups they name.
 void organizeSubGroups(EntryNav *rootNav);
+void warnUnknownGroups(EntryNav *rootNav);
 //! Attaches file documentation blocks to their input files.
 void buildFileList(EntryNav *rootNav);
 //! Places each group in the class or namespace it was written in.

@@ -46,11 +46,12 @@ struct Grouping
   };
   static const char *getGroupPriName(GroupPri_t p);
 
-  Grouping(const char *gn, GroupPri_t p) : groupname(gn), pri(p) {}
+  Grouping(const char *gn, GroupPri_t p, int line = 0) : groupname(gn), pri(p), lineNr(line) {}
   Grouping(const Grouping &g) = default;
 
   QCString groupname;
   GroupPri_t pri;
+  int lineNr; // of the command that named the group, 0 when none did
 };
 
 // One cross-reference item (a to-do, bug, ... entry) attached to an entry

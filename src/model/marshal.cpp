@@ -313,6 +313,7 @@ void marshalGroupingList(StorageIntf *s, QList<Grouping> *groupList)
   {
     marshalQCString(s, g->groupname);
     marshalInt(s, (int)g->pri);
+    marshalInt(s, g->lineNr);
   }
 }
 
@@ -326,7 +327,8 @@ QList<Grouping> *unmarshalGroupingList(StorageIntf *s)
   {
     QCString name = unmarshalQCString(s);
     Grouping::GroupPri_t prio = (Grouping::GroupPri_t)unmarshalEnum(s, Grouping::GROUPING_HIGHEST);
-    result->append(new Grouping(name, prio));
+    int line = unmarshalInt(s);
+    result->append(new Grouping(name, prio, line));
   }
   return result;
 }

@@ -115,7 +115,7 @@ expect_eq "stray members" "1" "$(grep -c '<memberdef ' out2/xml/s_8c.xml)"
 
 # A block command left open in a comment (a gtk-doc parameter named "code")
 # ends with the comment, as the compiler ends it: the declarations after it
-# stay, and the open block is reported at the comment's end.
+# stay, and the open block is reported at the command that opened it.
 mkdir -p gtk && cat > gtk/e.h <<'C'
 /**
  * GError:
@@ -136,5 +136,5 @@ run Vezuzida3
 expect_eq "open block status" 0 "$rc"
 expect_eq "after an open block" "_GError;after;" \
   "$(grep -o 'kind="\(struct\|function\)"><name>[^<]*' out3/xml/index.xml | sed 's/.*<name>//' | tr '\n' ';')"
-grep -q 'gtk/e.h:7: Warning: reached end of comment while inside a @code block' err.txt ||
-  fail "open block not reported at the comment's end: $(cat err.txt)"
+grep -q 'gtk/e.h:4: Warning: reached end of comment while inside a @code block' err.txt ||
+  fail "open block not reported at its command: $(cat err.txt)"

@@ -5,7 +5,8 @@
 # Markdown code span is literal (a group marker in it opens no group), the
 # automatic brief ends at a period before a blank or a line end only, an
 # unknown command is named as written, a badge (an image in a link) is an
-# image, and a quote inside a nested list item is a quote.
+# image, and a quote inside a nested list item is a quote (after an empty
+# line too).
 
 mkdir src
 cat > src/a.h <<'EOF'
@@ -53,6 +54,19 @@ void g(void);
  * See @ref nosuch7 here.
  */
 void h(void);
+/*! \rst
+    Some text.
+\endrst */
+struct handle { int fd; };
+/**
+ * Options:
+ *
+ *   * opts(A):
+ *
+ *       > Get the size
+ *       > of the window
+ */
+void opts(void);
 EOF
 cat > src/b.h <<'EOF'
 /** @file */
@@ -98,6 +112,7 @@ $PWD/src/README.md:7: Warning: unable to resolve reference to \`nosuch3' for \\r
 $PWD/src/a.h:23: Warning: unable to resolve reference to \`nosuch1' for \\ref command
 $PWD/src/a.h:34: Warning: unable to resolve reference to \`nosuch2' for \\ref command
 $PWD/src/a.h:42: Warning: unable to resolve reference to \`nosuch7' for \\ref command
+$PWD/src/a.h:47: Warning: Found unknown command \`\\endrst'
 $PWD/src/b.h:3: Warning: end of file while inside a group
 $PWD/src/notes.md:3: Warning: unable to resolve reference to \`nosuch6' for \\ref command" "$(grep Warning err.txt | sort)"
 
@@ -116,4 +131,7 @@ tr '\n' ' ' < $page | grep_q '<a href="https://example.com/ci"><img src="https:/
   fail "the badge: $(grep -o '.\{0,40\}example.com/ci.\{0,60\}' $page)"
 grep -q '&gt; quoted' $page && fail "the quote in the item is literal"
 grep -q '<blockquote' $page || fail "no quote"
+# a quote after an empty line inside an item stays in the item
+tr -d '\n' < out/html/a_8h.html | grep_q '<li><p[^>]*>opts(A):</p><blockquote[^>]*><p>Get the size of the window</p></blockquote></li>' ||
+  fail "the quote left its item: $(tr -d '\n' < out/html/a_8h.html | grep -o 'opts(A):.\{0,120\}')"
 true

@@ -4,7 +4,11 @@
 # - a reference inside a cross-reference item (\deprecated, \todo, \bug,
 #   \test, \xrefitem) links on the list page as on the entity's page, and a
 #   fault in it is named at the entity's file and line;
-# - a fault in a text that is parsed for several places is reported once.
+# - a fault in a text that is parsed for several places is reported once;
+# - a one-letter target (\ref, \anchor) reads as any other, followed by
+#   more text or not;
+# - a group name of \ingroup that names no group (or one of another case)
+#   is reported at its line.
 
 mkdir src
 # case: the comment that documents fN; each refers to targetN
@@ -64,6 +68,29 @@ class Listed {};
 void grouped();
 /** @defgroup grp The group */
 EOF
+cat > src/short.h <<'EOF'
+/** @file short.h */
+/// See @ref B for more.
+class A1 {};
+/** See @ref B, then more. */
+class A2 {};
+/// See @ref B
+class A3 {};
+/// \anchor y. Anchored.
+class A4 {};
+/** B class. */
+class B { public: /** f */ void f(); };
+EOF
+cat > src/groups.h <<'EOF'
+/** @file groups.h */
+/** @defgroup net Networking */
+/** In net.
+ * @ingroup Net
+ */
+void innet();
+/** Nowhere. @ingroup nogroup */
+void nowhere3();
+EOF
 printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHAVE_DOT = NO\n' > Vezuzida
 
 run
@@ -98,6 +125,14 @@ grep -q -e '^deprecated:' -e '^todo:' -e '\[generated\]' err.txt && fail "a mess
 for name in nowhere nowhere2; do
   expect_eq "messages about $name" 1 "$(grep -c "reference to \`$name'" err.txt)"
 done
+grep_q -e 'short\.h' err.txt && fail "one-letter arguments warn: $(grep 'short\.h' err.txt)"
+expect_eq "links to a one-letter class" 3 "$(grep -c '<a class="el" href="classB.html">B</a>' "$html/short_8h.html")"
+
+# a group name that names no group is named, with its line
+expect_eq "unknown groups" "$PWD/src/groups.h:4: Warning: \\ingroup names the group \`Net', which does not exist (group names are case-sensitive: did you mean \`net'?); the command is ignored
+$PWD/src/groups.h:7: Warning: \\ingroup names the group \`nogroup', which does not exist; the command is ignored" \
+  "$(grep 'ingroup' err.txt)"
+
 # no message is printed twice
 dups=$(sort err.txt | uniq -d)
 [ -z "$dups" ] || fail "messages printed more than once: $dups"

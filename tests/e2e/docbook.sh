@@ -260,3 +260,14 @@ for subdirs in NO YES; do
     ! grep -q 'no ID for constraint linkend\|could not load' xslt.txt || { cat xslt.txt >&2; fail "unresolved ($subdirs)"; }
   fi
 done
+
+# (d) A command written bare where the text is parsed as it stands (an
+# example's name) is a warning in the usual form, not an internal failure.
+mkdir ../bare && cd ../bare
+printf '/// \\example \\xrefitem\nint x;\n' > a.h
+printf 'INPUT = a.h\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_DOCBOOK = YES\n' > Vezuzida
+run Vezuzida
+expect_eq "bare command status" 0 "$rc"
+grep_q ASSERT err.txt out.txt && fail "internal failure: $(grep ASSERT err.txt out.txt)"
+grep -q "^$PWD/a.h:[0-9]*: Warning: expected whitespace after xrefitem command" err.txt || fail "bare command: $(cat err.txt)"
+true

@@ -171,6 +171,59 @@ grep -q 'The limit is <ref refid="classp_1_1A_3_01T_01_4_1[^"]*" kindref="member
   fail "value: $(grep -o 'The limit is.\{0,80\}' "$page")"
 grep -q '<argsstring>(int... modifiers)</argsstring>' "$page" || fail "varargs glued: $(grep -o '(int\.\.\.[^<]*' "$page")"
 
+# --- a block command left open ends with its comment: reported once, at
+#     the command, and the declarations after it are read as usual; a
+#     qualified {@value} links to its constant
+mkdir -p blocks
+cat > blocks/A.java <<'E'
+package p;
+/** Doc of A. */
+public class A {
+    /** Doc of f, the same @code Description}. */
+    public void f() {}
+    /**
+     * Doc of v. \verbatim
+     * kept
+     */
+    public void v() {}
+    /** Doc of d.
+     * \htmlonly <b> */
+    public void d() {}
+    /** Doc of m. \latexonly x */
+    public void m() {}
+    /** Doc of x,
+     * \f[ x^2 */
+    public void x() {}
+    /** Up to {@value B#MAX}, not {@value Double#MAX_VALUE}. */
+    public void g() {}
+}
+E
+cat > blocks/B.java <<'E'
+package p;
+/** B. */
+public class B {
+    /** The most. */
+    public static final int MAX = 7;
+}
+E
+document blocks
+expect_eq "block messages" "$PWD/blocks/A.java:4: Warning: reached end of comment while inside a @code block; check for missing @endcode tag!
+$PWD/blocks/A.java:7: Warning: reached end of comment while inside a @verbatim block; check for missing @endverbatim tag!
+$PWD/blocks/A.java:12: Warning: reached end of comment while inside a @htmlonly block; check for missing @endhtmlonly tag!
+$PWD/blocks/A.java:14: Warning: reached end of comment while inside a @latexonly block; check for missing @endlatexonly tag!
+$PWD/blocks/A.java:17: Warning: End of comment block while inside formula.
+$PWD/blocks/A.java:19: Warning: unable to resolve reference to \`Double#MAX_VALUE' for {@value}" "$(cat blocks/err.txt)"
+expect_eq "members after open blocks" "class p::A
+function f
+function v
+function d
+function m
+function x
+function g" "$(members blocks | grep -v '^file\|^namespace\|B\|MAX')"
+page=blocks/out/xml/classp_1_1A.xml
+grep -q 'Up to <ref refid="classp_1_1B_1[^"]*" kindref="member">7</ref>, not' "$page" ||
+  fail "qualified value: $(grep -o 'Up to.\{0,80\}' "$page")"
+
 # --- a generic method's bounded type parameters keep their words and are
 #     documented by "@param <T>"
 mkdir -p bounds

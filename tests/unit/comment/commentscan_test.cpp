@@ -310,6 +310,10 @@ TEST_F(CommentScanTest, CommandsFillTheEntry)
       {"\\code\nx \\endverbatim y\n\\endcode after\n", "doc", "@code \nx \\endverbatim y\n\\endcode after"},
       {"\\verbatim\n/* a */ */ b\n\\endverbatim\n", "doc", "@verbatim \n/* a */ */ b\n\\endverbatim"},
       {"\\addindex foo bar\nnext\n", "doc", "@addindex foo bar\nnext"},
+      // the blank before a command in the same text stays
+      {"\\param option @see other\n", "doc", "\\param option @see other"},
+      // a block left open ends with its comment
+      {"\\verbatim\nx\n", "doc", "@verbatim \nx\n @endverbatim"},
       {"\\refitem r1 Text\n", "doc", "@refitem r1 Text"},
       {"\\overload\n", "doc",
        "This is an overloaded member function, provided for convenience. It differs from the "
@@ -371,8 +375,10 @@ TEST_F(CommentScanTest, CommandWarnings)
       {"\\relates\n", "test.cpp:1: Warning: Missing argument of \\relates or \\memberof command\n"},
       {"\\inherit ,x\n", "test.cpp:1: Warning: Invalid or missing name for \\inherit command\n"},
       {"\\ingroup\n", "test.cpp:1: Warning: Missing group name for \\ingroup command\n"},
-      {"\\code\nx\n", "test.cpp:3: Warning: reached end of comment while inside a @code block; check for missing "
-                      "@endcode tag!\n"},
+      // an open block is named at its command, once
+      {"text\n\\code\nx\n", "test.cpp:2: Warning: reached end of comment while inside a @code block; check for missing "
+                            "@endcode tag!\n"},
+      {"text\n\\f[ x\ny\n", "test.cpp:2: Warning: End of comment block while inside formula.\n"},
       {"\\code\n*/\n\\endcode\n", "test.cpp:2: Warning: found */ without matching /* while inside a \\code block! "
                                   "Perhaps a missing \\endcode?\n"},
   };

@@ -170,8 +170,9 @@ const Case g_cases[] = {
     {"header in a quote", "> # T\n", "<blockquote>\n<h1>T</h1>\n\n</blockquote>\n"},
     {"no quote", ">= x\n", ">= x\n"},
     // a quote as deep as the text of the list item it continues is a quote
-    {"quote in a nested item", "- a\n  - b\n    > q\n", "- a\n  - b\n<blockquote>q</blockquote>\n"},
-    {"quote in a numbered item", "10. a\n    > q\n", "10. a\n<blockquote>q</blockquote>\n"},
+    {"quote in a nested item", "- a\n  - b\n    > q\n", "- a\n  - b\n    <blockquote>q</blockquote>\n"},
+    {"quote in a numbered item", "10. a\n    > q\n", "10. a\n    <blockquote>q</blockquote>\n"},
+    {"quote after an empty line of an item", "* o:\n\n    > a\n    > b\n", "* o:\n\n    <blockquote>a\n    b</blockquote>\n"},
     {"code after the item ended", "- a\n\nb\n    > q\n", "- a\n\nb\n    > q\n"},
     // tables
     {"table", "a | b\n--|--\n1 | 2\n", "<table><tr><th>a <th> b\n</th>\n<tr><td>1 <td> 2\n</table> "},

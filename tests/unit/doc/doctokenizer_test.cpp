@@ -399,6 +399,13 @@ TEST_F(TokenizerTest, CommandArgumentStates)
       {doctokenizerYYsetStateAnchor, "my-label next", "W:my-label|W:next"},
       {doctokenizerYYsetStateAnchor, "1x", ""},
       {doctokenizerYYsetStateSnippet, " [marker] \nx", "W:[marker]|W:x"},
+      // a one-letter argument is an argument, followed by more text or not
+      {doctokenizerYYsetStateRef, "B for more", "W:B"},
+      {doctokenizerYYsetStateRef, "B, then", "W:B"},
+      {doctokenizerYYsetStateRef, "B", "W:B"},
+      {doctokenizerYYsetStateCite, "k more", "W:k"},
+      {doctokenizerYYsetStateAnchor, "y. Anchored", "W:y"},
+      {doctokenizerYYsetStateLink, "B text", "W:B|W:text"},
   };
   for (const StateCase &c : cases)
   {

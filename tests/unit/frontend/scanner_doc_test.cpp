@@ -165,7 +165,7 @@ const DocCase kCollecting[] = {
      "/** @verbatim\n * a ** b /* c\n@endverbatim\n */\nint x;\n",
      "VARIABLE x doc=[@verbatim\n * a ** b /* c\n@endverbatim]\n"},
     {"a span left open ends with its comment, as the compiler reads it", "a.cpp",
-     "/** @verbatim\n * a\n */\nint x;\n/** y */\nint y;\n", "VARIABLE x doc=[@verbatim\n* a]\nVARIABLE y doc=[y]\n"},
+     "/** @verbatim\n * a\n */\nint x;\n/** y */\nint y;\n", "VARIABLE x doc=[@verbatim\n* a\n @endverbatim]\nVARIABLE y doc=[y]\n"},
     {"<pre> alone on its line opens a span", "a.cpp", "/**\n<pre>\n a /* b\n</pre> */\nint x;\n",
      "VARIABLE x doc=[<pre>\n a /* b\n</pre>]\n"},
     {"three ~ do not end a span opened by four", "a.cpp", "/**\n~~~~\n/ ~~~\n~~~~\n*/\nint x;\n",
@@ -323,20 +323,21 @@ TEST_F(ScannerDocTest, FenceDecorationFollowsTheSpanBefore)
   EXPECT_NE(afterCode.find("\n   x\n"), std::string::npos) << afterCode;
 }
 
-TEST_F(ScannerDocTest, UnclosedCodeSpanInABodyWarns)
-{
-  std::string w = warningsOf("a.cpp", "class A {\n  /** @code */\n  int m;\n};\n");
-  EXPECT_NE(w.find("File ended in the middle of a comment block! Perhaps a missing \\endcode?"), std::string::npos)
-      << w;
-}
-
-TEST_F(ScannerDocTest, UnclosedVerbatimSpanWarns)
+TEST_F(ScannerDocTest, UnclosedSpanEndsWithItsComment)
 {
   // The block ends with its comment, as the compiler ends it: the open
-  // block is reported there, and the declaration after it is kept.
+  // block is reported at its command, and the declarations after it are
+  // kept, in a compound body too.
   std::string w = warningsOf("a.cpp", "/** @code\n int a;\n */\nint x;\n");
-  EXPECT_NE(w.find("a.cpp:3: Warning: reached end of comment while inside a @code block"), std::string::npos) << w;
-  EXPECT_EQ(docTree("a.cpp", "/** @code\n int a;\n */\nint x;\n"), "VARIABLE x doc=[@code\nint a;]\n");
+  EXPECT_NE(w.find("a.cpp:1: Warning: reached end of comment while inside a @code block"), std::string::npos) << w;
+  EXPECT_EQ(docTree("a.cpp", "/** @code\n int a;\n */\nint x;\n"), "VARIABLE x doc=[@code\nint a;\n @endcode]\n");
+
+  const char *body = "class A {\n  /** M, the same @code x}. */\n  int m;\n  /** N. */\n  int n;\n};\n";
+  w = warningsOf("a.cpp", body);
+  EXPECT_EQ(w.find("File ended"), std::string::npos) << w;
+  EXPECT_NE(w.find("a.cpp:2: Warning: reached end of comment while inside a @code block"), std::string::npos) << w;
+  std::string tree = docTree("a.cpp", body);
+  EXPECT_NE(tree.find("doc=[N.]"), std::string::npos) << tree;
 }
 
 } // namespace

@@ -80,7 +80,7 @@ inline Entry *makeFullEntry(int seed)
   e->endBodyLine = 30;
   e->mGrpId = 4;
   e->extends->append(new BaseInfo(t("Base"), Private, Virtual));
-  e->groups->append(new Grouping(t("grp"), Grouping::GROUPING_INGROUP));
+  e->groups->append(new Grouping(t("grp"), Grouping::GROUPING_INGROUP, 7));
   // The anchor records belong to the caller (the section dictionary in
   // the real system); the entry's list does not own them.
   e->fileName = t("file.cpp");
@@ -182,6 +182,7 @@ inline void expectStoredFieldsEqual(Entry *x, Entry *y)
   {
     EXPECT_EQ(str(x->groups->at(i)->groupname), str(y->groups->at(i)->groupname));
     EXPECT_EQ(x->groups->at(i)->pri, y->groups->at(i)->pri);
+    EXPECT_EQ(x->groups->at(i)->lineNr, y->groups->at(i)->lineNr);
   }
   ASSERT_EQ(x->anchors->count(), y->anchors->count());
   for (uint i = 0; i < x->anchors->count(); i++)

@@ -221,7 +221,7 @@ Entry *makeGoldenEntry(SectionInfo *anchor)
   e->endBodyLine = 9;
   e->mGrpId = 10;
   e->extends->append(new BaseInfo("S", Private, Virtual));
-  e->groups->append(new Grouping("G", Grouping::GROUPING_INGROUP));
+  e->groups->append(new Grouping("G", Grouping::GROUPING_INGROUP, 5));
   e->anchors->append(anchor);
   e->fileName = "f";
   e->startLine = 11;
@@ -269,7 +269,7 @@ const char *const kGoldenRecord = "4C 55 4D 21 "                                
                                   "FF FF FF FF "                                  // typeConstr: none
                                   "00 00 00 08 00 00 00 09 00 00 00 0A "          // bodyLine, endBodyLine, mGrpId
                                   "00 00 00 01 00 00 00 01 53 00 00 00 02 00 00 00 01 " // extends: S, private, virtual
-                                  "00 00 00 01 00 00 00 01 47 00 00 00 03 "             // groups: G, in group
+                                  "00 00 00 01 00 00 00 01 47 00 00 00 03 00 00 00 05 " // groups: G, in group, line
                                   "00 00 00 01 "                                        // anchors: one,
                                   "00 00 00 01 4C 00 00 00 01 48 00 00 00 01 4B "       //   label, title, ref,
                                   "00 00 00 02 00 00 00 01 4D 00 00 00 02 "             //   subsection, fileName, level
