@@ -124,6 +124,16 @@ const TclCase kWordCases[] = {
      "  VARIABLE name=\"\"a{b\"\" type=\"\" args=\"\"\n"
      "  VARIABLE name=\"{c[d}\" type=\"\" args=\"\"\n"},
     {"no_final_newline", "variable x", {"line"}, "  VARIABLE name=\"x\" type=\"\" args=\"\" line=1\n"},
+    {"escaped_backslash_starts_a_word",
+     "variable \\\\\\[\nvariable y\n",
+     {},
+     "  VARIABLE name=\"\\\\\\[\" type=\"\" args=\"\"\n"
+     "  VARIABLE name=\"y\" type=\"\" args=\"\"\n"},
+    {"quote_inside_a_word_of_a_substitution",
+     "variable [index $s+-\" 1]\nvariable y\n",
+     {},
+     "  VARIABLE name=\"[index $s+-\" 1]\" type=\"\" args=\"\"\n"
+     "  VARIABLE name=\"y\" type=\"\" args=\"\"\n"},
     {"substitutions_run_together",
      "variable [a \"b\"][c {d e}]$f[g]\n",
      {},
@@ -348,6 +358,22 @@ TEST_F(TclScannerTest, ReportsAreWarnings)
   testing::internal::CaptureStdout();
   tcl("puts {a}b\n");
   EXPECT_EQ(testing::internal::GetCapturedStdout().find("separator"), std::string::npos);
+}
+
+// Valid Tcl, as tclsh reads it: no warning.
+TEST_F(TclScannerTest, ValidScriptsGiveNoWarning)
+{
+  for (const char *text : {
+           "set w [string trimright $w \"0123\"][expr {1 + 1}]\n",
+           "lappend map \\[ \\\\\\[\n",
+           "if {[string match \"*]\" $x]} {proc p {} {}}\n",
+           "while {[regexp \"a\\\\\\]\" $x]} {set x 1}\n",
+           "set dequote [list \\\\\" \\\" \\\\\\\\ \\\\ ]\n",
+       })
+  {
+    tcl(text);
+    EXPECT_EQ(printed.find("Warning"), std::string::npos) << text << printed;
+  }
 }
 
 TEST_F(TclScannerTest, DeepNestingIsAnErrorNotAnOverflow)
