@@ -18,7 +18,7 @@ struct ScanRecord
 {
   // Why the parent must scan the file itself: bits of the changes kept
   // nowhere else (their numbers or lookups depend on earlier files).
-  enum Unreplayable : unsigned { MemberGroups = 1, SectionsWithoutDict = 2, HoldsMark = 4, PrintsReports = 8 };
+  enum Unreplayable : unsigned { MemberGroups = 1, SectionsWithoutDict = 2, HoldsMark = 4 };
   unsigned unreplayable = 0;
 
   struct FormulaUse

@@ -457,12 +457,13 @@ bool DBusXMLHandler::comment(const QString &text)
 {
   if (m_currentComment) handleComment();
   QCString raw = commentUtf8(text);
-  m_currentComment.reset(new CommentData(m_fileName, lineNumber(), raw));
+  // The reader stands at the comment's end: its warnings name its start.
+  int startLine = lineNumber() - raw.contains('\n');
+  m_currentComment.reset(new CommentData(m_fileName, startLine, raw));
   if (m_currentComment->shouldIgnore)
   {
     m_codegenName = codegenName(raw);
-    // The reader stands at the comment's end: the warning names its start.
-    m_codegenNameLine = lineNumber() - raw.contains('\n');
+    m_codegenNameLine = startLine;
     m_currentComment.reset();
   }
   else
@@ -485,7 +486,7 @@ void DBusXMLHandler::handleComment()
   int position = 0;
   bool needsEntry = FALSE;
   Protection protection = Public;
-  int lineNr = lineNumber();
+  int lineNr = comment->line;
   while (parseCommentBlock(m_parser, m_currentEntry, text, m_fileName, lineNr, FALSE, comment->isJavaStyle, FALSE,
                            protection, position, needsEntry))
   {

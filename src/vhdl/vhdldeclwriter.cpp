@@ -546,6 +546,21 @@ void VhdlDocGen::writeStringLink(const MemberDef *mdef, QCString mem, OutputList
 //----------------------------------------------------------------------------
 // Prototypes and parameter lists
 
+namespace
+{
+
+// A function's parameter type without its mode: a function's parameters
+// are all of mode in, which the writers show whether it was written or not.
+QCString withoutInMode(const QCString &type)
+{
+  QCString t = type.stripWhiteSpace();
+  if (t.length() > 2 && qstrnicmp(t.data(), "in", 2) == 0 && isspace((unsigned char)t.at(2)))
+    return t.mid(3).stripWhiteSpace();
+  return t;
+}
+
+} // namespace
+
 void VhdlDocGen::writeFunctionProto(OutputList &ol, const ArgumentList *al, const MemberDef *mdef)
 {
   if (!al) return;
@@ -581,7 +596,7 @@ void VhdlDocGen::writeFunctionProto(OutputList &ol, const ArgumentList *al, cons
     }
     startFonts(arg->name + ": ", "vhdlchar", ol);
     startFonts("in ", "stringliteral", ol);
-    QCString type = arg->type.stripWhiteSpace();
+    QCString type = withoutInMode(arg->type);
     if (findKeyWord(type))
       formatString(type, ol, mdef);
     else
@@ -695,7 +710,7 @@ bool VhdlDocGen::writeFuncProcDocu(const MemberDef *md, OutputList &ol, const Ar
     ol.disable(OutputGenerator::Man);
     ol.startEmphasis();
     ol.enable(OutputGenerator::Man);
-    if (!isProcess(md)) writeFormatString(arg->type, ol, md);
+    if (!isProcess(md)) writeFormatString(isVhdlFunction(md) ? withoutInMode(arg->type) : arg->type, ol, md);
     ol.disable(OutputGenerator::Man);
     ol.endEmphasis();
     ol.enable(OutputGenerator::Man);
@@ -957,6 +972,19 @@ uint64 kindFromTexts(const MemberDef *md)
   return md->getMemberSpecifiers();
 }
 
+// The definition of a VHDL object: its type text ends where its name
+// begins, and the subtype after the name stands apart from it.
+void separateDefinitionArgs(MemberDef *md)
+{
+  QCString args = md->argsString();
+  QCString def = md->definition();
+  if (md->memberType() != MemberType_Variable || args.isEmpty()) return;
+  QCString tail = md->name() + args;
+  if (def.length() < tail.length() || def.right(tail.length()) != tail) return;
+  def = def.left(def.length() - args.length()) + " " + args;
+  md->setDefinition(def);
+}
+
 // `text` with its "%" turned into blanks in `out`; false when it has none.
 bool withBlanks(const char *text, QCString &out)
 {
@@ -979,10 +1007,11 @@ bool settleMember(MemberDef *md, bool vhdlPages)
   {
     // the declaration and the parameters read from the texts are kept
     // as they were made
+    separateDefinitionArgs(md);
     QCString text;
     if (withBlanks(md->typeString(), text)) md->setType(text);
     if (withBlanks(md->argsString(), text)) md->setArgsString(text);
-    if (withBlanks(md->definition(), text)) md->setDefinition(text);
+    if (withBlanks(md->definition(), text)) md->setDefinition(text.stripWhiteSpace());
     return false;
   }
   QCString nn = md->name();

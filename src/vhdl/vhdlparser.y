@@ -86,12 +86,17 @@ Entry *g_outerBody = 0;
 
 void bodyOpened(int kind)
 {
-    if (g_bodyDepth++ > 0) return;
+    if (g_bodyDepth++ > 0)
+    {
+        vhdlHoldBody(g_outerKind == VhdlDocGen::PROCESS);
+        return;
+    }
     g_outerKind = kind;
     g_outerBody = getCurrentVhdlEntry();
 }
 void bodyClosed()
 {
+    if (g_bodyDepth > 1) vhdlRestoreBody();
     if (g_bodyDepth > 0) g_bodyDepth--;
     if (g_bodyDepth == 0) g_outerBody = 0;
 }
@@ -328,9 +333,10 @@ void endSubprogramBody()
     // Before the entry may go: the chart reads the subprogram's parameters.
     createFlow(s.currP, s.tempEntry);
     if (!s.tempEntry && (s.currP == VhdlDocGen::FUNCTION || s.currP == VhdlDocGen::PROCEDURE)) vhdlDiscardEntry();
-    bodyClosed();
     s.tempEntry = 0;
     s.currP = 0;
+    // last: a subprogram declared inside gives the body around it its state back
+    bodyClosed();
 }
 
 void endProcess(const QCString &sensitivity)
@@ -359,6 +365,9 @@ void endProcess(const QCString &sensitivity)
 
 void endOfUnit(bool entity, bool compound)
 {
+    // No body reaches past its unit: one whose end a syntax error took
+    // must not hold what the units after it declare.
+    while (g_bodyDepth > 0) bodyClosed();
     lst().genLabels.resize(0);
     if (entity) st().lastEntity = 0;
     if (compound) st().lastCompound = 0;

@@ -41,6 +41,10 @@ Entry *vhdlCurrentRoot();
 void newVhdlEntry();
 //! Replaces the working entry by a fresh one without filing it.
 void vhdlDiscardEntry();
+//! Sets the working entry and state of the open body aside while a
+//! subprogram declared in it is read, and gives them back at its end.
+void vhdlHoldBody(bool inProcess);
+void vhdlRestoreBody();
 std::vector<Entry *> &getLibUse();
 int getParsedLine(int token);
 //! The next token for the grammar; 0 at the end of the text.

@@ -70,10 +70,22 @@ cat > bad/nested.xml <<X
   </ext:enum>
 </node>
 X
+# Unknown commands in comments: each warning names the line it stands on.
+cat > bad/warned.xml <<'X'
+<?xml version="1.0"?>
+<node name="/w">
+  <!--* An interface
+       with \foo unknown -->
+  <interface name="org.example.Warned">
+    <!--* A method \bar. -->
+    <method name="M"/>
+  </interface>
+</node>
+X
 # Not well-formed: the interface is never closed.
 printf '<?xml version="1.0"?>\n<node name="/u">\n  <interface name="org.example.Open">\n</node>\n' > bad/unclosed.xml
 if command -v xmllint >/dev/null 2>&1; then
-  for f in good/player.xml bad/direction.xml bad/anonymous.xml bad/nested.xml; do
+  for f in good/player.xml bad/direction.xml bad/anonymous.xml bad/nested.xml bad/warned.xml; do
     xmllint --noout "$f" || fail "$f is not well-formed"
   done
 else
@@ -135,6 +147,9 @@ expect_eq "exit status with faulty files" 0 "$rc"
 grep -qxF 'Error: DBus XML Parser: Error at line 9: Invalid direction found.' err.txt ||
   fail "no direction error: $(cat err.txt)"
 grep -qF 'anonymous.xml:2: Warning: Anonymous node found.' err.txt || fail "no anonymous-node warning: $(cat err.txt)"
+for want in "warned.xml:4: Warning: Found unknown command \`\\foo'" "warned.xml:6: Warning: Found unknown command \`\\bar'"; do
+  grep -qxF "$PWD/bad/$want" err.txt || fail "no warning [$want]: $(cat err.txt)"
+done
 grep -qxF 'Error: DBus XML Parser: Error at line 3: Interface without a node.' err.txt ||
   fail "no interface-without-node error: $(cat err.txt)"
 grep -qxF 'Error: DBus XML Parser: Error at line 6: Value found outside an enum.' err.txt ||

@@ -517,17 +517,17 @@ done
 grep -q 'pkg_intro' fpy-1/out/xml/namespacepkg.xml || fail "no Python section"
 expect_eq "to-do items" 4 "$(grep -c '<varlistentry>' fpy-1/out/xml/todo.xml)"
 
-# Tcl files are scanned by the workers, but for one whose parser prints a
-# report on the standard output: the parent scans that one, in its turn.
+# Tcl files are scanned by the workers, also one whose parser warns: the
+# warning comes in its turn, as the other readers' do.
 rm -rf tclreport && mkdir -p tclreport/src
 printf '%s\n' '## Fills a box.' 'proc fill {box} { return $box }' 'set x [fill {a}' > tclreport/src/a.tcl
 printf '%s\n' '## Opens a crate.' 'proc open_crate {c} {}' > tclreport/src/b.tcl
 printf '%s\n' 'INPUT = src' 'OUTPUT_DIRECTORY = out' 'GENERATE_LATEX = NO' 'HTML_TIMESTAMP = NO' 'EXTRACT_ALL = YES' \
   > tclreport/Vezuzida
 same_input_runs tclreport
-grep -q 'a.tcl() at line 4: level=1 expected=\[$' tclreport-4/out.txt || fail "no Tcl report: $(cat tclreport-4/out.txt)"
+grep -q '/src/a.tcl:4: Warning: level=1 expected=\[$' tclreport-4/err.txt || fail "no Tcl report: $(cat tclreport-4/err.txt)"
 (cd tclreport-4 && rm -rf out && LUMENTA_JOBS=4 "$LUMENTA" -d workers Vezuzida > ../workers.txt 2>&1) || true
-expect_eq "Tcl files the parent scanned" "parse: 1 of 2 files scanned by the workers, 1 here" \
+expect_eq "Tcl files the parent scanned" "parse: 2 of 2 files scanned by the workers, 0 here" \
   "$(grep -o '^parse: .* here' workers.txt)"
 
 # same_for_any_workers NAME: documents ./NAME with one process and with 4

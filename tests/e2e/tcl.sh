@@ -1,5 +1,6 @@
 # Tcl sources: procedures in namespaces, [incr Tcl] classes, command
-# substitutions, documentation comments, a parse error, and listings.
+# substitutions, documentation comments, a parse error that costs its
+# command only, and listings.
 mkdir -p src
 cat > src/a.tcl <<'T'
 proc ::a::b {x {y 2}} {}
@@ -14,7 +15,7 @@ T
 printf '%s\n' '## The caller.' 'proc ::n::caller {} {' '	set r [a::b 1]' '	return $r' '}' > src/calls.tcl
 cat > src/broken.tcl <<'T'
 puts {a b}c
-## Never read.
+## Read all the same.
 proc late {} {}
 T
 # Every fixture is a complete script, as tclsh sees it.
@@ -41,7 +42,9 @@ expect_eq "status" 0 "$rc"
 for f in a calls broken; do
   grep -q "^Parsing .*/src/$f.tcl\.\.\.$" out.txt || fail "no progress line for $f.tcl"
 done
-grep -q "() at line 1! expected word separator: c$" out.txt || fail "no separator error: $(grep -i error out.txt)"
+grep -qxF "$PWD/src/broken.tcl:1: Warning: expected word separator: c" err.txt ||
+  fail "no separator warning: $(cat err.txt)"
+if grep -q 'separator' out.txt; then fail "a warning on the standard output: $(cat out.txt)"; fi
 
 page=out/html/namespacea.html
 [ -f "$page" ] || fail "no page of namespace a"
@@ -57,7 +60,7 @@ page=out/html/a_8tcl.html
 grep -q '>c</a>' "$page" || fail "the substituted myproc does not declare c"
 grep -qF 'Documents f.' "$page" || fail "f lacks its documentation"
 grep -qF 'Does g.' "$page" || fail "g lacks its brief"
-grep -rq 'late' out/html/broken_8tcl.html && fail "a procedure after the parse error is documented"
+grep -qF 'Read all the same.' out/html/broken_8tcl.html || fail "the procedure after the parse error is lost"
 
 # The listings.
 page=out/html/a_8tcl_source.html
@@ -78,6 +81,13 @@ python3 "$FIXTURES/check_site.py" out/html > faults.txt || fail "faults in the p
 mkdir again && cp -r src Vezuzida again/
 (cd again && run && exit "$rc") || fail "second run: status $?"
 diff -r out/html again/out/html >/dev/null || fail "two runs write different pages"
+# The parse error is a warning like any other: quiet runs show it, and the
+# warning format and log file take it.
+(cd again && printf '%s\n' 'QUIET = YES' 'WARN_FORMAT = "$line of $file: $text"' 'WARN_LOGFILE = w.log' >> Vezuzida &&
+  run && exit "$rc") || fail "a quiet run: status $?"
+grep -qxF "1 of $PWD/again/src/broken.tcl: Warning: expected word separator: c" again/w.log ||
+  fail "the separator warning is not in the log: $(cat again/w.log)"
+if grep -q 'separator' again/out.txt again/err.txt; then fail "the warning is printed besides the log"; fi
 # Code as real libraries write it, run as a project of its own.
 mkdir real && cd real && mkdir src
 cat > src/globs.tcl <<'T'

@@ -172,8 +172,9 @@ grep -qxF '      <type>in</type>' ov.tag || fail "the port's mode in the tag fil
 grep -qxF '      <arglist>std_logic_vector ( 7   downto   0 )</arglist>' ov.tag || fail "the port's subtype in the tag file"
 grep -q '%' ov.tag && fail "a \"%\" in the tag file: $(grep '%' ov.tag | head -3)"
 if command -v xmllint >/dev/null 2>&1; then xmllint --noout ov.tag || fail "the tag file is not well-formed"; fi
-# The XML definitions show the blanks of the type texts, not their stand-ins.
-grep -qF '<definition>widthnatural :=8</definition>' out_ov/xml/classalu.xml ||
+# The XML definitions show the blanks of the type texts, not their stand-ins,
+# and the name apart from its subtype.
+grep -qF '<definition>width natural :=8</definition>' out_ov/xml/classalu.xml ||
   fail "the generic's XML definition: $(grep -F '<definition>width' out_ov/xml/classalu.xml)"
 if grep -h '<definition>' out_ov/xml/*.xml | grep_q -F '%'; then
   fail "a '%' in an XML definition: $(grep -h '<definition>.*%' out_ov/xml/*.xml | head -3)"
@@ -429,7 +430,7 @@ expect_eq "status of the physical type" 0 "$rc"
 units='unitsum# mm=1000 um# m=1000 mm#'
 grep -qF "<argsstring>$units</argsstring>" out_phys/xml/classp.xml ||
   fail "the units in the XML: $(grep -F '<argsstring>units' out_phys/xml/classp.xml)"
-grep -qF "<definition> is range 0   to   1000000 dist$units</definition>" out_phys/xml/classp.xml ||
+grep -qF "<definition>is range 0   to   1000000 dist $units</definition>" out_phys/xml/classp.xml ||
   fail "the definition of the units: $(grep -F '<definition>' out_phys/xml/classp.xml)"
 grep -qxF "      <arglist>$units</arglist>" phys.tag || fail "the units in the tag file: $(grep -F 'arglist>units' phys.tag)"
 grep -qF 'After them.' out_phys/html/classq.html || fail "the member after the literals"

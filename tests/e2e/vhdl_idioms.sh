@@ -1,9 +1,10 @@
 # VHDL idioms of real libraries, each read into the XML output: comments on
 # record elements stay with their record; a protected type, its methods, a
 # generic package's constant generics, a context declaration and the units
-# after them each keep their own text. Then the texts of subprograms on the
-# pages and in the search, the bound instance's line and a syntax error's
-# warning.
+# after them, bit strings with don't-care digits and a process that declares
+# a function each keep their own text. Then the texts of subprograms and
+# ports on the pages, in the XML and in the search, the bound instance's
+# line, a syntax error's warning and the places of comment warnings.
 
 cp -r "$FIXTURES/vhdl/idioms" src
 if command -v ghdl >/dev/null 2>&1; then
@@ -44,8 +45,14 @@ gp variable DEPTH_G | the depth |
 gp variable WIDTH_G | |
 gp variable elem_t | |
 gp variable SIZE_C | A constant of it. |
-reg variable cnt_ctx | Everything. |
 reg variable d | |
+dc_pkg variable c1 | All don't care. |
+dc_pkg variable c2 | After it. |
+dc_pkg function after_dc | A function after them. |
+dc variable clk | |
+dc::rtl variable s1 | Partly don't care. |
+dc::rtl variable s2 | After it. |
+dc::rtl function run | The process. |
 MEMBERS
 [ -z "$missing" ] || fail "members:$missing"
 # Processes without a label inside a labelled generate are numbered, each
@@ -55,8 +62,23 @@ case "$procs" in PROCESS_[0-9]*' 'PROCESS_[0-9]*' ') ;; *) fail "the processes o
 # The titles of the record's element texts are the elements' names.
 grep -qF '<simplesect kind="par"><title>b, c</title><para>field b, on the line before</para></simplesect>' \
   out/xml/classrec__pkg.xml || fail "the record element's title"
-# The entity keeps its text after the context declaration.
+# The entity keeps its text after the context declaration, which is a unit
+# of the file, not a member of the entity.
 grep -A1 '<briefdescription>' out/xml/classreg.xml | grep_q -F 'The register.' || fail "the entity's brief"
+if grep -F 'cnt_ctx' members.txt; then fail "the context declaration is a member of a unit"; fi
+grep -A3 -F '<name>cnt_ctx</name>' out/xml/context_8vhd.xml | grep_q -F 'Everything.' ||
+  fail "the context declaration on the file: $(grep -F cnt_ctx out/xml/context_8vhd.xml)"
+# A function declared in a process is neither a member of the architecture
+# nor the process's line.
+if grep -F 'inner' members.txt; then fail "the process's function is a member"; fi
+grep -A12 -F '<name>run</name>' out/xml/classdc_1_1rtl.xml | grep_q -F 'line="29"' ||
+  fail "the process's line: $(grep -A12 -F '<name>run</name>' out/xml/classdc_1_1rtl.xml | grep location)"
+# A port's definition has its name and type apart; a function's argument
+# text names each parameter once.
+grep -qF '<definition>in clk std_logic</definition>' out/xml/classdc.xml ||
+  fail "the port's definition: $(grep -F '<definition>' out/xml/classdc.xml)"
+grep -qF '<argsstring>x, y, z</argsstring>' out/xml/classdc__pkg.xml ||
+  fail "the function's arguments: $(grep -F '<argsstring>' out/xml/classdc__pkg.xml)"
 # The methods are listed with their protected type.
 grep -qF '<argsstring>protectedinc#get#</argsstring>' out/xml/classprot__pkg.xml || fail "the type's methods"
 html_row=$(grep -F '>counter_t</a>' out/html/classprot__pkg.html | head -1)
@@ -87,6 +109,13 @@ bit g ( generic constant N: in natural , x: in bit )
 x in bit
 N in natural ,
 PROTOS
+# A function's parameter written with its mode shows the mode once.
+python3 - out/html/classdc__pkg.html > protos.txt <<'PY'
+import html, re, sys
+print(' '.join(html.unescape(re.sub(r'<[^>]+>', ' ', open(sys.argv[1]).read())).split()))
+PY
+if grep -F ' in in ' protos.txt; then fail "a parameter's mode twice"; fi
+grep -qF 'constant x in integer' protos.txt || fail "the parameter with its mode: $(grep -o '.\{20\}x in.\{20\}' protos.txt)"
 for want in "'q.ga(a : integer)'" "'q.ga(a : integer; b : integer)'"; do
   grep -qF "$want" out/html/search/all_67.js || fail "$want not in the search: $(grep -F "'ga'" out/html/search/all_67.js)"
 done
@@ -102,11 +131,17 @@ if grep -qx '' bound.txt; then fail "an empty line before the report: $(cat -A b
 # the unit after it is read whole.
 mkdir -p bad
 printf -- '--! First.\nentity first is\n  port (a : in bit;\n        b : out bit;\nend entity first;\n--! Second.\nentity second is\n  port (c : in bit);\nend entity second;\n' > bad/two.vhd
+# Unknown commands in a comment block and after a port are reported with
+# their file and line.
+printf -- '--! doc\n--! with \\foo unknown\nentity warned is\n  port (c : in bit); --! after \\bar\nend entity warned;\n' > bad/warn.vhd
 printf 'INPUT = bad\nOUTPUT_DIRECTORY = out_bad\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nQUIET = YES\n' > Vbad
 run Vbad
 expect_eq "status with a syntax error" 0 "$rc"
 grep -qxF "$PWD/bad/two.vhd:5: Warning: syntax error; the text from here to the end of the construct is not documented" err.txt ||
   fail "the syntax error's warning: $(cat err.txt)"
+for want in "warn.vhd:2: Warning: Found unknown command \`\\foo'" "warn.vhd:4: Warning: Found unknown command \`\\bar'"; do
+  grep -qxF "$PWD/bad/$want" err.txt || fail "no warning [$want]: $(cat err.txt)"
+done
 [ -f out_bad/xml/classsecond.xml ] || fail "the entity after the broken port list: $(ls out_bad/xml)"
 grep -A1 '<briefdescription>' out_bad/xml/classsecond.xml | grep_q -F 'Second.' || fail "the second entity's brief"
 grep -qF '<name>c</name>' out_bad/xml/classsecond.xml || fail "the second entity's port"

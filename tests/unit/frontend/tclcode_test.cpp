@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/config.h"
+#include "config/message.h"
 #include "frontend/tclscanner.h"
 #include "model/memberdef.h"
 #include "model/membername.h"
@@ -247,10 +248,12 @@ TEST_F(TclCodeTest, ErrorsOfAListingNameTheListedFile)
 {
   FileDef *fd = file("deep.tcl");
   std::string text = "set x " + std::string(2000, '[');
-  testing::internal::CaptureStdout();
+  initWarningFormat();
+  testing::internal::CaptureStderr();
   run(text.c_str(), -1, true, false, 0, fd);
-  std::string printed = testing::internal::GetCapturedStdout();
-  EXPECT_NE(printed.find("/src/deep.tcl() at line 1! more than 1024 nested delimiters\n"), std::string::npos)
+  std::string printed = testing::internal::GetCapturedStderr();
+  resetWarningState();
+  EXPECT_NE(printed.find("/src/deep.tcl:1: Warning: more than 1024 nested delimiters\n"), std::string::npos)
       << printed;
 }
 

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <random>
 
+#include "config/message.h"
 #include "frontend/scanner_support.h"
 
 namespace
@@ -14,7 +15,18 @@ namespace
 class TclScannerTest : public ScannerTest
 {
 protected:
-  // The tree of `text` parsed as a.tcl; what the scanner printed goes to
+  void SetUp() override
+  {
+    ScannerTest::SetUp();
+    initWarningFormat();
+  }
+  void TearDown() override
+  {
+    resetWarningState();
+    ScannerTest::TearDown();
+  }
+
+  // The tree of `text` parsed as a.tcl; the scanner's warnings go to
   // `printed`.
   std::string tcl(const std::string &text, const std::vector<std::string> &fields = {})
   {
@@ -23,9 +35,9 @@ protected:
     Entry root;
     TclLanguageScanner scanner;
     QStrList files;
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     scanner.parseInput(path.c_str(), text.c_str(), &root, FALSE, files);
-    printed = testing::internal::GetCapturedStdout();
+    printed = testing::internal::GetCapturedStderr();
     std::string out;
     scanner_support::printTree(&root, fields, dir.path() + "/", 0, out);
     lastArgs.clear();
@@ -112,6 +124,20 @@ const TclCase kWordCases[] = {
      "  VARIABLE name=\"\"a{b\"\" type=\"\" args=\"\"\n"
      "  VARIABLE name=\"{c[d}\" type=\"\" args=\"\"\n"},
     {"no_final_newline", "variable x", {"line"}, "  VARIABLE name=\"x\" type=\"\" args=\"\" line=1\n"},
+    {"escaped_backslash_starts_a_word",
+     "variable \\\\\\[\nvariable y\n",
+     {},
+     "  VARIABLE name=\"\\\\\\[\" type=\"\" args=\"\"\n"
+     "  VARIABLE name=\"y\" type=\"\" args=\"\"\n"},
+    {"quote_inside_a_word_of_a_substitution",
+     "variable [index $s+-\" 1]\nvariable y\n",
+     {},
+     "  VARIABLE name=\"[index $s+-\" 1]\" type=\"\" args=\"\"\n"
+     "  VARIABLE name=\"y\" type=\"\" args=\"\"\n"},
+    {"substitutions_run_together",
+     "variable [a \"b\"][c {d e}]$f[g]\n",
+     {},
+     "  VARIABLE name=\"[a \"b\"][c {d e}]$f[g]\" type=\"\" args=\"\"\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Words, TclCases, ::testing::ValuesIn(kWordCases), caseName);
 
@@ -186,6 +212,11 @@ const TclCase kHandlerCases[] = {
      "CLASS name=\"C\" type=\"\" args=\"\"\n"
      "  FUNCTION name=\"m\" type=\"\" args=\"\"\n"
      "  FUNCTION name=\"n\" type=\"\" args=\"\"\n"},
+    {"parse_error_costs_its_command_only",
+     "proc bad {x}y {}\nproc a {} {\n  puts {x}y\n  set z 1\n}\nproc b {} {}\n",
+     {},
+     "  FUNCTION name=\"a\" type=\"\" args=\"\"\n"
+     "  FUNCTION name=\"b\" type=\"\" args=\"\"\n"},
     {"lines_of_a_command",
      "\nproc f {} {\n  x\n}\n",
      {"line", "body"},
@@ -230,6 +261,13 @@ const TclCase kCommentCases[] = {
      "## x\\\n continued\nproc f {} {}\n",
      {"doc"},
      "  FUNCTION name=\"f\" type=\"\" args=\"\" doc=\" x\n continued\"\n"},
+    {"block_before_one_line_definition",
+     "oo::class create Box {}\n## Adds one.\noo::define Box method extra {} {return 1}\n"
+     "oo::define Box {\n  ## In the block.\n  method inner {} {}\n}\n",
+     {"doc"},
+     "CLASS name=\"Box\" type=\"\" args=\"\" doc=\"\"\n"
+     "  FUNCTION name=\"extra\" type=\"\" args=\"\" doc=\" Adds one.\"\n"
+     "  FUNCTION name=\"inner\" type=\"\" args=\"\" doc=\" In the block.\"\n"},
     {"block_line_ending_the_file",
      "## \\namespace N\n# Last words.\n",
      {"doc"},
@@ -247,6 +285,13 @@ const TclCase kRealCodeCases[] = {
      {},
      "  FUNCTION name=\"ff\" type=\"\" args=\"p \"\n"
      "  FUNCTION name=\"later\" type=\"\" args=\"\"\n"},
+    {"quoted_word_before_a_closing_bracket",
+     "proc ::ipb::Paste {w sel} {\n    set w [string trimright $w \"0123\"][expr {1 + 1}]\n}\n"
+     "proc ::ipb::Next {w} { return $w }\n",
+     {},
+     "NAMESPACE name=\"ipb\" type=\"\" args=\"\"\n"
+     "  FUNCTION name=\"Paste\" type=\"\" args=\"w sel \"\n"
+     "  FUNCTION name=\"Next\" type=\"\" args=\"w \"\n"},
     {"substitution_in_a_condition_is_a_script",
      "if {[string match {a]b} $x] && ($y)} {proc p {} {}}\nproc q {} {}\n",
      {},
@@ -297,23 +342,43 @@ TEST_F(TclScannerTest, FilesShareNoScopes)
 
 TEST_F(TclScannerTest, EmptyFileGivesNothing) { EXPECT_EQ(tcl(""), ""); }
 
-TEST_F(TclScannerTest, MessagesGoToStandardOutput)
+// Every report is a warning naming the file and the line it stands on.
+TEST_F(TclScannerTest, ReportsAreWarnings)
 {
-  // A braced word run into text stops the file.
-  EXPECT_EQ(tcl("puts {a b}c\nproc late {} {}\n"), kHead);
-  EXPECT_NE(printed.find("() at line 1! expected word separator: c\n"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("\nError "), std::string::npos) << printed;
+  // A braced word run into text costs its command.
+  EXPECT_EQ(tcl("\nputs {a b}c\nproc late {} {}\n"), std::string(kHead) + "  FUNCTION name=\"late\" type=\"\" args=\"\"\n");
+  EXPECT_NE(printed.find("/a.tcl:2: Warning: expected word separator: c\n"), std::string::npos) << printed;
   // A malformed known command warns and is ordinary.
   tcl("if {$a} then\nproc f {} {}\n");
-  EXPECT_NE(printed.find("count=5: if   {$a}   then\n"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("\nWarning "), std::string::npos) << printed;
+  EXPECT_NE(printed.find("/a.tcl:1: Warning: 17 count=5: if   {$a}   then\n"), std::string::npos) << printed;
   // A word left open at the end is closed with a warning.
   EXPECT_EQ(tcl("proc f {} {"), std::string(kHead) + "  FUNCTION name=\"f\" type=\"\" args=\"\"\n");
-  EXPECT_NE(printed.find("level=1 expected={\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("/a.tcl:1: Warning: level=1 expected={\n"), std::string::npos) << printed;
+  // Nothing of them reaches the standard output.
+  testing::internal::CaptureStdout();
+  tcl("puts {a}b\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout().find("separator"), std::string::npos);
+}
+
+// Valid Tcl, as tclsh reads it: no warning.
+TEST_F(TclScannerTest, ValidScriptsGiveNoWarning)
+{
+  for (const char *text : {
+           "set w [string trimright $w \"0123\"][expr {1 + 1}]\n",
+           "lappend map \\[ \\\\\\[\n",
+           "if {[string match \"*]\" $x]} {proc p {} {}}\n",
+           "while {[regexp \"a\\\\\\]\" $x]} {set x 1}\n",
+           "set dequote [list \\\\\" \\\" \\\\\\\\ \\\\ ]\n",
+       })
+  {
+    tcl(text);
+    EXPECT_EQ(printed.find("Warning"), std::string::npos) << text << printed;
+  }
 }
 
 TEST_F(TclScannerTest, DeepNestingIsAnErrorNotAnOverflow)
 {
+  // The brackets are never closed: the rest of the file is in the word.
   std::string text = "set x " + std::string(2000, '[') + "\nproc late {} {}\n";
   EXPECT_EQ(tcl(text), kHead);
   EXPECT_NE(printed.find("more than 1024 nested delimiters"), std::string::npos) << printed;

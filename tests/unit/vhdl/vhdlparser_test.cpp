@@ -133,7 +133,7 @@ TEST_F(VhdlParserTest, DeclarationsAndTheirTexts)
        "CLASS name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
        "  VARIABLE name=\"n\" type=\"string%%:=\"Copyright%\xc2\xa9%2008\"\" args=\"\" spec=0x9 prot=Public\n"
        "  VARIABLE name=\"e\" type=\"character%%:='\xc3\xa9'\" args=\"\" spec=0x9 prot=Public\n"
-       "  FUNCTION name=\"\"*\"\" type=\"u\" args=\"l,r,l,r,\" spec=0xc prot=Public\n"},
+       "  FUNCTION name=\"\"*\"\" type=\"u\" args=\"l,r\" spec=0xc prot=Public\n"},
       // An element resolution before the type mark.
       {"package p is subtype s is (resolved) uu; subtype t is (resolved) uu(7 downto 0); end;",
        "CLASS name=\"p\" type=\"\" args=\"\" spec=0x5 prot=Package\n"
@@ -168,9 +168,9 @@ TEST_F(VhdlParserTest, SubprogramsAndProcesses)
                      "  lbl : process (all) is begin wait; end process lbl;\n"
                      "end;\n";
   EXPECT_EQ("CLASS name=\"_p\" type=\"\" args=\"\" spec=0x3 nargs=0\n"
-            "  FUNCTION name=\"f\" type=\"integer\" args=\"x,y,x,y,\" spec=0xc nargs=2\n"
-            "  FUNCTION name=\"q\" type=\"\" args=\"s,\" spec=0xe nargs=1\n"
-            "  FUNCTION name=\"g\" type=\"bit\" args=\"n,\" spec=0xc nargs=1\n"
+            "  FUNCTION name=\"f\" type=\"integer\" args=\"x,y\" spec=0xc nargs=2\n"
+            "  FUNCTION name=\"q\" type=\"\" args=\"s\" spec=0xe nargs=1\n"
+            "  FUNCTION name=\"g\" type=\"bit\" args=\"n\" spec=0xc nargs=1\n"
             "CLASS name=\"e::a\" type=\"\" args=\"\" spec=0x4 nargs=0\n"
             "  FUNCTION name=\"PROCESS_0\" type=\"\" args=\"a,b\" spec=0x10 nargs=2\n"
             "  FUNCTION name=\"lbl\" type=\"\" args=\"all\" spec=0x10 nargs=1\n",
@@ -223,7 +223,7 @@ TEST_F(VhdlParserTest, ParametersKeepTheirObjectClass)
 TEST_F(VhdlParserTest, InterfaceSubprogramInAGenericList)
 {
   EXPECT_EQ("CLASS name=\"p\" type=\"\" args=\"\" nargs=0\n"
-            "  FUNCTION name=\"f\" type=\"bit\" args=\"v,\" nargs=1\n",
+            "  FUNCTION name=\"f\" type=\"bit\" args=\"v\" nargs=1\n",
             vscan("g.vhd",
                   "package p is function f generic (function g (x : bit) return bit) (v : bit) return bit; end;",
                   {"nargs"}));
@@ -234,7 +234,7 @@ TEST_F(VhdlParserTest, AFileOfOneBody)
 {
   EXPECT_EQ("FUNCTION name=\"p\" type=\"\" args=\"clk\" spec=0x10\n",
             vscan("p.vhd", "p : process (clk) begin if clk = '1' then x <= y; end if; end process;", {"spec"}));
-  EXPECT_EQ("FUNCTION name=\"f\" type=\"bit\" args=\"v,\" spec=0xc\n",
+  EXPECT_EQ("FUNCTION name=\"f\" type=\"bit\" args=\"v\" spec=0xc\n",
             vscan("f.vhd", "function f(v : bit) return bit is begin return not v; end;", {"spec"}));
 }
 
@@ -250,7 +250,7 @@ TEST_F(VhdlParserTest, FirstItemOfAPackageKeepsItsComment)
   const Row rows[] = {
       {"--! The package.\npackage p is\n  --! F.\n  pure function f(a : integer) return integer;\nend;\n",
        "CLASS name=\"p\" type=\"\" args=\"\" brief=\" The package. \"\n"
-       "  FUNCTION name=\"f\" type=\"integer\" args=\"a,\" brief=\" F. \"\n"},
+       "  FUNCTION name=\"f\" type=\"integer\" args=\"a\" brief=\" F. \"\n"},
       {"package p is\n  --! C.\n  constant c : bit := '0';\nend;\n",
        "CLASS name=\"p\" type=\"\" args=\"\" brief=\"\"\n"
        "  VARIABLE name=\"c\" type=\"bit%%:='0'\" args=\"\" brief=\" C. \"\n"},
@@ -341,6 +341,12 @@ TEST_F(VhdlParserTest, RecoveryKeepsWhatCameBefore)
        "VARIABLE name=\"c\" type=\"e\" args=\"configuration\"\nCLASS name=\"f\" type=\"\" args=\"\"\n"},
       {"architecture a of e is begin s <= ; g : case x generate 1; end generate; p : process begin end process; end;",
        "CLASS name=\"e::a\" type=\"\" args=\"\"\n  FUNCTION name=\"p\" type=\"\" args=\"\"\n"},
+      // A broken function inside a process costs that function: the process
+      // and those after it are whole.
+      {"architecture a of e is begin p : process function f return bit is begin return 1 +; end; begin wait; "
+       "end process; q : process begin wait; end process; end; entity g is end;",
+       "CLASS name=\"e::a\" type=\"\" args=\"\"\n  FUNCTION name=\"p\" type=\"\" args=\"\"\n"
+       "  FUNCTION name=\"q\" type=\"\" args=\"\"\nCLASS name=\"g\" type=\"\" args=\"\"\n"},
       // A function head with a misspelt "return": the body is skipped, nothing of
       // it reaches the declarations after it.
       {"package body p is function f(v : bit) retrun bit is begin end; constant c : bit; end;",

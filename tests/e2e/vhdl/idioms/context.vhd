@@ -5,6 +5,7 @@ context cnt_ctx is
   library ieee;
   use ieee.std_logic_1164.all;
 end context cnt_ctx;
+library ieee;
 --! The register.
 entity reg is
   port (d : in bit; q : out bit);
