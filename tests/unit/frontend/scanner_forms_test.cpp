@@ -268,6 +268,73 @@ TEST_F(ScannerFormsTest, TemplateAndOperatorNames)
   });
 }
 
+// A requires clause belongs to the declaration it stands in: after a
+// template header, after the parameters (kept with them, as a noexcept is),
+// before an initializer list, a body or "= delete".
+TEST_F(ScannerFormsTest, RequiresClauses)
+{
+  runCases({
+      {"clauses in a namespace and a class",
+       "a.hpp",
+       "namespace n {\n"
+       "/** A class template with a clause. */\n"
+       "template<typename T>\nrequires (sizeof(T) > 1)\nclass box { public: /** Value. */ T value; };\n"
+       "/** The any. */\nclass any {\npublic:\n"
+       "    /** Default. */\n    any() noexcept = default;\n"
+       "    /** Construct in place. */\n    template<typename Type, typename... Args>\n"
+       "    explicit any(int tag, Args &&...args)\n        requires std::is_constructible_v<Type, Args...>\n"
+       "        : storage{} { init<Type>(args...); }\n"
+       "    /** Assigns. */\n    template<typename Type>\n"
+       "    requires (!std::is_same_v<std::decay_t<Type>, any>)\n"
+       "    any &operator=(Type &&value) { return *this; }\n"
+       "    /** Public after. */\n    void after();\n"
+       "private:\n    /** Private storage. */\n    int storage;\n};\n"
+       "/** Free requires. */\ntemplate<typename T>\n"
+       "[[nodiscard]] constexpr bool check(const T &v) noexcept requires std::is_integral_v<T> { return v > 0; }\n"
+       "/** Free after. */\nvoid free_after();\n}\n",
+       {"doc", "prot", "targs"},
+       "HEADER name=\"a.hpp\" type=\"\" args=\"\" doc=\"\" prot=Public targs=0\n"
+       "NAMESPACE name=\"n\" type=\"namespace\" args=\"\" doc=\"\" prot=Public targs=0\n"
+       "  CLASS name=\"n::box\" type=\"class\" args=\"\" doc=\"A class template with a clause.  \" prot=Public targs=1\n"
+       "    VARIABLE name=\"value\" type=\"T\" args=\"\" doc=\"Value.  \" prot=Public targs=0\n"
+       "  CLASS name=\"n::any\" type=\"class\" args=\"\" doc=\"The any.  \" prot=Public targs=0\n"
+       "    FUNCTION name=\"any\" type=\"\" args=\"() noexcept=default\" doc=\"Default.  \" prot=Public targs=0\n"
+       "    FUNCTION name=\"any\" type=\"\" args=\"(int tag, Args &&...args) requires std::is_constructible_v< Type, "
+       "Args...>\" doc=\"Construct in place.  \" prot=Public targs=1\n"
+       "    FUNCTION name=\"operator=\" type=\"any &\" args=\"(Type &&value)\" doc=\"Assigns.  \" prot=Public targs=1\n"
+       "    FUNCTION name=\"after\" type=\"void\" args=\"()\" doc=\"Public after.  \" prot=Public targs=0\n"
+       "    VARIABLE name=\"storage\" type=\"int\" args=\"\" doc=\"Private storage.  \" prot=Private targs=0\n"
+       "  FUNCTION name=\"check\" type=\"constexpr bool\" args=\"(const T &v) noexcept requires std::is_integral_v< T "
+       ">\" doc=\"Free requires.  \" prot=Public targs=1\n"
+       "  FUNCTION name=\"free_after\" type=\"void\" args=\"()\" doc=\"Free after.  \" prot=Public targs=0\n"},
+      {"requires expressions, conjunctions, qualified operands and trailers",
+       "a.hpp",
+       "template<typename T> requires requires(T a) { a + a; } T add(T a, T b);\n"
+       "template<typename T> requires A<T> && (B<T> || C<T>) struct S { int m; };\n"
+       "template<class T> requires std::is_integral<T>::value void h();\n"
+       "template<class T> struct W {\n"
+       "  void f() requires C<T> = delete;\n"
+       "  auto g(T t) -> int requires C<T>;\n"
+       "  W() requires (sizeof(T) > 2) : x(1) {}\n"
+       "  template<class U> requires (N<U> > 1) friend void fr(U);\n"
+       "  int x;\n};\n"
+       "int requires_count;\n",
+       {"targs"},
+       "HEADER name=\"a.hpp\" type=\"\" args=\"\" targs=0\n"
+       "FUNCTION name=\"add\" type=\"T\" args=\"(T a, T b)\" targs=1\n"
+       "CLASS name=\"S\" type=\"struct\" args=\"\" targs=1\n"
+       "  VARIABLE name=\"m\" type=\"int\" args=\"\" targs=0\n"
+       "FUNCTION name=\"h\" type=\"void\" args=\"()\" targs=1\n"
+       "CLASS name=\"W\" type=\"struct\" args=\"\" targs=1\n"
+       "  FUNCTION name=\"f\" type=\"void\" args=\"() requires C< T >=delete\" targs=0\n"
+       "  FUNCTION name=\"g\" type=\"auto\" args=\"(T t) -> int requires C< T >\" targs=0\n"
+       "  FUNCTION name=\"W\" type=\"\" args=\"() requires(sizeof(T) > 2)\" targs=0\n"
+       "  FUNCTION name=\"fr\" type=\"friend void\" args=\"(U)\" targs=1\n"
+       "  VARIABLE name=\"x\" type=\"int\" args=\"\" targs=0\n"
+       "VARIABLE name=\"requires_count\" type=\"int\" args=\"\" targs=0\n"},
+  });
+}
+
 // Name, type and arguments of each declaration, as the declarators give
 // them (which section a declaration then becomes is the member scan's).
 std::string declarators(const Entry *root)
