@@ -335,6 +335,45 @@ TEST_F(ScannerFormsTest, RequiresClauses)
   });
 }
 
+// Inside parentheses "<", ">" and ">=" compare, wherever template arguments
+// stand: in a template header, a return type, a parameter and its default,
+// a specialisation's name and a base.
+TEST_F(ScannerFormsTest, ComparisonsInTemplateArguments)
+{
+  runCases({
+      {"members of a class",
+       "a.hpp",
+       "class Archive {\npublic:\n"
+       "  template <class T, std::enable_if_t<(sizeof(T) >= 4), int> = 0>\n  void loadBig(T& t);\n"
+       "  template <class T, std::enable_if_t<(sizeof(T) < 4), int> = 0>\n  void loadSmall(T& t);\n"
+       "  template <class T>\n  EnableIf<(sizeof(T) > 8)> loadWide(T& t);\n"
+       "  template <class T>\n  typename std::enable_if<(sizeof(T) > 8), int>::type loadWider(T& t);\n"
+       "  void p(A<(N > 1)> a, B<(N < 2), int> b = B<(1 > 0), int>());\n"
+       "  template <int N = (3 > 2)> void q();\n"
+       "  void load(int& v);\n};\n",
+       {"targs"},
+       "HEADER name=\"a.hpp\" type=\"\" args=\"\" targs=0\n"
+       "CLASS name=\"Archive\" type=\"class\" args=\"\" targs=0\n"
+       "  FUNCTION name=\"loadBig\" type=\"void\" args=\"(T &t)\" targs=1\n"
+       "  FUNCTION name=\"loadSmall\" type=\"void\" args=\"(T &t)\" targs=1\n"
+       "  FUNCTION name=\"loadWide\" type=\"EnableIf<(sizeof(T) > 8)>\" args=\"(T &t)\" targs=1\n"
+       "  FUNCTION name=\"loadWider\" type=\"std::enable_if<(sizeof(T) > 8), int>::type\" args=\"(T &t)\" targs=1\n"
+       "  FUNCTION name=\"p\" type=\"void\" args=\"(A<(N > 1)> a, B<(N< 2), int > b=B<(1 > 0), int >())\" targs=0\n"
+       "  FUNCTION name=\"q\" type=\"void\" args=\"()\" targs=1\n"
+       "  FUNCTION name=\"load\" type=\"void\" args=\"(int &v)\" targs=0\n"},
+      {"a specialisation and bases",
+       "a.hpp",
+       "template <> struct S<(N > 1)> { int m; };\nstruct D : B<(N > 1)>, C<(N < 2)> { int k; };\nint after;\n",
+       {},
+       "HEADER name=\"a.hpp\" type=\"\" args=\"\"\n"
+       "CLASS name=\"S<(N > 1)>\" type=\"struct\" args=\"\"\n"
+       "  VARIABLE name=\"m\" type=\"int\" args=\"\"\n"
+       "CLASS name=\"D\" type=\"\" args=\"B, C\"\n"
+       "  VARIABLE name=\"k\" type=\"int\" args=\"\"\n"
+       "VARIABLE name=\"after\" type=\"int\" args=\"\"\n"},
+  });
+}
+
 // Name, type and arguments of each declaration, as the declarators give
 // them (which section a declaration then becomes is the member scan's).
 std::string declarators(const Entry *root)
