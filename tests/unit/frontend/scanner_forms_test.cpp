@@ -188,6 +188,16 @@ TEST_F(ScannerFormsTest, ScopesAndUsingForms)
        "VARIABLE name=\"Vec\" type=\"typedef std::vector<int>\" args=\"\" spec=0x2000000000000\n"
        "USINGDECL name=\"std::string\" type=\"\" args=\"\" spec=0x0\n"
        "USINGDIR name=\"std\" type=\"\" args=\"\" spec=0x0\n"},
+      // only the innermost namespace's word can mark this entry
+      {"inline namespaces in a nested name",
+       "a.cpp",
+       "namespace lib::inline v1 { void f(); }\nnamespace a :: inline\n b::c { void g(); }\n",
+       {"spec"},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\" spec=0x0\n"
+       "NAMESPACE name=\"lib::v1\" type=\"namespace\" args=\"\" spec=0x1000000\n"
+       "  FUNCTION name=\"f\" type=\"void\" args=\"()\" spec=0x0\n"
+       "NAMESPACE name=\"a::b::c\" type=\"namespace\" args=\"\" spec=0x0\n"
+       "  FUNCTION name=\"g\" type=\"void\" args=\"()\" spec=0x0\n"},
       {"a C# using imports the name and the namespace",
        "a.cs",
        "using System;\n",
