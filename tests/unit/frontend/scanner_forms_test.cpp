@@ -545,6 +545,17 @@ TEST_F(ScannerFormsTest, ObjectiveCMethodsAndProperties)
        "CLASS name=\"A\" type=\"interface\" args=\"\" mtype=Method spec=0x10\n"
        "  VARIABLE name=\"name\" type=\"NSString *\" args=\"\" mtype=Property spec=0xc0060000000\n"
        "  VARIABLE name=\"on\" type=\"BOOL\" args=\"\" mtype=Property spec=0x200020000000\n"},
+      {"GNU attributes after the selector and after a parameter",
+       "a.m",
+       "@interface A\n- (void)willLog __attribute__((deprecated(\"Use -willLog:\")));\n"
+       "- (void)add:(int)level __attribute__((deprecated(\")\")));\n"
+       "- (void)send:(int)a __attribute((unused)) to:(id)b;\n@end\n",
+       {"nargs"},
+       "SOURCE name=\"a.m\" type=\"\" args=\"\" nargs=0\n"
+       "CLASS name=\"A\" type=\"interface\" args=\"\" nargs=0\n"
+       "  FUNCTION name=\"willLog\" type=\"void\" args=\"()\" nargs=0\n"
+       "  FUNCTION name=\"add:\" type=\"void\" args=\"(int level)\" nargs=1\n"
+       "  FUNCTION name=\"send:to:\" type=\"void\" args=\"(int a,[to] id b)\" nargs=2\n"},
       {"a '-' in C is no method head",
        "a.c",
        "int a = -1;\n",
