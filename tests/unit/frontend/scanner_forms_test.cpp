@@ -275,6 +275,15 @@ TEST_F(ScannerFormsTest, TemplateAndOperatorNames)
        "FUNCTION name=\"operator<<\" type=\"A &\" args=\"(int)\"\n"
        "FUNCTION name=\"operator new[]\" type=\"void *\" args=\"(size_t)\"\n"
        "FUNCTION name=\"operator()\" type=\"int\" args=\"(int)\"\n"},
+      {"an attribute between an operator's name and its parameters",
+       "a.cpp",
+       "struct V {\n  auto operator() [[nodiscard]] (int i) const;\n  bool operator== [[nodiscard]]\n (const V &);\n  int after;\n};\n",
+       {"line"},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\" line=1\n"
+       "CLASS name=\"V\" type=\"struct\" args=\"\" line=1\n"
+       "  FUNCTION name=\"operator()\" type=\"auto\" args=\"(int i) const \" line=2\n"
+       "  FUNCTION name=\"operator==\" type=\"bool\" args=\"(const V &)\" line=3\n"
+       "  VARIABLE name=\"after\" type=\"int\" args=\"\" line=5\n"},
   });
 }
 
