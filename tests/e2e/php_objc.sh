@@ -133,6 +133,8 @@ typedef NS_CLOSED_ENUM(NSInteger, CacheClosed) { CacheClosedA };
 typedef NS_ERROR_ENUM(CacheDomain, CacheError) { CacheErrorGone = 1 };
 /** A typed name. */
 typedef NSString *CacheKey NS_TYPED_ENUM;
+/** A string name. */
+typedef NSString *CacheName NS_EXTENSIBLE_STRING_ENUM;
 /** A cache. */
 @interface Cache : NSObject
 /** Not made this way. */
@@ -154,7 +156,7 @@ M
 grep -q '^PREDEFINED' Vezuzida || fail "no macro list in the README: $(cat Vezuzida)"
 run
 expect_eq "objc macros status" 0 "$rc"
-expect_eq "objc macro members" "CacheClosed CacheClosedA CacheError CacheErrorGone CacheHigh CacheKey CacheLevel CacheLow CacheOptionA CacheOptions addToWhitelist: cacheWithName: count init send:to: willLogMessage" \
+expect_eq "objc macro members" "CacheClosed CacheClosedA CacheError CacheErrorGone CacheHigh CacheKey CacheLevel CacheLow CacheName CacheOptionA CacheOptions addToWhitelist: cacheWithName: count init send:to: willLogMessage" \
   "$(sed -n 's/.*kind="[a-z]*"><name>\(.*\)<\/name><\/member>.*/\1/p' out/xml/index.xml | sort | tr '\n' ' ' | sed 's/ $//')"
 expect_eq "objc attributed parameters" "(int level);(int a,[to] id b);" \
   "$(grep -o '<argsstring>[^<]*' out/xml/interfaceCache.xml | sed 's/<argsstring>//' | grep int | tr '\n' ';')"
