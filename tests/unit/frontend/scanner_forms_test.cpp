@@ -357,9 +357,10 @@ TEST_F(ScannerFormsTest, RequiresClauses)
   });
 }
 
-// Inside parentheses "<", ">" and ">=" compare, wherever template arguments
-// stand: in a template header, a return type, a parameter and its default,
-// a specialisation's name and a base.
+// Inside parentheses "<", ">" and ">=" compare, and so does a "<" right
+// after a ")", wherever template arguments stand: in a template header, a
+// return type, a parameter and its default, a specialisation's name, a base
+// and a requires clause.
 TEST_F(ScannerFormsTest, ComparisonsInTemplateArguments)
 {
   runCases({
@@ -393,6 +394,29 @@ TEST_F(ScannerFormsTest, ComparisonsInTemplateArguments)
        "CLASS name=\"D\" type=\"\" args=\"B, C\"\n"
        "  VARIABLE name=\"k\" type=\"int\" args=\"\"\n"
        "VARIABLE name=\"after\" type=\"int\" args=\"\"\n"},
+      {"a '<' after a ')' in every one of them",
+       "a.hpp",
+       "class A {\n"
+       "  template <class T, EnableIf<is_signed<T>::value,\n      sizeof(T) < sizeof(int64_t)> = sfinae> inline\n"
+       "  void loadValue(T & val) { }\n"
+       "  typename enable_if<sizeof(T) < 4, int>::type r(T t);\n"
+       "  void p(B<sizeof(T) < 4, int> b, int c = C<sizeof(T) < 2>::v);\n"
+       "  void last();\n};\n"
+       "template <int N> struct S<N, sizeof(N) < 4> : Base<sizeof(N) < 8> { int m; };\n"
+       "template <class T> requires Q<sizeof(T) < 4> struct R { int n; };\n"
+       "int after;\n",
+       {"targs"},
+       "HEADER name=\"a.hpp\" type=\"\" args=\"\" targs=0\n"
+       "CLASS name=\"A\" type=\"class\" args=\"\" targs=0\n"
+       "  FUNCTION name=\"loadValue\" type=\"void\" args=\"(T &val)\" targs=1\n"
+       "  FUNCTION name=\"r\" type=\"enable_if<sizeof(T) < 4, int>::type\" args=\"(T t)\" targs=0\n"
+       "  FUNCTION name=\"p\" type=\"void\" args=\"(B< sizeof(T)< 4, int > b, int c=C< sizeof(T)< 2 >::v)\" targs=0\n"
+       "  FUNCTION name=\"last\" type=\"void\" args=\"()\" targs=0\n"
+       "CLASS name=\"S< N, sizeof(N)< 4 >\" type=\"\" args=\"Base\" targs=1\n"
+       "  VARIABLE name=\"m\" type=\"int\" args=\"\" targs=0\n"
+       "CLASS name=\"R\" type=\"struct\" args=\"\" targs=1\n"
+       "  VARIABLE name=\"n\" type=\"int\" args=\"\" targs=0\n"
+       "VARIABLE name=\"after\" type=\"int\" args=\"\" targs=0\n"},
   });
 }
 

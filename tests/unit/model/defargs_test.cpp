@@ -90,6 +90,8 @@ const Case kCases[] = {
     {"(A<(N > 1)> a, B<(N < 2), int> b = B<(1 >= 0), int>(), int c)",
      "[A<(N > 1)>|a||||][B<(N< 2), int >|b||B<(1 >= 0), int>()||][int|c||||]"},
     {"<class T, std::enable_if_t<(sizeof(T) >= 4), int> = 0>", "[class T|||||][std::enable_if_t<(sizeof(T) >=4), int >|||0||]"},
+    // and so does a "<" after a ")"
+    {"<class T, E<sizeof(T) < 8> = 0, int N>", "[class T|||||][E< sizeof(T)< 8 >|||0||][int|N||||]"},
     {"(char c = '\\0', int b)", "[char|c||'\\0'||][int|b||||]"},
     {"/** pre */ (int a)", "[int|a||||pre]"},
     {"<class T ///< the type\n>", "[class T|||||the type]"},
