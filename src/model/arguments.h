@@ -173,6 +173,9 @@ typedef QListIterator<Argument> ArgumentListIterator;
 // `al`; text after the list that belongs to the return type goes to
 // `extraTypeChars` when given.
 void stringToArgumentList(const char *argsString, ArgumentList *al, QCString *extraTypeChars = 0);
+// A "<" after `textBefore` compares when that text ends with ")"
+// ("sizeof(T) < 8"): no template name stands before it.
+bool lessThanAfterParenthesis(const QCString &textBefore);
 // While on, each text is scanned once and its result copied for every later
 // call with it; off frees what was kept.
 void keepParsedArgumentTexts(bool keep);

@@ -726,7 +726,8 @@ bool generateXMLForMember(MemberDef *md, FTextStream &ti, FTextStream &t, Defini
   t << ">\n";
 
   bool isDefOrEnum = mt == MemberType_Define || mt == MemberType_Enumeration;
-  if (!isDefOrEnum && mt != MemberType_Typedef) writeMemberTemplateLists(md, t);
+  // a typedef has template parameters only as an alias template
+  if (!isDefOrEnum) writeMemberTemplateLists(md, t);
   if (!isDefOrEnum)
   {
     QCString typeStr = md->typeString();

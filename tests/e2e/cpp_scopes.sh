@@ -97,6 +97,17 @@ int make(int);
 void use(outer::deep d);
 }
 C
+cat > src/ni.h <<'C'
+/// ni
+namespace ni::inline v1 {
+/// base
+class base {};
+}
+namespace ni {
+/// derived, see @ref ni::base
+class derived : public base {};
+}
+C
 cat > src/p.h <<'C'
 /// tag
 template<unsigned N> struct priority_tag : priority_tag<N-1> {};
@@ -182,6 +193,9 @@ for extract in YES NO; do
   expect_eq "links in outer ($extract)" \
     "classouter_1_1abi_1_1v2_1_1deep namespaceouter_1_1abi_1_1v2_1a36f5d40851411add16ddb8a82772c0d8" \
     "$(grep -o '<ref refid="[^"]*' out/xml/namespaceouter.xml | sed 's/.*refid="//' | sort -u | tr '\n' ' ' | sed 's/ $//')"
+  # an inline namespace in a nested name is the inner one, found through the outer
+  expect_eq "nested inline namespace ($extract)" "classni_1_1v1_1_1base 1" \
+    "$(grep -o '<basecompoundref refid="[^"]*' out/xml/classni_1_1derived.xml | sed 's/.*refid="//') $(grep -c '<ref refid="classni_1_1v1_1_1base"' out/xml/classni_1_1derived.xml)"
   # every link has its anchor, the brief-only enumeration's too
   python3 "$FIXTURES/check_site.py" out/html > faults.txt || fail "faults in the pages ($extract): $(head -5 faults.txt)"
   # a recursion that a specialisation ends is no cycle; any other is told once

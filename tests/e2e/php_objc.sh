@@ -114,9 +114,27 @@ expect_eq "php warnings" "$PWD/php/Factory.php:24: Warning: The following parame
   parameter '\$file'" "$(cat err.txt)"
 
 # --- Objective-C with the README's macro list: the availability and
-# Swift macros after a declaration are no part of it.
+# Swift macros after a declaration are no part of it, nor are GNU
+# attributes after a selector or a parameter; the SDK's enum macros make
+# enums.
 mkdir -p objc2
 cat > objc2/Cache.h <<'M'
+/** Levels. */
+typedef NS_ENUM(NSUInteger, CacheLevel) {
+    /** Low. */
+    CacheLow,
+    CacheHigh
+};
+/** Options. */
+typedef NS_OPTIONS(NSUInteger, CacheOptions) { CacheOptionA = 1 << 0 };
+/** Closed. */
+typedef NS_CLOSED_ENUM(NSInteger, CacheClosed) { CacheClosedA };
+/** Errors. */
+typedef NS_ERROR_ENUM(CacheDomain, CacheError) { CacheErrorGone = 1 };
+/** A typed name. */
+typedef NSString *CacheKey NS_TYPED_ENUM;
+/** A string name. */
+typedef NSString *CacheName NS_EXTENSIBLE_STRING_ENUM;
 /** A cache. */
 @interface Cache : NSObject
 /** Not made this way. */
@@ -125,6 +143,12 @@ cat > objc2/Cache.h <<'M'
 + (instancetype)cacheWithName:(NSString *)name API_AVAILABLE(ios(10.0), tvos(10.0)) NS_SWIFT_NAME(init(name:));
 /** The count. */
 @property (nonatomic, readonly) NSUInteger count API_AVAILABLE(ios(10.0));
+/** Will log. */
+- (void)willLogMessage __attribute__((deprecated("Use -willLogMessage:")));
+/** Adds. */
+- (void)addToWhitelist:(int)level __attribute__((deprecated("gone")));
+/** Sends. */
+- (void)send:(int)a __attribute__((unused)) to:(id)b;
 @end
 M
 { printf "INPUT = objc2\nGENERATE_XML = YES\nGENERATE_HTML = NO\n$base"
@@ -132,8 +156,10 @@ M
 grep -q '^PREDEFINED' Vezuzida || fail "no macro list in the README: $(cat Vezuzida)"
 run
 expect_eq "objc macros status" 0 "$rc"
-expect_eq "objc macro members" "cacheWithName: count init" \
+expect_eq "objc macro members" "CacheClosed CacheClosedA CacheError CacheErrorGone CacheHigh CacheKey CacheLevel CacheLow CacheName CacheOptionA CacheOptions addToWhitelist: cacheWithName: count init send:to: willLogMessage" \
   "$(sed -n 's/.*kind="[a-z]*"><name>\(.*\)<\/name><\/member>.*/\1/p' out/xml/index.xml | sort | tr '\n' ' ' | sed 's/ $//')"
+expect_eq "objc attributed parameters" "(int level);(int a,[to] id b);" \
+  "$(grep -o '<argsstring>[^<]*' out/xml/interfaceCache.xml | sed 's/<argsstring>//' | grep int | tr '\n' ';')"
 
 # --- PHP imports and in-body phpDoc
 mkdir -p php2

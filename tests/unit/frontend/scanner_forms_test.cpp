@@ -188,6 +188,16 @@ TEST_F(ScannerFormsTest, ScopesAndUsingForms)
        "VARIABLE name=\"Vec\" type=\"typedef std::vector<int>\" args=\"\" spec=0x2000000000000\n"
        "USINGDECL name=\"std::string\" type=\"\" args=\"\" spec=0x0\n"
        "USINGDIR name=\"std\" type=\"\" args=\"\" spec=0x0\n"},
+      // only the innermost namespace's word can mark this entry
+      {"inline namespaces in a nested name",
+       "a.cpp",
+       "namespace lib::inline v1 { void f(); }\nnamespace a :: inline\n b::c { void g(); }\n",
+       {"spec"},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\" spec=0x0\n"
+       "NAMESPACE name=\"lib::v1\" type=\"namespace\" args=\"\" spec=0x1000000\n"
+       "  FUNCTION name=\"f\" type=\"void\" args=\"()\" spec=0x0\n"
+       "NAMESPACE name=\"a::b::c\" type=\"namespace\" args=\"\" spec=0x0\n"
+       "  FUNCTION name=\"g\" type=\"void\" args=\"()\" spec=0x0\n"},
       {"a C# using imports the name and the namespace",
        "a.cs",
        "using System;\n",
@@ -265,6 +275,148 @@ TEST_F(ScannerFormsTest, TemplateAndOperatorNames)
        "FUNCTION name=\"operator<<\" type=\"A &\" args=\"(int)\"\n"
        "FUNCTION name=\"operator new[]\" type=\"void *\" args=\"(size_t)\"\n"
        "FUNCTION name=\"operator()\" type=\"int\" args=\"(int)\"\n"},
+      {"an attribute between an operator's name and its parameters",
+       "a.cpp",
+       "struct V {\n  auto operator() [[nodiscard]] (int i) const;\n  bool operator== [[nodiscard]]\n (const V &);\n  int after;\n};\n",
+       {"line"},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\" line=1\n"
+       "CLASS name=\"V\" type=\"struct\" args=\"\" line=1\n"
+       "  FUNCTION name=\"operator()\" type=\"auto\" args=\"(int i) const \" line=2\n"
+       "  FUNCTION name=\"operator==\" type=\"bool\" args=\"(const V &)\" line=3\n"
+       "  VARIABLE name=\"after\" type=\"int\" args=\"\" line=5\n"},
+  });
+}
+
+// A requires clause belongs to the declaration it stands in: after a
+// template header, after the parameters (kept with them, as a noexcept is),
+// before an initializer list, a body or "= delete".
+TEST_F(ScannerFormsTest, RequiresClauses)
+{
+  runCases({
+      {"clauses in a namespace and a class",
+       "a.hpp",
+       "namespace n {\n"
+       "/** A class template with a clause. */\n"
+       "template<typename T>\nrequires (sizeof(T) > 1)\nclass box { public: /** Value. */ T value; };\n"
+       "/** The any. */\nclass any {\npublic:\n"
+       "    /** Default. */\n    any() noexcept = default;\n"
+       "    /** Construct in place. */\n    template<typename Type, typename... Args>\n"
+       "    explicit any(int tag, Args &&...args)\n        requires std::is_constructible_v<Type, Args...>\n"
+       "        : storage{} { init<Type>(args...); }\n"
+       "    /** Assigns. */\n    template<typename Type>\n"
+       "    requires (!std::is_same_v<std::decay_t<Type>, any>)\n"
+       "    any &operator=(Type &&value) { return *this; }\n"
+       "    /** Public after. */\n    void after();\n"
+       "private:\n    /** Private storage. */\n    int storage;\n};\n"
+       "/** Free requires. */\ntemplate<typename T>\n"
+       "[[nodiscard]] constexpr bool check(const T &v) noexcept requires std::is_integral_v<T> { return v > 0; }\n"
+       "/** Free after. */\nvoid free_after();\n}\n",
+       {"doc", "prot", "targs"},
+       "HEADER name=\"a.hpp\" type=\"\" args=\"\" doc=\"\" prot=Public targs=0\n"
+       "NAMESPACE name=\"n\" type=\"namespace\" args=\"\" doc=\"\" prot=Public targs=0\n"
+       "  CLASS name=\"n::box\" type=\"class\" args=\"\" doc=\"A class template with a clause.  \" prot=Public targs=1\n"
+       "    VARIABLE name=\"value\" type=\"T\" args=\"\" doc=\"Value.  \" prot=Public targs=0\n"
+       "  CLASS name=\"n::any\" type=\"class\" args=\"\" doc=\"The any.  \" prot=Public targs=0\n"
+       "    FUNCTION name=\"any\" type=\"\" args=\"() noexcept=default\" doc=\"Default.  \" prot=Public targs=0\n"
+       "    FUNCTION name=\"any\" type=\"\" args=\"(int tag, Args &&...args) requires std::is_constructible_v< Type, "
+       "Args...>\" doc=\"Construct in place.  \" prot=Public targs=1\n"
+       "    FUNCTION name=\"operator=\" type=\"any &\" args=\"(Type &&value)\" doc=\"Assigns.  \" prot=Public targs=1\n"
+       "    FUNCTION name=\"after\" type=\"void\" args=\"()\" doc=\"Public after.  \" prot=Public targs=0\n"
+       "    VARIABLE name=\"storage\" type=\"int\" args=\"\" doc=\"Private storage.  \" prot=Private targs=0\n"
+       "  FUNCTION name=\"check\" type=\"constexpr bool\" args=\"(const T &v) noexcept requires std::is_integral_v< T "
+       ">\" doc=\"Free requires.  \" prot=Public targs=1\n"
+       "  FUNCTION name=\"free_after\" type=\"void\" args=\"()\" doc=\"Free after.  \" prot=Public targs=0\n"},
+      {"requires expressions, conjunctions, qualified operands and trailers",
+       "a.hpp",
+       "template<typename T> requires requires(T a) { a + a; } T add(T a, T b);\n"
+       "template<typename T> requires A<T> && (B<T> || C<T>) struct S { int m; };\n"
+       "template<class T> requires std::is_integral<T>::value void h();\n"
+       "template<class T> requires (!A<T>)\n  && B<C<T>>\n  struct R { int r; };\n"
+       "template<class T> struct W {\n"
+       "  void f() requires C<T> = delete;\n"
+       "  auto g(T t) -> int requires C<T>;\n"
+       "  W() requires (sizeof(T) > 2) : x(1) {}\n"
+       "  template<class U> requires (N<U> > 1) friend void fr(U);\n"
+       "  int x;\n};\n"
+       "int requires_count;\n",
+       {"targs"},
+       "HEADER name=\"a.hpp\" type=\"\" args=\"\" targs=0\n"
+       "FUNCTION name=\"add\" type=\"T\" args=\"(T a, T b)\" targs=1\n"
+       "CLASS name=\"S\" type=\"struct\" args=\"\" targs=1\n"
+       "  VARIABLE name=\"m\" type=\"int\" args=\"\" targs=0\n"
+       "FUNCTION name=\"h\" type=\"void\" args=\"()\" targs=1\n"
+       "CLASS name=\"R\" type=\"struct\" args=\"\" targs=1\n"
+       "  VARIABLE name=\"r\" type=\"int\" args=\"\" targs=0\n"
+       "CLASS name=\"W\" type=\"struct\" args=\"\" targs=1\n"
+       "  FUNCTION name=\"f\" type=\"void\" args=\"() requires C< T >=delete\" targs=0\n"
+       "  FUNCTION name=\"g\" type=\"auto\" args=\"(T t) -> int requires C< T >\" targs=0\n"
+       "  FUNCTION name=\"W\" type=\"\" args=\"() requires(sizeof(T) > 2)\" targs=0\n"
+       "  FUNCTION name=\"fr\" type=\"friend void\" args=\"(U)\" targs=1\n"
+       "  VARIABLE name=\"x\" type=\"int\" args=\"\" targs=0\n"
+       "VARIABLE name=\"requires_count\" type=\"int\" args=\"\" targs=0\n"},
+  });
+}
+
+// Inside parentheses "<", ">" and ">=" compare, and so does a "<" right
+// after a ")", wherever template arguments stand: in a template header, a
+// return type, a parameter and its default, a specialisation's name, a base
+// and a requires clause.
+TEST_F(ScannerFormsTest, ComparisonsInTemplateArguments)
+{
+  runCases({
+      {"members of a class",
+       "a.hpp",
+       "class Archive {\npublic:\n"
+       "  template <class T, std::enable_if_t<(sizeof(T) >= 4), int> = 0>\n  void loadBig(T& t);\n"
+       "  template <class T, std::enable_if_t<(sizeof(T) < 4), int> = 0>\n  void loadSmall(T& t);\n"
+       "  template <class T>\n  EnableIf<(sizeof(T) > 8)> loadWide(T& t);\n"
+       "  template <class T>\n  typename std::enable_if<(sizeof(T) > 8), int>::type loadWider(T& t);\n"
+       "  void p(A<(N > 1)> a, B<(N < 2), int> b = B<(1 > 0), int>());\n"
+       "  template <int N = (3 > 2)> void q();\n"
+       "  void load(int& v);\n};\n",
+       {"targs"},
+       "HEADER name=\"a.hpp\" type=\"\" args=\"\" targs=0\n"
+       "CLASS name=\"Archive\" type=\"class\" args=\"\" targs=0\n"
+       "  FUNCTION name=\"loadBig\" type=\"void\" args=\"(T &t)\" targs=1\n"
+       "  FUNCTION name=\"loadSmall\" type=\"void\" args=\"(T &t)\" targs=1\n"
+       "  FUNCTION name=\"loadWide\" type=\"EnableIf<(sizeof(T) > 8)>\" args=\"(T &t)\" targs=1\n"
+       "  FUNCTION name=\"loadWider\" type=\"std::enable_if<(sizeof(T) > 8), int>::type\" args=\"(T &t)\" targs=1\n"
+       "  FUNCTION name=\"p\" type=\"void\" args=\"(A<(N > 1)> a, B<(N< 2), int > b=B<(1 > 0), int >())\" targs=0\n"
+       "  FUNCTION name=\"q\" type=\"void\" args=\"()\" targs=1\n"
+       "  FUNCTION name=\"load\" type=\"void\" args=\"(int &v)\" targs=0\n"},
+      {"a specialisation and bases",
+       "a.hpp",
+       "template <> struct S<(N > 1)> { int m; };\nstruct D : B<(N > 1)>, C<(N < 2)> { int k; };\nint after;\n",
+       {},
+       "HEADER name=\"a.hpp\" type=\"\" args=\"\"\n"
+       "CLASS name=\"S<(N > 1)>\" type=\"struct\" args=\"\"\n"
+       "  VARIABLE name=\"m\" type=\"int\" args=\"\"\n"
+       "CLASS name=\"D\" type=\"\" args=\"B, C\"\n"
+       "  VARIABLE name=\"k\" type=\"int\" args=\"\"\n"
+       "VARIABLE name=\"after\" type=\"int\" args=\"\"\n"},
+      {"a '<' after a ')' in every one of them",
+       "a.hpp",
+       "class A {\n"
+       "  template <class T, EnableIf<is_signed<T>::value,\n      sizeof(T) < sizeof(int64_t)> = sfinae> inline\n"
+       "  void loadValue(T & val) { }\n"
+       "  typename enable_if<sizeof(T) < 4, int>::type r(T t);\n"
+       "  void p(B<sizeof(T) < 4, int> b, int c = C<sizeof(T) < 2>::v);\n"
+       "  void last();\n};\n"
+       "template <int N> struct S<N, sizeof(N) < 4> : Base<sizeof(N) < 8> { int m; };\n"
+       "template <class T> requires Q<sizeof(T) < 4> struct R { int n; };\n"
+       "int after;\n",
+       {"targs"},
+       "HEADER name=\"a.hpp\" type=\"\" args=\"\" targs=0\n"
+       "CLASS name=\"A\" type=\"class\" args=\"\" targs=0\n"
+       "  FUNCTION name=\"loadValue\" type=\"void\" args=\"(T &val)\" targs=1\n"
+       "  FUNCTION name=\"r\" type=\"enable_if<sizeof(T) < 4, int>::type\" args=\"(T t)\" targs=0\n"
+       "  FUNCTION name=\"p\" type=\"void\" args=\"(B< sizeof(T)< 4, int > b, int c=C< sizeof(T)< 2 >::v)\" targs=0\n"
+       "  FUNCTION name=\"last\" type=\"void\" args=\"()\" targs=0\n"
+       "CLASS name=\"S< N, sizeof(N)< 4 >\" type=\"\" args=\"Base\" targs=1\n"
+       "  VARIABLE name=\"m\" type=\"int\" args=\"\" targs=0\n"
+       "CLASS name=\"R\" type=\"struct\" args=\"\" targs=1\n"
+       "  VARIABLE name=\"n\" type=\"int\" args=\"\" targs=0\n"
+       "VARIABLE name=\"after\" type=\"int\" args=\"\" targs=0\n"},
   });
 }
 
@@ -429,6 +581,17 @@ TEST_F(ScannerFormsTest, ObjectiveCMethodsAndProperties)
        "CLASS name=\"A\" type=\"interface\" args=\"\" mtype=Method spec=0x10\n"
        "  VARIABLE name=\"name\" type=\"NSString *\" args=\"\" mtype=Property spec=0xc0060000000\n"
        "  VARIABLE name=\"on\" type=\"BOOL\" args=\"\" mtype=Property spec=0x200020000000\n"},
+      {"GNU attributes after the selector and after a parameter",
+       "a.m",
+       "@interface A\n- (void)willLog __attribute__((deprecated(\"Use -willLog:\")));\n"
+       "- (void)add:(int)level __attribute__((deprecated(\")\")));\n"
+       "- (void)send:(int)a __attribute((unused)) to:(id)b;\n@end\n",
+       {"nargs"},
+       "SOURCE name=\"a.m\" type=\"\" args=\"\" nargs=0\n"
+       "CLASS name=\"A\" type=\"interface\" args=\"\" nargs=0\n"
+       "  FUNCTION name=\"willLog\" type=\"void\" args=\"()\" nargs=0\n"
+       "  FUNCTION name=\"add:\" type=\"void\" args=\"(int level)\" nargs=1\n"
+       "  FUNCTION name=\"send:to:\" type=\"void\" args=\"(int a,[to] id b)\" nargs=2\n"},
       {"a '-' in C is no method head",
        "a.c",
        "int a = -1;\n",

@@ -86,6 +86,12 @@ const Case kCases[] = {
     {"([in] [out] int x)", "[int|x|||[out]|]"},
     {"(int (*p))", "[int *|p||||]"},
     {"(T a = T<1, 2>(), int b)", "[T|a||T<1, 2>()||][int|b||||]"},
+    // Inside parentheses within template arguments "<" and ">" compare.
+    {"(A<(N > 1)> a, B<(N < 2), int> b = B<(1 >= 0), int>(), int c)",
+     "[A<(N > 1)>|a||||][B<(N< 2), int >|b||B<(1 >= 0), int>()||][int|c||||]"},
+    {"<class T, std::enable_if_t<(sizeof(T) >= 4), int> = 0>", "[class T|||||][std::enable_if_t<(sizeof(T) >=4), int >|||0||]"},
+    // and so does a "<" after a ")"
+    {"<class T, E<sizeof(T) < 8> = 0, int N>", "[class T|||||][E< sizeof(T)< 8 >|||0||][int|N||||]"},
     {"(char c = '\\0', int b)", "[char|c||'\\0'||][int|b||||]"},
     {"/** pre */ (int a)", "[int|a||||pre]"},
     {"<class T ///< the type\n>", "[class T|||||the type]"},

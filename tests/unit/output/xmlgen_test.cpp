@@ -688,6 +688,27 @@ TEST_F(XmlGenTest, InitializerLimitAndBitfield)
   EXPECT_NE(memberXml(bf, bf).find("        <bitfield>3&amp;</bitfield>\n"), std::string::npos);
 }
 
+// An alias template keeps its parameters; a plain typedef has none to write.
+TEST_F(XmlGenTest, TemplateParametersOfAliasTemplates)
+{
+  std::unique_ptr<ArgumentList> tal(args("<typename T, typename A>"));
+  MemberDef *alias = own(new MemberDef("a.cpp", 3, 1, "std::vector< T, A >", "vec", "", 0, Public, Normal, FALSE,
+                                       Member, MemberType_Typedef, tal.get(), 0));
+  TagInfo ti;
+  ti.fileName = "classA";
+  ti.anchor = "a2";
+  alias->setTagInfo(&ti);
+  EXPECT_NE(memberXml(alias, alias)
+                .find("        <templateparamlist>\n"
+                      "          <param>\n            <type>typename T</type>\n          </param>\n"
+                      "          <param>\n            <type>typename A</type>\n          </param>\n"
+                      "        </templateparamlist>\n"),
+            std::string::npos)
+      << memberXml(alias, alias);
+  MemberDef *plain = tagged("t", "", MemberType_Typedef);
+  EXPECT_EQ(memberXml(plain, plain).find("templateparamlist"), std::string::npos);
+}
+
 TEST_F(XmlGenTest, ParametersWalkDeclarationAndDefinitionInStep)
 {
   MemberDef *md = tagged("f", "(int a, int b)");
