@@ -4,12 +4,12 @@
 # Long runs on one line whose cost once grew with the square of the run,
 # each at N, 2N and 4N (N scales the defaults below; --depth 1 keeps them):
 # member comments after declarations on one line (10,000), a base list with
-# a run of blanks or newlines (40,000) or of stray "\x" pairs (40,000), a
-# base list whose source listing meets a blank run after "public" (40,000),
-# adjacent "\n" commands in one comment (20,000) and a run of quotes in a
-# Python docstring (20,000). Prints per case and size the processor time
-# (user and system), the peak memory and the ratio of each doubling: 2.0 is
-# linear.
+# a run of blanks and newlines (400,000 each) or of stray "\x" pairs
+# (40,000), a base list whose source listing meets a blank run after
+# "public" (1,000,000), adjacent "\n" commands in one comment (400,000) and
+# a run of quotes in a Python docstring (1,000,000). Prints per case and
+# size the processor time (user and system), the peak memory and the ratio
+# of each doubling: 2.0 is linear.
 set -euo pipefail
 
 cases="trailing baseblank basex listblank ncommands docstring"
@@ -24,8 +24,9 @@ depth_default=1
 base_size() { # KIND
   case $1 in
     trailing) echo $((10000 * depth)) ;;
-    baseblank | basex | listblank) echo $((40000 * depth)) ;;
-    ncommands | docstring) echo $((20000 * depth)) ;;
+    basex) echo $((40000 * depth)) ;;
+    baseblank | ncommands) echo $((400000 * depth)) ;;
+    listblank | docstring) echo $((1000000 * depth)) ;;
   esac
 }
 
