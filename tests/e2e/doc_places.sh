@@ -1,6 +1,7 @@
 # Where a declaration is filed and which comment documents it, as headers
-# are written: a member comment after an alias or a using declaration
-# documents that declaration, a macro whose comment or definition goes on
+# are written: a member comment after an alias, a using declaration or a
+# forward declaration documents that declaration (where that files nothing
+# it is skipped with a warning), a macro whose comment or definition goes on
 # over several lines keeps its own comment and moves no later line, a
 # return type or a struct type on a line of its own does not pull the
 # declaration up to an earlier one, and a type whose head spans lines is
@@ -13,6 +14,16 @@ struct S { using value_type = int; //!< The value type.
 using size_type = unsigned; /**< The size type. */
 using Base::member; //!< The member brought in.
 /** A function. */ void f(); };
+EOF
+cat > src/fwd.hpp <<'EOF'
+/** A struct. */
+struct F {
+  template<class T> struct Tw; //!< Template forward.
+  struct Fw; //!< Forward.
+  /** E. */ int e;
+};
+namespace N { namespace Q = N; //!< Alias.
+/** Z. */ int z; }
 EOF
 cat > src/macros.h <<'EOF'
 /** @file macros.h */
@@ -103,6 +114,9 @@ while read -r row; do expect_place "$row"; done <<'ROWS'
 alias.hpp:2 value_type: The value type.
 alias.hpp:3 size_type: The size type.
 alias.hpp:5 f: A function.
+fwd.hpp:3 F::Tw: Template forward.
+fwd.hpp:5 e: E.
+fwd.hpp:8 z: Z.
 macros.h:2 A_ONE: First line of one, second line of one.
 macros.h:4 A_TWO: Doc of two.
 macros.h:5 A_LONG: Doc of long, continued.
@@ -121,3 +135,7 @@ C.php:4 P::Response: Response.
 C.php:7 g: Doc g.
 ROWS
 if grep_q -F ': <' places.txt; then fail "a member comment kept its marker: $(grep -F ': <' places.txt)"; fi
+for w in "fwd.hpp:4: Warning: the comment after the forward declaration of \`Fw' documents nothing; it is skipped" \
+         "fwd.hpp:7: Warning: the comment after the namespace alias \`Q' documents nothing; it is skipped"; do
+  grep_q -F -- "$w" err.txt || fail "no warning [$w] in: $(cat err.txt)"
+done
