@@ -325,6 +325,8 @@ TEST_F(PyScannerTest, Documentation)
       {"a string that is no first statement documents nothing", "def f():\n    x = 1\n    \"Not f's.\"\n",
        "FUNCTION f type=def\n"},
       {"a string in an expression is no docstring", "def f():\n    \", \".join(x)\n", "FUNCTION f type=def\n"},
+      {"a second string of a body is no docstring", "def f():\n    \"\"\"!F.\"\"\"\n    \"\"\"!Not f's.\"\"\"\"\"\"\"\"\"\n",
+       "FUNCTION f type=def brief=F.\n"},
       {"a comment after the class header", "class K(object):  # noqa\n    \"\"\"!K.\"\"\"\n    def run(self):\n        pass\n",
        "CLASS m::K type=class : object brief=K.\n  FUNCTION run type=def (self)\n"},
       {"a comment after a return annotation", "def f() -> str:  # noqa\n    \"\"\"!F.\"\"\"\n",

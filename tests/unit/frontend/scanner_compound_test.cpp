@@ -370,6 +370,10 @@ TEST_F(ScannerCompoundTest, BaseLists)
       {"a.m", "@interface A : NSObject <P, Q>\n@end", "A",
        "(NSObject, Public, Normal)(P-p, Public, Normal)(Q-p, Public, Normal)"},
       {"a.php", "<?php class A extends \\N\\B { } ?>", "A", "(::N::B, Public, Normal)"},
+      // Runs of blanks and stray backslashes read as single ones.
+      {"a.cpp", "class A : public    B  \n\n  ,   C\n\n\n{};", "A", "(B, Public, Normal)(C, Private, Normal)"},
+      {"a.cpp", "class A : public B\\x\\y, \\C {};", "A", "(Bxy, Public, Normal)(C, Private, Normal)"},
+      {"a.java", "class A extends B\\\\x implements   C { }", "A", "(Bx, Public, Normal)(C, Public, Normal)"},
   };
   for (const Case &c : cases)
   {

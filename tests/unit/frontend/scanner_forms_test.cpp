@@ -741,7 +741,7 @@ TEST_F(ScannerFormsTest, CSharpModernForms)
        {"line"},
        "NAMESPACE name=\"N\" type=\"namespace\" args=\"\" line=1\n"
        "  CLASS name=\"N::R\" type=\"readonly struct\" args=\"\" line=2\n"
-       "  CLASS name=\"N::P\" type=\"\" args=\"Q\" line=5\n"
+       "  CLASS name=\"N::P\" type=\"\" args=\"Q\" line=3\n"
        "  CLASS name=\"N::K\" type=\"class\" args=\"\" line=6\n"
        "    VARIABLE name=\"Name\" type=\"required string\" args=\"\" line=6\n"
        "  CLASS name=\"N::S\" type=\"class\" args=\"\" line=7\n"

@@ -1,0 +1,141 @@
+# Where a declaration is filed and which comment documents it, as headers
+# are written: a member comment after an alias, a using declaration or a
+# forward declaration documents that declaration (where that files nothing
+# it is skipped with a warning), a macro whose comment or definition goes on
+# over several lines keeps its own comment and moves no later line, a
+# return type or a struct type on a line of its own does not pull the
+# declaration up to an earlier one, and a type whose head spans lines is
+# filed at the line of its name, not of its "{", in C++, Java, C# and PHP.
+
+mkdir -p src
+cat > src/alias.hpp <<'EOF'
+/** A struct. */
+struct S { using value_type = int; //!< The value type.
+using size_type = unsigned; /**< The size type. */
+using Base::member; //!< The member brought in.
+/** A function. */ void f(); };
+EOF
+cat > src/fwd.hpp <<'EOF'
+/** A struct. */
+struct F {
+  template<class T> struct Tw; //!< Template forward.
+  struct Fw; //!< Forward.
+  /** E. */ int e;
+};
+namespace N { namespace Q = N; //!< Alias.
+/** Z. */ int z; }
+EOF
+cat > src/macros.h <<'EOF'
+/** @file macros.h */
+#define A_ONE 1 /**< First line of one,
+                     second line of one. */
+#define A_TWO 2 /**< Doc of two. */
+#define A_LONG(x) \
+    ((x) + 1) /**< Doc of long,
+                   continued. */
+#define A_PARAMS(a, \
+                 b) (a) /**< Doc of params. */
+#define A_THREE 3 /**< Doc of three. */
+/** A function. */
+int after(void);
+EOF
+cat > src/lines.h <<'EOF'
+/** @file lines.h */
+int unrelated;
+
+/** Returns the kind. */
+enum kind
+get_kind(void);
+/** A struct. */
+struct t b;
+/** Klass. */
+class Klass
+    : public Base
+{
+public:
+    /** Doc h. */
+    void h();
+};
+EOF
+cat > src/A.java <<'EOF'
+package p;
+/** Scalar. */
+public class ScalarValue
+    extends Object
+{
+    /** Doc f. */
+    public void f() {}
+}
+EOF
+cat > src/B.cs <<'EOF'
+namespace N {
+/// <summary>Val.</summary>
+public class Val
+{
+    /// <summary>M.</summary>
+    public void M() {}
+}
+}
+EOF
+cat > src/C.php <<'EOF'
+<?php
+namespace P;
+/** Response. */
+class Response
+{
+    /** Doc g. */
+    public function g() {}
+}
+EOF
+printf 'INPUT = src\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\n' > Vezuzida
+run Vezuzida
+expect_eq "status" 0 "$rc"
+
+# "file:line name: text" for every member and compound of the XML pages
+python3 - > places.txt <<'PY'
+import glob, os, xml.etree.ElementTree as ET
+def text(e):
+    return ' '.join(''.join(e.itertext()).split()) if e is not None else ''
+rows = []
+for f in sorted(glob.glob('xml/*.xml')):
+    if os.path.basename(f) == 'index.xml': continue
+    for d in ET.parse(f).iter():
+        if d.tag not in ('memberdef', 'compounddef'): continue
+        name = d.findtext('name') or d.findtext('compoundname')
+        loc = d.find('location')
+        doc = (text(d.find('briefdescription')) + ' ' + text(d.find('detaileddescription'))).strip()
+        rows.append('%s:%s %s: %s' % (os.path.basename(loc.get('file')), loc.get('line'), name, doc))
+print('\n'.join(sorted(set(rows))))
+PY
+expect_place() { # ROW
+  grep_q -x -F -- "$1" places.txt || fail "no [$1] in: $(cat places.txt)"
+}
+while read -r row; do expect_place "$row"; done <<'ROWS'
+alias.hpp:2 value_type: The value type.
+alias.hpp:3 size_type: The size type.
+alias.hpp:5 f: A function.
+fwd.hpp:3 F::Tw: Template forward.
+fwd.hpp:5 e: E.
+fwd.hpp:8 z: Z.
+macros.h:2 A_ONE: First line of one, second line of one.
+macros.h:4 A_TWO: Doc of two.
+macros.h:5 A_LONG: Doc of long, continued.
+macros.h:8 A_PARAMS: Doc of params.
+macros.h:10 A_THREE: Doc of three.
+macros.h:12 after: A function.
+lines.h:6 get_kind: Returns the kind.
+lines.h:8 b: A struct.
+lines.h:10 Klass: Klass.
+lines.h:15 h: Doc h.
+A.java:3 p::ScalarValue: Scalar.
+A.java:7 f: Doc f.
+B.cs:3 N::Val: Val.
+B.cs:6 M: M.
+C.php:4 P::Response: Response.
+C.php:7 g: Doc g.
+ROWS
+if grep_q -F ': <' places.txt; then fail "a member comment kept its marker: $(grep -F ': <' places.txt)"; fi
+for w in "fwd.hpp:4: Warning: the comment after the forward declaration of \`Fw' documents nothing; it is skipped" \
+         "fwd.hpp:7: Warning: the comment after the namespace alias \`Q' documents nothing; it is skipped"; do
+  grep_q -F -- "$w" err.txt || fail "no warning [$w] in: $(cat err.txt)"
+done
