@@ -106,6 +106,17 @@ QCString candidateScope(const QCString &scopeName, int offset, const QCString &m
   return name;
 }
 
+// The first member of `mn` in class `cd` that can be linked to, or null.
+MemberDef *firstLinkableOf(MemberName *mn, ClassDef *cd)
+{
+  MemberNameIterator mmli(*mn);
+  for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
+  {
+    if (mmd->getClassDef() == cd && mmd->isLinkable()) return mmd;
+  }
+  return 0;
+}
+
 // One step outward; -1 once the outermost (empty) scope was tried.
 int outerOffset(const QCString &scopeName, int offset)
 {
@@ -794,7 +805,9 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
       ClassDef *mcd = 0;
       MemberDef *mmd = findClassMember(mn, fcd, args, checkCV, mcd);
       if (mmd == 0) continue;
-      if (!mmd->isLinkable()) return false; // found, but not something to link to
+      // a name alone means the first overload there is to link to
+      if (!mmd->isLinkable() && args == 0) mmd = firstLinkableOf(mn, mcd);
+      if (mmd == 0 || !mmd->isLinkable()) return false; // found, but not something to link to
       md = mmd;
       cd = mcd;
       gd = md->getGroupDef();
@@ -1020,6 +1033,63 @@ bool sameErasedType(const QCString &a, const QCString &b)
   return longer.right(shorter.length() + 1) == "." + shorter;
 }
 
+// The type parameters that `text` declares in its angle brackets at depth
+// 0 ("p::A< K extends Number, V >", "<E extends Comparable<E>> void"),
+// each with the type it erases to: its first bound, else "Object".
+void addJavaTypeParameters(const QCString &text, std::vector<std::pair<QCString, QCString>> &params)
+{
+  int depth = 0;
+  QCString item;
+  auto flush = [&]() {
+    QCString decl = item.stripWhiteSpace();
+    item.resize(0);
+    int blank = decl.find(' ');
+    QCString name = blank == -1 ? decl : decl.left((uint)blank);
+    if (name.isEmpty() || !isId((uchar)name.at(0))) return;
+    QCString bound = "Object";
+    int ext = decl.find(" extends ");
+    if (ext != -1)
+    {
+      bound = decl.mid((uint)ext + 9);
+      int amp = bound.find('&');
+      if (amp != -1) bound = bound.left((uint)amp);
+      bound = erasedJavaType(bound);
+    }
+    params.emplace_back(name, bound);
+  };
+  for (const char *c = text.data(); c && *c; c++)
+  {
+    if (*c == '<' && depth++ == 0) continue;
+    if (*c == '>' && depth > 0 && --depth == 0)
+    {
+      flush();
+      continue;
+    }
+    if (depth == 1 && *c == ',')
+      flush();
+    else if (depth >= 1)
+      item += *c;
+  }
+}
+
+// A parameter type of `md` erased as a reference names it: a type
+// parameter of the method or of its classes becomes its bound.
+QCString erasedParameterType(const QCString &type, const std::vector<std::pair<QCString, QCString>> &params)
+{
+  QCString plain = erasedJavaType(type);
+  QCString dims;
+  while (plain.right(2) == "[]")
+  {
+    dims += "[]";
+    plain = plain.left(plain.length() - 2);
+  }
+  for (const auto &p : params)
+  {
+    if (p.first == plain) return p.second + dims;
+  }
+  return plain + dims;
+}
+
 // The type an argument of a reference's list names: the parser may have
 // taken a lone type word for the name.
 QCString referenceArgType(const Argument *a)
@@ -1051,11 +1121,19 @@ MemberDef *erasedJavaMethod(const QCString &scopeStr, const QCString &nameStr, c
     ArgumentList *al = mmd->argumentList();
     if (mmd->getClassDef() != mcd || !mmd->isLinkable() || al == 0 || wanted == 0 || al->count() != wanted->count())
       continue;
+    std::vector<std::pair<QCString, QCString>> params;
+    QCString type = mmd->typeString();
+    if (type.stripWhiteSpace().left(1) == "<") addJavaTypeParameters(type, params);
+    for (Definition *owner = mcd; owner && owner->definitionType() == Definition::TypeClass;
+         owner = owner->getOuterScope())
+    {
+      addJavaTypeParameters(owner->localName(), params);
+    }
     bool same = true;
     ArgumentListIterator ali(*al);
     ArgumentListIterator wli(*wanted);
     for (Argument *a, *w; same && (a = ali.current()) && (w = wli.current()); ++ali, ++wli)
-      same = sameErasedType(erasedJavaType(a->type + a->array), erasedJavaType(referenceArgType(w)));
+      same = sameErasedType(erasedParameterType(a->type + a->array, params), erasedJavaType(referenceArgType(w)));
     if (same) found = mmd;
   }
   delete wanted;

@@ -67,8 +67,10 @@ grep -q 'var s = Strip(&quot;/\* x \*/&quot;);' lines/out/xml/classP_1_1A.xml ||
   fail "code changed: $(grep -o 'var s.*' lines/out/xml/classP_1_1A.xml)"
 grep -q '!----' lines/out/xml/classP_1_1A.xml && fail "the split comment end shows"
 
-# --- {@link} forms: imports, erased parameter types, generic types with a
-#     nested type, an overloaded name without a list, a label with "@"
+# --- {@link} forms: imports, erased parameter types (a type parameter by
+#     its bound), generic types with a nested type, an overloaded name
+#     without a list (the first one there is to link to), a label with "@";
+#     the constructor shares the class's plain name
 mkdir -p links/p links/q
 cat > links/q/Tok.java <<'E'
 package q;
@@ -89,7 +91,9 @@ import q.Tok;
  * Links: {@link Tok}, {@link Tok#get(Class)}, {@link #m(Class)},
  * {@link #n(java.util.List)}, {@link #n(List)}, {@link q.Tok}, {@link Tok#h(int)},
  * {@link Map}, {@link Map.Entry}, {@link #acquire}, {@link Box#get},
- * {@link JsonAdapter @JsonAdapter}, {@link #m(String)}, {@link #set(int[])}.
+ * {@link JsonAdapter @JsonAdapter}, {@link #m(String)}, {@link #set(int[])},
+ * {@link A#kids()}, {@link p.A}, {@link #runChild(Object, Tok)},
+ * {@link #sort(Comparable[])}, {@link #lock} and {@link #lock(long)}.
  * The limit is {@value #LIMIT}.
  * @param <T> the value type
  */
@@ -111,6 +115,19 @@ public class A<T> {
    * @param modifiers the modifiers
    */
   public void set(int... modifiers) {}
+  private Runnable r = new Runnable() { public void run() {} };
+  /** Makes. */
+  public A() {}
+  /** Kids. */
+  protected java.util.List<T> kids() { return null; }
+  /** Runs. */
+  protected void runChild(T child, Tok n) {}
+  /** Sorts. */
+  public <C extends Comparable<C>> void sort(C[] a) {}
+  /** Locks, hidden. */
+  final int lock(Object node, long arg, boolean shared) { return 0; }
+  /** Locks. */
+  public final void lock(long arg) {}
 }
 E
 cat > links/p/Map.java <<'E'
@@ -160,7 +177,13 @@ Map.Entry|interfacep_1_1Map_3_01K_00_01V_01_4_1_1Entry_3_01K_00_01V_01_4
 acquire|classp_1_1A_3_01T_01_4_1*
 Box#get|interfacep_1_1Box_3_01T_01_4_1*
 set(int[])|classp_1_1A_3_01T_01_4_1*
+A#kids()|classp_1_1A_3_01T_01_4_1*
+p.A|classp_1_1A_3_01T_01_4
+runChild(Object, Tok)|classp_1_1A_3_01T_01_4_1*
+sort(Comparable[])|classp_1_1A_3_01T_01_4_1*
+lock|classp_1_1A_3_01T_01_4_1*
 ROWS
+expect_eq "a name alone links its first linkable overload" "$(ref 'lock(long)')" "$(ref lock)"
 # through imports to generic interfaces of another package
 expect_eq "imported generic links" "Box#get -> interfacep_1_1Box_3_01T_01_4_1
 Map -> interfacep_1_1Map_3_01K_00_01V_01_4" \
