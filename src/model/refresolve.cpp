@@ -125,6 +125,41 @@ int outerOffset(const QCString &scopeName, int offset)
   return p == -1 ? 0 : p;
 }
 
+// The full name of the enumeration that holds enum value `md`.
+QCString enumScopeName(MemberDef *md)
+{
+  MemberDef *e = md->getEnumScope();
+  if (e == 0) return QCString();
+  Definition *outer = e->getOuterScope();
+  if (outer == 0 || outer == Lumenta::globalScope) return e->name();
+  return outer->name() + "::" + e->name();
+}
+
+// A value of an enumeration named through it ("error::eof" for a value of
+// "net::error" from within "net"): the enumeration is looked for from the
+// scope outward, as a class is. Null when no linkable value is met.
+MemberDef *enumValueInScope(const QCString &scopeName, const QCString &mScope, const QCString &mName)
+{
+  if (mScope.isEmpty()) return 0;
+  MemberName *names[] = {findMemberName(Lumenta::memberNameSDict, mName),
+                         findMemberName(Lumenta::functionNameSDict, mName)};
+  if (names[0] == 0 && names[1] == 0) return 0;
+  for (int offset = (int)scopeName.length(); offset >= 0; offset = outerOffset(scopeName, offset))
+  {
+    QCString enumName = candidateScope(scopeName, offset, mScope);
+    for (MemberName *mn : names)
+    {
+      if (mn == 0) continue;
+      MemberNameIterator mmli(*mn);
+      for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
+      {
+        if (mmd->isEnumValue() && mmd->isLinkable() && enumScopeName(mmd) == enumName) return mmd;
+      }
+    }
+  }
+  return 0;
+}
+
 // The nearest member of `mn` in class `fcd` or its bases whose arguments
 // match, or null; `mcdOut` receives the member's class. Every member of the
 // name is weighed.
@@ -857,6 +892,20 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
       cd = taken->getClassDef();
       return true;
     }
+  }
+
+  if (MemberDef *value = enumValueInScope(scopeName, mScope, mName))
+  {
+    md = value;
+    cd = value->getClassDef();
+    nd = cd ? 0 : value->getNamespaceDef();
+    fd = cd || nd ? 0 : value->getFileDef();
+    gd = value->getGroupDef();
+    if (gd && gd->isLinkable())
+      cd = 0, nd = 0, fd = 0;
+    else
+      gd = 0;
+    return true;
   }
 
   // namespace members (nothing above ran without a class member of the name)

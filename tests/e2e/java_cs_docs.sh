@@ -282,6 +282,41 @@ Box<T>.Get(int) -> classP_1_1Box_3_01T_01_4_1" \
 grep -q '<argsstring>(object? value)</argsstring>' "$page" || fail "nullable glued: $(grep -o '(object?[^<]*' "$page")"
 members cs | grep_q -x 'function After' || fail "member after the code element lost"
 
+# --- C# crefs: a value through its enumeration, documentation-ID prefixes
+#     (not shown), a cref that names nothing warns as {@link} does; a code
+#     block in an exception keeps the exception whole, out of the brief
+mkdir -p crefs
+cat > crefs/A.cs <<'E'
+namespace N {
+  /// <summary>Levels.</summary>
+  public enum Level { Info, Warning }
+  /// <summary>A value.</summary>
+  public class V {
+    /// <summary>Runs.</summary>
+    public void Run() {}
+  }
+  /// <summary>Uses <see cref="Level.Warning"/>, <see cref="T:N.V"/>, <see cref="M:N.V.Run"/> and <see cref="Nope"/>.</summary>
+  public class U {
+    /// <exception cref="T:System.ArgumentNullException">When <paramref name="output"/> is <code>null</code></exception>
+    public void W(string output) {}
+  }
+}
+E
+document crefs
+line=$(grep -n 'cref="Nope"' crefs/A.cs | cut -d: -f1)
+expect_eq "cref messages" "$PWD/crefs/A.cs:$line: Warning: unable to resolve link to \`Nope' for \\link command" \
+  "$(cat crefs/err.txt)"
+page=crefs/out/xml/classN_1_1U.xml
+expect_eq "cref links" "Level.Warning -> namespaceN_1
+N.V -> classN_1_1V
+N.V.Run -> classN_1_1V_1" "$(refs "$page" | sed 's/\(_1\)[0-9a-f]\{33,66\}$/\1/')"
+grep -q '<parametername>System.ArgumentNullException</parametername>' "$page" || fail "exception keeps its prefix"
+w=$(sed -n '/<name>W<\/name>/,/<\/memberdef>/p' "$page" | tr -d '\n')
+case "$w" in
+  *'<briefdescription>        </briefdescription>'*'<parameterlist kind="exception">'*'<para>When <emphasis>output</emphasis>  is <computeroutput>null</computeroutput></para></parameterdescription>'*) ;;
+  *) fail "exception split: $w" ;;
+esac
+
 # --- C# primary constructors and records: the type stays a type; an
 #     attribute of a type parameter is no part of the name; a constructor
 #     with an initializer and an expression body is a constructor
