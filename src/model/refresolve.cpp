@@ -1275,7 +1275,9 @@ bool resolveRefAsWritten(const char *scName, const char *name, bool inSeeBlock, 
     if (!inSeeBlock && scopePos == -1 && isLowerCase(tsName)) return false;
     ClassDef *cd = 0;
     NamespaceDef *nd = 0;
-    if (scopeStr != fullName && getScopeDefs(scName, fullName, cd, nd))
+    // an explicit link may name the scope it is written in ("{@link p.A}"
+    // in A's own comment); a word of the text does not link to it
+    if ((inSeeBlock || scopeStr != fullName) && getScopeDefs(scName, fullName, cd, nd))
     {
       // the class is kept even when only the namespace was linkable
       *resContext = cd && cd->isLinkable() ? (Definition *)cd : (Definition *)nd;

@@ -146,6 +146,14 @@ public interface Box<T> {
   T get();
 }
 E
+cat > links/p/Own.java <<'E'
+package p;
+/** Named by its full name in its own comment: {@link p.Own}. */
+public class Own {
+  /** Makes. */
+  public Own() {}
+}
+E
 cat > links/p/JsonAdapter.java <<'E'
 package p;
 /** An adapter. */
@@ -184,6 +192,7 @@ sort(Comparable[])|classp_1_1A_3_01T_01_4_1*
 lock|classp_1_1A_3_01T_01_4_1*
 ROWS
 expect_eq "a name alone links its first linkable overload" "$(ref 'lock(long)')" "$(ref lock)"
+expect_eq "a class's own full name" "p.Own -> classp_1_1Own" "$(refs links/out/xml/classp_1_1Own.xml)"
 # through imports to generic interfaces of another package
 expect_eq "imported generic links" "Box#get -> interfacep_1_1Box_3_01T_01_4_1
 Map -> interfacep_1_1Map_3_01K_00_01V_01_4" \
