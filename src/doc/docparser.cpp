@@ -3887,6 +3887,7 @@ static int handleDocCopy(DocNode *parent, QList<DocNode> &children)
   QCString cmdName = g_token->name;
   int cmdId = Mappers::cmdMapper->map(cmdName);
   if (!readArgumentSeparator(cmdName)) return 0;
+  doctokenizerYYsetStateCopyTarget();
   int tok = doctokenizerYYlex();
   if (tok == 0)
   {
