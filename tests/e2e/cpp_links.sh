@@ -1,6 +1,8 @@
-# Links of C++ as libraries write them: operators named with their brackets
-# as targets of \copydoc, \ref and \link; a scoped name in prose is no
-# address; a value of a scoped enumeration named through its enumeration.
+# Links and relations of C++ as libraries write them: operators named with
+# their brackets as targets of \copydoc, \ref and \link; a scoped name in
+# prose is no address; a value of a scoped enumeration named through its
+# enumeration; a base with template arguments (CRTP) lists its derived
+# classes.
 
 # document DIR INPUT: documents DIR with XML output, messages in DIR/err.txt.
 document() {
@@ -106,3 +108,22 @@ for pair in "$ns|error::eof|$eof" "$ns|net::error::bad|$bad" "enums/out/xml/clas
   IFS='|' read -r page text id <<<"$pair"
   refs "$page" | grep -qxF "$text -> $id" || fail "ref $text in $page: $(refs "$page" | tr '\n' ' ')"
 done
+
+# --- a base with template arguments lists its derived classes
+mkdir -p crtp
+cat > crtp/c.h <<'E'
+/** Out. */
+template<class D, int N> class Out {};
+/** Bin. */
+class Bin : public Out<Bin, 1> {};
+/** Txt. */
+class Txt : public Out<Txt, 2> {};
+/** Sub, a template deriving from the template. */
+template<class T> class Sub : public Out<Sub<T>, 3> {};
+E
+document crtp c.h
+expect_eq "derived classes of Out" "Bin
+Sub< T >
+Txt" "$(sed -n 's/.*<derivedcompoundref [^>]*>\([^<]*\)<.*/\1/p' crtp/out/xml/classOut.xml | sed 's/&lt;/</;s/&gt;/>/' | sort)"
+grep -q '<basecompoundref refid="classOut" prot="public" virt="non-virtual">Out&lt; Bin, 1 &gt;</basecompoundref>' \
+  crtp/out/xml/classBin.xml || fail "Bin's base: $(grep basecompoundref crtp/out/xml/classBin.xml)"
