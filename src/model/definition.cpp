@@ -269,6 +269,13 @@ void Definition::setLocalName(const QCString name)
 
 QCString Definition::getDefFileName() const { return m_impl->defFileName; }
 
+void Definition::setDefLocation(const char *df, int dl, int dc)
+{
+  m_impl->defFileName = sharedFileName(df);
+  m_defLine = dl;
+  m_defColumn = dc;
+}
+
 QCString Definition::getDefFileExtension() const
 {
   const char *dot = m_impl->defFileName ? strrchr(m_impl->defFileName, '.') : 0;

@@ -111,6 +111,9 @@ public:
   QCString getDefFileExtension() const;
   int getDefLine() const { return m_defLine; }
   int getDefColumn() const { return m_defColumn; }
+  //! Moves the definition to where it is defined, once a mere declaration
+  //! of it was read first.
+  void setDefLocation(const char *df, int dl, int dc);
 
   // Documentation
   QCString documentation() const;

@@ -2,7 +2,8 @@
 # their brackets as targets of \copydoc, \ref and \link; a scoped name in
 # prose is no address; a value of a scoped enumeration named through its
 # enumeration; a base with template arguments (CRTP) lists its derived
-# classes.
+# classes; a template's forward declaration read before its definition
+# takes neither its place nor its parameter names.
 
 # document DIR INPUT: documents DIR with XML output, messages in DIR/err.txt.
 document() {
@@ -127,3 +128,26 @@ Sub< T >
 Txt" "$(sed -n 's/.*<derivedcompoundref [^>]*>\([^<]*\)<.*/\1/p' crtp/out/xml/classOut.xml | sed 's/&lt;/</;s/&gt;/>/' | sort)"
 grep -q '<basecompoundref refid="classOut" prot="public" virt="non-virtual">Out&lt; Bin, 1 &gt;</basecompoundref>' \
   crtp/out/xml/classBin.xml || fail "Bin's base: $(grep basecompoundref crtp/out/xml/classBin.xml)"
+
+# --- the definition places the class, whichever file comes first
+mkdir -p fwd
+printf 'namespace n { template<typename, typename = void> class basic_any; }\n' > fwd/fwd.hpp
+cat > fwd/any.hpp <<'E'
+namespace n {
+/** The any.
+ * @tparam Type the type
+ * @tparam Other the other
+ */
+template<typename Type, typename Other>
+class basic_any { public: /** V. */ int v; };
+}
+E
+for order in "fwd.hpp any.hpp" "any.hpp fwd.hpp"; do
+  document fwd "$order"
+  expect_eq "forward declaration messages ($order)" "" "$(cat fwd/err.txt)"
+  page=fwd/out/xml/classn_1_1basic__any.xml
+  expect_eq "template parameters ($order)" "<templateparamlist><param><type>typename</type><declname>Type</declname><defname>Type</defname></param><param><type>typename</type><declname>Other</declname><defname>Other</defname><defval>void</defval></param></templateparamlist>" \
+    "$(sed -n '/<templateparamlist>/,/<\/templateparamlist>/p' "$page" | tr -d ' \n')"
+  grep -q "<location file=\"$PWD/fwd/any.hpp\" line=\"7\"" "$page" || fail "location ($order): $(grep '<location' "$page" | tail -n 1)"
+  grep -q '<includes refid="any_8hpp" local="no">any.hpp</includes>' "$page" || fail "include ($order): $(grep '<includes' "$page")"
+done
