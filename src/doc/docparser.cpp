@@ -1773,7 +1773,7 @@ static void appendJavaValue(DocNode *parent, QList<DocNode> &children, const QCS
     if (!resolveRef(g_context, ref, TRUE, &compound, &md, TRUE, currentFileDef(), TRUE)) md = 0;
   }
   QCString value = md ? md->initializer().stripWhiteSpace() : QCString();
-  if (value.at(0) == '=') value = value.mid(1).stripWhiteSpace();
+  if (value.left(1) == "=") value = value.mid(1).stripWhiteSpace(); // empty when nothing was found
   if (value.isEmpty())
   {
     warnDoc("unable to resolve reference to `%s' for {@value}", ref.data());

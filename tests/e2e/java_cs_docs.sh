@@ -94,7 +94,7 @@ import q.Tok;
  * {@link JsonAdapter @JsonAdapter}, {@link #m(String)}, {@link #set(int[])},
  * {@link A#kids()}, {@link p.A}, {@link #runChild(Object, Tok)},
  * {@link #sort(Comparable[])}, {@link #lock} and {@link #lock(long)}.
- * The limit is {@value #LIMIT}.
+ * The limit is {@value #LIMIT}, not {@value Integer#MAX_VALUE}.
  * @param <T> the value type
  */
 public class A<T> {
@@ -162,7 +162,9 @@ E
 document links "RECURSIVE = YES"
 # the one wrong list is the only message
 line=$(grep -n '#m(String)' links/p/A.java | cut -d: -f1)
-expect_eq "link messages" "$PWD/links/p/A.java:$line: Warning: unable to resolve link to \`#m(String)' for \\link command" \
+vline=$(grep -n 'MAX_VALUE' links/p/A.java | cut -d: -f1)
+expect_eq "link messages" "$PWD/links/p/A.java:$line: Warning: unable to resolve link to \`#m(String)' for \\link command
+$PWD/links/p/A.java:$vline: Warning: unable to resolve reference to \`Integer#MAX_VALUE' for {@value}" \
   "$(cat links/err.txt)"
 page=$(ls links/out/xml/classp_1_1A*.xml | grep -v _1a)
 ref() { refs "$page" | grep -F -- "$1 -> " | head -n 1 | sed 's/.* -> //'; }
