@@ -405,6 +405,8 @@ TEST_F(TokenizerTest, CommandArgumentStates)
       {doctokenizerYYsetStateLink, "operator new[] text", "W:operator new[]|W:text"},
       {doctokenizerYYsetStateCopyTarget, "operator[] a", "L:operator[]|S|L:a"},
       {doctokenizerYYsetStateCopyTarget, "~A x", "L:~A|S|L:x"},
+      {doctokenizerYYsetStateCopyTarget, "operator==(const A &) const\nx", "L:operator==(const A &) const|S|L:x"},
+      {doctokenizerYYsetStateRef, "operator==(A) const.", "W:operator==(A) const"},
       {doctokenizerYYsetStateInternalRef, "a/b.html#x(1)", "W:a/b.html#x(1)"},
       {doctokenizerYYsetStateSkipTitle, "skipped \\b words\nx", ""},
       {doctokenizerYYsetStateAnchor, "my-label next", "W:my-label|W:next"},
