@@ -64,9 +64,12 @@ void takeTemplateDefaults(ClassDef *cd, const std::vector<QCString> &defaults)
 }
 
 // The class so far known from declarations only is placed at its
-// definition, with the definition's body and parameter names.
+// definition, with the definition's body, parameter names and brief (as
+// when the definition is read first).
 void takeDefinition(ClassDef *cd, EntryNav *rootNav, Entry *root)
 {
+  cd->setDocumentation(root->doc, root->docFile, root->docLine);
+  cd->replaceBriefDescription(root->brief, root->briefFile, root->briefLine);
   cd->setDefLocation(root->fileName, root->startLine, root->startColumn);
   cd->setBodySegment(root->bodyLine, root->endBodyLine);
   cd->setBodyDef(rootNav->fileDef());
@@ -82,19 +85,22 @@ void updateClass(ClassDef *cd, QCString &fullName, EntryNav *rootNav, Entry *roo
 {
   fullName = cd->name();
   Debug::print(Debug::Classes, 0, "  Existing class %s!\n", cd->name().data());
-  addDocs(cd, root);
   if (!declaresOnly(root) && !isDefined(cd))
   {
     takeDefinition(cd, rootNav, root);
   }
-  else if (declaresOnly(root) && isDefined(cd))
+  else
   {
-    takeTemplateDefaults(cd, templateDefaults(getTemplateArgumentsFromName(cd->name(), root->tArgLists)));
-  }
-  else if (root->bodyLine != -1 && cd->getStartBodyLine() == -1)
-  {
-    cd->setBodySegment(root->bodyLine, root->endBodyLine);
-    cd->setBodyDef(rootNav->fileDef());
+    addDocs(cd, root);
+    if (declaresOnly(root) && isDefined(cd))
+    {
+      takeTemplateDefaults(cd, templateDefaults(getTemplateArgumentsFromName(cd->name(), root->tArgLists)));
+    }
+    else if (root->bodyLine != -1 && cd->getStartBodyLine() == -1)
+    {
+      cd->setBodySegment(root->bodyLine, root->endBodyLine);
+      cd->setBodyDef(rootNav->fileDef());
+    }
   }
   if (cd->templateArguments() == 0) cd->setTemplateArguments(getTemplateArgumentsFromName(cd->name(), root->tArgLists));
   cd->setCompoundType(convertToCompoundType(root->section, root->spec));

@@ -496,6 +496,26 @@ void Definition::setBriefDescription(const char *b, const char *briefFile, int b
   setBriefDescriptionAt(b, briefFile, briefLine);
 }
 
+void Definition::replaceBriefDescription(const char *b, const char *briefFile, int briefLine)
+{
+  BriefInfo *earlier = m_impl->brief;
+  m_impl->brief = 0;
+  setBriefDescriptionAt(b, briefFile, briefLine);
+  if (m_impl->brief == 0)
+  {
+    // nothing new: the earlier brief stays
+    m_impl->brief = earlier;
+    return;
+  }
+  if (earlier && !earlier->doc.isEmpty())
+  {
+    // the earlier text was counted as added when it became the brief
+    m_impl->docSignatures = substitute(m_impl->docSignatures, ":" + md5Hex(earlier->doc.simplifyWhiteSpace()), "");
+    setDocumentationAt(earlier->doc, earlier->file, earlier->line, FALSE, TRUE);
+  }
+  delete earlier;
+}
+
 void Definition::setInbodyDocumentation(const char *d, const char *inbodyFile, int inbodyLine)
 {
   if (d == 0) return;

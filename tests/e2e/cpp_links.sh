@@ -131,10 +131,10 @@ grep -q '<basecompoundref refid="classOut" prot="public" virt="non-virtual">Out&
 
 # --- the definition places the class, whichever file comes first
 mkdir -p fwd
-printf 'namespace n { template<typename, typename = void> class basic_any; }\n' > fwd/fwd.hpp
+printf 'namespace n {\n/// Declared.\ntemplate<typename, typename = void> class basic_any;\n}\n' > fwd/fwd.hpp
 cat > fwd/any.hpp <<'E'
 namespace n {
-/** The any.
+/** @brief The any.
  * @tparam Type the type
  * @tparam Other the other
  */
@@ -148,6 +148,8 @@ for order in "fwd.hpp any.hpp" "any.hpp fwd.hpp"; do
   page=fwd/out/xml/classn_1_1basic__any.xml
   expect_eq "template parameters ($order)" "<templateparamlist><param><type>typename</type><declname>Type</declname><defname>Type</defname></param><param><type>typename</type><declname>Other</declname><defname>Other</defname><defval>void</defval></param></templateparamlist>" \
     "$(sed -n '/<templateparamlist>/,/<\/templateparamlist>/p' "$page" | tr -d ' \n')"
+  expect_eq "brief and details ($order)" "<briefdescription><para>The any. </para></briefdescription><detaileddescription><para>Declared.</para>" \
+    "$(sed -n '/^    <briefdescription>/,/<\/detaileddescription>/p' "$page" | tr -d '\n' | sed 's/^ *//;s/> *</></g;s/<para><parameterlist.*//')"
   grep -q "<location file=\"$PWD/fwd/any.hpp\" line=\"7\"" "$page" || fail "location ($order): $(grep '<location' "$page" | tail -n 1)"
   grep -q '<includes refid="any_8hpp" local="no">any.hpp</includes>' "$page" || fail "include ($order): $(grep '<includes' "$page")"
 done
