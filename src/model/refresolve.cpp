@@ -1051,8 +1051,10 @@ bool getScopeDefs(const char *docScope, const char *scope, ClassDef *&cd, Namesp
 namespace
 {
 
-// A Java parameter type as a reference names it: without type arguments
-// and blanks, "..." read as "[]", dots for scope separators, no "final".
+// A Java or C# parameter type as a reference names it: without type
+// arguments and blanks, "..." read as "[]", dots for scope separators, and
+// without the modifiers a reference leaves out ("final"; C#'s "this" of an
+// extension method and "params").
 QCString erasedJavaType(const QCString &type)
 {
   QCString plain;
@@ -1067,7 +1069,12 @@ QCString erasedJavaType(const QCString &type)
       plain += *c;
   }
   plain = substitute(substitute(plain, "::", "."), "...", "[]");
-  if (type.stripWhiteSpace().left(6) == "final ") plain = plain.mid(5);
+  QCString written = type.stripWhiteSpace();
+  for (const char *modifier : {"final ", "this ", "params "})
+  {
+    uint len = qstrlen(modifier);
+    if (written.left(len) == modifier) return plain.mid(len - 1);
+  }
   return plain;
 }
 
@@ -1148,8 +1155,9 @@ QCString referenceArgType(const Argument *a)
 
 // Java names a method by the erased types of its parameters: "m(Class)"
 // for "<T> void m(Class<T> c)", "n(java.util.List)" for
-// "n(List<String> l)". The member of `nameStr` in the class found for it
-// whose parameters erase to `argsStr`, or null.
+// "n(List<String> l)"; C# leaves out some modifiers ("Underscore(string)"
+// for "Underscore(this string s)"). The member of `nameStr` in the class
+// found for it whose parameters match `argsStr` so, or null.
 MemberDef *erasedJavaMethod(const QCString &scopeStr, const QCString &nameStr, const QCString &argsStr,
                             bool explicitScope, FileDef *currentFile)
 {
@@ -1161,7 +1169,8 @@ MemberDef *erasedJavaMethod(const QCString &scopeStr, const QCString &nameStr, c
   if (!getDefs(scopeStr, nameStr, 0, md, cd, fd, nd, gd, explicitScope, currentFile, TRUE) || md == 0) return 0;
   ClassDef *mcd = md->getClassDef();
   MemberName *mn = findMemberName(Lumenta::memberNameSDict, md->name());
-  if (mcd == 0 || mn == 0 || md->getLanguage() != SrcLangExt_Java) return 0;
+  bool java = md->getLanguage() == SrcLangExt_Java;
+  if (mcd == 0 || mn == 0 || (!java && md->getLanguage() != SrcLangExt_CSharp)) return 0;
   ArgumentList *wanted = parseArgs(argsStr);
   MemberDef *found = 0;
   MemberNameIterator mmli(*mn);
@@ -1170,10 +1179,11 @@ MemberDef *erasedJavaMethod(const QCString &scopeStr, const QCString &nameStr, c
     ArgumentList *al = mmd->argumentList();
     if (mmd->getClassDef() != mcd || !mmd->isLinkable() || al == 0 || wanted == 0 || al->count() != wanted->count())
       continue;
+    // a C# reference names a type parameter as it is (erasure is Java's)
     std::vector<std::pair<QCString, QCString>> params;
     QCString type = mmd->typeString();
-    if (type.stripWhiteSpace().left(1) == "<") addJavaTypeParameters(type, params);
-    for (Definition *owner = mcd; owner && owner->definitionType() == Definition::TypeClass;
+    if (java && type.stripWhiteSpace().left(1) == "<") addJavaTypeParameters(type, params);
+    for (Definition *owner = mcd; java && owner && owner->definitionType() == Definition::TypeClass;
          owner = owner->getOuterScope())
     {
       addJavaTypeParameters(owner->localName(), params);

@@ -294,7 +294,8 @@ grep -q '<argsstring>(object? value)</argsstring>' "$page" || fail "nullable glu
 members cs | grep_q -x 'function After' || fail "member after the code element lost"
 
 # --- C# crefs: a value through its enumeration, documentation-ID prefixes
-#     (not shown), a cref that names nothing warns as {@link} does; a code
+#     (not shown), an extension method without its "this" and "params",
+#     a cref that names nothing warns as {@link} does; a code
 #     block in an exception keeps the exception whole, out of the brief
 mkdir -p crefs
 cat > crefs/A.cs <<'E'
@@ -306,7 +307,12 @@ namespace N {
     /// <summary>Runs.</summary>
     public void Run() {}
   }
-  /// <summary>Uses <see cref="Level.Warning"/>, <see cref="T:N.V"/>, <see cref="M:N.V.Run"/> and <see cref="Nope"/>.</summary>
+  /// <summary>Extensions.</summary>
+  public static class X {
+    /// <summary>Names.</summary>
+    public static string Name(this string s, params int[] n) { return s; }
+  }
+  /// <summary>Uses <see cref="Level.Warning"/>, <see cref="T:N.V"/>, <see cref="M:N.V.Run"/>, <see cref="X.Name(string, int[])"/> and <see cref="Nope"/>.</summary>
   public class U {
     /// <exception cref="T:System.ArgumentNullException">When <paramref name="output"/> is <code>null</code></exception>
     public void W(string output) {}
@@ -320,7 +326,8 @@ expect_eq "cref messages" "$PWD/crefs/A.cs:$line: Warning: unable to resolve lin
 page=crefs/out/xml/classN_1_1U.xml
 expect_eq "cref links" "Level.Warning -> namespaceN_1
 N.V -> classN_1_1V
-N.V.Run -> classN_1_1V_1" "$(refs "$page" | sed 's/\(_1\)[0-9a-f]\{33,66\}$/\1/')"
+N.V.Run -> classN_1_1V_1
+X.Name(string, int[]) -> classN_1_1X_1" "$(refs "$page" | sed 's/\(_1\)[0-9a-f]\{33,66\}$/\1/')"
 grep -q '<parametername>System.ArgumentNullException</parametername>' "$page" || fail "exception keeps its prefix"
 w=$(sed -n '/<name>W<\/name>/,/<\/memberdef>/p' "$page" | tr -d '\n')
 case "$w" in
