@@ -3888,6 +3888,7 @@ static int handleDocCopy(DocNode *parent, QList<DocNode> &children)
   QCString cmdName = g_token->name;
   int cmdId = Mappers::cmdMapper->map(cmdName);
   if (!readArgumentSeparator(cmdName)) return 0;
+  doctokenizerYYsetStateCopyTarget();
   int tok = doctokenizerYYlex();
   if (tok == 0)
   {
@@ -4425,6 +4426,14 @@ static QCString crefName(const QCString &cref)
   return name;
 }
 
+// The target of a cref without its documentation-ID prefix ("T:N.V"
+// names type N.V): the prefix names the kind and is not shown.
+static QCString crefTarget(const QCString &cref)
+{
+  if (cref.length() > 2 && cref.at(1) == ':' && cref.at(2) != ':' && strchr("TMPFEN", cref.at(0))) return cref.mid(2);
+  return cref;
+}
+
 void DocPara::handleXmlSeeStartTag(const HtmlAttribList &attribs)
 {
   QCString cref;
@@ -4442,6 +4451,7 @@ void DocPara::handleXmlSeeStartTag(const HtmlAttribList &attribs)
     warnDoc("Missing 'cref' attribute from <see> tag.");
     return;
   }
+  cref = crefTarget(cref);
   QCString generic = crefName(cref);
   if (g_token->emptyTag)
   {
@@ -4449,10 +4459,11 @@ void DocPara::handleXmlSeeStartTag(const HtmlAttribList &attribs)
     g_inSeeBlock = TRUE;
     // a generic name is shown as C# writes it: "Box<T>.Get(int)"
     QCString shown = substitute(substitute(cref, "{", "<"), "}", ">");
-    if (generic == cref || !appendResolvedWord(this, m_children, generic, shown))
+    if (!appendResolvedWord(this, m_children, generic, shown))
     {
-      g_token->name = generic;
-      handleLinkedWord(this, m_children);
+      // an explicit link, as {@link} is
+      warnDoc("unable to resolve link to `%s' for \\link command", cref.data());
+      m_children.append(new DocWord(this, shown));
     }
     g_inSeeBlock = inSeeBlock;
     return;
@@ -4473,6 +4484,7 @@ void DocPara::handleXmlSeeAlsoStartTag(const HtmlAttribList &attribs)
     warnDoc("Missing 'cref' attribute from <seealso> tag.");
     return;
   }
+  cref = crefTarget(cref);
   DocSimpleSect *ss = 0;
   for (DocNode *n = m_children.last(); n; n = m_children.prev())
   {
@@ -4608,7 +4620,7 @@ int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &t
     {
       QCString exceptName;
       if (findAttribute(tagHtmlAttribs, "cref", &exceptName))
-        retval = handleParamSection(exceptName, DocParamSect::Exception, TRUE);
+        retval = handleParamSection(crefTarget(exceptName), DocParamSect::Exception, TRUE);
       else
         warnDoc("Missing 'name' attribute from <exception> tag.");
       break;

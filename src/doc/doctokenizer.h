@@ -135,6 +135,8 @@ void doctokenizerYYsetStatePattern();
 void doctokenizerYYsetStateLink();
 void doctokenizerYYsetStateCite();
 void doctokenizerYYsetStateRef();
+//! The target of \copydoc and its kin, then the paragraph again.
+void doctokenizerYYsetStateCopyTarget();
 void doctokenizerYYsetStateInternalRef();
 void doctokenizerYYsetStateText();
 void doctokenizerYYsetStateSkipTitle();

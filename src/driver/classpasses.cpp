@@ -15,6 +15,8 @@
 #include "model/resolve.h"
 #include "util/util.h"
 
+#include <vector>
+
 namespace
 {
 
@@ -32,15 +34,73 @@ void addDocs(ClassDef *cd, Entry *root)
   cd->setBriefDescription(root->brief, root->briefFile, root->briefLine);
 }
 
+// A declaration without a body (a template's forward declaration) gives
+// way to the definition, whichever of the two is read first.
+// (A documentation block is no declaration: it may name the class's header.)
+bool declaresOnly(Entry *root) { return (root->section & Entry::COMPOUND_MASK) && root->endBodyLine == -1; }
+bool isDefined(ClassDef *cd) { return cd->getEndBodyLine() != -1; }
+
+// The default of each template parameter (empty where it has none).
+std::vector<QCString> templateDefaults(ArgumentList *al)
+{
+  std::vector<QCString> defaults;
+  if (al == 0) return defaults;
+  ArgumentListIterator ali(*al);
+  for (Argument *a; (a = ali.current()); ++ali) defaults.push_back(a->defval);
+  return defaults;
+}
+
+// A definition must not repeat the defaults that a declaration gives: the
+// class's parameters take them from there.
+void takeTemplateDefaults(ClassDef *cd, const std::vector<QCString> &defaults)
+{
+  ArgumentList *al = cd->templateArguments();
+  if (al == 0 || al->count() != defaults.size()) return;
+  ArgumentListIterator ali(*al);
+  for (size_t i = 0; ali.current(); ++ali, ++i)
+  {
+    if (ali.current()->defval.isEmpty()) ali.current()->defval = defaults[i];
+  }
+}
+
+// The class so far known from declarations only is placed at its
+// definition, with the definition's body, parameter names and brief (as
+// when the definition is read first).
+void takeDefinition(ClassDef *cd, EntryNav *rootNav, Entry *root)
+{
+  cd->setDocumentation(root->doc, root->docFile, root->docLine);
+  cd->replaceBriefDescription(root->brief, root->briefFile, root->briefLine);
+  cd->setDefLocation(root->fileName, root->startLine, root->startColumn);
+  cd->setBodySegment(root->bodyLine, root->endBodyLine);
+  cd->setBodyDef(rootNav->fileDef());
+  cd->clearIncludeFile();
+  ArgumentList *defined = getTemplateArgumentsFromName(cd->name(), root->tArgLists);
+  if (defined == 0) return;
+  std::vector<QCString> declared = templateDefaults(cd->templateArguments());
+  cd->setTemplateArguments(defined);
+  takeTemplateDefaults(cd, declared);
+}
+
 void updateClass(ClassDef *cd, QCString &fullName, EntryNav *rootNav, Entry *root)
 {
   fullName = cd->name();
   Debug::print(Debug::Classes, 0, "  Existing class %s!\n", cd->name().data());
-  addDocs(cd, root);
-  if (root->bodyLine != -1 && cd->getStartBodyLine() == -1)
+  if (!declaresOnly(root) && !isDefined(cd))
   {
-    cd->setBodySegment(root->bodyLine, root->endBodyLine);
-    cd->setBodyDef(rootNav->fileDef());
+    takeDefinition(cd, rootNav, root);
+  }
+  else
+  {
+    addDocs(cd, root);
+    if (declaresOnly(root) && isDefined(cd))
+    {
+      takeTemplateDefaults(cd, templateDefaults(getTemplateArgumentsFromName(cd->name(), root->tArgLists)));
+    }
+    else if (root->bodyLine != -1 && cd->getStartBodyLine() == -1)
+    {
+      cd->setBodySegment(root->bodyLine, root->endBodyLine);
+      cd->setBodyDef(rootNav->fileDef());
+    }
   }
   if (cd->templateArguments() == 0) cd->setTemplateArguments(getTemplateArgumentsFromName(cd->name(), root->tArgLists));
   cd->setCompoundType(convertToCompoundType(root->section, root->spec));
@@ -76,18 +136,19 @@ ClassDef *newClass(const QCString &fullName, EntryNav *rootNav, Entry *root)
   return cd;
 }
 
-void finishClass(ClassDef *cd, EntryNav *rootNav, Entry *root)
+// `declaration` is set for a declaration of a class already defined: it
+// lists the class in its file, but the class keeps its file and header.
+void finishClass(ClassDef *cd, EntryNav *rootNav, Entry *root, bool declaration)
 {
   FileDef *fd = rootNav->fileDef();
   cd->addSectionsToDefinition(root->anchors);
   if (!root->subGrouping) cd->setSubGrouping(FALSE);
-  if (cd->hasDocumentation()) addIncludeFile(cd, fd, root);
+  if (cd->hasDocumentation() && !declaration) addIncludeFile(cd, fd, root);
   if (fd && (root->section & Entry::COMPOUND_MASK))
   {
-    // A forward declaration and the definition in one file list it once:
-    // the class was filed there when that file is its file already.
-    bool filedHere = cd->getFileDef() == fd;
-    cd->setFileDef(fd);
+    // A forward declaration and the definition in one file list it once.
+    bool filedHere = cd->getFileDef() == fd || (fd->getClassSDict() && fd->getClassSDict()->find(cd->name()) == cd);
+    if (!declaration) cd->setFileDef(fd);
     if (!filedHere) fd->insertClass(cd);
   }
   addClassToGroups(root, cd);
@@ -181,11 +242,12 @@ void addClassToContext(EntryNav *rootNav)
     ClassDef *cd = getClass(qualifiedName);
     Debug::print(Debug::Classes, 0, "  Found class with name %s (qualifiedName=%s -> cd=%p)\n",
                  cd ? cd->name().data() : root->name.data(), qualifiedName.data(), (void *)cd);
+    bool declaration = cd && isDefined(cd) && declaresOnly(root);
     if (cd)
       updateClass(cd, fullName, nav, root);
     else
       cd = newClass(fullName, nav, root);
-    finishClass(cd, nav, root);
+    finishClass(cd, nav, root, declaration);
   });
 }
 

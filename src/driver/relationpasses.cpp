@@ -182,6 +182,13 @@ void linkBase(Entry *root, ClassDef *cd, ClassDef *baseClass, BaseInfo *bi, cons
   }
   cd->insertBaseClass(baseClass, usedName, prot, bi->virt, templSpec);
   baseClass->insertSubClass(cd, prot, bi->virt, templSpec);
+  // A base with template arguments is an instance, which has no page: the
+  // template's page lists the class as derived, as for a base without them
+  // (an instance deriving from one is its own template's relation, and a
+  // template deriving from its own instance is a recursion, no relation).
+  ClassDef *templ = baseClass->templateMaster();
+  if (templ && templ != cd && cd->templateMaster() == 0 && !cd->isSubClass(templ))
+    templ->insertSubClass(cd, prot, bi->virt, templSpec);
 }
 
 ClassDef *undocumentedBase(EntryNav *rootNav, Entry *root, const QCString &baseClassName, bool isATemplateArgument,

@@ -320,6 +320,12 @@ void ClassDef::insertUsedFile(const char *f)
   }
 }
 
+void ClassDef::clearIncludeFile()
+{
+  delete m_impl->incInfo;
+  m_impl->incInfo = 0;
+}
+
 void ClassDef::setIncludeFile(FileDef *fd, const char *includeName, bool local, bool force)
 {
   if (!m_impl->incInfo) m_impl->incInfo = new IncludeInfo;

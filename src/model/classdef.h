@@ -143,6 +143,8 @@ public:
   void addUsedByClass(ClassDef *cd, const char *accessName, Protection prot);
   void insertUsedFile(const char *f);
   void setIncludeFile(FileDef *fd, const char *incName, bool local, bool force);
+  //! Forgets the header, so that the class's definition names its own.
+  void clearIncludeFile();
   //! False, and nothing recorded, when an example of that name exists.
   bool addExample(const char *anchor, const char *name, const char *file);
   bool hasExamples() const;

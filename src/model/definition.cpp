@@ -269,6 +269,13 @@ void Definition::setLocalName(const QCString name)
 
 QCString Definition::getDefFileName() const { return m_impl->defFileName; }
 
+void Definition::setDefLocation(const char *df, int dl, int dc)
+{
+  m_impl->defFileName = sharedFileName(df);
+  m_defLine = dl;
+  m_defColumn = dc;
+}
+
 QCString Definition::getDefFileExtension() const
 {
   const char *dot = m_impl->defFileName ? strrchr(m_impl->defFileName, '.') : 0;
@@ -487,6 +494,26 @@ void Definition::setBriefDescriptionAt(const char *b, const char *briefFile, int
 void Definition::setBriefDescription(const char *b, const char *briefFile, int briefLine)
 {
   setBriefDescriptionAt(b, briefFile, briefLine);
+}
+
+void Definition::replaceBriefDescription(const char *b, const char *briefFile, int briefLine)
+{
+  BriefInfo *earlier = m_impl->brief;
+  m_impl->brief = 0;
+  setBriefDescriptionAt(b, briefFile, briefLine);
+  if (m_impl->brief == 0)
+  {
+    // nothing new: the earlier brief stays
+    m_impl->brief = earlier;
+    return;
+  }
+  if (earlier && !earlier->doc.isEmpty())
+  {
+    // the earlier text was counted as added when it became the brief
+    m_impl->docSignatures = substitute(m_impl->docSignatures, ":" + md5Hex(earlier->doc.simplifyWhiteSpace()), "");
+    setDocumentationAt(earlier->doc, earlier->file, earlier->line, FALSE, TRUE);
+  }
+  delete earlier;
 }
 
 void Definition::setInbodyDocumentation(const char *d, const char *inbodyFile, int inbodyLine)

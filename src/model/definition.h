@@ -89,6 +89,9 @@ public:
   //! src's record where the text stays as it is.
   void shareDocumentation(const Definition *src);
   virtual void setBriefDescription(const char *b, const char *briefFile, int briefLine);
+  //! Makes `b` the brief; a brief already there leads the details, as
+  //! when it is given after `b`.
+  void replaceBriefDescription(const char *b, const char *briefFile, int briefLine);
   virtual void setInbodyDocumentation(const char *d, const char *inbodyFile, int inbodyLine);
   virtual void addInnerCompound(Definition *d);
   virtual void setOuterScope(Definition *d);
@@ -111,6 +114,9 @@ public:
   QCString getDefFileExtension() const;
   int getDefLine() const { return m_defLine; }
   int getDefColumn() const { return m_defColumn; }
+  //! Moves the definition to where it is defined, once a mere declaration
+  //! of it was read first.
+  void setDefLocation(const char *df, int dl, int dc);
 
   // Documentation
   QCString documentation() const;

@@ -119,8 +119,7 @@ bool classesScopeFree(const QCString &word)
   // the look-up weighs the protocols of the name only when nothing else has it
   DefinitionIntf *di = Lumenta::symbolMap->find(name);
   if (di == 0) di = Lumenta::symbolMap->find(name + "-p");
-  if (di) return !namesTypeLike(di);
-  return plainGenericKeys(name) == 0;
+  return !classNameTypeLike(name, di);
 }
 
 // Whether no scope finds a member for `word`: no class, namespace or file

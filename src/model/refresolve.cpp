@@ -106,12 +106,58 @@ QCString candidateScope(const QCString &scopeName, int offset, const QCString &m
   return name;
 }
 
+// The first member of `mn` in class `cd` that can be linked to, or null.
+MemberDef *firstLinkableOf(MemberName *mn, ClassDef *cd)
+{
+  MemberNameIterator mmli(*mn);
+  for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
+  {
+    if (mmd->getClassDef() == cd && mmd->isLinkable()) return mmd;
+  }
+  return 0;
+}
+
 // One step outward; -1 once the outermost (empty) scope was tried.
 int outerOffset(const QCString &scopeName, int offset)
 {
   if (offset == 0) return -1;
   int p = findRevScopeSep(scopeName, offset - 1);
   return p == -1 ? 0 : p;
+}
+
+// The full name of the enumeration that holds enum value `md`.
+QCString enumScopeName(MemberDef *md)
+{
+  MemberDef *e = md->getEnumScope();
+  if (e == 0) return QCString();
+  Definition *outer = e->getOuterScope();
+  if (outer == 0 || outer == Lumenta::globalScope) return e->name();
+  return outer->name() + "::" + e->name();
+}
+
+// A value of an enumeration named through it ("error::eof" for a value of
+// "net::error" from within "net"): the enumeration is looked for from the
+// scope outward, as a class is. Null when no linkable value is met.
+MemberDef *enumValueInScope(const QCString &scopeName, const QCString &mScope, const QCString &mName)
+{
+  if (mScope.isEmpty()) return 0;
+  MemberName *names[] = {findMemberName(Lumenta::memberNameSDict, mName),
+                         findMemberName(Lumenta::functionNameSDict, mName)};
+  if (names[0] == 0 && names[1] == 0) return 0;
+  for (int offset = (int)scopeName.length(); offset >= 0; offset = outerOffset(scopeName, offset))
+  {
+    QCString enumName = candidateScope(scopeName, offset, mScope);
+    for (MemberName *mn : names)
+    {
+      if (mn == 0) continue;
+      MemberNameIterator mmli(*mn);
+      for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
+      {
+        if (mmd->isEnumValue() && mmd->isLinkable() && enumScopeName(mmd) == enumName) return mmd;
+      }
+    }
+  }
+  return 0;
 }
 
 // The nearest member of `mn` in class `fcd` or its bases whose arguments
@@ -794,7 +840,9 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
       ClassDef *mcd = 0;
       MemberDef *mmd = findClassMember(mn, fcd, args, checkCV, mcd);
       if (mmd == 0) continue;
-      if (!mmd->isLinkable()) return false; // found, but not something to link to
+      // a name alone means the first overload there is to link to
+      if (!mmd->isLinkable() && args == 0) mmd = firstLinkableOf(mn, mcd);
+      if (mmd == 0 || !mmd->isLinkable()) return false; // found, but not something to link to
       md = mmd;
       cd = mcd;
       gd = md->getGroupDef();
@@ -844,6 +892,20 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
       cd = taken->getClassDef();
       return true;
     }
+  }
+
+  if (MemberDef *value = enumValueInScope(scopeName, mScope, mName))
+  {
+    md = value;
+    cd = value->getClassDef();
+    nd = cd ? 0 : value->getNamespaceDef();
+    fd = cd || nd ? 0 : value->getFileDef();
+    gd = value->getGroupDef();
+    if (gd && gd->isLinkable())
+      cd = 0, nd = 0, fd = 0;
+    else
+      gd = 0;
+    return true;
   }
 
   // namespace members (nothing above ran without a class member of the name)
@@ -989,8 +1051,10 @@ bool getScopeDefs(const char *docScope, const char *scope, ClassDef *&cd, Namesp
 namespace
 {
 
-// A Java parameter type as a reference names it: without type arguments
-// and blanks, "..." read as "[]", dots for scope separators, no "final".
+// A Java or C# parameter type as a reference names it: without type
+// arguments and blanks, "..." read as "[]", dots for scope separators, and
+// without the modifiers a reference leaves out ("final"; C#'s "this" of an
+// extension method and "params").
 QCString erasedJavaType(const QCString &type)
 {
   QCString plain;
@@ -1005,7 +1069,12 @@ QCString erasedJavaType(const QCString &type)
       plain += *c;
   }
   plain = substitute(substitute(plain, "::", "."), "...", "[]");
-  if (type.stripWhiteSpace().left(6) == "final ") plain = plain.mid(5);
+  QCString written = type.stripWhiteSpace();
+  for (const char *modifier : {"final ", "this ", "params "})
+  {
+    uint len = qstrlen(modifier);
+    if (written.left(len) == modifier) return plain.mid(len - 1);
+  }
   return plain;
 }
 
@@ -1020,6 +1089,63 @@ bool sameErasedType(const QCString &a, const QCString &b)
   return longer.right(shorter.length() + 1) == "." + shorter;
 }
 
+// The type parameters that `text` declares in its angle brackets at depth
+// 0 ("p::A< K extends Number, V >", "<E extends Comparable<E>> void"),
+// each with the type it erases to: its first bound, else "Object".
+void addJavaTypeParameters(const QCString &text, std::vector<std::pair<QCString, QCString>> &params)
+{
+  int depth = 0;
+  QCString item;
+  auto flush = [&]() {
+    QCString decl = item.stripWhiteSpace();
+    item.resize(0);
+    int blank = decl.find(' ');
+    QCString name = blank == -1 ? decl : decl.left((uint)blank);
+    if (name.isEmpty() || !isId((uchar)name.at(0))) return;
+    QCString bound = "Object";
+    int ext = decl.find(" extends ");
+    if (ext != -1)
+    {
+      bound = decl.mid((uint)ext + 9);
+      int amp = bound.find('&');
+      if (amp != -1) bound = bound.left((uint)amp);
+      bound = erasedJavaType(bound);
+    }
+    params.emplace_back(name, bound);
+  };
+  for (const char *c = text.data(); c && *c; c++)
+  {
+    if (*c == '<' && depth++ == 0) continue;
+    if (*c == '>' && depth > 0 && --depth == 0)
+    {
+      flush();
+      continue;
+    }
+    if (depth == 1 && *c == ',')
+      flush();
+    else if (depth >= 1)
+      item += *c;
+  }
+}
+
+// A parameter type of `md` erased as a reference names it: a type
+// parameter of the method or of its classes becomes its bound.
+QCString erasedParameterType(const QCString &type, const std::vector<std::pair<QCString, QCString>> &params)
+{
+  QCString plain = erasedJavaType(type);
+  QCString dims;
+  while (plain.right(2) == "[]")
+  {
+    dims += "[]";
+    plain = plain.left(plain.length() - 2);
+  }
+  for (const auto &p : params)
+  {
+    if (p.first == plain) return p.second + dims;
+  }
+  return plain + dims;
+}
+
 // The type an argument of a reference's list names: the parser may have
 // taken a lone type word for the name.
 QCString referenceArgType(const Argument *a)
@@ -1029,8 +1155,9 @@ QCString referenceArgType(const Argument *a)
 
 // Java names a method by the erased types of its parameters: "m(Class)"
 // for "<T> void m(Class<T> c)", "n(java.util.List)" for
-// "n(List<String> l)". The member of `nameStr` in the class found for it
-// whose parameters erase to `argsStr`, or null.
+// "n(List<String> l)"; C# leaves out some modifiers ("Underscore(string)"
+// for "Underscore(this string s)"). The member of `nameStr` in the class
+// found for it whose parameters match `argsStr` so, or null.
 MemberDef *erasedJavaMethod(const QCString &scopeStr, const QCString &nameStr, const QCString &argsStr,
                             bool explicitScope, FileDef *currentFile)
 {
@@ -1042,7 +1169,8 @@ MemberDef *erasedJavaMethod(const QCString &scopeStr, const QCString &nameStr, c
   if (!getDefs(scopeStr, nameStr, 0, md, cd, fd, nd, gd, explicitScope, currentFile, TRUE) || md == 0) return 0;
   ClassDef *mcd = md->getClassDef();
   MemberName *mn = findMemberName(Lumenta::memberNameSDict, md->name());
-  if (mcd == 0 || mn == 0 || md->getLanguage() != SrcLangExt_Java) return 0;
+  bool java = md->getLanguage() == SrcLangExt_Java;
+  if (mcd == 0 || mn == 0 || (!java && md->getLanguage() != SrcLangExt_CSharp)) return 0;
   ArgumentList *wanted = parseArgs(argsStr);
   MemberDef *found = 0;
   MemberNameIterator mmli(*mn);
@@ -1051,11 +1179,20 @@ MemberDef *erasedJavaMethod(const QCString &scopeStr, const QCString &nameStr, c
     ArgumentList *al = mmd->argumentList();
     if (mmd->getClassDef() != mcd || !mmd->isLinkable() || al == 0 || wanted == 0 || al->count() != wanted->count())
       continue;
+    // a C# reference names a type parameter as it is (erasure is Java's)
+    std::vector<std::pair<QCString, QCString>> params;
+    QCString type = mmd->typeString();
+    if (java && type.stripWhiteSpace().left(1) == "<") addJavaTypeParameters(type, params);
+    for (Definition *owner = mcd; java && owner && owner->definitionType() == Definition::TypeClass;
+         owner = owner->getOuterScope())
+    {
+      addJavaTypeParameters(owner->localName(), params);
+    }
     bool same = true;
     ArgumentListIterator ali(*al);
     ArgumentListIterator wli(*wanted);
     for (Argument *a, *w; same && (a = ali.current()) && (w = wli.current()); ++ali, ++wli)
-      same = sameErasedType(erasedJavaType(a->type + a->array), erasedJavaType(referenceArgType(w)));
+      same = sameErasedType(erasedParameterType(a->type + a->array, params), erasedJavaType(referenceArgType(w)));
     if (same) found = mmd;
   }
   delete wanted;
@@ -1148,7 +1285,9 @@ bool resolveRefAsWritten(const char *scName, const char *name, bool inSeeBlock, 
     if (!inSeeBlock && scopePos == -1 && isLowerCase(tsName)) return false;
     ClassDef *cd = 0;
     NamespaceDef *nd = 0;
-    if (scopeStr != fullName && getScopeDefs(scName, fullName, cd, nd))
+    // an explicit link may name the scope it is written in ("{@link p.A}"
+    // in A's own comment); a word of the text does not link to it
+    if ((inSeeBlock || scopeStr != fullName) && getScopeDefs(scName, fullName, cd, nd))
     {
       // the class is kept even when only the namespace was linkable
       *resContext = cd && cd->isLinkable() ? (Definition *)cd : (Definition *)nd;

@@ -679,6 +679,15 @@ bool namesTypeLike(DefinitionIntf *di)
   return false;
 }
 
+// Whether a class look-up of `name` (its symbols `di`, or null) has
+// anything to weigh: a type-like symbol of the name or a generic class of
+// that plain name.
+bool classNameTypeLike(const QCString &name, DefinitionIntf *di)
+{
+  if (di && namesTypeLike(di)) return true;
+  return plainGenericKeys(name) != 0;
+}
+
 // Only a name of plain identifiers and separators is judged here: the
 // look-up reads such a name as it stands, so its last fragment is the one
 // searched, found without copying or hashing the scope in front of it.
@@ -704,8 +713,7 @@ bool classLookupSurelyMisses(const char *n)
   QCString name(last);
   DefinitionIntf *di = Lumenta::symbolMap->find(name);
   if (di == 0) di = Lumenta::symbolMap->find(name + "-p");
-  if (di) return !namesTypeLike(di);
-  return plainGenericKeys(name) == 0;
+  return !classNameTypeLike(name, di);
 }
 
 namespace
@@ -883,12 +891,16 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
 
   DefinitionIntf *di = name.isEmpty() ? 0 : Lumenta::symbolMap->find(name);
   if (di == 0 && !name.isEmpty()) di = Lumenta::symbolMap->find(name + "-p"); // an Objective-C protocol
-  const std::vector<QCString> *genericKeys = di == 0 ? plainGenericKeys(name) : 0;
+  // Only members of other kinds may have the name (a Java constructor has
+  // its generic class's plain name): the class is then found by that name.
+  bool membersOnly = di && !namesTypeLike(di);
+  const std::vector<QCString> *genericKeys = di == 0 || membersOnly ? plainGenericKeys(name) : 0;
   if (di == 0 && genericKeys == 0)
   {
     delete actTemplParams;
     return 0;
   }
+  if (membersOnly && genericKeys) di = 0;
 
   if (di && !namesTypeLike(di))
   {

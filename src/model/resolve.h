@@ -89,6 +89,8 @@ ClassDef *getResolvedClassByKey(Definition *scope, FileDef *fileScope, const cha
 //! among them. A lookup of a name whose entry has none finds nothing from
 //! any scope, without asking the lookup cache.
 bool namesTypeLike(DefinitionIntf *di);
+// Whether a class look-up of `name`, registered as `di` (or null), has anything to weigh.
+bool classNameTypeLike(const QCString &name, DefinitionIntf *di);
 //! Whether a class lookup of `n` surely finds nothing from any scope: no
 //! class, typedef or enumeration has the name's last fragment. False when
 //! it cannot tell cheaply.

@@ -67,8 +67,10 @@ grep -q 'var s = Strip(&quot;/\* x \*/&quot;);' lines/out/xml/classP_1_1A.xml ||
   fail "code changed: $(grep -o 'var s.*' lines/out/xml/classP_1_1A.xml)"
 grep -q '!----' lines/out/xml/classP_1_1A.xml && fail "the split comment end shows"
 
-# --- {@link} forms: imports, erased parameter types, generic types with a
-#     nested type, an overloaded name without a list, a label with "@"
+# --- {@link} forms: imports, erased parameter types (a type parameter by
+#     its bound), generic types with a nested type, an overloaded name
+#     without a list (the first one there is to link to), a label with "@";
+#     the constructor shares the class's plain name
 mkdir -p links/p links/q
 cat > links/q/Tok.java <<'E'
 package q;
@@ -89,8 +91,10 @@ import q.Tok;
  * Links: {@link Tok}, {@link Tok#get(Class)}, {@link #m(Class)},
  * {@link #n(java.util.List)}, {@link #n(List)}, {@link q.Tok}, {@link Tok#h(int)},
  * {@link Map}, {@link Map.Entry}, {@link #acquire}, {@link Box#get},
- * {@link JsonAdapter @JsonAdapter}, {@link #m(String)}, {@link #set(int[])}.
- * The limit is {@value #LIMIT}.
+ * {@link JsonAdapter @JsonAdapter}, {@link #m(String)}, {@link #set(int[])},
+ * {@link A#kids()}, {@link p.A}, {@link #runChild(Object, Tok)},
+ * {@link #sort(Comparable[])}, {@link #lock} and {@link #lock(long)}.
+ * The limit is {@value #LIMIT}, not {@value Integer#MAX_VALUE}.
  * @param <T> the value type
  */
 public class A<T> {
@@ -111,6 +115,19 @@ public class A<T> {
    * @param modifiers the modifiers
    */
   public void set(int... modifiers) {}
+  private Runnable r = new Runnable() { public void run() {} };
+  /** Makes. */
+  public A() {}
+  /** Kids. */
+  protected java.util.List<T> kids() { return null; }
+  /** Runs. */
+  protected void runChild(T child, Tok n) {}
+  /** Sorts. */
+  public <C extends Comparable<C>> void sort(C[] a) {}
+  /** Locks, hidden. */
+  final int lock(Object node, long arg, boolean shared) { return 0; }
+  /** Locks. */
+  public final void lock(long arg) {}
 }
 E
 cat > links/p/Map.java <<'E'
@@ -129,6 +146,14 @@ public interface Box<T> {
   T get();
 }
 E
+cat > links/p/Own.java <<'E'
+package p;
+/** Named by its full name in its own comment: {@link p.Own}. */
+public class Own {
+  /** Makes. */
+  public Own() {}
+}
+E
 cat > links/p/JsonAdapter.java <<'E'
 package p;
 /** An adapter. */
@@ -137,7 +162,9 @@ E
 document links "RECURSIVE = YES"
 # the one wrong list is the only message
 line=$(grep -n '#m(String)' links/p/A.java | cut -d: -f1)
-expect_eq "link messages" "$PWD/links/p/A.java:$line: Warning: unable to resolve link to \`#m(String)' for \\link command" \
+vline=$(grep -n 'MAX_VALUE' links/p/A.java | cut -d: -f1)
+expect_eq "link messages" "$PWD/links/p/A.java:$line: Warning: unable to resolve link to \`#m(String)' for \\link command
+$PWD/links/p/A.java:$vline: Warning: unable to resolve reference to \`Integer#MAX_VALUE' for {@value}" \
   "$(cat links/err.txt)"
 page=$(ls links/out/xml/classp_1_1A*.xml | grep -v _1a)
 ref() { refs "$page" | grep -F -- "$1 -> " | head -n 1 | sed 's/.* -> //'; }
@@ -160,7 +187,14 @@ Map.Entry|interfacep_1_1Map_3_01K_00_01V_01_4_1_1Entry_3_01K_00_01V_01_4
 acquire|classp_1_1A_3_01T_01_4_1*
 Box#get|interfacep_1_1Box_3_01T_01_4_1*
 set(int[])|classp_1_1A_3_01T_01_4_1*
+A#kids()|classp_1_1A_3_01T_01_4_1*
+p.A|classp_1_1A_3_01T_01_4
+runChild(Object, Tok)|classp_1_1A_3_01T_01_4_1*
+sort(Comparable[])|classp_1_1A_3_01T_01_4_1*
+lock|classp_1_1A_3_01T_01_4_1*
 ROWS
+expect_eq "a name alone links its first linkable overload" "$(ref 'lock(long)')" "$(ref lock)"
+expect_eq "a class's own full name" "p.Own -> classp_1_1Own" "$(refs links/out/xml/classp_1_1Own.xml)"
 # through imports to generic interfaces of another package
 expect_eq "imported generic links" "Box#get -> interfacep_1_1Box_3_01T_01_4_1
 Map -> interfacep_1_1Map_3_01K_00_01V_01_4" \
@@ -311,6 +345,48 @@ Box<T>.Get(int) -> classP_1_1Box_3_01T_01_4_1" \
   "$(refs "$page" | sed -e 's/&lt;/</g' -e 's/&gt;/>/g' -e 's/\(_1\)[0-9a-f]\{33\}$/\1/')"
 grep -q '<argsstring>(object? value)</argsstring>' "$page" || fail "nullable glued: $(grep -o '(object?[^<]*' "$page")"
 members cs | grep_q -x 'function After' || fail "member after the code element lost"
+
+# --- C# crefs: a value through its enumeration, documentation-ID prefixes
+#     (not shown), an extension method without its "this" and "params",
+#     a cref that names nothing warns as {@link} does; a code
+#     block in an exception keeps the exception whole, out of the brief
+mkdir -p crefs
+cat > crefs/A.cs <<'E'
+namespace N {
+  /// <summary>Levels.</summary>
+  public enum Level { Info, Warning }
+  /// <summary>A value.</summary>
+  public class V {
+    /// <summary>Runs.</summary>
+    public void Run() {}
+  }
+  /// <summary>Extensions.</summary>
+  public static class X {
+    /// <summary>Names.</summary>
+    public static string Name(this string s, params int[] n) { return s; }
+  }
+  /// <summary>Uses <see cref="Level.Warning"/>, <see cref="T:N.V"/>, <see cref="M:N.V.Run"/>, <see cref="X.Name(string, int[])"/> and <see cref="Nope"/>.</summary>
+  public class U {
+    /// <exception cref="T:System.ArgumentNullException">When <paramref name="output"/> is <code>null</code></exception>
+    public void W(string output) {}
+  }
+}
+E
+document crefs
+line=$(grep -n 'cref="Nope"' crefs/A.cs | cut -d: -f1)
+expect_eq "cref messages" "$PWD/crefs/A.cs:$line: Warning: unable to resolve link to \`Nope' for \\link command" \
+  "$(cat crefs/err.txt)"
+page=crefs/out/xml/classN_1_1U.xml
+expect_eq "cref links" "Level.Warning -> namespaceN_1
+N.V -> classN_1_1V
+N.V.Run -> classN_1_1V_1
+X.Name(string, int[]) -> classN_1_1X_1" "$(refs "$page" | sed 's/\(_1\)[0-9a-f]\{33,66\}$/\1/')"
+grep -q '<parametername>System.ArgumentNullException</parametername>' "$page" || fail "exception keeps its prefix"
+w=$(sed -n '/<name>W<\/name>/,/<\/memberdef>/p' "$page" | tr -d '\n')
+case "$w" in
+  *'<briefdescription>        </briefdescription>'*'<parameterlist kind="exception">'*'<para>When <emphasis>output</emphasis>  is <computeroutput>null</computeroutput></para></parameterdescription>'*) ;;
+  *) fail "exception split: $w" ;;
+esac
 
 # --- C# primary constructors and records: the type stays a type; an
 #     attribute of a type parameter is no part of the name; a constructor
