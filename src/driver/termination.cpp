@@ -150,6 +150,9 @@ void installStopHandler()
   setOutputFailureAction(endRunAfterOutputFailure);
   g_stopQuiet = options().QUIET ? 1 : 0;
   setStopAction(stopLumenta);
+  // Past a file-size limit a write then fails with EFBIG, and the run ends
+  // as on a full disk, with the file named and nothing of it left.
+  signal(SIGXFSZ, SIG_IGN);
   qSetOutOfMemoryCleanup(stopRunNow);
   installFaultCleanUp();
 }
