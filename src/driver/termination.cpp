@@ -117,6 +117,8 @@ void exitLumenta()
 {
   if (g_successfulRun) return;
   if (!g_outputFailed) msg("Exiting...\n");
+  // what a complete run removes once done with it goes as well
+  ReplaceFile::removeTemporariesNow();
   removeStoreFile(Lumenta::entryDBFileName);
   removeStoreFile(Lumenta::objDBFileName);
   // A run that ends early leaves no program of its own running.

@@ -119,3 +119,27 @@ for size in 20 200; do
       "$(find limit/out -name 'lumenta_*' -o -name '*.tmp' | head -n 3)"
   done
 done
+
+# A run stopped while dot draws the graphs removes what a complete run
+# removes: the graphs' .dot texts and the font written for dot, in every
+# format folder. The dot here only waits, so the signal finds both there.
+mkdir -p graphs/src graphs/bin
+printf '#!/bin/sh\nsleep 30\n' > graphs/bin/dot
+chmod +x graphs/bin/dot
+for i in 1 2 3; do echo "/** C$i */ class C$i {}; /** D$i */ class D$i : public C$i {};"; done > graphs/src/a.h
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nHAVE_DOT = YES\nDOT_PATH = bin\nGENERATE_LATEX = YES\n' > graphs/Vezuzida
+for sig in INT TERM HUP; do
+  rm -rf graphs/out
+  (cd graphs && exec setsid "$LUMENTA" Vezuzida >out.txt 2>err.txt) &
+  pid=$!
+  for _ in $(seq 1 200); do pgrep -s "$pid" sleep >/dev/null 2>&1 && break; sleep 0.05; done
+  ls graphs/out/html | grep_q '\.dot$' || fail "no dot text written before SIG$sig: $(ls graphs/out/html)"
+  kill -"$sig" "$pid"
+  set +e
+  wait "$pid"
+  rc=$?
+  set -e
+  expect_eq "status after SIG$sig in the graphs" 1 "$rc"
+  expect_eq "work files left after SIG$sig in the graphs" "" \
+    "$(find graphs/out \( -name '*.dot' -o -name 'FreeSans.ttf' -o -name '*.tmp' \) | head -n 3)"
+done
