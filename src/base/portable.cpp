@@ -11,6 +11,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -711,3 +712,15 @@ size_t portable_iconv(void *cd, char **inbuf, size_t *inbytesleft, char **outbuf
 }
 
 int portable_iconv_close(void *cd) { return iconv_close(reinterpret_cast<iconv_t>(cd)); }
+
+bool portable_isSizelessFile(const char *path)
+{
+  struct stat st;
+  if (path == 0 || stat(path, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0) return false;
+  int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  char c;
+  ssize_t n = read(fd, &c, 1);
+  close(fd);
+  return n == 1;
+}

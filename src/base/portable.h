@@ -170,4 +170,8 @@ extern "C"
   int portable_iconv_close(void *cd);
 }
 
+//! A regular file that claims to be empty but is not (the files of /proc):
+//! its size says nothing of its text.
+bool portable_isSizelessFile(const char *path);
+
 #endif

@@ -61,17 +61,51 @@ char g_tempSlotName[k_tempSlots][PATH_MAX];
 // after that removes it at once, since the process is ending.
 std::atomic<bool> g_stopping(false);
 
+// The files a stop removes besides the temporaries (removeAtStop): names
+// appended to chunks that are never freed, each chunk's length published
+// once the name in front of it is whole, so a handler reads only whole
+// names and never takes the lock.
+struct StopChunk
+{
+  static const size_t k_size = 1 << 16;
+  std::atomic<size_t> used{0};
+  std::atomic<StopChunk *> next{nullptr};
+  size_t base = 0; // the bytes noted in the chunks before it
+  char text[k_size];
+};
+std::atomic<StopChunk *> g_stopFirst{nullptr};
+StopChunk *g_stopLast = nullptr;
+std::mutex g_stopLock;
+// A forked worker removes only what it noted itself.
+size_t g_stopInherited = 0;
+
+void removeNotedFiles()
+{
+  for (StopChunk *c = g_stopFirst.load(); c; c = c->next.load())
+  {
+    size_t used = c->used.load();
+    for (size_t at = 0; at < used; at += strlen(c->text + at) + 1)
+      if (c->base + at >= g_stopInherited) unlink(c->text + at);
+  }
+}
+
 void forgetInheritedTemps()
 {
+  g_stopInherited = g_stopLast ? g_stopLast->base + g_stopLast->used.load() : 0;
   // Reading first: a write would copy the page the fork shares with the parent.
   for (std::atomic<int> &state : g_tempSlotState)
     if (state.load(std::memory_order_relaxed) != SlotFree) state.store(SlotFree);
 }
 
-int claimTempSlot(const QCString &name)
+void forgetInheritedTempsInWorkers()
 {
   static std::once_flag forkHandler;
   std::call_once(forkHandler, [] { pthread_atfork(nullptr, nullptr, forgetInheritedTemps); });
+}
+
+int claimTempSlot(const QCString &name)
+{
+  forgetInheritedTempsInWorkers();
   if (name.length() >= PATH_MAX) return -1;
   for (int i = 0; i < k_tempSlots; i++)
   {
@@ -166,6 +200,29 @@ void ReplaceFile::removeTemporariesNow()
   g_stopping.store(true);
   for (int i = 0; i < k_tempSlots; i++)
     if (g_tempSlotState[i].load() == SlotLive) unlink(g_tempSlotName[i]);
+  removeNotedFiles();
+}
+
+void ReplaceFile::removeAtStop(const char *name)
+{
+  size_t length = name ? strlen(name) : 0;
+  if (length == 0 || length >= PATH_MAX) return;
+  forgetInheritedTempsInWorkers();
+  std::lock_guard<std::mutex> guard(g_stopLock);
+  StopChunk *last = g_stopLast;
+  if (last == nullptr || last->used.load() + length + 1 > StopChunk::k_size)
+  {
+    StopChunk *c = new StopChunk; // never freed: a handler may be reading it
+    c->base = last ? last->base + last->used.load() : 0;
+    if (last)
+      last->next.store(c);
+    else
+      g_stopFirst.store(c);
+    g_stopLast = last = c;
+  }
+  size_t used = last->used.load();
+  memcpy(last->text + used, name, length + 1);
+  last->used.store(used + length + 1);
 }
 
 bool ReplaceFile::anyFailed() { return g_anyFailed; }

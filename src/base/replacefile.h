@@ -89,6 +89,10 @@ public:
   //! Removes the temporaries of the files being written; safe in a signal
   //! handler, for a run stopped there (or after a failed allocation).
   static void removeTemporariesNow();
+  //! Notes a file the run removes itself once done with it (the font dot
+  //! reads, a graph's .dot text), so that a stopped run removes it as well:
+  //! removeTemporariesNow does.
+  static void removeAtStop(const char *name);
 
 private:
   ReplaceFile(const ReplaceFile &);

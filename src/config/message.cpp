@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdarg>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -52,6 +53,9 @@ const struct
     {"source browser", "source browsers", "htags failed"},
     {"compiled HTML help file", "compiled HTML help files", "the html help compiler failed"},
     {"Qt help file", "Qt help files", "qhelpgenerator failed"},
+    {"input file", "input files", "its filter failed"},
+    {"graph image", "graph images", "dot made no image"},
+    {"RTF document", "RTF documents", "the integrity test failed"},
 };
 
 const std::chrono::steady_clock::time_point g_startTime = std::chrono::steady_clock::now();
@@ -180,6 +184,9 @@ void printPrefixed(const char *prefix, const char *fmt, va_list args)
 void noteMissingOutput(MissingOutputKind kind, const char *part)
 {
   if (kind < 0 || kind >= MissingOutputKinds) return;
+  // dot's images are checked on the threads that run it
+  static std::mutex lock;
+  std::lock_guard<std::mutex> guard(lock);
   g_missingNotes.push_back({kind, part ? part : ""});
   if (part && *part && !g_missingParts.insert(std::to_string(kind) + '\0' + part).second) return;
   g_missingCounts[kind]++;

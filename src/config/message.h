@@ -69,6 +69,9 @@ enum MissingOutputKind {
   MissingSourcePages,        //!< htags did not write the source pages
   MissingHtmlHelp,           //!< the HTML help compiler failed
   MissingQtHelp,             //!< qhelpgenerator failed
+  MissingFilteredInput,      //!< an input file's filter failed: nothing of the file is documented
+  MissingGraphImage,         //!< dot ran, but left no readable image
+  MissingRtfDocument,        //!< the merged RTF document failed its integrity test
   MissingOutputKinds
 };
 

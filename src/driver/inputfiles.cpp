@@ -8,6 +8,7 @@
 
 #include "qdir.h"
 #include "qfileinfo.h"
+#include "base/portable.h"
 #include "config/config.h"
 #include "config/options.h"
 #include "config/message.h"
@@ -264,6 +265,18 @@ void readFileOrDirectory(const char *s, FileNameList *fnList, FileNameDict *fnDi
     return;
   }
   if (excludeSymlinks() && fi.isSymLink()) return;
+  if (!fi.isFile() && !fi.isDir())
+  {
+    // a pipe or a device: reading it would block or never end
+    warn_uncond("source %s is not a regular file or directory... skipping.\n", s);
+    return;
+  }
+  if (fi.isFile() && portable_isSizelessFile(name))
+  {
+    // a file of /proc: its size says nothing of its text
+    warn_uncond("source %s is a special file that tells no size... skipping.\n", s);
+    return;
+  }
   if (fi.isFile())
   {
     // A file named directly is taken whatever the patterns say.

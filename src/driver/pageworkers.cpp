@@ -447,7 +447,7 @@ void pageEndsRun(int status, void *)
   putNumber(end, static_cast<uint64_t>(status));
   bool logged = writeAll(g_workerLog, head) && writeAll(g_workerLog, g_page) && writeAll(g_workerLog, end) &&
                 fflush(g_workerLog) == 0;
-  _exit(logged ? 0 : 1);
+  _exit(logged ? 0 : k_workerLogFailedStatus);
 }
 
 // An output file of the page could not be written: the worker's
@@ -542,7 +542,7 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
   putNumber(end, k_endOfLog);
   logged = logged && writeAll(log, end) && fflush(log) == 0;
   g_workerLog = nullptr;
-  _exit(logged ? 0 : 1);
+  _exit(logged ? 0 : k_workerLogFailedStatus);
 }
 
 //---------------------------------------------------------------------------
@@ -1304,6 +1304,8 @@ bool describeWorkerEnd(pid_t r, int status, char *why, size_t size)
     snprintf(why, size, "was killed by signal %d", WTERMSIG(status));
   else if (WIFEXITED(status) && WEXITSTATUS(status) == k_workerOutOfMemoryStatus)
     snprintf(why, size, "ran out of memory");
+  else if (WIFEXITED(status) && WEXITSTATUS(status) == k_workerLogFailedStatus)
+    snprintf(why, size, "could not write its log");
   else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     snprintf(why, size, "ended with status %d", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
   else

@@ -8,6 +8,7 @@
 #include "qfileinfo.h"
 #include "base/bufstr.h"
 #include "base/portable.h"
+#include "base/replacefile.h"
 #include "comment/commentcnv.h"
 #include "config/config.h"
 #include "config/options.h"
@@ -156,13 +157,15 @@ QCString createOutputDirectory(const QCString &baseDirName, const char *formatDi
   {
     formatDirName.prepend(baseDirName + "/");
   }
-  QDir formatDir(QString::fromUtf8(formatDirName.data()));
   // A name that is still relative (a drive letter on a system without
-  // drives) is made relative to the working directory, not to itself.
-  if (!formatDir.exists() && !QDir::current().mkdir(QString::fromUtf8(formatDirName.data())))
+  // drives) is made relative to the working directory, not to itself. A
+  // symbolic link there is refused, as for every folder and file the run
+  // writes: every format is checked here, before any is written.
+  switch (ReplaceFile::makeDirectory(formatDirName, err))
   {
-    err("Could not create output directory %s\n", formatDirName.data());
-    endRun();
+    case ReplaceFile::DirectoryReady: break;
+    case ReplaceFile::DirectoryNotMade: err("Could not create output directory %s\n", formatDirName.data()); // fall through
+    case ReplaceFile::DirectoryRefused: endRun();
   }
   return formatDirName;
 }

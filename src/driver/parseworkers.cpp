@@ -393,7 +393,7 @@ void leaveWorker(int, void *) { _exit(1); }
     }
     std::string record = scanForParent(root, f);
     f.text.reset();
-    if (!writeAt(log, record.data(), record.size(), logged)) _exit(2);
+    if (!writeAt(log, record.data(), record.size(), logged)) _exit(k_workerLogFailedStatus);
     slot.worker = static_cast<uint32_t>(worker);
     slot.logOffset = logged;
     slot.logLength = record.size();

@@ -117,6 +117,8 @@ void exitLumenta()
 {
   if (g_successfulRun) return;
   if (!g_outputFailed) msg("Exiting...\n");
+  // what a complete run removes once done with it goes as well
+  ReplaceFile::removeTemporariesNow();
   removeStoreFile(Lumenta::entryDBFileName);
   removeStoreFile(Lumenta::objDBFileName);
   // A run that ends early leaves no program of its own running.
@@ -150,6 +152,9 @@ void installStopHandler()
   setOutputFailureAction(endRunAfterOutputFailure);
   g_stopQuiet = options().QUIET ? 1 : 0;
   setStopAction(stopLumenta);
+  // Past a file-size limit a write then fails with EFBIG, and the run ends
+  // as on a full disk, with the file named and nothing of it left.
+  signal(SIGXFSZ, SIG_IGN);
   qSetOutOfMemoryCleanup(stopRunNow);
   installFaultCleanUp();
 }

@@ -32,6 +32,9 @@ pid_t forkWorker();
 //! The status of a worker that ran out of memory; it says nothing itself,
 //! its parent reports it.
 const int k_workerOutOfMemoryStatus = 3;
+//! The status of a worker whose log could not be written (a full disk, a
+//! file-size limit); its parent reports it.
+const int k_workerLogFailedStatus = 4;
 //! To be called once a worker of forkWorker has been reaped.
 void workerReaped(pid_t pid);
 

@@ -243,6 +243,12 @@ void addVariableEntry(EntryNav *nav, Entry *root, int isFuncPtr)
       annMember = addToEnclosingScope(nav, root, scope, annScopePrefix, mtype, name, relation);
     addVariableToClass(nav, cd, mtype, name, FALSE, annMember, root->protection, relation);
   }
+  else if (mtype == MemberType_Friend)
+  {
+    // A class head the reader could not see (an unexpanded macro, say)
+    // leaves its friends at file or namespace scope, where none can be.
+    warn(root->fileName, root->startLine, "friend declaration of '%s' outside a class; it is ignored", name.data());
+  }
   else if (!name.isEmpty())
   {
     addVariableToFile(nav, mtype, scope, name, FALSE, 0);

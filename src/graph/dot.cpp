@@ -26,6 +26,7 @@
 #include "translator/language.h"
 #include "translator/translator.h"
 #include "util/md5.h"
+#include "util/util.h"
 
 namespace
 {
@@ -638,6 +639,7 @@ void writeDotFile(const QCString &name, const QCString &text)
 {
   ReplaceFile f(err);
   if (!f.open(name, "Could not open file %s for writing\n")) return;
+  removeGraphSourceAtStop(name);
   if (!text.isEmpty()) f.file().writeBlock(text.data(), text.length());
   f.commit();
 }

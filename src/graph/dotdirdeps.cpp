@@ -168,6 +168,7 @@ QCString DotDirDeps::writeGraph(FTextStream &out, GraphOutputFormat format, cons
     // failure too.
     ReplaceFile f(ReplaceFile::silent);
     bool written = f.open(absDotName, "%s");
+    if (written) removeGraphSourceAtStop(absDotName);
     if (written && !text.isEmpty()) f.file().writeBlock(text.data(), text.length());
     if (!written || !f.commit()) err("Cannot create file %s.dot for writing!\n", baseName.data());
     DotRunner *dotRun;

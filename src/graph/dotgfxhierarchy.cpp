@@ -178,6 +178,7 @@ void DotGfxHierarchyTable::writeGraph(FTextStream &out, const char *path, const 
       // still closes.
       ReplaceFile f(err);
       if (!f.open(absBaseName + ".dot", "Could not open file %s for writing\n")) continue;
+      removeGraphSourceAtStop(absBaseName + ".dot");
       if (!text.isEmpty()) f.file().writeBlock(text.data(), text.length());
       if (!f.commit()) continue;
       DotRunner *dotRun = new DotRunner(absBaseName + ".dot", absPath, TRUE, absImgName);

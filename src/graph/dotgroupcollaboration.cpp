@@ -252,6 +252,7 @@ QCString DotGroupCollaboration::writeGraph(FTextStream &t, GraphOutputFormat for
     ReplaceFile f(err);
     if (f.open(absDotName, "Could not open file %s for writing\n"))
     {
+      removeGraphSourceAtStop(absDotName);
       if (!text.isEmpty()) f.file().writeBlock(text.data(), text.length());
       if (f.commit())
       {

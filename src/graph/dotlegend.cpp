@@ -12,6 +12,7 @@
 #include "translator/language.h"
 #include "translator/translator.h"
 #include "util/md5.h"
+#include "util/util.h"
 
 namespace
 {
@@ -108,6 +109,7 @@ void generateGraphLegend(const char *path)
   {
     ReplaceFile f(err);
     if (!f.open(absDotName, "Could not open file %s for writing\n")) return;
+    removeGraphSourceAtStop(absDotName);
     if (!text.isEmpty()) f.file().writeBlock(text.data(), text.length());
     if (!f.commit()) return;
     DotRunner *dotRun = new DotRunner(absDotName, d.absPath().utf8(), TRUE, absImgName);

@@ -19,6 +19,7 @@ void writeLumFont(const char *dir)
     if (!f.refused()) fprintf(stderr, "error: Cannot open file %s for writing\n", fileName.data());
     return;
   }
+  ReplaceFile::removeAtStop(fileName);
   f.file().writeBlock((const char *)font->data, font->size);
   f.commit();
 }

@@ -13,6 +13,100 @@
 #include "model/section.h"
 #include "util/util.h"
 
+struct LookupKeyNode
+{
+  unsigned long long key;
+  std::shared_ptr<const LookupKeyNode> left, right;
+};
+
+namespace
+{
+
+using KeyTree = std::shared_ptr<const LookupKeyNode>;
+
+// The keys are hashes already; the priority only has to be independent of
+// their order, and fixed by the key so that equal sets have equal shapes.
+unsigned long long keyPriority(unsigned long long key)
+{
+  key = (key ^ (key >> 31)) * 0x7fb5d329728ea185ULL;
+  key = (key ^ (key >> 27)) * 0x81dadef4bc2dd44dULL;
+  return key ^ (key >> 33);
+}
+
+KeyTree keyNode(unsigned long long key, KeyTree left, KeyTree right)
+{
+  return std::make_shared<const LookupKeyNode>(LookupKeyNode{key, std::move(left), std::move(right)});
+}
+
+// The keys of `t` below and above `key` (which is left out).
+void splitKeys(const KeyTree &t, unsigned long long key, KeyTree &below, KeyTree &above)
+{
+  if (!t)
+  {
+    below.reset();
+    above.reset();
+  }
+  else if (key < t->key)
+  {
+    KeyTree l;
+    splitKeys(t->left, key, below, l);
+    above = keyNode(t->key, l, t->right);
+  }
+  else if (key > t->key)
+  {
+    KeyTree r;
+    splitKeys(t->right, key, r, above);
+    below = keyNode(t->key, t->left, r);
+  }
+  else
+  {
+    below = t->left;
+    above = t->right;
+  }
+}
+
+// Unchanged subtrees are shared, a set joined with itself or a part of
+// itself costs nothing.
+KeyTree joinKeys(const KeyTree &a, const KeyTree &b)
+{
+  if (!a || a == b) return b;
+  if (!b) return a;
+  if (keyPriority(a->key) < keyPriority(b->key)) return joinKeys(b, a);
+  KeyTree below, above;
+  splitKeys(b, a->key, below, above);
+  KeyTree l = joinKeys(a->left, below);
+  KeyTree r = joinKeys(a->right, above);
+  if (l == a->left && r == a->right) return a;
+  return keyNode(a->key, l, r);
+}
+
+bool holdsKey(const LookupKeyNode *t, unsigned long long key)
+{
+  while (t && t->key != key) t = key < t->key ? t->left.get() : t->right.get();
+  return t != nullptr;
+}
+
+} // namespace
+
+void LookupKeySet::add(unsigned long long hash)
+{
+  bits[(hash >> 6) % WORDS] |= 1ULL << (hash & 63);
+  bits[(hash >> 40) % WORDS] |= 1ULL << ((hash >> 32) & 63);
+  if (!holdsKey(keys.get(), hash)) keys = joinKeys(keys, keyNode(hash, nullptr, nullptr));
+}
+
+bool LookupKeySet::mayHold(unsigned long long hash) const
+{
+  return (bits[(hash >> 6) % WORDS] & (1ULL << (hash & 63))) &&
+         (bits[(hash >> 40) % WORDS] & (1ULL << ((hash >> 32) & 63))) && holdsKey(keys.get(), hash);
+}
+
+void LookupKeySet::merge(const LookupKeySet &o)
+{
+  for (int i = 0; i < WORDS; i++) bits[i] |= o.bits[i];
+  keys = joinKeys(keys, o.keys);
+}
+
 ClassSDict *Lumenta::classSDict = 0;
 ClassSDict *Lumenta::hiddenClasses = 0;
 PageSDict *Lumenta::exampleSDict = 0;

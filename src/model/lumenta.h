@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "qcache.h"
 #include "qcstring.h"
@@ -52,26 +53,24 @@ public:
   ~StringDict() override {}
 };
 
-// A set of lookup keys as a small Bloom filter: it may claim a key it does
-// not hold, never the reverse.
+// A set of lookup keys, by their hashes. A small Bloom filter answers most
+// questions at once; the exact keys decide what it claims, so that a set
+// of any size still tells its keys apart (a filled filter alone would
+// claim every key and refuse every cached answer inside a deep search).
+// The keys are an immutable treap shared between the sets made from one
+// another: a search's set is the union of the sets of the searches under
+// it, so a chain of n searches keeps n log n nodes, not n * n keys.
+struct LookupKeyNode;
 struct LookupKeySet
 {
   static const int WORDS = 4;
   unsigned long long bits[WORDS] = {};
-  void add(unsigned long long hash)
-  {
-    bits[(hash >> 6) % WORDS] |= 1ULL << (hash & 63);
-    bits[(hash >> 40) % WORDS] |= 1ULL << ((hash >> 32) & 63);
-  }
-  bool mayHold(unsigned long long hash) const
-  {
-    return (bits[(hash >> 6) % WORDS] & (1ULL << (hash & 63))) &&
-           (bits[(hash >> 40) % WORDS] & (1ULL << ((hash >> 32) & 63)));
-  }
-  void merge(const LookupKeySet &o)
-  {
-    for (int i = 0; i < WORDS; i++) bits[i] |= o.bits[i];
-  }
+  std::shared_ptr<const LookupKeyNode> keys;
+  // The number of the search that made the set, in the order searches begin.
+  unsigned long long since = 0;
+  void add(unsigned long long hash);
+  bool mayHold(unsigned long long hash) const;
+  void merge(const LookupKeySet &o);
 };
 
 // A resolved type name, cached by the name resolution. The cache holds tens

@@ -956,22 +956,8 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
   }
 
   // file and group members
-  QList<MemberDef> members;
-  findMembersWithSpecificName(mn, args, TRUE, currentFile, checkCV, forceTagFile, members);
-  if (members.count() == 0) findMembersWithSpecificName(mn, args, FALSE, currentFile, checkCV, forceTagFile, members);
-  if (members.count() != 1 && isEmptyArgs(args))
-  {
-    // no exact match, but with "()" any member will do
-    MemberNameIterator mmli(*mn);
-    for (mmli.toLast(); MemberDef *mmd = mmli.current(); --mmli)
-    {
-      GroupDef *mgd = mmd->getGroupDef();
-      FileDef *mfd = mmd->getFileDef();
-      if ((mgd && mgd->isLinkable()) || (mfd && mfd->isLinkable())) members.append(mmd);
-    }
-  }
-  if (members.count() == 0) return false;
-  md = members.getLast();
+  md = fileOrGroupMember(mn, args, currentFile, checkCV, forceTagFile);
+  if (md == 0) return false;
   fd = md->getFileDef();
   gd = md->getGroupDef();
   if (gd && gd->isLinkable())
@@ -981,6 +967,138 @@ bool getDefs(const QCString &scName, const QCString &memberName, const char *arg
   return true;
 }
 
+namespace
+{
+
+// Whether `md` is listed where getDefs may take it: in a linkable file or
+// group (or a tag file), outside namespaces, linkable.
+bool isPlacedGlobal(MemberDef *md)
+{
+  FileDef *fd = md->getFileDef();
+  GroupDef *gd = md->getGroupDef();
+  bool placed = (gd && gd->isLinkable()) || (fd && fd->isLinkable()) || md->isReference();
+  return placed && md->getNamespaceDef() == 0 && md->isLinkable();
+}
+
+bool isFiled(MemberDef *md)
+{
+  GroupDef *gd = md->getGroupDef();
+  FileDef *fd = md->getFileDef();
+  return (gd && gd->isLinkable()) || (fd && fd->isLinkable());
+}
+
+// The members of one name that isPlacedGlobal takes, and the first with a
+// linkable file or group, in the name's order: a name of thousands of
+// overloads in an undocumented file has none, and every use of the name
+// would walk them all. Kept while the model is frozen, as the related
+// members are.
+struct PlacedMembers
+{
+  uint members = 0;
+  std::vector<MemberDef *> placed;
+  MemberDef *firstFiled = 0;
+};
+int g_placedGeneration = 0;
+std::unordered_map<const MemberName *, PlacedMembers> g_placedMembers;
+
+const PlacedMembers &placedMembers(MemberName *mn, int generation)
+{
+  if (generation != g_placedGeneration)
+  {
+    g_placedMembers.clear();
+    g_placedGeneration = generation;
+  }
+  PlacedMembers &r = g_placedMembers[mn];
+  if (r.members == mn->count()) return r;
+  MemberNameIterator mmli(*mn);
+  skipTo(mmli, *mn, r.members);
+  for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
+  {
+    if (isPlacedGlobal(mmd)) r.placed.push_back(mmd);
+    if (r.firstFiled == 0 && isFiled(mmd)) r.firstFiled = mmd;
+  }
+  r.members = mn->count();
+  return r;
+}
+
+// Whether findMembersWithSpecificName takes `md`.
+bool hasSpecificName(MemberDef *md, const char *args, bool checkStatics, FileDef *currentFile, bool checkCV,
+                     const char *forceTagFile)
+{
+  if (!isPlacedGlobal(md)) return false;
+  FileDef *fd = md->getFileDef();
+  // a static member or macro of another file loses against this file's
+  if (checkStatics && currentFile && (md->isStatic() || md->isDefine()) && fd != currentFile) return false;
+  if (forceTagFile && md->getReference() != forceTagFile) return false;
+  if (args == 0 || md->isDefine() || isEmptyArgs(args)) return true;
+  ArgumentList *argList = parseArgs(args);
+  bool match = matchArguments2(md->getOuterScope(), fd, md->argumentList(), Lumenta::globalScope, fd, argList, checkCV);
+  delete argList;
+  return match;
+}
+
+// The last of `members` (from `mn`, or the placed ones of a frozen model)
+// hasSpecificName takes, and whether it took another one before it
+// (`several`, asked for only when not null).
+// By index: matching may make template instances, which add to the lists.
+MemberDef *lastWithSpecificName(const std::vector<MemberDef *> &members, const char *args, bool checkStatics,
+                                FileDef *currentFile, bool checkCV, const char *forceTagFile, bool *several)
+{
+  MemberDef *last = 0;
+  for (size_t i = members.size(); i-- > 0;)
+  {
+    MemberDef *md = members[i];
+    if (!hasSpecificName(md, args, checkStatics, currentFile, checkCV, forceTagFile)) continue;
+    if (last)
+    {
+      *several = true;
+      return last;
+    }
+    last = md;
+    if (several == 0) return last;
+  }
+  if (several) *several = false;
+  return last;
+}
+
+} // namespace
+
+// The last member that qualifies, from the file first; with "()" a single
+// one, else the first member with a linkable file or group, else the last
+// that qualifies. Overloads of one name come by the thousand, and a name
+// is looked up at every use: the members are walked only as far as the
+// choice needs, from whichever end it is made at.
+MemberDef *fileOrGroupMember(MemberName *mn, const char *args, FileDef *currentFile, bool checkCV,
+                             const char *forceTagFile)
+{
+  bool anyWillDo = isEmptyArgs(args);
+  bool several = false;
+  bool *count = anyWillDo ? &several : 0;
+  MemberDef *firstFiled = 0;
+  MemberDef *last = 0;
+  auto pick = [&](const std::vector<MemberDef *> &members) {
+    last = lastWithSpecificName(members, args, TRUE, currentFile, checkCV, forceTagFile, count);
+    if (last == 0) last = lastWithSpecificName(members, args, FALSE, currentFile, checkCV, forceTagFile, count);
+  };
+  if (int generation = frozenModelGeneration())
+  {
+    const PlacedMembers &r = placedMembers(mn, generation);
+    pick(r.placed);
+    firstFiled = r.firstFiled;
+  }
+  else
+  {
+    std::vector<MemberDef *> all;
+    MemberNameIterator mli(*mn);
+    for (MemberDef *md; (md = mli.current()); ++mli) all.push_back(md);
+    pick(all);
+    for (MemberDef *md : all)
+      if (isFiled(md) && (firstFiled = md)) break;
+  }
+  if (!anyWillDo || (last && !several)) return last;
+  return firstFiled ? firstFiled : last;
+}
+
 void findMembersWithSpecificName(MemberName *mn, const char *args, bool checkStatics, FileDef *currentFile,
                                  bool checkCV, const char *forceTagFile, QList<MemberDef> &members)
 {
@@ -988,20 +1106,7 @@ void findMembersWithSpecificName(MemberName *mn, const char *args, bool checkSta
   MemberNameIterator mli(*mn);
   for (MemberDef *md; (md = mli.current()); ++mli)
   {
-    FileDef *fd = md->getFileDef();
-    GroupDef *gd = md->getGroupDef();
-    bool placed = (gd && gd->isLinkable()) || (fd && fd->isLinkable()) || md->isReference();
-    if (!placed || md->getNamespaceDef() != 0 || !md->isLinkable()) continue;
-    // a static member or macro of another file loses against this file's
-    if (checkStatics && currentFile && (md->isStatic() || md->isDefine()) && fd != currentFile) continue;
-    bool match = true;
-    if (args && !md->isDefine() && !isEmptyArgs(args))
-    {
-      ArgumentList *argList = parseArgs(args);
-      match = matchArguments2(md->getOuterScope(), fd, md->argumentList(), Lumenta::globalScope, fd, argList, checkCV);
-      delete argList;
-    }
-    if (match && (forceTagFile == 0 || md->getReference() == forceTagFile)) members.append(md);
+    if (hasSpecificName(md, args, checkStatics, currentFile, checkCV, forceTagFile)) members.append(md);
   }
 }
 

@@ -58,6 +58,12 @@ struct LookupFrame
   LookupKeySet through;
 };
 std::vector<LookupFrame> g_frames;
+// The frames in progress by key hash, so that finding one costs the same
+// however deep the search.
+std::unordered_map<unsigned long long, std::vector<int>> g_framesByHash;
+// Numbers the frames as they are pushed: a set made by a search records
+// its frame's number.
+unsigned long long g_framesPushed = 0;
 
 unsigned long long keyHash(const char *s, uint len, bool typedefKey)
 {
@@ -77,10 +83,12 @@ void metInProgress(int owner)
 // The frame of `key` in progress, or -1.
 int frameInProgress(const QCString &key, unsigned long long hash, bool typedefKey)
 {
-  for (int i = currentFrame(); i >= 0; i--)
+  auto it = g_framesByHash.find(hash);
+  if (it == g_framesByHash.end()) return -1;
+  for (auto i = it->second.rbegin(); i != it->second.rend(); ++i)
   {
-    const LookupFrame &f = g_frames[(size_t)i];
-    if (f.hash == hash && f.typedefFrame == typedefKey && f.key == key) return i;
+    const LookupFrame &f = g_frames[(size_t)*i];
+    if (f.typedefFrame == typedefKey && f.key == key) return *i;
   }
   return -1;
 }
@@ -93,6 +101,8 @@ void pushFrame(const QCString &key, unsigned long long hash, bool typedefKey)
   f.typedefFrame = typedefKey;
   f.low = (int)g_frames.size();
   f.through.add(hash);
+  f.through.since = ++g_framesPushed;
+  g_framesByHash[hash].push_back((int)g_frames.size());
   g_frames.push_back(f);
 }
 
@@ -104,6 +114,9 @@ bool popFrame(LookupKeySet &through)
   bool pure = f.low >= self;
   through = f.through;
   int low = f.low;
+  auto byHash = g_framesByHash.find(f.hash);
+  byHash->second.pop_back();
+  if (byHash->second.empty()) g_framesByHash.erase(byHash);
   g_frames.pop_back();
   if (!g_frames.empty())
   {
@@ -207,11 +220,13 @@ AccessStack &accessStackWithExpScope()
 // Whether an answer that went through `through` holds here: none of the
 // lookups and typedefs in progress is among them. (A distance computation
 // in progress is not asked: a cached answer is served inside one, as it
-// always was.)
+// always was.) A frame pushed before that search began was in progress all
+// through it, and a search that met it would not have been kept: only the
+// frames pushed since are asked.
 bool holdsHere(const LookupKeySet &through)
 {
-  for (const LookupFrame &f : g_frames)
-    if (through.mayHold(f.hash)) return false;
+  for (auto f = g_frames.rbegin(); f != g_frames.rend() && f->through.since > through.since; ++f)
+    if (through.mayHold(f->hash)) return false;
   return true;
 }
 
@@ -1347,6 +1362,7 @@ namespace
 struct TypedefValue
 {
   ClassDef *value = 0;
+  MemberDef *memType = 0; // the enumeration a value without a class names
   QCString templSpec;
   QCString resolvedType;
   LookupKeySet through;
@@ -1385,16 +1401,17 @@ const FileDef *typedefFileKey(FileDef *fileScope) { return fileHasUsing(fileScop
 // resolution went through.
 bool keptTypedefValue(MemberDef *md, const FileDef *fileKey, TypedefValue &kept, const LookupKeySet *&through)
 {
-  if (fileKey == 0)
+  if (fileKey == 0 && md->isTypedefValCached())
   {
-    if (!md->isTypedefValCached()) return false;
     auto ti = g_typedefThrough.find(md);
-    if (ti == g_typedefThrough.end()) return false;
-    through = &ti->second;
-    kept.value = md->getCachedTypedefVal();
-    kept.templSpec = md->getCachedTypedefTemplSpec();
-    kept.resolvedType = md->getCachedResolvedTypedef();
-    return true;
+    if (ti != g_typedefThrough.end())
+    {
+      through = &ti->second;
+      kept.value = md->getCachedTypedefVal();
+      kept.templSpec = md->getCachedTypedefTemplSpec();
+      kept.resolvedType = md->getCachedResolvedTypedef();
+      return true;
+    }
   }
   auto fi = g_fileTypedefValues.find(TypedefFileKey{md, fileKey});
   if (fi == g_fileTypedefValues.end()) return false;
@@ -1403,18 +1420,22 @@ bool keptTypedefValue(MemberDef *md, const FileDef *fileKey, TypedefValue &kept,
   return true;
 }
 
-void keepTypedefValue(MemberDef *md, const FileDef *fileKey, ClassDef *value, const QCString &templSpec,
-                      const QCString &resolvedType, const LookupKeySet &through)
+// A value without a class is kept beside the member (the member's own
+// cache holds classes only, not the enumeration); values seen from a file
+// with using directives only while the model is frozen.
+void keepTypedefValue(MemberDef *md, const FileDef *fileKey, ClassDef *value, MemberDef *memType,
+                      const QCString &templSpec, const QCString &resolvedType, const LookupKeySet &through)
 {
-  if (fileKey == 0)
+  if (fileKey == 0 && value)
   {
     g_typedefThrough[md] = through;
     md->cacheTypedefVal(value, templSpec, resolvedType);
     return;
   }
-  if (!g_modelFrozen) return;
+  if (!g_modelFrozen && fileKey != 0) return;
   TypedefValue &v = g_fileTypedefValues[TypedefFileKey{md, fileKey}];
   v.value = value;
+  v.memType = memType;
   v.templSpec = templSpec;
   v.resolvedType = resolvedType;
   v.through = through;
@@ -1447,6 +1468,28 @@ void checkKeptTypedefValue(FileDef *fileScope, MemberDef *md, const TypedefValue
   exit(1);
 }
 
+// Typedefs resolved inside one another beyond this depth would run out of
+// stack: the one at the limit resolves to nothing. Said once per chain: not
+// again for a typedef met at the limit before, nor while one such is in
+// progress (the other paths into a chain reach the limit at its neighbours).
+const uint k_maxTypedefNesting = 1000;
+std::unordered_set<const MemberDef *> g_typedefsTooDeep;
+
+bool typedefNestingExceeded(MemberDef *md)
+{
+  if (g_resolvedTypedefs.count() < k_maxTypedefNesting) return false;
+  bool named = !g_typedefsTooDeep.insert(md).second;
+  for (QDictIterator<MemberDef> it(g_resolvedTypedefs); it.current() && !named; ++it)
+    named = g_typedefsTooDeep.count(it.current()) > 0;
+  if (!named)
+  {
+    warn(md->getDefFileName(), md->getDefLine(),
+         "typedef '%s' lies more than %u typedefs deep in a chain of typedefs; its type is not resolved further",
+         md->qualifiedName().data(), k_maxTypedefNesting);
+  }
+  return true;
+}
+
 ClassDef *resolveTypedefValue(FileDef *fileScope, MemberDef *md, MemberDef **pMemType, QCString *pTemplSpec,
                               QCString *pResolvedType, ArgumentList *actTemplParams, bool substituted, bool &pure)
 {
@@ -1457,6 +1500,14 @@ ClassDef *resolveTypedefValue(FileDef *fileScope, MemberDef *md, MemberDef **pMe
   {
     // a typedef leading back to itself
     metInProgress(frameInProgress(qname, hash, true));
+    pure = false;
+    return 0;
+  }
+  // The typedefs above stay their own: marking them as having met
+  // something in progress would keep none of them, and every one would be
+  // resolved again from each level.
+  if (typedefNestingExceeded(md))
+  {
     pure = false;
     return 0;
   }
@@ -1537,9 +1588,10 @@ ClassDef *resolveTypedefValue(FileDef *fileScope, MemberDef *md, MemberDef **pMe
   g_resolvedTypedefs.remove(qname);
   // Only a value found without meeting anything in progress outside this
   // resolution is the typedef's own.
-  if (pure && !substituted && result && result->getDefFileName() != "<code>" && g_typedefShadow == 0)
+  if (pure && !substituted && !(result && result->getDefFileName() == "<code>") && g_typedefShadow == 0)
   {
-    keepTypedefValue(md, typedefFileKey(fileScope), result, *pTemplSpec, *pResolvedType, through);
+    keepTypedefValue(md, typedefFileKey(fileScope), result, pMemType ? *pMemType : 0, *pTemplSpec, *pResolvedType,
+                     through);
   }
   return result;
 }
@@ -1570,10 +1622,16 @@ ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemT
     if (shadowLookup()) checkKeptTypedefValue(fileScope, md, kept);
     *pTemplSpec = std::move(kept.templSpec);
     *pResolvedType = std::move(kept.resolvedType);
+    if (kept.memType && pMemType) *pMemType = kept.memType;
     return kept.value;
   }
   bool pure = false;
-  return resolveTypedefValue(fileScope, md, pMemType, pTemplSpec, pResolvedType, actTemplParams, substituted, pure);
+  // the enumeration is reported only when found, as the caller may have set one
+  MemberDef *memType = 0;
+  ClassDef *value =
+      resolveTypedefValue(fileScope, md, &memType, pTemplSpec, pResolvedType, actTemplParams, substituted, pure);
+  if (memType && pMemType) *pMemType = memType;
+  return value;
 }
 
 bool fileHasUsing(FileDef *fileScope)

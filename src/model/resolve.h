@@ -303,6 +303,9 @@ void replaceNamespaceAliases(QCString &scope, int i);
 bool getDefs(const QCString &scName, const QCString &memberName, const char *args, MemberDef *&md, ClassDef *&cd,
              FileDef *&fd, NamespaceDef *&nd, GroupDef *&gd, bool forceEmptyScope = false, FileDef *currentFile = 0,
              bool checkCV = false, const char *forceTagFile = 0);
+//! The file or group member of `mn` that getDefs takes for `args`, or null.
+MemberDef *fileOrGroupMember(MemberName *mn, const char *args, FileDef *currentFile, bool checkCV,
+                             const char *forceTagFile);
 //! Appends the global members of `mn` that qualify to `members`.
 void findMembersWithSpecificName(MemberName *mn, const char *args, bool checkStatics, FileDef *currentFile,
                                  bool checkCV, const char *forceTagFile, QList<MemberDef> &members);

@@ -435,6 +435,7 @@ void DocbookDocVisitor::writeInlineGraph(DocVerbatim *s, bool isDot)
   }
   else
   {
+    removeGraphSourceAtStop(fileName);
     QCString text = isDot ? s->text() : "msc {" + s->text() + "}";
     if (!text.isEmpty()) f.file().writeBlock(text.data(), text.length());
     if (!f.commit())

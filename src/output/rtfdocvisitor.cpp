@@ -189,6 +189,7 @@ bool writeGraphSource(const QCString &name, const QCString &content)
 {
   ReplaceFile f(err);
   if (!f.open(name, "Could not open file %s for writing\n")) return false;
+  removeGraphSourceAtStop(name);
   f.file().writeBlock(content.data(), content.length());
   return f.commit();
 }

@@ -347,6 +347,7 @@ void testRTFOutput(const char *name)
   }
   fclose(f);
   if (!bad && depth == 0) return;
+  noteMissingOutput(MissingRtfDocument, name);
   err("RTF integrity test failed at line %d of %s due to a bracket mismatch.\n"
       "       Please try to create a small code example that produces this error \n"
       "       and send it to the Lumenta maintainers.\n",

@@ -257,6 +257,11 @@ QCString substituteKeywords(const QCString &s, const char *title, const char *pr
   return result;
 }
 
+void removeGraphSourceAtStop(const QCString &fileName)
+{
+  if (options().DOT_CLEANUP) ReplaceFile::removeAtStop(fileName);
+}
+
 void writeGraphSource(const QCString &fileName, const QCString &text, const char *message, const QCString &shownName)
 {
   ReplaceFile file(err);
@@ -265,6 +270,7 @@ void writeGraphSource(const QCString &fileName, const QCString &text, const char
     if (!file.refused()) err(message, shownName.data());
     return;
   }
+  removeGraphSourceAtStop(fileName);
   {
     FTextStream t(&file.file());
     t << text;

@@ -94,6 +94,7 @@ bool closeFilter(FILE *f, const QCString &cmdLine, const char *fileName)
 {
   int status = portable_closeFilter(f);
   if (status == 0) return TRUE;
+  noteMissingOutput(MissingFilteredInput, fileName);
   if (status == PORTABLE_TIMED_OUT)
   {
     err("filter `%s' was %s while reading file %s\n", cmdLine.data(), portable_statusText(status).data(), fileName);
@@ -448,6 +449,7 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
     if (f == 0)
     {
       err("could not execute filter %s\n", filterName.data());
+      noteMissingOutput(MissingFilteredInput, fileName);
       return FALSE;
     }
     const int bufSize = 1024;
@@ -531,6 +533,7 @@ QCString fileToString(const char *name, bool filter, bool isSourceCode)
     if (f == 0)
     {
       err("could not execute filter %s\n", filterName.data());
+      noteMissingOutput(MissingFilteredInput, name);
       return QCString();
     }
     std::string contents;

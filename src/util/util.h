@@ -226,6 +226,9 @@ QCString stripPath(const char *s);
 //! Writes `text` into a new file (the source of an inline graph); reports
 //! `message` with `shownName` when the file cannot be created.
 void writeGraphSource(const QCString &fileName, const QCString &text, const char *message, const QCString &shownName);
+//! The text of a graph (.dot, .msc) that the run removes once drawn, with
+//! DOT_CLEANUP on: a stopped run removes it as well.
+void removeGraphSourceAtStop(const QCString &fileName);
 int getPrefixIndex(const char *name);
 QCString substituteKeywords(const QCString &s, const char *title, const char *projName, const char *projNum,
                             const char *projBrief);

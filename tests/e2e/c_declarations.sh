@@ -138,3 +138,26 @@ expect_eq "after an open block" "_GError;after;" \
   "$(grep -o 'kind="\(struct\|function\)"><name>[^<]*' out3/xml/index.xml | sed 's/.*<name>//' | tr '\n' ';')"
 grep -q 'gtk/e.h:4: Warning: reached end of comment while inside a @code block' err.txt ||
   fail "open block not reported at its command: $(cat err.txt)"
+# A friend the reader finds outside any class (the class head an unexpanded
+# macro, a friend written in a namespace) is named with its line and left
+# out; the message is the usual warning, never one about the model itself.
+mkdir -p friends && cat > friends/a.h <<'C'
+#define BEGIN_CLASS(n) class n {
+#define END_CLASS };
+BEGIN_CLASS(Widget)
+  friend class Helper;
+  int x;
+END_CLASS
+/** Kept. */ int kept;
+C
+printf 'namespace n { friend class F; /** In n. */ int v; }\n' > friends/b.h
+printf 'INPUT = friends\nOUTPUT_DIRECTORY = out4\nGENERATE_LATEX = NO\nGENERATE_HTML = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\nQUIET = YES\n' > Vezuzida4
+run Vezuzida4
+expect_eq "friends status" 0 "$rc"
+grep -q 'insertMembers\|Error' err.txt && fail "internal diagnostic for a stray friend: $(cat err.txt)"
+expect_eq "stray friends" \
+  "friends/a.h:4: Warning: friend declaration of 'Helper' outside a class; it is ignored
+friends/b.h:1: Warning: friend declaration of 'F' outside a class; it is ignored" \
+  "$(grep -o 'friends/[a-z.]*:[0-9]*: Warning: friend.*' err.txt)"
+expect_eq "after stray friends" "v;x;kept;" \
+  "$(grep -o 'kind="variable"><name>[^<]*' out4/xml/index.xml | sed 's/.*<name>//' | tr '\n' ';')"

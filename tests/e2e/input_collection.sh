@@ -100,3 +100,23 @@ config 'INPUT = src' 'RECURSIVE = YES'
 run
 expect_eq "self link status" 0 "$rc"
 expect_eq "self link files" "src/a.cpp src/lnk.cpp src/sub/c.cpp " "$(collected)"
+
+# A pipe, a device or a file of /proc named in INPUT is skipped with a
+# warning that names it (reading one would block, never end, or document
+# the run's own memory map); the rest is documented.
+mkdir -p special
+mkfifo special/pipe
+echo '/** Kept. */ int kept;' > special/kept.h
+printf 'INPUT = special/kept.h special/pipe /dev/zero /proc/self/maps\nOUTPUT_DIRECTORY = special/out\nGENERATE_LATEX = NO\nGENERATE_HTML = NO\nGENERATE_XML = YES\n' > Vspecial
+set +e
+timeout 60 "$LUMENTA" Vspecial >out.txt 2>err.txt
+rc=$?
+set -e
+expect_eq "status with special inputs" 0 "$rc"
+for name in special/pipe /dev/zero; do
+  grep -qxF "Warning: source $name is not a regular file or directory... skipping." err.txt ||
+    fail "no warning for $name: $(cat err.txt)"
+done
+grep -qxF "Warning: source /proc/self/maps is a special file that tells no size... skipping." err.txt ||
+  fail "no warning for /proc/self/maps: $(cat err.txt)"
+grep_q 'kept' special/out/xml/kept_8h.xml || fail "the regular file was not documented"

@@ -99,3 +99,49 @@ set -e
 [ "${rcs[0]}" != 0 ] || fail "a run cut off by a broken pipe ended with success"
 expect_eq "stores left (broken pipe)" "" "$(ls | grep '^lumenta_.*\.tmp$' || true)"
 true
+
+# A file-size limit is a full disk, not a signal that kills the run: the
+# write fails, the file is named, and neither the stores nor a temporary
+# are left, with one process and with workers. (No `trap '' XFSZ` here:
+# the run itself must not die by the signal.)
+mkdir -p limit/src
+for i in $(seq 1 300); do echo "/** v$i */ int v$i; /** f$i */ void f$i(int a, int b);"; done > limit/src/a.h
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\n' > limit/Vezuzida
+for size in 20 200; do
+  for jobs in 1 4; do
+    rm -rf limit/out
+    set +e
+    (cd limit && ulimit -f "$size" && LUMENTA_JOBS=$jobs exec "$LUMENTA" Vezuzida >out.txt 2>err.txt)
+    rc=$?
+    set -e
+    expect_eq "status under a limit of $size KiB, $jobs jobs" 1 "$rc"
+    grep_q -E '^Error: (Failed to write|.*could not write its log)' limit/err.txt ||
+      fail "no write failure reported under a limit of $size KiB: $(head -c 400 limit/err.txt)"
+    expect_eq "files left under a limit of $size KiB, $jobs jobs" "" \
+      "$(find limit/out -name 'lumenta_*' -o -name '*.tmp' | head -n 3)"
+  done
+done
+
+# A run stopped while dot draws the graphs removes what a complete run
+# removes: the graphs' .dot texts and the font written for dot, in every
+# format folder. The dot here only waits, so the signal finds both there.
+mkdir -p graphs/src graphs/bin
+printf '#!/bin/sh\nsleep 30\n' > graphs/bin/dot
+chmod +x graphs/bin/dot
+for i in 1 2 3; do echo "/** C$i */ class C$i {}; /** D$i */ class D$i : public C$i {};"; done > graphs/src/a.h
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nHAVE_DOT = YES\nDOT_PATH = bin\nGENERATE_LATEX = YES\n' > graphs/Vezuzida
+for sig in INT TERM HUP; do
+  rm -rf graphs/out
+  (cd graphs && exec setsid "$LUMENTA" Vezuzida >out.txt 2>err.txt) &
+  pid=$!
+  for _ in $(seq 1 200); do pgrep -s "$pid" sleep >/dev/null 2>&1 && break; sleep 0.05; done
+  ls graphs/out/html | grep_q '\.dot$' || fail "no dot text written before SIG$sig: $(ls graphs/out/html)"
+  kill -"$sig" "$pid"
+  set +e
+  wait "$pid"
+  rc=$?
+  set -e
+  expect_eq "status after SIG$sig in the graphs" 1 "$rc"
+  expect_eq "work files left after SIG$sig in the graphs" "" \
+    "$(find graphs/out \( -name '*.dot' -o -name 'FreeSans.ttf' -o -name '*.tmp' \) | head -n 3)"
+done

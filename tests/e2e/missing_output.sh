@@ -90,6 +90,36 @@ config 'GENERATE_QHP = YES' 'QHP_NAMESPACE = org.example' "QHG_LOCATION = $PWD/f
 trun Vezuzida
 expect_missing "qhelpgenerator fails" 2 "Error: 1 part of the output is missing: 1 Qt help file (qhelpgenerator failed)"
 
+# Failures reported as errors that leave a part out though no tool of the
+# list above failed: an input filter that fails (its file's declarations
+# are missing from every page), a dot text dot draws no image for (an
+# empty \dot block: the page links a missing image), raw RTF that breaks
+# the merged document.
+printf '#!/bin/sh\nexit 3\n' > fail.sh
+chmod +x fail.sh
+printf '/** Filtered. */\nint filtered;\n' > src/z.h
+config "FILTER_PATTERNS = *z.h=$PWD/fail.sh"
+trun Vezuzida
+expect_missing "filter fails" 2 "Error: 1 part of the output is missing: 1 input file (its filter failed)"
+grep -q "failed with exit status 3" err.txt || fail "the failing filter is not reported: $(cat err.txt)"
+rm src/z.h
+if command -v dot >/dev/null; then
+  printf '/** @file e.h Empty.\n *  \\dot\n *  \\enddot\n */\n' > src/e.h
+  config 'HAVE_DOT = YES' 'CLASS_GRAPH = NO' 'COLLABORATION_GRAPH = NO' 'GRAPHICAL_HIERARCHY = NO' \
+    'INCLUDE_GRAPH = NO' 'INCLUDED_BY_GRAPH = NO' 'DIRECTORY_GRAPH = NO' 'GENERATE_LEGEND = NO'
+  trun Vezuzida
+  expect_missing "empty dot block" 2 "Error: 1 part of the output is missing: 1 graph image (dot made no image)"
+  rm src/e.h
+else
+  echo "dot missing: the empty dot block is not tried"
+fi
+printf '/** @file r.h Raw.\n *  \\rtfonly\n *  }}\n *  \\endrtfonly\n */\n' > src/r.h
+config 'GENERATE_HTML = NO' 'GENERATE_RTF = YES' 'COMPACT_RTF = YES'
+trun Vezuzida
+expect_missing "broken RTF" 2 "Error: 1 part of the output is missing: 1 RTF document (the integrity test failed)"
+grep -q "RTF integrity test failed" err.txt || fail "the broken RTF is not reported: $(cat err.txt)"
+rm src/r.h
+
 # The EPS images of the LaTeX manual, which epstopdf turns into PDF (the
 # class diagrams' PDF form is written directly).
 fake epstopdf 1

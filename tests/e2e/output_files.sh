@@ -54,6 +54,27 @@ search elsewhere NO
 d0 elsewhere YES
 ROWS
 
+# A format folder that is a link follows the same rule in every format:
+# refused with the folder's name before any format is written, and what it
+# points to stays empty.
+formats='GENERATE_LATEX = YES
+GENERATE_RTF = YES
+GENERATE_MAN = YES
+GENERATE_XML = YES
+GENERATE_DOCBOOK = YES'
+for folder in html latex rtf man xml docbook; do
+  rm -rf out linked && mkdir -p out linked
+  ln -s "$PWD/linked" "out/$folder"
+  base "$formats"
+  run
+  expect_eq "linked $folder: status" 1 "$rc"
+  grep -qxF "Error: Cannot write $PWD/out/$folder: it is a symbolic link" err.txt ||
+    fail "linked $folder: message: $(cat err.txt)"
+  expect_eq "linked $folder: written through the link" "" "$(ls -A linked)"
+  expect_eq "linked $folder: files written" "" "$(find out/ -type f | head -n 3)"
+done
+rm -rf out linked
+
 # A full disk: a file-size limit in a child process, below the size of the
 # larger pages and scripts. The files that could not be written are named,
 # the ones already there stay whole, and no temporary file is left. The

@@ -667,13 +667,14 @@ done
 
 # A worker that cannot write its log ends the run with a message, and the
 # stores are removed: a file-size limit that the preprocessed text stays
-# below kills the worker logging the entries of 4000 variables.
+# below stops the worker logging the entries of 4000 variables (the write
+# fails, no signal ends it).
 rm -rf limited && mkdir -p limited/src
 echo 'int a;' > limited/src/a.h
 seq -f 'int v_%g;' 1 4000 > limited/src/many.h
 printf '%s\n' 'INPUT = src' 'OUTPUT_DIRECTORY = out' 'EXTRACT_ALL = YES' 'GENERATE_LATEX = NO' > limited/Vezuzida
 (cd limited && ulimit -f 100 && LUMENTA_JOBS=4 run Vezuzida && echo "status $rc" >> err.txt)
 expect_eq "killed worker status" "status 1" "$(tail -n 1 limited/err.txt)"
-grep -qE '^Error: a worker process parsing the input files was killed by signal [0-9]+ \(worker [0-9]+\)$' \
+grep -qE '^Error: a worker process parsing the input files could not write its log \(worker [0-9]+\)$' \
   limited/err.txt || fail "killed worker message: $(cat limited/err.txt)"
 expect_eq "stores left by a killed worker" "" "$(ls limited/out | grep '\.tmp$' || true)"
