@@ -513,7 +513,7 @@ bool writtenInList(MemberDef *md, Definition *d)
 } // namespace
 
 void generateDocbookSection(Definition *d, FTextStream &t, MemberList *ml, bool detailed, const char *header,
-                            const char *documentation)
+                            const char *documentation, const char *id)
 {
   if (ml == 0) return;
   int count = 0, documented = 0;
@@ -531,7 +531,9 @@ void generateDocbookSection(Definition *d, FTextStream &t, MemberList *ml, bool 
   if (!detailed)
   {
     wrapper = "simplesect";
-    t << "        <simplesect>\n";
+    t << "        <simplesect";
+    if (id) writeIdAttr(t, id);
+    t << ">\n";
     t << "            <title>" << (header ? convertToXML(header) : title) << "</title>\n";
   }
   else if (!title.isEmpty())
@@ -676,7 +678,8 @@ void writeMemberGroups(Definition *d, MemberGroupSDict *groups, FTextStream &t, 
     if (detailed)
       generateDocbookSection(d, t, mg->members(), true);
     else
-      generateDocbookSection(d, t, mg->members(), false, mg->header(), mg->documentation());
+      generateDocbookSection(d, t, mg->members(), false, mg->header(), mg->documentation(),
+                             d->getOutputFileBase() + "_1" + mg->anchor());
   }
 }
 

@@ -1,0 +1,59 @@
+# Every link that a page, an index or a help project writes leads to an
+# anchor that some page of the same output carries, in every format at once
+# (check_targets.py for XML, DocBook, LaTeX and the help indexes,
+# check_site.py for the HTML pages).
+all_formats='GENERATE_XML = YES\nGENERATE_DOCBOOK = YES\nGENERATE_LATEX = YES\nGENERATE_RTF = YES\nGENERATE_MAN = YES\nGENERATE_HTMLHELP = YES\nSEARCHENGINE = NO\nHHC_LOCATION =\nGENERATE_QHP = YES\nQCH_FILE =\nQHG_LOCATION =\nQUIET = YES\n'
+# check_all NAME: documents the folder NAME (its sources in NAME/src) with
+# every format on and the extra options of $extra, then checks the links.
+check_all() {
+  (cd "$1" && printf "INPUT = src\nEXTRACT_ALL = YES\nRECURSIVE = YES\n$all_formats${extra:-}" > Vezuzida &&
+    run Vezuzida && { [ "$rc" = 0 ] || fail "$1: status $rc: $(cat err.txt)"; } &&
+    { python3 "$FIXTURES/check_targets.py" . > targets.txt || fail "$1: $(cat targets.txt)"; } &&
+    { python3 "$FIXTURES/check_site.py" html > site.txt || fail "$1: $(cat site.txt)"; })
+}
+
+# Member groups whose text holds a list item: the list links to the group,
+# whose header carries the anchor in every format; with sub-grouping on (the
+# group inside its section) and off (a block of its own), and for a group of
+# namespace members that the file page also lists.
+mkdir -p groups/src
+cat > groups/src/c.hpp <<'C'
+/** @file c.hpp */
+/** A class. */
+class C {
+public:
+    /** @name Old API
+     *  These are old. @deprecated Use the new API.
+     */
+    /** @{ */
+    /** Old. */
+    void f();
+    /** @} */
+    /** @name Mixed
+     *  @todo mixed group @{ */
+    /** a */ void a();
+    /** b */ int b;
+    /** @} */
+};
+/** @name Old free functions
+ *  @deprecated gone
+ *  @{ */
+/** Old free. */
+void h();
+/** @} */
+/** N. */
+namespace ns {
+/** @name Old ns
+ *  @bug gone too
+ *  @{ */
+/** Old ns free. */
+void g();
+/** @} */
+}
+C
+for sub in YES NO; do
+  rm -rf "groups-$sub"; cp -r groups "groups-$sub"
+  extra="SUBGROUPING = $sub\n" check_all "groups-$sub"
+  grep_q 'href="classC.html#amgrp' "groups-$sub/html/deprecated.html" || fail "no link to the group (sub-grouping $sub)"
+  expect_eq "bug items (sub-grouping $sub)" 1 "$(grep -c '<dt>' "groups-$sub/html/bug.html")"
+done
