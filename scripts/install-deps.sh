@@ -39,6 +39,8 @@ packages+=(poppler-utils)
 packages+=(autogen)
 # message sequence charts in documentation (\msc, \mscfile)
 packages+=(mscgen)
+# the Qt help collection is built from index.qhp by the link case
+packages+=(qhelpgenerator-qt5)
 # formula images: latex and dvips typeset, Ghostscript renders
 packages+=(texlive-binaries ghostscript)
 # the citation page: perl runs our script, which runs bibtex (texlive-binaries)

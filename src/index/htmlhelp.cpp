@@ -319,6 +319,16 @@ void HtmlHelp::addContentsItem(bool isDir, const char *name, const char *, const
   cts << "</OBJECT>\n";
 }
 
+void memberHelpTarget(Definition *context, MemberDef *md, const char *sectionAnchor, QCString &page,
+                      QCString &anchor)
+{
+  anchor = sectionAnchor ? QCString(sectionAnchor) : md->anchor();
+  page = md->getOutputFileBase();
+  if (md->isLinkable()) return;
+  page = context->getOutputFileBase();
+  if (!sectionAnchor) anchor = "";
+}
+
 void HtmlHelp::addIndexItem(Definition *context, MemberDef *md, const char *sectionAnchor, const char *title)
 {
   if (md)
@@ -326,15 +336,8 @@ void HtmlHelp::addIndexItem(Definition *context, MemberDef *md, const char *sect
     if (!context) context = md->getGroupDef();
     if (!context) context = md->getFileDef();
     if (!context) return;
-    QCString anchor = sectionAnchor ? QCString(sectionAnchor) : md->anchor();
-    QCString cfname = md->getOutputFileBase();
-    if (!md->isLinkable())
-    {
-      // Of an undocumented namespace, say: it has no page and no block of
-      // its own, so the entry leads to the page that lists it.
-      cfname = context->getOutputFileBase();
-      if (!sectionAnchor) anchor = "";
-    }
+    QCString cfname, anchor;
+    memberHelpTarget(context, md, sectionAnchor, cfname, anchor);
     QCString level1 = context->name();
     QCString level2 = md->name();
     // The scope's line leads to the scope; the member's anchor is on the

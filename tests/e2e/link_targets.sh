@@ -57,3 +57,26 @@ for sub in YES NO; do
   grep_q 'href="classC.html#amgrp' "groups-$sub/html/deprecated.html" || fail "no link to the group (sub-grouping $sub)"
   expect_eq "bug items (sub-grouping $sub)" 1 "$(grep -c '<dt>' "groups-$sub/html/bug.html")"
 done
+
+# Qt help keywords: overloaded namespace members that their file page lists
+# lead to the namespace page that documents them, each keyword with an id of
+# its own, so that the help generator keeps every one of them.
+mkdir -p qhp/src
+cat > qhp/src/q.hpp <<'C'
+/** @file q.hpp */
+/** NS */
+namespace ns { /** F one. */ void f(int); /** F two. */ void f(double); }
+/** A class. */
+class A { public: /** g1 */ void g(int); /** g2 */ void g(char); };
+C
+check_all qhp
+keywords=$(grep -c '<keyword ' qhp/html/index.qhp)
+[ "$keywords" -ge 8 ] || fail "Qt keywords: $keywords"
+if command -v qhelpgenerator >/dev/null 2>&1; then
+  (cd qhp/html && XDG_RUNTIME_DIR="$PWD" qhelpgenerator index.qhp -o ../index.qch > ../qhg.txt 2>&1) ||
+    fail "qhelpgenerator: $(cat qhp/qhg.txt)"
+  kept=$(python3 -c 'import sqlite3, sys; print(sqlite3.connect(sys.argv[1]).execute("select count(*) from IndexTable").fetchone()[0])' qhp/index.qch)
+  expect_eq "keywords the help collection keeps" "$keywords" "$kept"
+else
+  echo "qhelpgenerator is not installed: the help collection is not built"
+fi
