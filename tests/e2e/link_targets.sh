@@ -80,3 +80,17 @@ if command -v qhelpgenerator >/dev/null 2>&1; then
 else
   echo "qhelpgenerator is not installed: the help collection is not built"
 fi
+
+# An include names the file of its path: with include/ stripped from the
+# include paths, include/event.h including <event2/event.h> includes the
+# other file, not itself, in the XML, the include list and the graph.
+mkdir -p incs/include/event2
+printf '/** @file */\n#include <event2/event.h>\n/** a */ int a;\n' > incs/include/event.h
+printf '/** @file */\n/** b */ int b;\n' > incs/include/event2/event.h
+(cd incs && printf 'INPUT = include\nRECURSIVE = YES\nFULL_PATH_NAMES = YES\nSTRIP_FROM_PATH = .\nSTRIP_FROM_INC_PATH = include\nGENERATE_XML = YES\nGENERATE_LATEX = NO\nQUIET = YES\n' > Vezuzida && run Vezuzida &&
+  expect_eq "status of the include case" 0 "$rc")
+expect_eq "includes of event.h" '<includes refid="event2_2event_8h" local="no">event2/event.h</includes>' \
+  "$(grep -h '<includes ' incs/xml/event_8h.xml | sed 's/^ *//')"
+grep -q '<includes ' incs/xml/event2_2event_8h.xml && fail "event2/event.h includes: $(grep '<includes ' incs/xml/event2_2event_8h.xml)"
+grep -q 'href="event2_2event_8h[_a-z]*.html">event2/event.h' incs/html/event_8h.html || fail "the include list does not lead to event2/event.h"
+true
