@@ -6,11 +6,13 @@
 #include "qdir.h"
 #include "base/escape.h"
 #include "base/ftextstream.h"
+#include "base/outputfailure.h"
 #include "base/replacefile.h"
 #include "config/config.h"
 #include "config/options.h"
 #include "config/message.h"
 #include "doc/docparser.h"
+#include "doc/formula.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
 #include "model/definition.h"
@@ -953,6 +955,30 @@ bool hasEntries(D *dict)
 
 } // namespace
 
+namespace
+{
+
+// The formulas' images are drawn once, for the HTML pages; the book shows
+// the same pictures, copied beside its files.
+void copyFormulaImages(const QCString &outputDirectory)
+{
+  if (Lumenta::formulaList == 0 || !options().GENERATE_HTML) return;
+  QListIterator<Formula> it(*Lumenta::formulaList);
+  for (Formula *f; (f = it.current()); ++it)
+  {
+    QCString name = "form_" + QCString().setNum(f->getId()) + ".png";
+    QFile in(QString::fromUtf8(options().HTML_OUTPUT + "/" + name));
+    if (!in.open(IO_ReadOnly)) continue;
+    if (!copyFileThroughReplace(in, outputDirectory + "/" + name))
+    {
+      err("Failed to copy %s to %s\n", name.data(), outputDirectory.data());
+      outputFileFailed();
+    }
+  }
+}
+
+} // namespace
+
 void generateDocbook()
 {
   QCString outputDirectory = options().DOCBOOK_OUTPUT;
@@ -969,6 +995,7 @@ void generateDocbook()
   }
   outputDirectory = dir.absPath().utf8();
   if (options().CREATE_SUBDIRS) createSubDirs(dir);
+  copyFormulaImages(outputDirectory);
 
   DocbookFile book;
   if (!book.open(outputDirectory + "/index.xml")) return;

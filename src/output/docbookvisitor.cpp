@@ -453,6 +453,8 @@ void DocbookDocVisitor::writeInlineGraph(DocVerbatim *s, bool isDot)
     writeDotFile(baseName);
   else
     writeMscFile(baseName);
+  // The source is ours, written only for the image, as in the other formats.
+  if (options().DOT_CLEANUP) QFile::remove(fileName);
   m_t << "            </imageobject>\n";
   m_t << "       </mediaobject>\n";
   m_t << "    </figure>\n";
@@ -520,9 +522,29 @@ void DocbookDocVisitor::visit(DocIncOperator *op)
 void DocbookDocVisitor::visit(DocFormula *f)
 {
   if (m_hide) return;
-  m_t << "<equation><title>" << f->name() << "</title>";
-  filter(f->text());
-  m_t << "</equation>";
+  // A formula in the text stays in the line; a display formula (\f[ or an
+  // environment) is a block. The picture is the one drawn for the HTML
+  // pages, when the book has it, with the TeX source as its text.
+  QCString text = f->text();
+  bool inLine = text.at(0) == '$';
+  QCString image = f->name() + ".png";
+  bool withImage = QFileInfo(QString::fromUtf8(options().DOCBOOK_OUTPUT + "/" + image)).exists();
+  m_t << (inLine ? "<inlineequation>" : "<informalequation>");
+  if (withImage)
+  {
+    const char *media = inLine ? "inlinemediaobject" : "mediaobject";
+    m_t << "<" << media << "><imageobject><imagedata fileref=\"" << image << "\"/></imageobject>";
+    m_t << "<textobject><phrase>";
+    filter(text);
+    m_t << "</phrase></textobject></" << media << ">";
+  }
+  else
+  {
+    m_t << "<mathphrase>";
+    filter(text);
+    m_t << "</mathphrase>";
+  }
+  m_t << (inLine ? "</inlineequation>" : "</informalequation>");
 }
 
 void DocbookDocVisitor::visit(DocIndexEntry *ie)

@@ -205,7 +205,15 @@ grep -q 'xlink:href="http://x/?a=1&amp;b=2&amp;q=&quot;x&quot;"' $d/child.xml ||
 grep -q 'fileref="flow.eps"' $d/child.xml || fail "no LaTeX image"
 grep -q 'fileref="dot_graph.png"' $d/child.xml && grep -q 'fileref="dot_graph_2.png"' $d/child.xml \
   || fail "two dot files share one picture"
-[ -f $d/inline_dotgraph_1.dot ] && [ -f $d/inline_mscgraph_1.msc ] || fail "no inline graph texts"
+# An inline formula stays in its line, with the picture the HTML pages have.
+form=$(grep -o '<inlineequation><inlinemediaobject><imageobject><imagedata fileref="form_[0-9]*\.png"/>' $d/child.xml |
+  grep -o 'form_[0-9]*\.png') || fail "no inline formula: $(grep -o '<[a-z]*equation>.\{0,120\}' $d/child.xml)"
+cmp -s "out/html/$form" "$d/$form" || fail "the formula's picture is not the one of the HTML pages"
+grep -q '<phrase>$ a &lt; b $</phrase>' $d/child.xml || fail "the formula's text"
+# The inline graphs leave their pictures, not the texts they were drawn from.
+grep -q 'fileref="inline_mscgraph_1.png"' $d/child.xml || fail "no inline chart"
+pngcheck -q $d/inline_mscgraph_1.png >/dev/null || fail "the inline chart is no sound PNG"
+ls $d/inline_dotgraph_* $d/inline_mscgraph_* | grep -v '\.png$' && fail "graph texts left behind"
 [ "$(grep -o '<xi:include href="mainpage.xml"' $d/index.xml | wc -l)" = 1 ] || fail "main page"
 
 # (c) Sub-pages, sub-groups and grouped pages, with and without bucket

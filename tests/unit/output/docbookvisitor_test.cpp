@@ -260,7 +260,14 @@ TEST_F(DocbookVisitorTest, LeavesAndStyles)
          f->m_name = "form_1", f->m_text = "$x<y$";
          return f;
        },
-       "<equation><title>form_1</title>$x&lt;y$</equation>"},
+       "<inlineequation><mathphrase>$x&lt;y$</mathphrase></inlineequation>"},
+      {"display formula",
+       [](DocPara *p) {
+         DocFormula *f = add(p->children(), new DocFormula(p, 2));
+         f->m_name = "form_2", f->m_text = "\\[x\\]";
+         return f;
+       },
+       "<informalequation><mathphrase>\\[x\\]</mathphrase></informalequation>"},
       {"index entry",
        [](DocPara *p) {
          DocIndexEntry *ie = add(p->children(), new DocIndexEntry(p, 0, 0));
@@ -613,6 +620,9 @@ TEST_F(DocbookVisitorTest, GraphFilesGetOnePictureEach)
 
 TEST_F(DocbookVisitorTest, InlineGraphsAreNumberedOverTheRun)
 {
+  // The graph texts are kept to be read here; by default they go.
+  Config_getBool("DOT_CLEANUP") = false;
+  Config::optionsChanged();
   auto verbatim = [&](DocVerbatim::Type t, const char *text) {
     DocVerbatim v(0, "", text, t, false, "");
     return render(&v);
