@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "qdir.h"
+#include "qgstring.h"
 #include "base/escape.h"
 #include "base/ftextstream.h"
 #include "base/outputfailure.h"
@@ -287,7 +288,6 @@ void writeMemberDeclaration(MemberDef *md, FTextStream &t, Definition *def)
   t << ">\n";
   t << "                <itemizedlist>\n";
   t << "                    <listitem>\n";
-  bool para = true;
   switch (md->memberType())
   {
     case MemberType_Enumeration:
@@ -365,9 +365,13 @@ void writeMemberDeclaration(MemberDef *md, FTextStream &t, Definition *def)
       t << ")";
       break;
     }
-    default: para = false; break;
+    default:
+      // A list item is never empty: other kinds are listed by name.
+      t << "                        <para>";
+      writeMemberLink(t, md, def);
+      break;
   }
-  if (para) t << "</para>\n";
+  t << "</para>\n";
   t << "                    </listitem>\n";
   t << "                </itemizedlist>\n";
   t << "            </para>\n";
@@ -384,9 +388,8 @@ void writeEnumDocumentation(MemberDef *md, FTextStream &t, Definition *def)
   MemberList *values = md->enumFieldList();
   if (values)
   {
-    t << "               <formalpara>\n";
-    t << "                    <title>Enumerator:</title>\n";
     t << "                    <variablelist>\n";
+    t << "                    <title>Enumerator:</title>\n";
     MemberListIterator vi(*values);
     for (MemberDef *v; (v = vi.current()); ++vi)
     {
@@ -400,7 +403,6 @@ void writeEnumDocumentation(MemberDef *md, FTextStream &t, Definition *def)
       t << "                        </varlistentry>\n";
     }
     t << "                     </variablelist>\n";
-    t << "                </formalpara>\n";
     t << "                <para>";
     writeDefinitionPlace(t, md);
     t << "\n";
@@ -421,8 +423,8 @@ void writeEnumDocumentation(MemberDef *md, FTextStream &t, Definition *def)
 }
 
 //! The entry of a define or a class attribute, with the place of its
-//! definition; none without a detailed text. The attribute's simplesect
-//! carries the id its links name, as every other entry does.
+//! definition; none without a detailed text. The entry carries the id its
+//! links name.
 void writeLocatedEntry(MemberDef *md, FTextStream &t, Definition *def, const char *element, const char *what)
 {
   if (md->documentation().isEmpty()) return;
@@ -446,7 +448,7 @@ void writeMemberDocumentation(MemberDef *md, FTextStream &t, Definition *def)
     case MemberType_Variable:
       if (md->getClassDef())
       {
-        writeLocatedEntry(md, t, def, "simplesect", "struct");
+        writeLocatedEntry(md, t, def, "section", "struct");
         return;
       }
       break;
@@ -457,7 +459,11 @@ void writeMemberDocumentation(MemberDef *md, FTextStream &t, Definition *def)
   writeSectionStart(t, md, def);
   t << "                <title>" << convertToXML(md->definition());
   if (md->memberType() == MemberType_Function) t << " " << convertToXML(md->argsString());
-  t << "</title> <emphasis>" << convertToXML(md->briefDescription()) << "</emphasis>\n";
+  t << "</title>\n";
+  if (!md->briefDescription().isEmpty())
+    t << "                <para><emphasis>" << convertToXML(md->briefDescription()) << "</emphasis></para>\n";
+  else if (md->documentation().isEmpty())
+    t << "                <para/>\n";
   t << "                ";
   writeMemberDoc(t, md);
   t << "\n";
@@ -529,11 +535,13 @@ void generateDocbookSection(Definition *d, FTextStream &t, MemberList *ml, bool 
   if (count == 0) return;
   const SectionTitleRow *titles = sectionTitles((int)ml->listType());
   QCString title = titles ? (detailed ? titles->documentation : titles->declaration) : "";
+  // Sections throughout: DocBook lets a section follow a section, and no
+  // section follow a simplesect.
   const char *wrapper = 0;
   if (!detailed)
   {
-    wrapper = "simplesect";
-    t << "        <simplesect";
+    wrapper = "section";
+    t << "        <section";
     if (id) writeIdAttr(t, id);
     t << ">\n";
     t << "            <title>" << (header ? convertToXML(header) : title) << "</title>\n";
@@ -543,17 +551,12 @@ void generateDocbookSection(Definition *d, FTextStream &t, MemberList *ml, bool 
     bool optional = title == "Member Documentation" || title == "Define Documentation";
     if (!optional || documented > 0)
     {
-      wrapper = title == "Member Documentation" ? "simplesect" : "section";
+      wrapper = "section";
       t << "        <" << wrapper << ">\n";
       t << "            <title>" << title << "</title>\n";
     }
   }
-  if (documentation)
-  {
-    t << "      <description>";
-    writeDocbookDocBlock(t, d->docFile(), d->docLine(), d, 0, documentation);
-    t << "</description>\n";
-  }
+  if (documentation) writeDocbookDocBlock(t, d->docFile(), d->docLine(), d, 0, documentation);
   for (mli.toFirst(); mli.current(); ++mli)
   {
     MemberDef *md = mli.current();
@@ -570,7 +573,7 @@ namespace
 
 void writeInnerListStart(FTextStream &t, const char *title)
 {
-  t << "        <simplesect>\n";
+  t << "        <section>\n";
   t << "            <title> " << title << " </title>\n";
 }
 
@@ -586,28 +589,36 @@ void writeInnerItem(FTextStream &t, const char *prefix, const QCString &target, 
   t << "            </para>\n";
 }
 
-void writeInnerListEnd(FTextStream &t) { t << "        </simplesect>\n"; }
+void writeInnerListEnd(FTextStream &t) { t << "        </section>\n"; }
+
+// The classes or namespaces of a scope that have entries of their own; a
+// section without items would be empty, which DocBook does not allow.
+template <class Dict, class D>
+void writeDocbookInnerScopes(const Dict *dict, FTextStream &t, const char *title, QCString (*target)(D *))
+{
+  if (dict == 0) return;
+  bool started = false;
+  typename Dict::Iterator it(*dict);
+  for (D *d; (d = it.current()); ++it)
+  {
+    if (d->isHidden() || hasAnonymousScope(d->name())) continue;
+    if (!started) writeInnerListStart(t, title);
+    started = true;
+    writeInnerItem(t, "struct ", target(d), d->name());
+  }
+  if (started) writeInnerListEnd(t);
+}
+
+QCString namespaceTarget(NamespaceDef *nd) { return nd->getOutputFileBase(); }
 
 void writeDocbookInnerClasses(const ClassSDict *cl, FTextStream &t)
 {
-  if (cl == 0 || cl->count() == 0) return;
-  writeInnerListStart(t, "Classes");
-  ClassSDict::Iterator cli(*cl);
-  for (ClassDef *cd; (cd = cli.current()); ++cli)
-    if (!cd->isHidden() && !hasAnonymousScope(cd->name()))
-      writeInnerItem(t, "struct ", classOutputFileBase(cd), cd->name());
-  writeInnerListEnd(t);
+  writeDocbookInnerScopes<ClassSDict, ClassDef>(cl, t, "Classes", classOutputFileBase);
 }
 
 void writeDocbookInnerNamespaces(const NamespaceSDict *nl, FTextStream &t)
 {
-  if (nl == 0 || nl->count() == 0) return;
-  writeInnerListStart(t, "Namespaces");
-  NamespaceSDict::Iterator nli(*nl);
-  for (NamespaceDef *nd; (nd = nli.current()); ++nli)
-    if (!nd->isHidden() && !hasAnonymousScope(nd->name()))
-      writeInnerItem(t, "struct ", nd->getOutputFileBase(), nd->name());
-  writeInnerListEnd(t);
+  writeDocbookInnerScopes<NamespaceSDict, NamespaceDef>(nl, t, "Namespaces", namespaceTarget);
 }
 
 void writeDocbookInnerFiles(const FileList *fl, FTextStream &t)
@@ -631,9 +642,8 @@ void writeDocbookInnerDirs(const DirList *dl, FTextStream &t)
 void writeDocbookInnerGroups(const GroupList *gl, FTextStream &t)
 {
   if (gl == 0 || gl->count() == 0) return;
-  t << "    <simplesect>\n";
+  t << "    <section>\n";
   t << "        <title>Modules</title>\n";
-  t << "    </simplesect>\n";
   t << "    <para>\n";
   t << "        <itemizedlist>\n";
   QListIterator<GroupDef> gli(*gl);
@@ -642,6 +652,7 @@ void writeDocbookInnerGroups(const GroupList *gl, FTextStream &t)
       << convertToXML(sgd->groupTitle()) << "</link></para></listitem>\n";
   t << "        </itemizedlist>\n";
   t << "    </para>\n";
+  t << "    </section>\n";
 }
 
 void writeDocbookInnerGroupFiles(const GroupList *gl, FTextStream &t, const QCString &from)
@@ -699,13 +710,27 @@ void writeMemberLists(Definition *d, const QList<MemberList> &lists, FTextStream
   }
 }
 
+//! A section of a documentation text; none when the text writes nothing
+//! (only commands such as \\ingroup), since a section may not be empty.
+void writeTextSection(FTextStream &t, const char *title, Definition *d, const QCString &file, int line,
+                      const QCString &text)
+{
+  if (text.stripWhiteSpace().isEmpty()) return;
+  QGString block;
+  {
+    FTextStream bt(&block);
+    writeDocbookDocBlock(bt, file, line, d, 0, text);
+  }
+  if (QCString(block.data()).stripWhiteSpace().isEmpty()) return;
+  t << "    <section>\n";
+  t << "        <title>" << title << "</title>\n";
+  t << block.data();
+  t << "    </section>\n";
+}
+
 void writeBriefBlock(FTextStream &t, Definition *d)
 {
-  if (d->briefDescription().isEmpty()) return;
-  t << "    <simplesect>\n";
-  t << "        <title>Brief Description</title>\n";
-  writeDocbookDocBlock(t, d->briefFile(), d->briefLine(), d, 0, d->briefDescription());
-  t << "    </simplesect>\n";
+  writeTextSection(t, "Brief Description", d, d->briefFile(), d->briefLine(), d->briefDescription());
 }
 
 //! The detailed block of a class or namespace, with its place of definition.
@@ -713,7 +738,7 @@ void writeDetailedBlock(FTextStream &t, Definition *d)
 {
   if (d->documentation().isEmpty()) return;
   QCString file = convertToXML(stripPath(d->getDefFileName()));
-  t << "        <simplesect>\n";
+  t << "        <section>\n";
   t << "            <title>Detailed Description</title>\n";
   writeDocbookDocBlock(t, d->docFile(), d->docLine(), d, 0, d->documentation());
   t << "                <para>";
@@ -721,19 +746,19 @@ void writeDetailedBlock(FTextStream &t, Definition *d)
   t << "</para>\n";
   t << "                <para>The Documentation for this struct was generated from the following file: </para>\n";
   t << "                <para><itemizedlist><listitem><para>" << file << "</para></listitem></itemizedlist></para>\n";
-  t << "        </simplesect>\n";
+  t << "        </section>\n";
 }
 
 //! The always-present detailed block of a file or directory; `location`
 //! is its closing paragraph, escaped here.
 void writeLocatedDetails(FTextStream &t, Definition *d, const char *what, const QCString &location)
 {
-  t << "    <simplesect>\n";
+  t << "    <section>\n";
   t << "        <title>Detailed Description</title>\n";
   writeDocbookDocBlock(t, d->briefFile(), d->briefLine(), d, 0, d->briefDescription());
   writeDocbookDocBlock(t, d->docFile(), d->docLine(), d, 0, d->documentation());
   t << "    <para>" << what << convertToXML(location) << "</para>\n";
-  t << "    </simplesect>\n";
+  t << "    </section>\n";
 }
 
 // While the book is written: the files it includes. Two compounds the model
@@ -752,6 +777,34 @@ void closeCompound(DocbookFile &f, FTextStream &ti, const QCString &name, bool i
 {
   f.t() << end;
   if (f.commit() && include && includeOnce(name)) writeIncludeLine(ti, "index", name);
+}
+
+} // namespace
+
+namespace
+{
+
+//! A class template's parameters as its declaration shows them; DocBook
+//! has no element of its own for them.
+void writeTemplateHead(ClassDef *cd, FTextStream &t)
+{
+  ArgumentList *al = cd->templateArguments();
+  if (al == 0) return;
+  TextGeneratorDocbookImpl linker(t);
+  t << "<para>\n    <programlisting>template &lt;";
+  bool first = true;
+  QListIterator<Argument> ali(*al);
+  for (Argument *a; (a = ali.current()); ++ali)
+  {
+    if (!first) t << ", ";
+    first = false;
+    linkifyText(linker, cd, 0, 0, a->type);
+    if (!a->name.isEmpty()) t << " " << convertToXML(a->name);
+    if (a->defval.isEmpty()) continue;
+    t << " = ";
+    linkifyText(linker, cd, 0, 0, a->defval);
+  }
+  t << "&gt;</programlisting>\n</para>\n";
 }
 
 } // namespace
@@ -783,8 +836,8 @@ void generateDocbookForClass(ClassDef *cd, FTextStream &ti)
       t << "</para>\n";
     }
   }
+  writeTemplateHead(cd, t);
   writeDocbookInnerClasses(cd->getClassSDict(), t);
-  writeTemplateParamList(cd->templateArguments(), t, TextGeneratorDocbookImpl(t), cd, 0, 4);
   writeMemberGroups(cd, cd->getMemberGroupSDict(), t);
   writeMemberLists(cd, cd->getMemberLists(), t, true, false);
   writeBriefBlock(t, cd);
@@ -796,7 +849,8 @@ void generateDocbookForClass(ClassDef *cd, FTextStream &ti)
 
 void generateDocbookForNamespace(NamespaceDef *nd, FTextStream &ti)
 {
-  if (nd->isReference() || nd->isHidden()) return;
+  // An anonymous namespace is listed nowhere, as its classes are not.
+  if (nd->isReference() || nd->isHidden() || hasAnonymousScope(nd->name())) return;
   QCString base = nd->getOutputFileBase();
   DocbookFile f;
   if (!f.open(docbookPath(base))) return;
@@ -850,13 +904,7 @@ void generateDocbookForGroup(GroupDef *gd, FTextStream &ti)
   writeDocbookHeader_ID(t, base);
   t << "    <title>" << convertToXML(gd->groupTitle()) << "</title>\n";
   writeBriefBlock(t, gd);
-  if (!gd->documentation().isEmpty())
-  {
-    t << "        <simplesect>\n";
-    t << "            <title>Detailed Description</title>\n";
-    writeDocbookDocBlock(t, gd->docFile(), gd->docLine(), gd, 0, gd->documentation());
-    t << "        </simplesect>\n";
-  }
+  writeTextSection(t, "Detailed Description", gd, gd->docFile(), gd->docLine(), gd->documentation());
   writeDocbookInnerFiles(gd->getFiles(), t);
   writeDocbookInnerClasses(gd->getClasses(), t);
   writeDocbookInnerNamespaces(gd->getNamespaces(), t);
@@ -892,7 +940,9 @@ void generateDocbookForPage(PageDef *pd, FTextStream &ti, bool isExample)
   DocbookFile f;
   if (!f.open(docbookPath(name))) return;
   FTextStream &t = f.t();
-  bool chapter = !pd->hasParentPage();
+  // A chapter stands in the book only: a page that a group or the examples'
+  // chapter holds is a section there.
+  bool chapter = !pd->hasParentPage() && pd->getGroupDef() == 0 && !isExample;
   if (chapter)
     writeDocbookHeaderMainpage(t);
   else
@@ -908,7 +958,8 @@ void generateDocbookForPage(PageDef *pd, FTextStream &ti, bool isExample)
   writeDocbookDocBlock(t, pd->docFile(), pd->docLine(), pd, 0, doc);
   writeDocbookInnerPages(pd->getSubPages(), t, name, false);
   // The book includes a page that neither a parent page nor a group does.
-  closeCompound(f, ti, name, chapter && pd->getGroupDef() == 0, chapter ? "\n</chapter>\n" : "\n</section>\n");
+  closeCompound(f, ti, name, (chapter || isExample) && pd->getGroupDef() == 0,
+                chapter ? "\n</chapter>\n" : "\n</section>\n");
 }
 
 //---------------------------------------------------------------------------

@@ -6,6 +6,10 @@
 
 command -v xmllint >/dev/null || { echo "SKIP: xmllint (libxml2-utils) is not installed"; exit 77; }
 
+# The schema of Debian's docbook5-xml.
+docbook_rng=/usr/share/xml/docbook/schema/rng/5.0/docbook.rng
+[ -f "$docbook_rng" ] || echo "note: docbook5-xml is not installed; the books are not validated"
+
 # check_book DIR: well-formed files, a clean XInclude pass, ids and links.
 check_book() {
   local dir="$1" f n=0
@@ -19,6 +23,11 @@ check_book() {
   xmllint --xinclude --noout "$dir/index.xml" 2>check.txt || { cat check.txt >&2; fail "xinclude of $dir"; }
   [ ! -s check.txt ] || { cat check.txt >&2; fail "xinclude of $dir spoke"; }
   xmllint --xinclude "$dir/index.xml" > book.xml 2>/dev/null || fail "merging $dir"
+  # The book is DocBook 5 as its schema has it.
+  if [ -f "$docbook_rng" ]; then
+    xmllint --noout --relaxng "$docbook_rng" book.xml 2>check.txt ||
+      { head -20 check.txt >&2; fail "$dir is not valid DocBook 5"; }
+  fi
   python3 - book.xml <<'PY' || fail "ids and links of $dir"
 import sys, xml.etree.ElementTree as ET
 XML_ID = '{http://www.w3.org/XML/1998/namespace}id'
