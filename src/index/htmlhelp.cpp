@@ -20,6 +20,7 @@
 #include "model/groupdef.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
+#include "model/namespacedef.h"
 #include "qregexp.h"
 #include "translator/language.h"
 #include "util/util.h"
@@ -319,13 +320,32 @@ void HtmlHelp::addContentsItem(bool isDir, const char *name, const char *, const
   cts << "</OBJECT>\n";
 }
 
+namespace
+{
+
+// A class without a page of its own (an anonymous struct or union inside
+// another) is shown by the page of the scope around it.
+Definition *scopeWithPage(Definition *context, MemberDef *md)
+{
+  while (context && context->definitionType() == Definition::TypeClass && !context->isLinkable())
+  {
+    Definition *outer = context->getOuterScope();
+    if (outer == 0 || outer == static_cast<Definition *>(Lumenta::globalScope))
+      return md->getFileDef() ? md->getFileDef() : context;
+    context = outer;
+  }
+  return context;
+}
+
+} // namespace
+
 void memberHelpTarget(Definition *context, MemberDef *md, const char *sectionAnchor, QCString &page,
                       QCString &anchor)
 {
   anchor = sectionAnchor ? QCString(sectionAnchor) : md->anchor();
   page = md->getOutputFileBase();
   if (md->isLinkable()) return;
-  page = context->getOutputFileBase();
+  page = scopeWithPage(context, md)->getOutputFileBase();
   if (!sectionAnchor) anchor = "";
 }
 

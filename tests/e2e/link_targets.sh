@@ -60,7 +60,8 @@ done
 
 # Qt help keywords: overloaded namespace members that their file page lists
 # lead to the namespace page that documents them, each keyword with an id of
-# its own, so that the help generator keeps every one of them.
+# its own, so that the help generator keeps every one of them; the fields of
+# an anonymous struct lead to the page of the struct around it.
 mkdir -p qhp/src
 cat > qhp/src/q.hpp <<'C'
 /** @file q.hpp */
@@ -68,6 +69,8 @@ cat > qhp/src/q.hpp <<'C'
 namespace ns { /** F one. */ void f(int); /** F two. */ void f(double); }
 /** A class. */
 class A { public: /** g1 */ void g(int); /** g2 */ void g(char); };
+/** A struct whose fields sit in an anonymous struct, which has no page. */
+struct Info { /** The names. */ struct { char *user; char *group; } strings; };
 C
 check_all qhp
 keywords=$(grep -c '<keyword ' qhp/html/index.qhp)
