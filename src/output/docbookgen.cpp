@@ -1,5 +1,7 @@
 #include "output/docbookgen.h"
 
+#include <string.h>
+
 #include <string>
 #include <unordered_set>
 
@@ -320,14 +322,14 @@ void writeMemberDeclaration(MemberDef *md, FTextStream &t, Definition *def)
         writeLinked(t, def, md->getBodyDef(), md, md->initializer());
       }
       if (!md->briefDescription().isEmpty())
-        t << "<para><emphasis>" << convertToXML(md->briefDescription()) << "</emphasis></para>\n";
+        t << "</para><para><emphasis>" << convertToXML(md->briefDescription()) << "</emphasis>\n";
       break;
     case MemberType_Variable:
       if (md->getClassDef())
       {
         t << "                        <para>" << convertToXML(md->declaration());
         if (!md->briefDescription().isEmpty())
-          t << "<para><emphasis>" << convertToXML(md->briefDescription()) << "</emphasis></para>";
+          t << "</para><para><emphasis>" << convertToXML(md->briefDescription()) << "</emphasis>";
       }
       else
       {
@@ -386,7 +388,12 @@ void writeEnumDocumentation(MemberDef *md, FTextStream &t, Definition *def)
   writeMemberDoc(t, md);
   t << "\n";
   MemberList *values = md->enumFieldList();
-  if (values)
+  if (values == 0 || values->count() == 0)
+  {
+    // no section is empty
+    if (md->documentation().isEmpty()) t << "                <para/>\n";
+  }
+  else
   {
     t << "                    <variablelist>\n";
     t << "                    <title>Enumerator:</title>\n";
@@ -773,8 +780,16 @@ bool includeOnce(const QCString &name)
 
 //! Closes a compound file; its include line goes to `ti` only once the
 //! file is in place, so that the book never names a file that is missing.
-void closeCompound(DocbookFile &f, FTextStream &ti, const QCString &name, bool include, const char *end)
+//! `body` is what was written of the compound, its title included; a
+//! compound with nothing but a title gets an empty paragraph, since DocBook
+//! has no empty section or chapter.
+void closeCompound(DocbookFile &f, FTextStream &ti, const QCString &name, bool include, const char *end,
+                   const QGString &body)
 {
+  const char *text = body.data() ? body.data() : "";
+  f.t() << text;
+  const char *afterTitle = strstr(text, "</title>");
+  if (afterTitle && strchr(afterTitle + 8, '<') == 0) f.t() << "<para/>\n";
   f.t() << end;
   if (f.commit() && include && includeOnce(name)) writeIncludeLine(ti, "index", name);
 }
@@ -816,7 +831,8 @@ void generateDocbookForClass(ClassDef *cd, FTextStream &ti)
   QCString base = classOutputFileBase(cd);
   DocbookFile f;
   if (!f.open(docbookPath(base))) return;
-  FTextStream &t = f.t();
+  QGString body;
+  FTextStream t(&body);
   writeDocbookHeader_ID(t, base);
   t << "<title>" << convertToXML(cd->name()) << " " << cd->compoundTypeString() << " Reference</title>\n";
   IncludeInfo *ii = cd->includeInfo();
@@ -844,7 +860,7 @@ void generateDocbookForClass(ClassDef *cd, FTextStream &ti)
   writeDetailedBlock(t, cd);
   writeMemberLists(cd, cd->getMemberLists(), t, true, true);
   writeMemberGroups(cd, cd->getMemberGroupSDict(), t, true);
-  closeCompound(f, ti, base, true, "</section>\n");
+  closeCompound(f, ti, base, true, "</section>\n", body);
 }
 
 void generateDocbookForNamespace(NamespaceDef *nd, FTextStream &ti)
@@ -854,7 +870,8 @@ void generateDocbookForNamespace(NamespaceDef *nd, FTextStream &ti)
   QCString base = nd->getOutputFileBase();
   DocbookFile f;
   if (!f.open(docbookPath(base))) return;
-  FTextStream &t = f.t();
+  QGString body;
+  FTextStream t(&body);
   writeDocbookHeader_ID(t, base);
   t << "<title>" << convertToXML(nd->name()) << "</title>\n";
   writeDocbookInnerClasses(nd->getClassSDict(), t);
@@ -866,7 +883,7 @@ void generateDocbookForNamespace(NamespaceDef *nd, FTextStream &ti)
   // The members' own entries: without them their links would lead nowhere.
   writeMemberLists(nd, nd->getMemberLists(), t, false, true);
   writeMemberGroups(nd, nd->getMemberGroupSDict(), t, true);
-  closeCompound(f, ti, base, true, "</section>\n");
+  closeCompound(f, ti, base, true, "</section>\n", body);
 }
 
 void generateDocbookForFile(FileDef *fd, FTextStream &ti)
@@ -875,7 +892,8 @@ void generateDocbookForFile(FileDef *fd, FTextStream &ti)
   QCString base = fd->getOutputFileBase();
   DocbookFile f;
   if (!f.open(docbookPath(base))) return;
-  FTextStream &t = f.t();
+  QGString body;
+  FTextStream t(&body);
   writeDocbookHeader_ID(t, base);
   t << "    <title>" << convertToXML(fd->name()) << " File Reference</title>\n";
   if (fd->includeFileList())
@@ -891,7 +909,7 @@ void generateDocbookForFile(FileDef *fd, FTextStream &ti)
   writeLocatedDetails(t, fd, "Definition in file ", fd->getDefFileName());
   writeMemberLists(fd, fd->getMemberLists(), t, false, true);
   writeMemberGroups(fd, fd->getMemberGroupSDict(), t, true);
-  closeCompound(f, ti, base, true, "</section>\n");
+  closeCompound(f, ti, base, true, "</section>\n", body);
 }
 
 void generateDocbookForGroup(GroupDef *gd, FTextStream &ti)
@@ -900,7 +918,8 @@ void generateDocbookForGroup(GroupDef *gd, FTextStream &ti)
   QCString base = gd->getOutputFileBase();
   DocbookFile f;
   if (!f.open(docbookPath(base))) return;
-  FTextStream &t = f.t();
+  QGString body;
+  FTextStream t(&body);
   writeDocbookHeader_ID(t, base);
   t << "    <title>" << convertToXML(gd->groupTitle()) << "</title>\n";
   writeBriefBlock(t, gd);
@@ -915,7 +934,7 @@ void generateDocbookForGroup(GroupDef *gd, FTextStream &ti)
   writeMemberLists(gd, gd->getMemberLists(), t, false, true);
   writeMemberGroups(gd, gd->getMemberGroupSDict(), t, true);
   writeDocbookInnerGroupFiles(gd->getSubGroups(), t, base);
-  closeCompound(f, ti, base, !gd->isASubGroup(), "</section>\n");
+  closeCompound(f, ti, base, !gd->isASubGroup(), "</section>\n", body);
 }
 
 void generateDocbookForDir(DirDef *dd, FTextStream &ti)
@@ -924,13 +943,14 @@ void generateDocbookForDir(DirDef *dd, FTextStream &ti)
   QCString base = dd->getOutputFileBase();
   DocbookFile f;
   if (!f.open(docbookPath(base))) return;
-  FTextStream &t = f.t();
+  QGString body;
+  FTextStream t(&body);
   writeDocbookHeader_ID(t, base);
   t << "    <title>" << convertToXML(dd->displayName()) << " Directory Reference</title>\n";
   writeDocbookInnerDirs(&dd->subDirs(), t);
   writeDocbookInnerFiles(dd->getFiles(), t);
   writeLocatedDetails(t, dd, "Directory location is ", dd->name());
-  closeCompound(f, ti, base, true, "</section>\n");
+  closeCompound(f, ti, base, true, "</section>\n", body);
 }
 
 void generateDocbookForPage(PageDef *pd, FTextStream &ti, bool isExample)
@@ -939,7 +959,8 @@ void generateDocbookForPage(PageDef *pd, FTextStream &ti, bool isExample)
   QCString name = pageName(pd);
   DocbookFile f;
   if (!f.open(docbookPath(name))) return;
-  FTextStream &t = f.t();
+  QGString body;
+  FTextStream t(&body);
   // A chapter stands in the book only: a page that a group or the examples'
   // chapter holds is a section there.
   bool chapter = !pd->hasParentPage() && pd->getGroupDef() == 0 && !isExample;
@@ -959,7 +980,7 @@ void generateDocbookForPage(PageDef *pd, FTextStream &ti, bool isExample)
   writeDocbookInnerPages(pd->getSubPages(), t, name, false);
   // The book includes a page that neither a parent page nor a group does.
   closeCompound(f, ti, name, (chapter || isExample) && pd->getGroupDef() == 0,
-                chapter ? "\n</chapter>\n" : "\n</section>\n");
+                chapter ? "\n</chapter>\n" : "\n</section>\n", body);
 }
 
 //---------------------------------------------------------------------------

@@ -142,6 +142,10 @@ namespace { /** Hidden helper. */ int anon; }
 /** Arrays of it. */ template <class C, int N> struct Arr<C[N]> { /** Size. */ int n; };
 }
 /** A simple struct. */ struct Plain { /** x */ int x; };
+// Nothing documented and nothing inside: still no empty section.
+namespace bare {}
+enum Bare {};
+/** A field's brief in the list. */ struct Fields { int plain; /** The brief. */ int briefed; };
 /** A define. */
 #define LIMIT(a) ((a) < 3 ? 1 : 2)
 /** Undocumented define follows. */

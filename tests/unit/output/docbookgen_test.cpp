@@ -327,7 +327,7 @@ TEST_F(DocbookGenTest, MemberDeclarations)
   std::string declWithId = std::string(g_declOpen).replace(12, 6, "<para xml:id=\"classA_1a6\">");
   EXPECT_EQ(entry(undocumented, undocumented, false),
             declWithId +
-                "                            <para>#define U<para><emphasis>b&amp;</emphasis></para>\n</para>\n" +
+                "                            <para>#define U</para><para><emphasis>b&amp;</emphasis>\n</para>\n" +
                 g_declClose);
   EXPECT_EQ(entry(undocumented, undocumented, true), "");
 
@@ -373,7 +373,7 @@ TEST_F(DocbookGenTest, MemberDocumentation)
   MemberDef *bare = tagged("F", "", MemberType_Enumeration, "", "a4");
   EXPECT_EQ(entry(bare, bare, true),
             "            <section xml:id=\"classA_1a4\">\n               <title>enum F </title>\n"
-            "               \n            </section>\n");
+            "               \n                <para/>\n            </section>\n");
 
   MemberDef *td = tagged("T", "", MemberType_Typedef, "int", "a5");
   td->setDefinition("int T");
