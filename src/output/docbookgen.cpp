@@ -270,6 +270,19 @@ void writeMemberDoc(FTextStream &t, MemberDef *md)
   writeDocbookDocBlock(t, md->docFile(), md->docLine(), md->getOuterScope(), md, md->documentation());
 }
 
+//! The member's documentation as written, empty when it writes nothing
+//! (a lone {@inheritDoc} with nothing to inherit, say).
+QCString memberDocText(MemberDef *md)
+{
+  QGString doc;
+  {
+    FTextStream dt(&doc);
+    writeMemberDoc(dt, md);
+  }
+  QCString text = doc.data();
+  return text.stripWhiteSpace().isEmpty() ? QCString() : text;
+}
+
 void writeGeneratedFrom(FTextStream &t, MemberDef *md, const char *what)
 {
   QCString file = convertToXML(stripPath(md->getDefFileName()));
@@ -384,14 +397,13 @@ void writeEnumDocumentation(MemberDef *md, FTextStream &t, Definition *def)
   bool withIds = ownsMemberId(md, def);
   writeSectionStart(t, md, def);
   t << "               <title>enum " << convertToXML(md->name()) << " </title>\n";
-  t << "               ";
-  writeMemberDoc(t, md);
-  t << "\n";
+  QCString doc = memberDocText(md);
+  t << "               " << doc << "\n";
   MemberList *values = md->enumFieldList();
   if (values == 0 || values->count() == 0)
   {
     // no section is empty
-    if (md->documentation().isEmpty()) t << "                <para/>\n";
+    if (doc.isEmpty()) t << "                <para/>\n";
   }
   else
   {
@@ -467,13 +479,12 @@ void writeMemberDocumentation(MemberDef *md, FTextStream &t, Definition *def)
   t << "                <title>" << convertToXML(md->definition());
   if (md->memberType() == MemberType_Function) t << " " << convertToXML(md->argsString());
   t << "</title>\n";
+  QCString doc = memberDocText(md);
   if (!md->briefDescription().isEmpty())
     t << "                <para><emphasis>" << convertToXML(md->briefDescription()) << "</emphasis></para>\n";
-  else if (md->documentation().isEmpty())
+  else if (doc.isEmpty())
     t << "                <para/>\n";
-  t << "                ";
-  writeMemberDoc(t, md);
-  t << "\n";
+  t << "                " << doc << "\n";
   t << "            </section>\n";
 }
 

@@ -394,20 +394,28 @@ void DocbookDocVisitor::visit(DocStyleChange *s)
   if (s->style() == DocStyleChange::Preformatted) m_insidePre = s->enable();
 }
 
+// Code inside preformatted text (<pre>{@code ...}</pre>) is already kept as
+// laid out there, and a literallayout holds no programlisting.
+static const char *programListing(bool insidePre, bool start)
+{
+  if (insidePre) return "";
+  return start ? "<programlisting>" : "</programlisting>";
+}
+
 void DocbookDocVisitor::visit(DocVerbatim *s)
 {
   if (m_hide) return;
   switch (s->type())
   {
     case DocVerbatim::Code:
-      m_t << "<programlisting>";
+      m_t << programListing(m_insidePre, true);
       writeCode(m_langExt, s->context(), s->text(), s->isExample(), s->exampleFile());
-      m_t << "</programlisting>";
+      m_t << programListing(m_insidePre, false);
       break;
     case DocVerbatim::Verbatim:
-      m_t << "<programlisting>";
+      m_t << programListing(m_insidePre, true);
       filter(s->text());
-      m_t << "</programlisting>";
+      m_t << programListing(m_insidePre, false);
       break;
     case DocVerbatim::DocbookOnly:
       // Markup for this output, as written.
@@ -479,13 +487,13 @@ void DocbookDocVisitor::visit(DocInclude *inc)
     case DocInclude::IncWithLines:
     case DocInclude::Snippet:
     {
-      m_t << "<programlisting>";
+      m_t << programListing(m_insidePre, true);
       bool snippet = inc->type() == DocInclude::Snippet;
       QCString text = snippet ? extractBlock(inc->text(), inc->blockId()) : inc->text();
       QCString file = inc->file();
       writeCode(inc->extension(), inc->context(), text, inc->isExample(), inc->exampleFile(),
                 inc->type() == DocInclude::IncWithLines ? file.data() : 0);
-      m_t << "</programlisting>";
+      m_t << programListing(m_insidePre, false);
       break;
     }
     case DocInclude::VerbInclude:
@@ -502,7 +510,7 @@ void DocbookDocVisitor::visit(DocIncOperator *op)
 {
   if (op->isFirst())
   {
-    if (!m_hide) m_t << "<programlisting>";
+    if (!m_hide) m_t << programListing(m_insidePre, true);
     pushEnabled();
     m_hide = true;
   }
@@ -516,7 +524,7 @@ void DocbookDocVisitor::visit(DocIncOperator *op)
   if (op->isLast())
   {
     popEnabled();
-    if (!m_hide) m_t << "</programlisting>";
+    if (!m_hide) m_t << programListing(m_insidePre, false);
   }
 }
 
@@ -586,7 +594,6 @@ void DocbookDocVisitor::visit(DocCite *cite)
     m_t << END;                                                                                                        \
   }
 
-DOCBOOK_FIXED_NODE(DocPara, "\n<para>", "</para>\n")
 DOCBOOK_FIXED_NODE(DocAutoListItem, "<listitem>", "</listitem>")
 DOCBOOK_FIXED_NODE(DocTitle, "", "</term><listitem>")
 DOCBOOK_FIXED_NODE(DocSimpleList, "<itemizedlist>\n", "</itemizedlist>\n")
@@ -621,6 +628,22 @@ void DocbookDocVisitor::visitPre(DocSecRefList *l)
 void DocbookDocVisitor::visitPost(DocSecRefList *l)
 {
   if (!m_hide && !l->children().isEmpty()) m_t << "</itemizedlist>\n";
+}
+
+// A paragraph inside a paragraph (an inherited text copied in) closes the
+// one around it, which goes on after it: DocBook nests no paragraphs.
+static bool insideParagraph(DocPara *p) { return p->parent() && p->parent()->kind() == DocNode::Kind_Para; }
+
+void DocbookDocVisitor::visitPre(DocPara *p)
+{
+  if (m_hide) return;
+  m_t << (insideParagraph(p) ? "</para>\n<para>" : "\n<para>");
+}
+
+void DocbookDocVisitor::visitPost(DocPara *p)
+{
+  if (m_hide) return;
+  m_t << (insideParagraph(p) ? "</para>\n<para>" : "</para>\n");
 }
 
 void DocbookDocVisitor::visitPre(DocAutoList *l)
