@@ -609,6 +609,16 @@ void writeInnerItem(FTextStream &t, const char *prefix, const QCString &target, 
 
 void writeInnerListEnd(FTextStream &t) { t << "        </section>\n"; }
 
+// A class has an entry of its own where it has a page (a private class
+// without EXTRACT_PRIVATE has none, as in HTML); a namespace wherever it is
+// named.
+bool listed(ClassDef *cd)
+{
+  return !cd->isHidden() && !hasAnonymousScope(cd->name()) && cd->isLinkableInProject();
+}
+
+bool listed(NamespaceDef *nd) { return !nd->isHidden() && !hasAnonymousScope(nd->name()); }
+
 // The classes or namespaces of a scope that have entries of their own; a
 // section without items would be empty, which DocBook does not allow.
 template <class Dict, class D>
@@ -619,7 +629,7 @@ void writeDocbookInnerScopes(const Dict *dict, FTextStream &t, const char *title
   typename Dict::Iterator it(*dict);
   for (D *d; (d = it.current()); ++it)
   {
-    if (d->isHidden() || hasAnonymousScope(d->name())) continue;
+    if (!listed(d)) continue;
     if (!started) writeInnerListStart(t, title);
     started = true;
     writeInnerItem(t, "struct ", target(d), d->name());
@@ -837,7 +847,7 @@ void writeTemplateHead(ClassDef *cd, FTextStream &t)
 
 void generateDocbookForClass(ClassDef *cd, FTextStream &ti)
 {
-  if (cd->isReference() || cd->isHidden() || hasAnonymousScope(cd->name()) || cd->templateMaster() != 0) return;
+  if (cd->isReference() || !listed(cd) || cd->templateMaster() != 0) return;
   msg("Generating Docbook output for class %s\n", cd->name().data());
   QCString base = classOutputFileBase(cd);
   DocbookFile f;

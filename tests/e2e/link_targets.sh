@@ -107,7 +107,8 @@ grep -q 'href="event2_2event_8h[_a-z]*.html">event2/event.h' incs/html/event_8h.
 
 # Java: a link to a class the project lacks is its text alone, an inherited
 # text copied into a paragraph and code inside preformatted text stay valid
-# DocBook, and a member whose text writes nothing still has an entry.
+# DocBook, a member whose text writes nothing still has an entry, and a
+# private class has no entry whose links lead to items that no list has.
 mkdir -p java/src
 cat > java/src/Base.java <<'J'
 /** Base. */
@@ -127,6 +128,9 @@ cat > java/src/Sub.java <<'J'
  * }</pre>
  */
 public class Sub extends Base {
+  /** Without a page (private): its deprecated item is on no list.
+   * @deprecated gone */
+  private static final class Old {}
   /** {@inheritDoc} */
   @Override public boolean check() { return true; }
   /** {@inheritDoc} */
