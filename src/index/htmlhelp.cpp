@@ -15,6 +15,7 @@
 #include "config/options.h"
 #include "config/message.h"
 #include "index/helplanguages.h"
+#include "model/classdef.h"
 #include "model/definition.h"
 #include "model/filedef.h"
 #include "model/groupdef.h"
@@ -344,7 +345,9 @@ void memberHelpTarget(Definition *context, MemberDef *md, const char *sectionAnc
 {
   anchor = sectionAnchor ? QCString(sectionAnchor) : md->anchor();
   page = md->getOutputFileBase();
-  if (md->isLinkable()) return;
+  // A member of a class without a page has none either, documented or not.
+  ClassDef *cd = md->getClassDef();
+  if (md->isLinkable() && (cd == 0 || cd->isLinkable())) return;
   page = scopeWithPage(context, md)->getOutputFileBase();
   if (!sectionAnchor) anchor = "";
 }
@@ -363,7 +366,7 @@ void HtmlHelp::addIndexItem(Definition *context, MemberDef *md, const char *sect
     // The scope's line leads to the scope; the member's anchor is on the
     // page that documents it, which for a namespace member listed by its
     // file is not the file's page.
-    QCString contRef = m_separateMemberPages ? cfname : context->getOutputFileBase();
+    QCString contRef = m_separateMemberPages ? cfname : scopeWithPage(context, md)->getOutputFileBase();
     index->addItem(level1, level2, cfname, anchor, TRUE, FALSE, contRef);
     index->addItem(level2, level1, cfname, anchor, TRUE, TRUE);
   }
