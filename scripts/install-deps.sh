@@ -39,6 +39,10 @@ packages+=(poppler-utils)
 packages+=(autogen)
 # message sequence charts in documentation (\msc, \mscfile)
 packages+=(mscgen)
+# the Qt help collection is built from index.qhp by the link case
+packages+=(qhelpgenerator-qt5)
+# the DocBook case validates the books against the DocBook 5 schema
+packages+=(docbook5-xml)
 # formula images: latex and dvips typeset, Ghostscript renders
 packages+=(texlive-binaries ghostscript)
 # the citation page: perl runs our script, which runs bibtex (texlive-binaries)

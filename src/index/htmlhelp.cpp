@@ -15,11 +15,13 @@
 #include "config/options.h"
 #include "config/message.h"
 #include "index/helplanguages.h"
+#include "model/classdef.h"
 #include "model/definition.h"
 #include "model/filedef.h"
 #include "model/groupdef.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
+#include "model/namespacedef.h"
 #include "qregexp.h"
 #include "translator/language.h"
 #include "util/util.h"
@@ -319,6 +321,37 @@ void HtmlHelp::addContentsItem(bool isDir, const char *name, const char *, const
   cts << "</OBJECT>\n";
 }
 
+namespace
+{
+
+// A class without a page of its own (an anonymous struct or union inside
+// another) is shown by the page of the scope around it.
+Definition *scopeWithPage(Definition *context, MemberDef *md)
+{
+  while (context && context->definitionType() == Definition::TypeClass && !context->isLinkable())
+  {
+    Definition *outer = context->getOuterScope();
+    if (outer == 0 || outer == static_cast<Definition *>(Lumenta::globalScope))
+      return md->getFileDef() ? md->getFileDef() : context;
+    context = outer;
+  }
+  return context;
+}
+
+} // namespace
+
+void memberHelpTarget(Definition *context, MemberDef *md, const char *sectionAnchor, QCString &page,
+                      QCString &anchor)
+{
+  anchor = sectionAnchor ? QCString(sectionAnchor) : md->anchor();
+  page = md->getOutputFileBase();
+  // A member of a class without a page has none either, documented or not.
+  ClassDef *cd = md->getClassDef();
+  if (md->isLinkable() && (cd == 0 || cd->isLinkable())) return;
+  page = scopeWithPage(context, md)->getOutputFileBase();
+  if (!sectionAnchor) anchor = "";
+}
+
 void HtmlHelp::addIndexItem(Definition *context, MemberDef *md, const char *sectionAnchor, const char *title)
 {
   if (md)
@@ -326,21 +359,14 @@ void HtmlHelp::addIndexItem(Definition *context, MemberDef *md, const char *sect
     if (!context) context = md->getGroupDef();
     if (!context) context = md->getFileDef();
     if (!context) return;
-    QCString anchor = sectionAnchor ? QCString(sectionAnchor) : md->anchor();
-    QCString cfname = md->getOutputFileBase();
-    if (!md->isLinkable())
-    {
-      // Of an undocumented namespace, say: it has no page and no block of
-      // its own, so the entry leads to the page that lists it.
-      cfname = context->getOutputFileBase();
-      if (!sectionAnchor) anchor = "";
-    }
+    QCString cfname, anchor;
+    memberHelpTarget(context, md, sectionAnchor, cfname, anchor);
     QCString level1 = context->name();
     QCString level2 = md->name();
     // The scope's line leads to the scope; the member's anchor is on the
     // page that documents it, which for a namespace member listed by its
     // file is not the file's page.
-    QCString contRef = m_separateMemberPages ? cfname : context->getOutputFileBase();
+    QCString contRef = m_separateMemberPages ? cfname : scopeWithPage(context, md)->getOutputFileBase();
     index->addItem(level1, level2, cfname, anchor, TRUE, FALSE, contRef);
     index->addItem(level2, level1, cfname, anchor, TRUE, TRUE);
   }

@@ -57,6 +57,14 @@ private:
   HtmlHelp &operator=(const HtmlHelp &);
 };
 
+//! The page (file base) and anchor a help index entry of member `md` seen
+//! from `context` leads to: the page that documents the member, which for
+//! a namespace member listed by its file is not the file's page; for a
+//! member with no block of its own (of an undocumented namespace, say), the
+//! page of `context` that lists it, without the member's anchor.
+void memberHelpTarget(Definition *context, MemberDef *md, const char *sectionAnchor, QCString &page,
+                      QCString &anchor);
+
 //! The "Language" value of the project file for the current translator.
 QCString getLanguageString();
 

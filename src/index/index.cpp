@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <ctype.h>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -1757,11 +1758,26 @@ void writeGraphicalClassHierarchy(OutputList &ol)
 //----------------------------------------------------------------------------
 // The alphabetical class index
 
-QCString letterToLabel(char startLetter)
+int indexLetter(const char *name)
 {
-  unsigned char c = (unsigned char)startLetter;
-  if (c == '_' || c >= 128 || isalnum(c)) return QCString().sprintf("%c", c);
-  return QCString().sprintf("0x%02x", c);
+  if (name == 0 || *name == 0) return -1;
+  const unsigned char *p = (const unsigned char *)name;
+  unsigned cp = 0;
+  if (decodeUtf8(p, qstrlen(name), cp) == 0) return *p;
+  return (int)cp;
+}
+
+QCString letterText(int letter)
+{
+  std::string s;
+  appendUtf8(s, (unsigned)letter);
+  return s.c_str();
+}
+
+QCString letterToLabel(int letter)
+{
+  if (letter == '_' || letter >= 128 || (letter >= 0 && isalnum(letter))) return letterText(letter);
+  return QCString().sprintf("0x%02x", letter & 0xff);
 }
 
 namespace
@@ -1774,10 +1790,11 @@ const char *sortKey(ClassDef *cd, QCString &name)
   return name.data() + getPrefixIndex(name);
 }
 
-unsigned char firstLetter(ClassDef *cd)
+int firstLetter(ClassDef *cd)
 {
   QCString name;
-  return (unsigned char)toupper((unsigned char)*sortKey(cd, name));
+  int letter = indexLetter(sortKey(cd, name));
+  return letter >= 0 && letter < 128 ? toupper(letter) : letter;
 }
 
 bool inAlphabeticalIndex(ClassDef *cd)
@@ -1787,7 +1804,7 @@ bool inAlphabeticalIndex(ClassDef *cd)
 
 struct AlphaCell
 {
-  unsigned char letter; // a header's letter; 0 otherwise
+  int letter; // a header's letter; 0 otherwise
   ClassDef *cd;         // null for a header and its continuation
   bool header;
 };
@@ -1819,9 +1836,9 @@ void writeAlphaClassCell(OutputList &ol, ClassDef *cd)
   ol.writeString("</td>");
 }
 
-void writeAlphaHeaderCell(OutputList &ol, unsigned char letter)
+void writeAlphaHeaderCell(OutputList &ol, int letter)
 {
-  QCString s = letterToLabel((char)letter);
+  QCString s = letterToLabel(letter);
   ol.writeString("<td rowspan=\"2\" valign=\"bottom\">");
   ol.writeString("<a name=\"letter_" + s + "\"></a>");
   ol.writeString("<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td><div class=\"ah\">&#160;&#160;" + s +
@@ -1831,17 +1848,17 @@ void writeAlphaHeaderCell(OutputList &ol, unsigned char letter)
 
 } // namespace
 
-std::vector<std::vector<ClassDef *>> alphabeticalClassLists()
+std::map<int, std::vector<ClassDef *>> alphabeticalClassLists()
 {
-  std::vector<std::vector<ClassDef *>> byLetter(256);
+  std::map<int, std::vector<ClassDef *>> byLetter;
   if (Lumenta::classSDict)
   {
     ClassSDict::Iterator cli(*Lumenta::classSDict);
     for (ClassDef *cd; (cd = cli.current()); ++cli)
       if (inAlphabeticalIndex(cd)) byLetter[firstLetter(cd)].push_back(cd);
   }
-  for (std::vector<ClassDef *> &list : byLetter)
-    sortAsInserted(list, [](ClassDef *cd) {
+  for (auto &entry : byLetter)
+    sortAsInserted(entry.second, [](ClassDef *cd) {
       QCString name;
       return QCString(sortKey(cd, name));
     });
@@ -1850,16 +1867,15 @@ std::vector<std::vector<ClassDef *>> alphabeticalClassLists()
 
 void writeAlphabeticalClassList(OutputList &ol)
 {
-  std::vector<std::vector<ClassDef *>> byLetter = alphabeticalClassLists();
+  std::map<int, std::vector<ClassDef *>> byLetter = alphabeticalClassLists();
   QCString alphaLinks = "<div class=\"qindex\">";
   int headerItems = 0;
-  for (int l = 0; l < 256; l++)
+  for (const auto &entry : byLetter)
   {
-    if (byLetter[l].empty()) continue;
     if (headerItems) alphaLinks += "&#160;|&#160;";
     headerItems++;
-    alphaLinks += "<a class=\"qindex\" href=\"#letter_" + letterToLabel((char)l) + "\">";
-    alphaLinks += (char)l;
+    alphaLinks += "<a class=\"qindex\" href=\"#letter_" + letterToLabel(entry.first) + "\">";
+    alphaLinks += letterText(entry.first);
     alphaLinks += "</a>";
   }
   alphaLinks += "</div>\n";
@@ -1881,11 +1897,10 @@ void writeAlphabeticalClassList(OutputList &ol)
       row = 0;
     }
   };
-  for (int l = 0; l < 256; l++)
+  for (const auto &entry : byLetter)
   {
-    std::vector<ClassDef *> &list = byLetter[l];
-    if (list.empty()) continue;
-    table.back().push_back({(unsigned char)l, 0, true});
+    const std::vector<ClassDef *> &list = entry.second;
+    table.back().push_back({entry.first, 0, true});
     table.back().push_back({0, 0, true});
     table.back().push_back({0, list[0], false});
     row += 3;

@@ -2,6 +2,7 @@
 #ifndef INDEX_INDEX_H
 #define INDEX_INDEX_H
 
+#include <map>
 #include <vector>
 
 #include "qcstring.h"
@@ -144,12 +145,19 @@ bool classHasVisibleChildren(ClassDef *cd);
 //! The whole class hierarchy: printed lists, and `ftv` when given (then the
 //! HTML lists are left out).
 void writeClassHierarchy(OutputList &ol, FTVHelp *ftv, bool addToIndex);
+//! The letter the indexes file a name under: the code point of its first
+//! character, whole (a byte that starts no UTF-8 character stands for
+//! itself); -1 for an empty name.
+int indexLetter(const char *name);
+//! A letter as text, in UTF-8.
+QCString letterText(int letter);
 //! The anchor label of a first letter: the letter itself for letters,
-//! digits, "_" and bytes from 128 on, else "0x" and two hex digits.
-QCString letterToLabel(char startLetter);
+//! digits, "_" and characters beyond ASCII, else "0x" and two hex digits.
+QCString letterToLabel(int letter);
 //! The classes of the alphabetical index by upper-cased first letter (past
-//! an ignored prefix), each list in the order of a sorted insertion.
-std::vector<std::vector<ClassDef *>> alphabeticalClassLists();
+//! an ignored prefix), in letter order, each list in the order of a sorted
+//! insertion.
+std::map<int, std::vector<ClassDef *>> alphabeticalClassLists();
 //! The letter table of the alphabetical class index.
 void writeAlphabeticalClassList(OutputList &ol);
 void writeUserGroupStubPage(OutputList &ol, LayoutNavEntry *lne);

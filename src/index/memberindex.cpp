@@ -36,14 +36,13 @@ namespace
 
 const int maxItemsBeforeQuickIndex = 30;
 const int maxItemsBeforeMultiPageIndex = 200;
-const int numLetters = 256;
-// Letters outside this range get no tab.
+// Blanks, control characters and DEL get no tab.
 const int firstTabLetter = 33;
 const int lastTabLetter = 126;
 
-MemberIndexList g_memberIndexLetterUsed[CMHL_Total][numLetters];
-MemberIndexList g_fileIndexLetterUsed[FMHL_Total][numLetters];
-MemberIndexList g_namespaceIndexLetterUsed[NMHL_Total][numLetters];
+MemberIndexLetters g_memberIndexLetterUsed[CMHL_Total];
+MemberIndexLetters g_fileIndexLetterUsed[FMHL_Total];
+MemberIndexLetters g_namespaceIndexLetterUsed[NMHL_Total];
 
 //----------------------------------------------------------------------------
 // The filters: each one's page name and tab text. A null text stands for
@@ -123,7 +122,7 @@ struct MemberIndex
   QCString (Translator::*description)(bool extractAll);
   HighlightedItem hli;
   int numFilters;
-  MemberIndexList (*lists)[numLetters];
+  MemberIndexLetters *lists;
   int *counters;
   const CmhlInfo *(*info)(int hl);
   DefinitionIntf::DefType linkType;
@@ -166,7 +165,7 @@ void clearIndex(const MemberIndex &ix)
   for (int f = 0; f < ix.numFilters; f++)
   {
     ix.counters[f] = 0;
-    for (int l = 0; l < numLetters; l++) ix.lists[f][l].clear();
+    ix.lists[f].clear();
   }
 }
 
@@ -220,11 +219,9 @@ void addScopeMemberToIndex(const MemberIndex &ix, MemberDef *md, Definition *sco
 // Page names and the letters that have pages
 
 // The first letter with members: its page is named like the filter.
-int firstUsedLetter(const MemberIndexList *lists)
+int firstUsedLetter(const MemberIndexLetters &lists)
 {
-  for (int l = 0; l < numLetters; l++)
-    if (!lists[l].isEmpty()) return l;
-  return -1;
+  return lists.empty() ? -1 : lists.begin()->first;
 }
 
 // The page of `letter` among the pages of a filter (-1: the one page).
@@ -232,12 +229,6 @@ QCString memberIndexPageName(const QCString &fname, int letter, int firstLetter)
 {
   if (letter < 0 || letter == firstLetter) return fname;
   return fname + QCString().sprintf("_0x%02x", letter);
-}
-
-QCString letterAsString(int letter)
-{
-  char s[2] = {(char)letter, '\0'};
-  return s;
 }
 
 QCString indexTitle(const MemberIndex &ix, LayoutNavEntry *lne)
@@ -273,13 +264,13 @@ struct FilterPage
   LayoutNavEntry *lne;
 };
 
-void writeSortedMemberList(OutputList &ol, bool useSections, int page, MemberIndexList *memberLists,
+void writeSortedMemberList(OutputList &ol, bool useSections, int page, const MemberIndexLetters &memberLists,
                            DefinitionIntf::DefType type);
 
 void writeFilterPage(OutputList &ol, const MemberIndex &ix, const FilterPage &p)
 {
   const CmhlInfo *info = ix.info(p.hl);
-  MemberIndexList *letters = ix.lists[p.hl];
+  const MemberIndexLetters &letters = ix.lists[p.hl];
   bool first = TRUE;
   ol.startFile(p.fileName + Lumenta::htmlFileExtension, 0, p.title);
   ol.startQuickIndices();
@@ -315,7 +306,7 @@ void addFilterTasks(OutputList &ol, const MemberIndex &ix, int hl, IndexTasks &t
   if (count == 0) return;
   bool multiPageIndex = count > maxItemsBeforeMultiPageIndex;
   const CmhlInfo *info = ix.info(hl);
-  MemberIndexList *letters = ix.lists[hl];
+  MemberIndexLetters &letters = ix.lists[hl];
 
   FilterPage p;
   p.hl = hl;
@@ -334,14 +325,15 @@ void addFilterTasks(OutputList &ol, const MemberIndex &ix, int hl, IndexTasks &t
     });
   }
 
-  // Every letter code with members gets its page, bytes from 128 on too.
+  // Every letter with members gets its page, those beyond ASCII too.
   std::vector<int> pages;
-  for (int l = 0; multiPageIndex && l < numLetters; l++)
-    if (!letters[l].isEmpty()) pages.push_back(l);
+  for (auto &entry : letters)
+  {
+    if (multiPageIndex) pages.push_back(entry.first);
+    entry.second.sort();
+  }
   if (!multiPageIndex) pages.push_back(-1);
   int firstLetter = firstUsedLetter(letters);
-  for (int l = 0; l < numLetters; l++)
-    if (!letters[l].isEmpty()) letters[l].sort();
   for (int page : pages)
   {
     p.page = page;
@@ -349,7 +341,7 @@ void addFilterTasks(OutputList &ol, const MemberIndex &ix, int hl, IndexTasks &t
     bool letterItem = multiPageIndex && addToIndex;
     tasks.push_back([&ol, &ix, p, letterItem] {
       if (letterItem)
-        Lumenta::indexList->addContentsItem(FALSE, letterAsString(p.page), 0, p.fileName, 0, FALSE, TRUE, 0);
+        Lumenta::indexList->addContentsItem(FALSE, letterText(p.page), 0, p.fileName, 0, FALSE, TRUE, 0);
       ol.pushGeneratorState();
       ol.disableAllBut(OutputGenerator::Html);
       writeFilterPage(ol, ix, p);
@@ -409,7 +401,7 @@ typedef void (*LinkForMember)(OutputList &, MemberDef *, const char *, QCString 
 const LinkForMember writeLinkForMemberMap[] = {writeClassLinkForMember, writeFileLinkForMember,
                                                writeNamespaceLinkForMember};
 
-int lowerLetter(unsigned char c) { return c < 128 ? tolower(c) : c; }
+int lowerLetter(int c) { return c >= 0 && c < 128 ? tolower(c) : c; }
 
 // The state of one list while its entries are written.
 struct MemberListState
@@ -425,8 +417,8 @@ void startLetterSection(OutputList &ol, MemberListState &s, int letter)
 {
   if (!s.firstItem) ol.endItemListItem();
   if (!s.firstSection) ol.endItemList();
-  QCString cs = letterAsString(letter);
-  QCString anchor = "index_" + letterToLabel((char)letter);
+  QCString cs = letterText(letter);
+  QCString anchor = "index_" + letterToLabel(letter);
   QCString title = "- " + cs + " -";
   ol.startSection(anchor, title, SectionInfo::Subsection);
   ol.docify(title);
@@ -445,8 +437,8 @@ void writeMemberListEntry(OutputList &ol, bool useSections, MemberListState &s, 
   const char *sep = ", ";
   if (sortName != s.prevName)
   {
-    int letter = lowerLetter((unsigned char)sortName.at(0));
-    if (useSections && (s.prevName.isEmpty() || lowerLetter((unsigned char)s.prevName.at(0)) != letter))
+    int letter = lowerLetter(indexLetter(sortName));
+    if (useSections && (s.prevName.isEmpty() || lowerLetter(indexLetter(s.prevName)) != letter))
     {
       startLetterSection(ol, s, letter);
     }
@@ -471,17 +463,14 @@ void writeMemberListEntry(OutputList &ol, bool useSections, MemberListState &s, 
 
 // The entries of letter `page` (all letters when -1), the lists sorted
 // already: a page changes nothing another page reads.
-void writeSortedMemberList(OutputList &ol, bool useSections, int page, MemberIndexList *memberLists,
+void writeSortedMemberList(OutputList &ol, bool useSections, int page, const MemberIndexLetters &memberLists,
                            DefinitionIntf::DefType type)
 {
-  int from = page < 0 ? 0 : page;
-  int to = page < 0 ? numLetters - 1 : page;
   MemberListState state;
-  for (int l = from; l <= to && l < numLetters; l++)
+  for (const auto &entry : memberLists)
   {
-    MemberIndexList &list = memberLists[l];
-    if (list.isEmpty()) continue;
-    QListIterator<MemberDef> mli(list);
+    if (page >= 0 && entry.first != page) continue;
+    QListIterator<MemberDef> mli(entry.second);
     for (MemberDef *md; (md = mli.current()); ++mli) writeMemberListEntry(ol, useSections, state, md, type);
   }
   // Nothing was opened when no letter had members.
@@ -562,7 +551,7 @@ int memberIndexLetter(const MemberDef *md)
 {
   const QCString &n = md->name();
   if (n.isEmpty()) return -1;
-  return lowerLetter((unsigned char)n.at(getPrefixIndex(n)));
+  return lowerLetter(indexLetter(n.data() + getPrefixIndex(n)));
 }
 
 void addClassMemberNameToIndex(MemberDef *md)
@@ -615,31 +604,31 @@ void addMembersToIndex()
   }
 }
 
-void writeQuickMemberIndex(OutputList &ol, MemberIndexList *charUsed, int page, QCString fullName, bool multiPage)
+void writeQuickMemberIndex(OutputList &ol, const MemberIndexLetters &charUsed, int page, QCString fullName,
+                           bool multiPage)
 {
   bool first = TRUE;
   int firstLetter = firstUsedLetter(charUsed);
   startQuickIndexList(ol, TRUE);
-  for (int i = firstTabLetter; i <= lastTabLetter; i++)
+  for (const auto &entry : charUsed)
   {
-    if (charUsed[i].isEmpty()) continue;
-    QCString anchor = "#index_" + letterToLabel((char)i);
+    int i = entry.first;
+    if (i < firstTabLetter || (i > lastTabLetter && i < 128) || entry.second.isEmpty()) continue;
+    QCString anchor = "#index_" + letterToLabel(i);
     QCString link = anchor;
     if (multiPage) link = memberIndexPageName(fullName, i, firstLetter) + Lumenta::htmlFileExtension + anchor;
     startQuickIndexItem(ol, link, i == page, TRUE, first);
-    ol.writeString(convertToHtml(letterAsString(i)));
+    ol.writeString(convertToHtml(letterText(i)));
     endQuickIndexItem(ol);
   }
   endQuickIndexList(ol);
 }
 
-void writeMemberList(OutputList &ol, bool useSections, int page, MemberIndexList *memberLists,
+void writeMemberList(OutputList &ol, bool useSections, int page, MemberIndexLetters &memberLists,
                      DefinitionIntf::DefType type)
 {
-  int from = page < 0 ? 0 : page;
-  int to = page < 0 ? numLetters - 1 : page;
-  for (int l = from; l <= to && l < numLetters; l++)
-    if (!memberLists[l].isEmpty()) memberLists[l].sort();
+  for (auto &entry : memberLists)
+    if (page < 0 || entry.first == page) entry.second.sort();
   writeSortedMemberList(ol, useSections, page, memberLists, type);
 }
 

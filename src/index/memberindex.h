@@ -3,6 +3,8 @@
 #ifndef INDEX_MEMBERINDEX_H
 #define INDEX_MEMBERINDEX_H
 
+#include <map>
+
 #include "qcstring.h"
 #include "qlist.h"
 #include "model/definitionintf.h"
@@ -53,6 +55,10 @@ public:
   int compareItems(QCollection::Item item1, QCollection::Item item2) override;
 };
 
+//! The members of one filter by first letter (a code point), in letter
+//! order.
+typedef std::map<int, MemberIndexList> MemberIndexLetters;
+
 //! Member-index name order: ignoring case (A-Z only), then byte by byte;
 //! null before any text. Only the sign of the result counts.
 int compareMemberIndexNames(const char *s1, const char *s2);
@@ -83,20 +89,22 @@ void addNamespaceMemberNameToIndex(MemberDef *md);
 //! member outside a class entered into the index of its kind.
 void addMembersToIndex();
 
-//! The letter a member is filed under (after an ignored prefix, ASCII
-//! lower-cased); -1 for an empty name.
+//! The letter a member is filed under: the first character after an
+//! ignored prefix, whole (indexLetter), ASCII lower-cased; -1 for an empty
+//! name.
 int memberIndexLetter(const MemberDef *md);
 
 const CmhlInfo *getCmhlInfo(int hl);
 const FmhlInfo *getFmhlInfo(int hl);
 const NmhlInfo *getNmhlInfo(int hl);
 
-//! The row of letter tabs for the letters of `charUsed` (256 lists) that
-//! have members; `page` is the letter of the page written (-1: one page).
-void writeQuickMemberIndex(OutputList &ol, MemberIndexList *charUsed, int page, QCString fullName, bool multiPage);
+//! The row of letter tabs for the letters of `charUsed` that have members
+//! (printable ones); `page` is the letter of the page written (-1: one page).
+void writeQuickMemberIndex(OutputList &ol, const MemberIndexLetters &charUsed, int page, QCString fullName,
+                           bool multiPage);
 //! The entries of letter `page` (all letters when -1) of `memberLists`,
 //! each linking the scopes of kind `type` that declare the name.
-void writeMemberList(OutputList &ol, bool useSections, int page, MemberIndexList *memberLists,
+void writeMemberList(OutputList &ol, bool useSections, int page, MemberIndexLetters &memberLists,
                      DefinitionIntf::DefType type);
 
 void writeClassLinkForMember(OutputList &ol, MemberDef *md, const char *separator, QCString &prevClassName);

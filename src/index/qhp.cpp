@@ -6,6 +6,7 @@
 #include "config/config.h"
 #include "config/options.h"
 #include "config/message.h"
+#include "index/htmlhelp.h"
 #include "model/definition.h"
 #include "model/filedef.h"
 #include "model/groupdef.h"
@@ -48,7 +49,7 @@ std::vector<QCString> words(const QCString &s)
 
 } // namespace
 
-Qhp::Qhp() : m_prevSectionLevel(0), m_sectionLevel(0), m_separateMemberPages(FALSE)
+Qhp::Qhp() : m_prevSectionLevel(0), m_sectionLevel(0)
 {
   m_doc.setIndentLevel(0);
   m_toc.setIndentLevel(2);
@@ -70,7 +71,6 @@ QCString Qhp::getFullProjectName()
 
 void Qhp::initialize()
 {
-  m_separateMemberPages = options().SEPARATE_MEMBER_PAGES;
   QCString nameSpace = options().QHP_NAMESPACE;
   QCString virtualFolder = options().QHP_VIRTUAL_FOLDER;
 
@@ -169,21 +169,35 @@ void Qhp::addIndexItem(Definition *context, MemberDef *md, const char *sectionAn
     if (!context) return;
     QCString level1 = context->name();
     QCString level2 = word ? QCString(word) : md->name();
-    QCString contRef = m_separateMemberPages ? md->getOutputFileBase() : context->getOutputFileBase();
-    QCString anchor = sectionAnchor ? QCString(sectionAnchor) : md->anchor();
-    QCString ref = makeRef(contRef, anchor);
-    QCString id = level1 + "::" + level2;
-    const char *attributes[] = {"name", level2, "id", id, "ref", ref, 0};
-    m_index.openClose("keyword", attributes);
+    QCString page, anchor;
+    memberHelpTarget(context, md, sectionAnchor, page, anchor);
+    writeKeyword(level2, level1 + "::" + level2, md->argsString(), makeRef(page, anchor.isEmpty() ? 0 : anchor.data()));
   }
   else if (context)
   {
-    QCString contRef = context->getOutputFileBase();
     QCString level1 = word ? QCString(word) : context->name();
-    QCString ref = makeRef(contRef, sectionAnchor);
-    const char *attributes[] = {"name", level1, "id", level1, "ref", ref, 0};
-    m_index.openClose("keyword", attributes);
+    writeKeyword(level1, level1, QCString(), makeRef(context->getOutputFileBase(), sectionAnchor));
   }
+}
+
+// The help generator keeps one keyword of an id: a keyword whose id is taken
+// (an overload, say) is told apart by `qualifier`, else by a number; one
+// that repeats a keyword with its target is left out.
+void Qhp::writeKeyword(const QCString &name, const QCString &id, const QCString &qualifier, const QCString &ref)
+{
+  std::string target(ref.data() ? ref.data() : "");
+  QCString unique = id;
+  for (int n = 1;; n++)
+  {
+    auto it = m_keywordRefs.find(std::string(unique.data() ? unique.data() : ""));
+    if (it == m_keywordRefs.end()) break;
+    if (it->second == target) return;
+    unique = id + qualifier;
+    if (n > 1) unique += "-" + QCString().setNum(n);
+  }
+  m_keywordRefs.emplace(std::string(unique.data() ? unique.data() : ""), target);
+  const char *attributes[] = {"name", name, "id", unique, "ref", ref, 0};
+  m_index.openClose("keyword", attributes);
 }
 
 void Qhp::addIndexFile(const char *name) { addFile(name); }

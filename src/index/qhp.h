@@ -3,6 +3,8 @@
 #ifndef INDEX_QHP_H
 #define INDEX_QHP_H
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "doc/indexintf.h"
@@ -35,6 +37,7 @@ private:
   void setPrevSection(const char *title, const char *basename, const char *anchor, int level);
   void closeSectionsFrom(int level);
   void addFile(const char *fileName);
+  void writeKeyword(const QCString &name, const QCString &id, const QCString &qualifier, const QCString &ref);
 
   QhpXmlWriter m_doc;
   QhpXmlWriter m_toc;
@@ -49,7 +52,8 @@ private:
   // The levels of the sections open in the contents, outermost first (the
   // root at 0), so that no more sections are closed than were opened.
   std::vector<int> m_openSections;
-  bool m_separateMemberPages;
+  // The keyword ids written so far, each with its target.
+  std::map<std::string, std::string> m_keywordRefs;
 };
 
 #endif

@@ -4,6 +4,9 @@
 #include "model/dirdef.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <string>
 
 #include "config/options.h"
 #include "config/message.h"
@@ -332,6 +335,35 @@ void computeCommonDirPrefix()
   }
 }
 
+namespace
+{
+
+std::string key(const QCString &s) { return s.isEmpty() ? std::string() : std::string(s.data()); }
+
+// Man pages are named by the path a reader sees, not by the absolute path
+// of the machine that built them. Where the displayed path is empty or
+// shared (several STRIP_FROM_PATH entries), the path below the common
+// prefix, unique among the directories, serves; a number ends a name that
+// is still taken.
+void assignManPageNames()
+{
+  std::map<std::string, int> shown;
+  DirSDict::Iterator sdi(*Lumenta::directories);
+  DirDef *dir;
+  for (sdi.toFirst(); (dir = sdi.current()); ++sdi) shown[key(stripFromPath(dir->name()))]++;
+  std::set<std::string> taken;
+  for (sdi.toFirst(); (dir = sdi.current()); ++sdi)
+  {
+    QCString name = stripFromPath(dir->name());
+    if (name.isEmpty() || shown[key(name)] > 1) name = dir->diskName().isEmpty() ? dir->displayName() : dir->diskName();
+    QCString unique = name;
+    for (int n = 2; !taken.insert(key(unique)).second; n++) unique = name + QCString().setNum(n);
+    dir->setManPageName(unique);
+  }
+}
+
+} // namespace
+
 void buildDirectories()
 {
   if (Lumenta::inputNameList)
@@ -359,6 +391,7 @@ void buildDirectories()
     if (parent) parent->addSubDir(dir);
   }
   computeCommonDirPrefix();
+  assignManPageNames();
 }
 
 void computeDirDependencies()

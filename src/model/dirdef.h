@@ -76,6 +76,10 @@ public:
   static DirDef *mergeDirectoryInTree(const QCString &path);
   void setDiskName(const QCString &name) { m_diskName = name; }
   const QCString &diskName() const { return m_diskName; }
+  //! The name of the directory's man page: its displayed path, unique
+  //! among the directories (set when the tree is built).
+  const QCString &manPageName() const { return m_manPageName; }
+  void setManPageName(const QCString &name) { m_manPageName = name; }
   void setLevel();
   //! The directory registered under `path`, or a new one registered there.
   static DirDef *createNewDir(const char *path);
@@ -97,6 +101,7 @@ private:
   QCString m_dispName;
   QCString m_shortName;
   QCString m_diskName;
+  QCString m_manPageName;
   FileList *m_fileList; // owned; the files are not
   int m_dirCount;
   int m_level;

@@ -162,10 +162,21 @@ QCString MemberGroup::anchor() const
   return "amgrp" + md5Hex(locHeader);
 }
 
+//! Whether `def` is a file and the group holds only members of namespaces:
+//! the namespace's page documents them, and its group takes the item.
+bool MemberGroup::onlyNamespaceMembers(Definition *def) const
+{
+  if (def->definitionType() != Definition::TypeFile) return false;
+  MemberListIterator it(*memberList);
+  for (MemberDef *md; (md = it.current()); ++it)
+    if (md->getNamespaceDef() == 0) return false;
+  return true;
+}
+
 void MemberGroup::addListReferences(Definition *def)
 {
   memberList->addListReferences(def);
-  if (m_xrefListItems && def)
+  if (m_xrefListItems && def && !onlyNamespaceMembers(def))
   {
     QCString name = def->getOutputFileBase() + "#" + anchor();
     addRefItem(m_xrefListItems, name, theTranslator->trGroup(TRUE, TRUE), name, grpHeader, 0, def);

@@ -64,8 +64,8 @@ public:
 
   // ---- output, forwarded to the group's member list as a group page
   //      (written by pages/memberlistwriter.cpp)
-  //! The group's block: its header as title, its documentation (behind
-  //! the group anchor) as subtitle.
+  //! The group's block: its header (carrying the group anchor) as title,
+  //! its documentation as subtitle.
   void writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
                          bool showInline = false);
   void writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
@@ -87,6 +87,7 @@ public:
   QList<ListItemInfo> *xrefListItems() const { return m_xrefListItems; }
 
 private:
+  bool onlyNamespaceMembers(Definition *def) const;
   MemberGroup(const MemberGroup &) = delete;
   MemberGroup &operator=(const MemberGroup &) = delete;
 

@@ -78,10 +78,11 @@ public:
   //! member is shown.
   void writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
                               DefinitionIntf::DefType compoundType, ClassDef *inheritedFrom, const char *inheritId);
-  //! The whole declaration block: heading, rows and member groups.
+  //! The whole declaration block: heading, rows and member groups. A
+  //! member group's own block passes its anchor, written in its heading.
   void writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd, const char *title,
                          const char *subtitle, DefinitionIntf::DefType compoundType, bool showEnumValues = FALSE,
-                         bool showInline = FALSE, ClassDef *inheritedFrom = 0);
+                         bool showInline = FALSE, ClassDef *inheritedFrom = 0, const char *groupAnchor = 0);
   void writeDocumentation(OutputList &ol, const char *scopeName, Definition *container, const char *title,
                           bool showEnumValues = FALSE, bool showInline = FALSE);
   //! The compact documentation table of a simple struct's fields.

@@ -1,16 +1,21 @@
 #include "output/docbookgen.h"
 
+#include <string.h>
+
 #include <string>
 #include <unordered_set>
 
 #include "qdir.h"
+#include "qgstring.h"
 #include "base/escape.h"
 #include "base/ftextstream.h"
+#include "base/outputfailure.h"
 #include "base/replacefile.h"
 #include "config/config.h"
 #include "config/options.h"
 #include "config/message.h"
 #include "doc/docparser.h"
+#include "doc/formula.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
 #include "model/definition.h"
@@ -265,6 +270,19 @@ void writeMemberDoc(FTextStream &t, MemberDef *md)
   writeDocbookDocBlock(t, md->docFile(), md->docLine(), md->getOuterScope(), md, md->documentation());
 }
 
+//! The member's documentation as written, empty when it writes nothing
+//! (a lone {@inheritDoc} with nothing to inherit, say).
+QCString memberDocText(MemberDef *md)
+{
+  QGString doc;
+  {
+    FTextStream dt(&doc);
+    writeMemberDoc(dt, md);
+  }
+  QCString text = doc.data();
+  return text.stripWhiteSpace().isEmpty() ? QCString() : text;
+}
+
 void writeGeneratedFrom(FTextStream &t, MemberDef *md, const char *what)
 {
   QCString file = convertToXML(stripPath(md->getDefFileName()));
@@ -285,7 +303,6 @@ void writeMemberDeclaration(MemberDef *md, FTextStream &t, Definition *def)
   t << ">\n";
   t << "                <itemizedlist>\n";
   t << "                    <listitem>\n";
-  bool para = true;
   switch (md->memberType())
   {
     case MemberType_Enumeration:
@@ -318,14 +335,14 @@ void writeMemberDeclaration(MemberDef *md, FTextStream &t, Definition *def)
         writeLinked(t, def, md->getBodyDef(), md, md->initializer());
       }
       if (!md->briefDescription().isEmpty())
-        t << "<para><emphasis>" << convertToXML(md->briefDescription()) << "</emphasis></para>\n";
+        t << "</para><para><emphasis>" << convertToXML(md->briefDescription()) << "</emphasis>\n";
       break;
     case MemberType_Variable:
       if (md->getClassDef())
       {
         t << "                        <para>" << convertToXML(md->declaration());
         if (!md->briefDescription().isEmpty())
-          t << "<para><emphasis>" << convertToXML(md->briefDescription()) << "</emphasis></para>";
+          t << "</para><para><emphasis>" << convertToXML(md->briefDescription()) << "</emphasis>";
       }
       else
       {
@@ -363,9 +380,13 @@ void writeMemberDeclaration(MemberDef *md, FTextStream &t, Definition *def)
       t << ")";
       break;
     }
-    default: para = false; break;
+    default:
+      // A list item is never empty: other kinds are listed by name.
+      t << "                        <para>";
+      writeMemberLink(t, md, def);
+      break;
   }
-  if (para) t << "</para>\n";
+  t << "</para>\n";
   t << "                    </listitem>\n";
   t << "                </itemizedlist>\n";
   t << "            </para>\n";
@@ -376,15 +397,18 @@ void writeEnumDocumentation(MemberDef *md, FTextStream &t, Definition *def)
   bool withIds = ownsMemberId(md, def);
   writeSectionStart(t, md, def);
   t << "               <title>enum " << convertToXML(md->name()) << " </title>\n";
-  t << "               ";
-  writeMemberDoc(t, md);
-  t << "\n";
+  QCString doc = memberDocText(md);
+  t << "               " << doc << "\n";
   MemberList *values = md->enumFieldList();
-  if (values)
+  if (values == 0 || values->count() == 0)
   {
-    t << "               <formalpara>\n";
-    t << "                    <title>Enumerator:</title>\n";
+    // no section is empty
+    if (doc.isEmpty()) t << "                <para/>\n";
+  }
+  else
+  {
     t << "                    <variablelist>\n";
+    t << "                    <title>Enumerator:</title>\n";
     MemberListIterator vi(*values);
     for (MemberDef *v; (v = vi.current()); ++vi)
     {
@@ -398,7 +422,6 @@ void writeEnumDocumentation(MemberDef *md, FTextStream &t, Definition *def)
       t << "                        </varlistentry>\n";
     }
     t << "                     </variablelist>\n";
-    t << "                </formalpara>\n";
     t << "                <para>";
     writeDefinitionPlace(t, md);
     t << "\n";
@@ -419,8 +442,8 @@ void writeEnumDocumentation(MemberDef *md, FTextStream &t, Definition *def)
 }
 
 //! The entry of a define or a class attribute, with the place of its
-//! definition; none without a detailed text. The attribute's simplesect
-//! carries the id its links name, as every other entry does.
+//! definition; none without a detailed text. The entry carries the id its
+//! links name.
 void writeLocatedEntry(MemberDef *md, FTextStream &t, Definition *def, const char *element, const char *what)
 {
   if (md->documentation().isEmpty()) return;
@@ -444,7 +467,7 @@ void writeMemberDocumentation(MemberDef *md, FTextStream &t, Definition *def)
     case MemberType_Variable:
       if (md->getClassDef())
       {
-        writeLocatedEntry(md, t, def, "simplesect", "struct");
+        writeLocatedEntry(md, t, def, "section", "struct");
         return;
       }
       break;
@@ -455,10 +478,13 @@ void writeMemberDocumentation(MemberDef *md, FTextStream &t, Definition *def)
   writeSectionStart(t, md, def);
   t << "                <title>" << convertToXML(md->definition());
   if (md->memberType() == MemberType_Function) t << " " << convertToXML(md->argsString());
-  t << "</title> <emphasis>" << convertToXML(md->briefDescription()) << "</emphasis>\n";
-  t << "                ";
-  writeMemberDoc(t, md);
-  t << "\n";
+  t << "</title>\n";
+  QCString doc = memberDocText(md);
+  if (!md->briefDescription().isEmpty())
+    t << "                <para><emphasis>" << convertToXML(md->briefDescription()) << "</emphasis></para>\n";
+  else if (doc.isEmpty())
+    t << "                <para/>\n";
+  t << "                " << doc << "\n";
   t << "            </section>\n";
 }
 
@@ -513,7 +539,7 @@ bool writtenInList(MemberDef *md, Definition *d)
 } // namespace
 
 void generateDocbookSection(Definition *d, FTextStream &t, MemberList *ml, bool detailed, const char *header,
-                            const char *documentation)
+                            const char *documentation, const char *id)
 {
   if (ml == 0) return;
   int count = 0, documented = 0;
@@ -527,11 +553,15 @@ void generateDocbookSection(Definition *d, FTextStream &t, MemberList *ml, bool 
   if (count == 0) return;
   const SectionTitleRow *titles = sectionTitles((int)ml->listType());
   QCString title = titles ? (detailed ? titles->documentation : titles->declaration) : "";
+  // Sections throughout: DocBook lets a section follow a section, and no
+  // section follow a simplesect.
   const char *wrapper = 0;
   if (!detailed)
   {
-    wrapper = "simplesect";
-    t << "        <simplesect>\n";
+    wrapper = "section";
+    t << "        <section";
+    if (id) writeIdAttr(t, id);
+    t << ">\n";
     t << "            <title>" << (header ? convertToXML(header) : title) << "</title>\n";
   }
   else if (!title.isEmpty())
@@ -539,17 +569,12 @@ void generateDocbookSection(Definition *d, FTextStream &t, MemberList *ml, bool 
     bool optional = title == "Member Documentation" || title == "Define Documentation";
     if (!optional || documented > 0)
     {
-      wrapper = title == "Member Documentation" ? "simplesect" : "section";
+      wrapper = "section";
       t << "        <" << wrapper << ">\n";
       t << "            <title>" << title << "</title>\n";
     }
   }
-  if (documentation)
-  {
-    t << "      <description>";
-    writeDocbookDocBlock(t, d->docFile(), d->docLine(), d, 0, documentation);
-    t << "</description>\n";
-  }
+  if (documentation) writeDocbookDocBlock(t, d->docFile(), d->docLine(), d, 0, documentation);
   for (mli.toFirst(); mli.current(); ++mli)
   {
     MemberDef *md = mli.current();
@@ -566,7 +591,7 @@ namespace
 
 void writeInnerListStart(FTextStream &t, const char *title)
 {
-  t << "        <simplesect>\n";
+  t << "        <section>\n";
   t << "            <title> " << title << " </title>\n";
 }
 
@@ -582,28 +607,46 @@ void writeInnerItem(FTextStream &t, const char *prefix, const QCString &target, 
   t << "            </para>\n";
 }
 
-void writeInnerListEnd(FTextStream &t) { t << "        </simplesect>\n"; }
+void writeInnerListEnd(FTextStream &t) { t << "        </section>\n"; }
+
+// A class has an entry of its own where it has a page (a private class
+// without EXTRACT_PRIVATE has none, as in HTML); a namespace wherever it is
+// named.
+bool listed(ClassDef *cd)
+{
+  return !cd->isHidden() && !hasAnonymousScope(cd->name()) && cd->isLinkableInProject();
+}
+
+bool listed(NamespaceDef *nd) { return !nd->isHidden() && !hasAnonymousScope(nd->name()); }
+
+// The classes or namespaces of a scope that have entries of their own; a
+// section without items would be empty, which DocBook does not allow.
+template <class Dict, class D>
+void writeDocbookInnerScopes(const Dict *dict, FTextStream &t, const char *title, QCString (*target)(D *))
+{
+  if (dict == 0) return;
+  bool started = false;
+  typename Dict::Iterator it(*dict);
+  for (D *d; (d = it.current()); ++it)
+  {
+    if (!listed(d)) continue;
+    if (!started) writeInnerListStart(t, title);
+    started = true;
+    writeInnerItem(t, "struct ", target(d), d->name());
+  }
+  if (started) writeInnerListEnd(t);
+}
+
+QCString namespaceTarget(NamespaceDef *nd) { return nd->getOutputFileBase(); }
 
 void writeDocbookInnerClasses(const ClassSDict *cl, FTextStream &t)
 {
-  if (cl == 0 || cl->count() == 0) return;
-  writeInnerListStart(t, "Classes");
-  ClassSDict::Iterator cli(*cl);
-  for (ClassDef *cd; (cd = cli.current()); ++cli)
-    if (!cd->isHidden() && !hasAnonymousScope(cd->name()))
-      writeInnerItem(t, "struct ", classOutputFileBase(cd), cd->name());
-  writeInnerListEnd(t);
+  writeDocbookInnerScopes<ClassSDict, ClassDef>(cl, t, "Classes", classOutputFileBase);
 }
 
 void writeDocbookInnerNamespaces(const NamespaceSDict *nl, FTextStream &t)
 {
-  if (nl == 0 || nl->count() == 0) return;
-  writeInnerListStart(t, "Namespaces");
-  NamespaceSDict::Iterator nli(*nl);
-  for (NamespaceDef *nd; (nd = nli.current()); ++nli)
-    if (!nd->isHidden() && !hasAnonymousScope(nd->name()))
-      writeInnerItem(t, "struct ", nd->getOutputFileBase(), nd->name());
-  writeInnerListEnd(t);
+  writeDocbookInnerScopes<NamespaceSDict, NamespaceDef>(nl, t, "Namespaces", namespaceTarget);
 }
 
 void writeDocbookInnerFiles(const FileList *fl, FTextStream &t)
@@ -627,9 +670,8 @@ void writeDocbookInnerDirs(const DirList *dl, FTextStream &t)
 void writeDocbookInnerGroups(const GroupList *gl, FTextStream &t)
 {
   if (gl == 0 || gl->count() == 0) return;
-  t << "    <simplesect>\n";
+  t << "    <section>\n";
   t << "        <title>Modules</title>\n";
-  t << "    </simplesect>\n";
   t << "    <para>\n";
   t << "        <itemizedlist>\n";
   QListIterator<GroupDef> gli(*gl);
@@ -638,6 +680,7 @@ void writeDocbookInnerGroups(const GroupList *gl, FTextStream &t)
       << convertToXML(sgd->groupTitle()) << "</link></para></listitem>\n";
   t << "        </itemizedlist>\n";
   t << "    </para>\n";
+  t << "    </section>\n";
 }
 
 void writeDocbookInnerGroupFiles(const GroupList *gl, FTextStream &t, const QCString &from)
@@ -676,7 +719,8 @@ void writeMemberGroups(Definition *d, MemberGroupSDict *groups, FTextStream &t, 
     if (detailed)
       generateDocbookSection(d, t, mg->members(), true);
     else
-      generateDocbookSection(d, t, mg->members(), false, mg->header(), mg->documentation());
+      generateDocbookSection(d, t, mg->members(), false, mg->header(), mg->documentation(),
+                             d->getOutputFileBase() + "_1" + mg->anchor());
   }
 }
 
@@ -694,13 +738,27 @@ void writeMemberLists(Definition *d, const QList<MemberList> &lists, FTextStream
   }
 }
 
+//! A section of a documentation text; none when the text writes nothing
+//! (only commands such as \\ingroup), since a section may not be empty.
+void writeTextSection(FTextStream &t, const char *title, Definition *d, const QCString &file, int line,
+                      const QCString &text)
+{
+  if (text.stripWhiteSpace().isEmpty()) return;
+  QGString block;
+  {
+    FTextStream bt(&block);
+    writeDocbookDocBlock(bt, file, line, d, 0, text);
+  }
+  if (QCString(block.data()).stripWhiteSpace().isEmpty()) return;
+  t << "    <section>\n";
+  t << "        <title>" << title << "</title>\n";
+  t << block.data();
+  t << "    </section>\n";
+}
+
 void writeBriefBlock(FTextStream &t, Definition *d)
 {
-  if (d->briefDescription().isEmpty()) return;
-  t << "    <simplesect>\n";
-  t << "        <title>Brief Description</title>\n";
-  writeDocbookDocBlock(t, d->briefFile(), d->briefLine(), d, 0, d->briefDescription());
-  t << "    </simplesect>\n";
+  writeTextSection(t, "Brief Description", d, d->briefFile(), d->briefLine(), d->briefDescription());
 }
 
 //! The detailed block of a class or namespace, with its place of definition.
@@ -708,7 +766,7 @@ void writeDetailedBlock(FTextStream &t, Definition *d)
 {
   if (d->documentation().isEmpty()) return;
   QCString file = convertToXML(stripPath(d->getDefFileName()));
-  t << "        <simplesect>\n";
+  t << "        <section>\n";
   t << "            <title>Detailed Description</title>\n";
   writeDocbookDocBlock(t, d->docFile(), d->docLine(), d, 0, d->documentation());
   t << "                <para>";
@@ -716,19 +774,19 @@ void writeDetailedBlock(FTextStream &t, Definition *d)
   t << "</para>\n";
   t << "                <para>The Documentation for this struct was generated from the following file: </para>\n";
   t << "                <para><itemizedlist><listitem><para>" << file << "</para></listitem></itemizedlist></para>\n";
-  t << "        </simplesect>\n";
+  t << "        </section>\n";
 }
 
 //! The always-present detailed block of a file or directory; `location`
 //! is its closing paragraph, escaped here.
 void writeLocatedDetails(FTextStream &t, Definition *d, const char *what, const QCString &location)
 {
-  t << "    <simplesect>\n";
+  t << "    <section>\n";
   t << "        <title>Detailed Description</title>\n";
   writeDocbookDocBlock(t, d->briefFile(), d->briefLine(), d, 0, d->briefDescription());
   writeDocbookDocBlock(t, d->docFile(), d->docLine(), d, 0, d->documentation());
   t << "    <para>" << what << convertToXML(location) << "</para>\n";
-  t << "    </simplesect>\n";
+  t << "    </section>\n";
 }
 
 // While the book is written: the files it includes. Two compounds the model
@@ -743,22 +801,59 @@ bool includeOnce(const QCString &name)
 
 //! Closes a compound file; its include line goes to `ti` only once the
 //! file is in place, so that the book never names a file that is missing.
-void closeCompound(DocbookFile &f, FTextStream &ti, const QCString &name, bool include, const char *end)
+//! `body` is what was written of the compound, its title included; a
+//! compound with nothing but a title gets an empty paragraph, since DocBook
+//! has no empty section or chapter.
+void closeCompound(DocbookFile &f, FTextStream &ti, const QCString &name, bool include, const char *end,
+                   const QGString &body)
 {
+  const char *text = body.data() ? body.data() : "";
+  f.t() << text;
+  const char *afterTitle = strstr(text, "</title>");
+  if (afterTitle && strchr(afterTitle + 8, '<') == 0) f.t() << "<para/>\n";
   f.t() << end;
   if (f.commit() && include && includeOnce(name)) writeIncludeLine(ti, "index", name);
 }
 
 } // namespace
 
+namespace
+{
+
+//! A class template's parameters as its declaration shows them; DocBook
+//! has no element of its own for them.
+void writeTemplateHead(ClassDef *cd, FTextStream &t)
+{
+  ArgumentList *al = cd->templateArguments();
+  if (al == 0) return;
+  TextGeneratorDocbookImpl linker(t);
+  t << "<para>\n    <programlisting>template &lt;";
+  bool first = true;
+  QListIterator<Argument> ali(*al);
+  for (Argument *a; (a = ali.current()); ++ali)
+  {
+    if (!first) t << ", ";
+    first = false;
+    linkifyText(linker, cd, 0, 0, a->type);
+    if (!a->name.isEmpty()) t << " " << convertToXML(a->name);
+    if (a->defval.isEmpty()) continue;
+    t << " = ";
+    linkifyText(linker, cd, 0, 0, a->defval);
+  }
+  t << "&gt;</programlisting>\n</para>\n";
+}
+
+} // namespace
+
 void generateDocbookForClass(ClassDef *cd, FTextStream &ti)
 {
-  if (cd->isReference() || cd->isHidden() || hasAnonymousScope(cd->name()) || cd->templateMaster() != 0) return;
+  if (cd->isReference() || !listed(cd) || cd->templateMaster() != 0) return;
   msg("Generating Docbook output for class %s\n", cd->name().data());
   QCString base = classOutputFileBase(cd);
   DocbookFile f;
   if (!f.open(docbookPath(base))) return;
-  FTextStream &t = f.t();
+  QGString body;
+  FTextStream t(&body);
   writeDocbookHeader_ID(t, base);
   t << "<title>" << convertToXML(cd->name()) << " " << cd->compoundTypeString() << " Reference</title>\n";
   IncludeInfo *ii = cd->includeInfo();
@@ -778,24 +873,26 @@ void generateDocbookForClass(ClassDef *cd, FTextStream &ti)
       t << "</para>\n";
     }
   }
+  writeTemplateHead(cd, t);
   writeDocbookInnerClasses(cd->getClassSDict(), t);
-  writeTemplateParamList(cd->templateArguments(), t, TextGeneratorDocbookImpl(t), cd, 0, 4);
   writeMemberGroups(cd, cd->getMemberGroupSDict(), t);
   writeMemberLists(cd, cd->getMemberLists(), t, true, false);
   writeBriefBlock(t, cd);
   writeDetailedBlock(t, cd);
   writeMemberLists(cd, cd->getMemberLists(), t, true, true);
   writeMemberGroups(cd, cd->getMemberGroupSDict(), t, true);
-  closeCompound(f, ti, base, true, "</section>\n");
+  closeCompound(f, ti, base, true, "</section>\n", body);
 }
 
 void generateDocbookForNamespace(NamespaceDef *nd, FTextStream &ti)
 {
-  if (nd->isReference() || nd->isHidden()) return;
+  // An anonymous namespace is listed nowhere, as its classes are not.
+  if (nd->isReference() || nd->isHidden() || hasAnonymousScope(nd->name())) return;
   QCString base = nd->getOutputFileBase();
   DocbookFile f;
   if (!f.open(docbookPath(base))) return;
-  FTextStream &t = f.t();
+  QGString body;
+  FTextStream t(&body);
   writeDocbookHeader_ID(t, base);
   t << "<title>" << convertToXML(nd->name()) << "</title>\n";
   writeDocbookInnerClasses(nd->getClassSDict(), t);
@@ -807,7 +904,7 @@ void generateDocbookForNamespace(NamespaceDef *nd, FTextStream &ti)
   // The members' own entries: without them their links would lead nowhere.
   writeMemberLists(nd, nd->getMemberLists(), t, false, true);
   writeMemberGroups(nd, nd->getMemberGroupSDict(), t, true);
-  closeCompound(f, ti, base, true, "</section>\n");
+  closeCompound(f, ti, base, true, "</section>\n", body);
 }
 
 void generateDocbookForFile(FileDef *fd, FTextStream &ti)
@@ -816,7 +913,8 @@ void generateDocbookForFile(FileDef *fd, FTextStream &ti)
   QCString base = fd->getOutputFileBase();
   DocbookFile f;
   if (!f.open(docbookPath(base))) return;
-  FTextStream &t = f.t();
+  QGString body;
+  FTextStream t(&body);
   writeDocbookHeader_ID(t, base);
   t << "    <title>" << convertToXML(fd->name()) << " File Reference</title>\n";
   if (fd->includeFileList())
@@ -832,7 +930,7 @@ void generateDocbookForFile(FileDef *fd, FTextStream &ti)
   writeLocatedDetails(t, fd, "Definition in file ", fd->getDefFileName());
   writeMemberLists(fd, fd->getMemberLists(), t, false, true);
   writeMemberGroups(fd, fd->getMemberGroupSDict(), t, true);
-  closeCompound(f, ti, base, true, "</section>\n");
+  closeCompound(f, ti, base, true, "</section>\n", body);
 }
 
 void generateDocbookForGroup(GroupDef *gd, FTextStream &ti)
@@ -841,17 +939,12 @@ void generateDocbookForGroup(GroupDef *gd, FTextStream &ti)
   QCString base = gd->getOutputFileBase();
   DocbookFile f;
   if (!f.open(docbookPath(base))) return;
-  FTextStream &t = f.t();
+  QGString body;
+  FTextStream t(&body);
   writeDocbookHeader_ID(t, base);
   t << "    <title>" << convertToXML(gd->groupTitle()) << "</title>\n";
   writeBriefBlock(t, gd);
-  if (!gd->documentation().isEmpty())
-  {
-    t << "        <simplesect>\n";
-    t << "            <title>Detailed Description</title>\n";
-    writeDocbookDocBlock(t, gd->docFile(), gd->docLine(), gd, 0, gd->documentation());
-    t << "        </simplesect>\n";
-  }
+  writeTextSection(t, "Detailed Description", gd, gd->docFile(), gd->docLine(), gd->documentation());
   writeDocbookInnerFiles(gd->getFiles(), t);
   writeDocbookInnerClasses(gd->getClasses(), t);
   writeDocbookInnerNamespaces(gd->getNamespaces(), t);
@@ -862,7 +955,7 @@ void generateDocbookForGroup(GroupDef *gd, FTextStream &ti)
   writeMemberLists(gd, gd->getMemberLists(), t, false, true);
   writeMemberGroups(gd, gd->getMemberGroupSDict(), t, true);
   writeDocbookInnerGroupFiles(gd->getSubGroups(), t, base);
-  closeCompound(f, ti, base, !gd->isASubGroup(), "</section>\n");
+  closeCompound(f, ti, base, !gd->isASubGroup(), "</section>\n", body);
 }
 
 void generateDocbookForDir(DirDef *dd, FTextStream &ti)
@@ -871,13 +964,14 @@ void generateDocbookForDir(DirDef *dd, FTextStream &ti)
   QCString base = dd->getOutputFileBase();
   DocbookFile f;
   if (!f.open(docbookPath(base))) return;
-  FTextStream &t = f.t();
+  QGString body;
+  FTextStream t(&body);
   writeDocbookHeader_ID(t, base);
   t << "    <title>" << convertToXML(dd->displayName()) << " Directory Reference</title>\n";
   writeDocbookInnerDirs(&dd->subDirs(), t);
   writeDocbookInnerFiles(dd->getFiles(), t);
   writeLocatedDetails(t, dd, "Directory location is ", dd->name());
-  closeCompound(f, ti, base, true, "</section>\n");
+  closeCompound(f, ti, base, true, "</section>\n", body);
 }
 
 void generateDocbookForPage(PageDef *pd, FTextStream &ti, bool isExample)
@@ -886,8 +980,11 @@ void generateDocbookForPage(PageDef *pd, FTextStream &ti, bool isExample)
   QCString name = pageName(pd);
   DocbookFile f;
   if (!f.open(docbookPath(name))) return;
-  FTextStream &t = f.t();
-  bool chapter = !pd->hasParentPage();
+  QGString body;
+  FTextStream t(&body);
+  // A chapter stands in the book only: a page that a group or the examples'
+  // chapter holds is a section there.
+  bool chapter = !pd->hasParentPage() && pd->getGroupDef() == 0 && !isExample;
   if (chapter)
     writeDocbookHeaderMainpage(t);
   else
@@ -903,7 +1000,8 @@ void generateDocbookForPage(PageDef *pd, FTextStream &ti, bool isExample)
   writeDocbookDocBlock(t, pd->docFile(), pd->docLine(), pd, 0, doc);
   writeDocbookInnerPages(pd->getSubPages(), t, name, false);
   // The book includes a page that neither a parent page nor a group does.
-  closeCompound(f, ti, name, chapter && pd->getGroupDef() == 0, chapter ? "\n</chapter>\n" : "\n</section>\n");
+  closeCompound(f, ti, name, (chapter || isExample) && pd->getGroupDef() == 0,
+                chapter ? "\n</chapter>\n" : "\n</section>\n", body);
 }
 
 //---------------------------------------------------------------------------
@@ -950,6 +1048,30 @@ bool hasEntries(D *dict)
 
 } // namespace
 
+namespace
+{
+
+// The formulas' images are drawn once, for the HTML pages; the book shows
+// the same pictures, copied beside its files.
+void copyFormulaImages(const QCString &outputDirectory)
+{
+  if (Lumenta::formulaList == 0 || !options().GENERATE_HTML) return;
+  QListIterator<Formula> it(*Lumenta::formulaList);
+  for (Formula *f; (f = it.current()); ++it)
+  {
+    QCString name = "form_" + QCString().setNum(f->getId()) + ".png";
+    QFile in(QString::fromUtf8(options().HTML_OUTPUT + "/" + name));
+    if (!in.open(IO_ReadOnly)) continue;
+    if (!copyFileThroughReplace(in, outputDirectory + "/" + name))
+    {
+      err("Failed to copy %s to %s\n", name.data(), outputDirectory.data());
+      outputFileFailed();
+    }
+  }
+}
+
+} // namespace
+
 void generateDocbook()
 {
   QCString outputDirectory = options().DOCBOOK_OUTPUT;
@@ -966,6 +1088,7 @@ void generateDocbook()
   }
   outputDirectory = dir.absPath().utf8();
   if (options().CREATE_SUBDIRS) createSubDirs(dir);
+  copyFormulaImages(outputDirectory);
 
   DocbookFile book;
   if (!book.open(outputDirectory + "/index.xml")) return;

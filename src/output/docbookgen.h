@@ -77,8 +77,9 @@ void writeDocbookDocBlock(FTextStream &t, const QCString &fileName, int lineNr, 
 void writeDocbookCodeString(FTextStream &t, const char *s, int &col);
 
 // Member sections and entries.
+//! `id`, given for a member group, is the id its links name.
 void generateDocbookSection(Definition *d, FTextStream &t, MemberList *ml, bool detailed = false,
-                            const char *header = 0, const char *documentation = 0);
+                            const char *header = 0, const char *documentation = 0, const char *id = 0);
 void generateDocbookForMember(MemberDef *md, FTextStream &t, Definition *def, bool detailed);
 
 // Compound files; each appends its include line to the book `ti` once its

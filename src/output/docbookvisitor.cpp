@@ -104,7 +104,7 @@ const SymbolRow g_symbols[] = {
     {DocSymbol::Grkpsi, "&#968;"},
     {DocSymbol::Grkomega, "&#969;"},
     {DocSymbol::Grkvarsigma, "&#962;"},
-    {DocSymbol::Section, "<simplesect/>"},
+    {DocSymbol::Section, "&#167;"},
     {DocSymbol::Degree, "&#176;"},
     {DocSymbol::Prime, "&#8242;"},
     {DocSymbol::DoublePrime, "&#8243;"},
@@ -271,7 +271,8 @@ void resetDocbookDocVisitorState()
 }
 
 DocbookDocVisitor::DocbookDocVisitor(FTextStream &t, CodeOutputInterface &ci)
-    : DocVisitor(DocVisitor_Docbook), m_t(t), m_ci(ci), m_insidePre(false), m_hide(false)
+    : DocVisitor(DocVisitor_Docbook), m_t(t), m_ci(ci), m_insidePre(false), m_hide(false),
+      m_hiddenBeforeCaption(false)
 {
 }
 
@@ -393,20 +394,28 @@ void DocbookDocVisitor::visit(DocStyleChange *s)
   if (s->style() == DocStyleChange::Preformatted) m_insidePre = s->enable();
 }
 
+// Code inside preformatted text (<pre>{@code ...}</pre>) is already kept as
+// laid out there, and a literallayout holds no programlisting.
+static const char *programListing(bool insidePre, bool start)
+{
+  if (insidePre) return "";
+  return start ? "<programlisting>" : "</programlisting>";
+}
+
 void DocbookDocVisitor::visit(DocVerbatim *s)
 {
   if (m_hide) return;
   switch (s->type())
   {
     case DocVerbatim::Code:
-      m_t << "<programlisting>";
+      m_t << programListing(m_insidePre, true);
       writeCode(m_langExt, s->context(), s->text(), s->isExample(), s->exampleFile());
-      m_t << "</programlisting>";
+      m_t << programListing(m_insidePre, false);
       break;
     case DocVerbatim::Verbatim:
-      m_t << "<programlisting><literallayout>";
+      m_t << programListing(m_insidePre, true);
       filter(s->text());
-      m_t << "</literallayout></programlisting>";
+      m_t << programListing(m_insidePre, false);
       break;
     case DocVerbatim::DocbookOnly:
       // Markup for this output, as written.
@@ -418,9 +427,10 @@ void DocbookDocVisitor::visit(DocVerbatim *s)
   }
 }
 
+// Figures stand in the paragraph that holds them: DocBook puts no
+// paragraph inside another.
 void DocbookDocVisitor::writeInlineGraph(DocVerbatim *s, bool isDot)
 {
-  m_t << "<para>\n";
   QCString baseName = options().DOCBOOK_OUTPUT;
   baseName += isDot ? "/inline_dotgraph_" : "/inline_mscgraph_";
   baseName += QCString().setNum(isDot ? g_dotIndex++ : g_mscIndex++);
@@ -454,10 +464,11 @@ void DocbookDocVisitor::writeInlineGraph(DocVerbatim *s, bool isDot)
     writeDotFile(baseName);
   else
     writeMscFile(baseName);
+  // The source is ours, written only for the image, as in the other formats.
+  if (options().DOT_CLEANUP) QFile::remove(fileName);
   m_t << "            </imageobject>\n";
   m_t << "       </mediaobject>\n";
   m_t << "    </figure>\n";
-  m_t << "</para>\n";
 }
 
 void DocbookDocVisitor::visit(DocAnchor *anc)
@@ -477,13 +488,13 @@ void DocbookDocVisitor::visit(DocInclude *inc)
     case DocInclude::IncWithLines:
     case DocInclude::Snippet:
     {
-      m_t << "<programlisting>";
+      m_t << programListing(m_insidePre, true);
       bool snippet = inc->type() == DocInclude::Snippet;
       QCString text = snippet ? extractBlock(inc->text(), inc->blockId()) : inc->text();
       QCString file = inc->file();
       writeCode(inc->extension(), inc->context(), text, inc->isExample(), inc->exampleFile(),
                 inc->type() == DocInclude::IncWithLines ? file.data() : 0);
-      m_t << "</programlisting>";
+      m_t << programListing(m_insidePre, false);
       break;
     }
     case DocInclude::VerbInclude:
@@ -500,7 +511,7 @@ void DocbookDocVisitor::visit(DocIncOperator *op)
 {
   if (op->isFirst())
   {
-    if (!m_hide) m_t << "<programlisting>";
+    if (!m_hide) m_t << programListing(m_insidePre, true);
     pushEnabled();
     m_hide = true;
   }
@@ -514,30 +525,50 @@ void DocbookDocVisitor::visit(DocIncOperator *op)
   if (op->isLast())
   {
     popEnabled();
-    if (!m_hide) m_t << "</programlisting>";
+    if (!m_hide) m_t << programListing(m_insidePre, false);
   }
 }
 
 void DocbookDocVisitor::visit(DocFormula *f)
 {
   if (m_hide) return;
-  m_t << "<equation><title>" << f->name() << "</title>";
-  filter(f->text());
-  m_t << "</equation>";
+  // A formula in the text stays in the line; a display formula (\f[ or an
+  // environment) is a block. The picture is the one drawn for the HTML
+  // pages, when the book has it, with the TeX source as its text.
+  QCString text = f->text();
+  bool inLine = text.at(0) == '$';
+  QCString image = f->name() + ".png";
+  bool withImage = QFileInfo(QString::fromUtf8(options().DOCBOOK_OUTPUT + "/" + image)).exists();
+  m_t << (inLine ? "<inlineequation>" : "<informalequation>");
+  if (withImage)
+  {
+    const char *media = inLine ? "inlinemediaobject" : "mediaobject";
+    m_t << "<" << media << "><imageobject><imagedata fileref=\"" << image << "\"/></imageobject>";
+    m_t << "<textobject><phrase>";
+    filter(text);
+    m_t << "</phrase></textobject></" << media << ">";
+  }
+  else
+  {
+    m_t << "<mathphrase>";
+    filter(text);
+    m_t << "</mathphrase>";
+  }
+  m_t << (inLine ? "</inlineequation>" : "</informalequation>");
 }
 
 void DocbookDocVisitor::visit(DocIndexEntry *ie)
 {
   if (m_hide) return;
-  m_t << "<indexentry><primaryie>\n";
+  m_t << "<indexterm><primary>";
   filter(ie->entry());
-  m_t << "</primaryie><secondaryie></secondaryie></indexentry>\n";
+  m_t << "</primary></indexterm>\n";
 }
 
 void DocbookDocVisitor::visit(DocSimpleSectSep *)
 {
-  if (m_hide) return;
-  m_t << "<simplesect/>";
+  // The paragraphs of one entry follow each other; DocBook has no mark
+  // between them inside a paragraph.
 }
 
 void DocbookDocVisitor::visit(DocCite *cite)
@@ -564,21 +595,18 @@ void DocbookDocVisitor::visit(DocCite *cite)
     m_t << END;                                                                                                        \
   }
 
-DOCBOOK_FIXED_NODE(DocPara, "\n<para>", "</para>\n")
 DOCBOOK_FIXED_NODE(DocAutoListItem, "<listitem>", "</listitem>")
-DOCBOOK_FIXED_NODE(DocTitle, "<title>", "</title>")
+DOCBOOK_FIXED_NODE(DocTitle, "", "</term><listitem>")
 DOCBOOK_FIXED_NODE(DocSimpleList, "<itemizedlist>\n", "</itemizedlist>\n")
 DOCBOOK_FIXED_NODE(DocSimpleListItem, "<listitem>", "</listitem>\n")
 DOCBOOK_FIXED_NODE(DocHtmlListItem, "<listitem>\n", "</listitem>\n")
 DOCBOOK_FIXED_NODE(DocHtmlDescList, "<variablelist>\n", "</variablelist>\n")
 DOCBOOK_FIXED_NODE(DocHtmlDescTitle, "<varlistentry><term>", "</term>\n")
 DOCBOOK_FIXED_NODE(DocHtmlDescData, "<listitem>", "</listitem></varlistentry>\n")
-DOCBOOK_FIXED_NODE(DocHtmlHeader, "<formalpara><title>", "</title></formalpara>\n")
+DOCBOOK_FIXED_NODE(DocHtmlHeader, "<bridgehead>", "</bridgehead>\n")
 DOCBOOK_FIXED_NODE(DocHtmlBlockQuote, "<blockquote>", "</blockquote>")
 DOCBOOK_FIXED_NODE(DocHtmlRow, "<row>\n", "</row>\n")
 DOCBOOK_FIXED_NODE(DocHtmlCell, "<entry>", "</entry>")
-DOCBOOK_FIXED_NODE(DocHtmlCaption, "<caption>", "</caption>\n")
-DOCBOOK_FIXED_NODE(DocSecRefList, "<toclist>\n", "</toclist>\n")
 #undef DOCBOOK_FIXED_NODE
 
 #define DOCBOOK_SILENT_NODE(T)                                                                                         \
@@ -592,6 +620,33 @@ DOCBOOK_SILENT_NODE(DocText)
 DOCBOOK_SILENT_NODE(DocVhdlFlow)
 #undef DOCBOOK_SILENT_NODE
 
+// A list without items is no list.
+void DocbookDocVisitor::visitPre(DocSecRefList *l)
+{
+  if (!m_hide && !l->children().isEmpty()) m_t << "<itemizedlist>\n";
+}
+
+void DocbookDocVisitor::visitPost(DocSecRefList *l)
+{
+  if (!m_hide && !l->children().isEmpty()) m_t << "</itemizedlist>\n";
+}
+
+// A paragraph inside a paragraph (an inherited text copied in) closes the
+// one around it, which goes on after it: DocBook nests no paragraphs.
+static bool insideParagraph(DocPara *p) { return p->parent() && p->parent()->kind() == DocNode::Kind_Para; }
+
+void DocbookDocVisitor::visitPre(DocPara *p)
+{
+  if (m_hide) return;
+  m_t << (insideParagraph(p) ? "</para>\n<para>" : "\n<para>");
+}
+
+void DocbookDocVisitor::visitPost(DocPara *p)
+{
+  if (m_hide) return;
+  m_t << (insideParagraph(p) ? "</para>\n<para>" : "</para>\n");
+}
+
 void DocbookDocVisitor::visitPre(DocAutoList *l)
 {
   if (m_hide) return;
@@ -604,25 +659,28 @@ void DocbookDocVisitor::visitPost(DocAutoList *l)
   m_t << (l->isEnumList() ? "</orderedlist>\n" : "</itemizedlist>\n");
 }
 
+// Titled blocks inside a paragraph (\\return, \\note, \\par, an xrefitem)
+// are one-entry variable lists: DocBook lets a paragraph hold a list, not
+// a formalpara or another paragraph.
 void DocbookDocVisitor::visitPre(DocSimpleSect *s)
 {
   if (m_hide) return;
-  QCString title = simpleSectHeading(s->type());
-  if (title.isEmpty())
-  {
-    m_t << "<formalpara><title></title>\n";
-    return;
-  }
+  m_t << "<variablelist><varlistentry><term>";
   // A translated title may hold "&" or "<", inside preformatted text too.
-  m_t << "<formalpara><title>";
-  filter(title);
-  m_t << ": </title>\n";
+  QCString title = simpleSectHeading(s->type());
+  if (!title.isEmpty())
+  {
+    filter(title);
+    m_t << ":";
+  }
+  // A user title closes the term itself.
+  if (s->title() == 0) m_t << "</term><listitem>\n";
 }
 
 void DocbookDocVisitor::visitPost(DocSimpleSect *)
 {
   if (m_hide) return;
-  m_t << "</formalpara>\n";
+  m_t << "</listitem></varlistentry></variablelist>\n";
 }
 
 void DocbookDocVisitor::visitPre(DocSection *s)
@@ -659,14 +717,33 @@ void DocbookDocVisitor::visitPost(DocHtmlList *s)
 //---------------------------------------------------------------------------
 // Tables and parameter sections
 
+// A table's caption is its title, which DocBook wants before the rows:
+// written after them, it is kept out of the body (captionless tables get
+// an empty title).
 void DocbookDocVisitor::visitPre(DocHtmlTable *t)
 {
   if (m_hide) return;
   m_t << "<table frame=\"all\">\n";
-  m_t << "    <title></title>\n";
+  m_t << "    <title>";
+  if (t->caption())
+  {
+    DocbookDocVisitor captionWriter(m_t, m_ci);
+    QListIterator<DocNode> cli(t->caption()->children());
+    for (DocNode *n; (n = cli.current()); ++cli) n->accept(&captionWriter);
+  }
+  m_t << "</title>\n";
   m_t << "    <tgroup cols=\"" << t->numColumns() << "\" align=\"left\" colsep=\"1\" rowsep=\"1\">\n";
   m_t << "    <tbody>\n";
 }
+
+// Written as the title already: what the caption holds is not written again.
+void DocbookDocVisitor::visitPre(DocHtmlCaption *)
+{
+  m_hiddenBeforeCaption = m_hide;
+  m_hide = true;
+}
+
+void DocbookDocVisitor::visitPost(DocHtmlCaption *) { m_hide = m_hiddenBeforeCaption; }
 
 void DocbookDocVisitor::visitPost(DocHtmlTable *)
 {
@@ -686,8 +763,6 @@ void DocbookDocVisitor::visitPre(DocParamSect *s)
     return;
   }
   m_t << "\n";
-  m_t << "                <formalpara>\n";
-  m_t << "                    <title/>\n";
   m_t << "                    <table frame=\"all\">\n";
   m_t << "                        <title>" << *title << "</title>\n";
   m_t << "                        <tgroup cols=\"2\" align=\"left\" colsep=\"1\" rowsep=\"1\">\n";
@@ -703,7 +778,6 @@ void DocbookDocVisitor::visitPost(DocParamSect *s)
   m_t << "                        </tbody>\n";
   m_t << "                        </tgroup>\n";
   m_t << "                    </table>\n";
-  m_t << "                </formalpara>\n";
   m_t << "                ";
 }
 
@@ -791,27 +865,27 @@ void DocbookDocVisitor::visitPost(DocRef *ref)
 void DocbookDocVisitor::visitPre(DocSecRefItem *ref)
 {
   if (m_hide) return;
-  m_t << "<tocitem id=\"" << docbookId(ref->file() + "_1" + ref->anchor()) << "\">";
+  m_t << "<listitem><para><link linkend=\"" << docbookId(ref->file() + "_1" + ref->anchor()) << "\">";
 }
 
 void DocbookDocVisitor::visitPost(DocSecRefItem *)
 {
   if (m_hide) return;
-  m_t << "</tocitem>\n";
+  m_t << "</link></para></listitem>\n";
 }
 
 void DocbookDocVisitor::visitPre(DocXRefItem *x)
 {
   if (m_hide) return;
-  m_t << "<para><link linkend=\"" << docbookId(x->file() + "_1" + x->anchor()) << "\">";
+  m_t << "<variablelist><varlistentry><term><link linkend=\"" << docbookId(x->file() + "_1" + x->anchor()) << "\">";
   filter(x->title());
-  m_t << "</link> ";
+  m_t << "</link></term><listitem>";
 }
 
 void DocbookDocVisitor::visitPost(DocXRefItem *)
 {
   if (m_hide) return;
-  m_t << "</para>";
+  m_t << "</listitem></varlistentry></variablelist>\n";
 }
 
 void DocbookDocVisitor::visitPre(DocInternalRef *ref)
@@ -927,7 +1001,6 @@ void DocbookDocVisitor::endMscFile(bool hasCaption) { endGraphFile(hasCaption); 
 void DocbookDocVisitor::startGraphFile(const QCString &baseName, const QCString &width, const QCString &height,
                                        bool hasCaption)
 {
-  m_t << "<para>\n";
   m_t << "    <figure>\n";
   m_t << "        <title></title>\n";
   m_t << "        <mediaobject>\n";
@@ -949,17 +1022,16 @@ void DocbookDocVisitor::startGraphFile(const QCString &baseName, const QCString 
   filter(baseName);
   m_t << ".png\"></imagedata>\n";
   m_t << "            </imageobject>\n";
-  if (hasCaption) m_t << "        <caption>\n";
+  if (hasCaption) m_t << "        <caption><para>\n";
 }
 
 void DocbookDocVisitor::endGraphFile(bool hasCaption)
 {
   if (m_hide) return;
   m_t << "\n";
-  if (hasCaption) m_t << "        </caption>\n";
+  if (hasCaption) m_t << "        </para></caption>\n";
   m_t << "        </mediaobject>\n";
   m_t << "    </figure>\n";
-  m_t << "</para>\n";
 }
 
 void DocbookDocVisitor::writeDotFile(const QCString &baseName)

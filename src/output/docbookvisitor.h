@@ -103,6 +103,7 @@ private:
   CodeOutputInterface &m_ci;
   bool m_insidePre;
   bool m_hide;
+  bool m_hiddenBeforeCaption;
   QStack<bool> m_enabled;
   QCString m_langExt;
 };

@@ -1055,13 +1055,14 @@ void LatexDocVisitor::visitPost(DocHtmlHeader *)
 void LatexDocVisitor::visitPre(DocLink *lnk)
 {
   if (m_hide) return;
-  startLink(lnk->ref(), lnk->file(), lnk->anchor());
+  // An unresolved link is its text alone, as for \ref.
+  if (!lnk->file().isEmpty()) startLink(lnk->ref(), lnk->file(), lnk->anchor());
 }
 
 void LatexDocVisitor::visitPost(DocLink *lnk)
 {
   if (m_hide) return;
-  endLink(lnk->ref(), lnk->file(), lnk->anchor());
+  if (!lnk->file().isEmpty()) endLink(lnk->ref(), lnk->file(), lnk->anchor());
 }
 
 void LatexDocVisitor::visitPre(DocRef *ref)

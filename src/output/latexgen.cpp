@@ -57,8 +57,10 @@ void writeRerunLoop(FTextStream &t, const QCString &run)
   t << "\twhile egrep -s 'Rerun (LaTeX|to get cross-references right)' refman.log && [ $$latex_count -gt 0 ] ;\\\n";
   t << "\t    do \\\n";
   t << "\t      echo \"Rerunning latex....\" ;\\\n";
-  t << "\t      " << run << " ;\\\n";
+  // Counted down before the run, so that the loop's status is that of the
+  // last LaTeX run: expr exits 1 for a zero result.
   t << "\t      latex_count=`expr $$latex_count - 1` ;\\\n";
+  t << "\t      " << run << " ;\\\n";
   t << "\t    done\n";
 }
 

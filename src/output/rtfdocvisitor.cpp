@@ -430,13 +430,14 @@ void RTFDocVisitor::visit(DocCite *cite)
 void RTFDocVisitor::visitPre(DocLink *lnk)
 {
   if (m_hide) return;
-  startLink(lnk->ref(), lnk->file(), lnk->anchor());
+  // An unresolved link is its text alone, as for \ref.
+  if (!lnk->file().isEmpty()) startLink(lnk->ref(), lnk->file(), lnk->anchor());
 }
 
 void RTFDocVisitor::visitPost(DocLink *lnk)
 {
   if (m_hide) return;
-  endLink(lnk->ref());
+  if (!lnk->file().isEmpty()) endLink(lnk->ref());
 }
 
 void RTFDocVisitor::visitPre(DocRef *ref)

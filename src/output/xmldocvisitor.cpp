@@ -636,13 +636,14 @@ void XmlDocVisitor::visitPost(DocMscFile *)
 void XmlDocVisitor::visitPre(DocLink *lnk)
 {
   if (m_hide) return;
-  startLink(lnk->ref(), lnk->file(), lnk->anchor());
+  // An unresolved link is its text alone, as for \ref.
+  if (!lnk->file().isEmpty()) startLink(lnk->ref(), lnk->file(), lnk->anchor());
 }
 
-void XmlDocVisitor::visitPost(DocLink *)
+void XmlDocVisitor::visitPost(DocLink *lnk)
 {
   if (m_hide) return;
-  endLink();
+  if (!lnk->file().isEmpty()) endLink();
 }
 
 void XmlDocVisitor::visitPre(DocRef *ref)

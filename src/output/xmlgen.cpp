@@ -792,7 +792,7 @@ bool generateXMLForMember(MemberDef *md, FTextStream &ti, FTextStream &t, Defini
 }
 
 void generateXMLSection(Definition *d, FTextStream &ti, FTextStream &t, MemberList *ml, const char *kind,
-                        const char *header, const char *documentation)
+                        const char *header, const char *documentation, const char *id)
 {
   if (ml == 0) return;
   // Only members the member writer puts out count: the schema wants a
@@ -806,7 +806,9 @@ void generateXMLSection(Definition *d, FTextStream &ti, FTextStream &t, MemberLi
     if (isWritten(md)) count++;
   }
   if (count == 0) return;
-  t << "      <sectiondef kind=\"" << (kind ? kind : "") << "\">\n";
+  t << "      <sectiondef kind=\"" << (kind ? kind : "") << "\"";
+  if (id) t << " id=\"" << convertToXML(id) << "\"";
+  t << ">\n";
   if (header && *header) t << "      <header>" << convertToXML(header) << "</header>\n";
   if (documentation && *documentation)
   {
@@ -943,7 +945,8 @@ void writeMemberSections(Definition *d, const QList<MemberList> &lists, MemberGr
   {
     MemberGroupSDict::Iterator mgli(*groups);
     for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
-      generateXMLSection(d, ti, t, mg->members(), "user-defined", mg->header(), mg->documentation());
+      generateXMLSection(d, ti, t, mg->members(), "user-defined", mg->header(), mg->documentation(),
+                         d->getOutputFileBase() + "_1" + mg->anchor());
   }
   QListIterator<MemberList> mli(lists);
   for (MemberList *ml; (ml = mli.current()); ++mli)

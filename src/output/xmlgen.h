@@ -106,8 +106,9 @@ QCString memberOutputFileBase(MemberDef *md);
 // Member sections.
 //! The section kind of a member list type; null for a type without one.
 const char *xmlSectionKind(int listType);
+//! `id`, given for a member group, is the id its links name.
 void generateXMLSection(Definition *d, FTextStream &ti, FTextStream &t, MemberList *ml, const char *kind,
-                        const char *header = 0, const char *documentation = 0);
+                        const char *header = 0, const char *documentation = 0, const char *id = 0);
 //! False when the member is not written (an enum value, hidden).
 bool generateXMLForMember(MemberDef *md, FTextStream &ti, FTextStream &t, Definition *def);
 void writeListOfAllMembers(ClassDef *cd, FTextStream &t);

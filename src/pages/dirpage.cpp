@@ -74,7 +74,7 @@ void DirDef::writeDocumentation(OutputList &ol)
   QCString shortTitle = theTranslator->trDirReference(m_shortName);
   QCString title = theTranslator->trDirReference(m_dispName);
   QCString base = getOutputFileBase();
-  startFile(ol, base, name(), title, HLI_None, !treeView);
+  startFile(ol, base, m_manPageName.isEmpty() ? name() : m_manPageName, title, HLI_None, !treeView);
   if (!treeView)
   {
     writeNavigationPath(ol);

@@ -160,7 +160,7 @@ void MemberList::writePlainDeclarations(OutputList &ol, ClassDef *cd, NamespaceD
 
 void MemberList::writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
                                    const char *title, const char *subtitle, DefinitionIntf::DefType compoundType, bool,
-                                   bool showInline, ClassDef *inheritedFrom)
+                                   bool showInline, ClassDef *inheritedFrom, const char *groupAnchor)
 {
   bool optimizeVhdl = options().OPTIMIZE_OUTPUT_VHDL;
   QCString inheritId;
@@ -188,12 +188,14 @@ void MemberList::writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *n
       if (showInline)
       {
         ol.startInlineHeader();
+        if (groupAnchor) ol.writeAnchor(ctx->getOutputFileBase(), groupAnchor);
         ol.parseText(title);
         ol.endInlineHeader();
       }
       else
       {
         ol.startMemberHeader(listTypeAsString());
+        if (groupAnchor) ol.writeAnchor(ctx->getOutputFileBase(), groupAnchor);
         ol.parseText(title);
         ol.endMemberHeader();
       }
@@ -220,6 +222,7 @@ void MemberList::writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *n
         if (inheritId.isEmpty())
         {
           ol.startMemberGroupHeader(hasHeader);
+          ol.writeAnchor(ctx->getOutputFileBase(), mg->anchor());
           if (hasHeader) ol.parseText(mg->header());
           ol.endMemberGroupHeader();
           if (!mg->documentation().isEmpty())
@@ -335,13 +338,8 @@ void MemberList::writeDocumentationPage(OutputList &ol, const char *scopeName, D
 void MemberGroup::writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *nd, FileDef *fd, GroupDef *gd,
                                     bool showInline)
 {
-  QCString subtitle = doc;
-  if (!subtitle.isEmpty())
-  {
-    QCString a = anchor();
-    subtitle.prepend("<a name=\"" + a + "\" id=\"" + a + "\"></a>");
-  }
-  memberList->writeDeclarations(ol, cd, nd, fd, gd, grpHeader, subtitle, DefinitionIntf::TypeGroup, FALSE, showInline);
+  memberList->writeDeclarations(ol, cd, nd, fd, gd, grpHeader, doc, DefinitionIntf::TypeGroup, FALSE, showInline, 0,
+                                anchor());
 }
 
 void writeMemberGroupBlocks(OutputList &ol, MemberGroupSDict *groups, bool subGrouping, bool skipNoHeader, ClassDef *cd,

@@ -90,6 +90,19 @@ bool endsWith(const QCString &s, const QCString &tail)
   return s.length() >= tail.length() && s.right(tail.length()) == tail;
 }
 
+// Whether a file in `dir` is one that the path part `path` names, when
+// several files share the name. A path that the include prefixes strip to
+// nothing names the prefix directory itself, so only the files right in it
+// match, not every file of the name (the file `include/event.h` would else
+// be taken for `include/event2/event.h`).
+bool pathPartMatches(const QCString &dir, const QCString &path, const QCString &pathStripped)
+{
+  if (path.isEmpty() || endsWith(dir, path)) return true;
+  QCString dirStripped = stripFromIncludePath(dir);
+  if (pathStripped.isEmpty()) return dirStripped.isEmpty();
+  return endsWith(dirStripped, pathStripped);
+}
+
 } // namespace
 
 void setFileNameDictLookup(FileNameDictLookup fn) { g_fileNameDictLookup = fn; }
@@ -136,8 +149,7 @@ FileDef *findFileDef(const FileNameDict *fnDict, const char *n, bool &ambig)
     QCString pathStripped = stripFromIncludePath(path);
     for (const FileNameEntry &f : files)
     {
-      QCString fdStripPath = stripFromIncludePath(f.dirPath);
-      if (path.isEmpty() || endsWith(fdStripPath, pathStripped))
+      if (pathPartMatches(f.dirPath, path, pathStripped))
       {
         count++;
         result = f.fileDef;

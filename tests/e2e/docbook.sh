@@ -6,6 +6,10 @@
 
 command -v xmllint >/dev/null || { echo "SKIP: xmllint (libxml2-utils) is not installed"; exit 77; }
 
+# The schema of Debian's docbook5-xml.
+docbook_rng=/usr/share/xml/docbook/schema/rng/5.0/docbook.rng
+[ -f "$docbook_rng" ] || echo "note: docbook5-xml is not installed; the books are not validated"
+
 # check_book DIR: well-formed files, a clean XInclude pass, ids and links.
 check_book() {
   local dir="$1" f n=0
@@ -19,6 +23,11 @@ check_book() {
   xmllint --xinclude --noout "$dir/index.xml" 2>check.txt || { cat check.txt >&2; fail "xinclude of $dir"; }
   [ ! -s check.txt ] || { cat check.txt >&2; fail "xinclude of $dir spoke"; }
   xmllint --xinclude "$dir/index.xml" > book.xml 2>/dev/null || fail "merging $dir"
+  # The book is DocBook 5 as its schema has it.
+  if [ -f "$docbook_rng" ]; then
+    xmllint --noout --relaxng "$docbook_rng" book.xml 2>check.txt ||
+      { head -20 check.txt >&2; fail "$dir is not valid DocBook 5"; }
+  fi
   python3 - book.xml <<'PY' || fail "ids and links of $dir"
 import sys, xml.etree.ElementTree as ET
 XML_ID = '{http://www.w3.org/XML/1998/namespace}id'
@@ -133,6 +142,10 @@ namespace { /** Hidden helper. */ int anon; }
 /** Arrays of it. */ template <class C, int N> struct Arr<C[N]> { /** Size. */ int n; };
 }
 /** A simple struct. */ struct Plain { /** x */ int x; };
+// Nothing documented and nothing inside: still no empty section.
+namespace bare {}
+enum Bare {};
+/** A field's brief in the list. */ struct Fields { int plain; /** The brief. */ int briefed; };
 /** A define. */
 #define LIMIT(a) ((a) < 3 ? 1 : 2)
 /** Undocumented define follows. */
@@ -205,7 +218,15 @@ grep -q 'xlink:href="http://x/?a=1&amp;b=2&amp;q=&quot;x&quot;"' $d/child.xml ||
 grep -q 'fileref="flow.eps"' $d/child.xml || fail "no LaTeX image"
 grep -q 'fileref="dot_graph.png"' $d/child.xml && grep -q 'fileref="dot_graph_2.png"' $d/child.xml \
   || fail "two dot files share one picture"
-[ -f $d/inline_dotgraph_1.dot ] && [ -f $d/inline_mscgraph_1.msc ] || fail "no inline graph texts"
+# An inline formula stays in its line, with the picture the HTML pages have.
+form=$(grep -o '<inlineequation><inlinemediaobject><imageobject><imagedata fileref="form_[0-9]*\.png"/>' $d/child.xml |
+  grep -o 'form_[0-9]*\.png') || fail "no inline formula: $(grep -o '<[a-z]*equation>.\{0,120\}' $d/child.xml)"
+cmp -s "out/html/$form" "$d/$form" || fail "the formula's picture is not the one of the HTML pages"
+grep -q '<phrase>$ a &lt; b $</phrase>' $d/child.xml || fail "the formula's text"
+# The inline graphs leave their pictures, not the texts they were drawn from.
+grep -q 'fileref="inline_mscgraph_1.png"' $d/child.xml || fail "no inline chart"
+pngcheck -q $d/inline_mscgraph_1.png >/dev/null || fail "the inline chart is no sound PNG"
+ls $d/inline_dotgraph_* $d/inline_mscgraph_* | grep -v '\.png$' && fail "graph texts left behind"
 [ "$(grep -o '<xi:include href="mainpage.xml"' $d/index.xml | wc -l)" = 1 ] || fail "main page"
 
 # (c) Sub-pages, sub-groups and grouped pages, with and without bucket

@@ -50,3 +50,20 @@ expect_eq "status (default names)" 0 "$rc"
 grep -qx "$(printf "\t'makeindex' refman.idx")" out/latex/Makefile || fail "no makeindex line: $(cat out/latex/Makefile)"
 grep -qx "$(printf "\t'latex' refman.tex")" out/latex/Makefile || fail "no latex line: $(cat out/latex/Makefile)"
 true
+
+# A log that still asks for a rerun after the last rerun: make ends with the
+# status of the last LaTeX run, not with that of the loop's counter.
+rerun_stub() { # rerun_stub DIR STATUS
+  mkdir -p "$1"
+  printf '#!/bin/sh\necho "Rerun LaTeX" > refman.log\necho run >> runs\nexit %s\n' "$2" > "$1/pdflatex"
+  chmod +x "$1/pdflatex"
+}
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = YES\nQUIET = YES\nMAKEINDEX_CMD_NAME = true\n' > Vezuzida
+rm -rf out
+run Vezuzida
+expect_eq "status (reruns)" 0 "$rc"
+rerun_stub "$PWD/rerun-ok" 0
+set +e; (cd out/latex && PATH="$OLDPWD/rerun-ok:$PATH" timeout 120 make </dev/null >make.txt 2>&1); mk=$?; set -e
+expect_eq "make status when the reruns run out: $(tail -3 out/latex/make.txt)" 0 "$mk"
+expect_eq "LaTeX runs" 8 "$(wc -l < out/latex/runs)"
+true

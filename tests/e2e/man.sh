@@ -65,13 +65,17 @@ expect_eq "head lines" $'.ad l\n.nh\n.SH NAME\nKlass \\- Klass Class Reference' 
 expect_eq "member link" ".so man3/ns_Klass.3" "$(cat $man3/run.3)"
 expect_eq "specialisation link" ".so man3/Foo__int__.3" "$(cat $man3/set.3)"
 [ -f "$man3/Foo__int__.3" ] || fail "no page for Foo<int>: $(ls $man3)"
-# A directory page is named by the directory's name, its title describes it.
-if command -v lexgrog >/dev/null 2>&1; then
-  for d in alpha beta; do
-    page="$(ls $man3/*_src_${d}_.3)"
+# A directory page is named by the path it is shown with, not by the path
+# of the machine that built it; its NAME line by the directory's name, its
+# title describes it.
+for d in alpha beta; do
+  page=$man3/src_${d}_.3
+  [ -f "$page" ] || fail "no page for the $d directory: $(ls $man3)"
+  if command -v lexgrog >/dev/null 2>&1; then
     expect_eq "whatis of the $d directory" "$page: \"$d - $d Directory Reference.\"" "$(lexgrog "$page" 2>&1)"
-  done
-fi
+  fi
+done
+ls $man3 | grep '^_' && fail "pages named by an absolute path"
 # Files of one name in two directories keep a page each.
 for f in alpha_util.h.3 beta_util.h.3; do [ -f "$man3/$f" ] || fail "no page $f: $(ls $man3)"; done
 shown="$(cd out/man && MANWIDTH=120 man -l man3/Klass.3 2>&1)"
@@ -177,4 +181,18 @@ SRC
 else
   echo "lexgrog not installed; whatis lines not checked"
 fi
+
+# (d) Directories shown alike (each STRIP_FROM_PATH entry leaves "sub" of
+# its own) still get a page each, named by their path below the common one.
+mkdir -p dirs/a/sub dirs/b/sub
+cd dirs
+for d in a b; do
+  printf '/** @file */\n/** %s */ int %s;\n' "$d" "$d" > $d/sub/$d.h
+done
+printf 'INPUT = a b\nRECURSIVE = YES\nSTRIP_FROM_PATH = a b\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_MAN = YES\n' > Vezuzida
+run Vezuzida
+expect_eq "status of the directory case" 0 "$rc"
+check_pages out/man
+for f in a_sub_.3 b_sub_.3; do [ -f "out/man/man3/$f" ] || fail "no page $f: $(ls out/man/man3)"; done
+cd ..
 true

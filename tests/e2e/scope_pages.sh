@@ -83,9 +83,9 @@ expect_eq "listed lines" "$(wc -l < p/inc/a.h)" "$(grep -c '<div class="line"><a
 
 ns=$html/namespacens.html
 grep -q '<div class="title">ns Namespace Reference</div>' $ns || fail "namespace heading"
-# a member group of two kinds is a block of its own, its text behind its anchor
-grep -q '^Helpers</h2>' $ns || fail "member group heading"
-grep -q 'id="amgrp[0-9a-f]\{32\}"></a>Helper text.' $ns || fail "member group text behind its anchor"
+# a member group of two kinds is a block of its own, its heading carrying its anchor
+grep -q 'id="amgrp[0-9a-f]\{32\}"></a>Helpers</h2>' $ns || fail "member group heading with its anchor"
+grep -q '<p>Helper text. </p>' $ns || fail "member group text"
 
 # the group page: every summary link has its section
 grp=$html/group__grp.html

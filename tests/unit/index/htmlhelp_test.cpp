@@ -183,6 +183,30 @@ TEST_F(HtmlHelpTest, KeywordEntriesLinkThePageThatDocumentsTheMember)
   EXPECT_NE(hhk.find(expected), std::string::npos) << hhk;
 }
 
+TEST_F(HtmlHelpTest, MembersOfAClassWithoutAPageLeadToTheScopeAroundIt)
+{
+  // A hidden struct has no page; its documented field is shown by the page
+  // of the struct around it.
+  ClassDef *outer = own(new ClassDef("a.h", 1, 1, "Outer", ClassDef::Struct));
+  outer->setBriefDescription("Outer.", "a.h", 1);
+  ClassDef *inner = own(new ClassDef("a.h", 2, 1, "Outer::Inner", ClassDef::Struct));
+  inner->setOuterScope(outer);
+  inner->setHidden(TRUE);
+  MemberDef *field = member("user", "", MemberType_Variable);
+  field->setMemberClass(inner), field->setAnchor(), field->setBriefDescription("User.", "a.h", 3);
+  ASSERT_TRUE(outer->isLinkable());
+  ASSERT_FALSE(inner->isLinkable());
+  HtmlHelp h;
+  h.initialize();
+  h.addIndexItem(inner, field, 0, 0);
+  h.finalize();
+  const std::string hhk = file("index.hhk");
+  EXPECT_EQ(hhk.find(toStd(inner->getOutputFileBase())), std::string::npos) << hhk;
+  EXPECT_NE(hhk.find("value=\"" + toStd(outer->getOutputFileBase()) + ".html\"><param name=\"Name\" value=\"user\">"),
+            std::string::npos)
+      << hhk;
+}
+
 TEST_F(HtmlHelpTest, SeparateMemberPagesLinkTheScopeEntryToTheMember)
 {
   Config_getBool("SEPARATE_MEMBER_PAGES") = true;

@@ -173,7 +173,9 @@ TEST(LetterToLabelTest, Table)
   };
   const Case cases[] = {{'F', "F"}, {'7', "7"}, {'_', "_"}, {':', "0x3a"}, {'~', "0x7e"}, {' ', "0x20"}};
   for (const Case &c : cases) EXPECT_EQ(std::string(c.label), std::string(letterToLabel(c.letter).data())) << c.letter;
-  EXPECT_EQ(std::string("\xc3"), std::string(letterToLabel('\xc3').data())); // a UTF-8 lead byte as it is
+  // a letter beyond ASCII is the whole character, in UTF-8
+  EXPECT_EQ(std::string("\xc3\x84"), std::string(letterToLabel(0xc4).data()));
+  EXPECT_EQ(std::string("\xe4\xb8\xad"), std::string(letterToLabel(0x4e2d).data()));
 }
 
 class AlphaIndexTest : public ListIndexTest
@@ -241,6 +243,21 @@ TEST_F(AlphaIndexTest, IgnoredPrefixDecidesLetterAndOrder)
   // Queue under U, QWidget under W.
   EXPECT_LT(m_text.find("letter_U\"></a>"), m_text.find("[Queue]"));
   EXPECT_LT(m_text.find("[Queue]"), m_text.find("letter_W\"></a>"));
+}
+
+TEST_F(AlphaIndexTest, LetterBeyondAsciiIsTheWholeCharacter)
+{
+  // Ä and Ö share their first byte: each is a letter of its own.
+  for (const char *name : {"\xc3\x96l", "Zed", "\xc3\x84rger"}) listed(name);
+  tableRows();
+  for (const char *letter : {"Z", "\xc3\x84", "\xc3\x96"})
+  {
+    std::string l(letter);
+    EXPECT_NE(std::string::npos, m_text.find("<a name=\"letter_" + l + "\"></a>")) << l << m_text;
+    EXPECT_NE(std::string::npos, m_text.find("href=\"#letter_" + l + "\">" + l + "</a>")) << l;
+  }
+  EXPECT_LT(m_text.find("[Zed]"), m_text.find("[\xc3\x84rger]"));
+  EXPECT_LT(m_text.find("[\xc3\x84rger]"), m_text.find("[\xc3\x96l]"));
 }
 
 TEST_F(AlphaIndexTest, EqualSortKeysEndInReverseDictionaryOrder)

@@ -103,7 +103,10 @@ TEST_F(MemberIndexTest, LetterOfAMemberSkipsAnIgnoredPrefix)
     int letter;
   };
   const Case cases[] = {
-      {"Foo", 'f'}, {"m_count", 'c'}, {"m_", 'm'}, {"_x", '_'}, {"~Foo", '~'}, {"\xc3\xa9t\xc3\xa9", 0xc3}, {"", -1}};
+      {"Foo", 'f'}, {"m_count", 'c'}, {"m_", 'm'}, {"_x", '_'}, {"~Foo", '~'}, {"", -1},
+      // a letter beyond ASCII is its whole character, not its lead byte; a
+      // byte that starts no character stands for itself
+      {"\xc3\xa9t\xc3\xa9", 0xe9}, {"\xc3\x89t\xc3\xa9", 0xc9}, {"\xe9t\xe9", 0xe9}};
   for (const Case &c : cases) EXPECT_EQ(c.letter, memberIndexLetter(member(0, c.name))) << c.name;
 }
 
@@ -323,20 +326,20 @@ TEST_F(MemberIndexTest, AHiddenTabKeepsItsPagesOutOfTheHelpIndex)
                              "startFile(\"functions_func.html\", null, \"Every Member - Functions\")"}));
 }
 
-TEST_F(MemberIndexTest, LettersFrom128OnGetPagesButNoTabs)
+TEST_F(MemberIndexTest, LettersBeyondAsciiGetPagesAndTabsOfTheWholeCharacter)
 {
   functions(201, 100, "\xc3\xa9");
   writeClassMemberIndexFiltered(ol, CMHL_Functions);
-  EXPECT_EQ((Lines{"functions_func.html", "functions_func_0xc3.html"}), pages());
+  EXPECT_EQ((Lines{"functions_func.html", "functions_func_0xe9.html"}), pages());
   Lines index = helpIndex();
   EXPECT_NE(index.end(),
-            std::find(index.begin(), index.end(), item(false, "\xc3", "functions_func_0xc3", false, true)));
+            std::find(index.begin(), index.end(), item(false, "\xc3\xa9", "functions_func_0xe9", false, true)));
   std::string text = htmlText();
-  EXPECT_EQ(std::string::npos, text.find("0xc3.html#")) << "a tab for a byte above 126";
+  EXPECT_NE(std::string::npos, text.find("functions_func_0xe9.html#index_\xc3\xa9")) << text;
   EXPECT_NE(std::string::npos, text.find(R"(href="functions_func.html#index_a")"));
   // The entries of the second page are there.
   EXPECT_TRUE(
-      loggedInOrder({"startFile(\"functions_func_0xc3.html\", null, \"Class Members - Functions\")", "docify(\"\xc3\xa9"
+      loggedInOrder({"startFile(\"functions_func_0xe9.html\", null, \"Class Members - Functions\")", "docify(\"\xc3\xa9"
                                                                                                      "100\")"}));
 }
 
@@ -381,8 +384,8 @@ TEST_F(MemberIndexTest, SectionsFollowTheLetterAfterAnIgnoredPrefix)
   Config::optionsChanged();
   resetAllState();
   ClassDef *cd = klass("Counter");
-  MemberIndexList lists[256];
-  for (const char *name : {"zone", "m_count", "Cap", "cap", ":weird"})
+  MemberIndexLetters lists;
+  for (const char *name : {"zone", "m_count", "Cap", "cap", ":weird", "\xc3\xb6l", "\xc3\xa4rger"})
   {
     MemberDef *md = documented(add(cd, name, "", MemberType_Variable));
     lists[memberIndexLetter(md)].append(md);
@@ -396,7 +399,10 @@ TEST_F(MemberIndexTest, SectionsFollowTheLetterAfterAnIgnoredPrefix)
   // Cap and cap are two entries of one section; m_count keeps its name.
   EXPECT_EQ((Lines{"startSection(\"index_0x3a\", \"- : -\", 2)", "docify(\":weird\")",
                    "startSection(\"index_c\", \"- c -\", 2)", "docify(\"Cap\")", "docify(\"cap\")",
-                   "docify(\"m_count\")", "startSection(\"index_z\", \"- z -\", 2)", "docify(\"zone\")"}),
+                   "docify(\"m_count\")", "startSection(\"index_z\", \"- z -\", 2)", "docify(\"zone\")",
+                   // letters beyond ASCII are whole characters, each of its own
+                   "startSection(\"index_\xc3\xa4\", \"- \xc3\xa4 -\", 2)", "docify(\"\xc3\xa4rger\")",
+                   "startSection(\"index_\xc3\xb6\", \"- \xc3\xb6 -\", 2)", "docify(\"\xc3\xb6l\")"}),
             shape);
   EXPECT_EQ(html->calls("startItemList(").size(), html->calls("endItemList(").size());
   EXPECT_EQ(html->calls("startItemListItem(").size(), html->calls("endItemListItem(").size());

@@ -183,7 +183,9 @@ TEST_F(QhpTest, MemberKeywordPages)
     q.addIndexItem(cls, f, "x", "alias");
     q.addIndexItem(0, f, 0, 0); // no context to be found
     q.finalize();
-    std::string page = separate ? toStd(f->getOutputFileBase()) : "classA";
+    // A member without a block of its own leads to the page that lists
+    // it, whether members get pages of their own or not.
+    std::string page = "classA";
     std::string s = qhp();
     EXPECT_NE(s.find("<keyword name=\"alias\" id=\"A::alias\" ref=\"" + page + ".html#x\" />\n    </keywords>"),
               std::string::npos)

@@ -280,10 +280,8 @@ TEST_F(DocbookGenTest, SharedWriters)
   book([&](FTextStream &t) { generateDocbookForClass(cd, t); }); // the list stands in the class file
   testing::internal::GetCapturedStdout();
   std::string out = file("classT");
-  EXPECT_NE(out.find("    <templateparamlist>\n      <param>\n        <type>typename</type>\n      </param>\n"
-                     "      <param>\n        <type>int</type>\n        <declname>N</declname>\n"
-                     "        <defname>N</defname>\n        <defval>3</defval>\n      </param>\n"
-                     "    </templateparamlist>\n"),
+  // DocBook has no element for them: the class's declaration shows them
+  EXPECT_NE(out.find("<para>\n    <programlisting>template &lt;typename, int N = 3&gt;</programlisting>\n</para>\n"),
             std::string::npos)
       << out;
 }
@@ -329,7 +327,7 @@ TEST_F(DocbookGenTest, MemberDeclarations)
   std::string declWithId = std::string(g_declOpen).replace(12, 6, "<para xml:id=\"classA_1a6\">");
   EXPECT_EQ(entry(undocumented, undocumented, false),
             declWithId +
-                "                            <para>#define U<para><emphasis>b&amp;</emphasis></para>\n</para>\n" +
+                "                            <para>#define U</para><para><emphasis>b&amp;</emphasis>\n</para>\n" +
                 g_declClose);
   EXPECT_EQ(entry(undocumented, undocumented, true), "");
 
@@ -342,8 +340,9 @@ TEST_F(DocbookGenTest, MemberDeclarations)
             std::string::npos)
       << entry(fn, fn, false);
   MemberDef *sig = tagged("s", "", MemberType_Signal);
-  EXPECT_EQ(entry(sig, sig, false),
-            std::string(g_declOpen).replace(12, 6, "<para xml:id=\"classA_1a1\">") + g_declClose);
+  // a list item is never empty: another kind is listed by its name
+  EXPECT_EQ(entry(sig, sig, false), std::string(g_declOpen).replace(12, 6, "<para xml:id=\"classA_1a1\">") +
+                                        "                        <para> s</para>\n" + g_declClose);
   EXPECT_EQ(entry(sig, sig, true), "");
 }
 
@@ -357,13 +356,15 @@ TEST_F(DocbookGenTest, MemberDocumentation)
   e->insertEnumField(vb);
   std::string out = entry(e, e, true);
   EXPECT_EQ(
-      out.substr(0, out.find("<formalpara>")),
-      "            <section xml:id=\"classA_1a1\">\n               <title>enum E </title>\n               \n               ");
+      out.substr(0, out.find("<variablelist>")),
+      "            <section xml:id=\"classA_1a1\">\n               <title>enum E </title>\n               \n"
+      "                    ");
+  EXPECT_NE(out.find("<variablelist>\n                    <title>Enumerator:</title>\n"), std::string::npos) << out;
   EXPECT_NE(out.find("                        <varlistentry xml:id=\"classA_1a3\">\n"
                      "                            <term>B</term>\n"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("                     </variablelist>\n                </formalpara>\n"
+  EXPECT_NE(out.find("                     </variablelist>\n"
                      "                <para>Definition at line 10 of file a.cpp\n"
                      "                    <programlisting>\n{\nA, \nB=1, \n}E;\n"
                      "                    </programlisting>\n                </para>\n            </section>\n"),
@@ -372,12 +373,13 @@ TEST_F(DocbookGenTest, MemberDocumentation)
   MemberDef *bare = tagged("F", "", MemberType_Enumeration, "", "a4");
   EXPECT_EQ(entry(bare, bare, true),
             "            <section xml:id=\"classA_1a4\">\n               <title>enum F </title>\n"
-            "               \n            </section>\n");
+            "               \n                <para/>\n            </section>\n");
 
   MemberDef *td = tagged("T", "", MemberType_Typedef, "int", "a5");
   td->setDefinition("int T");
-  EXPECT_EQ(entry(td, td, true), "            <section xml:id=\"classA_1a5\">\n                <title>int T</title> "
-                                 "<emphasis></emphasis>\n                \n            </section>\n");
+  // without a text the entry holds an empty paragraph: no section is empty
+  EXPECT_EQ(entry(td, td, true), "            <section xml:id=\"classA_1a5\">\n                <title>int T</title>\n"
+                                 "                <para/>\n                \n            </section>\n");
 
   // A grouped member's id is its group's: its class's file writes its
   // entry without one, so that the book holds the id once.
@@ -411,13 +413,12 @@ TEST_F(DocbookGenTest, MemberSections)
   MemberDef *f = tagged("f");
   methods.append(f);
   std::string decl = section(&methods, cd, false);
-  EXPECT_EQ(decl.substr(0, decl.find(g_declOpen)), "        <simplesect>\n            <title></title>\n");
-  EXPECT_EQ(decl.substr(decl.size() - 22), "        </simplesect>\n");
+  EXPECT_EQ(decl.substr(0, decl.find(g_declOpen)), "        <section>\n            <title></title>\n");
+  EXPECT_EQ(decl.substr(decl.size() - 19), "        </section>\n");
   EXPECT_EQ(section(&methods, cd, true).substr(0, 28), "            <section xml:id=");
   EXPECT_EQ(
       section(&methods, cd, false, "H&<", " ")
-          .find("        <simplesect>\n            <title>H&amp;&lt;</title>\n      <description></description>\n" +
-                std::string(g_declOpen)),
+          .find("        <section>\n            <title>H&amp;&lt;</title>\n" + std::string(g_declOpen)),
       0u);
 
   MemberList attribs(MemberListType_pubAttribs);
@@ -426,7 +427,7 @@ TEST_F(DocbookGenTest, MemberSections)
   attribs.append(v);
   EXPECT_EQ(section(&attribs, cd, true), "");
   v->setDocumentation("d", "a.h", 1);
-  EXPECT_EQ(section(&attribs, cd, true).find("        <simplesect>\n            <title>Member Documentation</title>\n"),
+  EXPECT_EQ(section(&attribs, cd, true).find("        <section>\n            <title>Member Documentation</title>\n"),
             0u);
 
   GroupDef *gd = own(new GroupDef("g.h", 1, "grp", "Group"));
@@ -472,14 +473,14 @@ TEST_F(DocbookGenTest, ClassFile)
   std::string base = str(cd->getOutputFileBase());
   EXPECT_EQ(ti, include(base));
   std::string out = file(base);
-  EXPECT_EQ(out.substr(0, out.find("        <simplesect>")),
+  EXPECT_EQ(out.substr(0, out.find("        <section>")),
             g_head + "<section " + g_ns + " xml:id=\"" + base +
                 "\">\n<title>Foo&lt; T &amp; &gt; class Reference</title>\n"
                 "<para>\n    <programlisting>#include <link linkend=\"" +
                 str(known->getOutputFileBase()) + "\">&lt;foo.h&gt;</link></programlisting>\n</para>\n");
-  // The one nested class is hidden: the list holds its title alone.
-  EXPECT_NE(out.find("        <simplesect>\n            <title> Classes </title>\n        </simplesect>\n"),
-            std::string::npos);
+  // The one nested class is hidden: there is no list, as DocBook has no
+  // empty sections.
+  EXPECT_EQ(out.find("<title> Classes </title>"), std::string::npos) << out;
   EXPECT_NE(out.find("                <para>Definition at line 3 of file a.h</para>\n"), std::string::npos) << out;
   EXPECT_EQ(out.substr(out.size() - 11), "</section>\n");
 
@@ -542,7 +543,8 @@ TEST_F(DocbookGenTest, PagesAreIncludedOnce)
   EXPECT_EQ(book([&](FTextStream &t) { generateDocbookForPage(p1, t, FALSE); }), include("p1"));
   EXPECT_NE(file("p1").find(include("p2", "") + "\n</chapter>\n"), std::string::npos) << file("p1");
 
-  // A grouped page without parent is its group's, not the book's too.
+  // A grouped page without parent is its group's, not the book's too, and
+  // a section there.
   GroupDef *gd = own(new GroupDef("g.h", 1, "a", "A"));
   PageDef *intro = own(new PageDef("p.h", 3, "intro", "Intro.", "Intro"));
   intro->setFileName("intro");
@@ -550,7 +552,8 @@ TEST_F(DocbookGenTest, PagesAreIncludedOnce)
   gd->addPage(intro);
   std::string name = str(gd->getOutputFileBase()) + "_intro";
   EXPECT_EQ(book([&](FTextStream &t) { generateDocbookForPage(intro, t, FALSE); }), "");
-  EXPECT_NE(file(name).find("<chapter "), std::string::npos);
+  EXPECT_EQ(file(name).find("<chapter "), std::string::npos);
+  EXPECT_NE(file(name).find("<section "), std::string::npos);
   EXPECT_EQ(book([&](FTextStream &t) { generateDocbookForGroup(gd, t); }), include(str(gd->getOutputFileBase())));
   EXPECT_NE(file(str(gd->getOutputFileBase())).find(include(name, "") + "</section>\n"), std::string::npos);
 
@@ -568,8 +571,8 @@ TEST_F(DocbookGenTest, DirectoryAndFileNamesAreEscaped)
   EXPECT_EQ(book([&](FTextStream &t) { generateDocbookForDir(dd, t); }), include(base));
   std::string out = file(base);
   EXPECT_NE(out.find("    <title>R&amp;D Directory Reference</title>\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("    <simplesect>\n        <title>Detailed Description</title>\n"
-                     "    <para>Directory location is /src/R&amp;D/</para>\n    </simplesect>\n"),
+  EXPECT_NE(out.find("    <section>\n        <title>Detailed Description</title>\n"
+                     "    <para>Directory location is /src/R&amp;D/</para>\n    </section>\n"),
             std::string::npos)
       << out;
 

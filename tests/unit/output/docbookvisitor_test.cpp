@@ -175,7 +175,7 @@ TEST_F(DocbookVisitorTest, Symbols)
       {DocSymbol::Slash, 'o', "&#216;"},
       {DocSymbol::Nbsp, 0, "&#160;"},
       {DocSymbol::Grkvarsigma, 0, "&#962;"},
-      {DocSymbol::Section, 0, "<simplesect/>"},
+      {DocSymbol::Section, 0, "&#167;"},
       {DocSymbol::DoublePrime, 0, "&#8243;"},
       {DocSymbol::RightFloor, 0, "&#8971;"},
       {DocSymbol::Pipe, 0, "|"},
@@ -260,15 +260,22 @@ TEST_F(DocbookVisitorTest, LeavesAndStyles)
          f->m_name = "form_1", f->m_text = "$x<y$";
          return f;
        },
-       "<equation><title>form_1</title>$x&lt;y$</equation>"},
+       "<inlineequation><mathphrase>$x&lt;y$</mathphrase></inlineequation>"},
+      {"display formula",
+       [](DocPara *p) {
+         DocFormula *f = add(p->children(), new DocFormula(p, 2));
+         f->m_name = "form_2", f->m_text = "\\[x\\]";
+         return f;
+       },
+       "<informalequation><mathphrase>\\[x\\]</mathphrase></informalequation>"},
       {"index entry",
        [](DocPara *p) {
          DocIndexEntry *ie = add(p->children(), new DocIndexEntry(p, 0, 0));
          ie->m_entry = "a&b";
          return ie;
        },
-       "<indexentry><primaryie>\na&amp;b</primaryie><secondaryie></secondaryie></indexentry>\n"},
-      {"separator", [](DocPara *p) { return add(p->children(), new DocSimpleSectSep(p)); }, "<simplesect/>"},
+       "<indexterm><primary>a&amp;b</primary></indexterm>\n"},
+      {"separator", [](DocPara *p) { return add(p->children(), new DocSimpleSectSep(p)); }, ""},
       {"cite without file",
        [](DocPara *p) {
          DocCite *c = add(p->children(), new DocCite(p, "k", ""));
@@ -307,14 +314,20 @@ TEST_F(DocbookVisitorTest, ParsedTexts)
       {"Hello", "\n<para>Hello </para>\n"},
       {"  \n ", ""},
       {"A\n\nB", "\n<para>A</para>\n\n<para>B </para>\n"},
-      {"\\return x", "\n<para><formalpara><title>Returns: </title>\n\n<para>x </para>\n</formalpara>\n</para>\n"},
+      // titled blocks are one-entry lists: a paragraph holds no formalpara
+      {"\\return x", "\n<para><variablelist><varlistentry><term>Returns:</term><listitem>\n\n<para>x </para>\n"
+                     "</listitem></varlistentry></variablelist>\n</para>\n"},
       {"\\note a\n\\note b",
-       "\n<para><formalpara><title>Note: </title>\n\n<para>a </para>\n<simplesect/>\n<para>b </para>\n</formalpara>\n</para>\n"},
+       "\n<para><variablelist><varlistentry><term>Note:</term><listitem>\n\n<para>a </para>\n\n<para>b </para>\n"
+       "</listitem></varlistentry></variablelist>\n</para>\n"},
       {"\\par U\na\n\\par V\nb",
-       "\n<para><formalpara><title></title>\n<title>U</title>\n<para>a </para>\n</formalpara>\n"
-       "<formalpara><title></title>\n<title>V</title>\n<para>b </para>\n</formalpara>\n</para>\n"},
-      {"\\author a", "\n<para><formalpara><title>Author: </title>\n\n<para>a </para>\n</formalpara>\n</para>\n"},
-      {"\\authors a", "\n<para><formalpara><title>Authors: </title>\n\n<para>a </para>\n</formalpara>\n</para>\n"},
+       "\n<para><variablelist><varlistentry><term>U</term><listitem>\n<para>a </para>\n"
+       "</listitem></varlistentry></variablelist>\n<variablelist><varlistentry><term>V</term><listitem>\n"
+       "<para>b </para>\n</listitem></varlistentry></variablelist>\n</para>\n"},
+      {"\\author a", "\n<para><variablelist><varlistentry><term>Author:</term><listitem>\n\n<para>a </para>\n"
+                     "</listitem></varlistentry></variablelist>\n</para>\n"},
+      {"\\authors a", "\n<para><variablelist><varlistentry><term>Authors:</term><listitem>\n\n<para>a </para>\n"
+                      "</listitem></varlistentry></variablelist>\n</para>\n"},
       {"- a\n- b",
        "\n<para><itemizedlist>\n<listitem>\n<para>a</para>\n</listitem><listitem>\n<para>b </para>\n</listitem></itemizedlist>\n</para>\n"},
       {"-# a", "\n<para><orderedlist>\n<listitem>\n<para>a </para>\n</listitem></orderedlist>\n</para>\n"},
@@ -323,11 +336,11 @@ TEST_F(DocbookVisitorTest, ParsedTexts)
        "</variablelist>\n</para>\n"},
       {"<ul><li>i</li></ul>",
        "\n<para><itemizedlist>\n<listitem>\n\n<para>i</para>\n</listitem>\n</itemizedlist>\n</para>\n"},
-      {"<h2>H&amp;</h2>", "\n<para><formalpara><title>H&amp;</title></formalpara>\n</para>\n"},
+      {"<h2>H&amp;</h2>", "\n<para><bridgehead>H&amp;</bridgehead>\n</para>\n"},
       {"<a href=\"x?a=1&b=2\" >t</a>", "\n<para><link xlink:href=\"x?a=1&amp;b=2\">t</link> </para>\n"},
       {"<a href='x\"y'>t</a>", "\n<para><link xlink:href=\"x&quot;y\">t</link> </para>\n"},
       {"\\verbatim a<b \\endverbatim",
-       "\n<para><programlisting><literallayout> a&lt;b </literallayout></programlisting> </para>\n"},
+       "\n<para><programlisting> a&lt;b </programlisting> </para>\n"},
       {"\\code\nint a;\n\\endcode", "\n<para><programlisting>int&#32;a;\n</programlisting> </para>\n"},
       {"\\docbookonly<emphasis>raw</emphasis>\\enddocbookonly", "\n<para><emphasis>raw</emphasis> </para>\n"},
       {"\\xmlonly<x/>\\endxmlonly\\htmlonly<b>\\endhtmlonly", "\n<para> </para>\n"},
@@ -444,8 +457,10 @@ TEST_F(DocbookVisitorTest, Tables)
                             "    </tbody>\n    </tgroup>\n</table>\n");
   std::string out = docBlock("<table><caption>Cap</caption><tr><th>h</th></tr><tr><td>c</td><td>d</td></tr></table>");
   EXPECT_NE(out.find("<tgroup cols=\"2\""), std::string::npos) << out;
+  // the caption is the table's title, not a row of its body
+  EXPECT_NE(out.find("<table frame=\"all\">\n    <title>Cap</title>\n"), std::string::npos) << out;
   EXPECT_NE(out.find("<row>\n<entry>\n<para>h</para>\n</entry></row>\n<row>\n<entry>\n<para>c</para>\n</entry>"
-                     "<entry>\n<para>d</para>\n</entry></row>\n<caption>Cap</caption>\n    </tbody>\n"),
+                     "<entry>\n<para>d</para>\n</entry></row>\n    </tbody>\n"),
             std::string::npos)
       << out;
 }
@@ -453,14 +468,13 @@ TEST_F(DocbookVisitorTest, Tables)
 TEST_F(DocbookVisitorTest, ParameterSections)
 {
   auto head = [](const char *title) {
-    return std::string("\n                <formalpara>\n                    <title/>\n"
-                       "                    <table frame=\"all\">\n                        <title>") +
+    return std::string("\n                    <table frame=\"all\">\n                        <title>") +
            title +
            "</title>\n                        <tgroup cols=\"2\" align=\"left\" colsep=\"1\" rowsep=\"1\">\n"
            "                        <tbody>\n";
   };
   const std::string tail = "                        </tbody>\n                        </tgroup>\n"
-                           "                    </table>\n                </formalpara>\n                ";
+                           "                    </table>\n                ";
   testing::internal::CaptureStderr();
   std::string out = docBlock("\\param a,b text");
   EXPECT_EQ(out, "\n<para>" + head("Parameters") +
@@ -534,13 +548,16 @@ TEST_F(DocbookVisitorTest, References)
     DocSecRefItem *item = add(list.children(), new DocSecRefItem(&list, ""));
     item->m_file = "pg", item->m_anchor = a;
   }
-  EXPECT_EQ(render(&list),
-            "<toclist>\n<tocitem id=\"pg_1s1\"></tocitem>\n<tocitem id=\"pg_1\"></tocitem>\n</toclist>\n");
+  EXPECT_EQ(render(&list), "<itemizedlist>\n<listitem><para><link linkend=\"pg_1s1\"></link></para></listitem>\n"
+                           "<listitem><para><link linkend=\"pg_1\"></link></para></listitem>\n</itemizedlist>\n");
+  DocSecRefList empty(0);
+  EXPECT_EQ(render(&empty), ""); // no items, no list
 
   DocXRefItem x(0, 1, "todo");
   x.m_file = "todo", x.m_anchor = "_todo000001", x.m_title = "To&do";
   para(&x, "t");
-  EXPECT_EQ(render(&x), "<para><link linkend=\"todo_1_todo000001\">To&amp;do</link> \n<para>t</para>\n</para>");
+  EXPECT_EQ(render(&x), "<variablelist><varlistentry><term><link linkend=\"todo_1_todo000001\">To&amp;do</link></term>"
+                        "<listitem>\n<para>t</para>\n</listitem></varlistentry></variablelist>\n");
 }
 
 // ---------------------------------------------------------------------------
@@ -593,16 +610,16 @@ TEST_F(DocbookVisitorTest, GraphFilesGetOnePictureEach)
     return render(&df);
   };
   EXPECT_EQ(dotFile("/a/b/graph.small.dot", "", false),
-            "<para>\n    <figure>\n        <title></title>\n        <mediaobject>\n            <imageobject>\n"
+            "    <figure>\n        <title></title>\n        <mediaobject>\n            <imageobject>\n"
             "                <imagedata align=\"center\" fileref=\"dot_graph.png\"></imagedata>\n"
-            "            </imageobject>\n\n        </mediaobject>\n    </figure>\n</para>\n");
+            "            </imageobject>\n\n        </mediaobject>\n    </figure>\n");
   // Another file of that base name, from another directory or with another
   // middle part, never shares the picture; the first keeps its name.
   EXPECT_NE(dotFile("/c/graph.dot", "1&2", true)
                 .find("<imagedata width=\"1&amp;2\" align=\"center\" "
                       "fileref=\"dot_graph_2.png\"></imagedata>\n"
-                      "            </imageobject>\n        <caption>\nCap\n"
-                      "        </caption>\n"),
+                      "            </imageobject>\n        <caption><para>\nCap\n"
+                      "        </para></caption>\n"),
             std::string::npos);
   EXPECT_NE(dotFile("/a/b/graph.big.dot", "", false).find("fileref=\"dot_graph_3.png\""), std::string::npos);
   EXPECT_NE(dotFile("/a/b/graph.small.dot", "", false).find("fileref=\"dot_graph.png\""), std::string::npos);
@@ -613,14 +630,17 @@ TEST_F(DocbookVisitorTest, GraphFilesGetOnePictureEach)
 
 TEST_F(DocbookVisitorTest, InlineGraphsAreNumberedOverTheRun)
 {
+  // The graph texts are kept to be read here; by default they go.
+  Config_getBool("DOT_CLEANUP") = false;
+  Config::optionsChanged();
   auto verbatim = [&](DocVerbatim::Type t, const char *text) {
     DocVerbatim v(0, "", text, t, false, "");
     return render(&v);
   };
   std::string first = verbatim(DocVerbatim::Dot, "digraph G {}");
-  EXPECT_EQ(first, "<para>\n    <figure>\n        <title></title>\n        <mediaobject>\n            <imageobject>\n"
+  EXPECT_EQ(first, "    <figure>\n        <title></title>\n        <mediaobject>\n            <imageobject>\n"
                    "                <imagedata align=\"center\" fileref=\"inline_dotgraph_1.png\"></imagedata>\n"
-                   "            </imageobject>\n       </mediaobject>\n    </figure>\n</para>\n");
+                   "            </imageobject>\n       </mediaobject>\n    </figure>\n");
   EXPECT_NE(verbatim(DocVerbatim::Msc, "a,b;").find("inline_mscgraph_1.png"), std::string::npos);
   EXPECT_NE(verbatim(DocVerbatim::Dot, "digraph H {}").find("inline_dotgraph_2.png"), std::string::npos);
   EXPECT_EQ(readFile(dir.path() + "/inline_dotgraph_1.dot"), "digraph G {}");

@@ -345,7 +345,7 @@ TEST_F(LatexGenTest, MakefileVariants)
                 "\t'makeindex' refman.idx\n\tpdflatex refman\n\tlatex_count=5 ; \\\n"
                 "\twhile egrep -s 'Rerun (LaTeX|to get cross-references right)' refman.log && "
                 "[ $$latex_count -gt 0 ] ;\\\n\t    do \\\n\t      echo \"Rerunning latex....\" ;\\\n"
-                "\t      pdflatex refman ;\\\n\t      latex_count=`expr $$latex_count - 1` ;\\\n\t    done\n"
+                "\t      latex_count=`expr $$latex_count - 1` ;\\\n\t      pdflatex refman ;\\\n\t    done\n"
                 "\t'makeindex' refman.idx\n\tpdflatex refman\n\n\nclean:\n"
                 "\trm -f *.ps *.dvi *.aux *.toc *.idx *.ind *.ilg *.log *.out *.brf *.blg *.bbl refman.pdf\n");
   Config_getBool("USE_PDFLATEX") = false;

@@ -200,7 +200,7 @@ TEST(XmlSchemaTest, CompoundSchemaMatchesTheCatalogue)
       {"refTextType", "text @refid:xsd:string @kindref:LumRefKind @external:xsd:string:optional "
                       "@tooltip:xsd:string:optional"},
       {"sectiondefType", "seq( header:xsd:string:0..1 description:descriptionType:0..1 memberdef:memberdefType:1..n "
-                         ") @kind:LumSectionKind"},
+                         ") @kind:LumSectionKind @id:xsd:string:optional"},
       {"memberdefType",
        "seq( templateparamlist:templateparamlistType:0..1 type:linkedTextType:0..1 definition:-:0..1 "
        "argsstring:-:0..1 name:- read:-:0..1 write:-:0..1 bitfield:-:0..1 reimplements:reimplementType:0..n "

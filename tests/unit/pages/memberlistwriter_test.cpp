@@ -158,9 +158,9 @@ TEST_F(MemberGroupBlockTest, PagesWriteTheGroupsWithoutASectionOfTheirOwn)
   }
 }
 
-// The documentation of a group is its block's subtitle, behind the group
-// anchor, so links to the group land on it.
-TEST_F(MemberGroupBlockTest, GroupDocumentationIsASubtitleBehindTheGroupAnchor)
+// The documentation of a group is its block's subtitle; the group anchor
+// sits in the block's header, so links to the group land on it.
+TEST_F(MemberGroupBlockTest, GroupDocumentationIsASubtitleBelowTheGroupAnchor)
 {
   setBool("SUBGROUPING", FALSE);
   FileDef *fd = documentedFile("/p/", "a.h");
@@ -173,9 +173,12 @@ TEST_F(MemberGroupBlockTest, GroupDocumentationIsASubtitleBehindTheGroupAnchor)
   MemberGroup *helpers = fd->getMemberGroupSDict()->find(1);
   ASSERT_NE(helpers, (MemberGroup *)0);
   fd->writeMemberGroups(ol);
-  QCString a = helpers->anchor();
-  std::string expected = "doc: <a name=\"" + toStd(a) + "\" id=\"" + toStd(a) + "\"></a>Helper text.";
-  EXPECT_NE(std::find(all.begin(), all.end(), expected), all.end());
+  std::string a = toStd(helpers->anchor());
+  std::vector<std::string> anchors = html->calls("writeAnchor(");
+  EXPECT_NE(std::find_if(anchors.begin(), anchors.end(),
+                         [&](const std::string &l) { return l.find(a) != std::string::npos; }),
+            anchors.end());
+  EXPECT_NE(std::find(all.begin(), all.end(), std::string("doc: Helper text.")), all.end());
   EXPECT_EQ(html->calls("startMemberSubtitle(").size(), 1u);
 }
 

@@ -150,3 +150,33 @@ TEST_F(FileLookupTest, IncludePathPrefixesAreIgnoredForSeveralFiles)
   EXPECT_EQ(findFileDef(dict(0), "/P/x/a.h", ambig), asFileDef(&a));
   EXPECT_FALSE(ambig);
 }
+
+TEST_F(FileLookupTest, PathStrippedToNothingNamesThePrefixDirectoryOnly)
+{
+  // include/event.h and include/event2/event.h, with include/ stripped
+  FakeFile top{"/p/include/", "/p/include/event.h"}, sub{"/p/include/event2/", "/p/include/event2/event.h"},
+      other{"/q/event2/", "/q/event2/event.h"};
+  g_files["event.h"] = {&top, &sub};
+  g_files["util.h"] = {&sub, &other};
+  Config_getList("STRIP_FROM_INC_PATH").append("/p/include/");
+  Config::optionsChanged();
+  struct Case
+  {
+    const char *name;
+    FakeFile *expected;
+    bool ambig;
+  } cases[] = {
+      {"/p/include/event.h", &top, false},        // a file by its own absolute path
+      {"/p/include/event2/event.h", &sub, false}, // and the other one
+      {"event2/event.h", &sub, false},            // as an include names it
+      {"include/event2/event.h", &sub, false},    // by the path as written
+      {"event.h", &sub, true},                    // no path: the last of both
+      {"/p/include/util.h", 0, false},            // none right in the prefix
+  };
+  for (const Case &c : cases)
+  {
+    bool ambig = !c.ambig;
+    EXPECT_EQ(findFileDef(dict(0), c.name, ambig), c.expected ? asFileDef(c.expected) : (FileDef *)0) << c.name;
+    EXPECT_EQ(ambig, c.ambig) << c.name;
+  }
+}

@@ -1,0 +1,142 @@
+# Every link that a page, an index or a help project writes leads to an
+# anchor that some page of the same output carries, in every format at once
+# (check_targets.py for XML, DocBook, LaTeX and the help indexes,
+# check_site.py for the HTML pages).
+all_formats='GENERATE_XML = YES\nGENERATE_DOCBOOK = YES\nGENERATE_LATEX = YES\nGENERATE_RTF = YES\nGENERATE_MAN = YES\nGENERATE_HTMLHELP = YES\nSEARCHENGINE = NO\nHHC_LOCATION =\nGENERATE_QHP = YES\nQCH_FILE =\nQHG_LOCATION =\nQUIET = YES\n'
+# check_all NAME: documents the folder NAME (its sources in NAME/src) with
+# every format on and the extra options of $extra, then checks the links.
+check_all() {
+  (cd "$1" && printf "INPUT = src\nEXTRACT_ALL = YES\nRECURSIVE = YES\n$all_formats${extra:-}" > Vezuzida &&
+    run Vezuzida && { [ "$rc" = 0 ] || fail "$1: status $rc: $(cat err.txt)"; } &&
+    { python3 "$FIXTURES/check_targets.py" . > targets.txt || fail "$1: $(cat targets.txt)"; } &&
+    { [ -n "${skip_site:-}" ] || python3 "$FIXTURES/check_site.py" html > site.txt || fail "$1: $(cat site.txt)"; } &&
+    check_docbook "$1")
+}
+# check_docbook NAME: the book is valid DocBook 5, where the schema is there.
+docbook_rng=/usr/share/xml/docbook/schema/rng/5.0/docbook.rng
+check_docbook() {
+  [ -f "$docbook_rng" ] || return 0
+  xmllint --xinclude docbook/index.xml > book.xml 2>/dev/null || fail "$1: merging the book"
+  xmllint --noout --relaxng "$docbook_rng" book.xml 2>rng.txt || fail "$1: the book is not valid: $(head -5 rng.txt)"
+}
+
+# Member groups whose text holds a list item: the list links to the group,
+# whose header carries the anchor in every format; with sub-grouping on (the
+# group inside its section) and off (a block of its own), and for a group of
+# namespace members that the file page also lists.
+mkdir -p groups/src
+cat > groups/src/c.hpp <<'C'
+/** @file c.hpp */
+/** A class. */
+class C {
+public:
+    /** @name Old API
+     *  These are old. @deprecated Use the new API.
+     */
+    /** @{ */
+    /** Old. */
+    void f();
+    /** @} */
+    /** @name Mixed
+     *  @todo mixed group @{ */
+    /** a */ void a();
+    /** b */ int b;
+    /** @} */
+};
+/** @name Old free functions
+ *  @deprecated gone
+ *  @{ */
+/** Old free. */
+void h();
+/** @} */
+/** N. */
+namespace ns {
+/** @name Old ns
+ *  @bug gone too
+ *  @{ */
+/** Old ns free. */
+void g();
+/** @} */
+}
+C
+for sub in YES NO; do
+  rm -rf "groups-$sub"; cp -r groups "groups-$sub"
+  extra="SUBGROUPING = $sub\n" check_all "groups-$sub"
+  grep_q 'href="classC.html#amgrp' "groups-$sub/html/deprecated.html" || fail "no link to the group (sub-grouping $sub)"
+  expect_eq "bug items (sub-grouping $sub)" 1 "$(grep -c '<dt>' "groups-$sub/html/bug.html")"
+done
+
+# Qt help keywords: overloaded namespace members that their file page lists
+# lead to the namespace page that documents them, each keyword with an id of
+# its own, so that the help generator keeps every one of them; the fields of
+# an anonymous struct lead to the page of the struct around it.
+mkdir -p qhp/src
+cat > qhp/src/q.hpp <<'C'
+/** @file q.hpp */
+/** NS */
+namespace ns { /** F one. */ void f(int); /** F two. */ void f(double); }
+/** A class. */
+class A { public: /** g1 */ void g(int); /** g2 */ void g(char); };
+/** A struct whose fields sit in an anonymous struct, which has no page. */
+struct Info { /** The names. */ struct { char *user; char *group; } strings; };
+C
+check_all qhp
+keywords=$(grep -c '<keyword ' qhp/html/index.qhp)
+[ "$keywords" -ge 8 ] || fail "Qt keywords: $keywords"
+if command -v qhelpgenerator >/dev/null 2>&1; then
+  (cd qhp/html && XDG_RUNTIME_DIR="$PWD" qhelpgenerator index.qhp -o ../index.qch > ../qhg.txt 2>&1) ||
+    fail "qhelpgenerator: $(cat qhp/qhg.txt)"
+  kept=$(python3 -c 'import sqlite3, sys; print(sqlite3.connect(sys.argv[1]).execute("select count(*) from IndexTable").fetchone()[0])' qhp/index.qch)
+  expect_eq "keywords the help collection keeps" "$keywords" "$kept"
+else
+  echo "qhelpgenerator is not installed: the help collection is not built"
+fi
+
+# An include names the file of its path: with include/ stripped from the
+# include paths, include/event.h including <event2/event.h> includes the
+# other file, not itself, in the XML, the include list and the graph.
+mkdir -p incs/include/event2
+printf '/** @file */\n#include <event2/event.h>\n/** a */ int a;\n' > incs/include/event.h
+printf '/** @file */\n/** b */ int b;\n' > incs/include/event2/event.h
+(cd incs && printf 'INPUT = include\nRECURSIVE = YES\nFULL_PATH_NAMES = YES\nSTRIP_FROM_PATH = .\nSTRIP_FROM_INC_PATH = include\nGENERATE_XML = YES\nGENERATE_LATEX = NO\nQUIET = YES\n' > Vezuzida && run Vezuzida &&
+  expect_eq "status of the include case" 0 "$rc")
+expect_eq "includes of event.h" '<includes refid="event2_2event_8h" local="no">event2/event.h</includes>' \
+  "$(grep -h '<includes ' incs/xml/event_8h.xml | sed 's/^ *//')"
+grep -q '<includes ' incs/xml/event2_2event_8h.xml && fail "event2/event.h includes: $(grep '<includes ' incs/xml/event2_2event_8h.xml)"
+grep -q 'href="event2_2event_8h[_a-z]*.html">event2/event.h' incs/html/event_8h.html || fail "the include list does not lead to event2/event.h"
+
+# Java: a link to a class the project lacks is its text alone, an inherited
+# text copied into a paragraph and code inside preformatted text stay valid
+# DocBook, a member whose text writes nothing still has an entry, and a
+# private class has no entry whose links lead to items that no list has.
+mkdir -p java/src
+cat > java/src/Base.java <<'J'
+/** Base. */
+public abstract class Base {
+  /** Checks the state.
+   * <p>More text.</p>
+   * @return whether it is closed */
+  public abstract boolean check();
+  /** {@inheritDoc} */
+  public abstract String name();
+}
+J
+cat > java/src/Sub.java <<'J'
+/** Sub, an {@link java.lang.annotation.Annotation} holder and {@link Missing#run()}.
+ * <pre>{@code
+ * int x = 1;
+ * }</pre>
+ */
+public class Sub extends Base {
+  /** Without a page (private): its deprecated item is on no list.
+   * @deprecated gone */
+  private static final class Old {}
+  /** {@inheritDoc} */
+  @Override public boolean check() { return true; }
+  /** {@inheritDoc} */
+  @Override public String name() { return ""; }
+}
+J
+# (its HTML page is not checked here: it nests a list in a paragraph)
+skip_site=1 check_all java
+true
