@@ -15,11 +15,6 @@
 set -euo pipefail
 
 cases="namespaces pages classes"
-args=()
-while [ $# -gt 0 ]; do
-  if [ "$1" = --cases ] && [ $# -ge 2 ]; then cases="$2"; shift 2; else args+=("$1"); shift; fi
-done
-set -- ${args[@]+"${args[@]}"}
 . "$(dirname "$0")/depth_args.sh"
 
 make_case() { # KIND N DIR

@@ -1,5 +1,6 @@
 # Sourced by the depth benchmarks: reads [--binary PATH] [--depth N] into
-# `binary` and `depth` (N defaults to `depth_default`, else 500) and,
+# `binary` and `depth` (N defaults to `depth_default`, else 500), and
+# [--cases "A B"] into `cases` where the script sets its default list, and,
 # without --binary, builds the optimised program as ./run.sh does. `usage`
 # prints lines 2-3 of the calling script. Runs are timed by /usr/bin/time
 # in the scratch folder `work`, removed at exit.
@@ -11,6 +12,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --binary) [ $# -ge 2 ] || usage; binary="$2"; shift 2 ;;
     --depth) [ $# -ge 2 ] || usage; depth="$2"; shift 2 ;;
+    --cases) [ $# -ge 2 ] && [ -n "${cases+set}" ] || usage; cases="$2"; shift 2 ;;
     *) usage ;;
   esac
 done

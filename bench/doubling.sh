@@ -18,11 +18,6 @@
 set -euo pipefail
 
 cases="aliases using nesting overloads free_overloads typedefs class_typedefs"
-args=()
-while [ $# -gt 0 ]; do
-  if [ "$1" = --cases ] && [ $# -ge 2 ]; then cases="$2"; shift 2; else args+=("$1"); shift; fi
-done
-set -- ${args[@]+"${args[@]}"}
 depth_default=1
 . "$(dirname "$0")/depth_args.sh"
 

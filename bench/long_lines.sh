@@ -13,11 +13,6 @@
 set -euo pipefail
 
 cases="trailing baseblank basex listblank ncommands docstring"
-args=()
-while [ $# -gt 0 ]; do
-  if [ "$1" = --cases ] && [ $# -ge 2 ]; then cases="$2"; shift 2; else args+=("$1"); shift; fi
-done
-set -- ${args[@]+"${args[@]}"}
 depth_default=1
 . "$(dirname "$0")/depth_args.sh"
 

@@ -108,10 +108,7 @@ mkdir -p special
 mkfifo special/pipe
 echo '/** Kept. */ int kept;' > special/kept.h
 printf 'INPUT = special/kept.h special/pipe /dev/zero /proc/self/maps\nOUTPUT_DIRECTORY = special/out\nGENERATE_LATEX = NO\nGENERATE_HTML = NO\nGENERATE_XML = YES\n' > Vspecial
-set +e
-timeout 60 "$LUMENTA" Vspecial >out.txt 2>err.txt
-rc=$?
-set -e
+timed_run 60 Vspecial
 expect_eq "status with special inputs" 0 "$rc"
 for name in special/pipe /dev/zero; do
   grep -qxF "Warning: source $name is not a regular file or directory... skipping." err.txt ||

@@ -25,6 +25,8 @@ expect_eq() {
 # run ARGS...: runs the binary, leaving its output in out.txt and err.txt
 # and its exit status in $rc, without ending the case on a failure.
 run() { set +e; "$LUMENTA" "$@" >out.txt 2>err.txt; rc=$?; set -e; }
+# timed_run SECONDS ARGS...: run, ended by timeout (status 124) after SECONDS.
+timed_run() { local s=$1; shift; set +e; timeout "$s" "$LUMENTA" "$@" >out.txt 2>err.txt; rc=$?; set -e; }
 # runs_one_and_four NAME: documents the project folder NAME (its Vezuzida)
 # with one process and with four workers, each from a copy named run so
 # that the paths in the messages agree, and keeps the two as NAME-1 and
@@ -65,5 +67,5 @@ wait_until() {
     sleep 0.05
   done
 }
-export -f fail expect_eq run runs_one_and_four bounded_run grep_q wait_until
+export -f fail expect_eq run timed_run runs_one_and_four bounded_run grep_q wait_until
 source "$script"

@@ -14,10 +14,7 @@ chain() {
 { echo '/** The end. */ struct S {};'; echo 'typedef S T0;'; chain 20 typedef; } > src/a.h
 { echo '#include "a.h"'; chain 45 using | tail -n 25; echo '/** Derived. */ struct D : T45 {};'; } > src/b.h
 printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\n' > Vezuzida
-set +e
-timeout 120 "$LUMENTA" Vezuzida >out.txt 2>err.txt
-rc=$?
-set -e
+timed_run 120 Vezuzida
 expect_eq "status of a chain of 45" 0 "$rc"
 grep_q 'basecompoundref refid="structS"' out/xml/structD.xml || fail "D does not derive from S: $(grep compoundref out/xml/structD.xml)"
 expect_eq "warnings" "" "$(cat err.txt)"
@@ -29,10 +26,7 @@ expect_eq "warnings" "" "$(cat err.txt)"
   echo 'typedef S T1100;'
   echo '/** Derived. */ struct D : T0 {};'; } > deep/a.h
 printf 'INPUT = deep\nOUTPUT_DIRECTORY = deep_out\nGENERATE_LATEX = NO\n' > Vdeep
-set +e
-timeout 120 "$LUMENTA" Vdeep >out.txt 2>err.txt
-rc=$?
-set -e
+timed_run 120 Vdeep
 expect_eq "status of a chain of 1,100" 0 "$rc"
 grep -E 'deep/a\.h:[0-9]+: Warning: typedef .T[0-9]+. lies more than 1000 typedefs deep' err.txt > deep.txt ||
   fail "no warning for the deep chain: $(head -c 600 err.txt)"
