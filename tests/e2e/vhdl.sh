@@ -219,7 +219,25 @@ fi
 # one word each), a failing one, and the real one.
 cp -r "$FIXTURES/vhdl/design" design
 mkdir -p stub
-printf '#!/bin/sh\nprintf "%%s\\n" "$@" -- >> "$DOT_ARGS"\nexit "${DOT_EXIT:-0}"\n' > stub/dot
+# A dot that succeeds leaves the files it was asked for (a 1x1 PNG, other
+# files empty), as a real one leaves its images; one that fails leaves none.
+cat > stub/dot <<'STUB'
+#!/bin/sh
+printf "%s\n" "$@" -- >> "$DOT_ARGS"
+if [ "${DOT_EXIT:-0}" = 0 ]; then
+  prev=
+  for a; do
+    if [ "$prev" = -o ]; then
+      case "$a" in
+        *.png) echo iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg== | base64 -d > "$a";;
+        *) : > "$a";;
+      esac
+    fi
+    prev=$a
+  done
+fi
+exit "${DOT_EXIT:-0}"
+STUB
 chmod +x stub/dot
 conf design out_design "OPTIMIZE_OUTPUT_VHDL = YES" "HAVE_DOT = YES" 'HTML_OUTPUT = "html $(touch pwned)"' > Vdesign
 DOT_ARGS=$PWD/dot_args.txt PATH="$PWD/stub:$PATH" run Vdesign
