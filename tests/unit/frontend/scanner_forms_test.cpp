@@ -433,6 +433,26 @@ std::string declarators(const Entry *root)
   return out;
 }
 
+TEST_F(ScannerFormsTest, MacroCallsWithoutSemicolons)
+{
+  // Unexpanded macro calls that end without a semicolon are dropped; the
+  // declaration after them keeps its place and the comment written above it.
+  const char *const typedefs = "/** First. */\ntypedef int (*cb1)(char *, void *);\n"
+                               "/** Second. */\ntypedef int (*cb2)(char *, const void *);\n";
+  const char *const expected = "HEADER name=\"t.h\" type=\"\" args=\"\" doc=\"\"\n"
+                               "VARIABLE name=\"cb1\" type=\"typedef int(*)\" args=\"(char *, void *)\" doc=\"First.  \"\n"
+                               "VARIABLE name=\"cb2\" type=\"typedef int(*)\" args=\"(char *, const void *)\" "
+                               "doc=\"Second.  \"\n";
+  const std::string one = std::string("WARN(w_one,\n     \"one\")\n\n") + typedefs;
+  const std::string two = std::string("WARN(w_one,\n     \"one\")\nWARN(w_two, \"two\")\n\n") + typedefs;
+  const std::string three = std::string("WARN(w_one, \"one\")\nWARN(w_two, \"two\")\nNOTE(w_three)\n") + typedefs;
+  runCases({
+      {"one call", "t.h", one.c_str(), {"doc"}, expected},
+      {"two calls of one macro", "t.h", two.c_str(), {"doc"}, expected},
+      {"a run of calls of two macros", "t.h", three.c_str(), {"doc"}, expected},
+  });
+}
+
 TEST_F(ScannerFormsTest, FunctionPointerDeclarators)
 {
   const struct
