@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# bench/doubling.sh [--binary PATH] [--depth N] [--cases "aliases using nesting overloads free_overloads defined_overloads typedefs class_typedefs"]
+# bench/doubling.sh [--binary PATH] [--depth N] [--cases "aliases using nesting overloads defined_members free_overloads defined_overloads typedefs class_typedefs"]
 #
 # Inputs whose cost once grew far faster than they do, each at N, 2N and 4N
 # (N scales the defaults below; --depth 1 keeps them): a chain of aliases
 # each naming the one before (12,500 aliases), a header of namespaces each
 # opened by a using directive and a function using one of their variables
 # (1,000 directives), classes nested inside each other (250 levels) and one
-# class with many overloads of one member (2,000), as many overloads of a
+# class with many overloads of one member (2,000), the same with named
+# arguments, each defined outside the class (2,000), as many overloads of a
 # free function, each taking a struct of its own (2,000), the same with named
 # arguments, declared in a header and defined in a source (2,000), a chain of typedefs each
 # naming the one before (4,000; once exponential past 32 links) and the
@@ -18,7 +19,7 @@
 # and their time ratio is to be read against the output ratio.
 set -euo pipefail
 
-cases="aliases using nesting overloads free_overloads defined_overloads typedefs class_typedefs"
+cases="aliases using nesting overloads defined_members free_overloads defined_overloads typedefs class_typedefs"
 depth_default=1
 . "$(dirname "$0")/depth_args.sh"
 
@@ -28,6 +29,7 @@ base_size() { # KIND
     using) echo $((1000 * depth)) ;;
     nesting) echo $((250 * depth)) ;;
     overloads) echo $((2000 * depth)) ;;
+    defined_members) echo $((2000 * depth)) ;;
     free_overloads) echo $((2000 * depth)) ;;
     defined_overloads) echo $((2000 * depth)) ;;
     typedefs) echo $((4000 * depth)) ;;
@@ -56,6 +58,13 @@ make_case() { # KIND N DIR
       { printf '/** The class. */\nclass C {\npublic:\n'
         for ((i = 0; i < n; i++)); do printf '  /** o%d */ void f(int, int, T%d);\n' "$i" "$i"; done
         printf '};\n'; } > "$d/src/over.h" ;;
+    defined_members)
+      { for ((i = 0; i < n; i++)); do printf 'struct T%d;\n' "$i"; done
+        printf '/** The class. */\nclass C {\npublic:\n'
+        for ((i = 0; i < n; i++)); do printf '  /** o%d */ void f(T%d x);\n' "$i" "$i"; done
+        printf '};\n'; } > "$d/src/over.h"
+      { printf '#include "over.h"\n'
+        for ((i = 0; i < n; i++)); do printf 'void C::f(T%d x) {}\n' "$i"; done; } > "$d/src/over.cpp" ;;
     free_overloads)
       { for ((i = 0; i < n; i++)); do printf 'struct T%d;\n' "$i"; done
         for ((i = 0; i < n; i++)); do printf '/** f %d */ void f(T%d);\n' "$i" "$i"; done; } > "$d/src/free.h" ;;

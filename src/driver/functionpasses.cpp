@@ -155,10 +155,6 @@ void mergeIntoGlobalFunction(EntryNav *nav, Entry *root, MemberDef *md)
   if (md->isPrototype() && !root->proto) md->setPrototype(FALSE);
 }
 
-// Below this many overloads of a name, comparing with each costs less
-// than keeping an index.
-const uint g_indexedOverloads = 8;
-
 // The overloads of the global function names while the list of functions
 // is built.
 std::unordered_map<MemberName *, OverloadIndex> g_overloads;
@@ -169,7 +165,7 @@ MemberDef *findExistingGlobalFunction(EntryNav *nav, Entry *root, const QCString
   MemberName *mn = Lumenta::functionNameSDict->find(rname);
   if (mn == 0) return 0;
   Debug::print(Debug::Functions, 0, "  --> function %s already found!\n", rname.data());
-  if (mn->count() < g_indexedOverloads)
+  if (!OverloadIndex::pays(mn->count()))
   {
     MemberNameIterator mni(*mn);
     for (MemberDef *md; (md = mni.current()); ++mni)
@@ -511,7 +507,7 @@ void transferFunctionDocumentation()
       if (isDefinition(md)) defs.push_back(md);
     });
     if (decls.empty() || defs.empty()) return;
-    if (defs.size() < g_indexedOverloads)
+    if (!OverloadIndex::pays(defs.size()))
     {
       for (MemberDef *mdec : decls)
       {

@@ -56,8 +56,14 @@ int OverloadIndex::child(int node, const std::string &canType)
 
 void OverloadIndex::file(size_t i)
 {
-  const ArgumentList *al = m_members[i]->argumentList();
   Filing &f = m_filings[i];
+  if (m_isWhole && m_isWhole(m_members[i]))
+  {
+    f.whole = true;
+    m_whole.insert(i);
+    return;
+  }
+  const ArgumentList *al = m_members[i]->argumentList();
   int length = lengthOf(al);
   int node = root(length);
   f.path.assign(1, node);
@@ -90,6 +96,7 @@ void OverloadIndex::file(size_t i)
 void OverloadIndex::unfile(size_t i)
 {
   Filing &f = m_filings[i];
+  m_whole.erase(i);
   for (int n : f.path) m_nodes[n].below.erase(i);
   if (!f.path.empty()) m_nodes[f.path.back()].here.erase(i);
   for (const std::string &k : f.movable)
@@ -109,6 +116,7 @@ void OverloadIndex::rebuild()
   m_children.clear();
   m_movable.clear();
   m_voidLists.clear();
+  m_whole.clear();
   for (size_t i = 0; i < m_members.size(); i++)
   {
     m_filings[i] = Filing();
@@ -140,7 +148,7 @@ void OverloadIndex::sync(MemberName *mn)
   }
   if (!extends)
   {
-    *this = OverloadIndex();
+    *this = OverloadIndex(m_isWhole);
     mni.toFirst();
   }
   for (MemberDef *md; (md = mni.current()); ++mni) append(md);
@@ -164,6 +172,7 @@ long OverloadIndex::next(const ArgumentList *al, size_t from)
     auto places = m_movable.find(key);
     if (places != m_movable.end()) consider(places->second);
   };
+  consider(m_whole);
   int length = lengthOf(al);
   auto r = m_roots.find(length);
   if (r != m_roots.end())

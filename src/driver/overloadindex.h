@@ -5,6 +5,7 @@
 #define DRIVER_OVERLOADINDEX_H
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -28,6 +29,12 @@ class MemberName;
 class OverloadIndex
 {
 public:
+  //! Whether a name with this many overloads is worth an index: below it,
+  //! comparing with each costs less.
+  static bool pays(size_t overloads) { return overloads >= 8; }
+  //! `whole` picks the overloads whose visit does more than the comparison
+  //! of their own list: they are offered to every list.
+  explicit OverloadIndex(std::function<bool(MemberDef *)> whole = nullptr) : m_isWhole(std::move(whole)) {}
   //! Files `md` after the overloads known.
   void append(MemberDef *md);
   //! Takes in the members appended to `mn` since the last call, or all of
@@ -55,6 +62,7 @@ private:
     std::vector<int> path; // nodes from the root of its length on
     std::vector<std::string> movable;
     bool isVoid = false;
+    bool whole = false;
   };
 
   int root(int count);
@@ -74,6 +82,8 @@ private:
   // argument's type that follows a blank (what a name must read to move).
   std::unordered_map<std::string, Places> m_movable;
   Places m_voidLists; // lists that read "(void)"
+  Places m_whole;     // offered to every list
+  std::function<bool(MemberDef *)> m_isWhole;
   unsigned long m_editsSeen = 0;
 };
 
