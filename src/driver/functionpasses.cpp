@@ -365,13 +365,23 @@ QCString methodDefinitionText(Entry *root, ClassDef *cd, const QCString &name, b
   return def;
 }
 
-template <class Fn>
-void forEachGlobalAndClassMember(Fn fn)
+// Calls `fn` for each global function and each class member of its name
+// that `take` accepts, which nothing `fn` does may change: the members are
+// picked once per name, not once per overload.
+template <class Take, class Fn>
+void forEachGlobalAndClassMember(Take take, Fn fn)
 {
   forEachMember(Lumenta::functionNameSDict, [&](MemberName *fn_) {
     MemberName *mn = Lumenta::memberNameSDict ? Lumenta::memberNameSDict->find(fn_->memberName()) : 0;
     if (mn == 0) return;
-    forEachInName(fn_, [&](MemberDef *fmd) { forEachInName(mn, [&](MemberDef *mmd) { fn(fmd, mmd); }); });
+    std::vector<MemberDef *> taken;
+    forEachInName(mn, [&](MemberDef *mmd) {
+      if (take(mmd)) taken.push_back(mmd);
+    });
+    if (taken.empty()) return;
+    forEachInName(fn_, [&](MemberDef *fmd) {
+      for (MemberDef *mmd : taken) fn(fmd, mmd);
+    });
   });
 }
 
@@ -487,8 +497,8 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
 
 void findFriends()
 {
-  forEachGlobalAndClassMember([](MemberDef *fmd, MemberDef *mmd) {
-    if (!(mmd->isFriend() || (mmd->isRelated() && mmd->isFunction()))) return;
+  auto isFriendOrRelated = [](MemberDef *mmd) { return mmd->isFriend() || (mmd->isRelated() && mmd->isFunction()); };
+  forEachGlobalAndClassMember(isFriendOrRelated, [](MemberDef *fmd, MemberDef *mmd) {
     if (!matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(), fmd->getOuterScope(),
                          fmd->getFileDef(), fmd->argumentList(), TRUE))
       return;
@@ -530,8 +540,8 @@ void transferFunctionDocumentation()
 
 void transferRelatedFunctionDocumentation()
 {
-  forEachGlobalAndClassMember([](MemberDef *md, MemberDef *rmd) {
-    if (!(rmd->isRelated() || rmd->isForeign())) return;
+  auto isRelatedOrForeign = [](MemberDef *rmd) { return rmd->isRelated() || rmd->isForeign(); };
+  forEachGlobalAndClassMember(isRelatedOrForeign, [](MemberDef *md, MemberDef *rmd) {
     if (!matchArguments2(md->getOuterScope(), md->getFileDef(), md->argumentList(), rmd->getOuterScope(),
                          rmd->getFileDef(), rmd->argumentList(), TRUE))
       return;
