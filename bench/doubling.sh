@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
-# bench/doubling.sh [--binary PATH] [--depth N] [--cases "aliases using nesting overloads free_overloads typedefs class_typedefs"]
+# bench/doubling.sh [--binary PATH] [--depth N] [--cases "aliases using nesting overloads defined_members free_overloads defined_overloads free_and_members typedefs class_typedefs"]
 #
 # Inputs whose cost once grew far faster than they do, each at N, 2N and 4N
 # (N scales the defaults below; --depth 1 keeps them): a chain of aliases
 # each naming the one before (12,500 aliases), a header of namespaces each
 # opened by a using directive and a function using one of their variables
 # (1,000 directives), classes nested inside each other (250 levels) and one
-# class with many overloads of one member (2,000), as many overloads of a
-# free function, each taking a struct of its own (2,000), a chain of typedefs each
-# naming the one before (4,000; once exponential past 32 links) and the
-# same chain documented inside a class (2,000). Prints per case and size
-# the processor time (user and system, steadier than the wall time on a
-# busy machine), the peak memory and the output size, and the ratio of each
-# doubling: 2.0 is linear. The nested classes write a page per level that
-# names its whole path, so their output grows with the square of the depth
-# and their time ratio is to be read against the output ratio.
+# class with many overloads of one member (2,000), the same with named
+# arguments, each defined outside the class (2,000), as many overloads of a
+# free function, each taking a struct of its own (2,000), the same with
+# named arguments, declared in a header and defined in a source (2,000), as
+# many free functions and methods of a class of one name (2,000), a chain of
+# typedefs each naming the one before (4,000; once exponential past 32
+# links) and the same chain documented inside a class (2,000). Prints per
+# case and size the processor time (user and system, steadier than the wall
+# time on a busy machine), the peak memory and the output size, and the
+# ratio of each doubling: 2.0 is linear. The nested classes write a page
+# per level that names its whole path, so their output grows with the
+# square of the depth and their time ratio is to be read against the output
+# ratio.
 set -euo pipefail
 
-cases="aliases using nesting overloads free_overloads typedefs class_typedefs"
+cases="aliases using nesting overloads defined_members free_overloads defined_overloads free_and_members typedefs class_typedefs"
 depth_default=1
 . "$(dirname "$0")/depth_args.sh"
 
@@ -27,7 +31,10 @@ base_size() { # KIND
     using) echo $((1000 * depth)) ;;
     nesting) echo $((250 * depth)) ;;
     overloads) echo $((2000 * depth)) ;;
+    defined_members) echo $((2000 * depth)) ;;
     free_overloads) echo $((2000 * depth)) ;;
+    defined_overloads) echo $((2000 * depth)) ;;
+    free_and_members) echo $((2000 * depth)) ;;
     typedefs) echo $((4000 * depth)) ;;
     class_typedefs) echo $((2000 * depth)) ;;
   esac
@@ -54,9 +61,27 @@ make_case() { # KIND N DIR
       { printf '/** The class. */\nclass C {\npublic:\n'
         for ((i = 0; i < n; i++)); do printf '  /** o%d */ void f(int, int, T%d);\n' "$i" "$i"; done
         printf '};\n'; } > "$d/src/over.h" ;;
+    defined_members)
+      { for ((i = 0; i < n; i++)); do printf 'struct T%d;\n' "$i"; done
+        printf '/** The class. */\nclass C {\npublic:\n'
+        for ((i = 0; i < n; i++)); do printf '  /** o%d */ void f(T%d x);\n' "$i" "$i"; done
+        printf '};\n'; } > "$d/src/over.h"
+      { printf '#include "over.h"\n'
+        for ((i = 0; i < n; i++)); do printf 'void C::f(T%d x) {}\n' "$i"; done; } > "$d/src/over.cpp" ;;
     free_overloads)
       { for ((i = 0; i < n; i++)); do printf 'struct T%d;\n' "$i"; done
         for ((i = 0; i < n; i++)); do printf '/** f %d */ void f(T%d);\n' "$i" "$i"; done; } > "$d/src/free.h" ;;
+    defined_overloads)
+      { for ((i = 0; i < n; i++)); do printf 'struct T%d;\n' "$i"; done
+        for ((i = 0; i < n; i++)); do printf '/** f %d */ void f(T%d x);\n' "$i" "$i"; done; } > "$d/src/free.h"
+      { printf '#include "free.h"\n'
+        for ((i = 0; i < n; i++)); do printf 'void f(T%d x) {}\n' "$i"; done; } > "$d/src/free.cpp" ;;
+    free_and_members)
+      { for ((i = 0; i < n; i++)); do printf 'struct T%d;\n' "$i"; done
+        for ((i = 0; i < n; i++)); do printf '/** f %d */ void f(T%d x);\n' "$i" "$i"; done
+        printf '/** The class. */\nclass C {\npublic:\n'
+        for ((i = 0; i < n; i++)); do printf '  /** o%d */ void f(T%d x);\n' "$i" "$i"; done
+        printf '};\n'; } > "$d/src/both.h" ;;
     typedefs)
       { printf 'typedef int T0;\n'
         for ((i = 1; i < n; i++)); do printf 'typedef T%d T%d;\n' $((i - 1)) "$i"; done; } > "$d/src/chain.h" ;;

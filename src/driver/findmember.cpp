@@ -1,5 +1,7 @@
 #include "driver/findmember.h"
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "base/debug.h"
@@ -9,6 +11,7 @@
 #include "frontend/declinfo.h"
 #include "driver/entrywalk.h"
 #include "driver/memberfiling.h"
+#include "driver/overloadindex.h"
 #include "driver/functionpasses.h"
 #include "driver/globalmember.h"
 #include "driver/memberdocs.h"
@@ -285,34 +288,64 @@ void joinDefinition(EntryNav *nav, Entry *root, const Decl &d, MemberDef *md)
 
 enum class Outcome { Done, LocalObjCMethod };
 
+// A member whose weighing against a definition does more than compare its
+// own argument list: a variable or typedef, one without a list, or one whose
+// list is compared with its template parameters substituted.
+bool weighedWhole(MemberDef *md)
+{
+  if (md->isVariable() || md->isTypedef() || md->argumentList() == 0 || md->templateArguments()) return true;
+  ClassDef *cd = md->getClassDef();
+  if (cd == 0) return true;
+  QList<ArgumentList> lists;
+  cd->getTemplateParameterLists(lists);
+  return lists.count() > 0;
+}
+
+// The class members of a name filed by their argument lists while the
+// member documentation is placed; a path that changes the members
+// otherwise forgets the name's index.
+int g_placingDepth = 0;
+std::unordered_map<MemberName *, std::unique_ptr<OverloadIndex>> g_classOverloads;
+
+OverloadIndex *classOverloads(MemberName *mn)
+{
+  if (g_placingDepth == 0 || !OverloadIndex::pays(mn->count())) return 0;
+  std::unique_ptr<OverloadIndex> &index = g_classOverloads[mn];
+  if (!index) index.reset(new OverloadIndex(weighedWhole));
+  index->sync(mn);
+  return index.get();
+}
+
+void forgetClassOverloads(MemberName *mn) { g_classOverloads.erase(mn); }
+
 // Case 1a: an ordinary member of a known name.
 Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
 {
   int count = 0, noMatchCount = 0;
-  // The class the declaration names is the same for every candidate: it
-  // is looked up once, when the first candidate is weighed.
-  bool scopeLooked = FALSE;
+  // The class the declaration names is the same for every candidate.
   ClassDef *scopeClass = 0;
-  std::vector<MemberDef *> typeOnlyDiffers;
-  MemberNameIterator mni(*mn);
-  for (MemberDef *md; count == 0 && (md = mni.current()); ++mni)
+  if (mn->getFirst())
   {
+    NamespaceDef *nd = d.namespaceName.isEmpty() ? 0 : getResolvedNamespace(d.namespaceName, root->lang);
+    scopeClass = findClassDefinition(nav->fileDef(), nd, d.scopeName);
+  }
+  auto isOtherClass = [&](ClassDef *cd) {
+    ClassDef *tcd = scopeClass;
+    if (tcd == 0 && cd && stripAnonymousNamespaceScope(cd->name()) == d.scopeName) tcd = cd;
+    return cd == 0 || tcd != cd;
+  };
+  std::vector<MemberDef *> typeOnlyDiffers;
+  // Weighs `md`; true where the entry was placed as a partial
+  // specialisation instead.
+  auto weigh = [&](MemberDef *md) {
     ClassDef *cd = md->getClassDef();
     Debug::print(Debug::FindMembers, 0,
                  "3. member definition found, scope needed=`%s' scope=`%s' args=`%s' fileName=%s\n", d.scopeName.data(),
                  cd ? cd->name().data() : "<none>", md->argsString(), root->fileName.data());
-    if (!scopeLooked)
-    {
-      NamespaceDef *nd = d.namespaceName.isEmpty() ? 0 : getResolvedNamespace(d.namespaceName, root->lang);
-      scopeClass = findClassDefinition(nav->fileDef(), nd, d.scopeName);
-      scopeLooked = TRUE;
-    }
-    ClassDef *tcd = scopeClass;
-    if (tcd == 0 && cd && stripAnonymousNamespaceScope(cd->name()) == d.scopeName) tcd = cd;
-    if (cd == 0 || tcd != cd)
+    if (isOtherClass(cd))
     {
       if (cd) noMatchCount++;
-      continue;
+      return false;
     }
     Debug::print(Debug::FindMembers, 0, "4. class definition %s found\n", cd->name().data());
     QList<ArgumentList> declTemplArgs;
@@ -327,9 +360,12 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
       substituteTemplatesInArgList(declTemplArgs, *root->tArgLists, md->argumentList(), argList);
       substDone = TRUE;
     }
-    Debug::print(Debug::FindMembers, 0, "5. matching `%s'<=>`%s' className=%s namespaceName=%s\n",
-                 argListToString(argList, TRUE, TRUE).data(), argListToString(root->argList, TRUE, TRUE).data(),
-                 d.className.data(), d.namespaceName.data());
+    if (Debug::isFlagSet(Debug::FindMembers))
+    {
+      Debug::print(Debug::FindMembers, 0, "5. matching `%s'<=>`%s' className=%s namespaceName=%s\n",
+                   argListToString(argList, TRUE, TRUE).data(), argListToString(root->argList, TRUE, TRUE).data(),
+                   d.className.data(), d.namespaceName.data());
+    }
     bool matching = md->isVariable() || md->isTypedef() ||
                     (md->argumentList() == 0 && (root->argList == 0 || root->argList->count() == 0)) ||
                     matchArguments2(cd, md->getFileDef(), argList, cd, nav->fileDef(), root->argList, TRUE);
@@ -366,7 +402,7 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
         {
           root->protection = md->protection(); // a partial specialisation
           addMethodToClass(nav, cd, md->name(), d.isFriend);
-          return Outcome::Done;
+          return true;
         }
       }
     }
@@ -374,6 +410,41 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
     {
       addMemberDocs(nav, md, d.funcDecl, 0, d.overloaded);
       count++;
+    }
+    return false;
+  };
+  if (OverloadIndex *index = classOverloads(mn))
+  {
+    // Only the members the index offers are weighed: on the others the
+    // comparison fails and changes nothing.
+    for (long i = index->next(root->argList, 0); count == 0 && i != -1; i = index->next(root->argList, (size_t)i + 1))
+    {
+      bool placed = weigh(index->member((size_t)i));
+      index->refile((size_t)i);
+      if (placed)
+      {
+        forgetClassOverloads(mn);
+        return Outcome::Done;
+      }
+    }
+    if (count == 0)
+    {
+      // as if each member had been weighed
+      noMatchCount = 0;
+      MemberNameIterator mni(*mn);
+      for (MemberDef *md; (md = mni.current()); ++mni)
+      {
+        if (md->getClassDef() && isOtherClass(md->getClassDef())) noMatchCount++;
+      }
+      forgetClassOverloads(mn); // what follows may change any member
+    }
+  }
+  else
+  {
+    MemberNameIterator mni(*mn);
+    for (MemberDef *md; count == 0 && (md = mni.current()); ++mni)
+    {
+      if (weigh(md)) return Outcome::Done;
     }
   }
   if (count == 0 && typeOnlyDiffers.size() == 1)
@@ -513,6 +584,7 @@ void addRelated(EntryNav *nav, Entry *root, Decl &d)
   MemberName *mn = Lumenta::memberNameSDict->find(d.funcName);
   if (mn)
   {
+    forgetClassOverloads(mn);
     MemberNameIterator mni(*mn);
     for (MemberDef *rmd; newMember && (rmd = mni.current()); ++mni)
     {
@@ -592,10 +664,12 @@ void decide(EntryNav *nav, Entry *root, Decl &d)
     }
     else if (!d.className.isEmpty())
     {
+      forgetClassOverloads(mn);
       addSpecialisation(nav, root, d, mn);
     }
     else if (d.overloaded)
     {
+      forgetClassOverloads(mn);
       addOverload(nav, root, d, mn);
     }
     else if (!toGlobalMember(nav, d))
@@ -711,14 +785,19 @@ void filterMemberDocumentation(EntryNav *rootNav)
 
 void findMemberDocumentation(EntryNav *rootNav)
 {
+  // the indexes of the class members hold for this walk only
+  if (g_placingDepth++ == 0) g_classOverloads.clear();
   if (isDocumentationSection(rootNav->section()))
     withEntry(rootNav, [](EntryNav *n, Entry *) { filterMemberDocumentation(n); });
-  if (rootNav->children() == 0) return;
-  EntryNavListIterator eli(*rootNav->children());
-  for (EntryNav *child; (child = eli.current()); ++eli)
+  if (rootNav->children())
   {
-    if (child->section() != Entry::ENUM_SEC) findMemberDocumentation(child);
+    EntryNavListIterator eli(*rootNav->children());
+    for (EntryNav *child; (child = eli.current()); ++eli)
+    {
+      if (child->section() != Entry::ENUM_SEC) findMemberDocumentation(child);
+    }
   }
+  if (--g_placingDepth == 0) g_classOverloads.clear();
 }
 
 void findObjCMethodDefinitions(EntryNav *rootNav)

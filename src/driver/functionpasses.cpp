@@ -1,5 +1,6 @@
 #include "driver/functionpasses.h"
 
+#include <unordered_map>
 #include <vector>
 
 #include "qregexp.h"
@@ -9,6 +10,7 @@
 #include "config/message.h"
 #include "driver/entrywalk.h"
 #include "driver/memberfiling.h"
+#include "driver/overloadindex.h"
 #include "driver/runstate.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
@@ -153,17 +155,37 @@ void mergeIntoGlobalFunction(EntryNav *nav, Entry *root, MemberDef *md)
   if (md->isPrototype() && !root->proto) md->setPrototype(FALSE);
 }
 
+// The overloads of the global function names while the list of functions
+// is built.
+std::unordered_map<MemberName *, OverloadIndex> g_overloads;
+
 // The existing global function this entry declares or defines, merged.
 MemberDef *findExistingGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, const QCString &scope)
 {
   MemberName *mn = Lumenta::functionNameSDict->find(rname);
   if (mn == 0) return 0;
   Debug::print(Debug::Functions, 0, "  --> function %s already found!\n", rname.data());
-  MemberNameIterator mni(*mn);
-  for (MemberDef *md; (md = mni.current()); ++mni)
+  if (!OverloadIndex::pays(mn->count()))
   {
-    if (!isSameGlobalFunction(nav, root, scope, md)) continue;
+    MemberNameIterator mni(*mn);
+    for (MemberDef *md; (md = mni.current()); ++mni)
+    {
+      if (!isSameGlobalFunction(nav, root, scope, md)) continue;
+      mergeIntoGlobalFunction(nav, root, md);
+      return md;
+    }
+    return 0;
+  }
+  OverloadIndex &index = g_overloads[mn];
+  index.sync(mn);
+  for (long i = index.next(root->argList, 0); i != -1; i = index.next(root->argList, (size_t)i + 1))
+  {
+    MemberDef *md = index.member((size_t)i);
+    bool same = isSameGlobalFunction(nav, root, scope, md);
+    index.refile((size_t)i);
+    if (!same) continue;
     mergeIntoGlobalFunction(nav, root, md);
+    index.refile((size_t)i);
     return md;
   }
   return 0;
@@ -343,13 +365,23 @@ QCString methodDefinitionText(Entry *root, ClassDef *cd, const QCString &name, b
   return def;
 }
 
-template <class Fn>
-void forEachGlobalAndClassMember(Fn fn)
+// Calls `fn` for each global function and each class member of its name
+// that `take` accepts, which nothing `fn` does may change: the members are
+// picked once per name, not once per overload.
+template <class Take, class Fn>
+void forEachGlobalAndClassMember(Take take, Fn fn)
 {
   forEachMember(Lumenta::functionNameSDict, [&](MemberName *fn_) {
     MemberName *mn = Lumenta::memberNameSDict ? Lumenta::memberNameSDict->find(fn_->memberName()) : 0;
     if (mn == 0) return;
-    forEachInName(fn_, [&](MemberDef *fmd) { forEachInName(mn, [&](MemberDef *mmd) { fn(fmd, mmd); }); });
+    std::vector<MemberDef *> taken;
+    forEachInName(mn, [&](MemberDef *mmd) {
+      if (take(mmd)) taken.push_back(mmd);
+    });
+    if (taken.empty()) return;
+    forEachInName(fn_, [&](MemberDef *fmd) {
+      for (MemberDef *mmd : taken) fn(fmd, mmd);
+    });
   });
 }
 
@@ -409,9 +441,11 @@ void addAll(MemberSDict *from, Add add)
 
 void buildFunctionList(EntryNav *rootNav)
 {
+  g_overloads.clear();
   walkEntries(rootNav, [](EntryNav *nav) {
     if (nav->section() == Entry::FUNCTION_SEC) withEntry(nav, buildFunction);
   });
+  g_overloads.clear(); // the lists change in the later passes
 }
 
 void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend)
@@ -463,8 +497,8 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
 
 void findFriends()
 {
-  forEachGlobalAndClassMember([](MemberDef *fmd, MemberDef *mmd) {
-    if (!(mmd->isFriend() || (mmd->isRelated() && mmd->isFunction()))) return;
+  auto isFriendOrRelated = [](MemberDef *mmd) { return mmd->isFriend() || (mmd->isRelated() && mmd->isFunction()); };
+  forEachGlobalAndClassMember(isFriendOrRelated, [](MemberDef *fmd, MemberDef *mmd) {
     if (!matchArguments2(mmd->getOuterScope(), mmd->getFileDef(), mmd->argumentList(), fmd->getOuterScope(),
                          fmd->getFileDef(), fmd->argumentList(), TRUE))
       return;
@@ -475,17 +509,39 @@ void findFriends()
 void transferFunctionDocumentation()
 {
   forEachMember(Lumenta::functionNameSDict, [](MemberName *mn) {
-    forEachInName(mn, [&](MemberDef *mdec) {
-      if (!isDeclaration(mdec)) return;
-      forEachInName(mn, [&](MemberDef *mdef) { combineDeclarationAndDefinition(mdec, mdef); });
+    // Only a definition takes a declaration's documentation, and what is
+    // transferred makes no member another kind.
+    std::vector<MemberDef *> decls, defs;
+    forEachInName(mn, [&](MemberDef *md) {
+      if (isDeclaration(md)) decls.push_back(md);
+      if (isDefinition(md)) defs.push_back(md);
     });
+    if (decls.empty() || defs.empty()) return;
+    if (!OverloadIndex::pays(defs.size()))
+    {
+      for (MemberDef *mdec : decls)
+      {
+        for (MemberDef *mdef : defs) combineDeclarationAndDefinition(mdec, mdef);
+      }
+      return;
+    }
+    OverloadIndex index;
+    for (MemberDef *mdef : defs) index.append(mdef);
+    for (MemberDef *mdec : decls)
+    {
+      for (long i = index.next(mdec->argumentList(), 0); i != -1; i = index.next(mdec->argumentList(), (size_t)i + 1))
+      {
+        combineDeclarationAndDefinition(mdec, index.member((size_t)i));
+        index.refile((size_t)i);
+      }
+    }
   });
 }
 
 void transferRelatedFunctionDocumentation()
 {
-  forEachGlobalAndClassMember([](MemberDef *md, MemberDef *rmd) {
-    if (!(rmd->isRelated() || rmd->isForeign())) return;
+  auto isRelatedOrForeign = [](MemberDef *rmd) { return rmd->isRelated() || rmd->isForeign(); };
+  forEachGlobalAndClassMember(isRelatedOrForeign, [](MemberDef *md, MemberDef *rmd) {
     if (!matchArguments2(md->getOuterScope(), md->getFileDef(), md->argumentList(), rmd->getOuterScope(),
                          rmd->getFileDef(), rmd->argumentList(), TRUE))
       return;

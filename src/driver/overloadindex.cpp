@@ -1,0 +1,218 @@
+#include "driver/overloadindex.h"
+
+#include "model/arguments.h"
+#include "model/memberdef.h"
+#include "model/membername.h"
+#include "model/resolve.h"
+#include "util/util.h"
+
+namespace
+{
+
+int lengthOf(const ArgumentList *al) { return al ? (int)al->count() : -1; }
+
+bool readsVoid(const ArgumentList *al) { return al && al->count() == 1 && al->getFirst()->type == "void"; }
+
+// The type as the comparison of two arguments reads it.
+std::string comparedType(const Argument *a)
+{
+  QCString type = a->type;
+  stripIrrelevantConstVolatile(type);
+  return qTextOrEmpty(type);
+}
+
+// The comparison moves an argument's name into its type where the other
+// argument's type ends with a blank and that name: each end of a type after
+// a blank is filed with the names it would take.
+template <class Visit>
+void forEachEndAfterBlank(const std::string &type, Visit visit)
+{
+  for (size_t p = type.find(' '); p != std::string::npos; p = type.find(' ', p + 1)) visit(type.substr(p + 1));
+}
+
+std::string movableKey(char kind, int length, int place, const std::string &text)
+{
+  return kind + std::to_string(length) + ':' + std::to_string(place) + ':' + text;
+}
+
+} // namespace
+
+int OverloadIndex::root(int count)
+{
+  auto known = m_roots.find(count);
+  if (known != m_roots.end()) return known->second;
+  m_nodes.emplace_back();
+  return m_roots[count] = (int)m_nodes.size() - 1;
+}
+
+int OverloadIndex::child(int node, const std::string &canType)
+{
+  auto key = std::make_pair(node, canType);
+  auto known = m_children.find(key);
+  if (known != m_children.end()) return known->second;
+  m_nodes.emplace_back();
+  return m_children[key] = (int)m_nodes.size() - 1;
+}
+
+void OverloadIndex::file(size_t i)
+{
+  Filing &f = m_filings[i];
+  if (m_isWhole && m_isWhole(m_members[i]))
+  {
+    f.whole = true;
+    m_whole.insert(i);
+    return;
+  }
+  const ArgumentList *al = m_members[i]->argumentList();
+  int length = lengthOf(al);
+  int node = root(length);
+  f.path.assign(1, node);
+  f.movable.clear();
+  f.isVoid = readsVoid(al);
+  if (al)
+  {
+    bool cached = true;
+    int place = 0;
+    ArgumentListIterator ali(*al);
+    for (const Argument *a; (a = ali.current()); ++ali, place++)
+    {
+      cached = cached && !a->canType.isEmpty();
+      if (cached)
+      {
+        node = child(node, qTextOrEmpty(a->canType.str()));
+        f.path.push_back(node);
+      }
+      f.movable.push_back(movableKey('n', length, place, qTextOrEmpty(a->name)));
+      forEachEndAfterBlank(comparedType(a),
+                           [&](const std::string &end) { f.movable.push_back(movableKey('t', length, place, end)); });
+    }
+  }
+  for (int n : f.path) m_nodes[n].below.insert(i);
+  m_nodes[f.path.back()].here.insert(i);
+  for (const std::string &k : f.movable) m_movable[k].insert(i);
+  if (f.isVoid) m_voidLists.insert(i);
+}
+
+void OverloadIndex::unfile(size_t i)
+{
+  Filing &f = m_filings[i];
+  m_whole.erase(i);
+  for (int n : f.path) m_nodes[n].below.erase(i);
+  if (!f.path.empty()) m_nodes[f.path.back()].here.erase(i);
+  for (const std::string &k : f.movable)
+  {
+    auto set = m_movable.find(k);
+    set->second.erase(i);
+    if (set->second.empty()) m_movable.erase(set);
+  }
+  m_voidLists.erase(i);
+  f = Filing();
+}
+
+void OverloadIndex::rebuild()
+{
+  m_nodes.clear();
+  m_roots.clear();
+  m_children.clear();
+  m_movable.clear();
+  m_voidLists.clear();
+  m_whole.clear();
+  for (size_t i = 0; i < m_members.size(); i++)
+  {
+    m_filings[i] = Filing();
+    file(i);
+  }
+  m_editsSeen = argumentEditCount();
+}
+
+void OverloadIndex::append(MemberDef *md)
+{
+  if (m_members.empty()) m_editsSeen = argumentEditCount();
+  m_members.push_back(md);
+  m_filings.emplace_back();
+  file(m_members.size() - 1);
+}
+
+void OverloadIndex::sync(MemberName *mn)
+{
+  // members are appended at the end: walk back from it to the last one known
+  size_t known = m_members.size();
+  MemberNameIterator mni(*mn);
+  bool extends = known > 0 && mn->count() >= known;
+  if (extends)
+  {
+    mni.toLast();
+    for (size_t k = mn->count(); k > known; k--) --mni;
+    extends = mni.current() == m_members.back();
+    ++mni;
+  }
+  if (!extends)
+  {
+    *this = OverloadIndex(m_isWhole);
+    mni.toFirst();
+  }
+  for (MemberDef *md; (md = mni.current()); ++mni) append(md);
+}
+
+void OverloadIndex::refile(size_t i)
+{
+  unfile(i);
+  file(i);
+}
+
+long OverloadIndex::next(const ArgumentList *al, size_t from)
+{
+  if (argumentEditCount() != m_editsSeen) rebuild();
+  size_t best = m_members.size();
+  auto consider = [&](const Places &places) {
+    auto it = places.lower_bound(from);
+    if (it != places.end() && *it < best) best = *it;
+  };
+  auto considerKey = [&](const std::string &key) {
+    auto places = m_movable.find(key);
+    if (places != m_movable.end()) consider(places->second);
+  };
+  consider(m_whole);
+  int length = lengthOf(al);
+  auto r = m_roots.find(length);
+  if (r != m_roots.end())
+  {
+    // down the cached canonical types of `al`: an overload that leaves the
+    // path where both types are cached fails there
+    int node = r->second;
+    bool onPath = true;
+    if (al)
+    {
+      ArgumentListIterator ali(*al);
+      for (const Argument *a; onPath && (a = ali.current()) && !a->canType.isEmpty(); ++ali)
+      {
+        consider(m_nodes[node].here);
+        auto c = m_children.find(std::make_pair(node, std::string(qTextOrEmpty(a->canType.str()))));
+        if (c == m_children.end())
+          onPath = false;
+        else
+          node = c->second;
+      }
+    }
+    if (onPath) consider(m_nodes[node].below);
+  }
+  if (al)
+  {
+    int place = 0;
+    ArgumentListIterator ali(*al);
+    for (const Argument *a; (a = ali.current()); ++ali, place++)
+    {
+      forEachEndAfterBlank(comparedType(a),
+                           [&](const std::string &end) { considerKey(movableKey('n', length, place, end)); });
+      considerKey(movableKey('t', length, place, qTextOrEmpty(a->name)));
+    }
+  }
+  // an empty list and "(void)" match, the empty one gaining the "void"
+  if (length == 0) consider(m_voidLists);
+  if (readsVoid(al))
+  {
+    auto empty = m_roots.find(0);
+    if (empty != m_roots.end()) consider(m_nodes[empty->second].below);
+  }
+  return best == m_members.size() ? -1 : (long)best;
+}
