@@ -145,3 +145,28 @@ for sig in INT TERM HUP; do
   expect_eq "work files left after SIG$sig in the graphs" "" \
     "$(find graphs/out \( -name '*.dot' -o -name 'FreeSans.ttf' -o -name '*.tmp' \) | head -n 3)"
 done
+
+# A run stopped while LaTeX typesets the formulas removes the folder the
+# formula tools work in, as a complete run does. The latex here only
+# waits, so the signal finds the folder there.
+mkdir -p formulas/src formulas/bin
+printf '#!/bin/sh\nexec sleep 30\n' > formulas/bin/latex
+chmod +x formulas/bin/latex
+printf '/** @file f.h Formulas: \\f$a^2\\f$ and \\f$\\sqrt{x}\\f$. */\n' > formulas/src/f.h
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nLATEX_CMD_NAME = %s\n' \
+  "$PWD/formulas/bin/latex" > formulas/Vezuzida
+for sig in INT TERM HUP; do
+  rm -rf formulas/out
+  (cd formulas && exec setsid "$LUMENTA" Vezuzida >out.txt 2>err.txt) &
+  pid=$!
+  wait_until 60 pgrep -s "$pid" sleep >/dev/null 2>&1 || true
+  ls formulas/out/html | grep_q '^_formulas_' || fail "no formula folder made before SIG$sig: $(ls formulas/out/html)"
+  kill -"$sig" "$pid"
+  set +e
+  wait "$pid"
+  rc=$?
+  set -e
+  expect_eq "status after SIG$sig in the formulas" 1 "$rc"
+  expect_eq "work files left after SIG$sig in the formulas" "" \
+    "$(find formulas/out \( -name '_form*' -o -name '*.tmp' \) | head -n 3)"
+done
