@@ -145,10 +145,10 @@ void removeFolderEntries(int dir, int depth)
 void forgetInheritedTemps()
 {
   g_stopInherited = g_stopLast ? g_stopLast->base + g_stopLast->used.load() : 0;
-  for (std::atomic<int> &state : g_folderSlotState)
-    if (state.load(std::memory_order_relaxed) != SlotFree) state.store(SlotFree);
   // Reading first: a write would copy the page the fork shares with the parent.
   for (std::atomic<int> &state : g_tempSlotState)
+    if (state.load(std::memory_order_relaxed) != SlotFree) state.store(SlotFree);
+  for (std::atomic<int> &state : g_folderSlotState)
     if (state.load(std::memory_order_relaxed) != SlotFree) state.store(SlotFree);
 }
 
