@@ -870,8 +870,7 @@ void PerlModGenerator::generatePerlModForMember(MemberDef *md)
       .addFieldBoolean("static", md->isStatic());
   addPerlModDocBlock(m_output, "brief", md->briefFile(), md->briefLine(), md->getOuterScope(), md,
                      md->briefDescription());
-  addPerlModDocBlock(m_output, "detailed", md->docFile(), md->docLine(), md->getOuterScope(), md,
-                     md->documentation());
+  addPerlModDocBlock(m_output, "detailed", md->docFile(), md->docLine(), md->getOuterScope(), md, md->documentation());
   if (type != MemberType_Define && type != MemberType_Enumeration)
     m_output.addFieldQuotedString("type", md->typeString());
 
