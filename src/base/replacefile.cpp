@@ -8,6 +8,7 @@
 #include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #if __has_include(<stdio_ext.h>)
@@ -89,11 +90,65 @@ void removeNotedFiles()
   }
 }
 
+// The work folders a stop removes (noteWorkFolder): few at a time, so
+// fixed slots as for the temporaries.
+const int k_folderSlots = 8;
+std::atomic<int> g_folderSlotState[k_folderSlots];
+char g_folderSlotName[k_folderSlots][PATH_MAX];
+
+// Empties the folder open as `dir`, sub-folders a few levels deep
+// included, with system calls only: it runs in signal handlers. Entries
+// removed while the folder is read may make a pass miss others, so it
+// reads again until a pass finds nothing to remove.
+void removeFolderEntries(int dir, int depth)
+{
+  struct Entry
+  {
+    uint64_t ino;
+    int64_t off;
+    unsigned short reclen;
+    unsigned char type;
+    char name[1];
+  };
+  alignas(8) char buf[4096];
+  for (int pass = 0; pass < 4; pass++)
+  {
+    bool removed = false;
+    lseek(dir, 0, SEEK_SET);
+    for (;;)
+    {
+      long n = syscall(SYS_getdents64, dir, buf, sizeof(buf));
+      if (n <= 0) break;
+      for (long at = 0; at < n;)
+      {
+        const Entry *e = reinterpret_cast<const Entry *>(buf + at);
+        at += e->reclen;
+        const char *name = e->name;
+        if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) continue;
+        if (unlinkat(dir, name, 0) == 0)
+        {
+          removed = true;
+          continue;
+        }
+        if (depth >= 4) continue;
+        int sub = openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (sub < 0) continue;
+        removeFolderEntries(sub, depth + 1);
+        close(sub);
+        if (unlinkat(dir, name, AT_REMOVEDIR) == 0) removed = true;
+      }
+    }
+    if (!removed) break;
+  }
+}
+
 void forgetInheritedTemps()
 {
   g_stopInherited = g_stopLast ? g_stopLast->base + g_stopLast->used.load() : 0;
   // Reading first: a write would copy the page the fork shares with the parent.
   for (std::atomic<int> &state : g_tempSlotState)
+    if (state.load(std::memory_order_relaxed) != SlotFree) state.store(SlotFree);
+  for (std::atomic<int> &state : g_folderSlotState)
     if (state.load(std::memory_order_relaxed) != SlotFree) state.store(SlotFree);
 }
 
@@ -223,6 +278,42 @@ void ReplaceFile::removeAtStop(const char *name)
   size_t used = last->used.load();
   memcpy(last->text + used, name, length + 1);
   last->used.store(used + length + 1);
+}
+
+int ReplaceFile::noteWorkFolder(const char *name)
+{
+  size_t length = name ? strlen(name) : 0;
+  if (length == 0 || length >= PATH_MAX) return -1;
+  forgetInheritedTempsInWorkers();
+  for (int i = 0; i < k_folderSlots; i++)
+  {
+    int expected = SlotFree;
+    if (!g_folderSlotState[i].compare_exchange_strong(expected, SlotFilling)) continue;
+    memcpy(g_folderSlotName[i], name, length + 1);
+    g_folderSlotState[i].store(SlotLive);
+    return i;
+  }
+  return -1;
+}
+
+void ReplaceFile::forgetWorkFolder(int slot)
+{
+  if (slot >= 0 && slot < k_folderSlots) g_folderSlotState[slot].store(SlotFree);
+}
+
+void ReplaceFile::removeWorkFoldersNow()
+{
+  int savedErrno = errno;
+  for (int i = 0; i < k_folderSlots; i++)
+  {
+    if (g_folderSlotState[i].load() != SlotLive) continue;
+    int dir = ::open(g_folderSlotName[i], O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0) continue;
+    removeFolderEntries(dir, 0);
+    ::close(dir);
+    rmdir(g_folderSlotName[i]);
+  }
+  errno = savedErrno;
 }
 
 bool ReplaceFile::anyFailed() { return g_anyFailed; }

@@ -93,6 +93,17 @@ public:
   //! reads, a graph's .dot text), so that a stopped run removes it as well:
   //! removeTemporariesNow does.
   static void removeAtStop(const char *name);
+  //! Notes a folder of work files that the run makes and removes itself
+  //! (where the formula tools run), so that a stopped run removes it and
+  //! what is in it as well; the number returned is for forgetWorkFolder,
+  //! -1 when too many are noted at once.
+  static int noteWorkFolder(const char *name);
+  //! The folder of noteWorkFolder's number `slot` is gone (or is no longer
+  //! the run's to remove).
+  static void forgetWorkFolder(int slot);
+  //! Removes the noted work folders with their files; safe in a signal
+  //! handler. Runs once the programs writing into them have been stopped.
+  static void removeWorkFoldersNow();
 
 private:
   ReplaceFile(const ReplaceFile &);

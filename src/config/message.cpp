@@ -56,6 +56,7 @@ const struct
     {"input file", "input files", "its filter failed"},
     {"graph image", "graph images", "dot made no image"},
     {"RTF document", "RTF documents", "the integrity test failed"},
+    {"file version", "file versions", "the version filter failed"},
 };
 
 const std::chrono::steady_clock::time_point g_startTime = std::chrono::steady_clock::now();

@@ -72,6 +72,7 @@ enum MissingOutputKind {
   MissingFilteredInput,      //!< an input file's filter failed: nothing of the file is documented
   MissingGraphImage,         //!< dot ran, but left no readable image
   MissingRtfDocument,        //!< the merged RTF document failed its integrity test
+  MissingFileVersion,        //!< FILE_VERSION_FILTER could not be run or was stopped
   MissingOutputKinds
 };
 

@@ -2303,11 +2303,10 @@ static bool nextArgumentName(const QCString &text, uint &pos, QCString &name)
 
 static void warnAtMember(const QCString &text)
 {
-  MemberDef *inherited = g_memberDef->inheritsDocsFrom();
-  if (inherited)
-    warn_doc_error(g_memberDef->getDefFileName(), g_memberDef->getDefLine(), "%s", text.data());
-  else
-    warn_doc_error(g_memberDef->docFile(), g_memberDef->docLine(), "%s", text.data());
+  QCString file = g_memberDef->getDefFileName();
+  int line = g_memberDef->getDefLine();
+  if (g_memberDef->inheritsDocsFrom() == 0) g_memberDef->documentationPlace(file, line);
+  warn_doc_error(file, line, "%s", text.data());
 }
 
 static bool docErrorsWanted() { return options().WARN_IF_DOC_ERROR; }

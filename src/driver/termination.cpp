@@ -60,6 +60,8 @@ void stopRunNow()
   if (objDB) unlink(objDB);
   ReplaceFile::removeTemporariesNow();
   portable_stopChildren(g_inWorker ? k_workerStopGraceMs : k_stopGraceMs);
+  // the programs that wrote into them have ended
+  ReplaceFile::removeWorkFoldersNow();
 }
 
 void setStopAction(void (*action)(int))
@@ -123,6 +125,7 @@ void exitLumenta()
   removeStoreFile(Lumenta::objDBFileName);
   // A run that ends early leaves no program of its own running.
   portable_stopChildren(k_stopGraceMs);
+  ReplaceFile::removeWorkFoldersNow();
 }
 
 void stopLumenta(int)

@@ -161,6 +161,8 @@ public:
     QCString pattern = base + "/_formulas_XXXXXX";
     std::vector<char> name(pattern.data(), pattern.data() + pattern.length() + 1);
     if (mkdtemp(name.data())) m_name = name.data();
+    // a stopped run removes it as a complete one does
+    if (!m_name.isEmpty()) m_stopSlot = ReplaceFile::noteWorkFolder(m_name.data());
   }
   ~ScratchDir()
   {
@@ -172,6 +174,7 @@ public:
     }
     std::error_code ec;
     std::filesystem::remove_all(m_name.data(), ec);
+    ReplaceFile::forgetWorkFolder(m_stopSlot);
   }
   ScratchDir(const ScratchDir &) = delete;
   ScratchDir &operator=(const ScratchDir &) = delete;
@@ -226,6 +229,7 @@ private:
 
   QCString m_base;
   QCString m_name;
+  int m_stopSlot = -1;
 };
 
 bool imageExists(const QCString &outDir, int id)

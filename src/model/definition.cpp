@@ -634,6 +634,21 @@ QCString Definition::inbodyFile() const
   return inbody ? QCString(inbody->file) : "<" + m_name + ">";
 }
 
+void Definition::documentationPlace(QCString &file, int &line) const
+{
+  const DocInfo *details = m_impl->details;
+  const BriefInfo *brief = m_impl->brief;
+  const DocInfo *inbody = m_impl->rare().inbodyDocs;
+  if (details && details->file)
+    file = details->file, line = details->line;
+  else if (brief && brief->file)
+    file = brief->file, line = brief->line;
+  else if (inbody && inbody->file)
+    file = inbody->file, line = inbody->line;
+  else
+    file = getDefFileName(), line = getDefLine();
+}
+
 bool Definition::hasUserDocumentation() const
 {
   return (m_impl->details && !m_impl->details->doc.isEmpty()) || (m_impl->brief && !m_impl->brief->doc.isEmpty()) ||

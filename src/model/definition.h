@@ -133,6 +133,10 @@ public:
   QCString inbodyDocumentation() const;
   int inbodyLine() const;
   QCString inbodyFile() const;
+  //! Where a warning about the documentation points: the details, else
+  //! the brief, else the in-body text, else the definition itself; never
+  //! the "<name>" that docFile() gives a definition without details.
+  void documentationPlace(QCString &file, int &line) const;
 
   // External reference
   void setReference(const char *r);

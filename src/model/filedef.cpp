@@ -235,8 +235,12 @@ void FileDef::acquireFileVersion()
   // the path goes to the shell quoted, so no file name runs as a command
   QCString cmdLine;
   FILE *f = openFilter(vercmd, m_filePath, cmdLine);
+  // A version the filter was to give and did not is a missing part of the
+  // output (it shows on the pages and in $version); a filter that ran and
+  // printed nothing simply has no version for the file.
   if (f == 0)
   {
+    noteMissingOutput(MissingFileVersion, m_filePath.data());
     err("could not execute %s\n", vercmd.data());
     return;
   }
@@ -247,6 +251,7 @@ void FileDef::acquireFileVersion()
   // A filter stopped at the time limit has said nothing worth keeping.
   if (status == PORTABLE_TIMED_OUT || status == PORTABLE_NOT_RUN)
   {
+    noteMissingOutput(MissingFileVersion, m_filePath.data());
     err("filter `%s' for the version of file %s was %s\n", cmdLine.data(), m_filePath.data(),
         portable_statusText(status).data());
     numRead = 0;

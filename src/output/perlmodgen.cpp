@@ -868,10 +868,9 @@ void PerlModGenerator::generatePerlModForMember(MemberDef *md)
       .addFieldQuotedString("virtualness", getVirtualnessName(md->virtualness()))
       .addFieldQuotedString("protection", getProtectionName(md->protection()))
       .addFieldBoolean("static", md->isStatic());
-  addPerlModDocBlock(m_output, "brief", md->getDefFileName(), md->getDefLine(), md->getOuterScope(), md,
+  addPerlModDocBlock(m_output, "brief", md->briefFile(), md->briefLine(), md->getOuterScope(), md,
                      md->briefDescription());
-  addPerlModDocBlock(m_output, "detailed", md->getDefFileName(), md->getDefLine(), md->getOuterScope(), md,
-                     md->documentation());
+  addPerlModDocBlock(m_output, "detailed", md->docFile(), md->docLine(), md->getOuterScope(), md, md->documentation());
   if (type != MemberType_Define && type != MemberType_Enumeration)
     m_output.addFieldQuotedString("type", md->typeString());
 
@@ -932,9 +931,9 @@ void PerlModGenerator::generatePerlModForMember(MemberDef *md)
     {
       m_output.openHash().addFieldQuotedString("name", emd->name());
       m_output.addFieldQuotedString("initializer", emd->initializer());
-      addPerlModDocBlock(m_output, "brief", emd->getDefFileName(), emd->getDefLine(), emd->getOuterScope(), emd,
+      addPerlModDocBlock(m_output, "brief", emd->briefFile(), emd->briefLine(), emd->getOuterScope(), emd,
                          emd->briefDescription());
-      addPerlModDocBlock(m_output, "detailed", emd->getDefFileName(), emd->getDefLine(), emd->getOuterScope(), emd,
+      addPerlModDocBlock(m_output, "detailed", emd->docFile(), emd->docLine(), emd->getOuterScope(), emd,
                          emd->documentation());
       m_output.closeHash();
     }
@@ -1056,8 +1055,8 @@ void PerlModGenerator::generatePerlModForClass(ClassDef *cd)
   addListOfAllMembers(cd);
   writeMemberGroups(cd->getMemberGroupSDict(), "user_defined");
   writeSections(g_classSections, cd, memberListOf<ClassDef>);
-  addPerlModDocBlock(m_output, "brief", cd->getDefFileName(), cd->getDefLine(), cd, 0, cd->briefDescription());
-  addPerlModDocBlock(m_output, "detailed", cd->getDefFileName(), cd->getDefLine(), cd, 0, cd->documentation());
+  addPerlModDocBlock(m_output, "brief", cd->briefFile(), cd->briefLine(), cd, 0, cd->briefDescription());
+  addPerlModDocBlock(m_output, "detailed", cd->docFile(), cd->docLine(), cd, 0, cd->documentation());
   m_output.closeHash();
 }
 
@@ -1069,8 +1068,8 @@ void PerlModGenerator::generatePerlModForNamespace(NamespaceDef *nd)
   writeNameList<NamespaceSDict, NamespaceDef>(m_output, "namespaces", nd->getNamespaceSDict());
   writeMemberGroups(nd->getMemberGroupSDict(), g_userDefinedKey);
   writeSections(g_scopeSections, nd, memberListOf<NamespaceDef>);
-  addPerlModDocBlock(m_output, "brief", nd->getDefFileName(), nd->getDefLine(), 0, 0, nd->briefDescription());
-  addPerlModDocBlock(m_output, "detailed", nd->getDefFileName(), nd->getDefLine(), 0, 0, nd->documentation());
+  addPerlModDocBlock(m_output, "brief", nd->briefFile(), nd->briefLine(), 0, 0, nd->briefDescription());
+  addPerlModDocBlock(m_output, "detailed", nd->docFile(), nd->docLine(), 0, 0, nd->documentation());
   m_output.closeHash();
 }
 
@@ -1098,8 +1097,8 @@ void PerlModGenerator::generatePerlModForFile(FileDef *fd)
   writeIncludeList(m_output, "includes", fd->includeFileList());
   writeIncludeList(m_output, "included_by", fd->includedByFileList());
   writeSections(g_scopeSections, fd, memberListOf<FileDef>);
-  addPerlModDocBlock(m_output, "brief", fd->getDefFileName(), fd->getDefLine(), 0, 0, fd->briefDescription());
-  addPerlModDocBlock(m_output, "detailed", fd->getDefFileName(), fd->getDefLine(), 0, 0, fd->documentation());
+  addPerlModDocBlock(m_output, "brief", fd->briefFile(), fd->briefLine(), 0, 0, fd->briefDescription());
+  addPerlModDocBlock(m_output, "detailed", fd->docFile(), fd->docLine(), 0, 0, fd->documentation());
   m_output.closeHash();
 }
 
@@ -1135,8 +1134,8 @@ void PerlModGenerator::generatePerlModForGroup(GroupDef *gd)
   }
   writeMemberGroups(gd->getMemberGroupSDict(), g_userDefinedKey);
   writeSections(g_scopeSections, gd, memberListOf<GroupDef>);
-  addPerlModDocBlock(m_output, "brief", gd->getDefFileName(), gd->getDefLine(), 0, 0, gd->briefDescription());
-  addPerlModDocBlock(m_output, "detailed", gd->getDefFileName(), gd->getDefLine(), 0, 0, gd->documentation());
+  addPerlModDocBlock(m_output, "brief", gd->briefFile(), gd->briefLine(), 0, 0, gd->briefDescription());
+  addPerlModDocBlock(m_output, "detailed", gd->docFile(), gd->docLine(), 0, 0, gd->documentation());
   m_output.closeHash();
 }
 

@@ -952,10 +952,13 @@ void MemberDef::writeDocumentation(MemberList *ml, OutputList &ol, const char *s
   const Options &opt = options();
   if (!opt.EXTRACT_ALL && opt.WARN_IF_UNDOCUMENTED && opt.WARN_NO_PARAMDOC && !Lumenta::suppressDocWarnings)
   {
+    QCString file;
+    int line;
+    documentationPlace(file, line);
     if (!hasDocumentedParams())
-      warn_doc_error(docFile(), docLine(), "parameters of member %s are not (all) documented", qualifiedName().data());
+      warn_doc_error(file, line, "parameters of member %s are not (all) documented", qualifiedName().data());
     if (!hasDocumentedReturnType() && isFunction() && hasDocumentation())
-      warn_doc_error(docFile(), docLine(), "return type of member %s is not documented", qualifiedName().data());
+      warn_doc_error(file, line, "return type of member %s is not documented", qualifiedName().data());
   }
 }
 

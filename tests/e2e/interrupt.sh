@@ -122,6 +122,29 @@ for size in 20 200; do
   done
 done
 
+# stop_in_tool CASE SEEN FIND...: for each stop signal, runs the program in
+# CASE until the tool that only waits (a sleep) runs, checks that the HTML
+# folder then holds a file matching SEEN, stops the run and checks that it
+# ends with status 1 and that `find CASE/out FIND...` names nothing.
+stop_in_tool() {
+  local dir=$1 seen=$2
+  shift 2
+  for sig in INT TERM HUP; do
+    rm -rf "$dir/out"
+    (cd "$dir" && exec setsid "$LUMENTA" Vezuzida >out.txt 2>err.txt) &
+    pid=$!
+    wait_until 60 pgrep -s "$pid" sleep >/dev/null 2>&1 || true
+    ls "$dir/out/html" | grep_q "$seen" || fail "no $seen before SIG$sig in $dir: $(ls "$dir/out/html")"
+    kill -"$sig" "$pid"
+    set +e
+    wait "$pid"
+    rc=$?
+    set -e
+    expect_eq "status after SIG$sig in $dir" 1 "$rc"
+    expect_eq "work files left after SIG$sig in $dir" "" "$(find "$dir/out" \( "$@" \) | head -n 3)"
+  done
+}
+
 # A run stopped while dot draws the graphs removes what a complete run
 # removes: the graphs' .dot texts and the font written for dot, in every
 # format folder. The dot here only waits, so the signal finds both there.
@@ -130,18 +153,15 @@ printf '#!/bin/sh\nsleep 30\n' > graphs/bin/dot
 chmod +x graphs/bin/dot
 for i in 1 2 3; do echo "/** C$i */ class C$i {}; /** D$i */ class D$i : public C$i {};"; done > graphs/src/a.h
 printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nHAVE_DOT = YES\nDOT_PATH = bin\nGENERATE_LATEX = YES\n' > graphs/Vezuzida
-for sig in INT TERM HUP; do
-  rm -rf graphs/out
-  (cd graphs && exec setsid "$LUMENTA" Vezuzida >out.txt 2>err.txt) &
-  pid=$!
-  for _ in $(seq 1 200); do pgrep -s "$pid" sleep >/dev/null 2>&1 && break; sleep 0.05; done
-  ls graphs/out/html | grep_q '\.dot$' || fail "no dot text written before SIG$sig: $(ls graphs/out/html)"
-  kill -"$sig" "$pid"
-  set +e
-  wait "$pid"
-  rc=$?
-  set -e
-  expect_eq "status after SIG$sig in the graphs" 1 "$rc"
-  expect_eq "work files left after SIG$sig in the graphs" "" \
-    "$(find graphs/out \( -name '*.dot' -o -name 'FreeSans.ttf' -o -name '*.tmp' \) | head -n 3)"
-done
+stop_in_tool graphs '\.dot$' -name '*.dot' -o -name 'FreeSans.ttf' -o -name '*.tmp'
+
+# A run stopped while LaTeX typesets the formulas removes the folder the
+# formula tools work in, as a complete run does. The latex here only
+# waits, so the signal finds the folder there.
+mkdir -p formulas/src formulas/bin
+printf '#!/bin/sh\nexec sleep 30\n' > formulas/bin/latex
+chmod +x formulas/bin/latex
+printf '/** @file f.h Formulas: \\f$a^2\\f$ and \\f$\\sqrt{x}\\f$. */\n' > formulas/src/f.h
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nLATEX_CMD_NAME = %s\n' \
+  "$PWD/formulas/bin/latex" > formulas/Vezuzida
+stop_in_tool formulas '^_formulas_' -name '_form*' -o -name '*.tmp'

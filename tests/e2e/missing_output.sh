@@ -120,6 +120,21 @@ expect_missing "broken RTF" 2 "Error: 1 part of the output is missing: 1 RTF doc
 grep -q "RTF integrity test failed" err.txt || fail "the broken RTF is not reported: $(cat err.txt)"
 rm src/r.h
 
+# A version filter stopped at the time limit leaves the file without the
+# version its pages show; one that runs and prints nothing (a file outside
+# version control) has no version, and nothing is missing.
+printf '#!/bin/sh\nexec sleep 60\n' > slowversion.sh
+printf '#!/bin/sh\nexit 1\n' > noversion.sh
+chmod +x slowversion.sh noversion.sh
+config "FILE_VERSION_FILTER = $PWD/slowversion.sh"
+LUMENTA_TOOL_TIME_LIMIT=1 trun Vezuzida
+expect_missing "version filter stopped" 2 "Error: 1 part of the output is missing: 1 file version (the version filter failed)"
+grep -q "for the version of file .*a.h was stopped after 1 second" err.txt ||
+  fail "the stopped version filter is not reported: $(cat err.txt)"
+config "FILE_VERSION_FILTER = $PWD/noversion.sh"
+trun Vezuzida
+expect_missing "no version" 0 ""
+
 # The EPS images of the LaTeX manual, which epstopdf turns into PDF (the
 # class diagrams' PDF form is written directly).
 fake epstopdf 1

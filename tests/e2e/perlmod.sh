@@ -183,3 +183,38 @@ if command -v pdftotext >/dev/null 2>&1; then
     grep -qF "$want" text.txt || fail "\"$want\" is not in the Perl module's PDF: $(grep -i angle text.txt)"
   done
 fi
+
+# A text's warnings name the line the text was written on, in the Perl
+# module as on the pages: a class and a member documented apart from
+# their declarations, and a namespace met first in another file.
+cd ..
+mkdir -p place/src
+cat > place/src/p.h <<'SRC'
+/** @file p.h Places. */
+
+/**
+ * The class; see \ref nowhere1.
+ */
+class
+  Placed
+{
+public:
+  /**
+   * The member; see \ref nowhere2.
+   * @param n the count.
+   */
+  void
+    count(int n);
+};
+SRC
+printf 'proc ::outer::f {} {}\n' > place/src/a.tcl
+printf '# b.tcl\n\n## The outer namespace;\n# see \\ref nowhere3.\nnamespace eval ::outer {}\n' > place/src/b.tcl
+for formats in 'GENERATE_HTML = YES' 'GENERATE_HTML = NO\nGENERATE_PERLMOD = YES'; do
+  printf "INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nFILE_PATTERNS = *.h *.tcl\n$formats\n" > place/Vezuzida
+  (cd place && rm -rf out && "$LUMENTA" Vezuzida >out.txt 2>err.txt) || fail "place run failed: $(cat place/err.txt)"
+  expect_eq "places of the warnings ($formats)" \
+    "$PWD/place/src/b.tcl:4: Warning: unable to resolve reference to \`nowhere3' for \\ref command
+$PWD/place/src/p.h:11: Warning: unable to resolve reference to \`nowhere2' for \\ref command
+$PWD/place/src/p.h:4: Warning: unable to resolve reference to \`nowhere1' for \\ref command" \
+    "$(grep 'nowhere' place/err.txt | sort)"
+done

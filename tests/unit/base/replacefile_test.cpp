@@ -260,6 +260,43 @@ TEST_F(ReplaceFileTest, StopRemovesTheTemporariesBeingWritten)
   EXPECT_EQ(std::vector<std::string>{"b"}, entries());
 }
 
+// A stop removes the work folders noted, with every file and sub-folder in
+// them (more names than one read of the folder returns), a link inside
+// removed, not followed; a folder no longer noted stays, and a forked
+// worker's stop leaves its parent's folders alone.
+TEST_F(ReplaceFileTest, StopRemovesTheNotedWorkFolders)
+{
+  std::string work = dir.file("work"), kept = dir.file("kept"), outside = dir.file("outside");
+  for (const std::string &d : {work, work + "/sub", work + "/sub/deeper", kept, outside})
+    ASSERT_EQ(0, mkdir(d.c_str(), 0755)) << d;
+  for (int i = 0; i < 300; i++)
+    TempDir::writeFile(work + "/a_rather_long_work_file_name_of_the_formula_tools_" + std::to_string(i) + ".log", "x");
+  TempDir::writeFile(work + "/sub/deeper/page.eps", "x");
+  TempDir::writeFile(outside + "/mine.txt", "mine");
+  ASSERT_EQ(0, symlink(outside.c_str(), (work + "/link").c_str()));
+  int w = ReplaceFile::noteWorkFolder(work.c_str());
+  int k = ReplaceFile::noteWorkFolder(kept.c_str());
+  ASSERT_GE(w, 0);
+  ASSERT_GE(k, 0);
+  ReplaceFile::forgetWorkFolder(k);
+
+  pid_t pid = fork();
+  if (pid == 0)
+  {
+    ReplaceFile::removeWorkFoldersNow();
+    _exit(0);
+  }
+  int status = -1;
+  ASSERT_EQ(pid, waitpid(pid, &status, 0));
+  EXPECT_TRUE(std::filesystem::exists(work + "/sub/deeper/page.eps")) << "a worker removed its parent's folder";
+
+  ReplaceFile::removeWorkFoldersNow();
+  ReplaceFile::forgetWorkFolder(w);
+  EXPECT_FALSE(std::filesystem::exists(work));
+  EXPECT_TRUE(std::filesystem::is_directory(kept));
+  EXPECT_EQ("mine", TempDir::read(outside + "/mine.txt"));
+}
+
 TEST_F(ReplaceFileTest, RefusesAnythingButARegularFileAndChangesNothing)
 {
   dir.write("real", "real");

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include <sys/resource.h>
@@ -299,6 +300,37 @@ TEST_F(DocStructTest, ParameterNamesAreCheckedAgainstTheArguments)
     }
   }
   (void)v;
+}
+
+// A member without details is warned about where the text it has was
+// written (its brief, its in-body text), else where it is defined; never
+// at the "<name>" of details it does not have.
+TEST_F(DocStructTest, ParameterWarningsPointAtTheTextTheMemberHas)
+{
+  ClassDef *foo = cls("Foo");
+  MemberDef *briefOnly = mem(foo, "f", "(int x, int y)"); // its brief at a.h:10
+  ArgumentList *al = args("(int x, int y)");
+  std::unique_ptr<MemberDef> inbodyOnly(new MemberDef("c.cpp", 20, 1, "int", "g", "(int x, int y)", 0, Public, Normal,
+                                                      FALSE, Member, MemberType_Function, 0, al));
+  std::unique_ptr<MemberDef> bare(new MemberDef("d.cpp", 30, 1, "int", "h", "(int x, int y)", 0, Public, Normal, FALSE,
+                                                Member, MemberType_Function, 0, al));
+  delete al;
+  inbodyOnly->setInbodyDocumentation("\\param x a\n", "c.cpp", 22);
+  const struct
+  {
+    MemberDef *md;
+    const char *place;
+  } cases[] = {{briefOnly, "a.h:10:"}, {inbodyOnly.get(), "c.cpp:22:"}, {bare.get(), "d.cpp:30:"}};
+  for (const auto &c : cases)
+  {
+    for (const char *text : {"\\param x a\n", "\\param z a\n"})
+    {
+      std::string w;
+      parse(text, &w, foo, c.md);
+      EXPECT_EQ(0u, w.find(c.place)) << c.md->name() << " " << text << w;
+      EXPECT_EQ(std::string::npos, w.find('<')) << c.md->name() << " " << text << w;
+    }
+  }
 }
 
 //---------------------------------------------------------------------------
