@@ -799,20 +799,20 @@ void Config::check()
   bool generateHtmlHelp = Config_getBool("GENERATE_HTMLHELP");
   if (generateTreeView && generateHtmlHelp)
   {
-    config_err("Warning: When enabling GENERATE_HTMLHELP the tree view (GENERATE_TREEVIEW) should be "
+    config_err("Error: When enabling GENERATE_HTMLHELP the tree view (GENERATE_TREEVIEW) should be "
                "disabled. I'll do it for you.\n");
     generateTreeView = FALSE;
   }
   if (searchEngine && generateHtmlHelp)
   {
-    config_err("Warning: When enabling GENERATE_HTMLHELP the search engine (SEARCHENGINE) should be "
+    config_err("Error: When enabling GENERATE_HTMLHELP the search engine (SEARCHENGINE) should be "
                "disabled. I'll do it for you.\n");
     searchEngine = FALSE;
   }
   bool &separateMemberPages = Config_getBool("SEPARATE_MEMBER_PAGES");
   if (separateMemberPages && Config_getBool("INLINE_GROUPED_CLASSES"))
   {
-    config_err("Warning: When enabling INLINE_GROUPED_CLASSES the SEPARATE_MEMBER_PAGES option should "
+    config_err("Error: When enabling INLINE_GROUPED_CLASSES the SEPARATE_MEMBER_PAGES option should "
                "be disabled. I'll do it for you.\n");
     separateMemberPages = FALSE;
   }
@@ -875,14 +875,14 @@ void Config::check()
     QCString &qhpNamespace = Config_getString("QHP_NAMESPACE");
     if (qhpNamespace.isEmpty())
     {
-      config_err("Warning: GENERATE_QHP=YES requires QHP_NAMESPACE to be set. Using '%s' as default!.\n",
+      config_err("Error: GENERATE_QHP=YES requires QHP_NAMESPACE to be set. Using '%s' as default!.\n",
                  k_fallbackQhpNamespace);
       qhpNamespace = k_fallbackQhpNamespace;
     }
     QCString &qhpVirtualFolder = Config_getString("QHP_VIRTUAL_FOLDER");
     if (qhpVirtualFolder.isEmpty())
     {
-      config_err("Warning: GENERATE_QHP=YES requires QHP_VIRTUAL_FOLDER to be set. Using 'doc' as default!\n");
+      config_err("Error: GENERATE_QHP=YES requires QHP_VIRTUAL_FOLDER to be set. Using 'doc' as default!\n");
       qhpVirtualFolder = "doc";
     }
   }
@@ -916,7 +916,7 @@ void Config::check()
   QCString &mathJaxFormat = Config_getEnum("MATHJAX_FORMAT");
   if (!mathJaxFormat.isEmpty() && mathJaxFormat != "HTML-CSS" && mathJaxFormat != "NativeMML" && mathJaxFormat != "SVG")
   {
-    config_err("Warning: Unsupported value for MATHJAX_FORMAT: Should be one of HTML-CSS, NativeMML, or SVG\n");
+    config_err("Error: Unsupported value for MATHJAX_FORMAT: Should be one of HTML-CSS, NativeMML, or SVG\n");
     mathJaxFormat = "HTML-CSS";
   }
 

@@ -423,18 +423,18 @@ TEST_F(CheckTest, ValuesAreCorrectedAndReported)
       {"DOT_PATH = /nowhere", "DOT_PATH", "", "Warning: the dot tool could not be found at /nowhere\n"},
       {"MSCGEN_PATH = /nowhere", "MSCGEN_PATH", "", "Warning: the mscgen tool could not be found at /nowhere\n"},
       {"MATHJAX_FORMAT = PNG", "MATHJAX_FORMAT", "HTML-CSS",
-       "Warning: Unsupported value for MATHJAX_FORMAT: Should be one of HTML-CSS, NativeMML, or SVG\n"},
+       "Error: Unsupported value for MATHJAX_FORMAT: Should be one of HTML-CSS, NativeMML, or SVG\n"},
       {"GENERATE_HTMLHELP = YES\nGENERATE_TREEVIEW = YES", "GENERATE_TREEVIEW", "NO",
-       "Warning: When enabling GENERATE_HTMLHELP the tree view (GENERATE_TREEVIEW) should be disabled. "
+       "Error: When enabling GENERATE_HTMLHELP the tree view (GENERATE_TREEVIEW) should be disabled. "
        "I'll do it for you.\n"
-       "Warning: When enabling GENERATE_HTMLHELP the search engine (SEARCHENGINE) should be disabled. "
+       "Error: When enabling GENERATE_HTMLHELP the search engine (SEARCHENGINE) should be disabled. "
        "I'll do it for you.\n"},
       {"SEPARATE_MEMBER_PAGES = YES\nINLINE_GROUPED_CLASSES = YES", "SEPARATE_MEMBER_PAGES", "NO",
-       "Warning: When enabling INLINE_GROUPED_CLASSES the SEPARATE_MEMBER_PAGES option should be disabled. "
+       "Error: When enabling INLINE_GROUPED_CLASSES the SEPARATE_MEMBER_PAGES option should be disabled. "
        "I'll do it for you.\n"},
       {"OPTIMIZE_OUTPUT_JAVA = YES", "INLINE_INFO", "NO", ""},
       {"GENERATE_QHP = YES\nQHP_VIRTUAL_FOLDER =", "QHP_VIRTUAL_FOLDER", "doc",
-       "Warning: GENERATE_QHP=YES requires QHP_VIRTUAL_FOLDER to be set. Using 'doc' as default!\n"},
+       "Error: GENERATE_QHP=YES requires QHP_VIRTUAL_FOLDER to be set. Using 'doc' as default!\n"},
       {"ALIASES = \"sum{2}=\\1+\\2\" ok=1 \"sum(2)=x\" =x", "TAB_SIZE", "4",
        "Error: Illegal alias format `sum(2)=x'. Use \"name=value\" or \"name{n}=value\", where n is the number of "
        "arguments\n"
