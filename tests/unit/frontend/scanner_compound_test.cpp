@@ -197,6 +197,24 @@ TEST_F(ScannerCompoundTest, ObjectiveCContainers)
        "  VARIABLE name=\"iv\" type=\"int\" args=\"\" spec=0x0\n"
        "  FUNCTION name=\"m\" type=\"void\" args=\"()\" spec=0x0\n"
        "VARIABLE name=\"after\" type=\"int\" args=\"\" spec=0x0\n"},
+      {"a.m", "@interface A : NSObject\n- (void)m;\n@end\nint after;",
+       "CLASS name=\"A\" type=\"\" args=\"NSObject\" spec=0x10\n"
+       "  FUNCTION name=\"m\" type=\"void\" args=\"()\" spec=0x0\n"
+       "VARIABLE name=\"after\" type=\"int\" args=\"\" spec=0x0\n"},
+      // Only a container may go without a body: a C struct whose head ends
+      // its line is the type of what the next line declares, and a C or C++
+      // type with a base has a body of its own.
+      {"a.m", "struct S\nS (int z);\nint after;",
+       "FUNCTION name=\"S\" type=\"struct S\" args=\"(int z)\" spec=0x0\n"
+       "VARIABLE name=\"after\" type=\"int\" args=\"\" spec=0x0\n"},
+      {"a.m", "struct A : B {\n  int x;\n};\nint after;",
+       "CLASS name=\"A\" type=\"\" args=\"B\" spec=0x20\n"
+       "  VARIABLE name=\"x\" type=\"int\" args=\"\" spec=0x0\n"
+       "VARIABLE name=\"after\" type=\"int\" args=\"\" spec=0x0\n"},
+      {"a.mm", "class A\n: public B\n{\n  int x;\n};\nint after;",
+       "CLASS name=\"A\" type=\"\" args=\"B\" spec=0x0\n"
+       "  VARIABLE name=\"x\" type=\"int\" args=\"\" spec=0x0\n"
+       "VARIABLE name=\"after\" type=\"int\" args=\"\" spec=0x0\n"},
   };
   expectTrees(std::begin(cases), std::end(cases), {"spec"});
 }
