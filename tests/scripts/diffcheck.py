@@ -230,11 +230,17 @@ def norm_qual(text, lang):
 class Entity:
     # bare: the reference gave no scope of its own (the scope is the file's
     # C# namespace, added here).
-    __slots__ = ('kind', 'qual', 'file', 'line', 'doc', 'params', 'bare')
+    # on_line: only an output entity on the same line is this one (a name
+    # that overloads share). lost_scope: the reference's scope is not to be
+    # trusted; the entity of the name on the line in the file is this one.
+    __slots__ = ('kind', 'qual', 'file', 'line', 'doc', 'params', 'bare', 'on_line',
+                 'lost_scope')
 
-    def __init__(self, kind, qual, file, line, doc=None, params=None, bare=False):
+    def __init__(self, kind, qual, file, line, doc=None, params=None, bare=False,
+                 on_line=False, lost_scope=False):
         self.kind, self.qual, self.file, self.line = kind, qual, file, line
-        self.doc, self.params, self.bare = doc, params, bare
+        self.doc, self.params, self.bare, self.on_line = doc, params, bare, on_line
+        self.lost_scope = lost_scope
 
     @property
     def name(self):
@@ -419,7 +425,7 @@ INCLUDE = re.compile(r'^\s*#\s*(?:include|import)\s*"([^"]+)"')
 
 def logical_lines(path):
     try:
-        with open(path, encoding='utf-8', errors='replace') as fh:
+        with open(path, encoding='utf-8-sig', errors='replace') as fh:
             raw = fh.read().split('\n')
     except OSError:
         return []
@@ -596,7 +602,7 @@ C_TYPE_WORDS = {'void', 'int', 'char', 'short', 'long', 'float', 'double',
 def file_text(path, cache={}):
     if path not in cache:
         try:
-            with open(path, encoding='utf-8', errors='replace') as fh:
+            with open(path, encoding='utf-8-sig', errors='replace') as fh:
                 cache[path] = fh.read()
         except OSError:
             cache[path] = ''
@@ -627,6 +633,14 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
         if m:
             outer[f] = m.group(1)
     renamed, bogus = csharp_misnamed_types(tags) if lang == 'csharp' else ({}, {})
+    # ctags takes the "class" of a "where T : class" constraint for a class
+    # head: from there on the file's scopes lose their enclosing type.
+    constraint_at = {}
+    if lang == 'csharp':
+        for f in files:
+            m = re.search(r'^\s*where\s+\w+\s*:\s*(class|struct)\b', file_text(f), re.M)
+            if m:
+                constraint_at[f] = file_text(f)[:m.start()].count('\n') + 1
     out = []
     for f, ns in outer.items():
         if lang == 'csharp':
@@ -657,6 +671,22 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
             # arguments taken for enum constants.
             skipped['misread by ctags'] += 1
             continue
+        on_line = False
+        if lang == 'csharp' and kind in ('method', 'property', 'event') and '.' in name:
+            # An explicit interface implementation ("string IFoo.Bar()") is
+            # the type's member Bar; other overloads may share that name.
+            name, on_line = name.rsplit('.', 1)[1], True
+        if lang == 'csharp' and kind == 'method':
+            op = re.search(r'\boperator\s+([\w.]*\b' + re.escape(name) + r')\s*\(',
+                           source_line(path, line))
+            if op:
+                # A conversion operator is named after its type.
+                name, on_line = 'operator ' + op.group(1), True
+        if lang == 'csharp' and '__anon' in scope:
+            # C# has no anonymous types with members: ctags read a
+            # constraint's "class" and a body as one.
+            skipped['misread by ctags'] += 1
+            continue
         if lang == 'csharp':
             full = (scope + '.' + name) if scope else name
             for old, new in renamed.get(path, {}).items():
@@ -680,15 +710,36 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
                 skipped['misread by ctags'] += 1
                 continue
             elif kind == 'field' and re.search(
-                    r'\w\s*\((?:[^()]|\([^()]*\))*\b' + re.escape(name) + r'\s*[,)]',
+                    r'\((?:[^()]|\([^()]*\))*\b' + re.escape(name) + r'\s*[,)]',
                     source_line(path, line)):
-                # A parameter of a method head without a brace after it.
+                # A parameter of a method or operator head without a brace
+                # after it, or a named element of a tuple type.
+                skipped['misread by ctags'] += 1
+                continue
+            elif kind == 'field' and re.match(r'\s*(out|ref)\s+' + re.escape(name) + r'\s*[,)]',
+                                              source_line(path, line)):
+                # An argument of a call that spans lines.
+                skipped['misread by ctags'] += 1
+                continue
+            elif kind == 'property' and re.match(r'\s*where\s+\w+\s*:.*\b' + re.escape(name) + r'\b',
+                                                 source_line(path, line)):
+                # A constraint's type with the body's brace after it.
                 skipped['misread by ctags'] += 1
                 continue
             elif kind == 'method' and name in CS_TYPE_WORDS:
                 # The result type of a method whose parameters start on
                 # the next line.
                 skipped['misread by ctags'] += 1
+                continue
+            elif kind == 'field' and re.match(r'\s*where\s+' + re.escape(name) + r'\s*:',
+                                              source_line(path, line)):
+                # The type parameter of a constraint.
+                skipped['misread by ctags'] += 1
+                continue
+            elif kind == 'field' and re.match(r'\s*var\s+' + re.escape(name) + r'\b',
+                                              source_line(path, line)):
+                # A local of a body that ctags did not see as one.
+                skipped['local to a body'] += 1
                 continue
         if lang == 'objc':
             head = re.search(r'@(interface|implementation)\s+(\w+)\s*\(\s*(\w*)\s*\)', pattern)
@@ -733,7 +784,9 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
             scope = ns + ('.' + scope if scope else '') if not (
                 scope == ns or scope.startswith(ns + '.')) else scope
         full = (scope + '::' + name) if scope else name
-        out.append(Entity(kind, norm_qual(full, lang), path, line, bare=bare))
+        out.append(Entity(kind, norm_qual(full, lang), path, line, bare=bare,
+                          on_line=on_line,
+                          lost_scope=line > constraint_at.get(path, line)))
     return out
 
 
@@ -931,7 +984,8 @@ def compare(lang, ref, out):
         st = stats.setdefault(r.kind, [0, 0])
         st[1] += 1
         hits = [e for e in by_qual.get(r.qual, []) if e.kind in ok_kinds
-                and (not per_file or same_file(r.file, e.file))]
+                and (not per_file or same_file(r.file, e.file))
+                and (not r.on_line or same_file(r.file, e.file) and e.line == r.line)]
         if r.doc:
             doc_has += 1
         if r.params is not None:
@@ -965,6 +1019,12 @@ def compare(lang, ref, out):
         other = by_qual.get(r.qual, [])
         scoped = [e for e in by_name.get(r.name, [])
                   if e.kind in ok_kinds and same_file(r.file, e.file)]
+        on_line = [e for e in scoped if e.line == r.line]
+        if r.lost_scope and on_line:
+            st[0] += 1
+            others.append((r, 'matched %s; ctags lost the enclosing type after a '
+                           '"where T : class" constraint' % on_line[0].qual))
+            continue
         if r.bare and not other:
             # Only what sits inside the namespace ctags left out.
             scoped = [e for e in scoped if e.qual.startswith(r.scope + SEP)]
