@@ -641,6 +641,21 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
             m = re.search(r'^\s*where\s+\w+\s*:\s*(class|struct)\b', file_text(f), re.M)
             if m:
                 constraint_at[f] = file_text(f)[:m.start()].count('\n') + 1
+    # ctags takes a forward declaration "@protocol P;" for the protocol's
+    # head: what follows it, up to the protocol itself, is scoped by P.
+    forward_protocol = {}
+    if lang == 'objc':
+        for tag in tags:
+            if tag.get('kind') == 'protocol':
+                path, line = os.path.realpath(tag['path']), tag.get('line', 0)
+                forward = re.match(r'\s*@protocol\s+' + re.escape(tag['name']) + r'\s*[;,]',
+                                   source_line(path, line))
+                first, last = forward_protocol.get((path, tag['name']), (None, None))
+                if forward:
+                    first = line if first is None else min(first, line)
+                else:
+                    last = line if last is None else min(last, line)
+                forward_protocol[(path, tag['name'])] = (first, last)
     out = []
     for f, ns in outer.items():
         if lang == 'csharp':
@@ -741,15 +756,28 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
                 # A local of a body that ctags did not see as one.
                 skipped['local to a body'] += 1
                 continue
+        lost = line > constraint_at.get(path, line)
         if lang == 'objc':
             head = re.search(r'@(interface|implementation)\s+(\w+)\s*\(\s*(\w*)\s*\)', pattern)
+            if kind == 'protocol' and re.match(r'\s*@protocol\s+' + re.escape(name) + r'\s*[;,]',
+                                               source_line(path, line)):
+                # A forward declaration declares nothing.
+                skipped['misread by ctags'] += 1
+                continue
+            first, last = forward_protocol.get((path, scope), (None, None))
+            if tag.get('scopeKind') == 'protocol' and first is not None and first < line and (
+                    last is None or line < last):
+                lost = True
+            if kind == 'function' and tag.get('scopeKind') in ('struct', 'union', 'enum', 'typedef'):
+                # A C function is no member of the struct declared before it.
+                scope = ''
             if kind == 'category' and not (head and head.group(3) == name):
                 # Property attributes and macros taken for categories.
                 skipped['misread by ctags'] += 1
                 continue
-            if re.match(r'[A-Z][A-Z0-9]*_[A-Z0-9_]*$|endif$', name):
-                # A macro after a declaration ("- init NS_UNAVAILABLE;")
-                # or a directive taken for its name.
+            if re.match(r'[A-Z][A-Z0-9]*_[A-Z0-9_]*$|endif$|__attribute__$', name):
+                # A macro after a declaration ("- init NS_UNAVAILABLE;"),
+                # a directive or an attribute taken for its name.
                 skipped['misread by ctags'] += 1
                 continue
             if kind in ('property', 'method', 'class') and (
@@ -785,8 +813,7 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
                 scope == ns or scope.startswith(ns + '.')) else scope
         full = (scope + '::' + name) if scope else name
         out.append(Entity(kind, norm_qual(full, lang), path, line, bare=bare,
-                          on_line=on_line,
-                          lost_scope=line > constraint_at.get(path, line)))
+                          on_line=on_line, lost_scope=lost))
     return out
 
 
@@ -1019,11 +1046,13 @@ def compare(lang, ref, out):
         other = by_qual.get(r.qual, [])
         scoped = [e for e in by_name.get(r.name, [])
                   if e.kind in ok_kinds and same_file(r.file, e.file)]
-        on_line = [e for e in scoped if e.line == r.line]
+        # ctags places a declaration that spans lines (an Objective-C
+        # selector) on its last line.
+        on_line = [e for e in scoped if r.line - 8 <= e.line <= r.line]
         if r.lost_scope and on_line:
             st[0] += 1
-            others.append((r, 'matched %s; ctags lost the enclosing type after a '
-                           '"where T : class" constraint' % on_line[0].qual))
+            others.append((r, 'matched %s; ctags lost the enclosing scope (after a '
+                           '"where T : class" constraint or an "@protocol P;")' % on_line[0].qual))
             continue
         if r.bare and not other:
             # Only what sits inside the namespace ctags left out.
