@@ -201,6 +201,8 @@ def norm_qual(text, lang):
     if lang == 'fortran':
         q = re.sub(r'\b(?:operator|assignment)\s*\((.*?)\)', r'\1', q,
                    flags=re.I)
+        # A defined input/output generic is its statement's name.
+        q = re.sub(r'\b(read|write)\s*\(\s*(?:un)?formatted\s*\)', r'\1', q, flags=re.I)
     if lang in ('java', 'csharp'):
         q = strip_template_args(q)
     if lang == 'objc':
@@ -233,14 +235,17 @@ class Entity:
     # on_line: only an output entity on the same line is this one (a name
     # that overloads share). lost_scope: the reference's scope is not to be
     # trusted; the entity of the name on the line in the file is this one.
+    # template: the reference's name is the start of a name that a
+    # template writes (fypp's "f_${k}$"); the entity on the line whose name
+    # starts so is this one.
     __slots__ = ('kind', 'qual', 'file', 'line', 'doc', 'params', 'bare', 'on_line',
-                 'lost_scope')
+                 'lost_scope', 'template')
 
     def __init__(self, kind, qual, file, line, doc=None, params=None, bare=False,
-                 on_line=False, lost_scope=False):
+                 on_line=False, lost_scope=False, template=False):
         self.kind, self.qual, self.file, self.line = kind, qual, file, line
         self.doc, self.params, self.bare, self.on_line = doc, params, bare, on_line
-        self.lost_scope = lost_scope
+        self.lost_scope, self.template = lost_scope, template
 
     @property
     def name(self):
@@ -561,9 +566,12 @@ def ctags_reference(files, lang, extra, problems, skipped):
             # of the documented interface.
             skipped['local to a function body'] += 1
             continue
-        if lang == 'fortran' and tag.get('scopeKind') in ('subroutine', 'function'):
+        if lang == 'fortran' and (tag.get('scopeKind') in ('subroutine', 'function') or
+                                  kind in ('subroutine', 'function') and tag.get('line', 0) in
+                                  fortran_internal_lines(os.path.realpath(tag['path']))):
             # A procedure after "contains" in another one is internal to
-            # its host, no part of any interface.
+            # its host, no part of any interface (ctags may give it the
+            # module when the host's name is a template's).
             skipped['internal to a procedure'] += 1
             continue
         if (lang == 'vhdl' and kind == 'signal'
@@ -589,9 +597,47 @@ def ctags_reference(files, lang, extra, problems, skipped):
             # ctags joins a TclOO class to its namespace with a dot.
             scope = scope.replace('.', '::')
         full = (scope + '::' + tag['name']) if scope else tag['name']
-        out.append(Entity(kind, norm_qual(full, lang),
-                          os.path.realpath(tag['path']), tag.get('line', 0)))
+        path = os.path.realpath(tag['path'])
+        template = lang == 'fortran' and re.search(
+            r'\b' + re.escape(tag['name']) + r'\$\{', source_line(path, tag.get('line', 0)), re.I)
+        out.append(Entity(kind, norm_qual(full, lang), path, tag.get('line', 0),
+                          template=bool(template)))
     return out
+
+
+FORTRAN_UNIT = re.compile(
+    r'^\s*(?!end\b)(?:[^!\'"]*?\s)?(subroutine|function)\s+[\w$]', re.I)
+FORTRAN_UNIT_END = re.compile(r'^\s*end\s*(subroutine|function)?\s*(\w.*)?$', re.I)
+
+
+def fortran_internal_lines(path, cache={}):
+    """The lines of a Fortran file that start a procedure inside another
+    procedure's body (after its "contains"), outside interface blocks."""
+    if path in cache:
+        return cache[path]
+    internal, depth, interface = set(), 0, 0
+    fixed = path.endswith(('.f', '.for', '.f77', '.F'))
+    for n, text in enumerate(file_text(path).split('\n'), 1):
+        if fixed and text[:1] in ('c', 'C', '*', '!'):
+            continue
+        code = re.sub(r'!.*', '', text).strip()
+        low = code.lower()
+        if re.match(r'(abstract\s+)?interface\b', low):
+            interface += 1
+        elif re.match(r'end\s*interface\b', low):
+            interface = max(0, interface - 1)
+        elif interface:
+            continue
+        elif FORTRAN_UNIT.match(code) and not re.match(r'(module\s+)?procedure\b', low):
+            if depth:
+                internal.add(n)
+            depth += 1
+        elif depth and FORTRAN_UNIT_END.match(code) and not re.match(
+                r'end\s*(do|if|select|where|forall|associate|block|type|module|submodule|'
+                r'program|interface|enum|critical|team)\b', low):
+            depth -= 1
+    cache[path] = internal
+    return internal
 
 
 CONFIG_LINES = []
@@ -1049,6 +1095,13 @@ def compare(lang, ref, out):
         # ctags places a declaration that spans lines (an Objective-C
         # selector) on its last line.
         on_line = [e for e in scoped if r.line - 8 <= e.line <= r.line]
+        if r.template:
+            made = [e for e in out if same_file(r.file, e.file) and e.line == r.line
+                    and e.kind in ok_kinds and e.name.startswith(r.name)]
+            if made:
+                st[0] += 1
+                others.append((r, 'a name a template writes, documented as %s' % made[0].qual))
+                continue
         if r.lost_scope and on_line:
             st[0] += 1
             others.append((r, 'matched %s; ctags lost the enclosing scope (after a '
