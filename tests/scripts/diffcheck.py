@@ -74,6 +74,10 @@ and is listed among the notes; so does a C++ friend function defined in its
 class, which ctags files in the enclosing namespace and the output with the
 class, on the same line; so does a VHDL process without a label, which
 ctags names with a made-up word, when the output has a process on its line.
+A Fortran procedure inside another one's body is not compared also where
+ctags gives it the module (its host's name is a fypp template's); a name
+a template writes ("f_${k}$", which ctags cuts at the "$") is matched with
+the entity on its line whose name starts so.
 The words ctags takes for signals in a VHDL attribute statement ("signal is"
 followed by an expression) are not compared, nor an interface package
 of a generic list ("package p is new q generic map (<>)"), which ctags
@@ -89,7 +93,13 @@ out and counted: names made of availability macros and their arguments
 ("NS_UNAVAILABLE", "tvos"), property attributes taken for categories,
 annotations taken for enum constants, and the class line of an
 Objective-C category or extension (the category is compared). A C#
-primary constructor that ctags reads as a method is the class. An
+primary constructor that ctags reads as a method is the class; an
+explicit interface implementation ("string IFoo.Bar()") is the member Bar
+on its line, a conversion operator is "operator T". ctags takes the
+"class" of a "where T : class" constraint for a class head, and in
+Objective-C "@protocol P;" for the protocol's head: the scopes after them
+are not trusted, and the entity of the name on the line is the one. A C
+function in an Objective-C file has no struct for its scope. An
 Objective-C getter defined in the @implementation matches its property;
 methods defined only there are compared too (EXTRACT_LOCAL_METHODS = YES).
 """
