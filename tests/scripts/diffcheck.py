@@ -23,6 +23,11 @@ Options:
   --min-rate PCT   exit 1 when the overall match rate is below PCT
   --keep DIR       run lumenta into DIR and keep it (instead of a temp folder)
   --ctags-arg ARG  extra argument for ctags (repeatable), e.g. -D macros
+  --javadoc        Java: the reference is javadoc (every package, type and
+                   member it reads, through tests/scripts/ListMembers.java)
+  --javadoc-arg ARG  extra argument for javadoc (repeatable), e.g.
+                   --javadoc-arg=--patch-module
+                   --javadoc-arg=java.base=SRC/java.base for the JDK's own
   --timeout SEC    limit for the lumenta run (default 3600)
   --config LINE    extra configuration line (repeatable), e.g.
                    'PREDEFINED = FMT_USE_FCNTL=1'
@@ -515,6 +520,40 @@ def false_if_lines(files, macros):
         scan(f, dict(macros), set(), dead)
         result[f] = dead
     return result
+
+
+# javadoc's element kinds as the ctags kinds compared.
+JAVADOC_KINDS = {'PACKAGE': 'package', 'CLASS': 'class', 'RECORD': 'class',
+                 'INTERFACE': 'interface', 'ENUM': 'enum', 'ANNOTATION_TYPE': 'annotation',
+                 'ENUM_CONSTANT': 'enumConstant', 'FIELD': 'field', 'METHOD': 'method',
+                 'CONSTRUCTOR': 'method'}
+
+
+def javadoc_reference(files, extra, problems):
+    for tool in ('javac', 'javadoc'):
+        if not shutil.which(tool):
+            sys.exit('diffcheck: %s is not installed' % tool)
+    doclet = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'ListMembers.java')
+    with tempfile.TemporaryDirectory(prefix='diffcheck-javadoc-') as tmp:
+        res = subprocess.run(['javac', '-d', tmp, doclet], capture_output=True, check=False)
+        if res.returncode != 0:
+            sys.exit('diffcheck: cannot compile %s: %s' % (doclet, res.stderr.decode(errors='replace')[:300]))
+        argfile = os.path.join(tmp, 'files')
+        with open(argfile, 'w', encoding='utf-8') as fh:
+            fh.write('\n'.join('"%s"' % f for f in files) + '\n')
+        res = subprocess.run(['javadoc', '-docletpath', tmp, '-doclet', 'ListMembers', '-private',
+                              '-quiet'] + list(extra) + ['@' + argfile],
+                             capture_output=True, check=False)
+    if res.returncode != 0:
+        problems.append('javadoc: status %d: %s' % (
+            res.returncode, res.stderr.decode(errors='replace')[:300]))
+    out = []
+    for raw in res.stdout.decode(errors='replace').splitlines():
+        parts = raw.split('\t')
+        if len(parts) == 4 and parts[0] in JAVADOC_KINDS:
+            out.append(Entity(JAVADOC_KINDS[parts[0]], norm_qual(parts[1], 'java'),
+                              os.path.realpath(parts[2]) if parts[2] else '', int(parts[3])))
+    return out
 
 
 def ctags_reference(files, lang, extra, problems, skipped):
@@ -1059,7 +1098,9 @@ def compare(lang, ref, out):
         # Design units of one name in different files (a library per
         # standard) are different units: each must be found in its file.
         per_file = lang == 'vhdl' and r.kind in VHDL_UNITS
-        key = (r.kind, r.qual, r.file if per_file else '')
+        # An explicit interface implementation shares its name with the
+        # overloads beside it: each is an entity of its own.
+        key = (r.kind, r.qual, r.file if per_file or r.on_line else '', r.line if r.on_line else 0)
         if key in seen:
             continue
         seen.add(key)
@@ -1188,6 +1229,8 @@ def main():
     ap.add_argument('--min-rate', type=float)
     ap.add_argument('--keep')
     ap.add_argument('--ctags-arg', action='append', default=[])
+    ap.add_argument('--javadoc', action='store_true')
+    ap.add_argument('--javadoc-arg', action='append', default=[])
     ap.add_argument('--timeout', type=float, default=3600)
     ap.add_argument('--config', action='append', default=[])
     ap.add_argument('sources', nargs='+', metavar='SRC')
@@ -1221,8 +1264,12 @@ def main():
 
     problems = []
     skipped = collections.Counter()
+    if args.javadoc and args.lang != 'java':
+        sys.exit('diffcheck: --javadoc reads Java sources only')
     if args.lang == 'python':
         ref = python_reference(files, problems)
+    elif args.javadoc:
+        ref = javadoc_reference(files, args.javadoc_arg, problems)
     else:
         ref = ctags_reference(files, args.lang, args.ctags_arg, problems, skipped)
     out = read_output(xmldir, args.lang) if os.path.isfile(
