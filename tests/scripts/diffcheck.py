@@ -813,44 +813,17 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
                 # A type with a primary constructor or a record read as a
                 # method or a property: the type itself.
                 kind = 'struct' if re.search(r'\bstruct\b', pattern) else 'class'
-            elif kind == 'property' and re.search(
-                    r'\b(class|struct|record)\s+\w+\s*\(.*\)\s*:.*\b' + re.escape(name) + r'\b',
-                    source_line(path, line)):
-                # The base of a type with a primary constructor.
-                skipped['misread by ctags'] += 1
-                continue
-            elif kind == 'field' and re.search(
-                    r'\((?:[^()]|\([^()]*\))*\b' + re.escape(name) + r'\s*[,)]',
-                    source_line(path, line)):
-                # A parameter of a method or operator head without a brace
-                # after it, or a named element of a tuple type.
-                skipped['misread by ctags'] += 1
-                continue
-            elif kind == 'field' and re.match(r'\s*(out|ref)\s+' + re.escape(name) + r'\s*[,)]',
-                                              source_line(path, line)):
-                # An argument of a call that spans lines.
-                skipped['misread by ctags'] += 1
-                continue
-            elif kind == 'property' and re.match(r'\s*where\s+\w+\s*:.*\b' + re.escape(name) + r'\b',
-                                                 source_line(path, line)):
-                # A constraint's type with the body's brace after it.
-                skipped['misread by ctags'] += 1
-                continue
             elif kind == 'method' and name in CS_TYPE_WORDS:
                 # The result type of a method whose parameters start on
                 # the next line.
                 skipped['misread by ctags'] += 1
                 continue
-            elif kind == 'field' and re.match(r'\s*where\s+' + re.escape(name) + r'\s*:',
-                                              source_line(path, line)):
-                # The type parameter of a constraint.
-                skipped['misread by ctags'] += 1
-                continue
-            elif kind == 'field' and re.match(r'\s*var\s+' + re.escape(name) + r'\b',
-                                              source_line(path, line)):
-                # A local of a body that ctags did not see as one.
-                skipped['local to a body'] += 1
-                continue
+            else:
+                why = next((why for why, k, p in CS_MISREAD_LINES if k == kind and re.search(
+                    p.replace('{name}', re.escape(name)), source_line(path, line))), None)
+                if why:
+                    skipped[why] += 1
+                    continue
         lost = line > constraint_at.get(path, line)
         if lang == 'objc':
             head = re.search(r'@(interface|implementation)\s+(\w+)\s*\(\s*(\w*)\s*\)', pattern)
@@ -912,6 +885,24 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
     return out
 
 
+# C# entities ctags makes of a line that declares no such entity: what
+# is left out, the kind ctags gives, and the line's pattern ({name} is the
+# name ctags gives).
+CS_MISREAD_LINES = [
+    # The base of a type with a primary constructor.
+    ('misread by ctags', 'property', r'\b(class|struct|record)\s+\w+\s*\(.*\)\s*:.*\b{name}\b'),
+    # A parameter of a method or operator head without a brace after it,
+    # or a named element of a tuple type.
+    ('misread by ctags', 'field', r'\((?:[^()]|\([^()]*\))*\b{name}\s*[,)]'),
+    # An argument of a call that spans lines.
+    ('misread by ctags', 'field', r'^\s*(out|ref)\s+{name}\s*[,)]'),
+    # A constraint's type with the body's brace after it, and the type
+    # parameter of a constraint.
+    ('misread by ctags', 'property', r'^\s*where\s+\w+\s*:.*\b{name}\b'),
+    ('misread by ctags', 'field', r'^\s*where\s+{name}\s*:'),
+    # A local of a body that ctags did not see as one.
+    ('local to a body', 'field', r'^\s*var\s+{name}\b'),
+]
 CS_TYPE_WORDS = {'void', 'bool', 'int', 'uint', 'long', 'ulong', 'short', 'ushort',
                  'byte', 'sbyte', 'char', 'float', 'double', 'decimal', 'string', 'object'}
 
