@@ -56,7 +56,9 @@ on; B is the binary to check, e.g. build/release/lumenta):
   $D --lang objc    --binary $B --config 'MACRO_EXPANSION = YES' \
      --config 'PREDEFINED = <the list the README gives>' \
      /work/shared/corpora/objc-sdwebimage
-bench/diffcheck_real.sh [BINARY] [KEEP_DIR] runs them all into one table.
+  $D --lang java --javadoc --binary $B /work/shared/corpora/java-commons-lang
+bench/diffcheck_real.sh [BINARY] [KEEP_DIR] runs them all, and the
+projects of Debian packages and npm it names, into one table.
 
 A Python name defined several times (overload stubs, a redefinition) is
 compared with its documented definition, else with its last, as Python
