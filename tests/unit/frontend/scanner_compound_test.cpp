@@ -387,6 +387,9 @@ TEST_F(ScannerCompoundTest, BaseLists)
       {"a.cs", "class A : B<C<int>> { }", "A", "(B< C< int >>, Public, Normal)"},
       {"a.m", "@interface A : NSObject <P, Q>\n@end", "A",
        "(NSObject, Public, Normal)(P-p, Public, Normal)(Q-p, Public, Normal)"},
+      // In Objective-C++ the brackets after a C++ class's base are its
+      // template arguments, not protocols.
+      {"a.mm", "class A : public B<int> {};", "A", "(B< int >, Public, Normal)"},
       {"a.php", "<?php class A extends \\N\\B { } ?>", "A", "(::N::B, Public, Normal)"},
       // Runs of blanks and stray backslashes read as single ones.
       {"a.cpp", "class A : public    B  \n\n  ,   C\n\n\n{};", "A", "(B, Public, Normal)(C, Private, Normal)"},
