@@ -7,7 +7,12 @@
 # for Python the docstrings and parameter lists kept. BINARY defaults to
 # build/release/lumenta. With KEEP_DIR each project's full report (every
 # miss) is left there as <project>.txt. Projects whose sources are not
-# installed are listed as missing.
+# installed are listed as missing: beside the corpora they come from
+# Debian's php-monolog, openjdk-17-source (java.util.concurrent, read from
+# the JDK's src.zip; also compared with javadoc) and libgnustep-base-dev
+# (the Foundation headers, with the generic-class and version macros that
+# ctags cannot read written out as the preprocessor would), and from the
+# com.cysharp.unitask npm package unpacked into $UNITASK_SRC.
 set -uo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 binary="${1:-$here/build/release/lumenta}"
@@ -35,7 +40,29 @@ projects=(
   "guzzle php /work/shared/corpora/php-guzzle"
   "flysystem php /work/shared/corpora/php-flysystem"
   "sdwebimage objc /work/shared/corpora/objc-sdwebimage"
+  "monolog php /usr/share/php/Monolog"
+  "juc java $tmp/juc"
+  "juc-javadoc java $tmp/juc"
+  "lang-javadoc java /work/shared/corpora/java-commons-lang"
+  "gnustep objc $tmp/gnustep"
+  "unitask csharp ${UNITASK_SRC:-$tmp/no-unitask}"
 )
+src_zip=/usr/lib/jvm/java-17-openjdk-amd64/lib/src.zip
+if [ -f "$src_zip" ] && command -v unzip >/dev/null; then
+  mkdir -p "$tmp/juc"
+  (cd "$tmp/juc" && unzip -q "$src_zip" 'java.base/java/util/concurrent/*')
+fi
+if [ -d /usr/include/GNUstep/Foundation ]; then
+  mkdir -p "$tmp/gnustep"
+  cp /usr/include/GNUstep/Foundation/*.h "$tmp/gnustep"
+  # The generic-class macros as they expand, the version tests as true.
+  perl -0pi -e 's/GS_GENERIC_TYPE_F\([^,]*,\s*([^)]*)\)/$1/g;
+    s/GS_GENERIC_CLASS\((\w+)([^)]*)\)/$1 . ("\n" x ($2 =~ tr{\n}{}))/ge;
+    s/GS_GENERIC_TYPE\(\w+\)/id/g;
+    s/^(\s*#\s*(?:el)?if\b.*)$/$1 =~ s{(?:OS_API_VERSION|GS_API_VERSION|GS_EXPOSE)\([^)]*\)}{1}gr/gme;
+    s/^GS_EXPORT_CLASS[ \t]*$//gm' "$tmp/gnustep"/*.h
+fi
+gnustep_config=(--config 'PREDEFINED += GS_EXPORT=extern GS_DECLARE= "NS_FORMAT_FUNCTION(a,b)=" GS_UNUSED_IVAR= GS_NORETURN_METHOD= NS_RETURNS_RETAINED= NS_AUTOMATED_REFCOUNT_UNAVAILABLE= GS_GEOM_SCOPE=static GS_GEOM_ATTR= GS_RANGE_SCOPE=static GS_RANGE_ATTR= GS_ATTRIB_DEPRECATED=')
 # Objective-C headers need the README's macro list for availability and
 # nullability, and a platform for their #if branches.
 objc_config=(--config 'MACRO_EXPANSION = YES'
@@ -50,6 +77,9 @@ for p in "${projects[@]}"; do
   fi
   extra=()
   [ "$lang" = objc ] && extra=("${objc_config[@]}")
+  [ "$name" = gnustep ] && extra+=("${gnustep_config[@]}")
+  case "$name" in *-javadoc) extra+=(--javadoc) ;; esac
+  [ "$name" = juc-javadoc ] && extra+=(--javadoc-arg=--patch-module "--javadoc-arg=java.base=$src/java.base")
   python3 "$check" --all --lang "$lang" --binary "$binary" "${extra[@]}" "$src" > "$out/$name.txt" 2>&1
   status=$?
   rate=$(awk '/^overall/ {print $2 "/" $3 " " $4}' "$out/$name.txt")

@@ -105,6 +105,98 @@ grep -q '^not compared (a macro call read as a function by ctags): 1$' cpp-if.tx
   || fail "macro call compared: $(cat cpp-if.txt)"
 grep -q '^not compared (under a false #if): 1$' cpp-if.txt || fail "C false #if not left out: $(cat cpp-if.txt)"
 
+# What ctags misreads in C#, Objective-C and fypp templates is set right:
+# a byte order mark before an #if, an explicit interface implementation
+# beside an overload of its name, the scopes after a "where T : class"
+# constraint and after "@protocol P;", a C function after a struct, a name
+# a template writes, and a procedure internal to a template's procedure.
+printf '\xef\xbb\xbf#if UNITY_EDITOR\nnamespace Gone { class G {} }\n#endif\n' > src/w.cs
+cat >> src/w.cs <<'M'
+namespace N
+{
+    interface IShow { string Show(int x); }
+    public partial struct W : IShow
+    {
+        public string Show(int x, int y) { return ""; }
+        string IShow.Show(int x) { return ""; }
+        public static int Until<T>(T target)
+          where T : class
+        {
+            var isObject = target is object;
+            return 0;
+        }
+
+        sealed class Promise
+        {
+            int pool;
+        }
+    }
+}
+M
+cat > src/fwd.h <<'M'
+typedef struct _R { int a; } R;
+int RMax(R r);
+@protocol P;
+/** Q. */
+@interface Q : NSObject
+- (void)take:(id<P>)p;
+@end
+/** P. */
+@protocol P
+- (void)ping;
+@end
+M
+cat > src/t.fypp <<'M'
+module t
+contains
+#:for k in ['sp', 'dp']
+  pure function f_${k}$(x) result(y)
+    real, intent(in) :: x
+    real :: y
+    y = g(x)
+  contains
+    pure function g(z)
+      real, intent(in) :: z
+      real :: g
+      g = z
+    end function g
+  end function f_${k}$
+#:endfor
+end module t
+M
+python3 "$check" --lang csharp --binary "$LUMENTA" src/w.cs > cs-misread.txt 2>&1 || fail "C# fixture: $(cat cs-misread.txt)"
+grep -q '^overall  *8  *8 .*100.0%$' cs-misread.txt || fail "C# fixture not fully matched: $(cat cs-misread.txt)"
+grep -q '^method  *3  *3 ' cs-misread.txt || fail "explicit implementation not compared apart: $(cat cs-misread.txt)"
+grep -q '^not compared (under a false #if): 2$' cs-misread.txt || fail "#if after a byte order mark compared: $(cat cs-misread.txt)"
+grep -q 'class N.Promise: matched N.W.Promise; ctags lost' cs-misread.txt || fail "scope after a constraint: $(cat cs-misread.txt)"
+python3 "$check" --lang objc --binary "$LUMENTA" src/fwd.h > objc-misread.txt 2>&1 || fail "objc fixture: $(cat objc-misread.txt)"
+grep -q '^overall  *4  *4 .*100.0%$' objc-misread.txt || fail "objc fixture not fully matched: $(cat objc-misread.txt)"
+grep -q 'method P.take:: matched Q.take:; ctags lost' objc-misread.txt || fail "scope after a forward protocol: $(cat objc-misread.txt)"
+python3 "$check" --lang fortran --binary "$LUMENTA" src/t.fypp > fypp.txt 2>&1 || fail "fypp fixture: $(cat fypp.txt)"
+grep -q '^overall  *2  *2 .*100.0%$' fypp.txt || fail "fypp fixture not fully matched: $(cat fypp.txt)"
+grep -q '^not compared (internal to a procedure): 1$' fypp.txt || fail "internal procedure compared: $(cat fypp.txt)"
+# javadoc as the Java reference: the constructor, the enum and its
+# constants are compared, the anonymous class's method is not.
+if command -v javadoc >/dev/null && command -v javac >/dev/null; then
+  cat > src/J.java <<'M'
+package p;
+/** J. */
+public class J {
+  /** Kinds. */
+  public enum Kind { A, B }
+  private int n;
+  /** Makes one. */
+  public J(int n) { this.n = n; }
+  Runnable r = new Runnable() { public void run() {} };
+}
+M
+  python3 "$check" --lang java --javadoc --binary "$LUMENTA" src/J.java > javadoc.txt 2>&1 || fail "javadoc reference: $(cat javadoc.txt)"
+  grep -q '^overall  *8  *8 .*100.0%$' javadoc.txt || fail "javadoc reference not fully matched: $(cat javadoc.txt)"
+  grep -q '^enumConstant  *2  *2 ' javadoc.txt || fail "enum constants not compared: $(cat javadoc.txt)"
+else
+  echo "javadoc reference not checked: javac or javadoc is not installed"
+fi
+
 # Drop one class from a kept output: the check must name it and fall
 # below a full rate.
 mkdir -p src

@@ -184,6 +184,35 @@ file Foo.m" "$(members objc)"
 grep -q 'static="yes".*' objc/out/xml/interfaceFoo.xml || fail "+manager is no class method"
 true
 
+# --- C types in an Objective-C header: a struct whose head ends its line
+# is the result type of the function below it, and a struct with a base
+# has a body of its own; neither holds the rest of the file
+mkdir -p objc_c
+cat > objc_c/Zone.h <<'E'
+@class NSString;
+/** Statistics. */
+struct Stats
+Stats (int zone);
+/** A derived struct. */
+struct Derived : Base {
+  int x;
+};
+/** Page size. */
+unsigned PageSize (void);
+@interface Zone : NSObject
+- (void)recycle;
+@end
+E
+document objc_c
+grep -q 'unclosed' objc_c/err.txt && fail "objc header cut short: $(cat objc_c/err.txt)"
+expect_eq "C types in objc" "class Zone
+file Zone.h
+function PageSize
+function Stats
+function recycle
+struct Derived
+variable x" "$(members objc_c | LC_ALL=C sort)"
+
 # --- a Java package and a C++ namespace of one name are two scopes
 mkdir -p scopes_java
 printf 'package pkg;\n/** A Java class. */\npublic class Jc {}\n' > scopes_java/Jc.java

@@ -23,6 +23,11 @@ Options:
   --min-rate PCT   exit 1 when the overall match rate is below PCT
   --keep DIR       run lumenta into DIR and keep it (instead of a temp folder)
   --ctags-arg ARG  extra argument for ctags (repeatable), e.g. -D macros
+  --javadoc        Java: the reference is javadoc (every package, type and
+                   member it reads, through tests/scripts/ListMembers.java)
+  --javadoc-arg ARG  extra argument for javadoc (repeatable), e.g.
+                   --javadoc-arg=--patch-module
+                   --javadoc-arg=java.base=SRC/java.base for the JDK's own
   --timeout SEC    limit for the lumenta run (default 3600)
   --config LINE    extra configuration line (repeatable), e.g.
                    'PREDEFINED = FMT_USE_FCNTL=1'
@@ -51,7 +56,9 @@ on; B is the binary to check, e.g. build/release/lumenta):
   $D --lang objc    --binary $B --config 'MACRO_EXPANSION = YES' \
      --config 'PREDEFINED = <the list the README gives>' \
      /work/shared/corpora/objc-sdwebimage
-bench/diffcheck_real.sh [BINARY] [KEEP_DIR] runs them all into one table.
+  $D --lang java --javadoc --binary $B /work/shared/corpora/java-commons-lang
+bench/diffcheck_real.sh [BINARY] [KEEP_DIR] runs them all, and the
+projects of Debian packages and npm it names, into one table.
 
 A Python name defined several times (overload stubs, a redefinition) is
 compared with its documented definition, else with its last, as Python
@@ -74,6 +81,10 @@ and is listed among the notes; so does a C++ friend function defined in its
 class, which ctags files in the enclosing namespace and the output with the
 class, on the same line; so does a VHDL process without a label, which
 ctags names with a made-up word, when the output has a process on its line.
+A Fortran procedure inside another one's body is not compared also where
+ctags gives it the module (its host's name is a fypp template's); a name
+a template writes ("f_${k}$", which ctags cuts at the "$") is matched with
+the entity on its line whose name starts so.
 The words ctags takes for signals in a VHDL attribute statement ("signal is"
 followed by an expression) are not compared, nor an interface package
 of a generic list ("package p is new q generic map (<>)"), which ctags
@@ -89,7 +100,13 @@ out and counted: names made of availability macros and their arguments
 ("NS_UNAVAILABLE", "tvos"), property attributes taken for categories,
 annotations taken for enum constants, and the class line of an
 Objective-C category or extension (the category is compared). A C#
-primary constructor that ctags reads as a method is the class. An
+primary constructor that ctags reads as a method is the class; an
+explicit interface implementation ("string IFoo.Bar()") is the member Bar
+on its line, a conversion operator is "operator T". ctags takes the
+"class" of a "where T : class" constraint for a class head, and in
+Objective-C "@protocol P;" for the protocol's head: the scopes after them
+are not trusted, and the entity of the name on the line is the one. A C
+function in an Objective-C file has no struct for its scope. An
 Objective-C getter defined in the @implementation matches its property;
 methods defined only there are compared too (EXTRACT_LOCAL_METHODS = YES).
 """
@@ -201,6 +218,8 @@ def norm_qual(text, lang):
     if lang == 'fortran':
         q = re.sub(r'\b(?:operator|assignment)\s*\((.*?)\)', r'\1', q,
                    flags=re.I)
+        # A defined input/output generic is its statement's name.
+        q = re.sub(r'\b(read|write)\s*\(\s*(?:un)?formatted\s*\)', r'\1', q, flags=re.I)
     if lang in ('java', 'csharp'):
         q = strip_template_args(q)
     if lang == 'objc':
@@ -230,11 +249,20 @@ def norm_qual(text, lang):
 class Entity:
     # bare: the reference gave no scope of its own (the scope is the file's
     # C# namespace, added here).
-    __slots__ = ('kind', 'qual', 'file', 'line', 'doc', 'params', 'bare')
+    # on_line: only an output entity on the same line is this one (a name
+    # that overloads share). lost_scope: the reference's scope is not to be
+    # trusted; the entity of the name on the line in the file is this one.
+    # template: the reference's name is the start of a name that a
+    # template writes (fypp's "f_${k}$"); the entity on the line whose name
+    # starts so is this one.
+    __slots__ = ('kind', 'qual', 'file', 'line', 'doc', 'params', 'bare', 'on_line',
+                 'lost_scope', 'template')
 
-    def __init__(self, kind, qual, file, line, doc=None, params=None, bare=False):
+    def __init__(self, kind, qual, file, line, doc=None, params=None, bare=False,
+                 on_line=False, lost_scope=False, template=False):
         self.kind, self.qual, self.file, self.line = kind, qual, file, line
-        self.doc, self.params, self.bare = doc, params, bare
+        self.doc, self.params, self.bare, self.on_line = doc, params, bare, on_line
+        self.lost_scope, self.template = lost_scope, template
 
     @property
     def name(self):
@@ -419,7 +447,7 @@ INCLUDE = re.compile(r'^\s*#\s*(?:include|import)\s*"([^"]+)"')
 
 def logical_lines(path):
     try:
-        with open(path, encoding='utf-8', errors='replace') as fh:
+        with open(path, encoding='utf-8-sig', errors='replace') as fh:
             raw = fh.read().split('\n')
     except OSError:
         return []
@@ -496,6 +524,40 @@ def false_if_lines(files, macros):
     return result
 
 
+# javadoc's element kinds as the ctags kinds compared.
+JAVADOC_KINDS = {'PACKAGE': 'package', 'CLASS': 'class', 'RECORD': 'class',
+                 'INTERFACE': 'interface', 'ENUM': 'enum', 'ANNOTATION_TYPE': 'annotation',
+                 'ENUM_CONSTANT': 'enumConstant', 'FIELD': 'field', 'METHOD': 'method',
+                 'CONSTRUCTOR': 'method'}
+
+
+def javadoc_reference(files, extra, problems):
+    for tool in ('javac', 'javadoc'):
+        if not shutil.which(tool):
+            sys.exit('diffcheck: %s is not installed' % tool)
+    doclet = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'ListMembers.java')
+    with tempfile.TemporaryDirectory(prefix='diffcheck-javadoc-') as tmp:
+        res = subprocess.run(['javac', '-d', tmp, doclet], capture_output=True, check=False)
+        if res.returncode != 0:
+            sys.exit('diffcheck: cannot compile %s: %s' % (doclet, res.stderr.decode(errors='replace')[:300]))
+        argfile = os.path.join(tmp, 'files')
+        with open(argfile, 'w', encoding='utf-8') as fh:
+            fh.write('\n'.join('"%s"' % f for f in files) + '\n')
+        res = subprocess.run(['javadoc', '-docletpath', tmp, '-doclet', 'ListMembers', '-private',
+                              '-quiet'] + list(extra) + ['@' + argfile],
+                             capture_output=True, check=False)
+    if res.returncode != 0:
+        problems.append('javadoc: status %d: %s' % (
+            res.returncode, res.stderr.decode(errors='replace')[:300]))
+    out = []
+    for raw in res.stdout.decode(errors='replace').splitlines():
+        parts = raw.split('\t')
+        if len(parts) == 4 and parts[0] in JAVADOC_KINDS:
+            out.append(Entity(JAVADOC_KINDS[parts[0]], norm_qual(parts[1], 'java'),
+                              os.path.realpath(parts[2]) if parts[2] else '', int(parts[3])))
+    return out
+
+
 def ctags_reference(files, lang, extra, problems, skipped):
     if not shutil.which('ctags'):
         sys.exit('diffcheck: universal-ctags (ctags) is not installed')
@@ -555,9 +617,12 @@ def ctags_reference(files, lang, extra, problems, skipped):
             # of the documented interface.
             skipped['local to a function body'] += 1
             continue
-        if lang == 'fortran' and tag.get('scopeKind') in ('subroutine', 'function'):
+        if lang == 'fortran' and (tag.get('scopeKind') in ('subroutine', 'function') or
+                                  kind in ('subroutine', 'function') and tag.get('line', 0) in
+                                  fortran_internal_lines(os.path.realpath(tag['path']))):
             # A procedure after "contains" in another one is internal to
-            # its host, no part of any interface.
+            # its host, no part of any interface (ctags may give it the
+            # module when the host's name is a template's).
             skipped['internal to a procedure'] += 1
             continue
         if (lang == 'vhdl' and kind == 'signal'
@@ -583,9 +648,47 @@ def ctags_reference(files, lang, extra, problems, skipped):
             # ctags joins a TclOO class to its namespace with a dot.
             scope = scope.replace('.', '::')
         full = (scope + '::' + tag['name']) if scope else tag['name']
-        out.append(Entity(kind, norm_qual(full, lang),
-                          os.path.realpath(tag['path']), tag.get('line', 0)))
+        path = os.path.realpath(tag['path'])
+        template = lang == 'fortran' and re.search(
+            r'\b' + re.escape(tag['name']) + r'\$\{', source_line(path, tag.get('line', 0)), re.I)
+        out.append(Entity(kind, norm_qual(full, lang), path, tag.get('line', 0),
+                          template=bool(template)))
     return out
+
+
+FORTRAN_UNIT = re.compile(
+    r'^\s*(?!end\b)(?:[^!\'"]*?\s)?(subroutine|function)\s+[\w$]', re.I)
+FORTRAN_UNIT_END = re.compile(r'^\s*end\s*(subroutine|function)?\s*(\w.*)?$', re.I)
+
+
+def fortran_internal_lines(path, cache={}):
+    """The lines of a Fortran file that start a procedure inside another
+    procedure's body (after its "contains"), outside interface blocks."""
+    if path in cache:
+        return cache[path]
+    internal, depth, interface = set(), 0, 0
+    fixed = path.endswith(('.f', '.for', '.f77', '.F'))
+    for n, text in enumerate(file_text(path).split('\n'), 1):
+        if fixed and text[:1] in ('c', 'C', '*', '!'):
+            continue
+        code = re.sub(r'!.*', '', text).strip()
+        low = code.lower()
+        if re.match(r'(abstract\s+)?interface\b', low):
+            interface += 1
+        elif re.match(r'end\s*interface\b', low):
+            interface = max(0, interface - 1)
+        elif interface:
+            continue
+        elif FORTRAN_UNIT.match(code) and not re.match(r'(module\s+)?procedure\b', low):
+            if depth:
+                internal.add(n)
+            depth += 1
+        elif depth and FORTRAN_UNIT_END.match(code) and not re.match(
+                r'end\s*(do|if|select|where|forall|associate|block|type|module|submodule|'
+                r'program|interface|enum|critical|team)\b', low):
+            depth -= 1
+    cache[path] = internal
+    return internal
 
 
 CONFIG_LINES = []
@@ -596,7 +699,7 @@ C_TYPE_WORDS = {'void', 'int', 'char', 'short', 'long', 'float', 'double',
 def file_text(path, cache={}):
     if path not in cache:
         try:
-            with open(path, encoding='utf-8', errors='replace') as fh:
+            with open(path, encoding='utf-8-sig', errors='replace') as fh:
                 cache[path] = fh.read()
         except OSError:
             cache[path] = ''
@@ -627,6 +730,29 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
         if m:
             outer[f] = m.group(1)
     renamed, bogus = csharp_misnamed_types(tags) if lang == 'csharp' else ({}, {})
+    # ctags takes the "class" of a "where T : class" constraint for a class
+    # head: from there on the file's scopes lose their enclosing type.
+    constraint_at = {}
+    if lang == 'csharp':
+        for f in files:
+            m = re.search(r'^\s*where\s+\w+\s*:\s*(class|struct)\b', file_text(f), re.M)
+            if m:
+                constraint_at[f] = file_text(f)[:m.start()].count('\n') + 1
+    # ctags takes a forward declaration "@protocol P;" for the protocol's
+    # head: what follows it, up to the protocol itself, is scoped by P.
+    forward_protocol = {}
+    if lang == 'objc':
+        for tag in tags:
+            if tag.get('kind') == 'protocol':
+                path, line = os.path.realpath(tag['path']), tag.get('line', 0)
+                forward = re.match(r'\s*@protocol\s+' + re.escape(tag['name']) + r'\s*[;,]',
+                                   source_line(path, line))
+                first, last = forward_protocol.get((path, tag['name']), (None, None))
+                if forward:
+                    first = line if first is None else min(first, line)
+                else:
+                    last = line if last is None else min(last, line)
+                forward_protocol[(path, tag['name'])] = (first, last)
     out = []
     for f, ns in outer.items():
         if lang == 'csharp':
@@ -657,6 +783,22 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
             # arguments taken for enum constants.
             skipped['misread by ctags'] += 1
             continue
+        on_line = False
+        if lang == 'csharp' and kind in ('method', 'property', 'event') and '.' in name:
+            # An explicit interface implementation ("string IFoo.Bar()") is
+            # the type's member Bar; other overloads may share that name.
+            name, on_line = name.rsplit('.', 1)[1], True
+        if lang == 'csharp' and kind == 'method':
+            op = re.search(r'\boperator\s+([\w.]*\b' + re.escape(name) + r')\s*\(',
+                           source_line(path, line))
+            if op:
+                # A conversion operator is named after its type.
+                name, on_line = 'operator ' + op.group(1), True
+        if lang == 'csharp' and '__anon' in scope:
+            # C# has no anonymous types with members: ctags read a
+            # constraint's "class" and a body as one.
+            skipped['misread by ctags'] += 1
+            continue
         if lang == 'csharp':
             full = (scope + '.' + name) if scope else name
             for old, new in renamed.get(path, {}).items():
@@ -673,32 +815,39 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
                 # A type with a primary constructor or a record read as a
                 # method or a property: the type itself.
                 kind = 'struct' if re.search(r'\bstruct\b', pattern) else 'class'
-            elif kind == 'property' and re.search(
-                    r'\b(class|struct|record)\s+\w+\s*\(.*\)\s*:.*\b' + re.escape(name) + r'\b',
-                    source_line(path, line)):
-                # The base of a type with a primary constructor.
-                skipped['misread by ctags'] += 1
-                continue
-            elif kind == 'field' and re.search(
-                    r'\w\s*\((?:[^()]|\([^()]*\))*\b' + re.escape(name) + r'\s*[,)]',
-                    source_line(path, line)):
-                # A parameter of a method head without a brace after it.
-                skipped['misread by ctags'] += 1
-                continue
             elif kind == 'method' and name in CS_TYPE_WORDS:
                 # The result type of a method whose parameters start on
                 # the next line.
                 skipped['misread by ctags'] += 1
                 continue
+            else:
+                why = next((why for why, k, p in CS_MISREAD_LINES if k == kind and re.search(
+                    p.replace('{name}', re.escape(name)), source_line(path, line))), None)
+                if why:
+                    skipped[why] += 1
+                    continue
+        lost = line > constraint_at.get(path, line)
         if lang == 'objc':
             head = re.search(r'@(interface|implementation)\s+(\w+)\s*\(\s*(\w*)\s*\)', pattern)
+            if kind == 'protocol' and re.match(r'\s*@protocol\s+' + re.escape(name) + r'\s*[;,]',
+                                               source_line(path, line)):
+                # A forward declaration declares nothing.
+                skipped['misread by ctags'] += 1
+                continue
+            first, last = forward_protocol.get((path, scope), (None, None))
+            if tag.get('scopeKind') == 'protocol' and first is not None and first < line and (
+                    last is None or line < last):
+                lost = True
+            if kind == 'function' and tag.get('scopeKind') in ('struct', 'union', 'enum', 'typedef'):
+                # A C function is no member of the struct declared before it.
+                scope = ''
             if kind == 'category' and not (head and head.group(3) == name):
                 # Property attributes and macros taken for categories.
                 skipped['misread by ctags'] += 1
                 continue
-            if re.match(r'[A-Z][A-Z0-9]*_[A-Z0-9_]*$|endif$', name):
-                # A macro after a declaration ("- init NS_UNAVAILABLE;")
-                # or a directive taken for its name.
+            if re.match(r'[A-Z][A-Z0-9]*_[A-Z0-9_]*$|endif$|__attribute__$', name):
+                # A macro after a declaration ("- init NS_UNAVAILABLE;"),
+                # a directive or an attribute taken for its name.
                 skipped['misread by ctags'] += 1
                 continue
             if kind in ('property', 'method', 'class') and (
@@ -733,10 +882,29 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
             scope = ns + ('.' + scope if scope else '') if not (
                 scope == ns or scope.startswith(ns + '.')) else scope
         full = (scope + '::' + name) if scope else name
-        out.append(Entity(kind, norm_qual(full, lang), path, line, bare=bare))
+        out.append(Entity(kind, norm_qual(full, lang), path, line, bare=bare,
+                          on_line=on_line, lost_scope=lost))
     return out
 
 
+# C# entities ctags makes of a line that declares no such entity: what
+# is left out, the kind ctags gives, and the line's pattern ({name} is the
+# name ctags gives).
+CS_MISREAD_LINES = [
+    # The base of a type with a primary constructor.
+    ('misread by ctags', 'property', r'\b(class|struct|record)\s+\w+\s*\(.*\)\s*:.*\b{name}\b'),
+    # A parameter of a method or operator head without a brace after it,
+    # or a named element of a tuple type.
+    ('misread by ctags', 'field', r'\((?:[^()]|\([^()]*\))*\b{name}\s*[,)]'),
+    # An argument of a call that spans lines.
+    ('misread by ctags', 'field', r'^\s*(out|ref)\s+{name}\s*[,)]'),
+    # A constraint's type with the body's brace after it, and the type
+    # parameter of a constraint.
+    ('misread by ctags', 'property', r'^\s*where\s+\w+\s*:.*\b{name}\b'),
+    ('misread by ctags', 'field', r'^\s*where\s+{name}\s*:'),
+    # A local of a body that ctags did not see as one.
+    ('local to a body', 'field', r'^\s*var\s+{name}\b'),
+]
 CS_TYPE_WORDS = {'void', 'bool', 'int', 'uint', 'long', 'ulong', 'short', 'ushort',
                  'byte', 'sbyte', 'char', 'float', 'double', 'decimal', 'string', 'object'}
 
@@ -923,7 +1091,9 @@ def compare(lang, ref, out):
         # Design units of one name in different files (a library per
         # standard) are different units: each must be found in its file.
         per_file = lang == 'vhdl' and r.kind in VHDL_UNITS
-        key = (r.kind, r.qual, r.file if per_file else '')
+        # An explicit interface implementation shares its name with the
+        # overloads beside it: each is an entity of its own.
+        key = (r.kind, r.qual, r.file if per_file or r.on_line else '', r.line if r.on_line else 0)
         if key in seen:
             continue
         seen.add(key)
@@ -931,7 +1101,8 @@ def compare(lang, ref, out):
         st = stats.setdefault(r.kind, [0, 0])
         st[1] += 1
         hits = [e for e in by_qual.get(r.qual, []) if e.kind in ok_kinds
-                and (not per_file or same_file(r.file, e.file))]
+                and (not per_file or same_file(r.file, e.file))
+                and (not r.on_line or same_file(r.file, e.file) and e.line == r.line)]
         if r.doc:
             doc_has += 1
         if r.params is not None:
@@ -965,6 +1136,21 @@ def compare(lang, ref, out):
         other = by_qual.get(r.qual, [])
         scoped = [e for e in by_name.get(r.name, [])
                   if e.kind in ok_kinds and same_file(r.file, e.file)]
+        # ctags places a declaration that spans lines (an Objective-C
+        # selector) on its last line.
+        on_line = [e for e in scoped if r.line - 8 <= e.line <= r.line]
+        if r.template:
+            made = [e for e in out if same_file(r.file, e.file) and e.line == r.line
+                    and e.kind in ok_kinds and e.name.startswith(r.name)]
+            if made:
+                st[0] += 1
+                others.append((r, 'a name a template writes, documented as %s' % made[0].qual))
+                continue
+        if r.lost_scope and on_line:
+            st[0] += 1
+            others.append((r, 'matched %s; ctags lost the enclosing scope (after a '
+                           '"where T : class" constraint or an "@protocol P;")' % on_line[0].qual))
+            continue
         if r.bare and not other:
             # Only what sits inside the namespace ctags left out.
             scoped = [e for e in scoped if e.qual.startswith(r.scope + SEP)]
@@ -1036,6 +1222,8 @@ def main():
     ap.add_argument('--min-rate', type=float)
     ap.add_argument('--keep')
     ap.add_argument('--ctags-arg', action='append', default=[])
+    ap.add_argument('--javadoc', action='store_true')
+    ap.add_argument('--javadoc-arg', action='append', default=[])
     ap.add_argument('--timeout', type=float, default=3600)
     ap.add_argument('--config', action='append', default=[])
     ap.add_argument('sources', nargs='+', metavar='SRC')
@@ -1069,8 +1257,12 @@ def main():
 
     problems = []
     skipped = collections.Counter()
+    if args.javadoc and args.lang != 'java':
+        sys.exit('diffcheck: --javadoc reads Java sources only')
     if args.lang == 'python':
         ref = python_reference(files, problems)
+    elif args.javadoc:
+        ref = javadoc_reference(files, args.javadoc_arg, problems)
     else:
         ref = ctags_reference(files, args.lang, args.ctags_arg, problems, skipped)
     out = read_output(xmldir, args.lang) if os.path.isfile(

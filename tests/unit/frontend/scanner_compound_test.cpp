@@ -197,6 +197,24 @@ TEST_F(ScannerCompoundTest, ObjectiveCContainers)
        "  VARIABLE name=\"iv\" type=\"int\" args=\"\" spec=0x0\n"
        "  FUNCTION name=\"m\" type=\"void\" args=\"()\" spec=0x0\n"
        "VARIABLE name=\"after\" type=\"int\" args=\"\" spec=0x0\n"},
+      {"a.m", "@interface A : NSObject\n- (void)m;\n@end\nint after;",
+       "CLASS name=\"A\" type=\"\" args=\"NSObject\" spec=0x10\n"
+       "  FUNCTION name=\"m\" type=\"void\" args=\"()\" spec=0x0\n"
+       "VARIABLE name=\"after\" type=\"int\" args=\"\" spec=0x0\n"},
+      // Only a container may go without a body: a C struct whose head ends
+      // its line is the type of what the next line declares, and a C or C++
+      // type with a base has a body of its own.
+      {"a.m", "struct S\nS (int z);\nint after;",
+       "FUNCTION name=\"S\" type=\"struct S\" args=\"(int z)\" spec=0x0\n"
+       "VARIABLE name=\"after\" type=\"int\" args=\"\" spec=0x0\n"},
+      {"a.m", "struct A : B {\n  int x;\n};\nint after;",
+       "CLASS name=\"A\" type=\"\" args=\"B\" spec=0x20\n"
+       "  VARIABLE name=\"x\" type=\"int\" args=\"\" spec=0x0\n"
+       "VARIABLE name=\"after\" type=\"int\" args=\"\" spec=0x0\n"},
+      {"a.mm", "class A\n: public B\n{\n  int x;\n};\nint after;",
+       "CLASS name=\"A\" type=\"\" args=\"B\" spec=0x0\n"
+       "  VARIABLE name=\"x\" type=\"int\" args=\"\" spec=0x0\n"
+       "VARIABLE name=\"after\" type=\"int\" args=\"\" spec=0x0\n"},
   };
   expectTrees(std::begin(cases), std::end(cases), {"spec"});
 }
@@ -369,6 +387,9 @@ TEST_F(ScannerCompoundTest, BaseLists)
       {"a.cs", "class A : B<C<int>> { }", "A", "(B< C< int >>, Public, Normal)"},
       {"a.m", "@interface A : NSObject <P, Q>\n@end", "A",
        "(NSObject, Public, Normal)(P-p, Public, Normal)(Q-p, Public, Normal)"},
+      // In Objective-C++ the brackets after a C++ class's base are its
+      // template arguments, not protocols.
+      {"a.mm", "class A : public B<int> {};", "A", "(B< int >, Public, Normal)"},
       {"a.php", "<?php class A extends \\N\\B { } ?>", "A", "(::N::B, Public, Normal)"},
       // Runs of blanks and stray backslashes read as single ones.
       {"a.cpp", "class A : public    B  \n\n  ,   C\n\n\n{};", "A", "(B, Public, Normal)(C, Private, Normal)"},

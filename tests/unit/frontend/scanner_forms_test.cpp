@@ -612,6 +612,16 @@ TEST_F(ScannerFormsTest, ObjectiveCMethodsAndProperties)
        "  FUNCTION name=\"willLog\" type=\"void\" args=\"()\" nargs=0\n"
        "  FUNCTION name=\"add:\" type=\"void\" args=\"(int level)\" nargs=1\n"
        "  FUNCTION name=\"send:to:\" type=\"void\" args=\"(int a,[to] id b)\" nargs=2\n"},
+      {"a function pointer as the result type, and a function pointer variable after it",
+       "a.m",
+       "@interface A\n- (void* (*)(const void *item, BOOL copy))acquireFunction;\n"
+       "- (NSString *(*)(const void *item)) describe: (int)x;\n@end\nint (*fp)(int);\n",
+       {"nargs"},
+       "SOURCE name=\"a.m\" type=\"\" args=\"\" nargs=0\n"
+       "CLASS name=\"A\" type=\"interface\" args=\"\" nargs=0\n"
+       "  FUNCTION name=\"acquireFunction\" type=\"void* (*)(const void *item, BOOL copy)\" args=\"()\" nargs=0\n"
+       "  FUNCTION name=\"describe:\" type=\"NSString *(*)(const void *item)\" args=\"(int x)\" nargs=1\n"
+       "VARIABLE name=\"fp\" type=\"int(*)\" args=\"(int)\" nargs=1\n"},
       {"a '-' in C is no method head",
        "a.c",
        "int a = -1;\n",
