@@ -62,6 +62,15 @@ TEST_F(ScannerFormsTest, PreprocessorLines)
        "SOURCE name=\"a.c\" type=\"\" args=\"\" line=1 file=\"\"\n"
        "VARIABLE name=\"w\" type=\"int\" args=\"\" line=43 file=\"other.c\"\n"
        "VARIABLE name=\"v\" type=\"int\" args=\"\" line=44 file=\"other.c\"\n"},
+      {"the markers around a file included in a class: each line of it its own",
+       "a.cpp",
+       "struct A {\n# 1 \"x.h\" 1\nint m;\nint k;\n# 2 \"a.cpp\" 2\nint n;\n};\n",
+       {"line"},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\" line=1\n"
+       "CLASS name=\"A\" type=\"struct\" args=\"\" line=1\n"
+       "  VARIABLE name=\"m\" type=\"int\" args=\"\" line=1\n"
+       "  VARIABLE name=\"k\" type=\"int\" args=\"\" line=2\n"
+       "  VARIABLE name=\"n\" type=\"int\" args=\"\" line=3\n"},
       {"#line is a plain directive",
        "a.c",
        "#line 42 \"other.c\"\nint w;\n",
@@ -292,6 +301,16 @@ TEST_F(ScannerFormsTest, TemplateAndOperatorNames)
        "  FUNCTION name=\"operator==\" type=\"bool\" args=\"(const O &) const \" line=6\n"
        "FUNCTION name=\"operator<=>\" type=\"int\" args=\"(const O &, long)\" line=8\n"
        "FUNCTION name=\"operator<=>\" type=\"int\" args=\"(const T &a, const T &b)\" line=9\n"},
+      {"a name before template arguments starts its declaration's line",
+       "a.hpp",
+       "struct B {\n  int x;\n  friend class\n    V<B>;\n};\ntemplate<>\nvoid\nf<int>(int x);\nbool\noperator<(B, B);\n",
+       {"line"},
+       "HEADER name=\"a.hpp\" type=\"\" args=\"\" line=1\n"
+       "CLASS name=\"B\" type=\"struct\" args=\"\" line=1\n"
+       "  VARIABLE name=\"x\" type=\"int\" args=\"\" line=2\n"
+       "  VARIABLE name=\"V<B>\" type=\"friend class\" args=\"\" line=4\n"
+       "FUNCTION name=\"f<int>\" type=\"void\" args=\"(int x)\" line=8\n"
+       "FUNCTION name=\"operator<\" type=\"bool\" args=\"(B, B)\" line=10\n"},
       {"an attribute between an operator's name and its parameters",
        "a.cpp",
        "struct V {\n  auto operator() [[nodiscard]] (int i) const;\n  bool operator== [[nodiscard]]\n (const V &);\n  int after;\n};\n",
