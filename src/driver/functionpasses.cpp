@@ -40,7 +40,7 @@ const QRegExp &funcPtrStart()
 int funcPtrStartOutsideTemplate(const QCString &type, int *len)
 {
   int l = 0;
-  int i = funcPtrStart().match(type, 0, &l);
+  int i = funcPtrStart().match(maskSpecifierOperands(type), 0, &l);
   int ts = type.find('<'), te = type.findRev('>');
   if (i != -1 && ts != -1 && ts < te && ts < i && i < te) return -1;
   if (len) *len = l;
@@ -457,9 +457,10 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
   if (name.left(2) == "::") name = name.mid(2);
   MemberType mtype = methodKind(root, isFriend);
   // The constructor of a template class is named after the class alone.
-  if ((fd == 0 || fd->getLanguage() == SrcLangExt_Cpp) && name.left(9) != "operator " && name.find('<') != -1 &&
+  int templateArgs = templateArgumentStart(name);
+  if ((fd == 0 || fd->getLanguage() == SrcLangExt_Cpp) && name.left(9) != "operator " && templateArgs != -1 &&
       name.find('>') != -1)
-    name = name.left(name.find('<'));
+    name = name.left(templateArgs);
   ArgumentList *tArgList = root->tArgLists ? root->tArgLists->getLast() : 0;
   MemberDef *md =
       new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args, root->exception,

@@ -376,7 +376,7 @@ int findFunctionPtr(const QCString &type, int lang, int *pLength)
   static const QRegExp re("([^)]*[\\*\\^][^)]*)");
   int bb = type.find('<'), be = type.findRev('>');
   int l = 0;
-  int i = type.isEmpty() ? -1 : re.match(type, 0, &l);
+  int i = type.isEmpty() ? -1 : re.match(maskSpecifierOperands(type), 0, &l);
   if (i == -1 || type.find("operator") != -1) return -1;
   if (type.find(")(") != -1 && type.find("typedef ") == -1) return -1;
   if (bb < i && i < be) return -1;

@@ -324,6 +324,55 @@ QCString removeRedundantWhiteSpace(const QCString &s)
   return normaliseWhiteSpace(s, options().CPP_CLI_SUPPORT);
 }
 
+QCString maskSpecifierOperands(const QCString &type)
+{
+  if (type.find("explicit") == -1 && type.find("decltype") == -1) return type;
+  QCString result = type;
+  int len = (int)result.length();
+  for (const char *word : {"explicit", "decltype"})
+  {
+    int wl = (int)qstrlen(word);
+    for (int i = result.find(word); i != -1; i = result.find(word, i + wl))
+    {
+      int j = i + wl;
+      if ((i > 0 && isId((unsigned char)result.at((uint)i - 1))) || isId((unsigned char)result.at((uint)j))) continue;
+      while (result.at((uint)j) == ' ') j++;
+      if (result.at((uint)j) != '(') continue;
+      for (int depth = 0; j < len; j++)
+      {
+        char c = result.at((uint)j);
+        if (c == '(') depth++;
+        else if (c == ')') depth--;
+        result[j] = '_';
+        if (depth == 0) break;
+      }
+    }
+  }
+  return result;
+}
+
+int templateArgumentStart(const QCString &name)
+{
+  int from = 0;
+  if (qstrncmp(name.data(), "operator", 8) == 0)
+  {
+    // the longest symbol that holds angle brackets comes first
+    static const char *const angled[] = {"<=>", "<<=", ">>=", "<<", ">>", "<=", ">=", "->", "<", ">", 0};
+    from = 8;
+    while (name.at((uint)from) == ' ' || name.at((uint)from) == '\t') from++;
+    for (const char *const *sym = angled; *sym; sym++)
+    {
+      uint len = qstrlen(*sym);
+      if (qstrncmp(name.data() + from, *sym, len) == 0)
+      {
+        from += (int)len;
+        break;
+      }
+    }
+  }
+  return name.find('<', from);
+}
+
 QCString removeRedundantWhiteSpace(const QCString &s, SrcLangExt lang)
 {
   return lang == SrcLangExt_Tcl ? s : removeRedundantWhiteSpace(s);

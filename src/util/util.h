@@ -120,6 +120,14 @@ QCString removeRedundantWhiteSpace(const QCString &s);
 // The same for a member or scope name of `lang`: a Tcl name is a word, kept
 // as written.
 QCString removeRedundantWhiteSpace(const QCString &s, SrcLangExt lang);
+// Position of the "<" that opens the template arguments of a function name
+// ("f<int>", "operator< <T>"), past an operator's own brackets
+// ("operator<=>", "operator->"), or -1.
+int templateArgumentStart(const QCString &name);
+// `type` with the operands of "explicit(...)" and "decltype(...)", whose
+// "&&" or "*" are operators and no declarator, written over (positions
+// kept), for the declarator searches.
+QCString maskSpecifierOperands(const QCString &type);
 bool findOperator(const QCString &s, int i);
 bool findOperator2(const QCString &s, int i);
 int findParameterList(const QString &name);

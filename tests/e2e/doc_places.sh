@@ -4,8 +4,9 @@
 # it is skipped with a warning), a macro whose comment or definition goes on
 # over several lines keeps its own comment and moves no later line, a
 # return type or a struct type on a line of its own does not pull the
-# declaration up to an earlier one, and a type whose head spans lines is
-# filed at the line of its name, not of its "{", in C++, Java, C# and PHP.
+# declaration up to an earlier one, a type whose head spans lines is
+# filed at the line of its name, not of its "{", in C++, Java, C# and PHP,
+# and the members of a file included in a class keep that file's lines.
 
 mkdir -p src
 cat > src/alias.hpp <<'EOF'
@@ -87,6 +88,30 @@ class Response
     public function g() {}
 }
 EOF
+# a part of a class kept in a file of its own (read only where included)
+cat > src/host.h <<'EOF'
+/** Host. */
+class Host {
+public:
+#include "plug.part"
+};
+EOF
+cat > src/plug.part <<'EOF'
+/// First.
+int first() const;
+
+/// Corner.
+template<typename T>
+#ifndef PARSED
+const long
+#else
+const short
+#endif
+corner(T c) const
+{
+  return 0;
+}
+EOF
 printf 'INPUT = src\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\n' > Vezuzida
 run Vezuzida
 expect_eq "status" 0 "$rc"
@@ -114,6 +139,8 @@ while read -r row; do expect_place "$row"; done <<'ROWS'
 alias.hpp:2 value_type: The value type.
 alias.hpp:3 size_type: The size type.
 alias.hpp:5 f: A function.
+plug.part:2 first: First.
+plug.part:11 corner: Corner.
 fwd.hpp:3 F::Tw: Template forward.
 fwd.hpp:5 e: E.
 fwd.hpp:8 z: Z.

@@ -37,6 +37,13 @@ const Case kCases[] = {
     {"std::string B::C::get()", false, {"B::C", "std::string", "get", "()", "", ""}},
     {"A<T>::f<int>(T x)", false, {"A<T>", "", "f", "(T x)", "< int >", ""}},
     {"bool A::operator==(const A &o) const", false, {"A", "bool", "operator==", "(const A &o) const", "", ""}},
+    // the brackets of an operator's symbol are no template arguments
+    {"bool A::operator<=>(const A &o) const", false, {"A", "bool", "operator<=>", "(const A &o) const", "", ""}},
+    {"friend constexpr strong_ordering operator<=>(strong_ordering __v, __cmp_cat::__unspec) noexcept",
+     false,
+     {"", "friend constexpr strong_ordering", "operator<=>", "(strong_ordering __v, __cmp_cat::__unspec) noexcept", "", ""}},
+    {"bool operator< <T>(const T &a)", false, {"", "bool", "operator<", "(const T &a)", "< T >", ""}},
+    {"A &operator<<=(int)", false, {"", "A &", "operator<<=", "(int)", "", ""}},
     {"A::operator()(int)", false, {"A", "", "operator()", "(int)", "", ""}},
     {"A::operator() <>(int)", false, {"A", "", "operator()", "(int)", "<>", ""}},
     {"A::operator int()", false, {"A", "", "operator int", "()", "", ""}},

@@ -62,6 +62,15 @@ TEST_F(ScannerFormsTest, PreprocessorLines)
        "SOURCE name=\"a.c\" type=\"\" args=\"\" line=1 file=\"\"\n"
        "VARIABLE name=\"w\" type=\"int\" args=\"\" line=43 file=\"other.c\"\n"
        "VARIABLE name=\"v\" type=\"int\" args=\"\" line=44 file=\"other.c\"\n"},
+      {"the markers around a file included in a class: each line of it its own",
+       "a.cpp",
+       "struct A {\n# 1 \"x.h\" 1\nint m;\nint k;\n# 2 \"a.cpp\" 2\nint n;\n};\n",
+       {"line"},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\" line=1\n"
+       "CLASS name=\"A\" type=\"struct\" args=\"\" line=1\n"
+       "  VARIABLE name=\"m\" type=\"int\" args=\"\" line=1\n"
+       "  VARIABLE name=\"k\" type=\"int\" args=\"\" line=2\n"
+       "  VARIABLE name=\"n\" type=\"int\" args=\"\" line=3\n"},
       {"#line is a plain directive",
        "a.c",
        "#line 42 \"other.c\"\nint w;\n",
@@ -275,6 +284,33 @@ TEST_F(ScannerFormsTest, TemplateAndOperatorNames)
        "FUNCTION name=\"operator<<\" type=\"A &\" args=\"(int)\"\n"
        "FUNCTION name=\"operator new[]\" type=\"void *\" args=\"(size_t)\"\n"
        "FUNCTION name=\"operator()\" type=\"int\" args=\"(int)\"\n"},
+      {"three-way comparisons: members, friends and free functions, declared, defined and defaulted",
+       "a.hpp",
+       "struct O {\n  auto operator<=>(const O &) const = default;\n  int operator <=> (int) const;\n"
+       "  friend constexpr strong_ordering\n  operator<=>(strong_ordering v, unspec) noexcept { return v; }\n"
+       "  bool operator==(const O &) const;\n};\n"
+       "int operator<=>(const O &, long);\n"
+       "template<class T> int operator<=>(const T &a, const T &b) { return 0; }\n",
+       {"line"},
+       "HEADER name=\"a.hpp\" type=\"\" args=\"\" line=1\n"
+       "CLASS name=\"O\" type=\"struct\" args=\"\" line=1\n"
+       "  FUNCTION name=\"operator<=>\" type=\"auto\" args=\"(const O &) const =default\" line=2\n"
+       "  FUNCTION name=\"operator<=>\" type=\"int\" args=\"(int) const \" line=3\n"
+       "  FUNCTION name=\"operator<=>\" type=\"friend constexpr strong_ordering\" args=\"(strong_ordering v, unspec) "
+       "noexcept\" line=5\n"
+       "  FUNCTION name=\"operator==\" type=\"bool\" args=\"(const O &) const \" line=6\n"
+       "FUNCTION name=\"operator<=>\" type=\"int\" args=\"(const O &, long)\" line=8\n"
+       "FUNCTION name=\"operator<=>\" type=\"int\" args=\"(const T &a, const T &b)\" line=9\n"},
+      {"a name before template arguments starts its declaration's line",
+       "a.hpp",
+       "struct B {\n  int x;\n  friend class\n    V<B>;\n};\ntemplate<>\nvoid\nf<int>(int x);\nbool\noperator<(B, B);\n",
+       {"line"},
+       "HEADER name=\"a.hpp\" type=\"\" args=\"\" line=1\n"
+       "CLASS name=\"B\" type=\"struct\" args=\"\" line=1\n"
+       "  VARIABLE name=\"x\" type=\"int\" args=\"\" line=2\n"
+       "  VARIABLE name=\"V<B>\" type=\"friend class\" args=\"\" line=4\n"
+       "FUNCTION name=\"f<int>\" type=\"void\" args=\"(int x)\" line=8\n"
+       "FUNCTION name=\"operator<\" type=\"bool\" args=\"(B, B)\" line=10\n"},
       {"an attribute between an operator's name and its parameters",
        "a.cpp",
        "struct V {\n  auto operator() [[nodiscard]] (int i) const;\n  bool operator== [[nodiscard]]\n (const V &);\n  int after;\n};\n",
@@ -284,6 +320,57 @@ TEST_F(ScannerFormsTest, TemplateAndOperatorNames)
        "  FUNCTION name=\"operator()\" type=\"auto\" args=\"(int i) const \" line=2\n"
        "  FUNCTION name=\"operator==\" type=\"bool\" args=\"(const V &)\" line=3\n"
        "  VARIABLE name=\"after\" type=\"int\" args=\"\" line=5\n"},
+  });
+}
+
+// A conditional explicit specifier stays with the constructor it stands
+// before, in its type, wherever the constructor's name starts; its operand,
+// like decltype's, is no pointer declarator.
+TEST_F(ScannerFormsTest, SpecifierOperands)
+{
+  runCases({
+      {"explicit(cond) before a constructor, on its line or the line above",
+       "a.hpp",
+       "template<typename T, unsigned long E> class span {\npublic:\n"
+       "  /** Default. */\n  span() noexcept = default;\n"
+       "  /** From a pointer. */\n  template<typename It>\n"
+       "  constexpr explicit(E != dynamic_extent)\n  span(It first, unsigned long count) noexcept\n"
+       "  : ptr(first) { }\n"
+       "  /** From a range. */\n  template<typename R>\n"
+       "  constexpr explicit (E != 0 && (sizeof(R) > 1)) span(R &&r) noexcept;\n"
+       "  /** Plain. */\n  explicit span(int n);\n"
+       "  /** After. */\n  void after();\n"
+       "  T *ptr;\n};\n",
+       {"doc", "line", "targs"},
+       "HEADER name=\"a.hpp\" type=\"\" args=\"\" doc=\"\" line=1 targs=0\n"
+       "CLASS name=\"span\" type=\"class\" args=\"\" doc=\"\" line=1 targs=1\n"
+       "  FUNCTION name=\"span\" type=\"\" args=\"() noexcept=default\" doc=\"Default.  \" line=4 targs=0\n"
+       "  FUNCTION name=\"span\" type=\"constexpr explicit(E != dynamic_extent)\" args=\"(It first, unsigned long count) "
+       "noexcept\" doc=\"From a pointer.  \" line=8 targs=1\n"
+       "  FUNCTION name=\"span\" type=\"constexpr explicit(E != 0 && (sizeof(R) > 1))\" args=\"(R &&r) noexcept\" "
+       "doc=\"From a range.  \" line=12 targs=1\n"
+       "  FUNCTION name=\"span\" type=\"\" args=\"(int n)\" doc=\"Plain.  \" line=14 targs=0\n"
+       "  FUNCTION name=\"after\" type=\"void\" args=\"()\" doc=\"After.  \" line=16 targs=0\n"
+       "  VARIABLE name=\"ptr\" type=\"T *\" args=\"\" doc=\"\" line=17 targs=0\n"},
+      {"the operators in a decltype operand are no declarator; a declarator after it is",
+       "a.cpp",
+       "decltype(a && b) f();\ndecltype(*p) g();\ndecltype(x) (*fp)(int);\n"
+       "struct S { decltype(x * y) m() const; decltype(x) (*fm)(int); };\n",
+       {},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\"\n"
+       "FUNCTION name=\"f\" type=\"decltype(a && b)\" args=\"()\"\n"
+       "FUNCTION name=\"g\" type=\"decltype(*p)\" args=\"()\"\n"
+       "VARIABLE name=\"fp\" type=\"decltype(x)(*)\" args=\"(int)\"\n"
+       "CLASS name=\"S\" type=\"struct\" args=\"\"\n"
+       "  FUNCTION name=\"m\" type=\"decltype(x * y)\" args=\"() const \"\n"
+       "  VARIABLE name=\"fm\" type=\"decltype(x)(*)\" args=\"(int)\"\n"},
+      {"in other languages explicit is a name",
+       "a.java",
+       "class A { void explicit(int x) {} }\n",
+       {},
+       "SOURCE name=\"a.java\" type=\"\" args=\"\"\n"
+       "CLASS name=\"A\" type=\"class\" args=\"\"\n"
+       "  FUNCTION name=\"explicit\" type=\"void\" args=\"(int x)\"\n"},
   });
 }
 
