@@ -396,11 +396,15 @@ TEST_F(TokenizerTest, CommandArgumentStates)
       {doctokenizerYYsetStatePattern, "  a pattern  \nnext", "W:a pattern|W:next"},
       {doctokenizerYYsetStateLink, "a::b(int) text", "W:a::b(int)|W:text"},
       {doctokenizerYYsetStateCite, "Knuth:1984 x", "W:Knuth:1984"},
-      {doctokenizerYYsetStateRef, "a::b#c(int) const \"x\"", "W:a::b#c(int) const "},
+      // the blank after the qualifiers ends the target: quoted link text
+      // or plain text may follow
+      {doctokenizerYYsetStateRef, "a::b#c(int) const \"x\"", "W:a::b#c(int) const|W:x"},
+      {doctokenizerYYsetStateRef, "a::b(int) const and more", "W:a::b(int) const"},
+      {doctokenizerYYsetStateRef, "A::operator()(int) const and more", "W:A::operator()(int) const"},
       {doctokenizerYYsetStateRef, "Foo<T>.", "W:Foo<T>"},
       // operators with their brackets, lists and blanks are targets
       {doctokenizerYYsetStateRef, "operator[]. x", "W:operator[]"},
-      {doctokenizerYYsetStateRef, "A::operator()(int) const \"x\"", "W:A::operator()(int) const"},
+      {doctokenizerYYsetStateRef, "A::operator()(int) const \"x\"", "W:A::operator()(int) const|W:x"},
       {doctokenizerYYsetStateLink, "operator<< text", "W:operator<<|W:text"},
       {doctokenizerYYsetStateLink, "operator new[] text", "W:operator new[]|W:text"},
       {doctokenizerYYsetStateCopyTarget, "operator[] a", "L:operator[]|S|L:a"},
