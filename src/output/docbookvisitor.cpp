@@ -595,19 +595,35 @@ void DocbookDocVisitor::visit(DocCite *cite)
     m_t << END;                                                                                                        \
   }
 
-DOCBOOK_FIXED_NODE(DocAutoListItem, "<listitem>", "</listitem>")
 DOCBOOK_FIXED_NODE(DocTitle, "", "</term><listitem>")
 DOCBOOK_FIXED_NODE(DocSimpleList, "<itemizedlist>\n", "</itemizedlist>\n")
 DOCBOOK_FIXED_NODE(DocSimpleListItem, "<listitem>", "</listitem>\n")
-DOCBOOK_FIXED_NODE(DocHtmlListItem, "<listitem>\n", "</listitem>\n")
 DOCBOOK_FIXED_NODE(DocHtmlDescList, "<variablelist>\n", "</variablelist>\n")
 DOCBOOK_FIXED_NODE(DocHtmlDescTitle, "<varlistentry><term>", "</term>\n")
-DOCBOOK_FIXED_NODE(DocHtmlDescData, "<listitem>", "</listitem></varlistentry>\n")
 DOCBOOK_FIXED_NODE(DocHtmlHeader, "<bridgehead>", "</bridgehead>\n")
 DOCBOOK_FIXED_NODE(DocHtmlBlockQuote, "<blockquote>", "</blockquote>")
 DOCBOOK_FIXED_NODE(DocHtmlRow, "<row>\n", "</row>\n")
 DOCBOOK_FIXED_NODE(DocHtmlCell, "<entry>", "</entry>")
 #undef DOCBOOK_FIXED_NODE
+
+// A list item holds at least one block: an item without text ("- " alone,
+// <li></li>, <dd></dd>) gets an empty paragraph.
+#define DOCBOOK_ITEM_NODE(T, START, END)                                                                               \
+  void DocbookDocVisitor::visitPre(T *)                                                                                \
+  {                                                                                                                    \
+    if (m_hide) return;                                                                                                \
+    m_t << START;                                                                                                      \
+  }                                                                                                                    \
+  void DocbookDocVisitor::visitPost(T *n)                                                                              \
+  {                                                                                                                    \
+    if (m_hide) return;                                                                                                \
+    closeItem(n->children().isEmpty(), END);                                                                           \
+  }
+
+DOCBOOK_ITEM_NODE(DocAutoListItem, "<listitem>", "</listitem>")
+DOCBOOK_ITEM_NODE(DocHtmlListItem, "<listitem>\n", "</listitem>\n")
+DOCBOOK_ITEM_NODE(DocHtmlDescData, "<listitem>", "</listitem></varlistentry>\n")
+#undef DOCBOOK_ITEM_NODE
 
 #define DOCBOOK_SILENT_NODE(T)                                                                                         \
   void DocbookDocVisitor::visitPre(T *) {}                                                                             \
@@ -629,6 +645,12 @@ void DocbookDocVisitor::visitPre(DocSecRefList *l)
 void DocbookDocVisitor::visitPost(DocSecRefList *l)
 {
   if (!m_hide && !l->children().isEmpty()) m_t << "</itemizedlist>\n";
+}
+
+void DocbookDocVisitor::closeItem(bool empty, const char *end)
+{
+  if (empty) m_t << "<para/>";
+  m_t << end;
 }
 
 // A paragraph inside a paragraph (an inherited text copied in) closes the
@@ -677,10 +699,10 @@ void DocbookDocVisitor::visitPre(DocSimpleSect *s)
   if (s->title() == 0) m_t << "</term><listitem>\n";
 }
 
-void DocbookDocVisitor::visitPost(DocSimpleSect *)
+void DocbookDocVisitor::visitPost(DocSimpleSect *s)
 {
   if (m_hide) return;
-  m_t << "</listitem></varlistentry></variablelist>\n";
+  closeItem(s->children().isEmpty(), "</listitem></varlistentry></variablelist>\n");
 }
 
 void DocbookDocVisitor::visitPre(DocSection *s)
@@ -882,10 +904,11 @@ void DocbookDocVisitor::visitPre(DocXRefItem *x)
   m_t << "</link></term><listitem>";
 }
 
-void DocbookDocVisitor::visitPost(DocXRefItem *)
+void DocbookDocVisitor::visitPost(DocXRefItem *x)
 {
   if (m_hide) return;
-  m_t << "</listitem></varlistentry></variablelist>\n";
+  // A bare \deprecated or \todo has no text.
+  closeItem(x->children().isEmpty(), "</listitem></varlistentry></variablelist>\n");
 }
 
 void DocbookDocVisitor::visitPre(DocInternalRef *ref)
