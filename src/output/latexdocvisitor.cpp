@@ -201,6 +201,23 @@ bool breaksLineOnly(DocNode *n)
   return false;
 }
 
+//! Whether `n` is part of the caption of a table, an image or a graph.
+bool insideCaption(DocNode *n)
+{
+  for (DocNode *p = n->parent(); p; p = p->parent())
+  {
+    switch (p->kind())
+    {
+      case DocNode::Kind_HtmlCaption:
+      case DocNode::Kind_Image:
+      case DocNode::Kind_DotFile:
+      case DocNode::Kind_MscFile: return true;
+      default: break;
+    }
+  }
+  return false;
+}
+
 //! The environment of a simple section and its translated heading; null
 //! for an unknown kind.
 const char *simpleSectEnvironment(DocSimpleSect::Type type)
@@ -349,13 +366,22 @@ void LatexDocVisitor::popEnabled()
   delete v;
 }
 
-void LatexDocVisitor::startLink(const QCString &ref, const QCString &file, const QCString &anchor)
+void LatexDocVisitor::verbatim(const char *text)
+{
+  uint cp = filterLatexVerbatim(m_t, text);
+  if (m_unsettable == 0) m_unsettable = cp;
+}
+
+void LatexDocVisitor::startLink(DocNode *n, const QCString &ref, const QCString &file, const QCString &anchor)
 {
   if (!ref.isEmpty())
   {
     m_t << "{\\bf ";
     return;
   }
+  // A caption is also written to the list of figures or tables, where a
+  // link must not expand.
+  if (insideCaption(n)) m_t << "\\protect";
   if (!options().PDF_HYPERLINKS)
   {
     m_t << "\\lumeref{";
@@ -413,7 +439,7 @@ void LatexDocVisitor::visit(DocWord *w)
 void LatexDocVisitor::visit(DocLinkedWord *w)
 {
   if (m_hide) return;
-  startLink(w->ref(), w->file(), w->anchor());
+  startLink(w, w->ref(), w->file(), w->anchor());
   filter(w->word());
   endLink(w->ref(), w->file(), w->anchor());
 }
@@ -578,7 +604,7 @@ void LatexDocVisitor::visit(DocVerbatim *s)
       break;
     case DocVerbatim::Verbatim:
       m_t << "\\begin{LumeVerb}";
-      m_t << s->text();
+      verbatim(s->text());
       m_t << "\\end{LumeVerb}\n";
       break;
     case DocVerbatim::LatexOnly: m_t << s->text(); break;
@@ -638,7 +664,7 @@ void LatexDocVisitor::visit(DocInclude *inc)
       break;
     case DocInclude::VerbInclude:
       m_t << "\n\\begin{LumeVerbInclude}\n";
-      m_t << inc->text();
+      verbatim(inc->text());
       m_t << "\\end{LumeVerbInclude}\n";
       break;
     default: break; // \dontinclude and \htmlinclude write nothing here
@@ -1056,7 +1082,7 @@ void LatexDocVisitor::visitPre(DocLink *lnk)
 {
   if (m_hide) return;
   // An unresolved link is its text alone, as for \ref.
-  if (!lnk->file().isEmpty()) startLink(lnk->ref(), lnk->file(), lnk->anchor());
+  if (!lnk->file().isEmpty()) startLink(lnk, lnk->ref(), lnk->file(), lnk->anchor());
 }
 
 void LatexDocVisitor::visitPost(DocLink *lnk)
@@ -1069,9 +1095,9 @@ void LatexDocVisitor::visitPre(DocRef *ref)
 {
   if (m_hide) return;
   if (ref->isSubPage())
-    startLink(ref->ref(), QCString(), ref->anchor());
+    startLink(ref, ref->ref(), QCString(), ref->anchor());
   else if (!ref->file().isEmpty())
-    startLink(ref->ref(), ref->file(), ref->anchor());
+    startLink(ref, ref->ref(), ref->file(), ref->anchor());
   if (!ref->hasLinkText()) filter(ref->targetTitle());
 }
 
@@ -1112,7 +1138,7 @@ void LatexDocVisitor::visitPost(DocSecRefList *)
 void LatexDocVisitor::visitPre(DocInternalRef *ref)
 {
   if (m_hide) return;
-  startLink(QCString(), ref->file(), ref->anchor());
+  startLink(ref, QCString(), ref->file(), ref->anchor());
 }
 
 void LatexDocVisitor::visitPost(DocInternalRef *ref)
