@@ -139,4 +139,35 @@ public class Sub extends Base {
 J
 # (its HTML page is not checked here: it nests a list in a paragraph)
 skip_site=1 check_all java
+
+# Objective-C: a class extension in the source file is part of its class;
+# no list (the file's classes, a protocol's adopters) leads to a compound of
+# the extension, which has none.
+mkdir -p objc/src
+cat > objc/src/Player.h <<'M'
+#import <Foundation/Foundation.h>
+/** Plays. */
+@protocol Playing
+/** Starts. */
+- (void)start;
+@end
+/** A player. */
+@interface Player : NSObject <Playing>
+/** Stops. */
+- (void)stop;
+@end
+M
+cat > objc/src/Player.m <<'M'
+#import "Player.h"
+@interface Player () <Playing>
+@property (nonatomic, assign) int frame;
+- (void)step;
+@end
+@implementation Player
+- (void)start {}
+- (void)stop {}
+- (void)step {}
+@end
+M
+check_all objc
 true
