@@ -598,11 +598,9 @@ void DocbookDocVisitor::visit(DocCite *cite)
 DOCBOOK_FIXED_NODE(DocTitle, "", "</term><listitem>")
 DOCBOOK_FIXED_NODE(DocSimpleList, "<itemizedlist>\n", "</itemizedlist>\n")
 DOCBOOK_FIXED_NODE(DocSimpleListItem, "<listitem>", "</listitem>\n")
-DOCBOOK_FIXED_NODE(DocHtmlDescList, "<variablelist>\n", "</variablelist>\n")
 DOCBOOK_FIXED_NODE(DocHtmlDescTitle, "<varlistentry><term>", "</term>\n")
 DOCBOOK_FIXED_NODE(DocHtmlHeader, "<bridgehead>", "</bridgehead>\n")
 DOCBOOK_FIXED_NODE(DocHtmlBlockQuote, "<blockquote>", "</blockquote>")
-DOCBOOK_FIXED_NODE(DocHtmlRow, "<row>\n", "</row>\n")
 DOCBOOK_FIXED_NODE(DocHtmlCell, "<entry>", "</entry>")
 #undef DOCBOOK_FIXED_NODE
 
@@ -739,20 +737,48 @@ void DocbookDocVisitor::visitPost(DocHtmlList *s)
 //---------------------------------------------------------------------------
 // Tables and parameter sections
 
+// A list without entries (<dl></dl>) is no list.
+void DocbookDocVisitor::visitPre(DocHtmlDescList *l)
+{
+  if (!m_hide && !l->children().isEmpty()) m_t << "<variablelist>\n";
+}
+
+void DocbookDocVisitor::visitPost(DocHtmlDescList *l)
+{
+  if (m_hide || l->children().isEmpty()) return;
+  // a last term without its description still gets one
+  if (l->children().getLast()->kind() == DocNode::Kind_HtmlDescTitle) m_t << "<listitem><para/></listitem></varlistentry>\n";
+  m_t << "</variablelist>\n";
+}
+
+// A row holds at least one entry, a table at least one column and row: a
+// row without cells is left out, and of a table without any only its
+// caption stays, as text.
+void DocbookDocVisitor::visitPre(DocHtmlRow *r)
+{
+  if (!m_hide && !r->children().isEmpty()) m_t << "<row>\n";
+}
+
+void DocbookDocVisitor::visitPost(DocHtmlRow *r)
+{
+  if (!m_hide && !r->children().isEmpty()) m_t << "</row>\n";
+}
+
 // A table's caption is its title, which DocBook wants before the rows:
 // written after them, it is kept out of the body (captionless tables get
 // an empty title).
 void DocbookDocVisitor::visitPre(DocHtmlTable *t)
 {
   if (m_hide) return;
-  m_t << "<table frame=\"all\">\n";
-  m_t << "    <title>";
+  const bool empty = t->numColumns() == 0;
+  if (!empty) m_t << "<table frame=\"all\">\n    <title>";
   if (t->caption())
   {
     DocbookDocVisitor captionWriter(m_t, m_ci);
     QListIterator<DocNode> cli(t->caption()->children());
     for (DocNode *n; (n = cli.current()); ++cli) n->accept(&captionWriter);
   }
+  if (empty) return;
   m_t << "</title>\n";
   m_t << "    <tgroup cols=\"" << t->numColumns() << "\" align=\"left\" colsep=\"1\" rowsep=\"1\">\n";
   m_t << "    <tbody>\n";
@@ -767,9 +793,9 @@ void DocbookDocVisitor::visitPre(DocHtmlCaption *)
 
 void DocbookDocVisitor::visitPost(DocHtmlCaption *) { m_hide = m_hiddenBeforeCaption; }
 
-void DocbookDocVisitor::visitPost(DocHtmlTable *)
+void DocbookDocVisitor::visitPost(DocHtmlTable *t)
 {
-  if (m_hide) return;
+  if (m_hide || t->numColumns() == 0) return;
   m_t << "    </tbody>\n";
   m_t << "    </tgroup>\n";
   m_t << "</table>\n";

@@ -838,13 +838,13 @@ bool isRefList(DocHtmlDescList *dl)
 
 void LatexDocVisitor::visitPre(DocHtmlDescList *dl)
 {
-  if (m_hide) return;
+  if (m_hide || dl->children().isEmpty()) return;
   m_t << (isRefList(dl) ? "\n\\begin{LumeRefList}" : "\n\\begin{LumeDescription}");
 }
 
 void LatexDocVisitor::visitPost(DocHtmlDescList *dl)
 {
-  if (m_hide) return;
+  if (m_hide || dl->children().isEmpty()) return;
   m_t << (isRefList(dl) ? "\n\\end{LumeRefList}" : "\n\\end{LumeDescription}");
 }
 
@@ -916,7 +916,8 @@ bool isHeadingRow(DocHtmlRow *row)
 void LatexDocVisitor::visitPre(DocHtmlRow *row)
 {
   m_currentColumn = 0;
-  if (m_hide) return;
+  // a table without columns is not written, nor are its empty rows
+  if (m_hide || m_numCols == 0) return;
   if (isHeadingRow(row)) m_t << "\\rowcolor{lightgray}";
 }
 
@@ -931,7 +932,7 @@ void LatexDocVisitor::writeCoveredColumn(const ActiveRowSpan &span, int visibleC
 
 void LatexDocVisitor::visitPost(DocHtmlRow *row)
 {
-  if (m_hide) return;
+  if (m_hide || m_numCols == 0) return;
   // Fill the covered columns after the last cell: by column, then in
   // opening order, as a scan of every column over all spans would.
   std::vector<ActiveRowSpan *> fill;
@@ -1123,15 +1124,17 @@ void LatexDocVisitor::visitPost(DocSecRefItem *ref)
   m_t << "}{\\ref{" << latexLabel(ref->file(), ref->anchor(), true) << "}}{}" << endl;
 }
 
-void LatexDocVisitor::visitPre(DocSecRefList *)
+// A list environment without an item stops LaTeX ("perhaps a missing
+// \item"): a list without entries writes none.
+void LatexDocVisitor::visitPre(DocSecRefList *l)
 {
-  if (m_hide) return;
+  if (m_hide || l->children().isEmpty()) return;
   m_t << "\\footnotesize" << endl << "\\begin{multicols}{2}" << endl << "\\begin{LumeCompactList}" << endl;
 }
 
-void LatexDocVisitor::visitPost(DocSecRefList *)
+void LatexDocVisitor::visitPost(DocSecRefList *l)
 {
-  if (m_hide) return;
+  if (m_hide || l->children().isEmpty()) return;
   m_t << "\\end{LumeCompactList}" << endl << "\\end{multicols}" << endl << "\\normalsize" << endl;
 }
 

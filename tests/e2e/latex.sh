@@ -347,3 +347,21 @@ for jobs in 1 3; do
 done
 check_manual conv/out
 if [ -e epstopdf.calls ]; then fail "the manual's build ran epstopdf: $(cat epstopdf.calls)"; fi
+
+# (h) Lists and tables without entries (<dl></dl>, an empty \secreflist, a
+# table without columns whose row has no cells) write no environment that
+# would stop LaTeX for want of an item or a line; the manual builds.
+mkdir -p empty/src
+cat > empty/src/e.h <<'SRC'
+/** @file e.h Empty things. */
+/** Lists: <ul></ul> <dl></dl> <dl><dt>last term</dt></dl>
+ *  <table><caption>Caption kept</caption><tr></tr></table>
+ *  <table><tr><td>cell</td></tr><tr></tr></table>
+ *  \secreflist \endsecreflist
+ */
+int empty;
+SRC
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = YES\nLATEX_BATCHMODE = YES\nQUIET = YES\n' > empty/Vezuzida
+runin empty Vezuzida; expect_eq "empty lists status" 0 "$rc"
+check_manual empty/out
+true
