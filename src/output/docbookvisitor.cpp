@@ -651,20 +651,16 @@ void DocbookDocVisitor::closeItem(bool empty, const char *end)
   m_t << end;
 }
 
-// A paragraph inside a paragraph (an inherited text copied in) closes the
-// one around it, which goes on after it: DocBook nests no paragraphs.
-static bool insideParagraph(DocPara *p) { return p->parent() && p->parent()->kind() == DocNode::Kind_Para; }
-
 void DocbookDocVisitor::visitPre(DocPara *p)
 {
   if (m_hide) return;
-  m_t << (insideParagraph(p) ? "</para>\n<para>" : "\n<para>");
+  m_t << (paragraphInParagraph(p) ? "</para>\n<para>" : "\n<para>");
 }
 
 void DocbookDocVisitor::visitPost(DocPara *p)
 {
   if (m_hide) return;
-  m_t << (insideParagraph(p) ? "</para>\n<para>" : "</para>\n");
+  m_t << (paragraphInParagraph(p) ? "</para>\n<para>" : "</para>\n");
 }
 
 void DocbookDocVisitor::visitPre(DocAutoList *l)
