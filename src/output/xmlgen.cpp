@@ -251,7 +251,14 @@ void XMLCodeGenerator::endCodeAnchor() { m_t << "</anchor>"; }
 
 void XMLCodeGenerator::startFontClass(const char *colorClass)
 {
-  if (m_insideCodeLine && !m_insideSpecialHL && !m_normalHLNeedStartTag)
+  // a highlight stands only inside a code line: the one the highlighter
+  // opens after the last line holds no text and is left out
+  if (!m_insideCodeLine)
+  {
+    m_highlightOutsideLine = true;
+    return;
+  }
+  if (!m_insideSpecialHL && !m_normalHLNeedStartTag)
   {
     m_t << "</highlight>";
     m_normalHLNeedStartTag = true;
@@ -262,6 +269,11 @@ void XMLCodeGenerator::startFontClass(const char *colorClass)
 
 void XMLCodeGenerator::endFontClass()
 {
+  if (m_highlightOutsideLine)
+  {
+    m_highlightOutsideLine = false;
+    return;
+  }
   m_t << "</highlight>";
   m_insideSpecialHL = false;
 }

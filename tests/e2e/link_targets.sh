@@ -178,4 +178,11 @@ cat > objc/src/Player.m <<'M'
 @end
 M
 check_all objc
+
+# Fortran whose listing ends in a preprocessor line: the highlight the
+# highlighter opens after the last line stands in no code line, which the
+# XML schema refuses; it is left out.
+mkdir -p fortran/src
+printf '#ifdef X\n!> A module.\nmodule m\nend module\n#endif\n' > fortran/src/m.F90
+check_all fortran
 true
