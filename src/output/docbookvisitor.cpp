@@ -583,12 +583,15 @@ void DocbookDocVisitor::visit(DocCite *cite)
 //---------------------------------------------------------------------------
 // Composite nodes with fixed start and end texts
 
-#define DOCBOOK_FIXED_NODE(T, START, END)                                                                              \
+#define DOCBOOK_NODE_START(T, START)                                                                                   \
   void DocbookDocVisitor::visitPre(T *)                                                                                \
   {                                                                                                                    \
     if (m_hide) return;                                                                                                \
     m_t << START;                                                                                                      \
-  }                                                                                                                    \
+  }
+
+#define DOCBOOK_FIXED_NODE(T, START, END)                                                                              \
+  DOCBOOK_NODE_START(T, START)                                                                                         \
   void DocbookDocVisitor::visitPost(T *)                                                                               \
   {                                                                                                                    \
     if (m_hide) return;                                                                                                \
@@ -607,11 +610,7 @@ DOCBOOK_FIXED_NODE(DocHtmlCell, "<entry>", "</entry>")
 // A list item holds at least one block: an item without text ("- " alone,
 // <li></li>, <dd></dd>) gets an empty paragraph.
 #define DOCBOOK_ITEM_NODE(T, START, END)                                                                               \
-  void DocbookDocVisitor::visitPre(T *)                                                                                \
-  {                                                                                                                    \
-    if (m_hide) return;                                                                                                \
-    m_t << START;                                                                                                      \
-  }                                                                                                                    \
+  DOCBOOK_NODE_START(T, START)                                                                                         \
   void DocbookDocVisitor::visitPost(T *n)                                                                              \
   {                                                                                                                    \
     if (m_hide) return;                                                                                                \
@@ -622,6 +621,7 @@ DOCBOOK_ITEM_NODE(DocAutoListItem, "<listitem>", "</listitem>")
 DOCBOOK_ITEM_NODE(DocHtmlListItem, "<listitem>\n", "</listitem>\n")
 DOCBOOK_ITEM_NODE(DocHtmlDescData, "<listitem>", "</listitem></varlistentry>\n")
 #undef DOCBOOK_ITEM_NODE
+#undef DOCBOOK_NODE_START
 
 #define DOCBOOK_SILENT_NODE(T)                                                                                         \
   void DocbookDocVisitor::visitPre(T *) {}                                                                             \
@@ -743,7 +743,8 @@ void DocbookDocVisitor::visitPost(DocHtmlDescList *l)
 {
   if (m_hide || l->children().isEmpty()) return;
   // a last term without its description still gets one
-  if (l->children().getLast()->kind() == DocNode::Kind_HtmlDescTitle) m_t << "<listitem><para/></listitem></varlistentry>\n";
+  if (l->children().getLast()->kind() == DocNode::Kind_HtmlDescTitle)
+    m_t << "<listitem><para/></listitem></varlistentry>\n";
   m_t << "</variablelist>\n";
 }
 

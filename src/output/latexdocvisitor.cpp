@@ -5,6 +5,7 @@
 #include "graph/dot.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "qdir.h"
@@ -179,43 +180,29 @@ const StyleText g_styleTexts[] = {
     {DocStyleChange::Superscript, "$^{\\mbox{", "}}$ "},
 };
 
+//! Whether `n` stands inside a node of one of the `kinds`.
+bool insideKind(DocNode *n, std::initializer_list<DocNode::Kind> kinds)
+{
+  for (DocNode *p = n->parent(); p; p = p->parent())
+  {
+    if (std::find(kinds.begin(), kinds.end(), p->kind()) != kinds.end()) return true;
+  }
+  return false;
+}
+
 //! A line break ends a paragraph only where a paragraph may end: inside a
 //! table cell, an item label, a heading or a caption it breaks the line.
 bool breaksLineOnly(DocNode *n)
 {
-  for (DocNode *p = n->parent(); p; p = p->parent())
-  {
-    switch (p->kind())
-    {
-      case DocNode::Kind_HtmlCell:
-      case DocNode::Kind_HtmlCaption:
-      case DocNode::Kind_HtmlDescTitle:
-      case DocNode::Kind_HtmlHeader:
-      case DocNode::Kind_Title:
-      case DocNode::Kind_Image:
-      case DocNode::Kind_DotFile:
-      case DocNode::Kind_MscFile: return true;
-      default: break;
-    }
-  }
-  return false;
+  return insideKind(n, {DocNode::Kind_HtmlCell, DocNode::Kind_HtmlCaption, DocNode::Kind_HtmlDescTitle,
+                        DocNode::Kind_HtmlHeader, DocNode::Kind_Title, DocNode::Kind_Image, DocNode::Kind_DotFile,
+                        DocNode::Kind_MscFile});
 }
 
 //! Whether `n` is part of the caption of a table, an image or a graph.
 bool insideCaption(DocNode *n)
 {
-  for (DocNode *p = n->parent(); p; p = p->parent())
-  {
-    switch (p->kind())
-    {
-      case DocNode::Kind_HtmlCaption:
-      case DocNode::Kind_Image:
-      case DocNode::Kind_DotFile:
-      case DocNode::Kind_MscFile: return true;
-      default: break;
-    }
-  }
-  return false;
+  return insideKind(n, {DocNode::Kind_HtmlCaption, DocNode::Kind_Image, DocNode::Kind_DotFile, DocNode::Kind_MscFile});
 }
 
 //! The environment of a simple section and its translated heading; null
