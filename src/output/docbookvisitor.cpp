@@ -583,31 +583,45 @@ void DocbookDocVisitor::visit(DocCite *cite)
 //---------------------------------------------------------------------------
 // Composite nodes with fixed start and end texts
 
-#define DOCBOOK_FIXED_NODE(T, START, END)                                                                              \
+#define DOCBOOK_NODE_START(T, START)                                                                                   \
   void DocbookDocVisitor::visitPre(T *)                                                                                \
   {                                                                                                                    \
     if (m_hide) return;                                                                                                \
     m_t << START;                                                                                                      \
-  }                                                                                                                    \
+  }
+
+#define DOCBOOK_FIXED_NODE(T, START, END)                                                                              \
+  DOCBOOK_NODE_START(T, START)                                                                                         \
   void DocbookDocVisitor::visitPost(T *)                                                                               \
   {                                                                                                                    \
     if (m_hide) return;                                                                                                \
     m_t << END;                                                                                                        \
   }
 
-DOCBOOK_FIXED_NODE(DocAutoListItem, "<listitem>", "</listitem>")
 DOCBOOK_FIXED_NODE(DocTitle, "", "</term><listitem>")
 DOCBOOK_FIXED_NODE(DocSimpleList, "<itemizedlist>\n", "</itemizedlist>\n")
 DOCBOOK_FIXED_NODE(DocSimpleListItem, "<listitem>", "</listitem>\n")
-DOCBOOK_FIXED_NODE(DocHtmlListItem, "<listitem>\n", "</listitem>\n")
-DOCBOOK_FIXED_NODE(DocHtmlDescList, "<variablelist>\n", "</variablelist>\n")
 DOCBOOK_FIXED_NODE(DocHtmlDescTitle, "<varlistentry><term>", "</term>\n")
-DOCBOOK_FIXED_NODE(DocHtmlDescData, "<listitem>", "</listitem></varlistentry>\n")
 DOCBOOK_FIXED_NODE(DocHtmlHeader, "<bridgehead>", "</bridgehead>\n")
 DOCBOOK_FIXED_NODE(DocHtmlBlockQuote, "<blockquote>", "</blockquote>")
-DOCBOOK_FIXED_NODE(DocHtmlRow, "<row>\n", "</row>\n")
 DOCBOOK_FIXED_NODE(DocHtmlCell, "<entry>", "</entry>")
 #undef DOCBOOK_FIXED_NODE
+
+// A list item holds at least one block: an item without text ("- " alone,
+// <li></li>, <dd></dd>) gets an empty paragraph.
+#define DOCBOOK_ITEM_NODE(T, START, END)                                                                               \
+  DOCBOOK_NODE_START(T, START)                                                                                         \
+  void DocbookDocVisitor::visitPost(T *n)                                                                              \
+  {                                                                                                                    \
+    if (m_hide) return;                                                                                                \
+    closeItem(n->children().isEmpty(), END);                                                                           \
+  }
+
+DOCBOOK_ITEM_NODE(DocAutoListItem, "<listitem>", "</listitem>")
+DOCBOOK_ITEM_NODE(DocHtmlListItem, "<listitem>\n", "</listitem>\n")
+DOCBOOK_ITEM_NODE(DocHtmlDescData, "<listitem>", "</listitem></varlistentry>\n")
+#undef DOCBOOK_ITEM_NODE
+#undef DOCBOOK_NODE_START
 
 #define DOCBOOK_SILENT_NODE(T)                                                                                         \
   void DocbookDocVisitor::visitPre(T *) {}                                                                             \
@@ -631,20 +645,22 @@ void DocbookDocVisitor::visitPost(DocSecRefList *l)
   if (!m_hide && !l->children().isEmpty()) m_t << "</itemizedlist>\n";
 }
 
-// A paragraph inside a paragraph (an inherited text copied in) closes the
-// one around it, which goes on after it: DocBook nests no paragraphs.
-static bool insideParagraph(DocPara *p) { return p->parent() && p->parent()->kind() == DocNode::Kind_Para; }
+void DocbookDocVisitor::closeItem(bool empty, const char *end)
+{
+  if (empty) m_t << "<para/>";
+  m_t << end;
+}
 
 void DocbookDocVisitor::visitPre(DocPara *p)
 {
   if (m_hide) return;
-  m_t << (insideParagraph(p) ? "</para>\n<para>" : "\n<para>");
+  m_t << (paragraphInParagraph(p) ? "</para>\n<para>" : "\n<para>");
 }
 
 void DocbookDocVisitor::visitPost(DocPara *p)
 {
   if (m_hide) return;
-  m_t << (insideParagraph(p) ? "</para>\n<para>" : "</para>\n");
+  m_t << (paragraphInParagraph(p) ? "</para>\n<para>" : "</para>\n");
 }
 
 void DocbookDocVisitor::visitPre(DocAutoList *l)
@@ -677,10 +693,10 @@ void DocbookDocVisitor::visitPre(DocSimpleSect *s)
   if (s->title() == 0) m_t << "</term><listitem>\n";
 }
 
-void DocbookDocVisitor::visitPost(DocSimpleSect *)
+void DocbookDocVisitor::visitPost(DocSimpleSect *s)
 {
   if (m_hide) return;
-  m_t << "</listitem></varlistentry></variablelist>\n";
+  closeItem(s->children().isEmpty(), "</listitem></varlistentry></variablelist>\n");
 }
 
 void DocbookDocVisitor::visitPre(DocSection *s)
@@ -717,20 +733,49 @@ void DocbookDocVisitor::visitPost(DocHtmlList *s)
 //---------------------------------------------------------------------------
 // Tables and parameter sections
 
+// A list without entries (<dl></dl>) is no list.
+void DocbookDocVisitor::visitPre(DocHtmlDescList *l)
+{
+  if (!m_hide && !l->children().isEmpty()) m_t << "<variablelist>\n";
+}
+
+void DocbookDocVisitor::visitPost(DocHtmlDescList *l)
+{
+  if (m_hide || l->children().isEmpty()) return;
+  // a last term without its description still gets one
+  if (l->children().getLast()->kind() == DocNode::Kind_HtmlDescTitle)
+    m_t << "<listitem><para/></listitem></varlistentry>\n";
+  m_t << "</variablelist>\n";
+}
+
+// A row holds at least one entry, a table at least one column and row: a
+// row without cells is left out, and of a table without any only its
+// caption stays, as text.
+void DocbookDocVisitor::visitPre(DocHtmlRow *r)
+{
+  if (!m_hide && !r->children().isEmpty()) m_t << "<row>\n";
+}
+
+void DocbookDocVisitor::visitPost(DocHtmlRow *r)
+{
+  if (!m_hide && !r->children().isEmpty()) m_t << "</row>\n";
+}
+
 // A table's caption is its title, which DocBook wants before the rows:
 // written after them, it is kept out of the body (captionless tables get
 // an empty title).
 void DocbookDocVisitor::visitPre(DocHtmlTable *t)
 {
   if (m_hide) return;
-  m_t << "<table frame=\"all\">\n";
-  m_t << "    <title>";
+  const bool empty = t->numColumns() == 0;
+  if (!empty) m_t << "<table frame=\"all\">\n    <title>";
   if (t->caption())
   {
     DocbookDocVisitor captionWriter(m_t, m_ci);
     QListIterator<DocNode> cli(t->caption()->children());
     for (DocNode *n; (n = cli.current()); ++cli) n->accept(&captionWriter);
   }
+  if (empty) return;
   m_t << "</title>\n";
   m_t << "    <tgroup cols=\"" << t->numColumns() << "\" align=\"left\" colsep=\"1\" rowsep=\"1\">\n";
   m_t << "    <tbody>\n";
@@ -745,9 +790,9 @@ void DocbookDocVisitor::visitPre(DocHtmlCaption *)
 
 void DocbookDocVisitor::visitPost(DocHtmlCaption *) { m_hide = m_hiddenBeforeCaption; }
 
-void DocbookDocVisitor::visitPost(DocHtmlTable *)
+void DocbookDocVisitor::visitPost(DocHtmlTable *t)
 {
-  if (m_hide) return;
+  if (m_hide || t->numColumns() == 0) return;
   m_t << "    </tbody>\n";
   m_t << "    </tgroup>\n";
   m_t << "</table>\n";
@@ -882,10 +927,11 @@ void DocbookDocVisitor::visitPre(DocXRefItem *x)
   m_t << "</link></term><listitem>";
 }
 
-void DocbookDocVisitor::visitPost(DocXRefItem *)
+void DocbookDocVisitor::visitPost(DocXRefItem *x)
 {
   if (m_hide) return;
-  m_t << "</listitem></varlistentry></variablelist>\n";
+  // A bare \deprecated or \todo has no text.
+  closeItem(x->children().isEmpty(), "</listitem></varlistentry></variablelist>\n");
 }
 
 void DocbookDocVisitor::visitPre(DocInternalRef *ref)

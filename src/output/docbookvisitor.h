@@ -83,6 +83,8 @@ public:
 
 private:
   void filter(const char *str);
+  //! Ends a list item, with an empty paragraph first when it has no text.
+  void closeItem(bool empty, const char *end);
   void startLink(const QCString &file, const QCString &anchor);
   void endLink();
   void pushEnabled();

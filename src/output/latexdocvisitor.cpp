@@ -5,6 +5,7 @@
 #include "graph/dot.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "qdir.h"
@@ -179,26 +180,29 @@ const StyleText g_styleTexts[] = {
     {DocStyleChange::Superscript, "$^{\\mbox{", "}}$ "},
 };
 
+//! Whether `n` stands inside a node of one of the `kinds`.
+bool insideKind(DocNode *n, std::initializer_list<DocNode::Kind> kinds)
+{
+  for (DocNode *p = n->parent(); p; p = p->parent())
+  {
+    if (std::find(kinds.begin(), kinds.end(), p->kind()) != kinds.end()) return true;
+  }
+  return false;
+}
+
 //! A line break ends a paragraph only where a paragraph may end: inside a
 //! table cell, an item label, a heading or a caption it breaks the line.
 bool breaksLineOnly(DocNode *n)
 {
-  for (DocNode *p = n->parent(); p; p = p->parent())
-  {
-    switch (p->kind())
-    {
-      case DocNode::Kind_HtmlCell:
-      case DocNode::Kind_HtmlCaption:
-      case DocNode::Kind_HtmlDescTitle:
-      case DocNode::Kind_HtmlHeader:
-      case DocNode::Kind_Title:
-      case DocNode::Kind_Image:
-      case DocNode::Kind_DotFile:
-      case DocNode::Kind_MscFile: return true;
-      default: break;
-    }
-  }
-  return false;
+  return insideKind(n, {DocNode::Kind_HtmlCell, DocNode::Kind_HtmlCaption, DocNode::Kind_HtmlDescTitle,
+                        DocNode::Kind_HtmlHeader, DocNode::Kind_Title, DocNode::Kind_Image, DocNode::Kind_DotFile,
+                        DocNode::Kind_MscFile});
+}
+
+//! Whether `n` is part of the caption of a table, an image or a graph.
+bool insideCaption(DocNode *n)
+{
+  return insideKind(n, {DocNode::Kind_HtmlCaption, DocNode::Kind_Image, DocNode::Kind_DotFile, DocNode::Kind_MscFile});
 }
 
 //! The environment of a simple section and its translated heading; null
@@ -349,13 +353,22 @@ void LatexDocVisitor::popEnabled()
   delete v;
 }
 
-void LatexDocVisitor::startLink(const QCString &ref, const QCString &file, const QCString &anchor)
+void LatexDocVisitor::verbatim(const char *text)
+{
+  uint cp = filterLatexVerbatim(m_t, text);
+  if (m_unsettable == 0) m_unsettable = cp;
+}
+
+void LatexDocVisitor::startLink(DocNode *n, const QCString &ref, const QCString &file, const QCString &anchor)
 {
   if (!ref.isEmpty())
   {
     m_t << "{\\bf ";
     return;
   }
+  // A caption is also written to the list of figures or tables, where a
+  // link must not expand.
+  if (insideCaption(n)) m_t << "\\protect";
   if (!options().PDF_HYPERLINKS)
   {
     m_t << "\\lumeref{";
@@ -413,7 +426,7 @@ void LatexDocVisitor::visit(DocWord *w)
 void LatexDocVisitor::visit(DocLinkedWord *w)
 {
   if (m_hide) return;
-  startLink(w->ref(), w->file(), w->anchor());
+  startLink(w, w->ref(), w->file(), w->anchor());
   filter(w->word());
   endLink(w->ref(), w->file(), w->anchor());
 }
@@ -578,7 +591,7 @@ void LatexDocVisitor::visit(DocVerbatim *s)
       break;
     case DocVerbatim::Verbatim:
       m_t << "\\begin{LumeVerb}";
-      m_t << s->text();
+      verbatim(s->text());
       m_t << "\\end{LumeVerb}\n";
       break;
     case DocVerbatim::LatexOnly: m_t << s->text(); break;
@@ -638,7 +651,7 @@ void LatexDocVisitor::visit(DocInclude *inc)
       break;
     case DocInclude::VerbInclude:
       m_t << "\n\\begin{LumeVerbInclude}\n";
-      m_t << inc->text();
+      verbatim(inc->text());
       m_t << "\\end{LumeVerbInclude}\n";
       break;
     default: break; // \dontinclude and \htmlinclude write nothing here
@@ -812,13 +825,13 @@ bool isRefList(DocHtmlDescList *dl)
 
 void LatexDocVisitor::visitPre(DocHtmlDescList *dl)
 {
-  if (m_hide) return;
+  if (m_hide || dl->children().isEmpty()) return;
   m_t << (isRefList(dl) ? "\n\\begin{LumeRefList}" : "\n\\begin{LumeDescription}");
 }
 
 void LatexDocVisitor::visitPost(DocHtmlDescList *dl)
 {
-  if (m_hide) return;
+  if (m_hide || dl->children().isEmpty()) return;
   m_t << (isRefList(dl) ? "\n\\end{LumeRefList}" : "\n\\end{LumeDescription}");
 }
 
@@ -890,7 +903,8 @@ bool isHeadingRow(DocHtmlRow *row)
 void LatexDocVisitor::visitPre(DocHtmlRow *row)
 {
   m_currentColumn = 0;
-  if (m_hide) return;
+  // a table without columns is not written, nor are its empty rows
+  if (m_hide || m_numCols == 0) return;
   if (isHeadingRow(row)) m_t << "\\rowcolor{lightgray}";
 }
 
@@ -905,7 +919,7 @@ void LatexDocVisitor::writeCoveredColumn(const ActiveRowSpan &span, int visibleC
 
 void LatexDocVisitor::visitPost(DocHtmlRow *row)
 {
-  if (m_hide) return;
+  if (m_hide || m_numCols == 0) return;
   // Fill the covered columns after the last cell: by column, then in
   // opening order, as a scan of every column over all spans would.
   std::vector<ActiveRowSpan *> fill;
@@ -1056,7 +1070,7 @@ void LatexDocVisitor::visitPre(DocLink *lnk)
 {
   if (m_hide) return;
   // An unresolved link is its text alone, as for \ref.
-  if (!lnk->file().isEmpty()) startLink(lnk->ref(), lnk->file(), lnk->anchor());
+  if (!lnk->file().isEmpty()) startLink(lnk, lnk->ref(), lnk->file(), lnk->anchor());
 }
 
 void LatexDocVisitor::visitPost(DocLink *lnk)
@@ -1069,9 +1083,9 @@ void LatexDocVisitor::visitPre(DocRef *ref)
 {
   if (m_hide) return;
   if (ref->isSubPage())
-    startLink(ref->ref(), QCString(), ref->anchor());
+    startLink(ref, ref->ref(), QCString(), ref->anchor());
   else if (!ref->file().isEmpty())
-    startLink(ref->ref(), ref->file(), ref->anchor());
+    startLink(ref, ref->ref(), ref->file(), ref->anchor());
   if (!ref->hasLinkText()) filter(ref->targetTitle());
 }
 
@@ -1097,22 +1111,24 @@ void LatexDocVisitor::visitPost(DocSecRefItem *ref)
   m_t << "}{\\ref{" << latexLabel(ref->file(), ref->anchor(), true) << "}}{}" << endl;
 }
 
-void LatexDocVisitor::visitPre(DocSecRefList *)
+// A list environment without an item stops LaTeX ("perhaps a missing
+// \item"): a list without entries writes none.
+void LatexDocVisitor::visitPre(DocSecRefList *l)
 {
-  if (m_hide) return;
+  if (m_hide || l->children().isEmpty()) return;
   m_t << "\\footnotesize" << endl << "\\begin{multicols}{2}" << endl << "\\begin{LumeCompactList}" << endl;
 }
 
-void LatexDocVisitor::visitPost(DocSecRefList *)
+void LatexDocVisitor::visitPost(DocSecRefList *l)
 {
-  if (m_hide) return;
+  if (m_hide || l->children().isEmpty()) return;
   m_t << "\\end{LumeCompactList}" << endl << "\\end{multicols}" << endl << "\\normalsize" << endl;
 }
 
 void LatexDocVisitor::visitPre(DocInternalRef *ref)
 {
   if (m_hide) return;
-  startLink(QCString(), ref->file(), ref->anchor());
+  startLink(ref, QCString(), ref->file(), ref->anchor());
 }
 
 void LatexDocVisitor::visitPost(DocInternalRef *ref)

@@ -97,7 +97,9 @@ private:
   void filter(const char *str);
   void pushEnabled();
   void popEnabled();
-  void startLink(const QCString &ref, const QCString &file, const QCString &anchor);
+  //! The body of a verbatim environment.
+  void verbatim(const char *text);
+  void startLink(DocNode *n, const QCString &ref, const QCString &file, const QCString &anchor);
   void endLink(const QCString &ref, const QCString &file, const QCString &anchor);
   void escapeMakeIndexChars(const char *s);
   void writeCode(const QCString &lang, const QCString &scope, const QCString &text, bool isExample,

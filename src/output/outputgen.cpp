@@ -7,6 +7,7 @@
 #include "qglobal.h"
 #include "base/replacefile.h"
 #include "config/message.h"
+#include "doc/docparser.h"
 #include "model/filedef.h"
 #include "model/lumenta.h"
 #include "util/util.h"
@@ -74,3 +75,5 @@ void copyRegisteredImage(const QCString &baseName, const QCString &outputDir)
   if (!in.open(IO_ReadOnly)) return;
   copyFileThroughReplace(in, outPath);
 }
+
+bool paragraphInParagraph(DocNode *p) { return p->parent() && p->parent()->kind() == DocNode::Kind_Para; }

@@ -462,6 +462,11 @@ private:
 //! failure is silent: the page still names the image.
 void copyRegisteredImage(const QCString &baseName, const QCString &outputDir);
 
+//! Whether the paragraph `p` stands inside another one (an inherited text
+//! copied in): the XML formats nest no paragraphs, so the writers close the
+//! outer one before it and open it again after it.
+bool paragraphInParagraph(DocNode *p);
+
 #undef OUTPUT_PURE_OP
 
 #endif

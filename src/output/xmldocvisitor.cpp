@@ -450,7 +450,6 @@ void XmlDocVisitor::visit(DocCite *cite)
     endTag(NAME, LF_END);                                                                                              \
   }
 
-XML_PLAIN_NODE(DocPara, "para", false, false)
 XML_PLAIN_NODE(DocAutoListItem, "listitem", false, false)
 XML_PLAIN_NODE(DocTitle, "title", false, false)
 XML_PLAIN_NODE(DocSimpleList, "itemizedlist", true, true)
@@ -464,6 +463,22 @@ XML_PLAIN_NODE(DocInternal, "internal", false, true)
 XML_PLAIN_NODE(DocSecRefList, "toclist", true, true)
 XML_PLAIN_NODE(DocHtmlBlockQuote, "blockquote", false, false)
 #undef XML_PLAIN_NODE
+
+// The schema nests no paragraphs: one inside another (an inherited text
+// copied in) closes the outer one, which goes on after it.
+void XmlDocVisitor::visitPre(DocPara *p)
+{
+  if (m_hide) return;
+  if (paragraphInParagraph(p)) endTag("para", false);
+  startTag("para", false);
+}
+
+void XmlDocVisitor::visitPost(DocPara *p)
+{
+  if (m_hide) return;
+  endTag("para", false);
+  if (paragraphInParagraph(p)) startTag("para", false);
+}
 
 #define XML_SILENT_NODE(T)                                                                                             \
   void XmlDocVisitor::visitPre(T *) {}                                                                                 \

@@ -251,7 +251,14 @@ void XMLCodeGenerator::endCodeAnchor() { m_t << "</anchor>"; }
 
 void XMLCodeGenerator::startFontClass(const char *colorClass)
 {
-  if (m_insideCodeLine && !m_insideSpecialHL && !m_normalHLNeedStartTag)
+  // a highlight stands only inside a code line: the one the highlighter
+  // opens after the last line holds no text and is left out
+  if (!m_insideCodeLine)
+  {
+    m_highlightOutsideLine = true;
+    return;
+  }
+  if (!m_insideSpecialHL && !m_normalHLNeedStartTag)
   {
     m_t << "</highlight>";
     m_normalHLNeedStartTag = true;
@@ -262,6 +269,11 @@ void XMLCodeGenerator::startFontClass(const char *colorClass)
 
 void XMLCodeGenerator::endFontClass()
 {
+  if (m_highlightOutsideLine)
+  {
+    m_highlightOutsideLine = false;
+    return;
+  }
   m_t << "</highlight>";
   m_insideSpecialHL = false;
 }
@@ -980,6 +992,14 @@ QCString pageId(PageDef *pd)
   return id;
 }
 
+//! Whether the class has a compound file of its own: a link to any other
+//! one would name no id.
+bool hasXmlCompound(ClassDef *cd)
+{
+  return !cd->isReference() && !cd->isHidden() && !hasAnonymousScope(cd->name()) && cd->templateMaster() == 0 &&
+         !cd->isArtificial();
+}
+
 void writeCompoundRef(FTextStream &t, const char *tag, BaseClassDef *bcd, bool withRefid, const QCString &name)
 {
   t << "    <" << tag;
@@ -1010,7 +1030,8 @@ void writeInnerClasses(const ClassSDict *cl, FTextStream &t)
   ClassSDict::Iterator cli(*cl);
   for (ClassDef *cd; (cd = cli.current()); ++cli)
   {
-    if (cd->isHidden() || hasAnonymousScope(cd->name())) continue;
+    // a class extension is part of its class, which lists its members
+    if (!hasXmlCompound(cd)) continue;
     t << "    <innerclass refid=\"" << convertToXML(classOutputFileBase(cd)) << "\" prot=\""
       << protectionWord(cd->protection()) << "\">" << convertToXML(cd->name()) << "</innerclass>\n";
   }
@@ -1085,9 +1106,7 @@ void writeGraphElement(FTextStream &t, const char *name, const Graph &graph)
 
 void generateXMLForClass(ClassDef *cd, FTextStream &ti)
 {
-  if (cd->isReference() || cd->isHidden() || hasAnonymousScope(cd->name()) || cd->templateMaster() != 0 ||
-      cd->isArtificial())
-    return;
+  if (!hasXmlCompound(cd)) return;
   msg("Generating XML output for class %s\n", cd->name().data());
   QCString id = classOutputFileBase(cd);
   QCString kind = cd->compoundTypeString();
@@ -1116,7 +1135,7 @@ void generateXMLForClass(ClassDef *cd, FTextStream &ti)
   {
     QListIterator<BaseClassDef> bcli(*cd->subClasses());
     for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
-      writeCompoundRef(t, "derivedcompoundref", bcd, true, bcd->classDef->displayName());
+      writeCompoundRef(t, "derivedcompoundref", bcd, hasXmlCompound(bcd->classDef), bcd->classDef->displayName());
   }
   IncludeInfo *ii = cd->includeInfo();
   if (ii)

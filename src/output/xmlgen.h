@@ -62,6 +62,8 @@ private:
   bool m_insideCodeLine;
   bool m_normalHLNeedStartTag;
   bool m_insideSpecialHL;
+  //! A highlight opened where no code line is open (after the last one).
+  bool m_highlightOutsideLine = false;
 };
 
 //! The sink through which linked type texts reach a compound file.

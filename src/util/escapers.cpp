@@ -279,6 +279,35 @@ uint filterLatexString(FTextStream &t, const char *str, bool insideTabbing, bool
   return unsettable;
 }
 
+uint filterLatexVerbatim(FTextStream &t, const char *str)
+{
+  uint unsettable = 0;
+  const unsigned char *p = (const unsigned char *)str;
+  while (p && *p)
+  {
+    unsigned char c = *p++;
+    if (isLatexControlByte(c)) continue;
+    if (c < 0x80)
+    {
+      t << (char)c;
+      continue;
+    }
+    const unsigned char *start = p - 1;
+    uint cp = readUtf8(c, p);
+    if (latexSettable(cp) && !latexCyrillic(cp))
+    {
+      for (const unsigned char *q = start; q < p; q++) t << (char)*q;
+      continue;
+    }
+    // a verbatim text expands no command: the code point as plain text
+    QCString hex;
+    hex.sprintf("U+%04X", cp);
+    t << hex;
+    if (unsettable == 0) unsettable = cp;
+  }
+  return unsettable;
+}
+
 void writeLatexHrefUrl(FTextStream &t, const char *url)
 {
   if (url == 0) return;

@@ -249,6 +249,11 @@ QCString substituteKeywords(const QCString &s, const char *title, const char *pr
 //! its code point in a box; the first such one is returned (0: none).
 uint filterLatexString(FTextStream &t, const char *str, bool insideTabbing = FALSE, bool insidePre = FALSE,
                        bool insideItem = FALSE);
+//! Writes `str` as the body of a verbatim environment: as it stands, but
+//! for control characters (dropped) and the characters the verbatim font
+//! cannot set (their code point as text). Returns the first of those (0:
+//! none).
+uint filterLatexVerbatim(FTextStream &t, const char *str);
 //! `file` without its path, "_" and `anchor` as a LaTeX label, a
 //! reference's target or a hyper-target's name: any byte may stand in them.
 //! Either part may be empty; the "_" joins two given parts, or, with

@@ -292,3 +292,36 @@ expect_eq "bare command status" 0 "$rc"
 grep_q ASSERT err.txt out.txt && fail "internal failure: $(grep ASSERT err.txt out.txt)"
 grep -q "^$PWD/a.h:[0-9]*: Warning: expected whitespace after xrefitem command" err.txt || fail "bare command: $(cat err.txt)"
 true
+
+# (e) Items without text (a bare \deprecated or \todo, an empty list item,
+# <li></li>, <dd></dd>, a \note at the end) and lists and tables without
+# entries (<dl></dl>, a term without its description, a table without
+# rows, a row without cells): each list, item, table and row of the book
+# still holds what the schema asks; a table's caption stays as text.
+mkdir ../empty_items && cd ../empty_items
+cat > a.h <<'D'
+/** @file a.h */
+/** @deprecated */
+int dep;
+/** A todo. @todo */
+int todo;
+/** A note. @note */
+int note;
+/** Lists: <ul><li></li></ul> <dl><dt>t</dt><dd></dd></dl>
+ *  -
+ *  - b
+ */
+int lists;
+/** Empty: <dl></dl> <dl><dt>last term</dt></dl> <table></table>
+ *  <table><caption>Caption kept</caption><tr></tr></table>
+ *  <table><tr><td>cell</td></tr><tr></tr></table>
+ */
+int empty;
+D
+printf 'INPUT = a.h\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_DOCBOOK = YES\n' > Vezuzida
+run Vezuzida
+expect_eq "empty items status" 0 "$rc"
+check_book out/docbook
+grep -q '<listitem/>\|<listitem></listitem>' book.xml && fail "an empty list item: $(grep -c '<listitem/>' book.xml)"
+grep -q 'Caption kept' book.xml || fail "the caption of a table without rows is lost"
+true

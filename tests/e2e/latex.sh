@@ -121,7 +121,7 @@ Paragraph text.
 <dl><dt>a<br>b</dt><dd>the description</dd></dl>
 <dl class="reflist"><dt>r</dt><dd>a reference list</dd></dl>
 <table>
-<caption>A caption<br>here</caption>
+<caption>A caption of every_fn()<br>here</caption>
 <tr><th>A</th><th colspan="2">B and C</th></tr>
 <tr><td rowspan="2">D</td><td>E</td><td align="right">F</td></tr>
 <tr><td>G<br>H</td><td>I</td></tr>
@@ -289,10 +289,17 @@ cat > uni/src/angle.h <<'SRC'
 /** @file angle.h Angles. */
 /** Angle α and Ω ohm, café. Привет, мир. Smile 😀 here. */
 int angle(int x);
+/** Hosts, where the verbatim font sets neither CJK nor Cyrillic:
+ *  \verbatim
+    host("http://中国.icom.museum") == "Привет" + "café"
+    \endverbatim
+ */
+int host(int x);
 SRC
 printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = YES\nLATEX_BATCHMODE = YES\nSOURCE_BROWSER = YES\nLATEX_SOURCE_CODE = NO\n' > uni/Vezuzida
 runin uni Vezuzida; expect_eq "Unicode status" 0 "$rc"
 expect_eq "warnings on U+1F600" 1 "$(grep -c 'U+1F600' uni/err.txt)"
+grep -q 'angle\.h:4: .*U+4E2D' uni/err.txt || fail "no warning on the verbatim text: $(cat uni/err.txt)"
 grep -q 'angle\.h:2: .*U+1F600' uni/err.txt || fail "the warning does not name the file and line: $(cat uni/err.txt)"
 grep -l '_source}' uni/out/latex/*.tex > source_links.txt && fail "a link to an absent listing: $(cat source_links.txt)"
 check_manual uni/out
@@ -300,7 +307,8 @@ grep -E "has been referenced but does not exist|destination with the same identi
   fail "pdflatex warns of a missing link target"
 if command -v pdftotext >/dev/null 2>&1; then
   pdftotext uni/out/latex/refman.pdf uni/text.txt
-  for want in "Angle α and Ω ohm, café." "Привет, мир." "U+1F600"; do
+  for want in "Angle α and Ω ohm, café." "Привет, мир." "U+1F600" \
+              'host("http://U+4E2DU+56FD.icom.museum") == "U+041FU+0440U+0438U+0432U+0435U+0442" + "café"'; do
     grep -qF "$want" uni/text.txt || fail "\"$want\" is not in the manual"
   done
 fi
@@ -339,3 +347,21 @@ for jobs in 1 3; do
 done
 check_manual conv/out
 if [ -e epstopdf.calls ]; then fail "the manual's build ran epstopdf: $(cat epstopdf.calls)"; fi
+
+# (h) Lists and tables without entries (<dl></dl>, an empty \secreflist, a
+# table without columns whose row has no cells) write no environment that
+# would stop LaTeX for want of an item or a line; the manual builds.
+mkdir -p empty/src
+cat > empty/src/e.h <<'SRC'
+/** @file e.h Empty things. */
+/** Lists: <ul></ul> <dl></dl> <dl><dt>last term</dt></dl>
+ *  <table><caption>Caption kept</caption><tr></tr></table>
+ *  <table><tr><td>cell</td></tr><tr></tr></table>
+ *  \secreflist \endsecreflist
+ */
+int empty;
+SRC
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = YES\nLATEX_BATCHMODE = YES\nQUIET = YES\n' > empty/Vezuzida
+runin empty Vezuzida; expect_eq "empty lists status" 0 "$rc"
+check_manual empty/out
+true

@@ -4,13 +4,21 @@
 # check_site.py for the HTML pages).
 all_formats='GENERATE_XML = YES\nGENERATE_DOCBOOK = YES\nGENERATE_LATEX = YES\nGENERATE_RTF = YES\nGENERATE_MAN = YES\nGENERATE_HTMLHELP = YES\nSEARCHENGINE = NO\nHHC_LOCATION =\nGENERATE_QHP = YES\nQCH_FILE =\nQHG_LOCATION =\nQUIET = YES\n'
 # check_all NAME: documents the folder NAME (its sources in NAME/src) with
-# every format on and the extra options of $extra, then checks the links.
+# every format on and the extra options of $extra, then checks the links
+# and the DocBook and XML schemas.
 check_all() {
   (cd "$1" && printf "INPUT = src\nEXTRACT_ALL = YES\nRECURSIVE = YES\n$all_formats${extra:-}" > Vezuzida &&
     run Vezuzida && { [ "$rc" = 0 ] || fail "$1: status $rc: $(cat err.txt)"; } &&
     { python3 "$FIXTURES/check_targets.py" . > targets.txt || fail "$1: $(cat targets.txt)"; } &&
     { [ -n "${skip_site:-}" ] || python3 "$FIXTURES/check_site.py" html > site.txt || fail "$1: $(cat site.txt)"; } &&
-    check_docbook "$1")
+    check_docbook "$1" && check_xml_schema "$1")
+}
+# check_xml_schema NAME: the XML files are valid by the schemas written beside them.
+check_xml_schema() {
+  [ -f xml/compound.xsd ] || return 0
+  xmllint --noout --schema xml/index.xsd xml/index.xml 2>xsd.txt || fail "$1: xml/index.xml: $(head -5 xsd.txt)"
+  find xml -name '*.xml' ! -name index.xml -print0 | xargs -0 xmllint --noout --schema xml/compound.xsd 2>xsd.txt >/dev/null ||
+    fail "$1: the XML is not valid: $(grep -v ' validates$' xsd.txt | head -5)"
 }
 # check_docbook NAME: the book is valid DocBook 5, where the schema is there.
 docbook_rng=/usr/share/xml/docbook/schema/rng/5.0/docbook.rng
@@ -107,7 +115,7 @@ grep -q 'href="event2_2event_8h[_a-z]*.html">event2/event.h' incs/html/event_8h.
 
 # Java: a link to a class the project lacks is its text alone, an inherited
 # text copied into a paragraph and code inside preformatted text stay valid
-# DocBook, a member whose text writes nothing still has an entry, and a
+# DocBook and XML, a member whose text writes nothing still has an entry, and a
 # private class has no entry whose links lead to items that no list has.
 mkdir -p java/src
 cat > java/src/Base.java <<'J'
@@ -139,4 +147,42 @@ public class Sub extends Base {
 J
 # (its HTML page is not checked here: it nests a list in a paragraph)
 skip_site=1 check_all java
+
+# Objective-C: a class extension in the source file is part of its class;
+# no list (the file's classes, a protocol's adopters) leads to a compound of
+# the extension, which has none.
+mkdir -p objc/src
+cat > objc/src/Player.h <<'M'
+#import <Foundation/Foundation.h>
+/** Plays. */
+@protocol Playing
+/** Starts. */
+- (void)start;
+@end
+/** A player. */
+@interface Player : NSObject <Playing>
+/** Stops. */
+- (void)stop;
+@end
+M
+cat > objc/src/Player.m <<'M'
+#import "Player.h"
+@interface Player () <Playing>
+@property (nonatomic, assign) int frame;
+- (void)step;
+@end
+@implementation Player
+- (void)start {}
+- (void)stop {}
+- (void)step {}
+@end
+M
+check_all objc
+
+# Fortran whose listing ends in a preprocessor line: the highlight the
+# highlighter opens after the last line stands in no code line, which the
+# XML schema refuses; it is left out.
+mkdir -p fortran/src
+printf '#ifdef X\n!> A module.\nmodule m\nend module\n#endif\n' > fortran/src/m.F90
+check_all fortran
 true

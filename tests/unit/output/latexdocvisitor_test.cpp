@@ -437,11 +437,22 @@ TEST_F(LatexDocVisitorTest, DescriptionListsTellRefListsByTheExactClass)
   for (const char *cls : {"reflist", "RefList"})
   {
     std::string out = inPara([&](DocPara *p) {
-      add(p->children(), new DocHtmlDescList(p, attribs({{"id", "reflist"}, {"class", cls}})));
+      DocHtmlDescList *dl = add(p->children(), new DocHtmlDescList(p, attribs({{"id", "reflist"}, {"class", cls}})));
+      add(dl->children(), new DocHtmlDescTitle(dl, HtmlAttribList()));
     });
-    EXPECT_EQ(out, std::string(cls) == "reflist" ? "\n\\begin{LumeRefList}\n\\end{LumeRefList}"
-                                                 : "\n\\begin{LumeDescription}\n\\end{LumeDescription}");
+    EXPECT_EQ(out, std::string(cls) == "reflist" ? "\n\\begin{LumeRefList}\n\\item[]\n\\end{LumeRefList}"
+                                                 : "\n\\begin{LumeDescription}\n\\item[]\n\\end{LumeDescription}");
   }
+}
+
+// An environment without an item stops LaTeX: an empty list writes none.
+TEST_F(LatexDocVisitorTest, EmptyListsWriteNoEnvironment)
+{
+  std::string out = inPara([&](DocPara *p) {
+    add(p->children(), new DocHtmlDescList(p, HtmlAttribList()));
+    add(p->children(), new DocSecRefList(p));
+  });
+  EXPECT_EQ(out, "");
 }
 
 TEST_F(LatexDocVisitorTest, ReferencesWithAndWithoutText)
