@@ -172,7 +172,13 @@ TEST_F(FortranCodeTest, TokensInTheirClasses)
        "|<keywordtype>integer(kind=4)</>, <keywordtype>intent(in)</> :: a, b$\n"},
       {"a comment and a string", "s = 'abc' ! note\n", "|s = <stringliteral>'abc'</> <comment>! note</>$\n"},
       {"a double quote does not close a single-quoted string", "s = 'a\"b'\n", "|s = <stringliteral>'a\"b'</>$\n"},
-      {"an escaped double quote", "s = \"a\\\"b\"\n", "|s = <stringliteral>\"a\\\"b\"</>$\n"},
+      // A backslash escapes nothing, so the strings after one that ends in
+      // it, on its line and the next, are still strings and nothing else.
+      {"a backslash before the closing quote", "   case(\"\\\"); s = \"\\\\\"\nt = 'a'\n",
+       "|   <keywordflow>case</>(<stringliteral>\"\\\"</>); s = <stringliteral>\"\\\\\"</>$\n"
+       "|t = <stringliteral>'a'</>$\n"},
+      {"a doubled quote after a backslash", "e = \"b\\\"\"\"\nt = 'a'\n",
+       "|e = <stringliteral>\"b\\\"</><stringliteral>\"\"</>$\n|t = <stringliteral>'a'</>$\n"},
       {"a string over a line end", "s = 'a\nb'\n",
        "|s = <stringliteral>'a</>$\n|<stringliteral></><stringliteral>b'</>$\n"},
       {"an operator inside a string stays in it", "s = 'a .eq. b'\n", "|s = <stringliteral>'a .eq. b'</>$\n"},
