@@ -2320,33 +2320,12 @@ static bool isMemberTypeParameter(const QCString &name)
   {
     // a Java generic method keeps its parameters in its type: "static < T > T"
     QCString type = g_memberDef->typeString();
-    int open = type.find('<');
-    int close = open == -1 ? -1 : type.find('>', open);
-    if (close == -1) return FALSE;
-    // only modifiers before them: "Map< K, V > get()" has none
-    static const char *const modifiers[] = {"public", "protected", "private", "static", "final", "abstract",
-                                            "synchronized", "native", "default", "strictfp"};
-    QCString before = type.left((uint)open).simplifyWhiteSpace();
-    for (int p = 0; p < (int)before.length();)
+    if (!startsWithJavaTypeParameters(type)) return FALSE;
+    for (const QCString &param : typeParameterDeclarations(type))
     {
-      int blank = before.find(' ', p);
-      QCString word = before.mid((uint)p, blank == -1 ? before.length() : (uint)(blank - p));
-      if (std::find_if(std::begin(modifiers), std::end(modifiers), [&](const char *m) { return word == m; }) ==
-          std::end(modifiers))
-        return FALSE;
-      p = blank == -1 ? (int)before.length() : blank + 1;
-    }
-    QCString params = type.mid((uint)open + 1, (uint)(close - open - 1));
-    int start = 0;
-    while (start <= (int)params.length())
-    {
-      int comma = params.find(',', start);
-      QCString param = params.mid((uint)start, comma == -1 ? params.length() : (uint)(comma - start)).stripWhiteSpace();
       int end = 0;
       while (end < (int)param.length() && isId(param.at((uint)end))) end++;
       if (end > 0 && param.left((uint)end) == name) return TRUE;
-      if (comma == -1) break;
-      start = comma + 1;
     }
     return FALSE;
   }

@@ -1199,14 +1199,11 @@ bool sameErasedType(const QCString &a, const QCString &b)
 // each with the type it erases to: its first bound, else "Object".
 void addJavaTypeParameters(const QCString &text, std::vector<std::pair<QCString, QCString>> &params)
 {
-  int depth = 0;
-  QCString item;
-  auto flush = [&]() {
-    QCString decl = item.stripWhiteSpace();
-    item.resize(0);
+  for (const QCString &decl : typeParameterDeclarations(text))
+  {
     int blank = decl.find(' ');
     QCString name = blank == -1 ? decl : decl.left((uint)blank);
-    if (name.isEmpty() || !isId((uchar)name.at(0))) return;
+    if (name.isEmpty() || !isId((uchar)name.at(0))) continue;
     QCString bound = "Object";
     int ext = decl.find(" extends ");
     if (ext != -1)
@@ -1217,19 +1214,6 @@ void addJavaTypeParameters(const QCString &text, std::vector<std::pair<QCString,
       bound = erasedJavaType(bound);
     }
     params.emplace_back(name, bound);
-  };
-  for (const char *c = text.data(); c && *c; c++)
-  {
-    if (*c == '<' && depth++ == 0) continue;
-    if (*c == '>' && depth > 0 && --depth == 0)
-    {
-      flush();
-      continue;
-    }
-    if (depth == 1 && *c == ',')
-      flush();
-    else if (depth >= 1)
-      item += *c;
   }
 }
 
@@ -1287,7 +1271,7 @@ MemberDef *erasedJavaMethod(const QCString &scopeStr, const QCString &nameStr, c
     // a C# reference names a type parameter as it is (erasure is Java's)
     std::vector<std::pair<QCString, QCString>> params;
     QCString type = mmd->typeString();
-    if (java && type.stripWhiteSpace().left(1) == "<") addJavaTypeParameters(type, params);
+    if (java && startsWithJavaTypeParameters(type)) addJavaTypeParameters(type, params);
     for (Definition *owner = mcd; java && owner && owner->definitionType() == Definition::TypeClass;
          owner = owner->getOuterScope())
     {

@@ -6,6 +6,9 @@
 #include <ctype.h>
 #include <string.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "config/options.h"
 #include "qregexp.h"
 #include "qstring.h"
@@ -695,6 +698,47 @@ QCString mergeScopes(const QCString &leftScope, const QCString &rightScope)
   if (!result.isEmpty() && !rightScope.isEmpty()) result += "::";
   result += rightScope;
   return result;
+}
+
+std::vector<QCString> typeParameterDeclarations(const QCString &text)
+{
+  std::vector<QCString> decls;
+  int depth = 0;
+  QCString item;
+  for (const char *c = text.data(); c && *c; c++)
+  {
+    if (*c == '<' && depth++ == 0) continue;
+    bool closes = *c == '>' && depth > 0 && --depth == 0;
+    if (closes || (depth == 1 && *c == ','))
+    {
+      decls.push_back(item.stripWhiteSpace());
+      item.resize(0);
+      if (closes) return decls;
+    }
+    else if (depth >= 1)
+      item += *c;
+  }
+  return decls;
+}
+
+bool startsWithJavaTypeParameters(const QCString &type)
+{
+  static const char *const modifiers[] = {"public",   "protected",    "private", "static",  "final",
+                                          "abstract", "synchronized", "native",  "default", "strictfp"};
+  int open = type.find('<');
+  if (open == -1) return false;
+  QCString before = type.left((uint)open).simplifyWhiteSpace();
+  for (int p = 0; p < (int)before.length();)
+  {
+    int blank = before.find(' ', p);
+    int end = blank == -1 ? (int)before.length() : blank;
+    QCString word = before.mid((uint)p, (uint)(end - p));
+    if (std::find_if(std::begin(modifiers), std::end(modifiers), [&](const char *m) { return word == m; }) ==
+        std::end(modifiers))
+      return false;
+    p = end + 1;
+  }
+  return true;
 }
 
 int computeQualifiedIndex(const QCString &name)

@@ -162,6 +162,14 @@ QCString stripScope(const char *name);
 QCString mergeScopes(const QCString &leftScope, const QCString &rightScope);
 //! Position of the last "::" that starts before the first "<", or -1.
 int computeQualifiedIndex(const QCString &name);
+//! The declarations of the first list in angle brackets of `text`, split
+//! at its own commas: {"K extends Map<A, B>", "V"} for
+//! "p::A< K extends Map<A, B>, V >"; none when it has no list.
+std::vector<QCString> typeParameterDeclarations(const QCString &text);
+//! Whether a Java method's `type` opens with the method's own type
+//! parameters, after modifiers only: "static < T > T" does, "Map< K, V >"
+//! does not.
+bool startsWithJavaTypeParameters(const QCString &type);
 //! Finds the next class name of a type text at or after `pos`: returns its
 //! start (or -1), fills `name` and `templSpec` and moves `pos` behind them.
 int extractClassNameFromType(const QCString &type, int &pos, QCString &name, QCString &templSpec,

@@ -205,6 +205,100 @@ grep -q 'The limit is <ref refid="classp_1_1A_3_01T_01_4_1[^"]*" kindref="member
   fail "value: $(grep -o 'The limit is.\{0,80\}' "$page")"
 grep -q '<argsstring>(int... modifiers)</argsstring>' "$page" || fail "varargs glued: $(grep -o '(int\.\.\.[^<]*' "$page")"
 
+# --- links by erasure: a static method's own type parameters and their
+#     bounds, generic arguments in the link or the declaration, "..." and
+#     "[]" for each other, in {@link} and @see; each lands on its overload,
+#     and what javadoc rejects stays unresolved. C++ keeps its exact lists.
+mkdir -p erased
+cat > erased/U.java <<'E'
+package p;
+import java.util.List;
+import java.util.concurrent.ConcurrentMap;
+import java.util.function.Supplier;
+/**
+ * {@link #clone(Object)} {@link #getIfNull(Object, Object)} {@link #getIfNull(Object, Supplier)}
+ * {@link #insert(int, Object[], Object...)} {@link #of(Comparable, Comparable)}
+ * {@link #putIfAbsent(ConcurrentMap, Object, Object)} {@link #max(Comparable...)}
+ * {@link #max(Comparable[])} {@link #names(String[])} {@link #names(String...)}
+ * {@link #raise(Throwable)} {@link #sizes(List)} {@link #sizes(List<String>)}
+ * {@link #enumMap(Class, Object)}
+ * {@link #clone(String)} {@link #raise(Object)} {@link #max(Comparable)} {@link #names(String)}
+ * @see #notEmpty(Object[])
+ * @see #notEmpty(Object[], String, Object...)
+ */
+public class U {
+  /** clone */
+  public static <T> T clone(final T obj) { return obj; }
+  /** getIfNull supplier */
+  public static <T> T getIfNull(final T object, final Supplier<T> defaultSupplier) { return object; }
+  /** getIfNull value */
+  public static <T> T getIfNull(final T object, final T defaultValue) { return object; }
+  /** insert */
+  public static <T> T[] insert(final int index, final T[] array, final T... values) { return array; }
+  /** of */
+  public static <T extends Comparable<? super T>> U of(final T from, final T to) { return null; }
+  /** putIfAbsent */
+  public static <K, V> V putIfAbsent(final ConcurrentMap<K, V> map, final K key, final V value) { return value; }
+  /** max */
+  @SafeVarargs
+  public static <T extends Comparable<? super T>> T max(final T... values) { return null; }
+  /** names */
+  public U names(final String... names) { return this; }
+  /** raise */
+  public static <T extends Throwable> T raise(final T throwable) { return throwable; }
+  /** sizes */
+  public int sizes(List<String> l) { return 0; }
+  /** enumMap
+   * @param <E> the enumeration
+   * @param <K> the key
+   * @param c the class
+   * @param key the key
+   */
+  public static <E extends Enum<E>, K> void enumMap(final Class<E> c, final K key) { }
+  /** notEmpty */
+  public static <T> T[] notEmpty(final T[] array) { return array; }
+  /** notEmpty message */
+  public static <T> T[] notEmpty(final T[] array, final String message, final Object... values) { return array; }
+}
+E
+cat > erased/k.h <<'E'
+/** K. \link K::pick(Object) pick\endlink */
+class K {
+ public:
+  /** pick */
+  template <class T> static T pick(T a);
+};
+E
+document erased
+line=$(grep -n 'clone(String)' erased/U.java | cut -d: -f1)
+expect_eq "erased link messages" "$(for t in '#clone(String)' '#max(Comparable)' '#names(String)' '#raise(Object)'; do
+  echo "$PWD/erased/U.java:$line: Warning: unable to resolve link to \`$t' for \\link command"; done)
+$PWD/erased/k.h:1: Warning: unable to resolve link to \`K::pick(Object)' for \\link command" "$(sort erased/err.txt)"
+page=erased/out/xml/classp_1_1U.xml
+# text_of REFID: the description of the member REFID of the page.
+text_of() { awk -v id="id=\"$1\"" 'index($0, id) { on = 1 } on && /<para>/ { sub(/.*<para>/, ""); sub(/ *<.*/, ""); print; exit }' "$page"; }
+while IFS='|' read -r text wanted; do
+  id=$(refs "$page" | sed 's/&lt;/</g; s/&gt;/>/g' | grep -F -- "$text -> " | head -n 1 | sed 's/.* -> //')
+  expect_eq "erased link $text" "$wanted" "$(text_of "$id")"
+done <<'ROWS'
+clone(Object)|clone
+getIfNull(Object, Object)|getIfNull value
+getIfNull(Object, Supplier)|getIfNull supplier
+insert(int, Object[], Object...)|insert
+of(Comparable, Comparable)|of
+putIfAbsent(ConcurrentMap, Object, Object)|putIfAbsent
+max(Comparable...)|max
+max(Comparable[])|max
+names(String[])|names
+names(String...)|names
+raise(Throwable)|raise
+sizes(List)|sizes
+sizes(List<String>)|sizes
+enumMap(Class, Object)|enumMap
+notEmpty(Object[])|notEmpty
+notEmpty(Object[], String, Object...)|notEmpty message
+ROWS
+
 # --- a block command left open ends with its comment: reported once, at
 #     the command, and the declarations after it are read as usual; a
 #     qualified {@value} links to its constant

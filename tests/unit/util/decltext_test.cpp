@@ -296,3 +296,32 @@ TEST_F(UtilTest, StripDeclKeywords)
   EXPECT_EQ(str(stripDeclKeywords("const typename T::x &")), "const T::x &");
   EXPECT_EQ(str(stripDeclKeywords("class A")), "class A");
 }
+
+// A Java generic method's own type parameters, only after modifiers, split
+// at the list's own commas (a bound's arguments stay whole).
+TEST_F(UtilTest, JavaMethodTypeParameters)
+{
+  static const struct
+  {
+    const char *type;
+    bool opens;
+    const char *decls; // joined by '|'
+  } cases[] = {
+      {"< T > T", true, "T"},
+      {"static < T > T[]", true, "T"},
+      {"public static final < K, V > V", true, "K|V"},
+      {"static < E extends Enum< E >, K > Map< K, E >", true, "E extends Enum< E >|K"},
+      {"< T extends Comparable<? super T >> T", true, "T extends Comparable<? super T >"},
+      {"Map< K, V >", false, "K|V"},
+      {"static Map< K, V >", false, "K|V"},
+      {"int", false, ""},
+      {"< T", true, ""},
+  };
+  for (const auto &c : cases)
+  {
+    EXPECT_EQ(startsWithJavaTypeParameters(c.type), c.opens) << c.type;
+    QCString joined;
+    for (const QCString &d : typeParameterDeclarations(c.type)) joined += (joined.isEmpty() ? "" : "|") + d;
+    EXPECT_EQ(str(joined), c.decls) << c.type;
+  }
+}
