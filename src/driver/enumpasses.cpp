@@ -191,10 +191,17 @@ void addValueInside(EntryNav *nav, MemberDef *md, EntryNav *valueNav, MemberName
   });
 }
 
-void attach(MemberDef *md, MemberDef *fmd)
+// A value is one member however many enumerators name it (the scanner reads
+// "A MACRO(x) = 1" as a value named MACRO, and the variable pass makes one
+// member of every such name in a file): it joins the first enumeration that
+// lists it, once. Listed again, its anchor would be written twice on a page,
+// and a link to it could land on another enumeration's row.
+bool attach(MemberDef *md, MemberDef *fmd)
 {
+  if (fmd->getEnumScope()) return false;
   md->insertEnumField(fmd);
   fmd->setEnumScope(md);
+  return true;
 }
 
 void attachClassicValues(const EnumPlace &e, MemberDef *md, EntryNav *valueNav)
@@ -216,7 +223,7 @@ void attachClassicValues(const EnumPlace &e, MemberDef *md, EntryNav *valueNav)
     }
     else if (e.isRelated && e.cd)
     {
-      attach(md, fmd);
+      if (!attach(md, fmd)) continue;
       fmd->setEnumClassScope(e.cd);
       fmd->setOuterScope(e.cd);
       fmd->makeRelated();
@@ -229,16 +236,29 @@ void attachClassicValues(const EnumPlace &e, MemberDef *md, EntryNav *valueNav)
   }
 }
 
+// Whether the enumeration `md` was made from the entry `root`.
+bool madeFrom(MemberDef *md, Entry *root)
+{
+  return md->isEnumerate() && md->getDefLine() == root->startLine && md->getDefColumn() == root->startColumn &&
+         md->getDefFileName() == root->fileName;
+}
+
 void addValues(EntryNav *nav, Entry *root)
 {
   EnumPlace e = placeOf(nav, root);
   MemberName *mn = e.name.isEmpty() ? 0 : e.mnsd->find(e.name);
   if (mn == 0 || nav->children() == 0) return;
   bool inside = keepsValuesInside(nav, root);
+  // One name may gather enumerations of several files or of both branches
+  // of a conditional: an entry's values go to the enumeration made from it,
+  // and to every one of the name only when none was.
   MemberNameIterator mni(*mn);
-  for (MemberDef *md; (md = mni.current()); ++mni)
+  bool own = FALSE;
+  for (MemberDef *md; (md = mni.current()) && !own; ++mni) own = madeFrom(md, root);
+  for (mni.toFirst(); mni.current(); ++mni)
   {
-    if (!md->isEnumerate()) continue;
+    MemberDef *md = mni.current();
+    if (!md->isEnumerate() || (own && !madeFrom(md, root))) continue;
     EntryNavListIterator eli(*nav->children());
     for (EntryNav *valueNav; (valueNav = eli.current()); ++eli)
     {

@@ -74,8 +74,19 @@ bool isDisplayFormula(DocFormula *f)
   return !text.isEmpty() && text.at(0) == '\\';
 }
 
+//! Whether `n` is the paragraph of a single-line text that its page writes
+//! inside a paragraph of its own (a brief description in "<p>" ... "</p>"):
+//! `insideParagraph` tells that the page opened one. That paragraph is open
+//! at the text's start and closed by the page at its end.
+bool pageOpenedParagraph(DocNode *n, bool insideParagraph)
+{
+  DocNode *parent = n->parent();
+  return insideParagraph && n->kind() == DocNode::Kind_Para && parent && parent->kind() == DocNode::Kind_Root &&
+         ((DocRoot *)parent)->singleLine();
+}
+
 //! Whether a paragraph needs its tags by the kind of its parent.
-bool parentWantsParagraphTags(DocPara *p)
+bool parentWantsParagraphTags(DocPara *p, bool insideParagraph)
 {
   DocNode *parent = p->parent();
   if (parent == 0) return false;
@@ -92,7 +103,17 @@ bool parentWantsParagraphTags(DocPara *p)
     case DocNode::Kind_Internal:
     case DocNode::Kind_Copy:
     case DocNode::Kind_HtmlBlockQuote: return true;
-    case DocNode::Kind_Root: return !((DocRoot *)parent)->singleLine();
+    case DocNode::Kind_Root: return !((DocRoot *)parent)->singleLine() || insideParagraph;
+    // An inherited text copied into a paragraph stands in for it: its
+    // paragraphs carry tags when the one around them does.
+    case DocNode::Kind_Para:
+    {
+      DocPara *outer = (DocPara *)parent;
+      if (!parentWantsParagraphTags(outer, insideParagraph)) return false;
+      bool isFirst, isLast;
+      getParagraphContext(outer, isFirst, isLast);
+      return !(isFirst && isLast);
+    }
     default: return false;
   }
 }
@@ -111,10 +132,10 @@ DocNode *outerNonBlank(DocPara *p, bool first)
 }
 
 //! The paragraph's tag decision: whether it gets tags, and its context.
-bool paragraphNeedsTags(DocPara *p, bool atStart, int &context)
+bool paragraphNeedsTags(DocPara *p, bool atStart, int &context, bool insideParagraph)
 {
   context = 0;
-  if (!parentWantsParagraphTags(p)) return false;
+  if (!parentWantsParagraphTags(p, insideParagraph)) return false;
   DocNode *edge = outerNonBlank(p, atStart);
   if (edge && mustBeOutsideParagraph(edge)) return false;
   bool isFirst, isLast;
@@ -125,11 +146,11 @@ bool paragraphNeedsTags(DocPara *p, bool atStart, int &context)
 //! The children of the paragraph that `n` sits in, when that paragraph
 //! carries tags at all (a paragraph of a single-line text or of a caption
 //! has none to close or reopen), else null.
-QList<DocNode> *paragraphSiblings(DocNode *n)
+QList<DocNode> *paragraphSiblings(DocNode *n, bool insideParagraph)
 {
   DocNode *parent = n->parent();
   if (parent == 0 || parent->kind() != DocNode::Kind_Para) return 0;
-  if (!parentWantsParagraphTags((DocPara *)parent)) return 0;
+  if (!parentWantsParagraphTags((DocPara *)parent, insideParagraph)) return 0;
   return &((DocPara *)parent)->children();
 }
 
@@ -310,6 +331,10 @@ bool mustBeOutsideParagraph(DocNode *n)
     case DocNode::Kind_ParamSect:
     case DocNode::Kind_Copy:
     case DocNode::Kind_HtmlBlockQuote:
+    // A paragraph inside a paragraph (an inherited text copied in) closes
+    // the one around it, which goes on after it: HTML nests no paragraphs,
+    // nor the lists and tables the copied one may hold.
+    case DocNode::Kind_Para:
     // The graphs of dot and msc files stand in a division, which a
     // paragraph cannot hold.
     case DocNode::Kind_DotFile:
@@ -377,8 +402,10 @@ void resetHtmlDocVisitorState()
 //----------------------------------------------------------------------------
 // The visitor: state, escaping and paragraphs
 
-HtmlDocVisitor::HtmlDocVisitor(FTextStream &t, CodeOutputInterface &ci, Definition *ctx, MemberDef *md)
-    : DocVisitor(DocVisitor_Html), m_t(t), m_ci(ci), m_insidePre(false), m_hide(false), m_ctx(ctx), m_md(md)
+HtmlDocVisitor::HtmlDocVisitor(FTextStream &t, CodeOutputInterface &ci, Definition *ctx, MemberDef *md,
+                               bool insideParagraph)
+    : DocVisitor(DocVisitor_Html), m_t(t), m_ci(ci), m_insidePre(false), m_hide(false),
+      m_insideParagraph(insideParagraph), m_ctx(ctx), m_md(md)
 {
   m_enabled.setAutoDelete(TRUE);
   if (ctx) m_langExt = ctx->getDefFileExtension();
@@ -439,15 +466,15 @@ void HtmlDocVisitor::popEnabled()
 
 void HtmlDocVisitor::forceEndParagraph(DocNode *n)
 {
-  QList<DocNode> *siblings = paragraphSiblings(n);
+  QList<DocNode> *siblings = paragraphSiblings(n, m_insideParagraph);
   if (siblings == 0) return;
   int i = siblings->findRef(n) - 1;
-  if (i < 0) return;
   while (i >= 0 && siblings->at(i)->kind() == DocNode::Kind_WhiteSpace) i--;
   // Only white space before the block: the paragraph's start saw the block
-  // first and wrote no "<p>", so there is nothing to close.
-  if (i < 0) return;
-  if (mustBeOutsideParagraph(siblings->at(i))) return;
+  // first and wrote no "<p>", so there is nothing to close, unless the page
+  // opened it.
+  if (i < 0 && !pageOpenedParagraph(n->parent(), m_insideParagraph)) return;
+  if (i >= 0 && mustBeOutsideParagraph(siblings->at(i))) return;
   bool isFirst, isLast;
   getParagraphContext(n->parent(), isFirst, isLast);
   if (isFirst && isLast) return;
@@ -456,13 +483,14 @@ void HtmlDocVisitor::forceEndParagraph(DocNode *n)
 
 void HtmlDocVisitor::forceStartParagraph(DocNode *n)
 {
-  QList<DocNode> *siblings = paragraphSiblings(n);
+  QList<DocNode> *siblings = paragraphSiblings(n, m_insideParagraph);
   if (siblings == 0) return;
   int count = (int)siblings->count();
   int i = siblings->findRef(n) + 1;
-  if (i == count) return;
   while (i < count && siblings->at(i)->kind() == DocNode::Kind_WhiteSpace) i++;
-  if (i >= count || mustBeOutsideParagraph(siblings->at(i))) return;
+  // At the end a paragraph the page opened is reopened for the page to close.
+  if (i >= count && !pageOpenedParagraph(n->parent(), m_insideParagraph)) return;
+  if (i < count && mustBeOutsideParagraph(siblings->at(i))) return;
   bool isFirst, isLast;
   getParagraphContext(n->parent(), isFirst, isLast);
   if (isFirst && isLast) return;
@@ -472,14 +500,18 @@ void HtmlDocVisitor::forceStartParagraph(DocNode *n)
 void HtmlDocVisitor::visitPre(DocPara *p)
 {
   if (m_hide) return;
+  if (paragraphInParagraph(p)) forceEndParagraph(p);
   int context;
-  if (paragraphNeedsTags(p, true, context)) m_t << "<p" << g_contexts[context] << ">";
+  if (!pageOpenedParagraph(p, m_insideParagraph) && paragraphNeedsTags(p, true, context, m_insideParagraph))
+    m_t << "<p" << g_contexts[context] << ">";
 }
 
 void HtmlDocVisitor::visitPost(DocPara *p)
 {
   int context;
-  if (paragraphNeedsTags(p, false, context)) m_t << "</p>\n";
+  if (!pageOpenedParagraph(p, m_insideParagraph) && paragraphNeedsTags(p, false, context, m_insideParagraph))
+    m_t << "</p>\n";
+  if (paragraphInParagraph(p)) forceStartParagraph(p);
 }
 
 void HtmlDocVisitor::visitPre(DocRoot *) {}

@@ -20,7 +20,9 @@ class FileDef;
 class HtmlDocVisitor : public DocVisitor
 {
 public:
-  HtmlDocVisitor(FTextStream &t, CodeOutputInterface &ci, Definition *ctx, MemberDef *md);
+  //! `insideParagraph`: the page has opened a paragraph that it closes after
+  //! the text; a block in a single-line text closes it and opens it again.
+  HtmlDocVisitor(FTextStream &t, CodeOutputInterface &ci, Definition *ctx, MemberDef *md, bool insideParagraph = false);
   ~HtmlDocVisitor() override;
 
 #define HTML_VISIT_LEAF(T) void visit(T *) override;
@@ -106,6 +108,7 @@ private:
   CodeOutputInterface &m_ci;
   bool m_insidePre;
   bool m_hide;
+  bool m_insideParagraph;
   QStack<bool> m_enabled;
   Definition *m_ctx;
   MemberDef *m_md;

@@ -1017,7 +1017,8 @@ void writeDefaultQuickLinks(FTextStream &t, bool compact, HighlightedItem hli, c
 //----------------------------------------------------------------------------
 // HtmlGenerator: set-up
 
-HtmlGenerator::HtmlGenerator() : TypedOutputGenerator(Html), m_sectionCount(0), m_emptySection(false)
+HtmlGenerator::HtmlGenerator()
+    : TypedOutputGenerator(Html), m_sectionCount(0), m_emptySection(false), m_insideParagraph(false)
 {
   dir = options().HTML_OUTPUT;
 }
@@ -1759,7 +1760,7 @@ void HtmlGenerator::addWord(const char *word, bool hiPriority)
 
 void HtmlGenerator::writeDoc(DocNode *n, Definition *ctx, MemberDef *md)
 {
-  HtmlDocVisitor visitor(t, m_codeGen, ctx, md);
+  HtmlDocVisitor visitor(t, m_codeGen, ctx, md, m_insideParagraph);
   n->accept(&visitor);
 }
 
@@ -1776,8 +1777,17 @@ void HtmlGenerator::writeChar(char c)
 }
 
 void HtmlGenerator::writeString(const char *text) { t << text; }
-void HtmlGenerator::startParagraph() { t << "\n<p>"; }
-void HtmlGenerator::endParagraph() { t << "</p>\n"; }
+void HtmlGenerator::startParagraph()
+{
+  t << "\n<p>";
+  m_insideParagraph = true;
+}
+
+void HtmlGenerator::endParagraph()
+{
+  t << "</p>\n";
+  m_insideParagraph = false;
+}
 
 void HtmlGenerator::startHtmlLink(const char *url)
 {

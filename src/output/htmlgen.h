@@ -123,6 +123,7 @@ private:
   QCString relPath;
   int m_sectionCount;
   bool m_emptySection;
+  bool m_insideParagraph; // between startParagraph and endParagraph
   HtmlCodeGenerator m_codeGen;
 };
 

@@ -10,7 +10,7 @@ check_all() {
   (cd "$1" && printf "INPUT = src\nEXTRACT_ALL = YES\nRECURSIVE = YES\n$all_formats${extra:-}" > Vezuzida &&
     run Vezuzida && { [ "$rc" = 0 ] || fail "$1: status $rc: $(cat err.txt)"; } &&
     { python3 "$FIXTURES/check_targets.py" . > targets.txt || fail "$1: $(cat targets.txt)"; } &&
-    { [ -n "${skip_site:-}" ] || python3 "$FIXTURES/check_site.py" html > site.txt || fail "$1: $(cat site.txt)"; } &&
+    { python3 "$FIXTURES/check_site.py" html > site.txt || fail "$1: $(cat site.txt)"; } &&
     check_docbook "$1" && check_xml_schema "$1")
 }
 # check_xml_schema NAME: the XML files are valid by the schemas written beside them.
@@ -115,7 +115,7 @@ grep -q 'href="event2_2event_8h[_a-z]*.html">event2/event.h' incs/html/event_8h.
 
 # Java: a link to a class the project lacks is its text alone, an inherited
 # text copied into a paragraph and code inside preformatted text stay valid
-# DocBook and XML, a member whose text writes nothing still has an entry, and a
+# DocBook, XML and HTML, a member whose text writes nothing still has an entry, and a
 # private class has no entry whose links lead to items that no list has.
 mkdir -p java/src
 cat > java/src/Base.java <<'J'
@@ -145,8 +145,7 @@ public class Sub extends Base {
   @Override public String name() { return ""; }
 }
 J
-# (its HTML page is not checked here: it nests a list in a paragraph)
-skip_site=1 check_all java
+check_all java
 
 # Objective-C: a class extension in the source file is part of its class;
 # no list (the file's classes, a protocol's adopters) leads to a compound of

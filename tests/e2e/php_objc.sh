@@ -295,8 +295,8 @@ expect_eq "return type" "array Acme\Http\Message::toArray" "$(sed -n 's/.*<defin
 expect_eq "properties" 'public Client|\Acme\Client8 $client|public ?int $count|public ?string $reason|private int $code' \
   "$(grep -A3 'memberdef kind="variable"' "$msg" | sed -n -e 's/.*prot="\([a-z]*\)".*/\1/p' -e 's/.*<definition>\(.*\) Acme.*::\(.*\)<\/definition>/\1 \2/p' | paste -d ' ' - - | paste -sd '|')"
 # "@inheritDoc" in any spelling takes the documentation of the interface.
-expect_eq "inherited docs" "Lists the items.|Lists the values. Returnsarray the values" \
-  "$(shown out/html/classAcme_1_1Http_1_1Message.html '^<p>Lists the' | sed 's/ *$//' | sort | paste -sd '|')"
+expect_eq "inherited docs" "Lists the items.|Lists the values.|Returnsarray the values" \
+  "$(shown out/html/classAcme_1_1Http_1_1Message.html '^<p>Lists the\|^<dl class="section return">' | sed 's/ *$//' | sort | paste -sd '|')"
 grep -q 'inheritDoc' out/html/classAcme_1_1Http_1_1Message.html && fail "@inheritDoc shown as text"
 # The deprecated list names the whole class.
 expect_eq "deprecated list" 'Class Acme\Http\Message' "$(shown out/html/deprecated.html '^<dt>' | sed 's/ *$//')"

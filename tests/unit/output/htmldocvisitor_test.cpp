@@ -86,21 +86,22 @@ public:
 };
 
 //! What `fn` writes through a visitor bound to a string.
-std::string visitorOut(const std::function<void(HtmlDocVisitor &, HtmlCodeGenerator &)> &fn)
+std::string visitorOut(const std::function<void(HtmlDocVisitor &, HtmlCodeGenerator &)> &fn,
+                       bool insideParagraph = false)
 {
   QGString buf;
   {
     FTextStream t(&buf);
     HtmlCodeGenerator cg(t, "");
-    HtmlDocVisitor v(t, cg, 0, 0);
+    HtmlDocVisitor v(t, cg, 0, 0, insideParagraph);
     fn(v, cg);
   }
   return str(buf);
 }
 
-std::string render(DocNode *root)
+std::string render(DocNode *root, bool insideParagraph = false)
 {
-  return visitorOut([&](HtmlDocVisitor &v, HtmlCodeGenerator &) { root->accept(&v); });
+  return visitorOut([&](HtmlDocVisitor &v, HtmlCodeGenerator &) { root->accept(&v); }, insideParagraph);
 }
 
 class HtmlDocVisitorTest : public ::testing::Test
@@ -208,6 +209,7 @@ TEST_F(HtmlDocVisitorTest, ParagraphTagsDependOnTheirContext)
     const char *name;
     std::function<DocNode *(DocRoot *)> build;
     std::string expected;
+    bool insideParagraph = false; // the page wrote "<p>" before the text and closes it after
   } cases[] = {
       {"single-line root",
        [](DocRoot *r) {
@@ -291,11 +293,40 @@ TEST_F(HtmlDocVisitorTest, ParagraphTagsDependOnTheirContext)
        "<dl class=\"params\"><dt>Parameters</dt><dd>\n  <table class=\"params\">\n"
        "    <tr><td class=\"paramdir\">[in]</td><td class=\"paramname\">x,y</td><td>AB</td></tr>\n"
        "  </table>\n  </dd>\n</dl>\n"},
+      // an inherited text: its paragraphs stand in the paragraph that copied them
+      {"paragraphs inside a paragraph",
+       [](DocRoot *r) {
+         DocPara *p = para(r, "A");
+         add(p->children(), new DocWhiteSpace(p, " "));
+         para(p, "B");
+         DocPara *q = para(p);
+         add(q->children(), new DocHorRuler(q));
+         add(p->children(), new DocWord(p, "C"));
+         return r;
+       },
+       "<p>A </p>\n<p>B</p>\n<hr/>\n<p>C</p>\n"},
+      {"blocks of a single-line text in the page's paragraph",
+       [](DocRoot *r) {
+         r->m_singleLine = true;
+         DocPara *p = para(r);
+         add(p->children(), new DocHorRuler(p));
+         add(p->children(), new DocWord(p, "B"));
+         add(p->children(), new DocHorRuler(p));
+         return r;
+       },
+       "</p>\n<hr/>\n<p>B</p>\n<hr/>\n<p>", true},
+      {"a single-line text in the page's paragraph, without a block",
+       [](DocRoot *r) {
+         r->m_singleLine = true;
+         para(r, "A");
+         return r;
+       },
+       "A", true},
   };
   for (const Case &c : cases)
   {
     DocRoot root(false, false);
-    EXPECT_EQ(render(c.build(&root)), c.expected) << c.name;
+    EXPECT_EQ(render(c.build(&root), c.insideParagraph), c.expected) << c.name;
   }
 }
 
