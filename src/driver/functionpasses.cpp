@@ -453,6 +453,7 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
   Entry *root = rootNav->entry();
   FileDef *fd = rootNav->fileDef();
   splitFunctionPointerType(root, cd);
+  QCString iface = takeExplicitInterface(root);
   QCString name = removeRedundantWhiteSpace(rname, root->lang);
   if (name.left(2) == "::") name = name.mid(2);
   MemberType mtype = methodKind(root, isFriend);
@@ -468,6 +469,7 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
                     mtype, tArgList, root->argList);
   md->setTagInfo(rootNav->tagInfo());
   md->setMemberClass(cd);
+  md->setExplicitInterface(iface);
   md->setDocumentation(root->doc, root->docFile, root->docLine);
   md->setDocsForDefinition(!root->proto);
   md->setBriefDescription(root->brief, root->briefFile, root->briefLine);
@@ -482,7 +484,7 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
   md->setFileDef(fd);
   md->addSectionsToDefinition(root->anchors);
   QCString qualScope;
-  QCString def = methodDefinitionText(root, cd, name, isFriend, qualScope);
+  QCString def = methodDefinitionText(root, cd, iface + name, isFriend, qualScope);
   md->setDefinition(def);
   md->enableCallGraph(root->callGraph);
   md->enableCallerGraph(root->callerGraph);

@@ -439,6 +439,7 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
                               bool fromAnnScope, MemberDef *fromAnnMemb, Protection prot, Relationship related)
 {
   Entry *root = rootNav->entry();
+  QCString iface = takeExplicitInterface(root);
   QCString qualScope = cd->qualifiedNameWithTemplateParameters();
   QCString scopeSeparator = "::";
   SrcLangExt lang = cd->getLanguage();
@@ -455,11 +456,11 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
   if (!root->type.isEmpty())
   {
     bool unscoped = related != Member || mtype == MemberType_Friend || hideScope;
-    def = variableDefinition(root, unscoped ? QCString() : qualScope + scopeSeparator, name);
+    def = variableDefinition(root, (unscoped ? QCString() : qualScope + scopeSeparator) + iface, name);
   }
   else
   {
-    def = (hideScope ? QCString() : qualScope + scopeSeparator) + name + root->args;
+    def = (hideScope ? QCString() : qualScope + scopeSeparator) + iface + name + root->args;
   }
   def = withoutLeadingStatic(def);
 
@@ -476,7 +477,7 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
     const std::vector<MemberDef *> &candidates = g_indexClassMembers ? classMembersOfName(mn, cd) : all;
     for (MemberDef *md : candidates)
     {
-      if (md->getClassDef() != cd || type != md->typeString()) continue;
+      if (md->getClassDef() != cd || type != md->typeString() || iface != md->explicitInterface()) continue;
       if (root->lang == SrcLangExt_ObjC && root->mtype == Property && md->memberType() == MemberType_Variable)
       {
         md->setProtection(root->protection);
@@ -490,6 +491,7 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
   MemberDef *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args, 0,
                                 prot, Normal, root->stat, related, mtype, tArgList, 0);
   md->setMemberClass(cd);
+  md->setExplicitInterface(iface);
   md->setDefinition(def);
   md->setBitfields(root->bitfields);
   md->setBodySegment(root->bodyLine, root->endBodyLine);

@@ -134,7 +134,8 @@ static int maxInitLinesOption() { return options().MAX_INITIALIZER_LINES; }
 QCString MemberDefImpl::declaration(const QCString &name) const
 {
   if (!declDerived) return rare().decl;
-  return type.isEmpty() ? name + args : type + " " + name + args;
+  QCString n = rare().explicitInterface + name;
+  return type.isEmpty() ? n + args : type + " " + n + args;
 }
 
 void MemberDefImpl::keepDeclaration(const QCString &name)
@@ -602,6 +603,7 @@ QCString MemberDef::enumBaseType() const { return m_impl->rare().enumBaseType; }
 const char *MemberDef::accessorType() const { return m_impl->rare().accessorType; }
 ClassDef *MemberDef::accessorClass() const { return m_impl->rare().accessorClass; }
 const char *MemberDef::explicitOutputFileBase() const { return m_impl->rare().explicitOutputFileBase; }
+const QCString &MemberDef::explicitInterface() const { return m_impl->rare().explicitInterface; }
 void MemberDef::setType(const char *t)
 {
   m_impl->keepDeclaration(name());
@@ -626,6 +628,10 @@ void MemberDef::setBitfields(const char *s) { m_impl->setRare(&MemberDefRare::bi
 void MemberDef::setReadAccessor(const char *r) { m_impl->setRare(&MemberDefRare::read, r); }
 void MemberDef::setWriteAccessor(const char *w) { m_impl->setRare(&MemberDefRare::write, w); }
 void MemberDef::setEnumBaseType(const QCString &type) { m_impl->setRare(&MemberDefRare::enumBaseType, type); }
+void MemberDef::setExplicitInterface(const QCString &iface)
+{
+  m_impl->setRare(&MemberDefRare::explicitInterface, iface);
+}
 
 void MemberDef::setAccessorType(ClassDef *cd, const char *t)
 {

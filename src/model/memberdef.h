@@ -165,6 +165,9 @@ public:
   const char *accessorType() const;
   ClassDef *accessorClass() const;
   const char *explicitOutputFileBase() const;
+  //! C#: the interface an explicit implementation names before its own
+  //! name, with its dot ("I." of "void I.F()"); empty for other members.
+  const QCString &explicitInterface() const;
   void setType(const char *t);
   void setArgsString(const char *as);
   //! Renames the member; its declaration text keeps the old name.
@@ -174,6 +177,7 @@ public:
   void setReadAccessor(const char *r);
   void setWriteAccessor(const char *w);
   void setEnumBaseType(const QCString &type);
+  void setExplicitInterface(const QCString &iface);
   void setAccessorType(ClassDef *cd, const char *t);
 
   // ---- kind -------------------------------------------------------------

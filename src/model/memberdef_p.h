@@ -29,6 +29,7 @@ struct MemberDefRarePlain
   QCString groupFileName;
   QCString decl;       // the declaration text once it is spelt out
   QCString anchorText; // an anchor given as text (from a tag file)
+  QCString explicitInterface; // C#: "I." of "void I.F()"
   MemberDef *enumScope = 0;
   ClassDef *accessorClass = 0;
   ClassDef *relatedAlso = 0;

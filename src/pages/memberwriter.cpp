@@ -168,7 +168,7 @@ void MemberDef::writeLink(OutputList &ol, ClassDef *, NamespaceDef *, FileDef *f
 {
   SrcLangExt lang = getLanguage();
   QCString sep = getLanguageSpecificSeparator(lang, TRUE);
-  QCString n = name();
+  QCString n = explicitInterface() + name();
   if (!options().HIDE_SCOPE_NAMES)
   {
     if (m_impl->rare().enumScope && m_impl->livesInsideEnum) n.prepend(m_impl->rare().enumScope->displayName() + sep);

@@ -540,4 +540,52 @@ function Next
 struct P::Scale" "$(members records | grep -v '^file\|^namespace')"
 grep -q '<basecompoundref[^>]*>IFormatter</basecompoundref>' records/out/xml/classP_1_1Clitic.xml ||
   fail "base after the primary constructor lost"
+# --- C# explicit interface implementations: the interface stands before
+#     the name, in the definition and in the declaration row; the type and
+#     the name are the member's own, so a public member of the same name
+#     (and type) is a member beside it. One row a member of N.C: the
+#     declaration, then its definition, type, name and declaration row.
+mkdir -p explicit
+explicit_cases='void I.F(int x) { }|void N.C.I.F|void|F|void I.F (int x)
+public void F(string s) { }|void N.C.F|void|F|void F (string s)
+int I.P { get { return 1; } }|int N.C.I.P|int|P|int I.P [get]
+public int P { get; }|int N.C.P|int|P|int P [get]
+event EventHandler I.E { add { } remove { } }|EventHandler N.C.I.E|EventHandler|E|EventHandler I.E [add, remove]
+int I.this[int i] { get { return i; } }|int N.C.I.this[int i]|int|this[int i]|int I.this[int i] [get]
+int IG<int>.Get() { return 0; }|int N.C.IG<int>.Get|int|Get|int IG<int>.Get ()
+IEnumerator IEnumerable.GetEnumerator() { return null; }|IEnumerator N.C.IEnumerable.GetEnumerator|IEnumerator|GetEnumerator|IEnumerator IEnumerable.GetEnumerator ()
+void System.IDisposable.Dispose() { }|void N.C.System.IDisposable.Dispose|void|Dispose|void System.IDisposable.Dispose ()
+(int a, int b) IT.Pair() => (1, 2);|(int a, int b) N.C.IT.Pair|(int a, int b)|Pair|(int a, int b) IT.Pair ()
+static C IAdd<C>.operator +(C a, C b) => a;|static C N.C.IAdd<C>.operator+|C|operator+|static C IAdd<C>.operator+ (C a, C b)'
+{
+  echo 'namespace N {'
+  echo '  public interface I { void F(int x); int P { get; } event EventHandler E; int this[int i] { get; } }'
+  echo '  public interface IG<T> { T Get(); }'
+  echo '  public interface IT { (int a, int b) Pair(); }'
+  echo '  public interface IAdd<T> { static abstract T operator +(T a, T b); }'
+  echo '  /// <summary>C.</summary>'
+  echo '  public class C : I, IG<int>, IT, IAdd<C>, System.Collections.IEnumerable, System.IDisposable {'
+  echo "$explicit_cases" | while IFS='|' read -r decl _; do printf '    /// <summary>M.</summary>\n    %s\n' "$decl"; done
+  echo '  }'
+  echo '}'
+} > explicit/A.cs
+document explicit 'EXTRACT_PRIVATE = YES'
+[ -s explicit/err.txt ] && fail "explicit implementation messages: $(head -n 3 explicit/err.txt)"
+# definition|type|name of every member of N.C, in the page's order
+members_of_c=$(sed -n '/<memberdef /,/<\/memberdef>/p' explicit/out/xml/classN_1_1C.xml | tr -d '\n' |
+  sed 's/<\/memberdef>/&\n/g' |
+  sed -n 's/.*<type>\(.*\)<\/type>.*<definition>\([^<]*\)<\/definition>.*<name>\([^<]*\)<\/name>.*/\2|\1|\3/p' |
+  sed -e 's/<[^>]*>//g' -e 's/&lt;/</g' -e 's/&gt;/>/g' | sort)
+expect_eq "explicit implementations in the XML" "$(echo "$explicit_cases" | cut -d'|' -f2-4 | sort)" "$members_of_c"
+# the text of every declaration row of the class page
+rows=$(grep '<tr class="memitem:' explicit/out/html/classN_1_1C.html |
+  sed -e 's/<[^>]*>//g' -e 's/&#160;/ /g' -e 's/&lt;/</g' -e 's/&gt;/>/g' -e 's/  */ /g' -e 's/ *$//')
+echo "$explicit_cases" | cut -d'|' -f5 | while read -r row; do
+  printf '%s\n' "$rows" | grep_q -x -F "$row" || fail "declaration row [$row] not among: $rows"
+done
+# Without scope names the interface still names the member.
+document explicit 'EXTRACT_PRIVATE = YES
+HIDE_SCOPE_NAMES = YES'
+grep -q '<definition>void I.F</definition>' explicit/out/xml/classN_1_1C.xml ||
+  fail "unscoped definition: $(grep -o '<definition>void[^<]*F</definition>' explicit/out/xml/classN_1_1C.xml)"
 true
