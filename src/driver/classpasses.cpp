@@ -4,6 +4,7 @@
 #include "config/options.h"
 #include "config/message.h"
 #include "driver/entrywalk.h"
+#include "driver/parsephase.h"
 #include "driver/runstate.h"
 #include "driver/scopepasses.h"
 #include "model/entry.h"
@@ -72,7 +73,7 @@ void takeDefinition(ClassDef *cd, EntryNav *rootNav, Entry *root)
   cd->replaceBriefDescription(root->brief, root->briefFile, root->briefLine);
   cd->setDefLocation(root->fileName, root->startLine, root->startColumn);
   cd->setBodySegment(root->bodyLine, root->endBodyLine);
-  cd->setBodyDef(rootNav->fileDef());
+  cd->setBodyDef(entryBodyFile(rootNav, root));
   cd->clearIncludeFile();
   ArgumentList *defined = getTemplateArgumentsFromName(cd->name(), root->tArgLists);
   if (defined == 0) return;
@@ -99,7 +100,7 @@ void updateClass(ClassDef *cd, QCString &fullName, EntryNav *rootNav, Entry *roo
     else if (root->bodyLine != -1 && cd->getStartBodyLine() == -1)
     {
       cd->setBodySegment(root->bodyLine, root->endBodyLine);
-      cd->setBodyDef(rootNav->fileDef());
+      cd->setBodyDef(entryBodyFile(rootNav, root));
     }
   }
   if (cd->templateArguments() == 0) cd->setTemplateArguments(getTemplateArgumentsFromName(cd->name(), root->tArgLists));
@@ -129,7 +130,7 @@ ClassDef *newClass(const QCString &fullName, EntryNav *rootNav, Entry *root)
   cd->setProtection(root->protection);
   cd->setIsStatic(root->stat);
   cd->setBodySegment(root->bodyLine, root->endBodyLine);
-  cd->setBodyDef(rootNav->fileDef());
+  cd->setBodyDef(entryBodyFile(rootNav, root));
   cd->insertUsedFile(root->fileName);
   Lumenta::classSDict->append(fullName, cd);
   if (cd->isGeneric() && Lumenta::genericsDict) Lumenta::genericsDict->insert(fullName, cd);

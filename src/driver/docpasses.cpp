@@ -5,6 +5,7 @@
 #include "base/substitute.h"
 #include "config/options.h"
 #include "config/message.h"
+#include "driver/parsephase.h"
 #include "driver/runstate.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
@@ -79,7 +80,7 @@ void transferDefineDocs(EntryNav *rootNav, Entry *root, MemberDef *md)
   if (md->inbodyDocumentation().isEmpty())
     md->setInbodyDocumentation(root->inbodyDocs, root->inbodyFile, root->inbodyLine);
   md->setBodySegment(root->bodyLine, root->endBodyLine);
-  md->setBodyDef(rootNav->fileDef());
+  md->setBodyDef(entryBodyFile(rootNav, root));
   md->addSectionsToDefinition(root->anchors);
 }
 

@@ -5,6 +5,7 @@
 #include "config/message.h"
 #include "driver/entrywalk.h"
 #include "driver/memberfiling.h"
+#include "driver/parsephase.h"
 #include "driver/runstate.h"
 #include "model/classdef.h"
 #include "model/entry.h"
@@ -135,7 +136,7 @@ void makeEnumeration(EntryNav *nav, Entry *root)
   else
     md->setFileDef(e.fd);
   md->setBodySegment(root->bodyLine, root->endBodyLine);
-  md->setBodyDef(nav->fileDef());
+  md->setBodyDef(entryBodyFile(nav, root));
   md->setMemberSpecifiers(root->spec);
   md->setEnumBaseType(root->args);
   md->addSectionsToDefinition(root->anchors);

@@ -15,6 +15,7 @@
 #include "driver/functionpasses.h"
 #include "driver/globalmember.h"
 #include "driver/memberdocs.h"
+#include "driver/parsephase.h"
 #include "driver/runstate.h"
 #include "driver/scopepasses.h"
 #include "driver/variablepasses.h"
@@ -221,7 +222,7 @@ MemberDef *createMember(EntryNav *nav, Entry *root, const Decl &d, ClassDef *cd,
   md->setPrototype(root->proto);
   md->addSectionsToDefinition(root->anchors);
   md->setBodySegment(root->bodyLine, root->endBodyLine);
-  md->setBodyDef(nav->fileDef());
+  md->setBodyDef(entryBodyFile(nav, root));
   md->setMemberSpecifiers(root->spec);
   md->setMemberGroupId(root->mGrpId);
   appendToMemberName(Lumenta::memberNameSDict, nameKey, md);
@@ -558,7 +559,7 @@ void takeBodyOfMatchingFunction(EntryNav *nav, Entry *root, ClassDef *cd, Member
     return;
   }
   md->setBodySegment(root->bodyLine, root->endBodyLine);
-  md->setBodyDef(nav->fileDef());
+  md->setBodyDef(entryBodyFile(nav, root));
 }
 
 void warnUnplaced(Entry *root, const char *fmt, const QCString &text)

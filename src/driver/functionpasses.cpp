@@ -11,6 +11,7 @@
 #include "driver/entrywalk.h"
 #include "driver/memberfiling.h"
 #include "driver/overloadindex.h"
+#include "driver/parsephase.h"
 #include "driver/runstate.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
@@ -140,7 +141,7 @@ void mergeIntoGlobalFunction(EntryNav *nav, Entry *root, MemberDef *md)
   if (md->getStartBodyLine() == -1 && root->bodyLine != -1)
   {
     md->setBodySegment(root->bodyLine, root->endBodyLine);
-    md->setBodyDef(nav->fileDef());
+    md->setBodyDef(entryBodyFile(nav, root));
   }
   if (md->briefDescription().isEmpty() && !root->brief.isEmpty()) md->setArgsString(root->args);
   md->setBriefDescription(root->brief, root->briefFile, root->briefLine);
@@ -218,7 +219,7 @@ void addNewGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, con
   md->setTypeConstraints(root->typeConstr);
   md->setBodySegment(root->bodyLine, root->endBodyLine);
   FileDef *fd = nav->fileDef();
-  md->setBodyDef(fd);
+  md->setBodyDef(entryBodyFile(nav, root));
   md->addSectionsToDefinition(root->anchors);
   md->setMemberSpecifiers(root->spec);
   md->setMemberGroupId(root->mGrpId);
@@ -480,7 +481,7 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
   md->setTypeConstraints(root->typeConstr);
   md->setLanguage(root->lang);
   md->setId(root->id);
-  md->setBodyDef(fd);
+  md->setBodyDef(entryBodyFile(rootNav, root));
   md->setFileDef(fd);
   md->addSectionsToDefinition(root->anchors);
   QCString qualScope;

@@ -1,6 +1,7 @@
 #include "driver/memberdocs.h"
 
 #include "config/message.h"
+#include "driver/parsephase.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
 #include "model/entry.h"
@@ -65,7 +66,7 @@ void addMemberDocs(EntryNav *rootNav, MemberDef *md, const char *funcDecl, Argum
     if (md->getStartBodyLine() == -1 && root->bodyLine != -1)
     {
       md->setBodySegment(root->bodyLine, root->endBodyLine);
-      md->setBodyDef(rootNav->fileDef());
+      md->setBodyDef(entryBodyFile(rootNav, root));
     }
     md->setRefItems(root->sli);
   }

@@ -5,6 +5,7 @@
 #include "base/debug.h"
 #include "base/substitute.h"
 #include "driver/entrywalk.h"
+#include "driver/parsephase.h"
 #include "driver/runstate.h"
 #include "driver/scopepasses.h"
 #include "model/classdef.h"
@@ -80,7 +81,7 @@ void newNamespace(const QCString &fullName, EntryNav *nav, Entry *root)
   if (fd) fd->insertNamespace(nd);
   nd->insertUsedFile(root->fileName);
   nd->setBodySegment(root->bodyLine, root->endBodyLine);
-  nd->setBodyDef(fd);
+  nd->setBodyDef(entryBodyFile(nav, root));
   registerNamespace(nd, nav->section() == Entry::NAMESPACE_SEC ? root->lang : SrcLangExt_Unknown);
   placeNamespace(nd, fullName);
 }

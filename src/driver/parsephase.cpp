@@ -252,6 +252,13 @@ FileDef *inputFileDef(const QCString &fileName)
   return found != g_inputFileDefs.end() ? found->second : 0;
 }
 
+FileDef *entryBodyFile(const EntryNav *nav, const Entry *root)
+{
+  FileDef *fd = nav->fileDef();
+  if (fd == 0 || root->fileName.isEmpty() || root->fileName == fd->absFilePath()) return fd;
+  return inputFileDef(root->fileName);
+}
+
 bool fileIsPreprocessed(ParserInterface *parser, const char *fn)
 {
   return options().ENABLE_PREPROCESSING && parser && parser->needsPreprocessing(fileExtension(fn));

@@ -31,6 +31,11 @@ ParserInterface *getParserForFile(const char *fileName);
 void parseFiles(Entry *root, EntryNav *rootNav);
 //! The FileDef of an input file, null for none.
 FileDef *inputFileDef(const QCString &fileName);
+//! The file that holds the text of `root` and so its body: the file of its
+//! node, unless the preprocessor's line markers placed it in another one (a
+//! file included inside a class, a namespace or a function); that is the
+//! input file of that name, or none when it is no input.
+FileDef *entryBodyFile(const EntryNav *nav, const Entry *root);
 //! Whether readFileText preprocesses the file.
 bool fileIsPreprocessed(ParserInterface *parser, const char *fn);
 //! A file's text as the front end reads it: preprocessed when the front

@@ -11,6 +11,7 @@
 #include "driver/entrywalk.h"
 #include "driver/memberfiling.h"
 #include "driver/memberdocs.h"
+#include "driver/parsephase.h"
 #include "driver/relationpasses.h"
 #include "driver/runstate.h"
 #include "model/arguments.h"
@@ -501,7 +502,7 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
   md->setArtificial(root->artificial);
   fillNewVariable(rootNav, root, md, fromAnnScope, fromAnnMemb);
   addMemberToGroups(root, md);
-  md->setBodyDef(rootNav->fileDef());
+  md->setBodyDef(entryBodyFile(rootNav, root));
   appendToMemberName(Lumenta::memberNameSDict, md);
   cd->insertMember(md);
   md->setRefItems(root->sli);
@@ -547,7 +548,7 @@ MemberDef *addVariableToFile(EntryNav *rootNav, MemberType mtype, const QCString
   if (!root->explicitExternal)
   {
     md->setBodySegment(root->bodyLine, root->endBodyLine);
-    md->setBodyDef(rootNav->fileDef());
+    md->setBodyDef(entryBodyFile(rootNav, root));
   }
   addMemberToGroups(root, md);
   md->setRefItems(root->sli);
@@ -584,7 +585,7 @@ void addInterfaceOrServiceToServiceOrSingleton(EntryNav *rootNav, ClassDef *cd, 
   md->setMemberGroupId(root->mGrpId);
   md->setTypeConstraints(root->typeConstr);
   md->setLanguage(root->lang);
-  md->setBodyDef(rootNav->fileDef());
+  md->setBodyDef(entryBodyFile(rootNav, root));
   md->setFileDef(rootNav->fileDef());
   md->addSectionsToDefinition(root->anchors);
   QCString def = root->type + " " + rname;

@@ -6,7 +6,9 @@
 # return type or a struct type on a line of its own does not pull the
 # declaration up to an earlier one, a type whose head spans lines is
 # filed at the line of its name, not of its "{", in C++, Java, C# and PHP,
-# and the members of a file included in a class keep that file's lines.
+# and the members of a file included in a class keep that file's lines, with
+# their bodies in that file (none where it is no input), while the class,
+# namespace or function that includes it ends at a line of its own file.
 
 mkdir -p src
 cat > src/alias.hpp <<'EOF'
@@ -112,6 +114,53 @@ corner(T c) const
   return 0;
 }
 EOF
+cat > src/grid.h <<'EOF'
+/** Grid. */
+class Grid {
+public:
+#include "grid_methods.h"
+  /** After. */
+  int after;
+};
+/** Space. */
+namespace space {
+#include "space_funcs.h"
+}
+/** Sum. */
+int sum()
+{
+#include "sum_body.part"
+}
+/** Post. */
+int post;
+EOF
+cat > src/grid_methods.h <<'EOF'
+
+/** Cell. */
+int cell(int i)
+{
+  return i;
+}
+/** Kind. */
+enum Kind {
+  Empty, /**< Empty. */
+  Full   /**< Full. */
+};
+/** Row. */
+class Row {
+public:
+  /** Size. */
+  int size() { return 0; }
+};
+EOF
+cat > src/space_funcs.h <<'EOF'
+/** Spread. */
+void spread(int n)
+{
+  (void)n;
+}
+EOF
+printf '  int a = 1;\n  int b = 2;\n  return a + b;\n' > src/sum_body.part
 printf 'INPUT = src\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\n' > Vezuzida
 run Vezuzida
 expect_eq "status" 0 "$rc"
@@ -160,6 +209,36 @@ B.cs:3 N::Val: Val.
 B.cs:6 M: M.
 C.php:4 P::Response: Response.
 C.php:7 g: Doc g.
+ROWS
+# "name file:line body=bodyfile:start-end" of the members and compounds
+# around the included files, the name qualified by the page that lists it
+python3 - > bodies.txt <<'PY'
+import glob, os, xml.etree.ElementTree as ET
+rows = []
+for f in sorted(glob.glob('xml/*.xml')):
+    if os.path.basename(f) == 'index.xml': continue
+    for c in ET.parse(f).iter('compounddef'):
+        scope = c.findtext('compoundname')
+        for d in [c] + list(c.iter('memberdef')):
+            name = scope if d is c else scope + '::' + d.findtext('name')
+            loc = d.find('location')
+            if loc is None or loc.get('bodystart') is None: continue
+            rows.append('%s %s:%s body=%s:%s-%s' % (name, os.path.basename(loc.get('file')), loc.get('line'),
+                        os.path.basename(loc.get('bodyfile', '')), loc.get('bodystart'), loc.get('bodyend')))
+print('\n'.join(sorted(set(rows))))
+PY
+while read -r row; do grep_q -x -F -- "$row" bodies.txt || fail "no [$row] in: $(cat bodies.txt)"; done <<'ROWS'
+Host host.h:2 body=host.h:2-5
+Host::corner plug.part:11 body=:11-14
+Grid grid.h:2 body=grid.h:2-7
+Grid::after grid.h:6 body=grid.h:6--1
+Grid::cell grid_methods.h:3 body=grid_methods.h:3-6
+Grid::Kind grid_methods.h:8 body=grid_methods.h:8-11
+Grid::Row grid_methods.h:13 body=grid_methods.h:13-17
+Grid::Row::size grid_methods.h:16 body=grid_methods.h:16-16
+space::spread space_funcs.h:2 body=space_funcs.h:2-5
+grid.h::sum grid.h:13 body=grid.h:13-16
+grid.h::post grid.h:18 body=grid.h:18--1
 ROWS
 if grep_q -F ': <' places.txt; then fail "a member comment kept its marker: $(grep -F ': <' places.txt)"; fi
 for w in "fwd.hpp:4: Warning: the comment after the forward declaration of \`Fw' documents nothing; it is skipped" \

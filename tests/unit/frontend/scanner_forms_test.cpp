@@ -71,6 +71,23 @@ TEST_F(ScannerFormsTest, PreprocessorLines)
        "  VARIABLE name=\"m\" type=\"int\" args=\"\" line=1\n"
        "  VARIABLE name=\"k\" type=\"int\" args=\"\" line=2\n"
        "  VARIABLE name=\"n\" type=\"int\" args=\"\" line=3\n"},
+      {"a scope's end and an enum's values are counted in the lines of the file each is written in",
+       "a.cpp",
+       "struct A {\n# 1 \"x.h\" 1\nint m;\nint k;\n# 1 \"a.cpp\" 2\n};\n"
+       "enum E {\n# 1 \"v.h\" 1\nV1,\nV2\n# 3 \"a.cpp\" 2\n};\n"
+       "namespace N {\n# 1 \"n.h\" 1\n\nint n;\n# 5 \"a.cpp\" 2\n}\n",
+       {"line", "body"},
+       "SOURCE name=\"a.cpp\" type=\"\" args=\"\" line=1 body=-1--1\n"
+       "CLASS name=\"A\" type=\"struct\" args=\"\" line=1 body=1-2\n"
+       "  VARIABLE name=\"m\" type=\"int\" args=\"\" line=1 body=1--1\n"
+       "  VARIABLE name=\"k\" type=\"int\" args=\"\" line=2 body=2--1\n"
+       "ENUM name=\"E\" type=\"enum\" args=\"\" line=3 body=3-4\n"
+       "  VARIABLE name=\"V1\" type=\"@\" args=\"\" line=1 body=1--1\n"
+       "  VARIABLE name=\"V2\" type=\"@\" args=\"\" line=2 body=2--1\n"
+       "NAMESPACE name=\"N\" type=\"namespace\" args=\"\" line=5 body=5-6\n"
+       "  VARIABLE name=\"n\" type=\"int\" args=\"\" line=2 body=2--1\n"
+       "VARIABLE name=\"V1\" type=\"@\" args=\"\" line=1 body=1--1\n"
+       "VARIABLE name=\"V2\" type=\"@\" args=\"\" line=2 body=2--1\n"},
       {"#line is a plain directive",
        "a.c",
        "#line 42 \"other.c\"\nint w;\n",
@@ -93,6 +110,13 @@ TEST_F(ScannerFormsTest, LineMarkersInBodiesReachTheirRescan)
   EXPECT_STREQ(m->name.data(), "m");
   EXPECT_EQ(m->startLine, 43);
   EXPECT_STREQ(m->fileName.data(), "x.h");
+  // the last value of an included list is completed by the "," added after
+  // the list, in the including file; it stays in its own
+  root = parse("a.c", "enum E {\n# 1 \"v.h\" 1\nV1,\nV2\n# 2 \"a.c\" 2\n};\n", dir);
+  const Entry *v2 = childAt(childAt(root.get(), 1), 1);
+  EXPECT_STREQ(v2->name.data(), "V2");
+  EXPECT_STREQ(v2->fileName.data(), "v.h");
+  EXPECT_EQ(v2->startLine, 2);
 }
 
 TEST_F(ScannerFormsTest, LinkageAndAccessorBlocks)
