@@ -17,6 +17,10 @@ namespace
 // The "#" stays even without an anchor, so the key is also the node's URL.
 QCString memberKey(MemberDef *md) { return md->getReference() + "$" + md->getOutputFileBase() + "#" + md->anchor(); }
 
+// A member that no page documents (a private one the configuration hides, an
+// undocumented one) is drawn without a link: its anchor exists nowhere.
+QCString memberUrl(MemberDef *md, const QCString &key) { return md->isLinkable() ? key : QCString(); }
+
 } // namespace
 
 void DotCallGraph::resetNodeNumbers() { m_curNodeNumber = 0; }
@@ -33,7 +37,7 @@ DotCallGraph::DotCallGraph(MemberDef *md, bool inverse) : m_startNode(0), m_used
   m_diskName = md->getOutputFileBase() + "_" + md->anchor();
   m_scope = md->getOuterScope();
   QCString key = memberKey(md);
-  m_startNode = new DotNode(m_curNodeNumber++, nodeLabel(md, TRUE), "", key, TRUE);
+  m_startNode = new DotNode(m_curNodeNumber++, nodeLabel(md, TRUE), "", memberUrl(md, key), TRUE);
   m_startNode->setDistance(0);
   m_usedNodes = new QDict<DotNode>(1009);
   m_usedNodes->insert(key, m_startNode);
@@ -71,7 +75,8 @@ void DotCallGraph::buildGraph(DotNode *n, MemberDef *md, int distance)
       bn->setDistance(distance);
       continue;
     }
-    bn = new DotNode(m_curNodeNumber++, nodeLabel(rmd, FALSE), rmd->briefDescriptionAsTooltip(), key, FALSE);
+    bn = new DotNode(m_curNodeNumber++, nodeLabel(rmd, FALSE), rmd->briefDescriptionAsTooltip(), memberUrl(rmd, key),
+                     FALSE);
     n->addChild(bn, 0, 0, 0);
     bn->addParent(n);
     bn->setDistance(distance);

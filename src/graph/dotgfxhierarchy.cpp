@@ -2,6 +2,9 @@
 // classes, one picture per group of connected classes.
 #include "graph/dot.h"
 
+#include <string>
+#include <unordered_set>
+
 #include "qdir.h"
 #include "qgstring.h"
 #include "base/ftextstream.h"
@@ -34,6 +37,45 @@ DotNode *hierarchyNode(ClassDef *cd, int number)
 {
   return new DotNode(number, cd->displayName(), cd->briefDescriptionAsTooltip(), hierarchyUrl(cd));
 }
+
+// The names of the page's image maps. A map's name is also its id, and its
+// areas' ids are the name + "_node" + a number. Two classes of one name (two
+// VHDL entities "arith_cca" in two files) would write one name twice; the later
+// one gets a number after it, taken again when it meets a name or an area id
+// already on the page.
+class MapNames
+{
+public:
+  QCString unique(const QCString &label)
+  {
+    const std::string base = label.data() ? label.data() : "";
+    std::string name = base;
+    for (int n = 1; taken(name); n++) name = base + "_" + std::to_string(n);
+    m_names.insert(name);
+    std::string owner;
+    if (nodeOwner(name, owner)) m_owners.insert(owner);
+    return QCString(name.c_str());
+  }
+
+private:
+  // The map whose area "X_node12" would be: X.
+  static bool nodeOwner(const std::string &name, std::string &owner)
+  {
+    size_t pos = name.rfind("_node");
+    if (pos == std::string::npos || pos + 5 == name.size()) return false;
+    if (name.find_first_not_of("0123456789", pos + 5) != std::string::npos) return false;
+    owner = name.substr(0, pos);
+    return true;
+  }
+  bool taken(const std::string &name) const
+  {
+    if (m_names.count(name) || m_owners.count(name)) return true;
+    std::string owner;
+    return nodeOwner(name, owner) && m_names.count(owner);
+  }
+  std::unordered_set<std::string> m_names;  // the maps' names
+  std::unordered_set<std::string> m_owners; // X of each map named "X_node12"
+};
 
 } // namespace
 
@@ -142,6 +184,7 @@ void DotGfxHierarchyTable::writeGraph(FTextStream &out, const char *path, const 
   out << "<table border=\"0\" cellspacing=\"10\" cellpadding=\"0\">\n";
   QListIterator<DotNode> dnli(*m_rootSubgraphs);
   int count = 0;
+  MapNames mapNames;
   for (DotNode *n; (n = dnli.current()); ++dnli)
   {
     QCString imgExt = options().DOT_IMAGE_FORMAT;
@@ -192,7 +235,7 @@ void DotGfxHierarchyTable::writeGraph(FTextStream &out, const char *path, const 
       removeDotGraph(absBaseName + ".dot");
     }
     if (Lumenta::indexList) Lumenta::indexList->addImageFile(imgName);
-    QCString mapLabel = escapeCharsInString(n->label(), FALSE);
+    QCString mapLabel = mapNames.unique(escapeCharsInString(n->label(), FALSE));
     out << "<tr><td>";
     if (imgExt == "svg")
     {

@@ -49,9 +49,11 @@ protected:
   }
   static int count(QList<DotNode> *l) { return l ? (int)l->count() : 0; }
   //! A function of `cd` with its anchor, as the building passes leave it.
-  MemberDef *fn(ClassDef *cd, const char *name, const char *args = "", MemberType t = MemberType_Function)
+  MemberDef *fn(ClassDef *cd, const char *name, const char *args = "", MemberType t = MemberType_Function,
+                Protection prot = Public, bool documented = TRUE)
   {
-    MemberDef *md = add(cd, name, args, t);
+    MemberDef *md = add(cd, name, args, t, prot);
+    if (documented) md->setBriefDescription("Does it.", "a.h", 1);
     md->setAnchor();
     return md;
   }
@@ -352,6 +354,36 @@ TEST_F(DotClassGraphTest, CallGraphsFollowReferencesToAnyDepth)
   Config_getInt("DOT_GRAPH_MAX_NODES") = 3;
   Config::optionsChanged();
   EXPECT_FALSE(DotCallGraph(g, FALSE).isTooBig());
+}
+
+// A node links the member's block only where a page writes it; a member
+// left out of every page is drawn without a link, as callee and as root.
+TEST_F(DotClassGraphTest, CallGraphNodesLinkOnlyWrittenMembers)
+{
+  struct Case
+  {
+    Protection prot;
+    bool documented, extractPrivate, linked;
+  } cases[] = {{Public, TRUE, FALSE, TRUE},
+               {Public, FALSE, FALSE, FALSE},
+               {Private, TRUE, FALSE, FALSE},
+               {Private, TRUE, TRUE, TRUE}};
+  int row = 0;
+  for (const Case &k : cases)
+  {
+    setOption("EXTRACT_PRIVATE", k.extractPrivate);
+    resetGraphs();
+    ClassDef *c = klass(("C" + std::to_string(row++)).c_str());
+    MemberDef *f = fn(c, "f"), *t = fn(c, "t", "", MemberType_Function, k.prot, k.documented);
+    calls(f, t);
+    DotCallGraph cg(f, FALSE);
+    DotNode *nt = cg.findNode(key(t).c_str());
+    ASSERT_NE(nt, nullptr) << row;
+    EXPECT_EQ(txt(nt->url()), k.linked ? key(t) : "") << row;
+    DotCallGraph callers(t, TRUE);
+    EXPECT_EQ(txt(callers.root()->url()), k.linked ? key(t) : "") << row;
+    EXPECT_EQ(txt(callers.findNode(key(f).c_str())->url()), key(f)) << row;
+  }
 }
 
 TEST_F(DotClassGraphTest, CallGraphLabelsWithHiddenScopes)

@@ -1,0 +1,98 @@
+# The links of the graphs' image maps land on written anchors, and a page's
+# maps keep their names and area ids apart:
+# - a call graph draws a member that no page documents (a Python method
+#   private by its name, EXTRACT_PRIVATE off) without a link, and links it
+#   once the option writes its block; the C++ private member beside it is
+#   the same case through the C++ highlighter;
+# - the graphical class hierarchy gives each picture a map name of its own
+#   when two groups carry one label: two VHDL entities of one name in two
+#   files, two Java classes of one name in two packages shown without their
+#   scopes, and a class whose escaped name is the area id of another's map.
+skip() { echo "SKIP: $*"; exit 77; }
+command -v dot >/dev/null 2>&1 || skip "graphviz (dot) is not installed"
+
+# project NAME OPTIONS...: a Vezuzida in NAME over NAME/src.
+project() {
+  local name=$1; shift
+  printf 'INPUT = src\nRECURSIVE = YES\nEXTRACT_ALL = YES\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nHAVE_DOT = YES\nHTML_TIMESTAMP = NO\nDOT_CLEANUP = NO\n%s\n' \
+    "$(printf '%s\n' "$@")" > "$name/Vezuzida"
+}
+# document NAME: runs it, fails on a dead link or on an id written twice.
+document() {
+  (cd "$1" && run Vezuzida && echo "$rc" > rc.txt)
+  expect_eq "$1 status" 0 "$(cat "$1/rc.txt")"
+  python3 "$FIXTURES/check_site.py" "$1/out/html" > "$1/faults.txt" || fail "$1 pages: $(head -5 "$1/faults.txt")"
+  python3 "$FIXTURES/check_targets.py" "$1/out" > "$1/targets.txt" || fail "$1 targets: $(head -5 "$1/targets.txt")"
+}
+
+mkdir -p calls/src
+cat > calls/src/m.py <<'SRC'
+## @package m
+#  The module.
+
+class A:
+    """Doc."""
+    def run(self):
+        """Runs."""
+        return self._helper()
+
+    def _helper(self):
+        """Helps."""
+        return 1
+SRC
+cat > calls/src/c.cpp <<'SRC'
+/** Doc. */
+class B {
+public:
+    /** Runs. */
+    int run() { return helper(); }
+private:
+    /** Helps. */
+    int helper() { return 1; }
+};
+SRC
+# EXTRACT_PRIVATE | the URL the _helper node carries (empty: none)
+for row in "NO|" "YES|classm_1_1A.html#a"; do
+  IFS='|' read -r private url <<< "$row"
+  rm -rf calls/out
+  project calls "CALL_GRAPH = YES" "CALLER_GRAPH = YES" "EXTRACT_PRIVATE = $private"
+  document calls
+  cg=$(grep -l 'label="m.A.run"' calls/out/html/classm_1_1A_*_cgraph.dot) || fail "no call graph of run ($private)"
+  node=$(grep 'label="m.A._helper"' "$cg") || fail "_helper is not drawn ($private): $(cat "$cg")"
+  got=$(sed -n 's/.*URL="\$\([^"]*\)".*/\1/p' <<< "$node")
+  case "$got" in "$url"*) ;; *) fail "the _helper node links [$got] with EXTRACT_PRIVATE = $private" ;; esac
+  [ -n "$url" ] || [ -z "$got" ] || fail "a hidden member is linked: $node"
+  if [ "$private" = NO ]; then
+    ls calls/out/html/classB_*_cgraph.dot > /dev/null 2>&1 && fail "the C++ call graph draws the hidden helper"
+  else
+    grep -l 'label="B::helper"' calls/out/html/classB_*_cgraph.dot > /dev/null || fail "no C++ call graph with the helper"
+  fi
+done
+
+mkdir -p vhdl/src/a vhdl/src/b java/src/p java/src/q camel/src
+for dir in a b; do
+  printf -- '-- doc\nentity foo is\nend entity;\narchitecture rtl of foo is\nbegin\nend architecture;\n' > vhdl/src/$dir/foo.vhd
+done
+printf -- '-- top\nentity top is\nend entity;\narchitecture rtl of top is\nbegin\n  u1: entity work.foo;\nend architecture;\n' > vhdl/src/a/top.vhd
+for pkg in p q; do printf 'package %s;\n/** One. */\npublic class Same {}\n' $pkg > java/src/$pkg/Same.java; done
+printf 'package p;\n/** Base. */\npublic class Base {}\n' > java/src/p/Base.java
+printf 'package p;\n/** Sub. */\npublic class Sub extends Base {}\n' > java/src/p/Sub.java
+# "FooNode1" escapes to "_foo_node1", the id of the first area of the map of "Foo".
+for cls in Foo FooNode1 Base; do printf '/** A class. */\npublic class %s {}\n' $cls > camel/src/$cls.java; done
+printf '/** Sub. */\npublic class Sub extends Base {}\n' > camel/src/Sub.java
+project vhdl "OPTIMIZE_OUTPUT_VHDL = YES"
+project java "HIDE_SCOPE_NAMES = YES"
+project camel "CASE_SENSE_NAMES = NO"
+# project | a map name on inherits.html that stays | the one the repeat gets
+for row in "vhdl|foo|foo_1" "java|Same|Same_1" "camel|_foo|_foo_node1_1"; do
+  IFS='|' read -r name first second <<< "$row"
+  document "$name"
+  page="$name/out/html/inherits.html"
+  for map in "$first" "$second"; do
+    grep -A1 "usemap=\"#$map\"" "$page" | grep_q -F "<map name=\"$map\" id=\"$map\">" \
+      || fail "$name: no map $map after its image: $(grep -n 'usemap\|<map' "$page")"
+  done
+  expect_eq "$name: images with a map of their own" "$(grep -c 'usemap=' "$page")" \
+    "$(grep -o 'usemap="[^"]*"' "$page" | sort -u | wc -l)"
+done
+true
