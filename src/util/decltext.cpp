@@ -20,11 +20,12 @@ namespace
 
 inline bool isWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-// Whether `s[j]` starts a name, "$name" or "&$name" (PHP variables).
+// Whether `s[j]` starts a name, "$name" or "&$name" (PHP variables), or a
+// template expression that starts a name.
 bool nameFollows(const char *s, uint j, uint l)
 {
   if (j >= l) return false;
-  if (isId(s[j])) return true;
+  if (isId(s[j]) || fyppExpressionEnd(s, j, l)) return true;
   if (j + 1 < l && s[j] == '$' && isId(s[j + 1])) return true;
   return j + 2 < l && s[j] == '&' && s[j + 1] == '$' && isId(s[j + 2]);
 }
@@ -170,7 +171,7 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
   const char *src = s.data();
   uint l = s.length();
   uint csp = 0, vsp = 0;
-  uint literalEnd = 0; // one past the last literal copied
+  uint literalEnd = 0; // one past the last literal or template expression copied
   // the operator tests scan backwards; most texts have no "operator" at all
   int firstOperator = s.find("operator");
   auto afterOperator = [&](uint i) {
@@ -207,6 +208,14 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
         literalEnd = (uint)e;
         continue;
       }
+    }
+    uint fyppEnd = c == '$' && nc == '{' ? fyppExpressionEnd(src, i, l) : 0;
+    if (fyppEnd > 0) // copied as it stands, glued to the name before it
+    {
+      growBuf.addStr(src + i, fyppEnd - i);
+      i = fyppEnd - 1;
+      literalEnd = fyppEnd;
+      continue;
     }
     if (c == '"') // not a whole literal: copied as is up to the next quote
     {
@@ -304,6 +313,16 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
 }
 
 } // namespace
+
+uint fyppExpressionEnd(const char *s, uint j, uint l)
+{
+  if (j + 3 >= l || s[j] != '$' || s[j + 1] != '{') return 0;
+  for (uint k = j + 2; k + 1 < l && s[k] != '\n'; k++)
+  {
+    if (s[k] == '}') return s[k + 1] == '$' ? k + 2 : 0;
+  }
+  return 0;
+}
 
 QCString removeRedundantWhiteSpace(const QCString &s)
 {

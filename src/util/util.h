@@ -120,6 +120,10 @@ QCString removeRedundantWhiteSpace(const QCString &s);
 // The same for a member or scope name of `lang`: a Tcl name is a word, kept
 // as written.
 QCString removeRedundantWhiteSpace(const QCString &s, SrcLangExt lang);
+// One past the end of the fypp template expression ("${k1}$") that starts at
+// `s[j]` of the `l` characters of `s`, or 0. A template's names hold such
+// expressions as written, and each reads as a piece of the name around it.
+uint fyppExpressionEnd(const char *s, uint j, uint l);
 // Position of the "<" that opens the template arguments of a function name
 // ("f<int>", "operator< <T>"), past an operator's own brackets
 // ("operator<=>", "operator->"), or -1.

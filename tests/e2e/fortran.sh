@@ -580,3 +580,78 @@ $PWD/w.f90:9: Warning: Found unknown command \`\\cfour'
 $PWD/w.f90:11: Warning: Found unknown command \`\\cfive'
 $PWD/w.f90:12: Warning: Found unknown command \`\\csix'" "$(grep -F 'unknown command' warn.log | sort -u | sort -t: -k2 -n)"
 cd ..
+
+# A fypp template read as Fortran keeps its expressions as written in
+# every name, type, interface and binding, with no blank before a "${"; a
+# listed procedure still joins the module's procedure of its name, and a
+# binding's target is one name, not a name and a binding of its own.
+mkdir -p fypp/src && cd fypp
+cat > src/tpl.fypp <<'F'
+#:set KINDS = [("sp", "real(sp)"), ("dp", "real(dp)")]
+!> Templates.
+module tpl
+  use iso_fortran_env, only: sp => real32, dp => real64
+  implicit none
+  interface assignment(=)
+#:for k1, t1 in KINDS
+    !> Assigns a vector.
+    pure module subroutine assign_log${k1}$_large(self, v)
+      integer, intent(out) :: self
+      complex(${k1}$), intent(in) :: v
+    end subroutine assign_log${k1}$_large
+#:endfor
+  end interface
+  !> Reduces.
+  interface reduce
+#:for k1, t1 in KINDS
+    module procedure stdlib${k1}$_tzrzf
+#:endfor
+  end interface reduce
+#:for k1, t1 in KINDS
+  !> A box.
+  type :: box_${k1}$_type
+    ${t1}$ :: v
+  contains
+    procedure, non_overridable :: at => at_value_${k1}$
+  end type box_${k1}$_type
+#:endfor
+contains
+#:for k1, t1 in KINDS
+  !> Reduces one.
+  subroutine stdlib${k1}$_tzrzf(a)
+    real(${k1}$), intent(inout) :: a
+  end subroutine stdlib${k1}$_tzrzf
+  !> The value.
+  pure ${t1}$ function at_value_${k1}$(self) result(val)
+    class(box_${k1}$_type), intent(in) :: self
+    val = self%v
+  end function at_value_${k1}$
+#:endfor
+end module tpl
+F
+if command -v fypp >/dev/null 2>&1 && command -v gfortran >/dev/null 2>&1; then
+  (mkdir -p gf && cd gf && fypp ../src/tpl.fypp tpl.f90 && gfortran -fsyntax-only tpl.f90) || fail "the template is not valid Fortran"
+fi
+printf 'INPUT = src\nFILE_PATTERNS = *.fypp\nEXTENSION_MAPPING = fypp=FortranFree\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\nHTML_TIMESTAMP = NO\nWARN_LOGFILE = warn.log\n' > Vezuzida
+run
+expect_eq "status" 0 "$rc"
+[ ! -s warn.log ] || fail "warnings: $(cat warn.log)"
+xml=out/xml
+for want in '<name>assign_log${k1}$_large</name>' '<definition>pure subroutine tpl::assignment(=)::assign_log${k1}$_large</definition>' \
+  '<definition>subroutine tpl::reduce::stdlib${k1}$_tzrzf</definition>' '<definition>subroutine tpl::stdlib${k1}$_tzrzf</definition>' \
+  '<compoundname>tpl::box_${k1}$_type</compoundname>' '<definition>${t1}$ tpl::box_${k1}$_type::v</definition>' \
+  '<type>pure ${t1}$ function</type>' '<argsstring>=&gt; at_value_${k1}$</argsstring>'; do
+  grep -rqF "$want" $xml || fail "the XML lacks $want: $(grep -rhoE '<(name|definition|type)>[^<]*' $xml | sort -u)"
+done
+if grep -rE '<(name|compoundname|scope)>[^<]* \$\{' $xml; then fail "a blank inside a template's name"; fi
+if grep -rF '<name>${k1}$</name>' $xml; then fail "a binding's target cut into a binding of its own"; fi
+expect_eq "the listed procedure's text" 'Reduces one.' \
+  "$(sed -n '/<memberdef/,/<\/memberdef>/p' $xml/interfacetpl_1_1reduce.xml | grep -o '<para>[^<]*' | sed 's/<para>//; s/ *$//')"
+html=out/html
+grep -qE '<a class="el" href="interfacetpl_1_1reduce.html#[^"]*">stdlib\$\{k1\}\$_tzrzf</a>' $html/interfacetpl_1_1reduce.html ||
+  fail "the interface's page: $(grep -o 'stdlib[^<]*' $html/interfacetpl_1_1reduce.html | sort -u)"
+grep -qF 'complex(${k1}$), intent(in)' $html/interfacetpl_1_1assignment_07_0A_08.html || fail "the argument's type"
+grep -qF '<title>My Project: tpl::box_${k1}$_type Type Reference</title>' $html/typetpl_1_1box___0B_02k1_03_0B__type.html ||
+  fail "the type's page: $(ls $html | grep box)"
+python3 "$FIXTURES/check_site.py" "$html" > faults.txt || fail "faults in the template's pages: $(head -5 faults.txt)"
+cd ..

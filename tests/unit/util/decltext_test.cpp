@@ -186,6 +186,29 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceCopiesLiterals)
   expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
 }
 
+// A fypp template keeps its expressions as written: each is a piece of the
+// name it stands in, and the blanks around it part words as around a name.
+// A PHP "${" that is no whole expression is spaced as before.
+TEST_F(UtilTest, RemoveRedundantWhiteSpaceKeepsTemplateExpressionsInNames)
+{
+  static const Case cases[] = {
+      {"stdlib${ii}$_tzrzf", "stdlib${ii}$_tzrzf"},
+      {"stdlib_bitsets::assignment(=)::assign_log${k1}$_large", "stdlib_bitsets::assignment(=)::assign_log${k1}$_large"},
+      {"${k1}$_fnv_1", "${k1}$_fnv_1"},
+      {"a${b}$${c}$d", "a${b}$${c}$d"},
+      {"pure ${t1}$ function", "pure ${t1}$ function"},
+      {"complex(${ck}$), intent(in)", "complex(${ck}$), intent(in)"},
+      {"type(tridiagonal_${s1}$_type) function", "type(tridiagonal_${s1}$_type) function"},
+      {"procedure(vector_sub_${s}$), pointer, nopass", "procedure(vector_sub_${s}$), pointer, nopass"},
+      {"x${ranksuffix(rank)}$", "x${ranksuffix(rank)}$"},
+      {"f(a,${k}$_b)", "f(a, ${k}$_b)"},
+      {"a${b", "a ${b"},
+      {"a${b}", "a ${b}"},
+      {"a${b\n}$", "a ${b}$"},
+  };
+  expectNormalised(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
 // Python's bare "*" and its "*args" and "**kw" parameters are written after
 // a comma and a blank; in a C type the blank before "*" still goes.
 TEST_F(UtilTest, RemoveRedundantWhiteSpaceKeepsStarParametersApart)
