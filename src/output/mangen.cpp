@@ -295,10 +295,11 @@ static void writeTitleField(FTextStream &t, const char *s)
 }
 
 // A group or directory page is headed by its title ("Geometry shapes",
-// "fmt Directory Reference"), and a class template by its name with the
-// arguments: that goes into the description, and the NAME line names the
-// page by its identifier (the group's name, the directory's name, the
-// template's name), which has no blanks or commas to split it.
+// "fmt Directory Reference"), and a class template or generic class by its
+// name with the arguments: that goes into the description, and the NAME line
+// names the page by its identifier (the group's name, the directory's name,
+// the class's scoped name without its argument lists, with the scope
+// separator its page shows), which has no blanks or commas to split it.
 static QCString nameLineName(const QCString &manName, const QCString &name, const QCString &pageTitle,
                              bool &titleInDescription)
 {
@@ -306,7 +307,7 @@ static QCString nameLineName(const QCString &manName, const QCString &name, cons
   bool blanks = name.find(' ') != -1 || name.find(',') != -1;
   bool titled = name == pageTitle; // a group's or directory's page, headed by its title
   if (!blanks && !titled) return name;
-  if (!manName.isEmpty() && manName != name)
+  if (titled && !manName.isEmpty() && manName != name)
   {
     titleInDescription = true;
     QCString id = manName;
@@ -323,7 +324,9 @@ static QCString nameLineName(const QCString &manName, const QCString &name, cons
     else if (c == '>' && depth > 0) depth--;
     else if (depth == 0 && c != ' ') id += c;
   }
-  return id.isEmpty() ? name : id;
+  if (id.isEmpty()) return name;
+  titleInDescription = name.find('<') != -1;
+  return id;
 }
 
 void ManGenerator::endTitleHead(const char *, const char *name)

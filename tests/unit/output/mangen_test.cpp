@@ -371,8 +371,10 @@ TEST_F(ManGenTest, NameLineNamesThePageByItsIdentifier)
       {"Klass", "Klass Class Reference", "Klass", "A class.", "Klass \\- A class\\&.\n"},
       {"geo::Vec", "geo::Vec< T, N > Class Template Reference", "geo::Vec< T, N >", "",
        "geo::Vec \\- geo::Vec< T, N >. \n"},
-      {"Foo< int >", "Foo< int > Class Template Reference", "Foo< int >", "",
-       "Foo \\- Foo< int > Class Template Reference\n"},
+      {"Foo< int >", "Foo< int > Class Template Reference", "Foo< int >", "", "Foo \\- Foo< int >. \n"},
+      {"p::Box< K, V >", "p.Box< K, V > Class Reference", "p.Box< K, V >", "A box.",
+       "p\\&.Box \\- p\\&.Box< K, V >. A box\\&.\n"},
+      {"Gen< T >", "Gen< T > Class Reference", "Gen< T >", "A gen.", "Gen \\- Gen< T >. A gen\\&.\n"},
   };
   ManGenerator::init();
   for (const auto &c : cases)
