@@ -354,8 +354,8 @@ TEST_F(ManGenTest, BriefStaysOnTheNameLine)
 
 // lexgrog, and so mandb and apropos, take the NAME line as "name \- what"
 // and reject a name with blanks or an empty description: a page is named
-// there by its identifier, and a page without a brief is described by its
-// title.
+// there by its identifier, and a page without a brief, or with one that
+// shows nothing, is described by its title.
 TEST_F(ManGenTest, NameLineNamesThePageByItsIdentifier)
 {
   const struct
@@ -375,6 +375,7 @@ TEST_F(ManGenTest, NameLineNamesThePageByItsIdentifier)
       {"p::Box< K, V >", "p.Box< K, V > Class Reference", "p.Box< K, V >", "A box.",
        "p\\&.Box \\- p\\&.Box< K, V >. A box\\&.\n"},
       {"Gen< T >", "Gen< T > Class Reference", "Gen< T >", "A gen.", "Gen \\- Gen< T >. A gen\\&.\n"},
+      {"N::In", "N.In Class Reference", "N.In", " \n", "N\\&.In \\- N\\&.In Class Reference\n"},
   };
   ManGenerator::init();
   for (const auto &c : cases)
