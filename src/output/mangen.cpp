@@ -183,12 +183,15 @@ void writeManEscaped(FTextStream &t, const char *s, ManText mode, ManTextState &
 
 ManGenerator::ManGenerator()
     : TypedOutputGenerator(OutputGenerator::Man), firstCol(TRUE), paragraph(TRUE), col(0), insideTabbing(FALSE),
-      inHeader(FALSE), m_descriptionStart(-1), m_rowArgument(0), m_inArgument(FALSE)
+      inHeader(FALSE), m_pageDevice(0), m_rowArgument(0), m_inArgument(FALSE)
 {
   dir = options().MAN_OUTPUT + "/man" + getExtension();
 }
 
-ManGenerator::~ManGenerator() {}
+ManGenerator::~ManGenerator()
+{
+  if (m_pageDevice) t.setDevice(m_pageDevice); // the page's stream outlives the kept description
+}
 
 void ManGenerator::init()
 {
@@ -273,6 +276,7 @@ void ManGenerator::writeDoc(DocNode *n, Definition *, MemberDef *)
 
 void ManGenerator::startFile(const char *, const char *manName, const char *title)
 {
+  endNameLine(); // a page left in its NAME line
   startPlainFile(buildFileName(manName));
   m_manName = manName;
   m_pageTitle = title;
@@ -295,10 +299,11 @@ static void writeTitleField(FTextStream &t, const char *s)
 }
 
 // A group or directory page is headed by its title ("Geometry shapes",
-// "fmt Directory Reference"), and a class template by its name with the
-// arguments: that goes into the description, and the NAME line names the
-// page by its identifier (the group's name, the directory's name, the
-// template's name), which has no blanks or commas to split it.
+// "fmt Directory Reference"), and a class template or generic class by its
+// name with the arguments: that goes into the description, and the NAME line
+// names the page by its identifier (the group's name, the directory's name,
+// the class's scoped name without its argument lists, with the scope
+// separator its page shows), which has no blanks or commas to split it.
 static QCString nameLineName(const QCString &manName, const QCString &name, const QCString &pageTitle,
                              bool &titleInDescription)
 {
@@ -306,7 +311,7 @@ static QCString nameLineName(const QCString &manName, const QCString &name, cons
   bool blanks = name.find(' ') != -1 || name.find(',') != -1;
   bool titled = name == pageTitle; // a group's or directory's page, headed by its title
   if (!blanks && !titled) return name;
-  if (!manName.isEmpty() && manName != name)
+  if (titled && !manName.isEmpty() && manName != name)
   {
     titleInDescription = true;
     QCString id = manName;
@@ -323,7 +328,9 @@ static QCString nameLineName(const QCString &manName, const QCString &name, cons
     else if (c == '>' && depth > 0) depth--;
     else if (depth == 0 && c != ' ') id += c;
   }
-  return id.isEmpty() ? name : id;
+  if (id.isEmpty()) return name;
+  titleInDescription = name.find('<') != -1;
+  return id;
 }
 
 void ManGenerator::endTitleHead(const char *, const char *name)
@@ -361,17 +368,58 @@ void ManGenerator::endTitleHead(const char *, const char *name)
   }
   firstCol = FALSE;
   inHeader = TRUE;
-  m_descriptionStart = !titleInDescription && t.device() ? t.device()->at() : -1;
+  if (!titleInDescription && t.device())
+  {
+    // What follows is kept until the NAME line ends, to see whether it
+    // describes the page.
+    m_pageDevice = t.device();
+    m_description.truncate(0);
+    m_descriptionStream.reset(new FTextStream(&m_description));
+    t.setDevice(m_descriptionStream->device());
+  }
+}
+
+// Whether troff shows anything of `s`: blanks, line ends, font changes and
+// the zero-width "\\&" show nothing, and lexgrog reads them as no text.
+static bool showsText(const QGString &s)
+{
+  const char *p = s.data();
+  if (p == 0) return false;
+  while (*p)
+  {
+    if (*p == ' ' || *p == '\t' || *p == '\n')
+      p++;
+    else if (p[0] == '\\' && p[1] == '&')
+      p += 2;
+    else if (p[0] == '\\' && p[1] == 'f' && p[2] && strchr("BICPR", p[2]))
+      p += 3;
+    else
+      return true;
+  }
+  return false;
 }
 
 // whatis and apropos take the NAME line as "name \- description" and
-// reject a name with blanks or an empty description; the page's name there
-// is the identifier it is looked up by.
+// reject a name with blanks or an empty description; a page whose brief
+// shows nothing (none at all, or an empty C# summary) is described by its
+// title.
 void ManGenerator::endNameLine()
 {
-  if (inHeader && !m_pageTitle.isEmpty() && t.device() && t.device()->at() == m_descriptionStart)
-    escape(m_pageTitle, ManText::Running);
   inHeader = FALSE;
+  if (!m_pageDevice) return;
+  t.setDevice(m_pageDevice);
+  m_pageDevice = 0;
+  if (showsText(m_description) || m_pageTitle.isEmpty())
+  {
+    if (m_description.length() > 0) t.device()->writeBlock(m_description.data(), m_description.length());
+  }
+  else
+  {
+    escape(m_pageTitle, ManText::Running);
+    firstCol = FALSE;
+  }
+  m_descriptionStream.reset();
+  m_description.truncate(0);
 }
 
 void ManGenerator::startTitle()

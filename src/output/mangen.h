@@ -4,7 +4,10 @@
 #ifndef OUTPUT_MANGEN_H
 #define OUTPUT_MANGEN_H
 
+#include <memory>
+
 #include "qcstring.h"
+#include "qgstring.h"
 #include "base/ftextstream.h"
 #include "output/outputgen.h"
 
@@ -86,7 +89,11 @@ private:
   // when the page writes no brief there.
   QCString m_manName;
   QCString m_pageTitle;
-  int m_descriptionStart;
+  // While the NAME line is open: the page's own device, and the text written
+  // after its " \\- " so far.
+  QIODevice *m_pageDevice;
+  QGString m_description;
+  std::unique_ptr<FTextStream> m_descriptionStream;
   // While a declaration row's quoted ".RI" argument is open: the font
   // that a continued argument starts with.
   const char *m_rowArgument;

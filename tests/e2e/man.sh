@@ -182,6 +182,59 @@ else
   echo "lexgrog not installed; whatis lines not checked"
 fi
 
+# (e) Java and C# generic classes are named on the NAME line as a C++
+# template is, by the scoped name without the argument lists and with the
+# language's separator, the name with its arguments describing them; a
+# brief that shows nothing (an empty C# summary, empty markup) describes
+# the page by its title, as no brief does.
+if command -v lexgrog >/dev/null 2>&1; then
+  mkdir -p generic/src
+  cd generic
+  printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_MAN = YES\n' > Vezuzida
+  cat > src/Box.java <<'SRC'
+package p;
+/** A box. */
+public class Box<K, V> {
+    /** Gets. */
+    public V get(K k) { return null; }
+    /** An entry. */
+    public static class Entry<E extends Comparable<E>> { }
+}
+SRC
+  cat > src/Gen.cs <<'SRC'
+namespace N {
+/// <summary>A generic.</summary>
+public class Gen<T> { public void G() {} }
+/// <summary>
+/// </summary>
+public class Empty { public void F() {} }
+/// <summary><b></b></summary>
+public class Bold { public void F() {} }
+}
+SRC
+  cat > src/t.h <<'SRC'
+/** \file
+ *  \brief <em></em>
+ */
+/** \brief A template. */
+template<class T> class CBox { public: T get(); };
+SRC
+  run Vezuzida
+  expect_eq "status of the generic case" 0 "$rc"
+  check_pages out/man
+  for want in 'CBox.3|CBox - CBox< T >. A template.' 'p_Box__K,_V__.3|p.Box - p.Box< K, V >.' \
+              'p_Box__K,_V___Entry__E_extends_Comparable__E____.3|p.Box.Entry - p.Box< K, V >.Entry< E extends Comparable< E > >.' \
+              'N_Gen__T__.3|N.Gen - N.Gen< T >. A generic.' 'N_Empty.3|N.Empty - N.Empty Class Reference' \
+              'N_Bold.3|N.Bold - N.Bold Class Reference' 't.h.3|src/t.h - src/t.h File Reference'; do
+    page="${want%%|*}"
+    expect_eq "whatis of $page" "out/man/man3/$page: \"${want#*|}\"" "$(lexgrog "out/man/man3/$page" 2>&1)"
+  done
+  expect_eq "generic head" '.TH "N.Gen< T >" 3' "$(head -n 1 out/man/man3/N_Gen__T__.3 | cut -d' ' -f1-5)"
+  shown="$(cd out/man && MANWIDTH=100 man -l man3/N_Empty.3 2>&1)"
+  grep -qF 'N.Empty - N.Empty Class Reference' <<<"$shown" || fail "man shows no description of N.Empty: $shown"
+  cd ..
+fi
+
 # (d) Directories shown alike (each STRIP_FROM_PATH entry leaves "sub" of
 # its own) still get a page each, named by their path below the common one.
 mkdir -p dirs/a/sub dirs/b/sub

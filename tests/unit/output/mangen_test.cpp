@@ -354,8 +354,8 @@ TEST_F(ManGenTest, BriefStaysOnTheNameLine)
 
 // lexgrog, and so mandb and apropos, take the NAME line as "name \- what"
 // and reject a name with blanks or an empty description: a page is named
-// there by its identifier, and a page without a brief is described by its
-// title.
+// there by its identifier, and a page without a brief, or with one that
+// shows nothing, is described by its title.
 TEST_F(ManGenTest, NameLineNamesThePageByItsIdentifier)
 {
   const struct
@@ -371,8 +371,11 @@ TEST_F(ManGenTest, NameLineNamesThePageByItsIdentifier)
       {"Klass", "Klass Class Reference", "Klass", "A class.", "Klass \\- A class\\&.\n"},
       {"geo::Vec", "geo::Vec< T, N > Class Template Reference", "geo::Vec< T, N >", "",
        "geo::Vec \\- geo::Vec< T, N >. \n"},
-      {"Foo< int >", "Foo< int > Class Template Reference", "Foo< int >", "",
-       "Foo \\- Foo< int > Class Template Reference\n"},
+      {"Foo< int >", "Foo< int > Class Template Reference", "Foo< int >", "", "Foo \\- Foo< int >. \n"},
+      {"p::Box< K, V >", "p.Box< K, V > Class Reference", "p.Box< K, V >", "A box.",
+       "p\\&.Box \\- p\\&.Box< K, V >. A box\\&.\n"},
+      {"Gen< T >", "Gen< T > Class Reference", "Gen< T >", "A gen.", "Gen \\- Gen< T >. A gen\\&.\n"},
+      {"N::In", "N.In Class Reference", "N.In", " \n", "N\\&.In \\- N\\&.In Class Reference\n"},
   };
   ManGenerator::init();
   for (const auto &c : cases)
