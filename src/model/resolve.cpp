@@ -911,8 +911,10 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
   if (di == 0 && !name.isEmpty()) di = Lumenta::symbolMap->find(name + "-p"); // an Objective-C protocol
   // Only members of other kinds may have the name (a Java constructor has
   // its generic class's plain name): the class is then found by that name.
+  // Java generic types of the plain name are weighed beside the other types
+  // of that name: "Builder" may be a "Builder< T >" nested nearer.
   bool membersOnly = di && !namesTypeLike(di);
-  const std::vector<QCString> *genericKeys = di == 0 || membersOnly ? plainGenericKeys(name) : 0;
+  const std::vector<QCString> *genericKeys = plainGenericKeys(name);
   if (di == 0 && genericKeys == 0)
   {
     delete actTemplParams;
@@ -1008,17 +1010,11 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
                         best.minDistance, best.classDef, best.typeDef, best.templSpec, best.resolvedType);
     }
   };
-  if (di)
+  if (di) weighFound(di);
+  // a Java generic type named by its plain name
+  for (size_t i = 0; genericKeys && i < genericKeys->size(); i++)
   {
-    weighFound(di);
-  }
-  else
-  {
-    // a Java generic type named by its plain name
-    for (const QCString &k : *genericKeys)
-    {
-      if (DefinitionIntf *found = Lumenta::symbolMap->find(k)) weighFound(found);
-    }
+    if (DefinitionIntf *found = Lumenta::symbolMap->find((*genericKeys)[i])) weighFound(found);
   }
   ClassDef *bestMatch = best.classDef;
   MemberDef *bestTypedef = best.typeDef;

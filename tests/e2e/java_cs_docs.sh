@@ -186,6 +186,17 @@ public class J<T> {
   }
 }
 E
+cat > links/p/K.java <<'E'
+package p;
+/** K: {@link Builder#make(Object)}, a generic Builder while J's plain one has the name too. */
+public class K<T> {
+  /** Builder. */
+  public static final class Builder<T> {
+    /** Makes. */
+    public Builder<T> make(final Object o) { return this; }
+  }
+}
+E
 document links "RECURSIVE = YES"
 # the one wrong list is the only message
 line=$(grep -n '#m(String)' links/p/A.java | cut -d: -f1)
@@ -231,6 +242,7 @@ names(String[])|classp_1_1J_3_01T_01_4_1_1Builder_1*|J_3_01T_01_4_1_1Builder
 plain|classp_1_1J_3_01T_01_4_1_1Builder_1*|J_3_01T_01_4_1_1Builder
 Deep#d()|classp_1_1J_3_01T_01_4_1_1Inner_3_01U_01_4_1_1Deep_1*|J_3_01T_01_4_1_1Inner_3_01U_01_4
 d()|classp_1_1J_3_01T_01_4_1_1Inner_3_01U_01_4_1_1Deep_1*|J_3_01T_01_4_1_1Inner_3_01U_01_4_1_1Deep
+Builder#make(Object)|classp_1_1K_3_01T_01_4_1_1Builder_3_01T_01_4_1*|K_3_01T_01_4
 ROWS
 expect_eq "a name alone links its first linkable overload" "$(ref 'lock(long)')" "$(ref lock)"
 expect_eq "a class's own full name" "p.Own -> classp_1_1Own" "$(refs links/out/xml/classp_1_1Own.xml)"
