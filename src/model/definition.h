@@ -200,6 +200,8 @@ public:
   // The symbol map
   static void addToMap(const char *name, Definition *d);
   static void removeFromMap(Definition *d);
+  //! Registers this definition under `key` instead of the key its name gave.
+  void rekeySymbol(const QCString &key);
   //! Takes this definition out of the symbol map for good: no lookup by
   //! name finds it any more.
   void leaveSymbolMap();

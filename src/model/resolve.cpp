@@ -467,10 +467,13 @@ int g_frozenGeneration = 0;
 std::unordered_map<ScopedNameKey, MemberDef *, ScopedNameKeyHash> g_substCache;
 
 // `n` as a class lookup searches it: without the template specifiers of its
-// scopes, the last of them stripped in `templateArgs`.
+// scopes, the last of them stripped in `templateArgs`, and without the
+// parameter lists of the Java generic types among them, so that a type
+// nested in one is found under the scope its plain names give.
 QCString strippedLookupName(const char *n, QCString &templateArgs)
 {
-  return stripTemplateSpecifiersFromScope(removeRedundantWhiteSpace(n), TRUE, &templateArgs);
+  QCString name = stripTemplateSpecifiersFromScope(removeRedundantWhiteSpace(n), TRUE, &templateArgs);
+  return stripJavaTypeParametersFromScope(name);
 }
 
 // A new list of the arguments of `templateArgs`, or null when it is empty.
@@ -908,8 +911,10 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
   if (di == 0 && !name.isEmpty()) di = Lumenta::symbolMap->find(name + "-p"); // an Objective-C protocol
   // Only members of other kinds may have the name (a Java constructor has
   // its generic class's plain name): the class is then found by that name.
+  // Java generic types of the plain name are weighed beside the other types
+  // of that name: "Builder" may be a "Builder< T >" nested nearer.
   bool membersOnly = di && !namesTypeLike(di);
-  const std::vector<QCString> *genericKeys = di == 0 || membersOnly ? plainGenericKeys(name) : 0;
+  const std::vector<QCString> *genericKeys = plainGenericKeys(name);
   if (di == 0 && genericKeys == 0)
   {
     delete actTemplParams;
@@ -1005,17 +1010,11 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
                         best.minDistance, best.classDef, best.typeDef, best.templSpec, best.resolvedType);
     }
   };
-  if (di)
+  if (di) weighFound(di);
+  // a Java generic type named by its plain name
+  for (size_t i = 0; genericKeys && i < genericKeys->size(); i++)
   {
-    weighFound(di);
-  }
-  else
-  {
-    // a Java generic type named by its plain name
-    for (const QCString &k : *genericKeys)
-    {
-      if (DefinitionIntf *found = Lumenta::symbolMap->find(k)) weighFound(found);
-    }
+    if (DefinitionIntf *found = Lumenta::symbolMap->find((*genericKeys)[i])) weighFound(found);
   }
   ClassDef *bestMatch = best.classDef;
   MemberDef *bestTypedef = best.typeDef;
@@ -1285,6 +1284,23 @@ int isAccessibleFromWithExpScope(Definition *scope, FileDef *fileScope, Definiti
   return outer ? outerDistance(isAccessibleFromWithExpScope(outer, fileScope, item, explicitScopePart)) : -1;
 }
 
+namespace
+{
+
+// The Java generic type that `scope` holds under the plain name `local`
+// ("J" for "p::J< T >" in "p"), when it holds one of that name only.
+Definition *innerGenericByPlainName(Definition *scope, const QCString &local)
+{
+  if (scope == 0 || local.find('<') != -1 || (!isNamespace(scope) && !isClass(scope))) return 0;
+  QCString plain = scope == Lumenta::globalScope ? local : plainGenericForm(scope->name()) + "::" + local;
+  const std::vector<QCString> *names = plainGenericNames(plain);
+  if (names == 0 || names->size() != 1) return 0;
+  ClassDef *cd = getClass(names->front());
+  return cd && cd->getOuterScope() == scope ? cd : 0;
+}
+
+} // namespace
+
 Definition *followPath(Definition *start, FileDef *fileScope, const QCString &path)
 {
   Definition *current = start;
@@ -1302,6 +1318,7 @@ Definition *followPath(Definition *start, FileDef *fileScope, const QCString &pa
       qualScopePart = subst;
     }
     Definition *next = findInnerCompoundThroughInline(current, qualScopePart);
+    if (next == 0) next = innerGenericByPlainName(current, qualScopePart);
     if (next == 0)
     {
       if (isNamespace(current))
@@ -1853,13 +1870,19 @@ ClassDef *getClass(const char *n)
 
 void addJavaGenericClass(ClassDef *cd)
 {
+  // A type nested in a generic one is keyed by its own name ("Builder" for
+  // "p::J< T >::Builder", not "J< T >::Builder"), as a lookup that reads
+  // the outer type's parameter list off its scope asks for it.
+  if (cd->symbolName().find("::") != -1) cd->rekeySymbol(cd->localName());
   if (cd->name().find('<') > 0) addPlainGenericName(cd->name(), cd->symbolName());
 }
 
 ClassDef *getClassOrGeneric(const QCString &n)
 {
   ClassDef *cd = getClass(n);
-  if (cd || n.find('<') != -1) return cd;
-  const std::vector<QCString> *names = plainGenericNames(n);
+  // a list written for the type itself is taken as written; the lists of
+  // its scopes go ("p::J< T >::Inner::Deep" of a comment inside J)
+  if (cd || stripScope(n).find('<') != -1) return cd;
+  const std::vector<QCString> *names = plainGenericNames(plainGenericForm(n));
   return names && names->size() == 1 ? getClass(names->front()) : 0;
 }

@@ -207,10 +207,12 @@ NamespaceDef *getResolvedNamespace(const char *name, SrcLangExt lang = SrcLangEx
 //! The class registered under exactly `n`, or null.
 ClassDef *getClass(const char *n);
 //! As getClass, and a Java generic type named without its parameter list
-//! ("acme::Box" for "acme::Box< T >") when only one has that name.
+//! ("acme::Box" for "acme::Box< T >", "acme::Box< T >::Entry" for
+//! "acme::Box< T >::Entry< K >") when only one has that name.
 ClassDef *getClassOrGeneric(const QCString &n);
 //! Files a Java generic class for getClassOrGeneric and, by its local
-//! plain name, for the symbol lookups.
+//! plain name, for the symbol lookups; a class nested in a generic one is
+//! keyed in the symbol map by its local name.
 void addJavaGenericClass(ClassDef *cd);
 
 //----------------------------------------------------------------------------
@@ -268,6 +270,10 @@ void extractNamespaceName(const QCString &scopeName, QCString &className, QCStri
 //! scopes only with `parentOnly`) that name no registered class.
 QCString stripTemplateSpecifiersFromScope(const QCString &fullName, bool parentOnly = true,
                                           QCString *pLastScopeStripped = 0);
+//! `fullName` without the parameter lists of its parent scopes that are
+//! Java generic types ("p::J::Builder" for "p::J< T >::Builder"): a Java
+//! type has no specialisations, its list is its own.
+QCString stripJavaTypeParametersFromScope(const QCString &fullName);
 // `scope` with each template specifier that names a partial specialisation
 // in the parameter names of one of `tArgLists` (an out-of-class definition
 // may name them otherwise than the class does) spelled as that class is

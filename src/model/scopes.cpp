@@ -232,6 +232,27 @@ QCString stripTemplateSpecifiersFromScope(const QCString &fullName, bool parentO
   return result;
 }
 
+QCString stripJavaTypeParametersFromScope(const QCString &fullName)
+{
+  int i = fullName.find('<');
+  if (i == -1) return fullName;
+  QCString result;
+  int p = 0;
+  while (i != -1)
+  {
+    int e = endOfTemplateSpecifier(fullName, i);
+    if (fullName.find("::", e) == -1) break; // the last scope keeps its list
+    ClassDef *cd = getClass(fullName.left((uint)e));
+    if (cd && cd->getLanguage() == SrcLangExt_Java)
+    {
+      result += fullName.mid((uint)p, (uint)(i - p)).stripWhiteSpace();
+      p = e;
+    }
+    i = fullName.find('<', e);
+  }
+  return result + fullName.mid((uint)p);
+}
+
 namespace
 {
 

@@ -32,22 +32,7 @@ void fileUnder(std::map<std::string, std::vector<QCString>> &map, const QCString
 {
   int lt = name.find('<');
   if (lt <= 0) return;
-  // every parameter list goes: a type nested in a generic one
-  // ("Map< K, V >::Entry< K, V >") is filed as "Map::Entry", not as "Map"
-  QCString plain;
-  int depth = 0;
-  for (const char *c = name.data(); *c; c++)
-  {
-    if (*c == '<')
-    {
-      if (depth++ == 0) plain = plain.stripWhiteSpace();
-    }
-    else if (*c == '>')
-      depth = depth > 0 ? depth - 1 : 0;
-    else if (depth == 0)
-      plain += *c;
-  }
-  std::vector<QCString> &names = map[plain.stripWhiteSpace().data()];
+  std::vector<QCString> &names = map[plainGenericForm(name).data()];
   for (const QCString &n : names)
   {
     if (n == name) return;
@@ -204,6 +189,14 @@ void Definition::removeFromMap(Definition *d)
   removeFromSymbolMap(d->m_symbolName, d);
 }
 
+void Definition::rekeySymbol(const QCString &key)
+{
+  if (m_symbolName.isEmpty() || key == m_symbolName) return;
+  removeFromMap(this);
+  m_symbolName.resize(0);
+  if (addToSymbolMap(key, this)) m_symbolName = key;
+}
+
 void Definition::leaveSymbolMap()
 {
   QCString key = m_symbolName;
@@ -220,6 +213,26 @@ void Definition::leaveSymbolMap()
   map->take(key);
   delete dl;
   map->insert(key, only);
+}
+
+QCString plainGenericForm(const QCString &name)
+{
+  // every parameter list goes: a type nested in a generic one
+  // ("Map< K, V >::Entry< K, V >") is "Map::Entry", not "Map"
+  QCString plain;
+  int depth = 0;
+  for (const char *c = name.data(); c && *c; c++)
+  {
+    if (*c == '<')
+    {
+      if (depth++ == 0) plain = plain.stripWhiteSpace();
+    }
+    else if (*c == '>')
+      depth = depth > 0 ? depth - 1 : 0;
+    else if (depth == 0)
+      plain += *c;
+  }
+  return plain.stripWhiteSpace();
 }
 
 void addPlainGenericName(const QCString &fullName, const QCString &key)

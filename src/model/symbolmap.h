@@ -24,6 +24,9 @@ QCString symbolMapKey(const char *name);
 void addPlainGenericName(const QCString &fullName, const QCString &key);
 const std::vector<QCString> *plainGenericKeys(const QCString &plainKey);
 const std::vector<QCString> *plainGenericNames(const QCString &plainFullName);
+//! `name` without any of its parameter lists ("Map::Entry" for
+//! "Map< K, V >::Entry< K, V >").
+QCString plainGenericForm(const QCString &name);
 
 //! Deletes every DefinitionList left in the symbol map, the map itself and
 //! the clang identifier map, and nulls both pointers, so that a definition

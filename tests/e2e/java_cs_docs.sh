@@ -159,6 +159,44 @@ package p;
 /** An adapter. */
 public class JsonAdapter { }
 E
+cat > links/p/J.java <<'E'
+package p;
+/**
+ * Builds: {@link Builder}, {@link Builder#names(String[])}, {@link J.Builder#plain},
+ * {@link Inner.Deep} and {@link Inner.Deep#d()}.
+ * @see Builder#plain()
+ */
+public class J<T> {
+  /** Builder: {@link #names(String[])}.
+   * @see #plain
+   */
+  public static class Builder {
+    /** Names. */
+    public Builder names(final String... names) { return this; }
+    /** Plain. */
+    public void plain() {}
+  }
+  /** Inner: {@link Deep#d()}. */
+  public static class Inner<U> {
+    /** Deep: {@link #d()}. */
+    public static class Deep {
+      /** D. */
+      public void d() {}
+    }
+  }
+}
+E
+cat > links/p/K.java <<'E'
+package p;
+/** K: {@link Builder#make(Object)}, a generic Builder while J's plain one has the name too. */
+public class K<T> {
+  /** Builder. */
+  public static final class Builder<T> {
+    /** Makes. */
+    public Builder<T> make(final Object o) { return this; }
+  }
+}
+E
 document links "RECURSIVE = YES"
 # the one wrong list is the only message
 line=$(grep -n '#m(String)' links/p/A.java | cut -d: -f1)
@@ -167,13 +205,15 @@ expect_eq "link messages" "$PWD/links/p/A.java:$line: Warning: unable to resolve
 $PWD/links/p/A.java:$vline: Warning: unable to resolve reference to \`Integer#MAX_VALUE' for {@value}" \
   "$(cat links/err.txt)"
 page=$(ls links/out/xml/classp_1_1A*.xml | grep -v _1a)
-ref() { refs "$page" | grep -F -- "$1 -> " | head -n 1 | sed 's/.* -> //'; }
+# ref TEXT [PAGE]: the target of the first link TEXT of PAGE (A's page).
+ref() { refs "${2:-$page}" | grep -F -- "$1 -> " | head -n 1 | sed 's/.* -> //'; }
 anchor_of() { sed -n "s/.*memberdef kind=\"[a-z]*\" id=\"\([^\"]*\)\".*/\1/p" "$1" | sed -n "${2}p"; }
-while IFS='|' read -r text target; do
-  got=$(ref "$text")
+# TEXT|TARGET[|PAGE]: PAGE is the "classp_1_1" page of the comment (A's)
+while IFS='|' read -r text target stem; do
+  got=$(ref "$text" "${stem:+links/out/xml/classp_1_1$stem.xml}")
   case "$got" in
     $target) ;;
-    *) fail "link $text: [$got], wanted $target" ;;
+    *) fail "link $text${stem:+ of $stem}: [$got], wanted $target" ;;
   esac
 done <<'ROWS'
 Tok|classq_1_1Tok
@@ -192,6 +232,17 @@ p.A|classp_1_1A_3_01T_01_4
 runChild(Object, Tok)|classp_1_1A_3_01T_01_4_1*
 sort(Comparable[])|classp_1_1A_3_01T_01_4_1*
 lock|classp_1_1A_3_01T_01_4_1*
+Builder|classp_1_1J_3_01T_01_4_1_1Builder|J_3_01T_01_4
+Builder#names(String[])|classp_1_1J_3_01T_01_4_1_1Builder_1*|J_3_01T_01_4
+J.Builder#plain|classp_1_1J_3_01T_01_4_1_1Builder_1*|J_3_01T_01_4
+Inner.Deep|classp_1_1J_3_01T_01_4_1_1Inner_3_01U_01_4_1_1Deep|J_3_01T_01_4
+Inner.Deep#d()|classp_1_1J_3_01T_01_4_1_1Inner_3_01U_01_4_1_1Deep_1*|J_3_01T_01_4
+plain()|classp_1_1J_3_01T_01_4_1_1Builder_1*|J_3_01T_01_4
+names(String[])|classp_1_1J_3_01T_01_4_1_1Builder_1*|J_3_01T_01_4_1_1Builder
+plain|classp_1_1J_3_01T_01_4_1_1Builder_1*|J_3_01T_01_4_1_1Builder
+Deep#d()|classp_1_1J_3_01T_01_4_1_1Inner_3_01U_01_4_1_1Deep_1*|J_3_01T_01_4_1_1Inner_3_01U_01_4
+d()|classp_1_1J_3_01T_01_4_1_1Inner_3_01U_01_4_1_1Deep_1*|J_3_01T_01_4_1_1Inner_3_01U_01_4_1_1Deep
+Builder#make(Object)|classp_1_1K_3_01T_01_4_1_1Builder_3_01T_01_4_1*|K_3_01T_01_4
 ROWS
 expect_eq "a name alone links its first linkable overload" "$(ref 'lock(long)')" "$(ref lock)"
 expect_eq "a class's own full name" "p.Own -> classp_1_1Own" "$(refs links/out/xml/classp_1_1Own.xml)"
