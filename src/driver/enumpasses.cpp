@@ -192,11 +192,12 @@ void addValueInside(EntryNav *nav, MemberDef *md, EntryNav *valueNav, MemberName
   });
 }
 
-// A value is one member however many enumerators name it (the scanner reads
-// "A MACRO(x) = 1" as a value named MACRO, and the variable pass makes one
-// member of every such name in a file): it joins the first enumeration that
-// lists it, once. Listed again, its anchor would be written twice on a page,
-// and a link to it could land on another enumeration's row.
+// A value is one member however many enumerators name it (enumerations in
+// both branches of a conditional that is not read may list one name, and the
+// variable pass makes one member of every such name in a file): it joins the
+// first enumeration that lists it, once. Listed again, its anchor would be
+// written twice on a page, and a link to it could land on another
+// enumeration's row.
 bool attach(MemberDef *md, MemberDef *fmd)
 {
   if (fmd->getEnumScope()) return false;

@@ -161,3 +161,74 @@ friends/b.h:1: Warning: friend declaration of 'F' outside a class; it is ignored
   "$(grep -o 'friends/[a-z.]*:[0-9]*: Warning: friend.*' err.txt)"
 expect_eq "after stray friends" "v;x;kept;" \
   "$(grep -o 'kind="variable"><name>[^<]*' out4/xml/index.xml | sed 's/.*<name>//' | tr '\n' ';')"
+
+# Enumerators written through a macro the reader does not expand: a call
+# after a value's name only decorates it, and a value written wholly as a
+# call keeps the call as its name; each value stays apart, with its line.
+mkdir -p enums && cat > enums/e.h <<'C'
+/** \file */
+#define DEPR(v)
+#define DEPR2(v, m)
+#define OPT(na, nu) na = (nu)
+#define MARK(m)
+/** Backends. */
+typedef enum { B_NONE = 0, B_NSS DEPR(8) = 3, B_GSKIT DEPR(8) = 5 } backend;
+/** Options. */
+typedef enum { OPT(O_A, 1), OPT(O_B, 2) } option;
+/** Kinds. */
+enum kind {
+  K_ONE __attribute__((deprecated("no (more)"))) = 1,
+  K_TWO DEPR2(7, "use K_ONE (or not)")
+        = 2,
+  MARK(x) K_THREE,
+  OPT(K_FOUR,
+      4),
+  K_FIVE
+};
+C
+# "name initializer" of every value of enums/e.h
+values() {
+  python3 - out5/xml/e_8h.xml <<'P'
+import sys
+import xml.etree.ElementTree as ET
+for v in ET.parse(sys.argv[1]).iter("enumvalue"):
+    print(("%s %s" % (v.findtext("name"), v.findtext("initializer") or "")).strip())
+P
+}
+for expand in NO YES; do
+  printf 'INPUT = enums\nOUTPUT_DIRECTORY = out5\nGENERATE_LATEX = NO\nGENERATE_HTML = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\nQUIET = YES\nMACRO_EXPANSION = %s\n' "$expand" > Vezuzida5
+  rm -rf out5
+  run Vezuzida5
+  expect_eq "enumerators status ($expand)" 0 "$rc"
+  if [ "$expand" = NO ]; then
+    expect_eq "unexpanded enumerators" "B_NONE = 0
+B_NSS = 3
+B_GSKIT = 5
+OPT(O_A, 1)
+OPT(O_B, 2)
+K_ONE = 1
+K_TWO = 2
+K_THREE
+OPT(K_FOUR, 4)
+K_FIVE" "$(values)"
+    expect_eq "unexpanded enumerator warnings" \
+      "enums/e.h:7: Warning: the declaration holds the unexpanded macro DEPR; see MACRO_EXPANSION
+enums/e.h:9: Warning: the declaration starts with the unexpanded macro OPT; see MACRO_EXPANSION
+enums/e.h:13: Warning: the declaration holds the unexpanded macro DEPR2; see MACRO_EXPANSION
+enums/e.h:15: Warning: the declaration starts with the unexpanded macro MARK; see MACRO_EXPANSION
+enums/e.h:16: Warning: the declaration starts with the unexpanded macro OPT; see MACRO_EXPANSION" \
+      "$(grep -o 'enums/e.h:.*' err.txt)"
+  else
+    expect_eq "expanded enumerators" "B_NONE = 0
+B_NSS = 3
+B_GSKIT = 5
+O_A = ( 1 )
+O_B = ( 2 )
+K_ONE = 1
+K_TWO = 2
+K_THREE
+K_FOUR = ( 4 )
+K_FIVE" "$(values)"
+    expect_eq "expanded enumerator warnings" "" "$(grep -o 'enums/e.h:.*' err.txt)"
+  fi
+done

@@ -1,9 +1,10 @@
 # A page gives each id once and writes no block inside a paragraph.
-# Enumerators that a macro follows ("A MACRO(x) = 1", read as values named
-# after the macro, which the file has one member of) are listed once, by the
-# first enumeration that names them; two enumerations of one name, in two
-# files of a namespace or in both branches of a conditional that is not
-# read, list their own values. An inherited text copied into a paragraph
+# Enumerators that a macro follows ("A MACRO(x) = 1") keep their own names,
+# and a value that two enumerations of a file name (in both branches of a
+# conditional that is not read; the file has one member of it) is listed
+# once, by the first enumeration that names it; two enumerations of one
+# name, in two files of a namespace or in both branches of a conditional
+# that is not read, list their own values. An inherited text copied into a paragraph
 # (Java's {@inheritDoc}) and one that is a whole brief description (C#'s
 # <inheritdoc/>) close the paragraph around their lists and parameters.
 mkdir -p src
@@ -26,6 +27,12 @@ enum form {
 enum branch { ON_X };
 #else
 enum branch { OFF_X };
+#endif
+/** Two enumerations, one value name. */
+#if OLD
+enum mode_old { MODE_A, MODE_B };
+#else
+enum mode_new { MODE_B, MODE_C };
 #endif
 C
 printf '/** \\file */\nnamespace N {\n/** From a. */\nenum E { A1, A2 };\n}\n' > src/a.h
@@ -95,10 +102,12 @@ for f in sorted(glob.glob(sys.argv[1] + "/*.xml")):
                 print("%s %s: %s" % (c.findtext("compoundname"), md.findtext("name"), " ".join(names)))
 P
 )
-expect_eq "the values of each enumeration" "curl.h backend: BACKEND_NONE CURL_DEPRECATED BACKEND_TLS
-curl.h form: FORM_END
+expect_eq "the values of each enumeration" "curl.h backend: BACKEND_NONE BACKEND_NSS BACKEND_OLD BACKEND_TLS
+curl.h form: FORM_NAME FORM_END
 curl.h branch: ON_X
 curl.h branch: OFF_X
+curl.h mode_old: MODE_A MODE_B
+curl.h mode_new: MODE_C
 N E: A1 A2
 N E: B1" "$values"
 # the inherited texts are there, parameters and list included
