@@ -119,6 +119,10 @@ namespace N
     {
         public string Show(int x, int y) { return ""; }
         string IShow.Show(int x) { return ""; }
+        public int Count => 0;
+        public int Twice
+            => 2;
+        System.Func<int, int> inc = x => x + 1;
         public static int Until<T>(T target)
           where T : class
         {
@@ -165,7 +169,9 @@ contains
 end module t
 M
 python3 "$check" --lang csharp --binary "$LUMENTA" src/w.cs > cs-misread.txt 2>&1 || fail "C# fixture: $(cat cs-misread.txt)"
-grep -q '^overall  *8  *8 .*100.0%$' cs-misread.txt || fail "C# fixture not fully matched: $(cat cs-misread.txt)"
+grep -q '^overall  *11  *11 .*100.0%$' cs-misread.txt || fail "C# fixture not fully matched: $(cat cs-misread.txt)"
+grep -q '^property  *2  *2 ' cs-misread.txt || fail "expression-bodied properties not compared as properties: $(cat cs-misread.txt)"
+grep -q '^field  *2  *2 ' cs-misread.txt || fail "lambda field not compared as a field: $(cat cs-misread.txt)"
 grep -q '^method  *3  *3 ' cs-misread.txt || fail "explicit implementation not compared apart: $(cat cs-misread.txt)"
 grep -q '^not compared (under a false #if): 2$' cs-misread.txt || fail "#if after a byte order mark compared: $(cat cs-misread.txt)"
 grep -q 'class N.Promise: matched N.W.Promise; ctags lost' cs-misread.txt || fail "scope after a constraint: $(cat cs-misread.txt)"

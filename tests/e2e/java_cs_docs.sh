@@ -639,4 +639,56 @@ document explicit 'EXTRACT_PRIVATE = YES
 HIDE_SCOPE_NAMES = YES'
 grep -q '<definition>void I.F</definition>' explicit/out/xml/classN_1_1C.xml ||
   fail "unscoped definition: $(grep -o '<definition>void[^<]*F</definition>' explicit/out/xml/classN_1_1C.xml)"
+# --- C# expression bodies: a member "T Name => expr;" without an argument
+#     list (an indexer, an explicit implementation, static, with a generic,
+#     nullable, tuple or array type, the "=>" on the next line) is a
+#     gettable property with its type and its own text, listed with the
+#     properties; a field whose initializer holds a lambda stays a
+#     variable, a method with an expression body a function. One row a
+#     member of N.E: the declaration, then kind, static and gettable, type,
+#     name and the declaration row of the page.
+mkdir -p exprbody
+exprbody_cases='public int X => 1;|property no yes|int|X|int X [get]
+public int this[int i] => i * 2;|property no yes|int|this[int i]|int this[int i] [get]
+int I.P => 2;|property no yes|int|P|int I.P [get]
+public static E Instance => s_e;|property yes yes|E|Instance|static E Instance [get]
+public Dictionary<string, List<int>> D => new() { { "a;", null }, { "b", null } };|property no yes|Dictionary< string, List< int > >|D|Dictionary< string, List< int > > D [get]
+public string? S => $"{X};";|property no yes|string?|S|string? S [get]
+public (int a, string b) T => (1, "b");|property no yes|(int a, string b)|T|(int a, string b) T [get]
+public int[] A => new[] { 1, 2 };|property no yes|int[]|A|int[] A [get]
+public string W => X switch { 1 => "a", _ => "b" };|property no yes|string|W|string W [get]
+public static int March\n        => 3;|property yes yes|int|March|static int March [get]
+public int Y { get => 2; }|property no yes|int|Y|int Y [get]
+public int M() => 3;|function no -|int|M|int M ()
+public int F = 4;|variable no -|int|F|int F = 4
+public Func<int, int> L = x => x + 1;|variable no -|Func< int, int >|L|Func< int, int > L = x => x + 1
+private static E s_e = null;|variable yes -|E|s_e|static E s_e = null'
+{
+  echo 'namespace N {'
+  echo '  public interface I { int P { get; } }'
+  echo '  /// <summary>E.</summary>'
+  echo '  public class E : I {'
+  echo "$exprbody_cases" | while IFS='|' read -r decl _ _ name _; do printf '    /// <summary>Of %s.</summary>\n    %b\n' "$name" "$decl"; done
+  echo '  }'
+  echo '}'
+} > exprbody/A.cs
+document exprbody 'EXTRACT_PRIVATE = YES'
+[ -s exprbody/err.txt ] && fail "expression body messages: $(head -n 3 exprbody/err.txt)"
+# kind static gettable|type|name|brief of every member of N.E
+members_of_e=$(sed -n '/<memberdef /,/<\/memberdef>/p' exprbody/out/xml/classN_1_1E.xml | tr -d '\n' |
+  sed 's/<\/memberdef>/&\n/g' | sed 's/<memberdef kind="\([a-z]*\)"[^>]* static="\([a-z]*\)"\([^>]* gettable="\([a-z]*\)"\)\{0,1\}/\1 \2 \4|/' |
+  sed -n 's/^ *\([a-z]* [a-z]* [a-z]*\) *|.*<type>\(.*\)<\/type>.*<name>\([^<]*\)<\/name>.*<briefdescription>\(.*\)<\/briefdescription>.*/\1|\2|\3|\4/p' |
+  sed -e 's/<[^>]*>//g' -e 's/&lt;/</g' -e 's/&gt;/>/g' -e 's/^\([a-z]* [a-z]*\) |/\1 -|/' -e 's/| *\([^|]*[^ |]\) *$/|\1/' | sort)
+expect_eq "expression bodies in the XML" \
+  "$(echo "$exprbody_cases" | cut -d'|' -f2-4 | sed 's/\(.*|\)\(.*\)/&|Of \2./' | sort)" "$members_of_e"
+# the class's own declaration rows in the page's property section, then
+# all rows
+page=exprbody/out/html/classN_1_1E.html
+row_text() { sed -e 's/<[^>]*>//g' -e 's/&#160;/ /g' -e 's/&lt;/</g' -e 's/&gt;/>/g' -e 's/&quot;/"/g' -e 's/  */ /g' -e 's/ *$//'; }
+property_rows=$(sed -n '/name="properties"/,/<\/table>/p' "$page" | grep '<tr class="memitem:[^" ]*"' | row_text | sort)
+expect_eq "property section" "$(echo "$exprbody_cases" | grep '|property ' | cut -d'|' -f5 | sort)" "$property_rows"
+rows=$(grep '<tr class="memitem:' "$page" | row_text)
+echo "$exprbody_cases" | cut -d'|' -f5 | while read -r row; do
+  printf '%s\n' "$rows" | grep_q -x -F "$row" || fail "declaration row [$row] not among: $rows"
+done
 true

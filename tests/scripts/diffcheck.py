@@ -165,11 +165,13 @@ ACCEPT = {
              'interface': CLASSLIKE, 'enum': {'enum', 'class'},
              'annotation': CLASSLIKE, 'enumConstant': {'enumvalue', 'variable'},
              'field': {'variable'}, 'method': {'function'}},
+    # A C# property documented as a variable is a miss: the page lists it
+    # with the fields, without its accessors.
     'csharp': {'namespace': {'namespace'}, 'class': CLASSLIKE,
                'struct': CLASSLIKE, 'interface': CLASSLIKE,
                'enum': {'enum', 'class'}, 'enumerator': {'enumvalue', 'variable'},
                'field': {'variable'}, 'method': {'function'},
-               'property': {'property', 'variable'}, 'event': {'event', 'variable'}},
+               'property': {'property'}, 'event': {'event', 'variable'}},
     # An implementation is the class it implements; "class" is ctags' kind
     # of a class method. A method that implements a property's getter is
     # that property.
@@ -783,6 +785,10 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
             # arguments taken for enum constants.
             skipped['misread by ctags'] += 1
             continue
+        if lang == 'csharp' and kind == 'field' and csharp_expression_body(path, line, name):
+            # ctags reads a property with an expression body ("int P => x;")
+            # as a field.
+            kind = 'property'
         on_line = False
         if lang == 'csharp' and kind in ('method', 'property', 'event') and '.' in name:
             # An explicit interface implementation ("string IFoo.Bar()") is
@@ -885,6 +891,13 @@ def cfamily_reference(tags, files, lang, kinds, skipped):
         out.append(Entity(kind, norm_qual(full, lang), path, line, bare=bare,
                           on_line=on_line, lost_scope=lost))
     return out
+
+
+def csharp_expression_body(path, line, name):
+    """Whether the C# declaration of name on that line goes on with "=>",
+    there or at the start of the next line."""
+    m = re.search(r'\b' + re.escape(name) + r'\s*(=>|$)', source_line(path, line))
+    return bool(m) and (m.group(1) == '=>' or source_line(path, line + 1).lstrip().startswith('=>'))
 
 
 # C# entities ctags makes of a line that declares no such entity: what
