@@ -877,7 +877,7 @@ public:
     m_runs.assign(pages.size(), PageRun());
     m_parts.clear();
     m_started = m_finished = m_busy = 0;
-    m_sawFailure = false;
+    m_stopAt = pages.size();
     for (size_t i = 0; i < pages.size(); i++)
     {
       PageRun &p = m_runs[i];
@@ -953,7 +953,7 @@ private:
   {
     std::vector<size_t> batch;
     bool moreComing = false;
-    for (size_t i = m_finished; i < m_started && !m_sawFailure && m_busy < m_limit; i++)
+    for (size_t i = m_finished; i < std::min(m_started, m_stopAt) && m_busy < m_limit; i++)
     {
       PageRun &p = m_runs[i];
       moreComing = moreComing || p.step == PageRun::Cutting || p.step == PageRun::CutBatched;
@@ -967,9 +967,9 @@ private:
       if (p.step == PageRun::Rendering)
         m_busy++;
       else
-        m_sawFailure = true;
+        stopAt(i);
     }
-    if (batch.empty() || m_sawFailure || m_busy >= m_limit || (batch.size() < kBatch && moreComing)) return;
+    if (batch.empty() || m_busy >= m_limit || (batch.size() < kBatch && moreComing)) return;
     if (batch.size() == 1 || !startBatch(batch, dir))
     {
       for (size_t i : batch) m_runs[i].renderAlone = true;
@@ -1236,12 +1236,10 @@ private:
   }
   void startMore(const ScratchDir &dir)
   {
-    // The pages behind one whose tool could not start never get their turn.
-    if (m_sawFailure) return;
     // The documents first, in the formulas' order: the pages wait for them.
     for (size_t i = 0; i < m_parts.size() && m_busy < m_limit;)
     {
-      if (m_parts[i].running)
+      if (m_parts[i].running || m_parts[i].pages.front() >= m_stopAt)
         i++;
       else if (startPart(m_parts[i], dir))
         m_busy++, i++;
@@ -1250,23 +1248,24 @@ private:
     }
     renderCutPages(dir);
     // The pages a shared dvips run gave back are cut alone.
-    for (size_t i = m_finished; i < m_started && !m_sawFailure && m_busy < m_limit; i++)
-      if (m_runs[i].step == PageRun::Queued) startPage(m_runs[i], dir);
+    for (size_t i = m_finished; i < std::min(m_started, m_stopAt) && m_busy < m_limit; i++)
+      if (m_runs[i].step == PageRun::Queued) startPage(i, dir);
     // A slow page holds back the pages behind it: the window is bounded,
     // so that the pages that wait for their turn with their files stay few.
-    while (!m_sawFailure && m_busy < m_limit && holdingFiles() < 4 * m_limit && m_started < m_runs.size() &&
+    while (m_busy < m_limit && holdingFiles() < 4 * m_limit && m_started < m_stopAt &&
            m_runs[m_started].step != PageRun::Waiting)
     {
       // A formula whose failure a shared document told needs no tool.
       if (m_runs[m_started].step == PageRun::Finished)
         m_started++;
       else if (!startCutBatch(dir))
-        startPage(m_runs[m_started++], dir);
+        startPage(m_started++, dir);
     }
   }
-  //! The page's first tool.
-  void startPage(PageRun &p, const ScratchDir &dir)
+  //! The first tool of page `i`.
+  void startPage(size_t i, const ScratchDir &dir)
   {
+    PageRun &p = m_runs[i];
     if (p.alone)
       startTypesetting(p, dir);
     else
@@ -1274,8 +1273,12 @@ private:
     if (p.step != PageRun::Finished)
       m_busy++;
     else
-      m_sawFailure = true;
+      stopAt(i);
   }
+  //! A tool of page `i` could not be started, nor would it for the pages
+  //! behind it: those never get their turn. The pages before it still do,
+  //! and go on through their tools.
+  void stopAt(size_t i) { m_stopAt = std::min(m_stopAt, i); }
   size_t holdingFiles() const
   {
     size_t n = 0;
@@ -1376,7 +1379,7 @@ private:
       if (p.step == PageRun::Finished)
       {
         m_busy--;
-        if (p.unstarted) m_sawFailure = true;
+        if (p.unstarted) stopAt(i);
       }
     }
     return moved;
@@ -1393,7 +1396,7 @@ private:
   size_t m_started = 0, m_finished = 0, m_busy = 0;
   int m_fontSize = 0;
   size_t m_limit = 1;
-  bool m_sawFailure = false;
+  size_t m_stopAt = 0; //!< the first page whose tool could not start; past the last when none
 };
 
 //! The formula work of one call: the tools' folder, the pages to make and

@@ -13,7 +13,9 @@
 #include <string>
 
 #include "qdir.h"
+#include "base/replacefile.h"
 #include "config/config.h"
+#include "config/message.h"
 #include "config/config_test_util.h"
 #include "doc/formula.h"
 #include "graph/formulabitmaps.h"
@@ -617,6 +619,55 @@ TEST_F(FormulaBitmapTest, BadFormulasCostFewRuns)
       std::string files = listing(out);
       EXPECT_TRUE(files[0] != '_' && files.find("\n_") == std::string::npos) << files;
     }
+  }
+}
+
+// A formula whose own document cannot be written (as on a full disk) gets
+// no tool, nor do the formulas behind it: the formulas before it still go
+// through dvips and Ghostscript and get their images, the write and the
+// images lost are said, and the step ends with nothing of the work left.
+// It waited for the pages before it for ever.
+TEST_F(FormulaBitmapTest, UnstartedFormulaEndsTheStepAfterThePagesBeforeIt)
+{
+  std::vector<int> ids;
+  for (int k = 0; k < 5; k++)
+  {
+    Formula *f = new Formula(("$z_" + std::to_string(k) + "$").c_str());
+    ids.push_back(f->getId());
+    Lumenta::formulaList->append(f);
+  }
+  const std::string own = "_form" + std::to_string(ids[2]) + ".tex";
+  // LaTeX stops on formula 2 of the whole document (its page starts on
+  // line 11), whose document of its own can then not be made
+  tool("latex", "f=${3%.tex}; touch $f.dvi $f.aux; : > $f.log; [ $f = _formulas ] || exit 0; "
+                "printf '! Undefined control sequence.\\nl.11 $z_2$\\n' >> $f.log; mkdir " + own + "; exit 1");
+  // the pages before it wait for their tools while it fails to start
+  setFormulaToolRunLimit(4);
+  // in the step, and started ahead of it
+  for (int ahead = 0; ahead < 2; ahead++)
+  {
+    SCOPED_TRACE(ahead);
+    std::string dir = m_dir.file("html" + std::to_string(ahead));
+    mkdir(dir.c_str(), 0755);
+    int missing = missingOutputTotal();
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    if (ahead) startAhead(dir, 3);
+    generateBitmaps(*Lumenta::formulaList, dir.c_str());
+    std::string err = testing::internal::GetCapturedStderr();
+    std::string out = testing::internal::GetCapturedStdout();
+    for (int k = 0; k < 5; k++)
+      EXPECT_EQ(access((dir + "/form_" + std::to_string(ids[k]) + ".png").c_str(), F_OK) == 0, k < 2) << k << err;
+    EXPECT_NE(out.find("Generating image form_" + std::to_string(ids[1]) + ".png"), std::string::npos) << out;
+    EXPECT_NE(err.find("/" + own + ": it is not a regular file"), std::string::npos) << err;
+    EXPECT_NE(err.find("no image form_" + std::to_string(ids[2]) + ".png for the formula $z_2$"), std::string::npos)
+        << err;
+    EXPECT_EQ(missingOutputTotal() - missing, 3);
+    EXPECT_TRUE(ReplaceFile::anyFailed());
+    ReplaceFile::resetFailures();
+    QStringList left = QDir(QString::fromUtf8(dir.c_str())).entryList("_*");
+    EXPECT_EQ(left.count(), 0u) << left.join(" ").utf8().data();
+    EXPECT_NE(TempDir::read(dir + "/formula.repository"), "");
   }
 }
 
