@@ -200,6 +200,12 @@ void addDocCrossReference(MemberDef *src, MemberDef *dst)
   }
 }
 
+bool isAfterBody(const Definition *d, int lineNr)
+{
+  int end = d->getEndBodyLine();
+  return end != -1 && end >= d->getStartBodyLine() && lineNr > end;
+}
+
 namespace
 {
 

@@ -57,6 +57,9 @@ bool fileVisibleInIndex(FileDef *fd, bool &genSourceFile);
 //! Records that the code of `src` refers to `dst`; a member of a variable
 //! instance stands for the template's member it was made from.
 void addDocCrossReference(MemberDef *src, MemberDef *dst);
+//! Whether line `lineNr` of the body file of `d` comes after the end of its
+//! body; false when the end is not known.
+bool isAfterBody(const Definition *d, int lineNr);
 //! Told of every reference addDocCrossReference records: listings written
 //! in worker processes log them so that the parent's pages list them too.
 typedef void (*DocCrossReferenceHook)(MemberDef *src, MemberDef *dst);

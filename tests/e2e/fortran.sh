@@ -655,3 +655,39 @@ grep -qF '<title>My Project: tpl::box_${k1}$_type Type Reference</title>' $html/
   fail "the type's page: $(ls $html | grep box)"
 python3 "$FIXTURES/check_site.py" "$html" > faults.txt || fail "faults in the template's pages: $(head -5 faults.txt)"
 cd ..
+
+# A call is the procedure's whose body holds it: after the END of a
+# documented one, the calls of a procedure no page documents (EXTRACT_ALL
+# off) are no one's.
+mkdir -p owners/src && cd owners
+cat > src/owners.f90 <<'F'
+!> @file
+!> Calls.
+module owners
+contains
+  !> Runs.
+  subroutine run()
+    call done()
+  end subroutine run
+  subroutine undoc()
+    call later()
+  end subroutine undoc
+  !> Done.
+  subroutine done()
+  end subroutine done
+  !> Later.
+  subroutine later()
+  end subroutine later
+end module owners
+F
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_HTML = NO\nGENERATE_XML = YES\nSOURCE_BROWSER = YES\nREFERENCES_RELATION = YES\nREFERENCED_BY_RELATION = YES\n' > Vezuzida
+run
+expect_eq "call owners status" 0 "$rc"
+# member | what its block lists as references and referenced by
+for row in "run|done" "done|run" "later|"; do
+  IFS='|' read -r member want <<< "$row"
+  got=$(sed -n "/<name>$member<\/name>/,/<\/memberdef>/p" out/xml/moduleowners.xml \
+    | sed -n 's/.*<reference[a-z]* [^>]*>\([^<]*\)<.*/\1/p' | sort | paste -sd, -)
+  expect_eq "references of $member" "$want" "$got"
+done
+cd ..

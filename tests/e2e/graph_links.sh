@@ -3,7 +3,9 @@
 # - a call graph draws a member that no page documents (a Python method
 #   private by its name, EXTRACT_PRIVATE off) without a link, and links it
 #   once the option writes its block; the C++ private member beside it is
-#   the same case through the C++ highlighter;
+#   the same case through the C++ highlighter. The calls in the private
+#   method's body are its own: with the option off they are no one's, and
+#   never an edge from the method above it;
 # - the graphical class hierarchy gives each picture a map name of its own
 #   when two groups carry one label: two VHDL entities of one name in two
 #   files, two Java classes of one name in two packages shown without their
@@ -38,6 +40,10 @@ class A:
 
     def _helper(self):
         """Helps."""
+        return self.done()
+
+    def done(self):
+        """Done."""
         return 1
 SRC
 cat > calls/src/c.cpp <<'SRC'
@@ -51,9 +57,17 @@ private:
     int helper() { return 1; }
 };
 SRC
-# EXTRACT_PRIVATE | the URL the _helper node carries (empty: none)
-for row in "NO|" "YES|classm_1_1A.html#a"; do
-  IFS='|' read -r private url <<< "$row"
+# edges DOT: the edges of a graph file as "from -> to" by the nodes' labels.
+edges() {
+  sed -n 's/^ *\(Node[0-9]*\) \[label="\([^"]*\)".*/\1 \2/p' "$1" > labels.txt
+  sed -n 's/^ *\(Node[0-9]*\) -> \(Node[0-9]*\) .*/\1 \2/p' "$1" | while read -r from to; do
+    echo "$(awk -v n="$from" '$1 == n { print $2 }' labels.txt) -> $(awk -v n="$to" '$1 == n { print $2 }' labels.txt)"
+  done
+}
+# EXTRACT_PRIVATE | the URL the _helper node carries (empty: none) | the
+# call graph of run, its edges in file order
+for row in "NO||m.A.run -> m.A._helper" "YES|classm_1_1A.html#a|m.A.run -> m.A._helper,m.A._helper -> m.A.done"; do
+  IFS='|' read -r private url runEdges <<< "$row"
   rm -rf calls/out
   project calls "CALL_GRAPH = YES" "CALLER_GRAPH = YES" "EXTRACT_PRIVATE = $private"
   document calls
@@ -62,6 +76,11 @@ for row in "NO|" "YES|classm_1_1A.html#a"; do
   got=$(sed -n 's/.*URL="\$\([^"]*\)".*/\1/p' <<< "$node")
   case "$got" in "$url"*) ;; *) fail "the _helper node links [$got] with EXTRACT_PRIVATE = $private" ;; esac
   [ -n "$url" ] || [ -z "$got" ] || fail "a hidden member is linked: $node"
+  expect_eq "edges of the call graph of run ($private)" "$runEdges" "$(edges "$cg" | paste -sd, -)"
+  for icg in calls/out/html/classm_1_1A_*_icgraph.dot; do
+    [ -e "$icg" ] || continue
+    edges "$icg" | grep_q -x 'm.A.done -> m.A.run' && fail "run is a caller of done ($private): $(edges "$icg")"
+  done
   if [ "$private" = NO ]; then
     ls calls/out/html/classB_*_cgraph.dot > /dev/null 2>&1 && fail "the C++ call graph draws the hidden helper"
   else

@@ -418,6 +418,48 @@ grep -qF 'References <a class="el" href="m_8py_source.html#l00009">m.Command.che
   || fail "the page of __init__ lacks the reference to check: $(grep -o 'References.\{0,120\}' out/html/classm_1_1Command.html)"
 cd ..
 
+# A call is the member's whose body holds it: the calls of a function no
+# page documents (EXTRACT_ALL off) and of code at class level after a
+# method are no one's, not those of the member above them.
+mkdir -p owners && cd owners
+cat > m.py <<'P'
+## @package m
+#  The module.
+
+def run():
+    """Runs."""
+    return done()
+
+def undoc():
+    return later()
+
+class K:
+    """K."""
+    def meth(self):
+        """Meth."""
+        return done(1)
+    x = later()
+
+def done(n=0):
+    """Done."""
+    return n
+
+def later():
+    """Later."""
+    return 2
+P
+printf 'INPUT = m.py\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nSOURCE_BROWSER = YES\nREFERENCES_RELATION = YES\nREFERENCED_BY_RELATION = YES\n' > Vezuzida
+run
+expect_eq "call owners status" 0 "$rc"
+# compound | member | what its block lists as references and referenced by
+for row in "namespacem|run|done" "classm_1_1K|meth|m.done" "namespacem|done|m.K.meth,run" "namespacem|later|"; do
+  IFS='|' read -r compound member want <<< "$row"
+  got=$(sed -n "/<name>$member<\/name>/,/<\/memberdef>/p" out/xml/$compound.xml \
+    | sed -n 's/.*<reference[a-z]* [^>]*>\([^<]*\)<.*/\1/p' | sort | paste -sd, -)
+  expect_eq "references of $member" "$want" "$got"
+done
+cd ..
+
 # Commented-out code at column 0 inside a class ends neither the method
 # nor the class: the methods after it stay in the class.
 mkdir -p commented && cd commented
