@@ -11,6 +11,8 @@ document() {
   (cd "$1" && run Vezuzida && echo "$rc" > rc.txt)
   expect_eq "$1 status" 0 "$(cat "$1/rc.txt")"
 }
+# memberdefs FILE: every member of an XML page, one a line.
+memberdefs() { sed -n '/<memberdef /,/<\/memberdef>/p' "$1" | tr -d '\n' | sed 's/<\/memberdef>/&\n/g'; }
 # refs FILE: "text -> refid" of every reference of an XML page.
 refs() { sed -e 's/<ref /\n<ref /g' "$1" | sed -n 's/^<ref refid="\([^"]*\)"[^>]*>\([^<]*\)<\/ref>.*/\2 -> \1/p'; }
 
@@ -623,8 +625,7 @@ static C IAdd<C>.operator +(C a, C b) => a;|static C N.C.IAdd<C>.operator+|C|ope
 document explicit 'EXTRACT_PRIVATE = YES'
 [ -s explicit/err.txt ] && fail "explicit implementation messages: $(head -n 3 explicit/err.txt)"
 # definition|type|name of every member of N.C, in the page's order
-members_of_c=$(sed -n '/<memberdef /,/<\/memberdef>/p' explicit/out/xml/classN_1_1C.xml | tr -d '\n' |
-  sed 's/<\/memberdef>/&\n/g' |
+members_of_c=$(memberdefs explicit/out/xml/classN_1_1C.xml |
   sed -n 's/.*<type>\(.*\)<\/type>.*<definition>\([^<]*\)<\/definition>.*<name>\([^<]*\)<\/name>.*/\2|\1|\3/p' |
   sed -e 's/<[^>]*>//g' -e 's/&lt;/</g' -e 's/&gt;/>/g' | sort)
 expect_eq "explicit implementations in the XML" "$(echo "$explicit_cases" | cut -d'|' -f2-4 | sort)" "$members_of_c"
@@ -675,8 +676,7 @@ private static E s_e = null;|variable yes -|E|s_e|static E s_e = null'
 document exprbody 'EXTRACT_PRIVATE = YES'
 [ -s exprbody/err.txt ] && fail "expression body messages: $(head -n 3 exprbody/err.txt)"
 # kind static gettable|type|name|brief of every member of N.E
-members_of_e=$(sed -n '/<memberdef /,/<\/memberdef>/p' exprbody/out/xml/classN_1_1E.xml | tr -d '\n' |
-  sed 's/<\/memberdef>/&\n/g' | sed 's/<memberdef kind="\([a-z]*\)"[^>]* static="\([a-z]*\)"\([^>]* gettable="\([a-z]*\)"\)\{0,1\}/\1 \2 \4|/' |
+members_of_e=$(memberdefs exprbody/out/xml/classN_1_1E.xml | sed 's/<memberdef kind="\([a-z]*\)"[^>]* static="\([a-z]*\)"\([^>]* gettable="\([a-z]*\)"\)\{0,1\}/\1 \2 \4|/' |
   sed -n 's/^ *\([a-z]* [a-z]* [a-z]*\) *|.*<type>\(.*\)<\/type>.*<name>\([^<]*\)<\/name>.*<briefdescription>\(.*\)<\/briefdescription>.*/\1|\2|\3|\4/p' |
   sed -e 's/<[^>]*>//g' -e 's/&lt;/</g' -e 's/&gt;/>/g' -e 's/^\([a-z]* [a-z]*\) |/\1 -|/' -e 's/| *\([^|]*[^ |]\) *$/|\1/' | sort)
 expect_eq "expression bodies in the XML" \
