@@ -1291,7 +1291,8 @@ namespace
 // ("J" for "p::J< T >" in "p"), when it holds one of that name only.
 Definition *innerGenericByPlainName(Definition *scope, const QCString &local)
 {
-  if (scope == 0 || local.find('<') != -1 || (!isNamespace(scope) && !isClass(scope))) return 0;
+  if (scope == 0 || !anyPlainGenericNames() || local.find('<') != -1 || (!isNamespace(scope) && !isClass(scope)))
+    return 0;
   QCString plain = scope == Lumenta::globalScope ? local : plainGenericForm(scope->name()) + "::" + local;
   const std::vector<QCString> *names = plainGenericNames(plain);
   if (names == 0 || names->size() != 1) return 0;
@@ -1882,7 +1883,7 @@ ClassDef *getClassOrGeneric(const QCString &n)
   ClassDef *cd = getClass(n);
   // a list written for the type itself is taken as written; the lists of
   // its scopes go ("p::J< T >::Inner::Deep" of a comment inside J)
-  if (cd || stripScope(n).find('<') != -1) return cd;
+  if (cd || !anyPlainGenericNames() || stripScope(n).find('<') != -1) return cd;
   const std::vector<QCString> *names = plainGenericNames(plainGenericForm(n));
   return names && names->size() == 1 ? getClass(names->front()) : 0;
 }

@@ -14,6 +14,7 @@
 #include "model/classdef.h"
 #include "model/lumenta.h"
 #include "model/namespacedef.h"
+#include "model/symbolmap.h"
 
 namespace
 {
@@ -234,8 +235,9 @@ QCString stripTemplateSpecifiersFromScope(const QCString &fullName, bool parentO
 
 QCString stripJavaTypeParametersFromScope(const QCString &fullName)
 {
+  // only a Java generic type (filed by its plain name) has a list to drop
   int i = fullName.find('<');
-  if (i == -1) return fullName;
+  if (i == -1 || !anyPlainGenericNames()) return fullName;
   QCString result;
   int p = 0;
   while (i != -1)

@@ -251,6 +251,8 @@ const std::vector<QCString> *plainGenericNames(const QCString &plainFullName)
   return filedUnder(g_plainGenericNames, plainFullName);
 }
 
+bool anyPlainGenericNames() { return !g_plainGenericNames.empty(); }
+
 void destroySymbolMap()
 {
   g_plainGenericKeys.clear();

@@ -24,6 +24,9 @@ QCString symbolMapKey(const char *name);
 void addPlainGenericName(const QCString &fullName, const QCString &key);
 const std::vector<QCString> *plainGenericKeys(const QCString &plainKey);
 const std::vector<QCString> *plainGenericNames(const QCString &plainFullName);
+//! Whether any type was filed so: without Java generic types the lookups by
+//! plain name have nothing to find and are skipped.
+bool anyPlainGenericNames();
 //! `name` without any of its parameter lists ("Map::Entry" for
 //! "Map< K, V >::Entry< K, V >").
 QCString plainGenericForm(const QCString &name);
