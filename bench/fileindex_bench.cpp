@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <random>
 #include <vector>
@@ -125,8 +126,8 @@ void BM_ClassIndex_Alphabetical(benchmark::State &state)
   for (auto _ : state)
   {
     auto t0 = std::chrono::steady_clock::now();
-    std::vector<std::vector<ClassDef *>> lists = alphabeticalClassLists();
-    benchmark::DoNotOptimize(lists.data());
+    std::map<int, std::vector<ClassDef *>> lists = alphabeticalClassLists();
+    benchmark::DoNotOptimize(lists.size());
     indexTime += seconds(t0);
     baseTime += plainSort(names);
   }

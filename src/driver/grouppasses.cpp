@@ -171,6 +171,7 @@ void warnUnknownGroups(EntryNav *rootNav)
   if (Lumenta::groupSDict == 0) return;
   std::set<std::pair<std::string, int>> reported;
   walkEntries(rootNav, [&](EntryNav *nav) {
+    if (!nav->namesGroupByCommand()) return;
     withEntry(nav, [&](EntryNav *, Entry *e) {
       if (e->groups == 0) return;
       QListIterator<Grouping> gli(*e->groups);

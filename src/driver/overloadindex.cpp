@@ -30,6 +30,25 @@ void forEachEndAfterBlank(const std::string &type, Visit visit)
   for (size_t p = type.find(' '); p != std::string::npos; p = type.find(' ', p + 1)) visit(type.substr(p + 1));
 }
 
+// What the filing of a list is made of (its types, names and cached
+// canonical types), for telling whether a comparison changed any of it.
+std::string filedText(const ArgumentList *al)
+{
+  if (al == 0) return std::string();
+  std::string text(1, 'L');
+  ArgumentListIterator ali(*al);
+  for (const Argument *a; (a = ali.current()); ++ali)
+  {
+    text += qTextOrEmpty(a->type);
+    text += '\1';
+    text += qTextOrEmpty(a->name);
+    text += '\1';
+    text += qTextOrEmpty(a->canType.str());
+    text += '\2';
+  }
+  return text;
+}
+
 std::string movableKey(char kind, int length, int place, const std::string &text)
 {
   return kind + std::to_string(length) + ':' + std::to_string(place) + ':' + text;
@@ -64,6 +83,7 @@ void OverloadIndex::file(size_t i)
     return;
   }
   const ArgumentList *al = m_members[i]->argumentList();
+  f.text = filedText(al);
   int length = lengthOf(al);
   int node = root(length);
   f.path.assign(1, node);
@@ -156,6 +176,9 @@ void OverloadIndex::sync(MemberName *mn)
 
 void OverloadIndex::refile(size_t i)
 {
+  // what makes an overload offered to every list is not in its list
+  const Filing &f = m_filings[i];
+  if (f.whole || (!f.path.empty() && f.text == filedText(m_members[i]->argumentList()))) return;
   unfile(i);
   file(i);
 }
@@ -163,6 +186,7 @@ void OverloadIndex::refile(size_t i)
 long OverloadIndex::next(const ArgumentList *al, size_t from)
 {
   if (argumentEditCount() != m_editsSeen) rebuild();
+  if (from >= m_members.size()) return -1;
   size_t best = m_members.size();
   auto consider = [&](const Places &places) {
     auto it = places.lower_bound(from);
@@ -172,7 +196,10 @@ long OverloadIndex::next(const ArgumentList *al, size_t from)
     auto places = m_movable.find(key);
     if (places != m_movable.end()) consider(places->second);
   };
+  // no overload before `from` is offered: once it is the best, the rest
+  // of the filing cannot change the answer
   consider(m_whole);
+  if (best == from) return (long)best;
   int length = lengthOf(al);
   auto r = m_roots.find(length);
   if (r != m_roots.end())
@@ -196,6 +223,7 @@ long OverloadIndex::next(const ArgumentList *al, size_t from)
     }
     if (onPath) consider(m_nodes[node].below);
   }
+  if (best == from) return (long)best;
   if (al)
   {
     int place = 0;

@@ -61,6 +61,7 @@ private:
   {
     std::vector<int> path; // nodes from the root of its length on
     std::vector<std::string> movable;
+    std::string text; // the list as filed
     bool isVoid = false;
     bool whole = false;
   };

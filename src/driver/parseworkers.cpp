@@ -135,6 +135,7 @@ void marshalTree(StorageIntf *s, const Entry *e)
     // the item ids are numbers of the record's own
     marshalBool(s, (c->sli && !c->sli->isEmpty()) || mayHoldWorkerNumber(record.bytes));
     marshalInt(s, static_cast<int>(c->lang));
+    marshalBool(s, c->namesGroupByCommand());
     marshalText(s, record.bytes);
     marshalTree(s, c);
   }
@@ -532,6 +533,7 @@ bool addTree(MemoryStorage &s, EntryNav *parent, FileDef *fd, const ScanRenumber
   {
     bool renumber = unmarshalBool(&s);
     SrcLangExt lang = static_cast<SrcLangExt>(unmarshalInt(&s));
+    bool namesGroup = unmarshalBool(&s);
     uint length = unmarshalUInt(&s);
     const char *bytes = s.failed() ? nullptr : s.readInPlace(length);
     if (bytes == nullptr) return false;
@@ -556,7 +558,7 @@ bool addTree(MemoryStorage &s, EntryNav *parent, FileDef *fd, const ScanRenumber
       QCString type = unmarshalQCString(&record);
       int section = unmarshalInt(&record);
       if (record.failed()) return false;
-      nav = new EntryNav(parent, section, type, name, lang);
+      nav = new EntryNav(parent, section, type, name, lang, namesGroup);
       parent->addChild(nav);
       nav->setFileDef(fd);
       nav->saveRecord(bytes, length, g_storage);

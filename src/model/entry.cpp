@@ -222,6 +222,17 @@ const char *Entry::groupDocCmd() const
   return "unknown group command";
 }
 
+bool Entry::namesGroupByCommand() const
+{
+  if (groups == 0) return false;
+  QListIterator<Grouping> gli(*groups);
+  for (Grouping *g; (g = gli.current()); ++gli)
+  {
+    if (g->lineNr > 0 && !g->groupname.isEmpty()) return true;
+  }
+  return false;
+}
+
 void Entry::createSubtreeIndex(EntryNav *nav, FileStorage *storage, FileDef *fd)
 {
   EntryNav *current = new EntryNav(nav, this);
@@ -248,13 +259,14 @@ void Entry::createNavigationIndex(EntryNav *rootNav, FileStorage *storage, FileD
 EntryNav::EntryNav(EntryNav *parent, Entry *e)
     : m_parent(parent), m_subList(0), m_section(e->section), m_type(e->type), m_name(e->name),
       m_tagInfo(e->tagInfo ? new TagInfo(*e->tagInfo) : 0), m_fileDef(0), m_lang(e->lang), m_info(0), m_offset(-1),
-      m_noLoad(FALSE)
+      m_noLoad(FALSE), m_namesGroup(e->namesGroupByCommand())
 {
 }
 
-EntryNav::EntryNav(EntryNav *parent, int section, const QCString &type, const QCString &name, SrcLangExt lang)
+EntryNav::EntryNav(EntryNav *parent, int section, const QCString &type, const QCString &name, SrcLangExt lang,
+                   bool namesGroup)
     : m_parent(parent), m_subList(0), m_section(section), m_type(type), m_name(name), m_tagInfo(0), m_fileDef(0),
-      m_lang(lang), m_info(0), m_offset(-1), m_noLoad(FALSE)
+      m_lang(lang), m_info(0), m_offset(-1), m_noLoad(FALSE), m_namesGroup(namesGroup)
 {
 }
 
@@ -332,6 +344,7 @@ void EntryNav::setEntry(Entry *e)
   delete m_info;
   m_info = e;
   m_noLoad = TRUE;
+  m_namesGroup = e->namesGroupByCommand();
 }
 
 int guessSection(const char *name)

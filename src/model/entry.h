@@ -204,6 +204,9 @@ public:
 
   void createNavigationIndex(EntryNav *rootNav, FileStorage *storage, FileDef *fd);
   void createSubtreeIndex(EntryNav *nav, FileStorage *storage, FileDef *fd);
+  // Whether a command of the entry's comment names a group (\ingroup):
+  // those are checked once every group is known.
+  bool namesGroupByCommand() const;
 
   int section;
   QCString type;
@@ -272,7 +275,8 @@ public:
   EntryNav(EntryNav *parent, Entry *e);
   // A node of a record marshaled elsewhere (a worker process): the
   // section, type, name and language the record holds; no tag origin.
-  EntryNav(EntryNav *parent, int section, const QCString &type, const QCString &name, SrcLangExt lang);
+  EntryNav(EntryNav *parent, int section, const QCString &type, const QCString &name, SrcLangExt lang,
+           bool namesGroup);
   EntryNav(const EntryNav &) = delete;
   EntryNav &operator=(const EntryNav &) = delete;
   ~EntryNav();
@@ -299,6 +303,8 @@ public:
   const QList<EntryNav> *children() const { return m_subList; }
   EntryNav *parent() const { return m_parent; }
   FileDef *fileDef() const { return m_fileDef; }
+  // Entry::namesGroupByCommand of the record, known without loading it.
+  bool namesGroupByCommand() const { return m_namesGroup; }
 
 private:
   EntryNav *m_parent;
@@ -312,6 +318,7 @@ private:
   Entry *m_info;
   long long m_offset;
   bool m_noLoad;
+  bool m_namesGroup;
 };
 
 //! Entry::SOURCE_SEC, Entry::HEADER_SEC or 0, from the name's extension.

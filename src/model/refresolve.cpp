@@ -135,31 +135,6 @@ QCString enumScopeName(MemberDef *md)
   return outer->name() + "::" + e->name();
 }
 
-// A value of an enumeration named through it ("error::eof" for a value of
-// "net::error" from within "net"): the enumeration is looked for from the
-// scope outward, as a class is. Null when no linkable value is met.
-MemberDef *enumValueInScope(const QCString &scopeName, const QCString &mScope, const QCString &mName)
-{
-  if (mScope.isEmpty()) return 0;
-  MemberName *names[] = {findMemberName(Lumenta::memberNameSDict, mName),
-                         findMemberName(Lumenta::functionNameSDict, mName)};
-  if (names[0] == 0 && names[1] == 0) return 0;
-  for (int offset = (int)scopeName.length(); offset >= 0; offset = outerOffset(scopeName, offset))
-  {
-    QCString enumName = candidateScope(scopeName, offset, mScope);
-    for (MemberName *mn : names)
-    {
-      if (mn == 0) continue;
-      MemberNameIterator mmli(*mn);
-      for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
-      {
-        if (mmd->isEnumValue() && mmd->isLinkable() && enumScopeName(mmd) == enumName) return mmd;
-      }
-    }
-  }
-  return 0;
-}
-
 // The nearest member of `mn` in class `fcd` or its bases whose arguments
 // match, or null; `mcdOut` receives the member's class. Every member of the
 // name is weighed.
@@ -237,6 +212,8 @@ struct MemberClassIndex
   std::unordered_map<const ClassDef *, std::unordered_map<int, std::vector<std::pair<int, MemberDef *>>>> byArity;
   unsigned long arityEdits = ~0UL;
   uint arityMembers = 0;
+
+  void add(MemberDef *mmd, int pos);
 };
 
 bool isVoidList(const ArgumentList *al) { return al && al->count() == 1 && al->getFirst()->type == "void"; }
@@ -325,33 +302,48 @@ void skipTo(MemberNameIterator &it, const MemberName &mn, uint place)
   for (uint i = mn.count(); i > place + 1; i--) --it;
 }
 
-int g_memberIndexGeneration = 0;
-std::unordered_map<const MemberName *, MemberClassIndex> g_memberIndex;
-
-MemberClassIndex &memberClassIndex(MemberName *mn, int generation)
+// Lists of the members of one name, kept for as long as the model stays
+// frozen: `Lists` takes each member with its place in the name's list
+// (add) and counts the members it has seen. Template instances made while
+// pages are written append members to the name: those are added on the
+// next use.
+template <class Lists>
+class NameIndex
 {
-  if (generation != g_memberIndexGeneration)
+public:
+  Lists &of(MemberName *mn, int generation)
   {
-    g_memberIndex.clear();
-    g_memberIndexGeneration = generation;
+    if (generation != m_generation)
+    {
+      m_lists.clear();
+      m_generation = generation;
+    }
+    Lists &lists = m_lists[mn];
+    if (lists.members == mn->count()) return lists;
+    int pos = (int)lists.members;
+    MemberNameIterator mmli(*mn);
+    skipTo(mmli, *mn, lists.members);
+    for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++) lists.add(mmd, pos);
+    lists.members = mn->count();
+    return lists;
   }
-  MemberClassIndex &ix = g_memberIndex[mn];
-  // template instances made while pages are written append members to
-  // the name: those are added on the next use
-  int pos = (int)ix.members;
-  if (ix.members == mn->count()) return ix;
-  MemberNameIterator mmli(*mn);
-  skipTo(mmli, *mn, ix.members);
-  for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
-  {
-    const ClassDef *mcd = mmd->getClassDef();
-    if (mcd == 0) continue;
-    if (mcd->categoryOf()) mcd = mcd->categoryOf();
-    ix.byClass[mcd].emplace_back(pos, mmd);
-  }
-  ix.members = mn->count();
-  return ix;
+
+private:
+  int m_generation = 0;
+  std::unordered_map<const MemberName *, Lists> m_lists;
+};
+
+void MemberClassIndex::add(MemberDef *mmd, int pos)
+{
+  const ClassDef *mcd = mmd->getClassDef();
+  if (mcd == 0) return;
+  if (mcd->categoryOf()) mcd = mcd->categoryOf();
+  byClass[mcd].emplace_back(pos, mmd);
 }
+
+NameIndex<MemberClassIndex> g_memberIndex;
+
+MemberClassIndex &memberClassIndex(MemberName *mn, int generation) { return g_memberIndex.of(mn, generation); }
 
 // `ix.byArity`, rebuilt when a list or the name changed since.
 void updateArityIndex(MemberClassIndex &ix)
@@ -603,29 +595,75 @@ MemberDef *findClassMember(MemberName *mn, ClassDef *fcd, const char *args, bool
 // template instances append to the name are added on the next use.
 struct RelatedMembers
 {
-  uint members = 0; // how many members of the name were looked at
+  uint members = 0;
   std::vector<MemberDef *> related;
+  void add(MemberDef *mmd, int)
+  {
+    if (mmd->isRelated() || mmd->isForeign()) related.push_back(mmd);
+  }
 };
-int g_relatedGeneration = 0;
-std::unordered_map<const MemberName *, RelatedMembers> g_relatedMembers;
+NameIndex<RelatedMembers> g_relatedMembers;
 
 const std::vector<MemberDef *> &relatedMembers(MemberName *mn, int generation)
 {
-  if (generation != g_relatedGeneration)
+  return g_relatedMembers.of(mn, generation).related;
+}
+
+// The linkable enum values of one name by the full name of their
+// enumeration, the first of each: a scoped name is looked up through an
+// enumeration at every use, and a name like "Flags" has a value in
+// hundreds of enumerations.
+struct EnumValues
+{
+  uint members = 0;
+  std::unordered_map<std::string, MemberDef *> byEnum;
+  void add(MemberDef *mmd, int)
   {
-    g_relatedMembers.clear();
-    g_relatedGeneration = generation;
+    if (mmd->isEnumValue() && mmd->isLinkable()) byEnum.emplace(qTextOrEmpty(enumScopeName(mmd)), mmd);
   }
-  RelatedMembers &r = g_relatedMembers[mn];
-  if (r.members == mn->count()) return r.related;
-  MemberNameIterator mmli(*mn);
-  skipTo(mmli, *mn, r.members);
-  for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
+  MemberDef *find(const QCString &enumName) const
   {
-    if (mmd->isRelated() || mmd->isForeign()) r.related.push_back(mmd);
+    auto it = byEnum.find(qTextOrEmpty(enumName));
+    return it == byEnum.end() ? 0 : it->second;
   }
-  r.members = mn->count();
-  return r.related;
+};
+NameIndex<EnumValues> g_enumValues;
+
+// A value of an enumeration named through it ("error::eof" for a value of
+// "net::error" from within "net"): the enumeration is looked for from the
+// scope outward, as a class is. Null when no linkable value is met.
+MemberDef *enumValueInScope(const QCString &scopeName, const QCString &mScope, const QCString &mName)
+{
+  if (mScope.isEmpty()) return 0;
+  int generation = frozenModelGeneration();
+  std::vector<EnumValues> unfrozen;
+  std::vector<const EnumValues *> values;
+  for (MemberName *mn : {findMemberName(Lumenta::memberNameSDict, mName),
+                         findMemberName(Lumenta::functionNameSDict, mName)})
+  {
+    if (mn == 0) continue;
+    if (generation)
+    {
+      const EnumValues &known = g_enumValues.of(mn, generation);
+      if (!known.byEnum.empty()) values.push_back(&known);
+      continue;
+    }
+    unfrozen.emplace_back();
+    MemberNameIterator mmli(*mn);
+    for (MemberDef *mmd; (mmd = mmli.current()); ++mmli) unfrozen.back().add(mmd, 0);
+  }
+  for (const EnumValues &v : unfrozen)
+    if (!v.byEnum.empty()) values.push_back(&v);
+  if (values.empty()) return 0;
+  for (int offset = (int)scopeName.length(); offset >= 0; offset = outerOffset(scopeName, offset))
+  {
+    QCString enumName = candidateScope(scopeName, offset, mScope);
+    for (const EnumValues *v : values)
+    {
+      if (MemberDef *mmd = v->find(enumName)) return mmd;
+    }
+  }
+  return 0;
 }
 
 // The class getDefs searches in for `className`: what getResolvedClass
@@ -997,29 +1035,15 @@ struct PlacedMembers
   uint members = 0;
   std::vector<MemberDef *> placed;
   MemberDef *firstFiled = 0;
+  void add(MemberDef *mmd, int)
+  {
+    if (isPlacedGlobal(mmd)) placed.push_back(mmd);
+    if (firstFiled == 0 && isFiled(mmd)) firstFiled = mmd;
+  }
 };
-int g_placedGeneration = 0;
-std::unordered_map<const MemberName *, PlacedMembers> g_placedMembers;
+NameIndex<PlacedMembers> g_placedMembers;
 
-const PlacedMembers &placedMembers(MemberName *mn, int generation)
-{
-  if (generation != g_placedGeneration)
-  {
-    g_placedMembers.clear();
-    g_placedGeneration = generation;
-  }
-  PlacedMembers &r = g_placedMembers[mn];
-  if (r.members == mn->count()) return r;
-  MemberNameIterator mmli(*mn);
-  skipTo(mmli, *mn, r.members);
-  for (MemberDef *mmd; (mmd = mmli.current()); ++mmli)
-  {
-    if (isPlacedGlobal(mmd)) r.placed.push_back(mmd);
-    if (r.firstFiled == 0 && isFiled(mmd)) r.firstFiled = mmd;
-  }
-  r.members = mn->count();
-  return r;
-}
+const PlacedMembers &placedMembers(MemberName *mn, int generation) { return g_placedMembers.of(mn, generation); }
 
 // Whether findMembersWithSpecificName takes `md`.
 bool hasSpecificName(MemberDef *md, const char *args, bool checkStatics, FileDef *currentFile, bool checkCV,

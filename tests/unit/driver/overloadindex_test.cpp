@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,8 +89,8 @@ protected:
 };
 
 // Texts where a name is the end of another type, a type ends with a
-// blank, a list reads "(void)" or is empty, and canonical types are cached
-// for some arguments only.
+// blank, a list reads "(void)" or is empty, canonical types are cached
+// for some arguments only, and some overloads are offered to every list.
 TEST_F(OverloadIndexTest, MatchesAndEditsAreThoseOfComparingWithEveryOverload)
 {
   const char *types[] = {"A", "B", "unsigned", "unsigned int", "const char *", "void", "A ", "int"};
@@ -119,7 +120,11 @@ TEST_F(OverloadIndexTest, MatchesAndEditsAreThoseOfComparingWithEveryOverload)
     std::vector<MemberDef *> all, indexed;
     for (const ListSpec &s : overloads) all.push_back(overload(s));
     for (const ListSpec &s : overloads) indexed.push_back(overload(s));
-    OverloadIndex index;
+    // in every other world some overloads are offered to every list
+    std::set<MemberDef *> whole;
+    for (MemberDef *md : indexed)
+      if (world % 2 == 1 && pick(3) == 0) whole.insert(md);
+    OverloadIndex index([&whole](MemberDef *md) { return whole.count(md) > 0; });
     for (MemberDef *md : indexed) index.append(md);
     for (const ListSpec &q : queries)
     {
