@@ -139,7 +139,8 @@ ClassDef *newClass(const QCString &fullName, EntryNav *rootNav, Entry *root)
 
 // `declaration` is set for a declaration of a class already defined: it
 // lists the class in its file, but the class keeps its file and header.
-void finishClass(ClassDef *cd, EntryNav *rootNav, Entry *root, bool declaration)
+// `isNew`: the class was made for this entry, so no file lists it yet.
+void finishClass(ClassDef *cd, EntryNav *rootNav, Entry *root, bool declaration, bool isNew)
 {
   FileDef *fd = rootNav->fileDef();
   cd->addSectionsToDefinition(root->anchors);
@@ -148,7 +149,8 @@ void finishClass(ClassDef *cd, EntryNav *rootNav, Entry *root, bool declaration)
   if (fd && (root->section & Entry::COMPOUND_MASK))
   {
     // A forward declaration and the definition in one file list it once.
-    bool filedHere = cd->getFileDef() == fd || (fd->getClassSDict() && fd->getClassSDict()->find(cd->name()) == cd);
+    bool filedHere = cd->getFileDef() == fd ||
+                     (!isNew && fd->getClassSDict() && fd->getClassSDict()->find(cd->name()) == cd);
     if (!declaration) cd->setFileDef(fd);
     if (!filedHere) fd->insertClass(cd);
   }
@@ -244,11 +246,12 @@ void addClassToContext(EntryNav *rootNav)
     Debug::print(Debug::Classes, 0, "  Found class with name %s (qualifiedName=%s -> cd=%p)\n",
                  cd ? cd->name().data() : root->name.data(), qualifiedName.data(), (void *)cd);
     bool declaration = cd && isDefined(cd) && declaresOnly(root);
+    bool isNew = cd == 0;
     if (cd)
       updateClass(cd, fullName, nav, root);
     else
       cd = newClass(fullName, nav, root);
-    finishClass(cd, nav, root, declaration);
+    finishClass(cd, nav, root, declaration, isNew);
   });
 }
 
