@@ -350,6 +350,31 @@ unsigned encodePng(unsigned char **png, size_t *pngSize, const uchar *pixels, in
   state.info_png.color.bitdepth = 8;
   state.info_raw.colortype = rawType;
   state.info_raw.bitdepth = 8;
+  // A palette of up to 16 colours (every diagram's and formula's) is
+  // stored with 4 bits a pixel: half the data to deflate, and smaller
+  // files. LodePNG takes such pixels packed in one run, rows not padded
+  // to a byte: two pixels a byte, the first in the high half.
+  // (malloc'ed: a failed allocation is reported as LodePNG's own are)
+  std::unique_ptr<uchar, void (*)(void *)> packed(nullptr, free);
+  if (pngType == LCT_PALETTE && rawType == LCT_PALETTE && palSize > 0 && palSize <= 16 && w > 0 && h > 0)
+  {
+    const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+    packed.reset(static_cast<uchar *>(malloc((n + 1) / 2)));
+    if (!packed)
+    {
+      lodepng_state_cleanup(&state);
+      *png = 0;
+      *pngSize = 0;
+      return k_pngOutOfMemory;
+    }
+    uchar *out = packed.get();
+    size_t i = 0;
+    for (; i + 1 < n; i += 2) out[i / 2] = static_cast<uchar>(((pixels[i] & 0xf) << 4) | (pixels[i + 1] & 0xf));
+    if (i < n) out[i / 2] = static_cast<uchar>((pixels[i] & 0xf) << 4);
+    pixels = out;
+    state.info_png.color.bitdepth = 4;
+    state.info_raw.bitdepth = 4;
+  }
   unsigned error = 0;
   for (int i = 0; i < palSize && error == 0; i++)
   {

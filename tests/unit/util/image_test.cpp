@@ -57,7 +57,7 @@ TEST_F(ImageTest, NewImageIsTransparentWhitePaletteImage)
   EXPECT_EQ(png.width, 10u);
   EXPECT_EQ(png.height, 10u);
   EXPECT_EQ(png.colorType, 3);
-  EXPECT_EQ(png.bitDepth, 8u);
+  EXPECT_EQ(png.bitDepth, 4u); // eight colours: four bits a pixel
   EXPECT_TRUE(png.hasTrns);
   // Defaults: HUE 220, SAT 100, GAMMA 80.
   std::vector<Pal> expected = {{255, 255, 255, 0}, {0, 0, 0, 255},   {232, 236, 245, 255}, {117, 143, 194, 255},
@@ -135,15 +135,17 @@ TEST_F(ImageTest, FormulaPalettesFollowFormulaTransparent)
 
 TEST_F(ImageTest, SavedPixelsAreTheDrawnIndices)
 {
+  // an odd width: one byte holds the end of a row and the start of the next
   std::string path = dir.file("drawn.png");
-  Image img(40, 14);
+  Image img(41, 14);
   img.writeString(1, 1, "Ag", 1);
   img.drawRect(0, 0, 40, 14, 4, 0xffffffff);
   img.fillRect(30, 3, 5, 5, 7, 0x3);
+  img.fillRect(40, 0, 1, 14, 5, 0xffffffff);
   ASSERT_TRUE(img.save(path.c_str()));
   DecodedPng png = decodePng(path);
   ASSERT_TRUE(png.ok);
-  EXPECT_EQ(png.pixels, std::vector<unsigned char>(img.getData(), img.getData() + 40 * 14));
+  EXPECT_EQ(png.pixels, std::vector<unsigned char>(img.getData(), img.getData() + 41 * 14));
 }
 
 TEST_F(ImageTest, PixelsOutsideTheImageAreIgnored)

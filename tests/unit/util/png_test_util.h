@@ -48,7 +48,20 @@ inline DecodedPng decodePng(const std::string &path)
       d.palette.push_back({p[0], p[1], p[2], p[3]});
     }
     size_t n = lodepng_get_raw_size(d.width, d.height, &state.info_png.color);
-    d.pixels.assign(out, out + n);
+    unsigned bits = state.info_png.color.bitdepth;
+    if (d.colorType == LCT_PALETTE && bits < 8)
+    {
+      // one index a pixel, as drawn (LodePNG packs them in one run)
+      for (size_t i = 0; i < (size_t)d.width * d.height; i++)
+      {
+        size_t bit = i * bits;
+        d.pixels.push_back(static_cast<unsigned char>((out[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1)));
+      }
+    }
+    else
+    {
+      d.pixels.assign(out, out + n);
+    }
   }
   free(out);
   lodepng_state_cleanup(&state);
