@@ -352,11 +352,12 @@ unsigned encodePng(unsigned char **png, size_t *pngSize, const uchar *pixels, in
   state.info_raw.bitdepth = 8;
   // A palette of up to 16 colours (every diagram's and formula's) is
   // stored with 4 bits a pixel: half the data to deflate, and smaller
-  // files. LodePNG takes such pixels packed in one run, rows not padded
-  // to a byte: two pixels a byte, the first in the high half.
+  // files. LodePNG takes such pixels packed in one run, two a byte, the
+  // first in the high half; it pads an odd row to a byte bit by bit,
+  // which costs more than it saves, so an odd width keeps 8 bits.
   // (malloc'ed: a failed allocation is reported as LodePNG's own are)
   std::unique_ptr<uchar, void (*)(void *)> packed(nullptr, free);
-  if (pngType == LCT_PALETTE && rawType == LCT_PALETTE && palSize > 0 && palSize <= 16 && w > 0 && h > 0)
+  if (pngType == LCT_PALETTE && rawType == LCT_PALETTE && palSize > 0 && palSize <= 16 && w > 0 && h > 0 && w % 2 == 0)
   {
     const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
     packed.reset(static_cast<uchar *>(malloc((n + 1) / 2)));

@@ -135,17 +135,23 @@ TEST_F(ImageTest, FormulaPalettesFollowFormulaTransparent)
 
 TEST_F(ImageTest, SavedPixelsAreTheDrawnIndices)
 {
-  // an odd width: one byte holds the end of a row and the start of the next
   std::string path = dir.file("drawn.png");
-  Image img(41, 14);
+  Image img(40, 14);
   img.writeString(1, 1, "Ag", 1);
   img.drawRect(0, 0, 40, 14, 4, 0xffffffff);
   img.fillRect(30, 3, 5, 5, 7, 0x3);
-  img.fillRect(40, 0, 1, 14, 5, 0xffffffff);
   ASSERT_TRUE(img.save(path.c_str()));
   DecodedPng png = decodePng(path);
   ASSERT_TRUE(png.ok);
-  EXPECT_EQ(png.pixels, std::vector<unsigned char>(img.getData(), img.getData() + 41 * 14));
+  EXPECT_EQ(png.pixels, std::vector<unsigned char>(img.getData(), img.getData() + 40 * 14));
+  // an odd width keeps a byte a pixel
+  Image odd(41, 14);
+  odd.fillRect(40, 0, 1, 14, 5, 0xffffffff);
+  ASSERT_TRUE(odd.save(path.c_str()));
+  png = decodePng(path);
+  ASSERT_TRUE(png.ok);
+  EXPECT_EQ(png.bitDepth, 8u);
+  EXPECT_EQ(png.pixels, std::vector<unsigned char>(odd.getData(), odd.getData() + 41 * 14));
 }
 
 TEST_F(ImageTest, PixelsOutsideTheImageAreIgnored)
