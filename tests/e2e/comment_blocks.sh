@@ -1,0 +1,156 @@
+# A code or verbatim block left open in a comment costs that comment alone:
+# in a run of "///" or "//!" lines it ends with the run, in a "/* */"
+# comment (plain ones too) at its "*/", and the preprocessor reads the
+# macros and conditional sections after it as usual. {@code ...} is the
+# inline tag in every comment form, and text in backticks is literal.
+
+# members DIR: the "kind name" of every compound and member of the XML index.
+members() { sed -n 's/.*kind="\([a-z]*\)"><name>\([^<]*\)<.*/\1 \2/p' "$1/out/xml/index.xml" | sort; }
+# text DIR PAGE WHICH: the brief or detailed text of the compound of an XML page.
+text() {
+  python3 - "$1/out/xml/$2.xml" "$3" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+c = ET.parse(sys.argv[1]).find('compounddef')
+print(' '.join(''.join(c.find(sys.argv[2] + 'description').itertext()).split()))
+PY
+}
+# check NAME FILE WARNED MEMBERS: documents the source on standard input as
+# NAME/FILE and compares its members; WARNED lists the lines of the blocks
+# left open, each warned of once, or is "-" for none.
+check() {
+  mkdir -p "$1"
+  cat > "$1/$2"
+  printf 'INPUT = %s\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\n' \
+    "$2" > "$1/Vezuzida"
+  (cd "$1" && run Vezuzida && echo "$rc" > rc.txt)
+  expect_eq "$1 status" 0 "$(cat "$1/rc.txt")"
+  expect_eq "$1 members" "$(printf '%s\n' "$4" | sort)" "$(members "$1")"
+  local expected=""
+  if [ "$3" != - ]; then
+    expected=$(for l in $3; do echo "$2:$l: Warning: reached end of comment while inside a"; done)
+  fi
+  expect_eq "$1 messages" "$expected" \
+    "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: reached end of comment while inside a\) .*/\1/' "$1/err.txt")"
+}
+
+# --- a block left open in a "///" or "//!" run ends with the run
+check cs_run w.cs 4 'class Acme::Other
+class Acme::Widget
+file w.cs
+function Grow
+namespace Acme
+variable Size' <<'E'
+namespace Acme
+{
+    /// <summary>
+    /// A widget. \code
+    /// </summary>
+    public class Widget
+    {
+        /// <summary>Size.</summary>
+        public int Size;
+        /// <summary>Grow.</summary>
+        public void Grow() { }
+    }
+    /// <summary>Other.</summary>
+    public class Other { }
+}
+E
+check cpp_bang_run t.h '2 5' 'class T
+file t.h
+function f
+variable after' <<'E'
+//! A thing.
+//! \verbatim
+//! raw
+class T { public: void f(); };
+/// After. \code
+int after;
+E
+check cpp_one_line o.h 1 'file o.h
+variable after
+variable before' <<'E'
+/// A one-line comment. \code int x;
+int before;
+/** After. */
+int after;
+E
+
+# --- {@code ...} closed on its line is the inline tag in "///" lines too
+check java_run J.java - 'class acme::Widget
+file J.java
+namespace acme
+variable size' <<'E'
+package acme;
+/// A widget.
+/// See {@code x}.
+public class Widget {
+    /** Size. */ private int size;
+}
+E
+check java_line K.java - 'class acme::Widget
+file K.java
+namespace acme
+variable size' <<'E'
+package acme;
+/// See {@code x}.
+public class Widget {
+    /** Size. */ private int size;
+}
+E
+expect_eq "one-line {@code} brief" "See x." "$(text java_line classacme_1_1Widget brief)"
+expect_eq "one-line {@code} details" "" "$(text java_line classacme_1_1Widget detailed)"
+
+# --- text in backticks is literal
+check backticks b.h - 'class B
+file b.h' <<'E'
+/// Also `{@code x}` and `\code` there.
+/// More.
+class B {};
+E
+expect_eq "backtick details" 'Also {@code x} and \code there. More.' "$(text backticks classB detailed)"
+
+# --- a block command in any "/* */" comment: the preprocessor reads on
+check plain_comment p.h - 'define FOO_A
+define FOO_B
+file p.h
+function foo
+variable shown_b' <<'E'
+/* plain comment \code */
+#define FOO_A 1
+int foo(int x);
+#define FOO_B 2
+/* see \code */
+#if 0
+int hidden_a;
+#else
+int shown_b;
+#endif
+E
+check doc_comment q.h - 'define FOO_C
+define FOO_D
+define FOO_E
+define FOO_F
+file q.h
+function bar
+variable shown' <<'E'
+/** Use {@code x}. */
+int bar(int x);
+#define FOO_C 1
+/* \verbatim */
+#define FOO_D 1
+/* \dot */
+#define FOO_E 1
+/* \htmlonly */
+#if 0
+int hidden_c;
+#endif
+/* \latexonly */
+#define FOO_F 1
+#ifdef FOO_F
+int shown;
+#else
+int hidden_d;
+#endif
+E
