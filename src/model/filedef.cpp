@@ -110,11 +110,20 @@ bool scopeMemberListTypes(MemberType mt, MemberListType &decl, MemberListType &d
 {
   switch (mt)
   {
+    // Kinds that belong in a class reach a file or namespace only from input
+    // whose braces closed the class too early: they are listed with their
+    // nearest kind rather than lost.
     case MemberType_Variable:
+    case MemberType_Property:
+    case MemberType_Event:
       decl = MemberListType_decVarMembers;
       doc = MemberListType_docVarMembers;
       return TRUE;
     case MemberType_Function:
+    case MemberType_Signal:
+    case MemberType_Slot:
+    case MemberType_DCOP:
+    case MemberType_Friend:
       decl = MemberListType_decFuncMembers;
       doc = MemberListType_docFuncMembers;
       return TRUE;
@@ -278,9 +287,8 @@ void FileDef::insertMember(MemberDef *md)
   if (m_allMembersSet.count(md)) return;
   createMemberList(MemberListType_allMembersList)->append(md);
   m_allMembersSet.insert(md);
-  // a property is listed with the variables; an enumeration value is
-  // shown through its enumeration
-  MemberType mt = md->memberType() == MemberType_Property ? MemberType_Variable : md->memberType();
+  // an enumeration value is shown through its enumeration
+  MemberType mt = md->memberType();
   MemberListType decl, doc;
   if (scopeMemberListTypes(mt, decl, doc))
   {
