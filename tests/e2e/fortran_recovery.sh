@@ -1,0 +1,168 @@
+# Fortran sources with one damaged line: each slip costs its own construct,
+# with a warning at its line, and the units, procedures and types around it
+# are documented as if the line were whole. One case per folder: its source
+# m.f90, the entities expected (from index.xml, "kind name" per compound
+# and "  kind name" per member) and the warnings expected.
+
+# entities: the compounds of out/xml/index.xml with their members.
+entities() {
+  sed -n -e 's/.*<compound refid="[^"]*" kind="\([a-z]*\)"><name>\([^<]*\)<\/name>.*/\1 \2/p' \
+         -e 's/.*<member refid="[^"]*" kind="\([a-z]*\)"><name>\([^<]*\)<\/name>.*/  \1 \2/p' out/xml/index.xml
+}
+
+# check NAME ENTITIES WARNINGS: documents NAME/m.f90 and compares.
+check() {
+  (
+    cd "$1"
+    printf 'INPUT = m.f90\nOUTPUT_DIRECTORY = out\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nQUIET = YES\nWARN_LOGFILE = warn.log\n' > Vezuzida
+    run Vezuzida
+    expect_eq "$1: status" 0 "$rc"
+    expect_eq "$1: entities" "$2" "$(entities)"
+    expect_eq "$1: warnings" "$3" "$(sed "s|^$PWD/||" warn.log | grep -v 'are not documented' | grep -v '^  parameter')"
+  )
+}
+
+# A module of three procedures; each case damages one line of it.
+three() {
+  mkdir -p "$1"
+  cat > "$1/m.f90"
+}
+procedures='module m
+  function first
+  function second
+  function third
+file m.f90'
+
+# A misspelt or bracketed end line: the subroutine ends at the next head.
+for slip in 'misspelt:end subroutne first' 'bracket:end (subroutine first'; do
+  name=end_${slip%%:*}
+  end=${slip#*:}
+  three "$name" <<F
+module m
+contains
+  !> First.
+  subroutine first(a)
+    integer, intent(in) :: a
+  $end
+  !> Second.
+  subroutine second(c)
+    integer, intent(in) :: c
+  end subroutine second
+  !> Third.
+  function third(x) result(y)
+    real, intent(in) :: x
+    real :: y
+    y = x
+  end function third
+end module m
+F
+  check "$name" "$procedures" "m.f90:4: Warning: the subroutine 'first' begun here has no end; it is closed at line 8"
+done
+
+# Words and brackets before a head's keyword are skipped.
+three headnoise <<'F'
+module m
+contains
+  FOO pure subroutine first(a)
+    integer, intent(in) :: a
+  end subroutine first
+  pure{ subroutine second(c)
+    integer, intent(in) :: c
+  end subroutine second
+  real(kind=8) function third(x)
+    real, intent(in) :: x
+    third = x
+  end function third
+end module m
+F
+check headnoise "$procedures" "m.f90:3: Warning: the text 'FOO pure' before 'subroutine' cannot be read; it is skipped
+m.f90:6: Warning: the text 'pure{' before 'subroutine' cannot be read; it is skipped"
+
+# A damaged "end type" or "contains" in types, a bracket before an
+# interface's name, a misspelt "end module": the type, its bindings, the
+# module's constant and the next unit stay what they are.
+three types <<'F'
+module m
+  type :: t1
+    integer :: a
+  end type t1}
+  integer, parameter :: c1 = 1
+  type, public :: t2
+    integer :: b
+  )contains
+    procedure :: get_b
+  end type t2
+  interface {gen
+    module procedure get_b
+  end interface gen
+contains
+  integer function get_b(self)
+    class(t2), intent(in) :: self
+    get_b = self%b
+  end function get_b
+end modle m
+module n
+  integer :: k
+end module n
+F
+check types 'interface m::gen
+  function get_b
+module m
+  variable c1
+  function get_b
+module n
+  variable k
+type m::t1
+  variable a
+type m::t2
+  variable b
+  function get_b
+file m.f90' "m.f90:2: Warning: the type 't1' begun here has no end; it is closed at line 5
+m.f90:9: Warning: the bindings of the type 't2' begin without 'contains'; read as bindings
+m.f90:11: Warning: the text '{' before the name of the interface cannot be read; it is skipped
+m.f90:1: Warning: the module 'm' begun here has no end; it is closed at line 20"
+
+# \defgroup or \page in a dummy argument's comment, before or after its
+# declaration: the group or page takes the rest of that comment, the
+# subroutine keeps its arguments and their documentation, and no local is
+# a variable of the file.
+for form in ahead behind; do
+  mkdir -p "$form"
+  if [ "$form" = ahead ]; then
+    doc='    !> The a argument \defgroup gmut Mutated group
+    !! More of the group.
+    integer, intent(in) :: a'
+  else
+    doc='    integer, intent(in) :: a !< The a argument \defgroup gmut Mutated group
+    !! More of the group.'
+  fi
+  cat > "$form/m.f90" <<F
+!> Module m.
+module m
+contains
+  !> First routine.
+  subroutine first(a, b)
+$doc
+    !> The b argument.
+    integer, intent(out) :: b
+    integer :: tmp
+    tmp = a
+    b = tmp
+  end subroutine first
+end module m
+F
+  check "$form" 'module m
+  function first
+file m.f90
+group gmut' ""
+  (
+    cd "$form/out/xml"
+    grep_q -F '<title>Mutated group</title>' group__gmut.xml || fail "$form: the group's title"
+    grep_q -F 'More of the group.' group__gmut.xml || fail "$form: the rest of the comment is not the group's"
+    if grep -F -e 'First routine.' -e 'The a argument' group__gmut.xml; then fail "$form: the group took other text"; fi
+    grep_q -F '<para>First routine. </para>' modulem.xml || fail "$form: first lost its brief"
+    expect_eq "$form: documented arguments" 'a
+b' "$(sed -n 's/.*<parametername direction="[a-z]*">\([a-z]*\)<.*/\1/p' modulem.xml)"
+    grep_q -F '<para>The a argument</para>' modulem.xml || fail "$form: a lost its description"
+  )
+done
