@@ -56,6 +56,10 @@ int g_savedParseSec = 0;
 // ")" took the end of its unit with it. The lists and the unit are closed
 // before the next unit, so that it is read.
 int g_parenDepth = 0;
+int g_openParenLine = 0; // where the outermost open parenthesis is
+// Set by a recovery that skips tokens one by one: a parenthesised group
+// read next is skipped whole, so that its ")" does not end a list.
+bool g_discarding = false;
 int g_prevToken = 0;
 std::vector<int> g_closingTokens; // returned before the next token, last first
 
@@ -373,6 +377,25 @@ void endOfUnit(bool entity, bool compound)
     if (compound) st().lastCompound = 0;
 }
 
+// After a syntax error the parser goes on at the next declaration or
+// statement of the part it was reading, where `depth` bodies were open: the
+// bodies the skipped text opened are closed, and outside a body what was read
+// for the skipped construct is forgotten, its comments with it, so that they
+// document nothing that follows.
+void resumeAt(int depth)
+{
+    while (g_bodyDepth > depth) bodyClosed();
+    if (g_bodyDepth > 0) return;
+    st().currP = 0;
+    st().parse_sec = 0;
+    st().tempEntry = 0;
+    vhdlDropSkippedDocs();
+}
+
+// A list whose ")" is missing ends at the ";" that ends its declaration or
+// statement: the ";" is read again there.
+void endListAtSemicolon() { g_closingTokens.push_back(t_Semicolon); }
+
 // The element lists of "( a , b )" texts: the first element and a blank,
 // then " ," and each further element.
 QCString firstOfList(const QCString &s) { return s + " "; }
@@ -577,8 +600,9 @@ design_file : unit_list
             | subprogram_body
             ;
 
+/* Parentheses a unit left open end with it. */
 unit_list : %empty
-          | unit_list design_unit
+          | unit_list design_unit { g_parenDepth = 0; }
           ;
 
 design_unit : context_item
@@ -588,6 +612,9 @@ design_unit : context_item
             | package_body
             | configuration_decl
             | context_decl
+            /* a text no unit can begin with is skipped up to the next unit
+               or clause */
+            | error { resumeAt(0); endOfUnit(true, true); g_discarding = true; }
             ;
 
 context_item : library_clause | use_clause | context_ref ;
@@ -652,6 +679,7 @@ lparen : t_LeftParen { CHECK_DEPTH(); } ;
 assoc_list : lparen assoc_items t_RightParen
                { $$.qstr = $2.qstr == "open" ? QCString(" ( open ) ") : "( " + $2.qstr + " )"; }
            | lparen error t_RightParen { $$.qstr.resize(0); }
+           | lparen error t_Semicolon { endListAtSemicolon(); $$.qstr.resize(0); }
            ;
 assoc_items : assoc_item { $$.qstr = $1.qstr; }
             | assoc_items t_Comma assoc_item { $$.qstr = $1.qstr + " ," + $3.qstr; }
@@ -783,15 +811,19 @@ s_primary : t_AbstractLit { $$.qstr = $1.qstr; }
           ;
 
 subtype_indication : mark { $$.qstr = $1.qstr + " "; }
-                   | mark assoc_list { $$.qstr = $1.qstr + " " + $2.qstr; }
+                   | mark constraints { $$.qstr = $1.qstr + " " + $2.qstr; }
                    | mark range_constraint { $$.qstr = $1.qstr + " " + $2.qstr; }
                    | mark mark range_constraint { $$.qstr = $1.qstr + " " + $2.qstr + " " + $3.qstr; }
                    | mark mark { $$.qstr = $1.qstr + " " + $2.qstr + " "; }
-                   | mark mark assoc_list { $$.qstr = $1.qstr + " " + $2.qstr + " " + $3.qstr; }
+                   | mark mark constraints { $$.qstr = $1.qstr + " " + $2.qstr + " " + $3.qstr; }
                    /* an element resolution before the type mark: (resolved) t */
                    | assoc_list mark { $$.qstr = $1.qstr + " " + $2.qstr + " "; }
-                   | assoc_list mark assoc_list { $$.qstr = $1.qstr + " " + $2.qstr + " " + $3.qstr; }
+                   | assoc_list mark constraints { $$.qstr = $1.qstr + " " + $2.qstr + " " + $3.qstr; }
                    ;
+/* the array's own constraint, then those of its elements: t(0 to 3)(7 downto 0) */
+constraints : assoc_list { $$.qstr = $1.qstr; }
+            | constraints assoc_list { $$.qstr = $1.qstr + $2.qstr; }
+            ;
 
 init_opt : %empty { $$.qstr.resize(0); } | t_VarAsgn expr { $$.qstr = ":=" + $2.qstr; } ;
 
@@ -991,9 +1023,7 @@ config_spec_end : %empty | t_END t_FOR t_Semicolon ;
 
 /* ---- interface lists ---- */
 
-interf_list : lparen interf_elements t_RightParen { $$.qstr = $2.qstr; }
-            | lparen error t_RightParen { $$.qstr.resize(0); }
-            ;
+interf_list : lparen interf_elements t_RightParen { $$.qstr = $2.qstr; } ;
 interf_elements : interf_element { $$.qstr = $1.qstr; }
                 | interf_elements t_Semicolon interf_element { $$.qstr = $1.qstr; }
                 ;
@@ -1025,6 +1055,8 @@ interf_element : obj_class_opt idf_list t_Colon mode_opt subtype_indication bus_
                      if (getParsedLine(t_PROCEDURE) > line) line = getParsedLine(t_PROCEDURE);
                      interfaceItem($3.qstr, $$.qstr, line);
                    }
+               /* an element that cannot be read is skipped up to the next ";" or the ")" */
+               | error { g_discarding = true; $$.qstr.resize(0); }
                ;
 func_default : %empty { $$.qstr.resize(0); }
              | t_IS t_Identifier { $$.qstr = " is " + $2.qstr; }
@@ -1057,7 +1089,14 @@ bus_opt : %empty { $$.qstr.resize(0); } | t_BUS { $$.qstr = "bus"; } | t_BUFFER 
 
 /* ---- declarations ---- */
 
-decls : %empty { $$.qstr.resize(0); } | decls decl_item { $$.qstr = $1.qstr + $2.qstr; } ;
+/* itype: the bodies open where the part begins */
+decls : %empty { $$.qstr.resize(0); $$.itype = g_bodyDepth; }
+      | decls decl_item { $$.qstr = $1.qstr + $2.qstr; $$.itype = $1.itype; }
+      /* a declaration that cannot be read is skipped up to its ";" or the
+         next declaration */
+      | decls error t_Semicolon { resumeAt($1.itype); $$ = $1; }
+      | decls error { resumeAt($1.itype); g_discarding = true; $$ = $1; }
+      ;
 
 decl_item : type_decl { $$.qstr = $1.qstr; }
           | subtype_decl { $$.qstr.resize(0); }
@@ -1155,7 +1194,9 @@ index_range : expr direction expr { $$.qstr = $1.qstr + "  " + $2.qstr + "  " + 
 record_elements : record_element { $$.qstr = firstOfList($1.qstr); }
                 | record_elements record_element { $$.qstr = $1.qstr + " " + $2.qstr; }
                 ;
-record_element : idf_list t_Colon subtype_indication t_Semicolon { $$.qstr = $1.qstr + ":" + $3.qstr + "#"; } ;
+record_element : idf_list t_Colon subtype_indication t_Semicolon { $$.qstr = $1.qstr + ":" + $3.qstr + "#"; }
+               | error t_Semicolon { $$.qstr.resize(0); }
+               ;
 
 subtype_decl : t_SUBTYPE t_Identifier t_IS subtype_indication t_Semicolon
                  { addVhdlType($2.qstr, getParsedLine(t_SUBTYPE), Entry::VARIABLE_SEC, VhdlDocGen::SUBTYPE, "", $4.qstr, Public); }
@@ -1326,14 +1367,16 @@ subprogram_decl : subprogram_spec t_Semicolon { st().currP = 0; st().tempEntry =
 subprogram_body : subprogram_spec t_IS decls t_BEGIN { beginFlow($3.qstr); } seq_stats t_END sub_end t_Semicolon
                     { endSubprogramBody(); }
                 | subprogram_spec t_IS error t_END sub_end t_Semicolon { endSubprogramBody(); }
-                | func_head error t_END sub_end t_Semicolon { endSubprogramBody(); }
-                | proc_head error t_END sub_end t_Semicolon { endSubprogramBody(); }
                 ;
 sub_end : %empty | designator | t_FUNCTION | t_FUNCTION designator | t_PROCEDURE | t_PROCEDURE designator ;
 
 /* ---- concurrent statements ---- */
 
-conc_stats : %empty | conc_stats conc_stat ;
+conc_stats : %empty { $$.itype = g_bodyDepth; }
+           | conc_stats conc_stat { $$.itype = $1.itype; }
+           | conc_stats error t_Semicolon { g_label.resize(0); resumeAt($1.itype); $$.itype = $1.itype; }
+           | conc_stats error { g_label.resize(0); resumeAt($1.itype); g_discarding = true; $$.itype = $1.itype; }
+           ;
 
 conc_stat : t_Identifier t_Colon { g_label = $1.qstr; } labelled_conc { g_label.resize(0); }
           | process_body
@@ -1450,7 +1493,11 @@ sens_names : name { $$.qstr = firstOfList($1.qstr); } | sens_names t_Comma name 
 
 /* ---- sequential statements ---- */
 
-seq_stats : %empty | seq_stats seq_stat ;
+seq_stats : %empty
+          | seq_stats seq_stat
+          | seq_stats error t_Semicolon { g_seqLabel.resize(0); }
+          | seq_stats error { g_seqLabel.resize(0); g_discarding = true; }
+          ;
 
 seq_stat : t_Identifier t_Colon { g_seqLabel = $1.qstr; } labelled_seq { g_seqLabel.resize(0); }
          | labelled_seq
@@ -1573,6 +1620,30 @@ static bool beginsUnit(int token, int prev)
     return prev == t_Semicolon && (token == t_ENTITY || token == t_ARCHITECTURE || token == t_CONFIGURATION);
 }
 
+// Words that stand inside no parentheses, unless they begin an element of
+// an interface list (after "(" or ";"), an external name or an attribute.
+static bool outsideLists(int token, int prev)
+{
+    if (token == t_BEGIN || token == t_END) return true;
+    if (prev == t_LeftParen || prev == t_Semicolon || prev == t_SLSL || prev == t_Apostrophe) return false;
+    switch (token)
+    {
+        case t_SIGNAL:
+        case t_CONSTANT:
+        case t_VARIABLE:
+        case t_SHARED:
+        case t_TYPE:
+        case t_SUBTYPE:
+        case t_ALIAS:
+        case t_COMPONENT:
+        case t_ATTRIBUTE:
+        case t_PROCESS:
+            return true;
+        default:
+            return false;
+    }
+}
+
 static int nextToken()
 {
     if (!g_closingTokens.empty())
@@ -1581,9 +1652,22 @@ static int nextToken()
         g_closingTokens.pop_back();
         return token;
     }
+    int line = getVhdlCont()->yyLineNr;
     int token = ::vhdlScanYYlex();
-    if (token == t_LeftParen) g_parenDepth++;
+    if (token == t_LeftParen && g_parenDepth++ == 0) g_openParenLine = line;
     if (token == t_RightParen && g_parenDepth > 0) g_parenDepth--;
+    if (g_parenDepth > 0 && outsideLists(token, g_prevToken) && !getVhdlCont()->fileName.isEmpty())
+    {
+        // A list left open ends before the next declaration or statement
+        // part: ")" for each open parenthesis and the ";" of its line.
+        warn(getVhdlCont()->fileName, g_openParenLine, "'(' without ')'; the list is closed before line %d", getVhdlCont()->yyLineNr);
+        // The list before "begin" is a sensitivity list or a guard.
+        g_closingTokens = {token};
+        if (token != t_BEGIN) g_closingTokens.push_back(t_Semicolon);
+        g_closingTokens.insert(g_closingTokens.end(), (size_t)g_parenDepth, t_RightParen);
+        g_parenDepth = 0;
+        return nextToken();
+    }
     if (g_parenDepth > 0 && beginsUnit(token, g_prevToken))
     {
         // Returned in this order: ")" for each open list, "; end ;", and
@@ -1596,12 +1680,255 @@ static int nextToken()
     return token;
 }
 
-int yylex(parser::semantic_type *value)
+// The tokens of a declaration the grammar could not read still show its
+// names, as a reader that knows only the keywords would find them: a
+// declaration or an interface element cut by a syntax error keeps them.
+struct ReadToken
+{
+    int token;
+    QCString text;
+    int line;
+};
+const size_t k_maxConstructTokens = 256;
+std::vector<ReadToken> g_construct; // since the last ";", or the "(" of a list
+int g_constructDepth = 0;           // parentheses open in it
+std::vector<ReadToken> g_lastConstruct; // the one before, up to the token that ended it
+std::vector<ReadToken> g_failed;    // the construct an error cut, to its end
+int g_failedDepth = 0;
+bool g_failing = false;
+
+static QCString tokenText(int token, const QCString &text)
+{
+    switch (token)
+    {
+#define VHDL_DELIMITER_TEXT(word, name, number)                                                                \
+    case number:                                                                                               \
+        return word;
+        VHDL_DELIMITERS(VHDL_DELIMITER_TEXT)
+#undef VHDL_DELIMITER_TEXT
+        default:
+            return text;
+    }
+}
+
+static bool startsDeclaration(int token)
+{
+    switch (token)
+    {
+        case t_SIGNAL:
+        case t_CONSTANT:
+        case t_SHARED:
+        case t_VARIABLE:
+        case t_TYPE:
+        case t_SUBTYPE:
+        case t_FILE:
+        case t_ALIAS:
+        case t_ATTRIBUTE:
+        case t_COMPONENT:
+        case t_FUNCTION:
+        case t_PROCEDURE:
+        case t_IMPURE:
+        case t_PURE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The names before the ":" at `colon`: the identifiers joined by commas
+// nearest to it, past a stray token between them and the colon.
+static QCString namesBefore(const std::vector<ReadToken> &t, size_t begin, size_t colon, int &line)
+{
+    size_t i = colon;
+    while (i > begin && t[i - 1].token != t_LETTER && t[i - 1].token != t_Comma) i--;
+    QCString names;
+    while (i > begin && t[i - 1].token == t_LETTER)
+    {
+        names = names.isEmpty() ? t[i - 1].text : t[i - 1].text + "," + names;
+        line = t[i - 1].line;
+        if (i - 1 == begin || t[i - 2].token != t_Comma) break;
+        i -= 2;
+    }
+    return names;
+}
+
+static QCString textOf(const std::vector<ReadToken> &t, size_t from, size_t to)
+{
+    QCString text;
+    for (size_t i = from; i < to; i++) text += (text.isEmpty() ? "" : " ") + t[i].text;
+    return text;
+}
+
+static size_t findToken(const std::vector<ReadToken> &t, size_t from, int token)
+{
+    for (size_t i = from; i < t.size(); i++)
+        if (t[i].token == token) return i;
+    return t.size();
+}
+
+static uint64_t declarationKind(int token)
+{
+    switch (token)
+    {
+        case t_SIGNAL:
+            return VhdlDocGen::SIGNAL;
+        case t_CONSTANT:
+            return VhdlDocGen::CONSTANT;
+        case t_SHARED:
+            return VhdlDocGen::SHARED_VARIABLE;
+        case t_TYPE:
+            return VhdlDocGen::TYPE;
+        case t_SUBTYPE:
+            return VhdlDocGen::SUBTYPE;
+        case t_FILE:
+            return VhdlDocGen::VHDL_FILE;
+        case t_ALIAS:
+            return VhdlDocGen::ALIAS;
+        default:
+            return 0;
+    }
+}
+
+static void readFailed(const std::vector<ReadToken> &t)
+{
+    if (t.empty() || g_bodyDepth > 0 || getVhdlCont()->fileName.isEmpty()) return;
+    VhdlGrammarState &s = st();
+    uint64_t kind = declarationKind(t[0].token);
+    int line = t[0].line;
+    if (kind == VhdlDocGen::TYPE || kind == VhdlDocGen::SUBTYPE || kind == VhdlDocGen::ALIAS)
+    {
+        size_t name = findToken(t, 1, t_LETTER);
+        if (name == t.size() || findToken(t, 1, t_IS) < name) return;
+        vhdlFileAside(t[name].text, t[name].line, kind, "", "");
+        return;
+    }
+    bool element = kind == 0 && s.parse_sec != 2 && (s.currP == VhdlDocGen::PORT || s.currP == VhdlDocGen::GENERIC);
+    if (kind == 0 && !element) return;
+    if (kind == VhdlDocGen::SHARED_VARIABLE && (t.size() < 2 || t[1].token != t_VARIABLE)) return;
+    size_t colon = findToken(t, 0, t_Colon);
+    if (colon == t.size()) return;
+    QCString names = namesBefore(t, kind == 0 ? 0 : 1, colon, line);
+    if (names.isEmpty()) return;
+    size_t typeStart = colon + 1;
+    QCString mode;
+    if (element && typeStart < t.size())
+    {
+        switch (t[typeStart].token)
+        {
+            case t_IN: mode = "in"; break;
+            case t_OUT: mode = "out"; break;
+            case t_INOUT: mode = "inout"; break;
+            case t_BUFFER: mode = "buffer"; break;
+            case t_LINKAGE: mode = "link"; break;
+            default: break;
+        }
+        if (!mode.isEmpty()) typeStart++;
+    }
+    QCString type = textOf(t, typeStart, findToken(t, typeStart, t_VarAsgn));
+    if (element)
+        vhdlFileAside(names, line, (uint64_t)s.currP, type, mode);
+    else
+        vhdlFileAside(names, line, kind, "", type);
+}
+
+// Where a construct ends for the tokens that follow it.
+static bool endsConstruct(int token, int depth)
+{
+    return token == 0 || token == t_Semicolon || token == t_BEGIN || token == t_END ||
+           (token == t_RightParen && depth == 0);
+}
+
+static void push(std::vector<ReadToken> &t, const ReadToken &r)
+{
+    if (t.size() < k_maxConstructTokens) t.push_back(r);
+}
+
+static void noteConstruct(const ReadToken &r, int prev)
+{
+    if (g_failing)
+    {
+        if (endsConstruct(r.token, g_failedDepth) || (startsDeclaration(r.token) && !g_failed.empty()))
+        {
+            g_failing = false;
+            readFailed(g_failed);
+            g_failed.clear();
+            // what the parser goes on with begins here
+            if (startsDeclaration(r.token)) g_construct.clear();
+        }
+        else
+        {
+            if (r.token == t_LeftParen) g_failedDepth++;
+            if (r.token == t_RightParen) g_failedDepth--;
+            push(g_failed, r);
+        }
+    }
+    bool isTypeLike = !g_construct.empty() && declarationKind(g_construct[0].token) != 0;
+    if (endsConstruct(r.token, g_constructDepth) || (r.token == t_IS && !isTypeLike) ||
+        (r.token == t_LeftParen && (prev == t_PORT || prev == t_GENERIC)))
+    {
+        g_lastConstruct.swap(g_construct);
+        g_construct.clear();
+        g_constructDepth = 0;
+        return;
+    }
+    if (r.token == t_LeftParen) g_constructDepth++;
+    if (r.token == t_RightParen) g_constructDepth--;
+    push(g_construct, r);
+}
+
+// A syntax error at the token just read: the construct it cut is read for
+// its names once its end is seen.
+static void constructFailed()
+{
+    int token = g_prevToken;
+    if (g_failing) return;
+    bool last = !g_construct.empty() && g_construct.back().token == token;
+    std::vector<ReadToken> t = last ? g_construct : g_lastConstruct;
+    if (last) t.pop_back();
+    if (!last || startsDeclaration(token))
+    {
+        // the error token ended the construct, or begins the next one
+        readFailed(t);
+        return;
+    }
+    g_failed = t;
+    g_failedDepth = 0;
+    for (const ReadToken &r : t)
+    {
+        if (r.token == t_LeftParen) g_failedDepth++;
+        if (r.token == t_RightParen) g_failedDepth--;
+    }
+    g_failed.push_back(g_construct.back());
+    g_failing = true;
+}
+
+static int readToken(parser::semantic_type *value)
 {
     int token = nextToken();
+    int prev = g_prevToken;
     g_prevToken = token;
     vhdlNoteToken(token);
     value->qstr = getVhdlCont()->qstr;
+    noteConstruct(ReadToken{token, tokenText(token, value->qstr), getVhdlCont()->yyLineNr}, prev);
+    return token;
+}
+
+int yylex(parser::semantic_type *value)
+{
+    int token = readToken(value);
+    if (!g_discarding) return token;
+    g_discarding = false;
+    while (token == t_LeftParen)
+    {
+        for (int depth = 1; depth > 0;)
+        {
+            token = readToken(value);
+            if (token == 0 || token == t_Semicolon || token == t_BEGIN || token == t_END) return token;
+            if (token == t_LeftParen) depth++;
+            if (token == t_RightParen) depth--;
+        }
+        token = readToken(value);
+    }
     return token;
 }
 
@@ -1611,6 +1938,7 @@ void parser::error(const std::string &)
     // one is not documented, and the user is told where that began.
     // A body read again for its flow chart was reported with its file.
     if (getVhdlCont()->fileName.isEmpty()) return;
+    constructFailed();
     warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr,
          "syntax error; the text from here to the end of the construct is not documented");
 }
@@ -1625,8 +1953,14 @@ void vhdlParse()
     g_label.resize(0);
     g_seqLabel.resize(0);
     g_parenDepth = 0;
+    g_discarding = false;
     g_prevToken = 0;
     g_closingTokens.clear();
+    vhdlScanYY::g_construct.clear();
+    vhdlScanYY::g_lastConstruct.clear();
+    vhdlScanYY::g_constructDepth = 0;
+    vhdlScanYY::g_failed.clear();
+    vhdlScanYY::g_failing = false;
     vhdlScanYY::parser parser;
     parser.parse();
     if (g_depthExceeded)

@@ -41,6 +41,12 @@ Entry *vhdlCurrentRoot();
 void newVhdlEntry();
 //! Replaces the working entry by a fresh one without filing it.
 void vhdlDiscardEntry();
+//! Files a declaration the grammar could not read, by the names its
+//! tokens still show, beside the working entry, which it leaves as it is.
+void vhdlFileAside(const QCString &names, int line, uint64_t kind, const QCString &args, const QCString &type);
+//! Forgets what was read for a construct that a syntax error cost: the
+//! working entry, the comments waiting for it and an open record's.
+void vhdlDropSkippedDocs();
 //! Sets the working entry and state of the open body aside while a
 //! subprogram declared in it is read, and gives them back at its end.
 void vhdlHoldBody(bool inProcess);
