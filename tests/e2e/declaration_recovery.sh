@@ -42,14 +42,19 @@ check() {
 # warnings follow in the files written by the caller
 case_src() { mkdir -p "cases/$1"; cat > "cases/$1/$2"; }
 
-# A "<" after a template parameter of value kind compares (the form
-# clang-format writes); the declaration and all after it in ns stay.
+# A "<" after a template parameter of value kind, a number or a variable
+# compares (the form clang-format writes); the declaration and all after
+# it in ns stay.
 case_src value_param a.h <<'C'
+constexpr int kFile = 1;
 namespace ns {
 template <typename T> struct count { static constexpr int value = 3; };
+constexpr int kMax = 3;
 int before_it();
 template <typename T, int I> constexpr typename std::enable_if < I<count<T>::value, int>::type size_from() { return 1; }
 template <std::size_t N> typename std::enable_if < 2<N, int>::type two_below();
+template <typename T> typename std::enable_if < kMax<count<T>::value, int>::type below_max();
+template <typename T> typename std::enable_if < kFile<count<T>::value, int>::type below_file();
 int after_it();
 class Later { public: int m(); };
 }
@@ -61,20 +66,24 @@ function ::global_after
 function ns::Later::m
 function ns::after_it
 function ns::before_it
+function ns::below_file
+function ns::below_max
 function ns::size_from
 function ns::two_below
 namespace ns
 struct ns::count
+variable ::kFile
 variable ns::count::value
+variable ns::kMax
 E
 : > cases/value_param/warnings
 check value_param a.h
 
-# A "<" the reader cannot tell from an opening bracket, before a body, a
-# ";" and the "}" of the scope: each declaration alone is skipped.
+# A "<" the reader cannot tell from an opening bracket (a value declared
+# elsewhere), before a body, a ";" and the "}" of the scope: each
+# declaration alone is skipped.
 case_src unclosed_angle a.h <<'C'
 namespace ns {
-constexpr int kMax = 3;
 int before_it();
 template <typename T> typename std::enable_if < kMax<count<T>::value, int>::type with_body() { return 1; }
 int after_body();
@@ -89,12 +98,11 @@ function ns::after_body
 function ns::after_prototype
 function ns::before_it
 namespace ns
-variable ns::kMax
 E
 cat > cases/unclosed_angle/warnings <<'E'
-4: the `<' after `std::enable_if' is not closed; the declaration is skipped
-6: the `<' after `std::enable_if' is not closed; the declaration is skipped
-8: the `<' after `std::enable_if' is not closed; the declaration is skipped
+3: the `<' after `std::enable_if' is not closed; the declaration is skipped
+5: the `<' after `std::enable_if' is not closed; the declaration is skipped
+7: the `<' after `std::enable_if' is not closed; the declaration is skipped
 E
 check unclosed_angle a.h
 
