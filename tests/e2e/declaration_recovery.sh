@@ -1,0 +1,163 @@
+# One odd declaration in C++ or Objective-C costs that declaration alone:
+# a comparison in template arguments, a lambda with statements in a member
+# initializer, a method type or a method whose ")" or ";" is missing. What
+# came before stays, the scan goes on after it, and what the reader cannot
+# place is named with its file and the line where the trouble starts.
+# Each case is a source, the entities expected from it ("kind scope::name",
+# one per line, sorted) and the warnings expected ("line: text", or none).
+
+# "kind scope::name" of every compound and member of the XML in $1
+entities() {
+  python3 - "$1" <<'P'
+import glob, sys
+import xml.etree.ElementTree as ET
+out = []
+for path in glob.glob(sys.argv[1] + '/*.xml'):
+    if path.endswith('/index.xml'):
+        continue
+    for c in ET.parse(path).iter('compounddef'):
+        scope = '' if c.get('kind') == 'file' else c.findtext('compoundname')
+        if scope:
+            out.append('%s %s' % (c.get('kind'), scope))
+        for m in c.iter('memberdef'):
+            out.append('%s %s::%s' % (m.get('kind'), scope, m.findtext('name')))
+print('\n'.join(sorted(out)))
+P
+}
+
+# check CASE FILE: documents cases/CASE/FILE and compares its entities and
+# warnings with cases/CASE/entities and cases/CASE/warnings
+check() {
+  local dir="cases/$1"
+  printf 'INPUT = %s\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_HTML = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nQUIET = YES\n' \
+    "$2" > "$dir/Vezuzida"
+  (cd "$dir" && run Vezuzida && echo "$rc" > status)
+  expect_eq "$1: status" 0 "$(cat "$dir/status")"
+  expect_eq "$1: entities" "$(cat "$dir/entities")" "$(entities "$dir/out/xml")"
+  expect_eq "$1: warnings" "$(cat "$dir/warnings")" \
+    "$(sed -n "s|^.*/$2:\([0-9]*\): Warning: |\1: |p" "$dir/err.txt")"
+}
+
+# case NAME FILE: the source from standard input; the expected entities and
+# warnings follow in the files written by the caller
+case_src() { mkdir -p "cases/$1"; cat > "cases/$1/$2"; }
+
+# A "<" after a template parameter of value kind, a number or a variable
+# compares (the form clang-format writes); the declaration and all after
+# it in ns stay.
+case_src value_param a.h <<'C'
+constexpr int kFile = 1;
+namespace ns {
+template <typename T> struct count { static constexpr int value = 3; };
+constexpr int kMax = 3;
+int before_it();
+template <typename T, int I> constexpr typename std::enable_if < I<count<T>::value, int>::type size_from() { return 1; }
+template <std::size_t N> typename std::enable_if < 2<N, int>::type two_below();
+template <typename T> typename std::enable_if < kMax<count<T>::value, int>::type below_max();
+template <typename T> typename std::enable_if < kFile<count<T>::value, int>::type below_file();
+int after_it();
+class Later { public: int m(); };
+}
+int global_after();
+C
+cat > cases/value_param/entities <<'E'
+class ns::Later
+function ::global_after
+function ns::Later::m
+function ns::after_it
+function ns::before_it
+function ns::below_file
+function ns::below_max
+function ns::size_from
+function ns::two_below
+namespace ns
+struct ns::count
+variable ::kFile
+variable ns::count::value
+variable ns::kMax
+E
+: > cases/value_param/warnings
+check value_param a.h
+
+# A "<" the reader cannot tell from an opening bracket (a value declared
+# elsewhere), before a body, a ";" and the "}" of the scope: each
+# declaration alone is skipped.
+case_src unclosed_angle a.h <<'C'
+namespace ns {
+int before_it();
+template <typename T> typename std::enable_if < kMax<count<T>::value, int>::type with_body() { return 1; }
+int after_body();
+template <typename T> typename std::enable_if < kMax<T::value, int>::type prototype();
+int after_prototype();
+template <typename T> typename std::enable_if < kMax<T::value, int>::type at_end() }
+int global_after();
+C
+cat > cases/unclosed_angle/entities <<'E'
+function ::global_after
+function ns::after_body
+function ns::after_prototype
+function ns::before_it
+namespace ns
+E
+cat > cases/unclosed_angle/warnings <<'E'
+3: the `<' after `std::enable_if' is not closed; the declaration is skipped
+5: the `<' after `std::enable_if' is not closed; the declaration is skipped
+7: the `<' after `std::enable_if' is not closed; the declaration is skipped
+E
+check unclosed_angle a.h
+
+# The initializer list ends at the body's "{", whatever its arguments hold.
+case_src ctor_lambda a.h <<'C'
+class Check {
+public:
+    explicit Check(const std::string &name) : fn_([](std::string &s) { auto val = s.size(); if(val == 0) { return std::string("empty"); } return std::string{}; }) {}
+    Check(int a, int b) : a_(a), b_{[] { int t = 1; return t; }()} {}
+    int after() const;
+private:
+    int a_;
+};
+C
+cat > cases/ctor_lambda/entities <<'E'
+class Check
+function Check::Check
+function Check::Check
+function Check::after
+variable Check::a_
+E
+: > cases/ctor_lambda/warnings
+check ctor_lambda a.h
+
+# A method type without its ")" ends at the ";"; a method without its ";"
+# ends at the next method head or directive.
+case_src objc_open_type a.h <<'C'
+@interface Thing : NSObject
+- (void)first;
+- (void)setDelegate:(id delegate;
+- (int)second:(int)x;
+- (void)noEnd:(int)y
+@property (nonatomic) int third;
+- (void)noEndEither
+- (void)fourth;
+@end
+@interface Other : NSObject
+- (void)inOther;
+@end
+C
+cat > cases/objc_open_type/entities <<'E'
+class Other
+class Thing
+function Other::inOther
+function Thing::first
+function Thing::fourth
+function Thing::noEnd:
+function Thing::noEndEither
+function Thing::second:
+function Thing::setDelegate:
+property Thing::third
+E
+cat > cases/objc_open_type/warnings <<'E'
+3: the `(' of a type in the Objective-C method `setDelegate:' is not closed
+5: the Objective-C method `noEnd:' has no `;'
+7: the Objective-C method `noEndEither' has no `;'
+E
+check objc_open_type a.h
