@@ -122,6 +122,8 @@ const CnvCase kCases[] = {
      "/** a */\n\n/** c\n *  d */\n"},
     {"MULTILINE_CPP_IS_BRIEF keeps the lines", "brief.cpp", "/// A\n/// \\sideeffect\n",
      "/// A\n/// \\par Side Effects:\n"},
+    {"MULTILINE_CPP_IS_BRIEF: a block ends with its lines", "brief.cpp", "/// \\code\n/// x \\sideeffect\nint y; // \\sideeffect\n",
+     "/// \\code\n/// x \\sideeffect\nint y; // \\par Side Effects:\n"},
     {"python # comments", "a.py", "# \\sideeffect\n#  more */\nx = 1 # c */ \\sideeffect\ny = 2\n",
      "# \\par Side Effects:\n#  more */\nx = 1 # c */ \\par Side Effects:\ny = 2\n"},
     {"python doc strings", "a.py", "\"\"\"! doc \\sideeffect\n more\n\"\"\"\nz = \"\\sideeffect\"\n",
