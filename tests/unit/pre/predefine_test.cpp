@@ -155,11 +155,16 @@ TEST_F(PreDefineTest, CommentsPassThrough)
       {"#define N 2\n// a /** b\nN\n", "#define N\n// a /** b\n 2 \n"},
       {"/** \\code int *p; /* example */ \\endcode */ int q;\n",
        "/** \\code int *p; /* example */ \\endcode */ int q;\n"},
-      {"#define N 2\n/** \\code{.cpp}\nN */\n#define M 3\nM\n", "#define N\n/** \\code{.cpp}\nN */\n#define M 3\nM\n"},
+      // a block left open ends with its comment: the directives after it are read
+      {"#define N 2\n/** \\code{.cpp}\nN */\n#define M 3\nM\n", "#define N\n/** \\code{.cpp}\nN */\n#define M\n 3 \n"},
+      {"/* \\verbatim */\n#if 0\nhidden\n#endif\n", "/* \\verbatim */\n\n\n\n"},
+      // a command in backticks is text: no block hides the \cond after it
+      {"/** `\\code` \\cond X */\nhidden\n/** \\endcond */\nshown\n", "/** `\\code` */\n\n/**  */\nshown\n"},
       {"#define N 2\n/** \\\\code */ N\n", "#define N\n/** \\\\code */  2 \n"},
       {"// note \\\n#define X 1\nX\n", "// note \\\n#define X\n 1 \n"},
       {"#define N 2\n/** N */ // N\n", "#define N\n/** N */ // N\n"},
-      {"#define N 2\n/** ~~~~\n*/ N ~~~\n~~~~ */ N\n", "#define N\n/** ~~~~\n*/ N ~~~\n~~~~ */  2 \n"},
+      {"#define N 2\n/** ~~~~\n*/ N ~~~\n~~~~ */ N\n", "#define N\n/** ~~~~\n*/  2  ~~~\n~~~~ */  2 \n"},
+      {"#define N 2\n/** ~~~~\n N ~~~\n~~~~ */ N\n", "#define N\n/** ~~~~\n N ~~~\n~~~~ */  2 \n"},
   };
   for (const auto &c : cases)
   {
