@@ -47,3 +47,13 @@ for f in out/html/index.hhk out/html/index.hhc; do
   ! grep -q $'\xd0\xb6\|\xe6\x97\xa5' "$f" || fail "$f holds UTF-8"
   grep -q 'Notes on &#1078; and &#26085;' "$f" || fail "$f lacks the character references"
 done
+
+# The default configuration compiles: the project names a compiled file,
+# and chmcmd (where it is installed) writes it.
+grep -qx 'Compiled file=index.chm' out/html/index.hhp || fail "no compiled file in index.hhp: $(head -n 3 out/html/index.hhp)"
+if command -v chmcmd >/dev/null 2>&1; then
+  (cd out/html && chmcmd index.hhp >chmcmd.log 2>&1) || fail "chmcmd failed: $(tail -n 5 out/html/chmcmd.log)"
+  [ -s out/html/index.chm ] || fail "chmcmd wrote no index.chm: $(tail -n 5 out/html/chmcmd.log)"
+else
+  echo "chmcmd is not installed: the compiled file is not built"
+fi
