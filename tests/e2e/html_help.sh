@@ -57,3 +57,17 @@ if command -v chmcmd >/dev/null 2>&1; then
 else
   echo "chmcmd is not installed: the compiled file is not built"
 fi
+
+# A member listed by every class that inherits it is one entry of each help
+# index: its own, leading to its documentation.
+mkdir -p inh/src/p
+printf 'package p;\n/** Shape. */\npublic interface Shape {\n    /** Area. */\n    double area();\n}\n' > inh/src/p/Shape.java
+for c in A B C; do
+  printf 'package p;\n/** %s. */\npublic class %s implements Shape {\n    /** Own. */\n    public void own%s() {}\n}\n' $c $c $c > inh/src/p/$c.java
+done
+printf 'INPUT = src\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nQUIET = YES\nOPTIMIZE_OUTPUT_JAVA = YES\nSEARCHENGINE = NO\nGENERATE_HTMLHELP = YES\nHHC_LOCATION =\nGENERATE_DOCSET = YES\nGENERATE_QHP = YES\nQHG_LOCATION =\nQCH_FILE =\n' > inh/Vezuzida
+(cd inh && run && echo "$rc" > rc.txt)
+expect_eq "inheriting classes: status" 0 "$(cat inh/rc.txt)"
+expect_eq "docset tokens of area" 1 "$(grep -c '<Name>area</Name>' inh/out/html/Tokens.xml)"
+expect_eq "HTML Help entries of area (by scope and by name)" 2 "$(grep -c 'value="area"' inh/out/html/index.hhk)"
+expect_eq "Qt help keywords of area" 1 "$(grep -c '<keyword name="area"' inh/out/html/index.qhp)"
