@@ -71,3 +71,26 @@ expect_eq "inheriting classes: status" 0 "$(cat inh/rc.txt)"
 expect_eq "docset tokens of area" 1 "$(grep -c '<Name>area</Name>' inh/out/html/Tokens.xml)"
 expect_eq "HTML Help entries of area (by scope and by name)" 2 "$(grep -c 'value="area"' inh/out/html/index.hhk)"
 expect_eq "Qt help keywords of area" 1 "$(grep -c '<keyword name="area"' inh/out/html/index.qhp)"
+
+# The Qt help project lists every file the pages load, by the name the
+# pages use, once: the scripts, the tree's and the search's files included.
+printf 'INPUT = src\nRECURSIVE = YES\nOUTPUT_DIRECTORY = qt\nGENERATE_LATEX = NO\nQUIET = YES\nOPTIMIZE_OUTPUT_JAVA = YES\nGENERATE_QHP = YES\nQHG_LOCATION =\nQCH_FILE =\nGENERATE_TREEVIEW = YES\nSEARCHENGINE = YES\n' > inh/Qt
+(cd inh && run Qt && echo "$rc" > rc.txt)
+expect_eq "Qt help: status" 0 "$(cat inh/rc.txt)"
+python3 - inh/qt/html > inh/qhp-files.txt <<'PY' || fail "Qt help file list: $(cat inh/qhp-files.txt)"
+import collections, os, re, sys
+html = sys.argv[1]
+listed = re.findall(r'<file>([^<]*)</file>', open(os.path.join(html, 'index.qhp')).read())
+disk = {os.path.relpath(os.path.join(r, f), html) for r, _, fs in os.walk(html) for f in fs} - {'index.qhp'}
+faults = ['not listed: ' + f for f in sorted(disk - set(listed))]
+faults += ['listed, not written: ' + f for f in sorted(set(listed) - disk)]
+faults += ['listed twice: ' + f for f, n in collections.Counter(listed).items() if n > 1]
+print('\n'.join(faults[:20]))
+sys.exit(1 if faults else 0)
+PY
+qhg=$(command -v qhelpgenerator || ls /usr/lib/qt5/bin/qhelpgenerator 2>/dev/null || true)
+if [ -n "$qhg" ]; then
+  (cd inh/qt/html && "$qhg" index.qhp -o check.qch >qhg.log 2>&1) || fail "qhelpgenerator: $(tail -n 5 inh/qt/html/qhg.log)"
+else
+  echo "qhelpgenerator is not installed: the help file is not built"
+fi
