@@ -423,6 +423,15 @@ QCString portable_programName(const char *command)
   return program;
 }
 
+QCString portable_executablePath()
+{
+  char buf[4096];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+  if (n <= 0 || n >= static_cast<ssize_t>(sizeof(buf) - 1)) return "lumenta";
+  buf[n] = '\0';
+  return QCString(buf);
+}
+
 QCString portable_commandLine(const char *command, const char *args) { return buildCommandLine(command, args); }
 
 int portable_system(const char *command, const char *args, bool)

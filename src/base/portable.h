@@ -47,6 +47,10 @@ QCString portable_commandLine(const char *command, const char *args);
 // from this folder, so that no shell reads it as an option.
 QCString portable_programName(const char *command);
 
+// The absolute path of the running program, for files that must start it
+// again later (a make rule); "lumenta" when the system cannot tell.
+QCString portable_executablePath();
+
 // The seconds one run of an external program may take: 600, or the
 // environment variable LUMENTA_TOOL_TIME_LIMIT (read once) when it holds a
 // positive number. Far above what any real graph, chart or formula needs.

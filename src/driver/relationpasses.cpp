@@ -485,6 +485,10 @@ bool findTemplateInstanceRelation(Entry *root, Definition *context, ClassDef *te
   Debug::print(Debug::Classes, 0, "    derived from template %s with parameters %s\n", templateClass->name().data(),
                templSpec.data());
   if (templSpec == tempArgListToString(templateClass->templateArguments())) return TRUE;
+  // A Java or C# generic class carries its parameter list in its name: a use
+  // with other arguments names the class itself, not an instance (whose
+  // name would repeat the list, "Iter< E >< K >").
+  if (templateClass->name().right(1) == ">") return TRUE;
   if (g_templateInstanceDepth >= k_maxTemplateInstanceDepth)
   {
     warn(root->fileName, root->startLine,

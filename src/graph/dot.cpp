@@ -378,7 +378,10 @@ void DotNode::writeBox(FTextStream &t, GraphType gt, GraphOutputFormat, bool has
                                      : m_url.left(anchorPos) + Lumenta::htmlFileExtension + m_url.mid(anchorPos);
       t << ",URL=\"" << escapeDotString(url) << "\"";
     }
-    if (!m_tooltip.isEmpty()) t << ",tooltip=\"" << escapeTooltip(m_tooltip) << "\"";
+    // A linked node without a brief is shown its name: dot would take the
+    // folded label, line-break escapes and all.
+    const QCString &tip = m_tooltip.isEmpty() && !m_url.isEmpty() ? m_label : m_tooltip;
+    if (!tip.isEmpty()) t << ",tooltip=\"" << escapeTooltip(tip) << "\"";
   }
   t << "];\n";
 }
@@ -966,7 +969,9 @@ void writeDotImageMapFromFile(FTextStream &t, const QCString &inFile, const QCSt
     t << "<img src=\"" << relPath << xmlImgName << "\" alt=\"" << xmlImgName << "\" border=\"0\" usemap=\"#"
       << xmlMapName << "\"/>" << endl;
     t << "<map name=\"" << xmlMapName << "\" id=\"" << xmlMapName << "\">";
-    convertMapFile(t, absMapName, relPath, TRUE, context);
+    // Every figure's areas are numbered alike: its name keeps two figures
+    // of one page apart.
+    convertMapFile(t, absMapName, relPath, TRUE, context, convertToXML(baseName));
     t << "</map>" << endl;
   }
   QDir().remove(QString::fromUtf8(absMapName));

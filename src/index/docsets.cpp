@@ -193,7 +193,8 @@ void DocSets::initialize()
   QCString feedName = convertToXML(optionOr(options().DOCSET_FEEDNAME, "FeedName"));
   QCString publisherId = convertToXML(optionOr(options().DOCSET_PUBLISHER_ID, "PublisherId"));
   QCString publisherName = convertToXML(optionOr(options().DOCSET_PUBLISHER_NAME, "PublisherName"));
-  QCString projectNumber = convertToXML(optionOr(options().PROJECT_NUMBER, "ProjectNumber"));
+  // The bundle's version is the project's: none is none, not a placeholder.
+  QCString projectNumber = convertToXML(options().PROJECT_NUMBER);
 
   // The bundle id names a make variable here, not XML text.
   writeWholeFile("Makefile", "DOCSET_NAME=" + bundleId + ".docset\n" + g_makefileBody);
@@ -271,13 +272,15 @@ void DocSets::addContentsItem(bool, const char *name, const char *ref, const cha
     m_nts << indent() << "  <URL>" << convertToXML(&file[1]) << "</URL>" << endl;
     return;
   }
+  // A grouping entry leads nowhere: it has a name and no path.
+  if (file == 0 || file[0] == 0) return;
   m_nts << indent() << "  <Path>";
-  if (file && file[0] == '!')
+  if (file[0] == '!')
     m_nts << convertToXML(&file[1]);
-  else if (file)
+  else
     m_nts << file << Lumenta::htmlFileExtension;
   m_nts << "</Path>" << endl;
-  if (file && anchor) m_nts << indent() << "  <Anchor>" << anchor << "</Anchor>" << endl;
+  if (anchor) m_nts << indent() << "  <Anchor>" << anchor << "</Anchor>" << endl;
 }
 
 void DocSets::addIndexItem(Definition *context, MemberDef *md, const char *, const char *)

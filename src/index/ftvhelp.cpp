@@ -347,6 +347,15 @@ FTVBriefRenderer g_briefRenderer = renderedBrief;
 
 const char *const g_cannotOpenFile = "Could not open file %s for writing\n";
 
+// Every file of the tree is loaded by the pages: the help projects list it,
+// by its name in the HTML output.
+void registerTreeFile(const QCString &path)
+{
+  QCString prefix = options().HTML_OUTPUT + "/";
+  QCString name = path.left(prefix.length()) == prefix ? path.mid(prefix.length()) : path;
+  if (Lumenta::indexList) Lumenta::indexList->addStyleSheetFile(name);
+}
+
 // A data file of the side-panel tree, written through a temporary beside it.
 class TreeFile
 {
@@ -357,6 +366,7 @@ public:
   {
     m_open = m_file.open(name, g_cannotOpenFile);
     if (m_open) m_t.setDevice(&m_file.file());
+    if (m_open) registerTreeFile(name);
     return m_open;
   }
   FTextStream &stream() { return m_t; }
@@ -593,6 +603,7 @@ void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream *t, const FT
   }
   // Children whose file could not be made are not in the index either.
   if (!opened) navIndex.resize(ownEntries);
+  if (opened) registerTreeFile(QCString(name.c_str()));
 }
 
 // The nodes `nl` as script text into `t`, their index entries into

@@ -41,10 +41,12 @@ bool runToolInHtmlOutput(const QCString &tool, const QCString &args, const char 
 
 void registerHelpIndexSinks(IndexList *list)
 {
+  // The tree comes first: it writes its files when it is finalized, and the
+  // help projects that follow it list them.
+  if (options().GENERATE_TREEVIEW) list->addIndex(new FTVHelp(TRUE));
   if (options().GENERATE_ECLIPSEHELP) list->addIndex(new EclipseHelp);
   if (options().GENERATE_HTMLHELP) list->addIndex(new HtmlHelp);
   if (options().GENERATE_QHP) list->addIndex(new Qhp);
-  if (options().GENERATE_TREEVIEW) list->addIndex(new FTVHelp(TRUE));
   if (options().GENERATE_DOCSET) list->addIndex(new DocSets);
 }
 

@@ -394,8 +394,11 @@ void HtmlHelp::createProjectFile()
   QCString indexName = "index" + Lumenta::htmlFileExtension;
   QCString title = recode(options().PROJECT_NAME);
   t << "[OPTIONS]\n";
+  // Without a compiled file the help compiler has nothing to write to, so
+  // an empty CHM_FILE compiles to index.chm beside the pages.
   QCString chmFile = options().CHM_FILE;
-  if (!chmFile.isEmpty()) t << "Compiled file=" << chmFile << "\n";
+  if (chmFile.isEmpty()) chmFile = "index.chm";
+  t << "Compiled file=" << chmFile << "\n";
   t << "Compatibility=1.1\n"
        "Full-text search=Yes\n"
        "Contents file=index.hhc\n"

@@ -246,4 +246,9 @@ void Qhp::clearPrevSection()
   m_prevSectionAnchor.resize(0);
 }
 
-void Qhp::addFile(const char *fileName) { m_files.openCloseContent("file", fileName); }
+void Qhp::addFile(const char *fileName)
+{
+  // The tree's images are written, and named, at its start and again at its end.
+  if (!m_fileNames.insert(fileName ? fileName : "").second) return;
+  m_files.openCloseContent("file", fileName);
+}

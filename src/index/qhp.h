@@ -4,6 +4,7 @@
 #define INDEX_QHP_H
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ private:
   QhpXmlWriter m_toc;
   QhpXmlWriter m_index;
   QhpXmlWriter m_files;
+  std::set<std::string> m_fileNames; // each file is listed once
 
   QCString m_prevSectionTitle;
   QCString m_prevSectionBaseName;

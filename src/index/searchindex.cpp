@@ -767,6 +767,13 @@ void addLetterFileTasks(SearchSymbols &s, const QCString &searchDirName, IndexTa
       if (sl->count() == 0) continue;
       QCString baseName;
       baseName.sprintf("%s_%02x", g_searchIndexName[i], j);
+      // Named here, in the process that feeds the help projects; a file
+      // that cannot be written is reported by its task.
+      if (Lumenta::indexList)
+      {
+        Lumenta::indexList->addStyleSheetFile("search/" + baseName + ".html");
+        Lumenta::indexList->addStyleSheetFile("search/" + baseName + ".js");
+      }
       tasks.push_back([sl, baseName, searchDirName] {
         QGString html, js;
         FTextStream th(&html), tj(&js);
@@ -1082,8 +1089,9 @@ void writeJavascriptSearchIndex(const IndexTaskRunner &run)
   QGString page;
   FTextStream t(&page);
   writeNoMatchesPage(t);
-  writeSearchFile(searchDirName + "/nomatches.html", page);
+  bool noMatches = writeSearchFile(searchDirName + "/nomatches.html", page);
   if (Lumenta::indexList) Lumenta::indexList->addStyleSheetFile("search/search.js");
+  if (noMatches && Lumenta::indexList) Lumenta::indexList->addStyleSheetFile("search/nomatches.html");
 }
 
 void writeSearchCategories(FTextStream &t)

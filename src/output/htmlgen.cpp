@@ -44,6 +44,7 @@ QCString g_header;
 QCString g_footer;
 QCString g_mathjax_code;
 bool g_tabsCssWritten = false;
+std::vector<const char *> g_scriptsWritten; // support scripts, for the help projects
 NavCounterHook g_navCounterHook = 0;
 SearchCategoriesHook g_searchCategoriesHook = 0;
 
@@ -504,7 +505,7 @@ void writeImgData(const char *dir, img_data_item *data)
     QCString fileName = QCString(dir) + "/" + data->name;
     if (writeSupportFile(fileName, reinterpret_cast<const char *>(data->content), data->len, data->name))
     {
-      registerImage(QCString("/search/") + data->name);
+      registerImage(QCString("search/") + data->name);
     }
   }
 }
@@ -542,6 +543,7 @@ void resetHtmlGenState()
   g_footer.resize(0);
   g_mathjax_code.resize(0);
   g_tabsCssWritten = false;
+  g_scriptsWritten.clear();
 }
 
 //----------------------------------------------------------------------------
@@ -1049,15 +1051,21 @@ void HtmlGenerator::init()
 
   QCString jquery = resourceText("html/jquery_core.js");
   if (o.GENERATE_TREEVIEW) jquery += resourceText("html/jquery_ui.js") + resourceText("html/jquery_scrollto.js");
-  writeSupportText(dname + "/jquery.js", jquery);
+  g_scriptsWritten.clear();
+  if (writeSupportText(dname + "/jquery.js", jquery)) g_scriptsWritten.push_back("jquery.js");
 
-  if (options().INTERACTIVE_SVG) writeSupportText(dname + "/svgpan.js", resourceText("html/svgpan.js"));
-  writeSupportText(dname + "/dynsections.js", resourceText("html/dynsections.js"));
+  if (options().INTERACTIVE_SVG && writeSupportText(dname + "/svgpan.js", resourceText("html/svgpan.js")))
+    g_scriptsWritten.push_back("svgpan.js");
+  if (writeSupportText(dname + "/dynsections.js", resourceText("html/dynsections.js")))
+    g_scriptsWritten.push_back("dynsections.js");
 }
 
 void HtmlGenerator::writeTabData()
 {
+  // The help projects are set up by now: they list the files written
+  // before them, which every page loads.
   if (g_tabsCssWritten) registerStyleSheet("tabs.css");
+  for (const char *script : g_scriptsWritten) registerStyleSheet(script);
   QCString dname = options().HTML_OUTPUT;
   writeColoredImgData(dname, colored_tab_data());
 
@@ -1066,7 +1074,7 @@ void HtmlGenerator::writeTabData()
   static const unsigned char shadowGrey[6] = {5, 5, 5, 5, 5, 5};
   static const unsigned char shadowAlpha[6] = {80, 60, 40, 20, 10, 0};
   ColoredImage img(1, 6, shadowGrey, shadowAlpha, 0, 0, 100);
-  img.save(dname + "/nav_g.png");
+  if (img.save(dname + "/nav_g.png")) registerImage("nav_g.png");
 }
 
 void HtmlGenerator::writeSearchData(const char *dir)

@@ -1357,12 +1357,18 @@ bool PerlModGenerator::generateMakefile()
   QCString prefix = options().PERLMOD_MAKEVAR_PREFIX;
   bool latex = options().PERLMOD_LATEX;
   FTextStream &t = f.t();
+  // Without the LaTeX route the default goal is the modules themselves:
+  // make brings them up to date (rerunning the program when the
+  // configuration changed) and leaves them in place. Their variables come
+  // from the rules file, so the prerequisites are named after its include.
   t << ".PHONY: default clean" << (latex ? " pdf" : "") << "\n"
-    << "default: " << (latex ? "pdf" : "clean") << "\n"
+    << "default:" << (latex ? " pdf" : "") << "\n"
     << "\n"
     << "include " << makeEscaped(fileName(pathLumeRules)) << "\n"
-    << "\n"
-    << "clean: clean-perlmod\n";
+    << "\n";
+  if (!latex)
+    t << "default: $(" << prefix << "LUMESTRUCTURE_PM) $(" << prefix << "LUMEDOCS_PM)\n";
+  t << "clean: clean-perlmod\n";
   if (latex)
     t << "pdf: $(" << prefix << "LUMELATEX_PDF)\n"
       << "dvi: $(" << prefix << "LUMELATEX_DVI)\n";
@@ -1420,7 +1426,8 @@ bool PerlModGenerator::generateLumeRules()
   t << "\n\n";
 
   // The program reruns in the directory of the first run, on the
-  // configuration as seen from there.
+  // configuration as seen from there; it is named by the path it was run
+  // from, as it need not be on the search path.
   t << ref("LUMERULES") << " \\\n"
     << ref("LUMEMAKEFILE") << " \\\n"
     << ref("LUMESTRUCTURE_PM") << " \\\n"
@@ -1431,7 +1438,8 @@ bool PerlModGenerator::generateLumeRules()
       << ref("LUMELATEXSTRUCTURE_PL") << " \\\n"
       << ref("LUMEFORMAT_TEX") << " \\\n"
       << ref("LUMELATEX_TEX");
-  t << ": \\\n\t" << ref("VEZUZIDA") << "\n\tcd " << recipeWord(execPath) << " && lumenta "
+  t << ": \\\n\t" << ref("VEZUZIDA") << "\n\tcd " << recipeWord(execPath) << " && "
+    << recipeWord(portable_executablePath()) << " "
     << recipeWord(vezuzida.isEmpty() ? QCString() : relativePath(execDir, vezuzida)) << "\n";
 
   if (latex)

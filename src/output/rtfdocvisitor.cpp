@@ -1028,7 +1028,7 @@ void RTFDocVisitor::writePictureParagraph(const QCString &name)
   m_t << "{\n" << rtf_Style_Reset;
   m_t << "\\pard \\qc {\\field\\flddirty {\\*\\fldinst INCLUDEPICTURE \"";
   filter(name);
-  m_t << "\" \\\\d \\\\*MERGEFORMAT}{\\fldrslt IMAGE}}\\par\n";
+  m_t << rtf_PictureFieldEnd << "\\par\n";
   m_t << "}\n";
   m_lastIsPara = true;
 }
@@ -1123,7 +1123,7 @@ void RTFDocVisitor::visitPre(DocImage *img)
     m_t << "{\n" << rtf_Style_Reset << "\n";
     m_t << "\\par\\pard \\qc {\\field\\flddirty {\\*\\fldinst INCLUDEPICTURE \"";
     filter(img->name());
-    m_t << "\" \\\\d \\\\*MERGEFORMAT}{\\fldrslt IMAGE}}\\par\n";
+    m_t << rtf_PictureFieldEnd << "\\par\n";
     m_t << "}\n";
     m_lastIsPara = true;
   }

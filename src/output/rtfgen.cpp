@@ -1159,7 +1159,7 @@ static void writePictureField(FTextStream &t, const QCString &imageName)
 {
   t << "{\n" << rtf_Style_Reset << "\n";
   t << "\\par\\pard \\qc {\\field\\flddirty {\\*\\fldinst INCLUDEPICTURE \"" << imageName;
-  t << "\" \\\\d \\\\*MERGEFORMAT}{\\fldrslt IMAGE}}\\par\n";
+  t << rtf_PictureFieldEnd << "\\par\n";
   t << "}\n";
 }
 
@@ -1320,7 +1320,7 @@ void RTFGenerator::endIndexSection(IndexSections is)
       t << "\\vertalc\\qc\\par\\par\\par\\par\\par\\par\\par\n";
       if (!rtf_logoFilename.isEmpty())
         t << "{\\field\\flddirty {\\*\\fldinst INCLUDEPICTURE \"" << rtf_logoFilename
-          << "\" \\\\d \\\\*MERGEFORMAT} {\\fldrslt IMAGE }}\\par\\par\n";
+          << rtf_PictureFieldEnd << "\\par\\par\n";
       if (!rtf_company.isEmpty()) t << rtf_company << "\\par\\par\n";
       t << rtf_Style_Reset << styleRef("Title") << "\n";
       t << "{\\field\\fldedit {\\*\\fldinst TITLE \\\\*MERGEFORMAT}{\\fldrslt TITLE}}\\par\n";

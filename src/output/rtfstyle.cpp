@@ -14,6 +14,7 @@
 
 QDict<StyleData> rtf_Style(257);
 const char rtf_Style_Reset[] = "\\pard\\plain ";
+const char rtf_PictureFieldEnd[] = "\" \\\\d \\\\*MERGEFORMAT}{\\fldrslt }}";
 RTFListItemInfo rtf_listItemInfo[rtf_maxIndentLevels];
 
 QCString rtf_title;

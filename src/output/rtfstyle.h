@@ -38,6 +38,10 @@ const Rtf_Style_Default *rtfStyleDefaults();
 extern QDict<StyleData> rtf_Style;
 //! Resets paragraph and character formatting before a style reference.
 extern const char rtf_Style_Reset[];
+// The end of an INCLUDEPICTURE field after its file name. The field's
+// result stays empty: a reader that shows results, not pictures, would
+// print it beside every picture.
+extern const char rtf_PictureFieldEnd[];
 
 const int rtf_pageWidth = 8748;
 const int rtf_maxIndentLevels = 10;

@@ -406,7 +406,10 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
       writeLink(ol, cd, nd, fd, gd, TRUE);
     }
   }
-  if (!(isEnumerate() && name().at(0) == '@') && Lumenta::indexList) Lumenta::indexList->addIndexItem(d, this, 0, 0);
+  // An inherited row leads to the base's documentation, which has its own
+  // entry: one per inheriting class would repeat it.
+  if (!(isEnumerate() && name().at(0) == '@') && !inheritedFrom && Lumenta::indexList)
+    Lumenta::indexList->addIndexItem(d, this, 0, 0);
 
   if (argsString() && !isObjCMethod())
   {

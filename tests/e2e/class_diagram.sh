@@ -28,6 +28,8 @@ grep -q '<area' $h/classBase.html || fail "Base shows no derived class"
 for f in $h/*.png out/rtf/*.png; do pngcheck -q "$f" >/dev/null || fail "$f: $(pngcheck "$f")"; done
 [ -s out/rtf/classFoo.png ] || fail "no RTF picture"
 grep -qF 'INCLUDEPICTURE "classFoo.png"' out/rtf/refman.rtf || fail "no picture field in the RTF output"
+# a reader that shows field results would print a text beside the picture
+grep -qF 'fldrslt IMAGE' out/rtf/refman.rtf && fail "a picture field has a text result"
 grep -qF '\includegraphics[height=2.000000cm]{classFoo}' out/latex/classFoo.tex || fail "no figure in classFoo.tex"
 grep -qxF ' (Base) 0.000000 1.000000 box' out/latex/classFoo.eps || fail "classFoo.eps: $(head -c 300 out/latex/classFoo.eps)"
 if command -v gs >/dev/null 2>&1; then

@@ -23,3 +23,26 @@ grep -q 'Reimplemented in <a class="el" href="classTop.html#[0-9a-f]*">Top</a>' 
 grep -q 'href="classC0.html#[0-9a-f]*">g</a>()</td><td class="entry"><a class="el" href="classC0.html">C0</a>' \
   $html/classTop-members.html || fail "Top's member list lacks C0's g"
 grep -q 'which calls <a class="el" href="classC0.html#[0-9a-f]*">g()</a>' $html/classTop.html || fail "link to g"
+
+# Java generic classes used with other arguments are the classes
+# themselves: the hierarchy, the search and the references name each once,
+# with its own parameters ("OrderedIterator< E >", never "... >< K >").
+mkdir -p java/src/p
+printf 'package p;\n/** Ordered. */\npublic interface OrderedIterator<E> {\n    /** Prev. */\n    E previous();\n}\n' > java/src/p/OrderedIterator.java
+printf 'package p;\n/** A list. */\npublic class TreeList<E> {\n    /** Gets. */\n    public E get(int i) { return null; }\n}\n' > java/src/p/TreeList.java
+cat > java/src/p/MapIt.java <<'SRC'
+package p;
+/** Map iterator. */
+public class MapIt<K, V> implements OrderedIterator<K> {
+    /** Prev. */
+    public K previous() { TreeList<K> t = new TreeList<K>(); return t.get(0); }
+}
+SRC
+printf 'INPUT = src\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\nQUIET = YES\nGENERATE_LATEX = NO\nOPTIMIZE_OUTPUT_JAVA = YES\nSOURCE_BROWSER = YES\nREFERENCED_BY_RELATION = YES\nREFERENCES_RELATION = YES\n' > java/Vezuzida
+(cd java && run && echo "$rc" > rc.txt)
+expect_eq "Java status" 0 "$(cat java/rc.txt)"
+doubled=$(grep -rl '&gt;&lt;\|&gt;\\&lt;' java/out/html || true)
+[ -z "$doubled" ] || fail "a generic name repeats its parameters in: $doubled"
+grep -q 'OrderedIterator&lt; E &gt;' java/out/html/hierarchy.html || fail "the interface is not in the hierarchy"
+expect_eq "OrderedIterator entries in the search" 1 \
+  "$(cat java/out/html/search/*.js | grep -o "\['orderediterator[^']*'" | sort -u | wc -l)"

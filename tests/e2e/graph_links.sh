@@ -114,4 +114,34 @@ for row in "vhdl|foo|foo_1" "java|Same|Same_1" "camel|_foo|_foo_node1_1"; do
   expect_eq "$name: images with a map of their own" "$(grep -c 'usemap=' "$page")" \
     "$(grep -o 'usemap="[^"]*"' "$page" | sort -u | wc -l)"
 done
+# Two \dot figures of one page keep their area ids apart, and a linked node
+# without a brief shows its name as a tooltip, not dot's folded label.
+mkdir -p figs/src
+cat > figs/src/f.h <<'SRC'
+namespace a_rather_long_namespace_name { namespace and_another_one {
+class Holder {
+public:
+    void helper();
+};
+} }
+/** Two figures.
+ *  \dot
+ *  digraph A { x [URL="\ref Two"]; x -> y; }
+ *  \enddot
+ *  \dot
+ *  digraph B { z [URL="\ref Two"]; z -> w; }
+ *  \enddot
+ */
+class Two : public a_rather_long_namespace_name::and_another_one::Holder {};
+SRC
+project figs "CLASS_GRAPH = YES"
+document figs
+page=figs/out/html/classTwo.html
+ids=$(grep -o '<area [^>]*id="[^"]*"' "$page" | sed 's/.*id="\([^"]*\)"/\1/')
+[ "$(echo "$ids" | grep -c .)" -ge 2 ] || fail "figures without areas: $(grep -n '<area' "$page")"
+expect_eq "area ids written twice" "" "$(echo "$ids" | sort | uniq -d)"
+grep -o 'title="[^"]*"' figs/out/html/*.html figs/out/html/*.map 2>/dev/null | grep -F '\l' &&
+  fail "a tooltip shows dot's line breaks"
+grep -q 'title="a_rather_long_namespace_name::and_another_one::Holder"' "$page" ||
+  fail "the base's tooltip is not its name: $(grep -o 'title="[^"]*"' "$page")"
 true

@@ -47,3 +47,50 @@ for f in out/html/index.hhk out/html/index.hhc; do
   ! grep -q $'\xd0\xb6\|\xe6\x97\xa5' "$f" || fail "$f holds UTF-8"
   grep -q 'Notes on &#1078; and &#26085;' "$f" || fail "$f lacks the character references"
 done
+
+# The default configuration compiles: the project names a compiled file,
+# and chmcmd (where it is installed) writes it.
+grep -qx 'Compiled file=index.chm' out/html/index.hhp || fail "no compiled file in index.hhp: $(head -n 3 out/html/index.hhp)"
+if command -v chmcmd >/dev/null 2>&1; then
+  (cd out/html && chmcmd index.hhp >chmcmd.log 2>&1) || fail "chmcmd failed: $(tail -n 5 out/html/chmcmd.log)"
+  [ -s out/html/index.chm ] || fail "chmcmd wrote no index.chm: $(tail -n 5 out/html/chmcmd.log)"
+else
+  echo "chmcmd is not installed: the compiled file is not built"
+fi
+
+# A member listed by every class that inherits it is one entry of each help
+# index: its own, leading to its documentation.
+mkdir -p inh/src/p
+printf 'package p;\n/** Shape. */\npublic interface Shape {\n    /** Area. */\n    double area();\n}\n' > inh/src/p/Shape.java
+for c in A B C; do
+  printf 'package p;\n/** %s. */\npublic class %s implements Shape {\n    /** Own. */\n    public void own%s() {}\n}\n' $c $c $c > inh/src/p/$c.java
+done
+printf 'INPUT = src\nRECURSIVE = YES\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nQUIET = YES\nOPTIMIZE_OUTPUT_JAVA = YES\nSEARCHENGINE = NO\nGENERATE_HTMLHELP = YES\nHHC_LOCATION =\nGENERATE_DOCSET = YES\nGENERATE_QHP = YES\nQHG_LOCATION =\nQCH_FILE =\n' > inh/Vezuzida
+(cd inh && run && echo "$rc" > rc.txt)
+expect_eq "inheriting classes: status" 0 "$(cat inh/rc.txt)"
+expect_eq "docset tokens of area" 1 "$(grep -c '<Name>area</Name>' inh/out/html/Tokens.xml)"
+expect_eq "HTML Help entries of area (by scope and by name)" 2 "$(grep -c 'value="area"' inh/out/html/index.hhk)"
+expect_eq "Qt help keywords of area" 1 "$(grep -c '<keyword name="area"' inh/out/html/index.qhp)"
+
+# The Qt help project lists every file the pages load, by the name the
+# pages use, once: the scripts, the tree's and the search's files included.
+printf 'INPUT = src\nRECURSIVE = YES\nOUTPUT_DIRECTORY = qt\nGENERATE_LATEX = NO\nQUIET = YES\nOPTIMIZE_OUTPUT_JAVA = YES\nGENERATE_QHP = YES\nQHG_LOCATION =\nQCH_FILE =\nGENERATE_TREEVIEW = YES\nSEARCHENGINE = YES\n' > inh/Qt
+(cd inh && run Qt && echo "$rc" > rc.txt)
+expect_eq "Qt help: status" 0 "$(cat inh/rc.txt)"
+python3 - inh/qt/html > inh/qhp-files.txt <<'PY' || fail "Qt help file list: $(cat inh/qhp-files.txt)"
+import collections, os, re, sys
+html = sys.argv[1]
+listed = re.findall(r'<file>([^<]*)</file>', open(os.path.join(html, 'index.qhp')).read())
+disk = {os.path.relpath(os.path.join(r, f), html) for r, _, fs in os.walk(html) for f in fs} - {'index.qhp'}
+faults = ['not listed: ' + f for f in sorted(disk - set(listed))]
+faults += ['listed, not written: ' + f for f in sorted(set(listed) - disk)]
+faults += ['listed twice: ' + f for f, n in collections.Counter(listed).items() if n > 1]
+print('\n'.join(faults[:20]))
+sys.exit(1 if faults else 0)
+PY
+qhg=$(command -v qhelpgenerator || ls /usr/lib/qt5/bin/qhelpgenerator 2>/dev/null || true)
+if [ -n "$qhg" ]; then
+  (cd inh/qt/html && "$qhg" index.qhp -o check.qch >qhg.log 2>&1) || fail "qhelpgenerator: $(tail -n 5 inh/qt/html/qhg.log)"
+else
+  echo "qhelpgenerator is not installed: the help file is not built"
+fi

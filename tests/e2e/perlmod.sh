@@ -101,7 +101,9 @@ expect_eq "Makefile head" ".PHONY: default clean" "$(head -n 1 "$pm/Makefile")"
 grep -qxF "include lumerules.make" "$pm/Makefile" || fail "the rules are not included by their name: $(cat "$pm/Makefile")"
 grep -qxF "VEZUZIDA = ../../Vezuzida" "$rules" || fail "VEZUZIDA is not the configuration seen from perlmod"
 grep -qxF "LUMEDOCS_PM = LumeDocs.pm" "$rules" || fail "LUMEDOCS_PM is not the file's name"
-grep -qxF "	cd '../..' && lumenta 'Vezuzida'" "$rules" || fail "rerun line does not quote its paths"
+# the program is named by its own path: it need not be on the search path
+grep -qxF "	cd '../..' && '$(readlink -f "$LUMENTA")' 'Vezuzida'" "$rules" ||
+  fail "rerun line does not quote its paths or name the program: $(grep -F 'cd ' "$rules")"
 (cd "$pm" && make -n >make.log 2>&1) || fail "make -n does not read the rules: $(cat "$pm/make.log")"
 
 # make reruns the program when the configuration is newer, and no path runs
@@ -115,6 +117,16 @@ touch Vezuzida
   fail "make did not rerun the program: $(cat "$pm/make.log" 2>/dev/null)"
 after="$(stat -c %Y "$pm/LumeDocs.pm")"
 [ "$after" -gt "$before" ] || fail "LumeDocs.pm not rewritten by the rerun rule"
+# The default goal keeps the modules: nothing to do while they are newer
+# than the configuration, a rerun (without the program on the search path)
+# once it changed.
+(cd "$pm" && make -s >make.log 2>&1) || fail "make failed: $(cat "$pm/make.log")"
+[ -s "$pm/LumeDocs.pm" ] && [ -s "$pm/LumeStructure.pm" ] || fail "make removed the modules"
+sleep 1
+touch Vezuzida
+(cd "$pm" && PATH=/usr/bin:/bin make -s >make.log 2>&1) || fail "make did not rerun the program: $(cat "$pm/make.log")"
+[ -s "$pm/LumeDocs.pm" ] && [ -s "$pm/LumeStructure.pm" ] || fail "make removed the modules after the rerun"
+[ "$(stat -c %Y "$pm/LumeDocs.pm")" -ge "$(stat -c %Y Vezuzida)" ] || fail "make did not rewrite LumeDocs.pm"
 (cd "$pm" && make -s clean >/dev/null 2>&1) || fail "make clean failed"
 [ ! -e "$pm/LumeDocs.pm" ] || fail "make clean left LumeDocs.pm"
 [ ! -e pwned ] && [ ! -e "$pm/pwned" ] || fail "a backquote in the output directory ran a command"

@@ -78,6 +78,8 @@ TEST_F(DocSetsTest, MakefileAndPropertyList)
     EXPECT_NE(makefile.find("\t    | (cd $(DOCSET_DOCUMENTS); tar xvf -)\n"), std::string::npos);
     std::string plist = file("Info.plist");
     EXPECT_NE(plist.find("     <key>CFBundleName</key>\n" + c.bundleName + "\n"), std::string::npos) << plist;
+    // no PROJECT_NUMBER: the version is empty, not a placeholder
+    EXPECT_NE(plist.find("     <key>CFBundleVersion</key>\n     <string></string>\n"), std::string::npos) << plist;
     EXPECT_NE(plist.find("     <key>DocSetPlatformFamily</key>\n     <string>lumenta</string>\n</dict>\n</plist>\n"),
               std::string::npos);
   }
@@ -114,7 +116,6 @@ TEST_F(DocSetsTest, ContentsNodes)
                                "         </Node>\n"
                                "         <Node>\n"
                                "          <Name>A2</Name>\n"
-                               "          <Path></Path>\n"
                                "         </Node>\n"
                                "        </Subnodes>\n"
                                "       </Node>\n"

@@ -262,6 +262,20 @@ TEST_F(HtmlHelpTest, ProjectFile)
                                "logo.png\n");
 }
 
+// The help compiler needs a file to write: without CHM_FILE the project
+// compiles to index.chm.
+TEST_F(HtmlHelpTest, ProjectFileWithoutChmFile)
+{
+  Config_getString("CHM_FILE") = "";
+  Config::optionsChanged();
+  HtmlHelp h;
+  h.initialize();
+  h.addIndexFile("index.html");
+  h.finalize();
+  std::string hhp = file("index.hhp");
+  EXPECT_EQ(hhp.rfind("[OPTIONS]\nCompiled file=index.chm\nCompatibility=1.1\n", 0), 0u) << hhp;
+}
+
 TEST_F(HtmlHelpTest, LanguageLine)
 {
   struct Named : public TranslatorEnglish

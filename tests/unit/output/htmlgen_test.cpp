@@ -538,8 +538,10 @@ TEST_F(HtmlGenTest, SetUpWritesTheFixedFiles)
   EXPECT_EQ(std::string::npos, tabsCss.find("##"));
   EXPECT_NE(std::string::npos, tabsCss.find(".tablist li.current a {\n    background-image: url('tab_a.png');"));
   EXPECT_EQ(
-      (std::vector<std::string>{"idx: addStyleSheetFile(\"tabs.css\")", "idx: addStyleSheetFile(\"lumenta.css\")"}),
+      (std::vector<std::string>{"idx: addStyleSheetFile(\"tabs.css\")", "idx: addStyleSheetFile(\"jquery.js\")",
+                                "idx: addStyleSheetFile(\"dynsections.js\")", "idx: addStyleSheetFile(\"lumenta.css\")"}),
       registered("addStyleSheetFile"));
+  EXPECT_EQ(1u, registered("addImageFile(\"nav_g.png\")").size());
   EXPECT_EQ(readFile(at(dir, "jquery.js")), resource("html/jquery_core.js"));
 
   // The style sheet written for the user is the same text.
@@ -579,7 +581,9 @@ TEST_F(HtmlGenTest, SearchDataByKindOfSearch)
   EXPECT_NE(std::string::npos, css.find("margin-top: 0px;"));
   EXPECT_EQ(std::string::npos, css.find("margin-top: 8px;"));
   EXPECT_EQ(resource("html/search/close.png"), readFile(at(dir, "search/close.png")));
-  EXPECT_EQ(6u, registered("/search/").size() + registered("search/search.css").size());
+  // by the names the pages use, relative to the HTML output
+  EXPECT_EQ(6u, registered("(\"search/").size());
+  EXPECT_TRUE(registered("\"/search/").empty());
 
   ScratchDir other;
   mkdir(at(other, "search").c_str(), 0755);
@@ -612,6 +616,8 @@ TEST_F(HtmlGenTest, UnwritableFilesAreReportedAndNotRegistered)
   }
   EXPECT_EQ(std::string::npos, errors.find("Warning: Cannot open file")) << errors;
   EXPECT_TRUE(registered("tabs.css").empty());
+  EXPECT_TRUE(registered("jquery.js").empty());
+  EXPECT_TRUE(registered("dynsections.js").empty());
   EXPECT_TRUE(registered("mag_sel.png").empty());
   EXPECT_TRUE(registered("search.css").empty());
   EXPECT_EQ(1u, registered("search_l.png").size());

@@ -757,7 +757,7 @@ protected:
   {
     return std::string("{\n") + rtf_Style_Reset +
            "\n\\par\\pard \\qc {\\field\\flddirty {\\*\\fldinst INCLUDEPICTURE \"" + image +
-           "\" \\\\d \\\\*MERGEFORMAT}{\\fldrslt IMAGE}}\\par\n}\n";
+           "\" \\\\d \\\\*MERGEFORMAT}{\\fldrslt }}\\par\n}\n";
   }
   static std::string ops(const std::function<void(RTFGenerator &)> &fn) { return generatorText(fn); }
 
