@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace
 {
@@ -13,7 +14,13 @@ struct Brace
   bool open;
   bool first; // nothing but blanks before it on its line
   bool last;  // nothing but blanks after it on its line
+  bool onWord; // a name runs into it, as a slip's brace does more often than a block's
 };
+
+bool isNameChar(char c)
+{
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
 
 // Per line: its indentation and whether it starts in code (not inside a
 // comment or a string that began on an earlier line).
@@ -189,6 +196,7 @@ private:
     size_t k = i + 1;
     while (k < e && (m_t[k] == ' ' || m_t[k] == '\t' || m_t[k] == '\r')) ++k;
     b.last = k == e || m_t.compare(k, 2, "//") == 0;
+    b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1]));
     braces.push_back(b);
   }
 
@@ -210,6 +218,7 @@ struct Outcome
   int mismatches = 0; // pairs whose closing brace stands off its block's indentation
   std::vector<int> mismatched; // brace indices of both ends of each such pair
   std::vector<int> unmatched;  // brace indices left without a partner
+  std::vector<std::pair<size_t, int>> closedByInsert; // an inserted '}' and the opening brace it closes
 };
 
 class BraceBalancer
@@ -234,7 +243,11 @@ public:
     {
       size_t pos = k < bs.size() ? bs[k].pos : SIZE_MAX;
       for (; ins < t.inserted.size() && t.inserted[ins] <= pos; ++ins)
-        if (!stack.empty()) stack.pop_back();
+      {
+        if (stack.empty()) continue;
+        if (record) out.closedByInsert.push_back(std::make_pair(t.inserted[ins], stack.back()));
+        stack.pop_back();
+      }
       if (k == bs.size()) break;
       if (t.dropped[k]) continue;
       if (bs[k].open)
@@ -264,8 +277,8 @@ public:
   }
 
   // Lower is better; a tie between leaving out an opening brace and closing
-  // its block goes by where it stands: one with text after it on its line
-  // is the likelier slip.
+  // its block goes by where it stands: one that a name runs into is the
+  // likelier slip.
   static long score(const Outcome &o) { return (long)o.unbalanced * 1000 + o.mismatches * 2; }
 
   // Where the block of opening brace `o` most likely ended: before the
@@ -284,9 +297,9 @@ public:
         inBlock = true;
         continue;
       }
-      // A block whose text is not indented (a namespace, as is usual) says
-      // nothing of where it ends.
-      return inBlock ? li.textPos : m_textSize;
+      // A block whose text starts on a line of its own without indentation
+      // (a namespace, as is usual) says nothing of where it ends.
+      return inBlock || !b.last ? li.textPos : m_textSize;
     }
     return m_textSize;
   }
@@ -295,10 +308,10 @@ public:
   {
     Outcome base = run(t, true);
     if (base.unbalanced == 0) return false;
-    // The braces left without a partner first, then those of pairs that
-    // stand off each other's indentation.
-    std::vector<int> cand = base.unmatched;
-    cand.insert(cand.end(), base.mismatched.begin(), base.mismatched.end());
+    // The braces of pairs that stand off each other's indentation first,
+    // then those left without a partner.
+    std::vector<int> cand = base.mismatched;
+    cand.insert(cand.end(), base.unmatched.begin(), base.unmatched.end());
     std::vector<int> uniq;
     for (int k : cand)
     {
@@ -316,7 +329,7 @@ public:
       const Brace &b = m_r.braces[k];
       Trial drop = t;
       drop.dropped[k] = true;
-      long s = score(run(drop, false)) + (b.open && b.last ? 1 : 0);
+      long s = score(run(drop, false)) + (b.open && !b.onWord ? 1 : 0);
       if (s < best)
       {
         best = s;
@@ -327,7 +340,7 @@ public:
       size_t place = closingPlace(k);
       Trial add = t;
       add.inserted.insert(std::upper_bound(add.inserted.begin(), add.inserted.end(), place), place);
-      s = score(run(add, false)) + (b.last ? 0 : 1);
+      s = score(run(add, false)) + (b.onWord ? 1 : 0);
       if (s < best)
       {
         best = s;
@@ -337,8 +350,18 @@ public:
     }
     if (best >= score(base) || run(bestTrial, false).unbalanced >= base.unbalanced) return false;
     t = bestTrial;
+    if (bestRepair.kind == BraceRepair::AddedClose) bestRepair.openLine = insertedFor(t, bestRepair.line);
     repairs.push_back(bestRepair);
     return true;
+  }
+
+  // The line of the block an inserted closing brace (before `line`) closes.
+  int insertedFor(const Trial &t, int line) const
+  {
+    Outcome o = run(t, true);
+    for (const auto &p : o.closedByInsert)
+      if (lineAt(p.first) == line) return m_r.braces[p.second].line;
+    return 0;
   }
 
   int lineAt(size_t pos) const
