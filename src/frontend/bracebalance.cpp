@@ -1,0 +1,405 @@
+#include "frontend/bracebalance.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace
+{
+
+struct Brace
+{
+  size_t pos;
+  int line;
+  bool open;
+  bool first; // nothing but blanks before it on its line
+  bool last;  // nothing but blanks after it on its line
+  bool onWord; // a name runs into it, as a slip's brace does more often than a block's
+};
+
+bool isNameChar(char c)
+{
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Per line: its indentation and whether it starts in code (not inside a
+// comment or a string that began on an earlier line).
+struct LineInfo
+{
+  int indent = -1; // -1: a blank line
+  size_t textPos = 0;
+  bool code = true;
+};
+
+class BraceReader
+{
+public:
+  BraceReader(const std::string &text, const BraceSyntax &syntax) : m_t(text), m_syn(syntax) {}
+
+  void read()
+  {
+    readLines();
+    size_t n = m_t.size();
+    size_t i = 0;
+    while (i < n)
+    {
+      char c = m_t[i];
+      if (c == '\n') { ++m_line; ++i; }
+      else if (c == '/' && i + 1 < n && m_t[i + 1] == '/') i = lineEnd(i);
+      else if (c == '/' && i + 1 < n && m_t[i + 1] == '*') i = skipBlockComment(i);
+      else if (c == '"') i = skipString(i);
+      else if (c == '\'') i = skipCharLiteral(i);
+      else if (c == '{' || c == '}')
+      {
+        addBrace(i, c == '{');
+        ++i;
+      }
+      else ++i;
+    }
+  }
+
+  std::vector<Brace> braces;
+  std::vector<LineInfo> lines; // index: line number
+  std::vector<size_t> openComments;
+  std::vector<int> openCommentLines;
+
+private:
+  void readLines()
+  {
+    lines.assign(2, LineInfo());
+    size_t n = m_t.size();
+    size_t start = 0;
+    while (start <= n)
+    {
+      int col = 0;
+      size_t i = start;
+      for (; i < n && (m_t[i] == ' ' || m_t[i] == '\t' || m_t[i] == '\r'); ++i)
+        col = m_t[i] == '\t' ? col + m_syn.tabSize - col % m_syn.tabSize : col + 1;
+      LineInfo li;
+      if (i < n && m_t[i] != '\n')
+      {
+        li.indent = col;
+        li.textPos = i;
+      }
+      lines.back() = li;
+      size_t e = m_t.find('\n', start);
+      if (e == std::string::npos) break;
+      start = e + 1;
+      lines.push_back(LineInfo());
+    }
+    lines.push_back(LineInfo());
+  }
+
+  size_t lineEnd(size_t i) const
+  {
+    size_t e = m_t.find('\n', i);
+    return e == std::string::npos ? m_t.size() : e;
+  }
+
+  // Skips to `end` (an index), counting the lines passed; they start inside
+  // the literal or comment.
+  size_t skipTo(size_t from, size_t end)
+  {
+    for (size_t k = from; k < end && k < m_t.size(); ++k)
+    {
+      if (m_t[k] != '\n') continue;
+      ++m_line;
+      if ((size_t)m_line < lines.size()) lines[m_line].code = false;
+    }
+    return end;
+  }
+
+  size_t skipBlockComment(size_t i)
+  {
+    size_t e = m_t.find("*/", i + 2);
+    if (e != std::string::npos) return skipTo(i, e + 2);
+    // Never closed: it is taken to end with its line.
+    openComments.push_back(i);
+    openCommentLines.push_back(m_line);
+    return lineEnd(i);
+  }
+
+  size_t skipString(size_t i)
+  {
+    if (m_syn.textBlocks && m_t.compare(i, 3, "\"\"\"") == 0)
+    {
+      size_t e = m_t.find("\"\"\"", i + 3);
+      return e == std::string::npos ? lineEnd(i) : skipTo(i, e + 3);
+    }
+    if (m_syn.verbatimStrings && isVerbatimStart(i)) return skipVerbatim(i);
+    if (m_syn.rawStrings && i > 0 && m_t[i - 1] == 'R')
+    {
+      size_t open = m_t.find('(', i + 1);
+      if (open != std::string::npos && open - i <= 17 &&
+          m_t.find_first_of(" \t\n\\)", i + 1) >= open)
+      {
+        std::string closer = ")" + m_t.substr(i + 1, open - i - 1) + "\"";
+        size_t e = m_t.find(closer, open + 1);
+        if (e != std::string::npos) return skipTo(i, e + closer.size());
+      }
+    }
+    size_t n = m_t.size();
+    size_t j = i + 1;
+    while (j < n && m_t[j] != '"' && m_t[j] != '\n')
+    {
+      if (m_t[j] == '\\' && j + 1 < n)
+      {
+        if (m_t[j + 1] == '\n') skipTo(j + 1, j + 2);
+        j += 2;
+      }
+      else ++j;
+    }
+    return j < n && m_t[j] == '"' ? j + 1 : j;
+  }
+
+  bool isVerbatimStart(size_t i) const
+  {
+    if (i > 0 && m_t[i - 1] == '@') return true;
+    return i > 1 && m_t[i - 1] == '$' && m_t[i - 2] == '@';
+  }
+
+  size_t skipVerbatim(size_t i)
+  {
+    size_t n = m_t.size();
+    size_t j = i + 1;
+    for (; j < n; ++j)
+    {
+      if (m_t[j] != '"') continue;
+      if (j + 1 < n && m_t[j + 1] == '"') ++j;
+      else break;
+    }
+    return skipTo(i, j < n ? j + 1 : n);
+  }
+
+  size_t skipCharLiteral(size_t i) const
+  {
+    size_t n = m_t.size();
+    if (i + 2 < n && m_t[i + 1] != '\\' && m_t[i + 1] != '\n' && m_t[i + 2] == '\'') return i + 3;
+    if (i + 1 < n && m_t[i + 1] == '\\')
+    {
+      for (size_t j = i + 3; j < n && j < i + 12 && m_t[j] != '\n'; ++j)
+        if (m_t[j] == '\'') return j + 1;
+    }
+    // A digit separator or a stray quote: nothing to skip.
+    return i + 1;
+  }
+
+  void addBrace(size_t i, bool open)
+  {
+    Brace b;
+    b.pos = i;
+    b.line = m_line;
+    b.open = open;
+    const LineInfo &li = lines[m_line];
+    b.first = li.indent >= 0 && li.textPos == i;
+    size_t e = lineEnd(i);
+    size_t k = i + 1;
+    while (k < e && (m_t[k] == ' ' || m_t[k] == '\t' || m_t[k] == '\r')) ++k;
+    b.last = k == e || m_t.compare(k, 2, "//") == 0;
+    b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1]));
+    braces.push_back(b);
+  }
+
+  const std::string &m_t;
+  const BraceSyntax &m_syn;
+  int m_line = 1;
+};
+
+// A tried set of changes: braces left out and closing braces put in.
+struct Trial
+{
+  std::vector<bool> dropped;
+  std::vector<size_t> inserted; // text positions, sorted
+};
+
+struct Outcome
+{
+  int unbalanced = 0; // closing braces with no block plus blocks never closed
+  int mismatches = 0; // pairs whose closing brace stands off its block's indentation
+  std::vector<int> mismatched; // brace indices of both ends of each such pair
+  std::vector<int> unmatched;  // brace indices left without a partner
+  std::vector<std::pair<size_t, int>> closedByInsert; // an inserted '}' and the opening brace it closes
+};
+
+class BraceBalancer
+{
+public:
+  BraceBalancer(const BraceReader &r, size_t textSize) : m_r(r), m_textSize(textSize) {}
+
+  bool mismatch(const Brace &c, const Brace &o) const
+  {
+    if (c.line == o.line) return false;
+    int ci = m_r.lines[c.line].indent, oi = m_r.lines[o.line].indent;
+    return c.first ? ci != oi : ci > oi;
+  }
+
+  Outcome run(const Trial &t, bool record) const
+  {
+    Outcome out;
+    std::vector<int> stack;
+    size_t ins = 0;
+    const std::vector<Brace> &bs = m_r.braces;
+    for (size_t k = 0; k <= bs.size(); ++k)
+    {
+      size_t pos = k < bs.size() ? bs[k].pos : SIZE_MAX;
+      for (; ins < t.inserted.size() && t.inserted[ins] <= pos; ++ins)
+      {
+        if (stack.empty()) continue;
+        if (record) out.closedByInsert.push_back(std::make_pair(t.inserted[ins], stack.back()));
+        stack.pop_back();
+      }
+      if (k == bs.size()) break;
+      if (t.dropped[k]) continue;
+      if (bs[k].open)
+      {
+        stack.push_back((int)k);
+        continue;
+      }
+      if (stack.empty())
+      {
+        out.unbalanced++;
+        if (record) out.unmatched.push_back((int)k);
+        continue;
+      }
+      int o = stack.back();
+      stack.pop_back();
+      if (!mismatch(bs[k], bs[o])) continue;
+      out.mismatches++;
+      if (record)
+      {
+        out.mismatched.push_back((int)k);
+        out.mismatched.push_back(o);
+      }
+    }
+    out.unbalanced += (int)stack.size();
+    if (record) out.unmatched.insert(out.unmatched.end(), stack.begin(), stack.end());
+    return out;
+  }
+
+  // Lower is better; a tie between leaving out an opening brace and closing
+  // its block goes by where it stands: one that a name runs into is the
+  // likelier slip.
+  static long score(const Outcome &o) { return (long)o.unbalanced * 1000 + o.mismatches * 2; }
+
+  // Where the block of opening brace `o` most likely ended: before the
+  // first later line of code that stands no deeper than the line of `o`.
+  size_t closingPlace(int o) const
+  {
+    const Brace &b = m_r.braces[o];
+    int indent = m_r.lines[b.line].indent;
+    bool inBlock = false;
+    for (size_t l = b.line + 1; l + 1 < m_r.lines.size(); ++l)
+    {
+      const LineInfo &li = m_r.lines[l];
+      if (li.indent < 0 || !li.code) continue;
+      if (li.indent > indent)
+      {
+        inBlock = true;
+        continue;
+      }
+      // A block whose text starts on a line of its own without indentation
+      // (a namespace, as is usual) says nothing of where it ends.
+      return inBlock || !b.last ? li.textPos : m_textSize;
+    }
+    return m_textSize;
+  }
+
+  bool improve(Trial &t, std::vector<BraceRepair> &repairs) const
+  {
+    Outcome base = run(t, true);
+    if (base.unbalanced == 0) return false;
+    // The braces of pairs that stand off each other's indentation first,
+    // then those left without a partner.
+    std::vector<int> cand = base.mismatched;
+    cand.insert(cand.end(), base.unmatched.begin(), base.unmatched.end());
+    std::vector<int> uniq;
+    for (int k : cand)
+    {
+      if (std::find(uniq.begin(), uniq.end(), k) != uniq.end()) continue;
+      uniq.push_back(k);
+      if (uniq.size() == 64) break;
+    }
+    cand.swap(uniq);
+
+    long best = score(base);
+    Trial bestTrial;
+    BraceRepair bestRepair{BraceRepair::DroppedClose, 0, 0};
+    for (int k : cand)
+    {
+      const Brace &b = m_r.braces[k];
+      Trial drop = t;
+      drop.dropped[k] = true;
+      long s = score(run(drop, false)) + (b.open && !b.onWord ? 1 : 0);
+      if (s < best)
+      {
+        best = s;
+        bestTrial = drop;
+        bestRepair = {b.open ? BraceRepair::DroppedOpen : BraceRepair::DroppedClose, b.line, b.line};
+      }
+      if (!b.open) continue;
+      size_t place = closingPlace(k);
+      Trial add = t;
+      add.inserted.insert(std::upper_bound(add.inserted.begin(), add.inserted.end(), place), place);
+      s = score(run(add, false)) + (b.onWord ? 1 : 0);
+      if (s < best)
+      {
+        best = s;
+        bestTrial = add;
+        bestRepair = {BraceRepair::AddedClose, lineAt(place), b.line};
+      }
+    }
+    if (best >= score(base) || run(bestTrial, false).unbalanced >= base.unbalanced) return false;
+    t = bestTrial;
+    if (bestRepair.kind == BraceRepair::AddedClose) bestRepair.openLine = insertedFor(t, bestRepair.line);
+    repairs.push_back(bestRepair);
+    return true;
+  }
+
+  // The line of the block an inserted closing brace (before `line`) closes.
+  int insertedFor(const Trial &t, int line) const
+  {
+    Outcome o = run(t, true);
+    for (const auto &p : o.closedByInsert)
+      if (lineAt(p.first) == line) return m_r.braces[p.second].line;
+    return 0;
+  }
+
+  int lineAt(size_t pos) const
+  {
+    if (pos >= m_textSize) return 0;
+    for (size_t l = 1; l < m_r.lines.size(); ++l)
+      if (m_r.lines[l].indent >= 0 && m_r.lines[l].textPos == pos) return (int)l;
+    return 0;
+  }
+
+private:
+  const BraceReader &m_r;
+  size_t m_textSize;
+};
+
+} // namespace
+
+std::vector<BraceRepair> balanceBraces(std::string &text, const BraceSyntax &syntax)
+{
+  std::vector<BraceRepair> repairs;
+  BraceReader reader(text, syntax);
+  reader.read();
+  BraceBalancer balancer(reader, text.size());
+  Trial trial;
+  trial.dropped.assign(reader.braces.size(), false);
+  // Each round mends one brace; a text with more slips than that is left
+  // to the readers' own recovery.
+  for (int round = 0; round < 4 && balancer.improve(trial, repairs); ++round) {}
+
+  for (size_t k = 0; k < reader.braces.size(); ++k)
+    if (trial.dropped[k]) text[reader.braces[k].pos] = ' ';
+  for (size_t k = 0; k < reader.openComments.size(); ++k)
+  {
+    size_t p = reader.openComments[k];
+    text[p] = ' ';
+    text[p + 1] = ' ';
+    repairs.push_back({BraceRepair::OpenComment, reader.openCommentLines[k], reader.openCommentLines[k]});
+  }
+  for (auto it = trial.inserted.rbegin(); it != trial.inserted.rend(); ++it) text.insert(*it, 1, '}');
+  return repairs;
+}

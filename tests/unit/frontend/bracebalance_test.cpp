@@ -1,0 +1,111 @@
+// Mending the braces of a source text: which brace a slip added or lost,
+// told by the indentation of the lines, and braces in literals and comments
+// left alone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/bracebalance.h"
+
+namespace
+{
+
+struct Case
+{
+  const char *name;
+  const char *text;
+  const char *want; // the mended text
+  std::vector<BraceRepair::Kind> kinds;
+  std::vector<int> lines;
+};
+
+BraceSyntax javaLike()
+{
+  BraceSyntax s;
+  s.textBlocks = true;
+  s.verbatimStrings = true;
+  s.rawStrings = true;
+  return s;
+}
+
+TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
+{
+  const Case cases[] = {
+      {"balanced text is left alone, odd indentation and all",
+       "class A {\n  void f() {\n      }\n};\n", "class A {\n  void f() {\n      }\n};\n", {}, {}},
+      {"a '}' too many inside a line",
+       "namespace N {\n  class A {\n    int x; }\n    int y;\n  }\n}\n",
+       "namespace N {\n  class A {\n    int x;  \n    int y;\n  }\n}\n", {BraceRepair::DroppedClose}, {3}},
+      {"a '{' a name runs into",
+       "class A {\n  int {b;\n  void f() {\n  }\n}\n", "class A {\n  int  b;\n  void f() {\n  }\n}\n",
+       {BraceRepair::DroppedOpen}, {2}},
+      {"a lost '}' goes before the next member at its block's indentation",
+       "class A {\n  void f() {\n    g();\n\n  void h() {\n  }\n}\n",
+       "class A {\n  void f() {\n    g();\n\n  }void h() {\n  }\n}\n", {BraceRepair::AddedClose}, {5}},
+      {"a lost last '}' goes at the end",
+       "class A {\n  int x;\n", "class A {\n  int x;\n}", {BraceRepair::AddedClose}, {0}},
+      {"a namespace's text is not indented: no place but the end",
+       "namespace N {\nclass A {\n  int x;\n};\n", "namespace N {\nclass A {\n  int x;\n};\n}",
+       {BraceRepair::AddedClose}, {0}},
+      {"braces in strings, characters, comments and raw literals do not count",
+       "class A {\n  char c = '}';\n  const char *s = \"}\\\"}\";\n  // }\n  /* } */\n  auto r = R\"x(})x\";\n"
+       "  String t = \"\"\"\n  }\n  \"\"\";\n  string v = @\"}\"\"\";\n};\n",
+       "class A {\n  char c = '}';\n  const char *s = \"}\\\"}\";\n  // }\n  /* } */\n  auto r = R\"x(})x\";\n"
+       "  String t = \"\"\"\n  }\n  \"\"\";\n  string v = @\"}\"\"\";\n};\n",
+       {}, {}},
+      {"a string ends at its line",
+       "class A {\n  void f() { s = \"a; }\n  int x;\n};\n", "class A {\n  void f() { s = \"a; }\n  }int x;\n};\n",
+       {BraceRepair::AddedClose}, {3}},
+      {"a comment never closed ends at its line",
+       "class A {\n  int x; /* open\n  int y;\n};\n", "class A {\n  int x;    open\n  int y;\n};\n",
+       {BraceRepair::OpenComment}, {2}},
+  };
+  for (const Case &c : cases)
+  {
+    std::string text = c.text;
+    std::vector<BraceRepair> repairs = balanceBraces(text, javaLike());
+    EXPECT_EQ(c.want, text) << c.name;
+    ASSERT_EQ(c.kinds.size(), repairs.size()) << c.name;
+    for (size_t i = 0; i < repairs.size(); ++i)
+    {
+      EXPECT_EQ(c.kinds[i], repairs[i].kind) << c.name;
+      EXPECT_EQ(c.lines[i], repairs[i].line) << c.name;
+    }
+  }
+}
+
+// Whatever the text, the result pairs up or is the text itself: cut and
+// doubled lines of a real-looking source never make it worse.
+TEST(BraceBalance, MendedTextPairsUpOrStaysAsItWas)
+{
+  const std::string src = "namespace N {\nclass A {\n  public:\n    void f() {\n      if (x) {\n        g();\n"
+                          "      }\n    }\n    int y;\n};\n}\n";
+  std::vector<std::string> lines;
+  for (size_t s = 0, e; (e = src.find('\n', s)) != std::string::npos; s = e + 1) lines.push_back(src.substr(s, e - s + 1));
+  for (size_t drop = 0; drop < lines.size(); ++drop)
+  {
+    for (int twice = 0; twice < 2; ++twice)
+    {
+      std::string text;
+      for (size_t i = 0; i < lines.size(); ++i)
+      {
+        if (i != drop || twice) text += lines[i];
+        if (i == drop && twice) text += lines[i];
+      }
+      std::string mended = text;
+      std::vector<BraceRepair> repairs = balanceBraces(mended, javaLike());
+      int depth = 0;
+      bool under = false;
+      for (char ch : mended)
+      {
+        if (ch == '{') depth++;
+        if (ch == '}' && --depth < 0) under = true;
+      }
+      if (repairs.empty()) EXPECT_EQ(text, mended);
+      else EXPECT_TRUE(depth == 0 && !under) << mended;
+    }
+  }
+}
+
+} // namespace
