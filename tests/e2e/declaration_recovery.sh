@@ -161,3 +161,78 @@ cat > cases/objc_open_type/warnings <<'E'
 7: the Objective-C method `noEndEither' has no `;'
 E
 check objc_open_type a.h
+
+# An unclosed "<" in a type, after a compound's name, in a base and in a
+# template header, a stray "<" between declarations, a macro before
+# "typedef" and a parameter list without ")": each costs its own
+# declaration at most (the template header takes the struct after it).
+case_src cpp_slips a.h <<'C'
+namespace n {
+typedef mat<4, 2> <m42;
+int after_type();
+template <typename T> struct styled_arg<
+{
+  int m();
+};
+class B : public X<int {
+  int bm();
+};
+template <typename I, <std::size_t R> struct Dims {
+  int dm();
+};
+int after_header();
+}<
+FOO typedef int myint;
+int k(int x, int y;
+int after_all();
+C
+cat > cases/cpp_slips/entities <<'E'
+class n::B
+function ::after_all
+function ::k
+function n::B::bm
+function n::after_header
+function n::after_type
+function n::styled_arg::m
+namespace n
+struct n::styled_arg
+typedef ::myint
+E
+cat > cases/cpp_slips/warnings <<'E'
+15: a stray `<' is ignored
+16: the declaration starts with the unexpanded macro FOO; see MACRO_EXPANSION
+17: the `(' of `k' is not closed; it ends at the `;'
+2: a `<' is not closed; the declaration is skipped
+4: the `<' after `styled_arg' is not closed; it is ignored
+8: the `<' after `X' is not closed; it is ignored
+11: a template parameter list is not closed
+E
+check cpp_slips a.h
+
+# An Objective-C container whose "@end" is misspelt ends at the next
+# container, and a category without ")" is read without a category.
+case_src objc_containers a.h <<'C'
+@interface A : NSObject
+- (void)a;
+@ned
+
+@interface B (: NSObject
+- (void)b;
+@end
+@interface C : NSObject
+- (void)c;
+@end
+C
+cat > cases/objc_containers/entities <<'E'
+class A
+class B
+class C
+function A::a
+function B::b
+function C::c
+E
+cat > cases/objc_containers/warnings <<'E'
+1: the Objective-C container `A' has no `@end'
+5: the `(' after the Objective-C container `B' is not closed; it is ignored
+E
+check objc_containers a.h
