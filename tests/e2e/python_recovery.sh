@@ -219,3 +219,13 @@ class B:
         pass
 P
 check async_first "namespace@m class@m::A function@m::A::f function@m::A::g class@m::B function@m::B::f function@m::B::g" ""
+
+# The listing colours an open string up to its line end only.
+mkdir -p listing && cp string_in_method/m.py listing/ && cd listing
+printf 'INPUT = m.py\nEXTRACT_ALL = YES\nGENERATE_LATEX = NO\nSOURCE_BROWSER = YES\nQUIET = YES\n' > Vezuzida
+run Vezuzida
+expect_eq "listing: status" 0 "$rc"
+lines=html/m_8py_source.html
+grep 'name="l00007"' $lines | grep_q stringliteral && fail "the empty line after the open string is coloured: $(grep 'name="l00007"' $lines)"
+grep 'name="l00008"' $lines | grep_q '&#160;    <span class="keyword">def </span>' \
+  || fail "the def after the open string is coloured as a string: $(grep 'name="l00008"' $lines)"
