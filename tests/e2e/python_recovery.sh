@@ -220,12 +220,27 @@ class B:
 P
 check async_first "namespace@m class@m::A function@m::A::f function@m::A::g class@m::B function@m::B::f function@m::B::g" ""
 
-# The listing colours an open string up to its line end only.
+# The listing colours an open string up to its line end only, and a quote
+# inside a docstring ('r' for reading) opens no string of its own.
 mkdir -p listing && cp string_in_method/m.py listing/ && cd listing
-printf 'INPUT = m.py\nEXTRACT_ALL = YES\nGENERATE_LATEX = NO\nSOURCE_BROWSER = YES\nQUIET = YES\n' > Vezuzida
+cat > doc.py <<'P'
+def f():
+    """Modes: 'r' for reading,
+    'w' for writing.
+    """
+    return 1
+
+def g():
+    pass
+P
+printf 'INPUT = m.py doc.py\nEXTRACT_ALL = YES\nGENERATE_LATEX = NO\nSOURCE_BROWSER = YES\nQUIET = YES\n' > Vezuzida
 run Vezuzida
 expect_eq "listing: status" 0 "$rc"
 lines=html/m_8py_source.html
 grep 'name="l00007"' $lines | grep_q stringliteral && fail "the empty line after the open string is coloured: $(grep 'name="l00007"' $lines)"
 grep 'name="l00008"' $lines | grep_q '&#160;    <span class="keyword">def </span>' \
   || fail "the def after the open string is coloured as a string: $(grep 'name="l00008"' $lines)"
+doc=html/doc_8py_source.html
+grep 'name="l00003"' $doc | grep_q 'keywordflow' && fail "the docstring's text is read as code: $(grep 'name="l00003"' $doc)"
+grep 'name="l00007"' $doc | grep_q '<span class="keyword">def </span>' \
+  || fail "the def after the docstring is coloured as a string: $(grep 'name="l00007"' $doc)"
