@@ -174,7 +174,8 @@ check values "namespace@m variable@m::opt function@m::f class@m::K variable@m::K
   "1: Warning: a bracket in the value of 'opt' is not closed; the value ends at line 3
 9: Warning: a bracket in the value of 'y' is not closed; the value ends at line 9"
 
-# Misspelt keywords, stray text after one, and text after a class's ':'.
+# Misspelt keywords, stray text after one, text after a class's ':', and a
+# def without a name.
 cat > keywords.py <<'P'
 clas Client(Base):
     edf __init__(self):
@@ -195,11 +196,14 @@ def f(a):
     while cond(a):
         pass
     del a
+def 
+Y = 2
 P
-check keywords "namespace@m function@m::f class@m::Client function@m::Client::__init__ function@m::Client::request variable@m::Client::x class@m::Pattern function@m::Pattern::m class@m::Group function@m::Group::k" \
+check keywords "namespace@m function@m::f variable@m::Y class@m::Client function@m::Client::__init__ function@m::Client::request variable@m::Client::x class@m::Pattern function@m::Pattern::m class@m::Group function@m::Group::k" \
   "1: Warning: 'clas' is read as 'class'
 8: Warning: stray text after 'class' is not read
 12: Warning: text after the ':' of class 'm::Group' is not read
+20: Warning: 'def' without a name is not read
 2: Warning: 'edf' is read as 'def'
 5: Warning: stray text after 'def' is not read"
 
