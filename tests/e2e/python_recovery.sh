@@ -224,6 +224,21 @@ class B:
 P
 check async_first "namespace@m class@m::A function@m::A::f function@m::A::g class@m::B function@m::B::f function@m::B::g" ""
 
+# One-line classes end on their own line: the next line is their sibling.
+cat > one_line_classes.py <<'P'
+class A:
+    class X: """Doc of X."""
+    def f(self):
+        pass
+    class E(Exception): pass
+    def g(self):
+        pass
+
+class Y: '''Doc Y.'''
+Z = 1
+P
+check one_line_classes "namespace@m variable@m::Z class@m::A function@m::A::f function@m::A::g class@m::A::X class@m::A::E class@m::Y" ""
+
 # The listing colours an open string up to its line end only, and a quote
 # inside a docstring ('r' for reading) opens no string of its own.
 mkdir -p listing && cp string_in_method/m.py listing/ && cd listing
