@@ -122,6 +122,33 @@ m.f90:9: Warning: the bindings of the type 't2' begin without 'contains'; read a
 m.f90:11: Warning: the text '{' before the name of the interface cannot be read; it is skipped
 m.f90:1: Warning: the module 'm' begun here has no end; it is closed at line 20"
 
+# A misspelt "module" or head keyword: the unit is the module its end
+# statement names, and the subroutines, one of them an interface body,
+# are read as such.
+three keywords <<'F'
+moule mm
+  use iso_fortran_env
+  integer :: v
+  abstract interface
+    sbroutine cb(x)
+      integer, intent(in) :: x
+    end subroutine cb
+  end interface
+contains
+  subrutine first(a)
+    integer, intent(in) :: a
+  end subroutine first
+end module mm
+F
+check keywords 'interface mm::cb
+  function cb
+module mm
+  variable v
+  function first
+file m.f90' "m.f90:2: Warning: the unit begun here has no module statement; it is read as the module 'mm' its end statement names
+m.f90:5: Warning: 'sbroutine' is read as 'subroutine'
+m.f90:10: Warning: 'subrutine' is read as 'subroutine'"
+
 # \defgroup or \page in a dummy argument's comment, before or after its
 # declaration: the group or page takes the rest of that comment, the
 # subroutine keeps its arguments and their documentation, and no local is
