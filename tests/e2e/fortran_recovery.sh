@@ -59,6 +59,26 @@ F
   check "$name" "$procedures" "m.f90:4: Warning: the subroutine 'first' begun here has no end; it is closed at line 8"
 done
 
+# After "contains" only internal subprograms stand: an end statement there
+# that cannot be read ends the subroutine around them, and the next one is
+# the module's, not an internal one.
+three host <<'F'
+module m
+contains
+  subroutine first()
+    call inner()
+  contains
+    subroutine inner()
+    end subroutine inner
+  end subroutne first
+  subroutine second()
+  end subroutine second
+  function third()
+  end function third
+end module m
+F
+check host "$procedures" "m.f90:8: Warning: the end statement of the subroutine 'first' cannot be read; it ends it all the same"
+
 # Words and brackets before a head's keyword are skipped.
 three headnoise <<'F'
 module m
