@@ -98,8 +98,8 @@ F
 check headnoise "$procedures" "m.f90:3: Warning: the text 'FOO pure' before 'subroutine' cannot be read; it is skipped
 m.f90:6: Warning: the text 'pure{' before 'subroutine' cannot be read; it is skipped"
 
-# A damaged "end type" or "contains" in types, a bracket before an
-# interface's name, a misspelt "end module": the type, its bindings, the
+# A damaged "end type" or "contains" in types, brackets in an interface's
+# statements, a misspelt "end module": the type, its bindings, the
 # module's constant and the next unit stay what they are.
 three types <<'F'
 module m
@@ -109,12 +109,12 @@ module m
   integer, parameter :: c1 = 1
   type, public :: t2
     integer :: b
-  )contains
+  contians
     procedure :: get_b
   end type t2
   interface {gen
     module procedure get_b
-  end interface gen
+  }end interface gen
 contains
   integer function get_b(self)
     class(t2), intent(in) :: self
@@ -140,6 +140,7 @@ type m::t2
 file m.f90' "m.f90:2: Warning: the type 't1' begun here has no end; it is closed at line 5
 m.f90:9: Warning: the bindings of the type 't2' begin without 'contains'; read as bindings
 m.f90:11: Warning: the text '{' before the name of the interface cannot be read; it is skipped
+m.f90:13: Warning: the text '}' at the start of the line cannot be read; it is skipped
 m.f90:1: Warning: the module 'm' begun here has no end; it is closed at line 20"
 
 # A misspelt "module" or head keyword: the unit is the module its end
