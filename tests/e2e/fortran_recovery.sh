@@ -59,6 +59,26 @@ F
   check "$name" "$procedures" "m.f90:4: Warning: the subroutine 'first' begun here has no end; it is closed at line 8"
 done
 
+# After "contains" only internal subprograms stand: an end statement there
+# that cannot be read ends the subroutine around them, and the next one is
+# the module's, not an internal one.
+three host <<'F'
+module m
+contains
+  subroutine first()
+    call inner()
+  contains
+    subroutine inner()
+    end subroutine inner
+  end subroutne first
+  subroutine second()
+  end subroutine second
+  function third()
+  end function third
+end module m
+F
+check host "$procedures" "m.f90:8: Warning: the end statement of the subroutine 'first' cannot be read; it ends it all the same"
+
 # Words and brackets before a head's keyword are skipped.
 three headnoise <<'F'
 module m
@@ -78,8 +98,8 @@ F
 check headnoise "$procedures" "m.f90:3: Warning: the text 'FOO pure' before 'subroutine' cannot be read; it is skipped
 m.f90:6: Warning: the text 'pure{' before 'subroutine' cannot be read; it is skipped"
 
-# A damaged "end type" or "contains" in types, a bracket before an
-# interface's name, a misspelt "end module": the type, its bindings, the
+# A damaged "end type" or "contains" in types, brackets in an interface's
+# statements, a misspelt "end module": the type, its bindings, the
 # module's constant and the next unit stay what they are.
 three types <<'F'
 module m
@@ -89,12 +109,12 @@ module m
   integer, parameter :: c1 = 1
   type, public :: t2
     integer :: b
-  )contains
+  contians
     procedure :: get_b
   end type t2
   interface {gen
     module procedure get_b
-  end interface gen
+  }end interface gen
 contains
   integer function get_b(self)
     class(t2), intent(in) :: self
@@ -120,7 +140,35 @@ type m::t2
 file m.f90' "m.f90:2: Warning: the type 't1' begun here has no end; it is closed at line 5
 m.f90:9: Warning: the bindings of the type 't2' begin without 'contains'; read as bindings
 m.f90:11: Warning: the text '{' before the name of the interface cannot be read; it is skipped
+m.f90:13: Warning: the text '}' at the start of the line cannot be read; it is skipped
 m.f90:1: Warning: the module 'm' begun here has no end; it is closed at line 20"
+
+# A misspelt "module" or head keyword: the unit is the module its end
+# statement names, and the subroutines, one of them an interface body,
+# are read as such.
+three keywords <<'F'
+moule mm
+  use iso_fortran_env
+  integer :: v
+  abstract interface
+    sbroutine cb(x)
+      integer, intent(in) :: x
+    end subroutine cb
+  end interface
+contains
+  subrutine first(a)
+    integer, intent(in) :: a
+  end subroutine first
+end module mm
+F
+check keywords 'interface mm::cb
+  function cb
+module mm
+  variable v
+  function first
+file m.f90' "m.f90:2: Warning: the unit begun here has no module statement; it is read as the module 'mm' its end statement names
+m.f90:5: Warning: 'sbroutine' is read as 'subroutine'
+m.f90:10: Warning: 'subrutine' is read as 'subroutine'"
 
 # \defgroup or \page in a dummy argument's comment, before or after its
 # declaration: the group or page takes the rest of that comment, the
