@@ -107,6 +107,42 @@ void bodyClosed()
 
 VhdlLabelState &lst() { return vhdlLabelState(); }
 
+// The statements and bodies open, innermost last, with the parser's stack
+// depth where each began: an "end process", "end function" or the end of a
+// unit closes what is still open inside it, so that a lost "end if" costs
+// no more than its own statement.
+enum OpenKind
+{
+    OPEN_IF,
+    OPEN_LOOP,
+    OPEN_CASE,
+    OPEN_PROCESS,
+    OPEN_SUBPROGRAM
+};
+struct OpenConstruct
+{
+    OpenKind kind;
+    size_t depth;
+    int line;
+};
+std::vector<OpenConstruct> g_open;
+
+void opened(OpenKind kind, size_t depth) { g_open.push_back({kind, depth, getVhdlCont()->yyLineNr}); }
+void closed(OpenKind kind)
+{
+    while (!g_open.empty())
+    {
+        OpenKind k = g_open.back().kind;
+        g_open.pop_back();
+        if (k == kind) return;
+    }
+}
+// After a recovery at `depth`: what began above it was discarded.
+void dropOpenAbove(size_t depth)
+{
+    while (!g_open.empty() && g_open.back().depth > depth) g_open.pop_back();
+}
+
 // The label of the sequential statement being read, once: a statement that
 // nests others takes it at its head, so nothing inside sees it.
 QCString takeSeqLabel()
@@ -292,6 +328,14 @@ void startUnit(const QCString &name, uint64_t kind, Protection prot, int line)
     e->bodyLine = line;
 }
 
+void startEntity(const QCString &name)
+{
+    startUnit(markedUnitName(unitName(name), UnitRole::Primary), VhdlDocGen::ENTITY, Public, getParsedLine(t_ENTITY));
+    st().lastEntity = cur();
+    st().lastCompound = 0;
+    newVhdlEntry();
+}
+
 void startPackage(const QCString &name)
 {
     Entry *e = cur();
@@ -372,6 +416,7 @@ void endOfUnit(bool entity, bool compound)
     // No body reaches past its unit: one whose end a syntax error took
     // must not hold what the units after it declare.
     while (g_bodyDepth > 0) bodyClosed();
+    g_open.clear();
     lst().genLabels.resize(0);
     if (entity) st().lastEntity = 0;
     if (compound) st().lastCompound = 0;
@@ -384,6 +429,7 @@ void endOfUnit(bool entity, bool compound)
 // document nothing that follows.
 void resumeAt(int depth)
 {
+    g_open.clear(); // no statement is open where declarations or concurrent statements are read
     while (g_bodyDepth > depth) bodyClosed();
     if (g_bodyDepth > 0) return;
     st().currP = 0;
@@ -867,17 +913,14 @@ end_unit : t_END { endOfUnit(true, true); }
          | t_END t_COMPONENT id_opt
          ;
 
-entity_decl : t_ENTITY t_Identifier t_IS
-                {
-                  startUnit(markedUnitName(unitName($2.qstr), UnitRole::Primary), VhdlDocGen::ENTITY, Public, getParsedLine(t_ENTITY));
-                  st().lastEntity = cur();
-                  st().lastCompound = 0;
-                  newVhdlEntry();
-                }
-              entity_rest
+entity_decl : entity_head entity_rest ;
+/* a first line cut after the name still names the entity */
+entity_head : t_ENTITY t_Identifier t_IS { startEntity($2.qstr); }
+            | t_ENTITY t_Identifier error { startEntity($2.qstr); }
             ;
+/* what cannot be read before the header is skipped up to it */
 entity_rest : entity_header decls entity_stats end_unit t_Semicolon
-            | error end_unit t_Semicolon
+            | error entity_header decls entity_stats end_unit t_Semicolon
             ;
 entity_header : %empty | entity_generic | entity_port | entity_generic entity_port ;
 entity_generic : t_GENERIC { st().currP = VhdlDocGen::GENERIC; st().parse_sec = 1; } interf_list t_Semicolon
@@ -898,9 +941,7 @@ architecture_body : t_ARCHITECTURE t_Identifier t_OF t_Identifier t_IS
                       }
                     arch_rest { st().lastCompound = 0; lst().genLabels.resize(0); }
                   ;
-arch_rest : decls t_BEGIN conc_stats arch_end t_Semicolon
-          | error arch_end t_Semicolon
-          ;
+arch_rest : decls t_BEGIN conc_stats arch_end t_Semicolon ;
 arch_end : t_END | t_END t_Identifier | t_END t_ARCHITECTURE id_opt ;
 
 /* The package is started before the next token is read, so that a comment
@@ -928,9 +969,7 @@ package_decl : package_head package_rest { st().lastCompound = 0; }
 nested_package_decl : t_PACKAGE t_Identifier t_IS { startPackage(markedUnitName(unitName($2.qstr), UnitRole::Primary)); }
                         package_rest { st().lastCompound = 0; }
                     ;
-package_rest : package_generic decls t_END package_end t_Semicolon
-             | error t_END package_end t_Semicolon
-             ;
+package_rest : package_generic decls t_END package_end t_Semicolon ;
 package_end : %empty | t_PACKAGE id_opt | t_Identifier ;
 package_generic : %empty
                 | t_GENERIC { st().parse_sec = 1; st().currP = VhdlDocGen::GENERIC; } interf_list semi_opt
@@ -947,9 +986,7 @@ package_body : t_PACKAGE t_BODY t_Identifier t_IS
                  }
                package_body_rest { st().lastCompound = 0; }
              ;
-package_body_rest : decls t_END package_body_end t_Semicolon
-                  | error t_END package_body_end t_Semicolon
-                  ;
+package_body_rest : decls t_END package_body_end t_Semicolon ;
 package_body_end : %empty | t_PACKAGE t_BODY id_opt | t_Identifier ;
 
 package_inst : t_PACKAGE t_Identifier t_IS t_NEW dotted_name signature_opt inst_generic_map t_Semicolon
@@ -1152,7 +1189,7 @@ type_def : lparen enum_literals t_RightParen { $$.qstr = "( " + $2.qstr + " )"; 
              { $$.qstr = " array ( " + $3.qstr + " ) of " + $6.qstr; }
          | t_ARRAY lparen index_ranges t_RightParen t_OF subtype_indication
              { $$.qstr = " array (" + $3.qstr + ") of " + $6.qstr; }
-         | t_RECORD record_elements t_END t_RECORD id_opt
+         | t_RECORD record_elements t_END record_end
              {
                Entry *e = cur();
                e->spec = VhdlDocGen::RECORD;
@@ -1166,9 +1203,7 @@ type_def : lparen enum_literals t_RightParen { $$.qstr = "( " + $2.qstr + " )"; 
          | t_FILE t_OF mark { $$.qstr = "file of " + $3.qstr; }
          ;
 protected_def : decls t_END t_PROTECTED id_opt { closeProtectedType(false); }
-              | error t_END t_PROTECTED id_opt { closeProtectedType(false); }
               | t_BODY decls t_END t_PROTECTED t_BODY id_opt { closeProtectedType(true); }
-              | t_BODY error t_END t_PROTECTED t_BODY id_opt { closeProtectedType(true); }
               ;
 enum_literals : enum_literal { $$.qstr = firstOfList($1.qstr); }
               | enum_literals t_Comma enum_literal { $$.qstr = $1.qstr + " ," + $3.qstr; }
@@ -1196,7 +1231,10 @@ record_elements : record_element { $$.qstr = firstOfList($1.qstr); }
                 ;
 record_element : idf_list t_Colon subtype_indication t_Semicolon { $$.qstr = $1.qstr + ":" + $3.qstr + "#"; }
                | error t_Semicolon { $$.qstr.resize(0); }
+               | error { g_discarding = true; $$.qstr.resize(0); }
                ;
+/* a misspelt "record" still ends the record: nothing else follows its "end" */
+record_end : t_RECORD id_opt | t_Identifier ;
 
 subtype_decl : t_SUBTYPE t_Identifier t_IS subtype_indication t_Semicolon
                  { addVhdlType($2.qstr, getParsedLine(t_SUBTYPE), Entry::VARIABLE_SEC, VhdlDocGen::SUBTYPE, "", $4.qstr, Public); }
@@ -1364,9 +1402,8 @@ subprogram_spec : func_head sub_generic sub_params t_RETURN mark
                 | proc_head sub_generic sub_params { newVhdlEntry(); $$.qstr.resize(0); }
                 ;
 subprogram_decl : subprogram_spec t_Semicolon { st().currP = 0; st().tempEntry = 0; bodyClosed(); $$.qstr = $1.qstr; } ;
-subprogram_body : subprogram_spec t_IS decls t_BEGIN { beginFlow($3.qstr); } seq_stats t_END sub_end t_Semicolon
-                    { endSubprogramBody(); }
-                | subprogram_spec t_IS error t_END sub_end t_Semicolon { endSubprogramBody(); }
+subprogram_body : subprogram_spec t_IS decls t_BEGIN { beginFlow($3.qstr); opened(OPEN_SUBPROGRAM, yystack_.size()); } seq_stats t_END sub_end t_Semicolon
+                    { closed(OPEN_SUBPROGRAM); endSubprogramBody(); }
                 ;
 sub_end : %empty | designator | t_FUNCTION | t_FUNCTION designator | t_PROCEDURE | t_PROCEDURE designator ;
 
@@ -1478,10 +1515,10 @@ process_start : t_PROCESS
                     cur()->bodyLine = getVhdlCont()->yyLineNr;
                   }
               ;
-process_body : process_start sensitivity is_opt decls t_BEGIN { beginFlow($4.qstr); } seq_stats process_end t_Semicolon
-                 { endProcess($2.qstr); }
-             | t_POSTPONED process_start sensitivity is_opt decls t_BEGIN { beginFlow($5.qstr); } seq_stats process_end t_Semicolon
-                 { endProcess($3.qstr); }
+process_body : process_start sensitivity is_opt decls t_BEGIN { beginFlow($4.qstr); opened(OPEN_PROCESS, yystack_.size()); } seq_stats process_end t_Semicolon
+                 { closed(OPEN_PROCESS); endProcess($2.qstr); }
+             | t_POSTPONED process_start sensitivity is_opt decls t_BEGIN { beginFlow($5.qstr); opened(OPEN_PROCESS, yystack_.size()); } seq_stats process_end t_Semicolon
+                 { closed(OPEN_PROCESS); endProcess($3.qstr); }
              | process_start error process_end t_Semicolon { endProcess(""); }
              ;
 process_end : t_END | t_END t_PROCESS id_opt | t_END t_POSTPONED t_PROCESS id_opt ;
@@ -1495,8 +1532,8 @@ sens_names : name { $$.qstr = firstOfList($1.qstr); } | sens_names t_Comma name 
 
 seq_stats : %empty
           | seq_stats seq_stat
-          | seq_stats error t_Semicolon { g_seqLabel.resize(0); }
-          | seq_stats error { g_seqLabel.resize(0); g_discarding = true; }
+          | seq_stats error t_Semicolon { g_seqLabel.resize(0); dropOpenAbove(yystack_.size()); }
+          | seq_stats error { g_seqLabel.resize(0); dropOpenAbove(yystack_.size()); g_discarding = true; }
           ;
 
 seq_stat : t_Identifier t_Colon { g_seqLabel = $1.qstr; } labelled_seq { g_seqLabel.resize(0); }
@@ -1556,9 +1593,10 @@ wait_until : %empty { $$.qstr.resize(0); } | t_UNTIL expr { $$.qstr = " until " 
 wait_for : %empty { $$.qstr.resize(0); } | t_FOR expr { $$.qstr = "for " + $2.qstr; } ;
 
 if_stat : t_IF expr t_THEN
-            { takeSeqLabel(); flowNode(FlowChart::FLOW_IF, 0, "if " + $2.qstr); }
+            { takeSeqLabel(); opened(OPEN_IF, yystack_.size()); flowNode(FlowChart::FLOW_IF, 0, "if " + $2.qstr); }
           seq_stats elsifs else_part t_END t_IF t_Semicolon
             {
+              closed(OPEN_IF);
               flowLevelUp();
               flowNode(FlowChart::FLOW_ENDIF, 0, 0);
             }
@@ -1571,10 +1609,12 @@ else_part : %empty | t_ELSE { flowNode(FlowChart::FLOW_ELSE, 0, 0); } seq_stats 
 case_stat : t_CASE q_opt expr t_IS
               {
                 $$.qstr = takeSeqLabel();
+                opened(OPEN_CASE, yystack_.size());
                 flowNode(FlowChart::FLOW_CASE, 0, "case " + $2.qstr + $3.qstr);
               }
             case_alts t_END t_CASE case_end t_Semicolon
               {
+                closed(OPEN_CASE);
                 flowLevelUp();
                 flowNode(FlowChart::FLOW_END_CASE, $5.qstr.isEmpty() ? "end case" : 0, 0);
               }
@@ -1587,10 +1627,11 @@ case_alts : %empty
             seq_stats { flowLevelUp(); }
           ;
 
-loop_stat : iteration t_LOOP seq_stats t_END t_LOOP id_opt t_Semicolon
+loop_stat : iteration t_LOOP { opened(OPEN_LOOP, yystack_.size()); } seq_stats t_END t_LOOP id_opt t_Semicolon
               {
+                closed(OPEN_LOOP);
                 flowLevelUp();
-                flowNode(FlowChart::FLOW_END_LOOP, "end loop" + $6.qstr, 0);
+                flowNode(FlowChart::FLOW_END_LOOP, "end loop" + $7.qstr, 0);
               }
           ;
 iteration : %empty { lst().lab = takeSeqLabel(); loopHead(FlowChart::FLOW_LOOP, "infinite loop"); }
@@ -1913,9 +1954,75 @@ static int readToken(parser::semantic_type *value)
     return token;
 }
 
+// The open construct an "end" followed by `word` closes; -1 for none, the
+// number of open constructs for what no open one is.
+static int closedBy(int word)
+{
+    int target = -1;
+    switch (word)
+    {
+        case t_PROCESS:
+        case t_FUNCTION:
+        case t_PROCEDURE:
+            for (int i = (int)g_open.size() - 1; i >= 0 && target < 0; i--)
+            {
+                OpenKind k = g_open[(size_t)i].kind;
+                if (k == (word == t_PROCESS ? OPEN_PROCESS : OPEN_SUBPROGRAM)) target = i;
+            }
+            return target < 0 ? (int)g_open.size() : target;
+        case t_ARCHITECTURE:
+        case t_ENTITY:
+        case t_PACKAGE:
+        case t_GENERATE:
+        case t_BLOCK:
+            return -1;
+        default:
+            return (int)g_open.size();
+    }
+}
+
+static const char *openName(OpenKind kind)
+{
+    switch (kind)
+    {
+        case OPEN_IF: return "if statement";
+        case OPEN_LOOP: return "loop";
+        case OPEN_CASE: return "case statement";
+        case OPEN_PROCESS: return "process";
+        default: return "subprogram";
+    }
+}
+
+// Called with the "end" just read: what the word after it closes and is still
+// open inside it gets its own end first, so "end if ;" and the like are read
+// before this "end".
+static void closeOpenInside()
+{
+    int word = nextToken();
+    int target = closedBy(word);
+    std::vector<int> tokens; // in reading order, after the "end" already read
+    int line = getVhdlCont()->yyLineNr;
+    for (int i = (int)g_open.size() - 1; i > target; i--)
+    {
+        OpenConstruct &c = g_open[(size_t)i];
+        if (!getVhdlCont()->fileName.isEmpty())
+            warn(getVhdlCont()->fileName, c.line, "the %s begun here has no end; it is closed at line %d", openName(c.kind), line);
+        if (!tokens.empty()) tokens.push_back(t_END);
+        if (c.kind == OPEN_IF) tokens.push_back(t_IF);
+        if (c.kind == OPEN_LOOP) tokens.push_back(t_LOOP);
+        if (c.kind == OPEN_CASE) tokens.push_back(t_CASE);
+        if (c.kind == OPEN_PROCESS) tokens.push_back(t_PROCESS);
+        tokens.push_back(t_Semicolon);
+    }
+    if (!tokens.empty()) tokens.push_back(t_END);
+    tokens.push_back(word);
+    for (auto it = tokens.rbegin(); it != tokens.rend(); ++it) g_closingTokens.push_back(*it);
+}
+
 int yylex(parser::semantic_type *value)
 {
     int token = readToken(value);
+    if (token == t_END && !g_open.empty() && g_closingTokens.empty()) closeOpenInside();
     if (!g_discarding) return token;
     g_discarding = false;
     while (token == t_LeftParen)
@@ -1956,6 +2063,7 @@ void vhdlParse()
     g_discarding = false;
     g_prevToken = 0;
     g_closingTokens.clear();
+    g_open.clear();
     vhdlScanYY::g_construct.clear();
     vhdlScanYY::g_lastConstruct.clear();
     vhdlScanYY::g_constructDepth = 0;
