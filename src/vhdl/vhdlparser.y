@@ -56,6 +56,11 @@ int g_savedParseSec = 0;
 // ")" took the end of its unit with it. The lists and the unit are closed
 // before the next unit, so that it is read.
 int g_parenDepth = 0;
+int g_unitLine = 0; // where the design unit being read begins; 0 outside one
+void unitOpened(int line)
+{
+    if (g_unitLine == 0) g_unitLine = line;
+}
 int g_openParenLine = 0; // where the outermost open parenthesis is
 // Set by a recovery that skips tokens one by one: a parenthesised group
 // read next is skipped whole, so that its ")" does not end a list.
@@ -331,6 +336,7 @@ void startUnit(const QCString &name, uint64_t kind, Protection prot, int line)
 void startEntity(const QCString &name)
 {
     startUnit(markedUnitName(unitName(name), UnitRole::Primary), VhdlDocGen::ENTITY, Public, getParsedLine(t_ENTITY));
+    unitOpened(getParsedLine(t_ENTITY));
     st().lastEntity = cur();
     st().lastCompound = 0;
     newVhdlEntry();
@@ -342,6 +348,7 @@ void startPackage(const QCString &name)
     st().lastCompound = e;
     int line = identLine();
     startUnit(name, VhdlDocGen::PACKAGE, Package, line);
+    unitOpened(line);
     newVhdlEntry();
 }
 
@@ -648,7 +655,7 @@ design_file : unit_list
 
 /* Parentheses a unit left open end with it. */
 unit_list : %empty
-          | unit_list design_unit { g_parenDepth = 0; }
+          | unit_list design_unit { g_parenDepth = 0; g_unitLine = 0; }
           ;
 
 design_unit : context_item
@@ -660,7 +667,7 @@ design_unit : context_item
             | context_decl
             /* a text no unit can begin with is skipped up to the next unit
                or clause */
-            | error { resumeAt(0); endOfUnit(true, true); g_discarding = true; }
+            | error { resumeAt(0); endOfUnit(true, true); g_unitLine = 0; g_discarding = true; }
             ;
 
 context_item : library_clause | use_clause | context_ref ;
@@ -919,10 +926,13 @@ entity_head : t_ENTITY t_Identifier t_IS { startEntity($2.qstr); }
             | t_ENTITY t_Identifier error { startEntity($2.qstr); }
             ;
 /* what cannot be read before the header is skipped up to it */
-entity_rest : entity_header decls entity_stats end_unit t_Semicolon
-            | error entity_header decls entity_stats end_unit t_Semicolon
+entity_rest : entity_parts entity_stats end_unit t_Semicolon
+            | error entity_parts entity_stats end_unit t_Semicolon
             ;
-entity_header : %empty | entity_generic | entity_port | entity_generic entity_port ;
+/* The generic and port clauses come first; one is still read after a text
+   the parser had to skip. */
+entity_parts : decls | entity_parts entity_clause decls ;
+entity_clause : entity_generic | entity_port ;
 entity_generic : t_GENERIC { st().currP = VhdlDocGen::GENERIC; st().parse_sec = 1; } interf_list t_Semicolon
                    { st().currP = 0; st().parse_sec = 0; }
                | t_GENERIC error t_Semicolon { st().currP = 0; st().parse_sec = 0; }
@@ -936,6 +946,7 @@ architecture_body : t_ARCHITECTURE t_Identifier t_OF t_Identifier t_IS
                                   VhdlDocGen::ARCHITECTURE, Private,
                                   getParsedLine(t_ARCHITECTURE));
                         st().lastCompound = cur();
+                        unitOpened(getParsedLine(t_ARCHITECTURE));
                         lst().genLabels = "|" + $2.qstr;
                         newVhdlEntry();
                       }
@@ -982,6 +993,7 @@ package_body : t_PACKAGE t_BODY t_Identifier t_IS
                  {
                    startUnit("_" + markedUnitName(unitName($3.qstr), UnitRole::Body, "body"), VhdlDocGen::PACKAGE_BODY, Protected, getParsedLine(t_PACKAGE));
                    st().lastCompound = cur();
+                   unitOpened(getParsedLine(t_PACKAGE));
                    newVhdlEntry();
                  }
                package_body_rest { st().lastCompound = 0; }
@@ -1007,6 +1019,7 @@ configuration_decl : t_CONFIGURATION t_Identifier t_OF t_Identifier t_IS
                          e->args = "configuration";
                          e->type = $4.qstr;
                          e->startLine = e->bodyLine = getParsedLine(t_CONFIGURATION);
+                         unitOpened(e->startLine);
                          newVhdlEntry();
                          lst().forL.resize(0);
                          lst().genLabels.resize(0);
@@ -1404,6 +1417,8 @@ subprogram_spec : func_head sub_generic sub_params t_RETURN mark
 subprogram_decl : subprogram_spec t_Semicolon { st().currP = 0; st().tempEntry = 0; bodyClosed(); $$.qstr = $1.qstr; } ;
 subprogram_body : subprogram_spec t_IS decls t_BEGIN { beginFlow($3.qstr); opened(OPEN_SUBPROGRAM, yystack_.size()); } seq_stats t_END sub_end t_Semicolon
                     { closed(OPEN_SUBPROGRAM); endSubprogramBody(); }
+                /* without its "begin", what the statements were is skipped */
+                | subprogram_spec t_IS decls t_END sub_end t_Semicolon { endSubprogramBody(); }
                 ;
 sub_end : %empty | designator | t_FUNCTION | t_FUNCTION designator | t_PROCEDURE | t_PROCEDURE designator ;
 
@@ -1519,6 +1534,7 @@ process_body : process_start sensitivity is_opt decls t_BEGIN { beginFlow($4.qst
                  { closed(OPEN_PROCESS); endProcess($2.qstr); }
              | t_POSTPONED process_start sensitivity is_opt decls t_BEGIN { beginFlow($5.qstr); opened(OPEN_PROCESS, yystack_.size()); } seq_stats process_end t_Semicolon
                  { closed(OPEN_PROCESS); endProcess($3.qstr); }
+             | process_start sensitivity is_opt decls process_end t_Semicolon { endProcess($2.qstr); }
              | process_start error process_end t_Semicolon { endProcess(""); }
              ;
 process_end : t_END | t_END t_PROCESS id_opt | t_END t_POSTPONED t_PROCESS id_opt ;
@@ -1655,10 +1671,49 @@ iteration : %empty { lst().lab = takeSeqLabel(); loopHead(FlowChart::FLOW_LOOP, 
 namespace vhdlScanYY
 {
 // A unit begins after a ";" with entity, architecture or configuration;
-// these words stand after a ";" nowhere else.
+// these words stand after a ";" nowhere else, and "library" nowhere inside
+// a unit.
 static bool beginsUnit(int token, int prev)
 {
-    return prev == t_Semicolon && (token == t_ENTITY || token == t_ARCHITECTURE || token == t_CONFIGURATION);
+    if (prev != t_Semicolon) return false;
+    return token == t_ENTITY || token == t_ARCHITECTURE || token == t_CONFIGURATION ||
+           (token == t_LIBRARY && g_unitLine > 0);
+}
+
+static const char *openName(OpenKind kind)
+{
+    switch (kind)
+    {
+        case OPEN_IF: return "if statement";
+        case OPEN_LOOP: return "loop";
+        case OPEN_CASE: return "case statement";
+        case OPEN_PROCESS: return "process";
+        default: return "subprogram";
+    }
+}
+
+// The ends of the open constructs above `target`, innermost first, in
+// reading order: "end if ;", "end loop ;", "end process ;" ...
+static void appendClosings(std::vector<int> &tokens, int target, int line)
+{
+    for (int i = (int)g_open.size() - 1; i > target; i--)
+    {
+        OpenConstruct &c = g_open[(size_t)i];
+        if (!getVhdlCont()->fileName.isEmpty())
+            warn(getVhdlCont()->fileName, c.line, "the %s begun here has no end; it is closed at line %d", openName(c.kind), line);
+        tokens.push_back(t_END);
+        if (c.kind == OPEN_IF) tokens.push_back(t_IF);
+        if (c.kind == OPEN_LOOP) tokens.push_back(t_LOOP);
+        if (c.kind == OPEN_CASE) tokens.push_back(t_CASE);
+        if (c.kind == OPEN_PROCESS) tokens.push_back(t_PROCESS);
+        tokens.push_back(t_Semicolon);
+    }
+}
+
+// Queues `tokens` to be read before the next token of the text.
+static void queueTokens(const std::vector<int> &tokens)
+{
+    for (auto it = tokens.rbegin(); it != tokens.rend(); ++it) g_closingTokens.push_back(*it);
 }
 
 // Words that stand inside no parentheses, unless they begin an element of
@@ -1709,13 +1764,21 @@ static int nextToken()
         g_parenDepth = 0;
         return nextToken();
     }
-    if (g_parenDepth > 0 && beginsUnit(token, g_prevToken))
+    if ((g_parenDepth > 0 || g_unitLine > 0) && beginsUnit(token, g_prevToken))
     {
-        // Returned in this order: ")" for each open list, "; end ;", and
-        // the word that begins the unit.
-        g_closingTokens = {token, t_Semicolon, t_END, t_Semicolon};
-        g_closingTokens.insert(g_closingTokens.end(), (size_t)g_parenDepth, t_RightParen);
+        // Read in this order: ")" for each open list and ";", the ends of
+        // the statements still open, "end ;", and the word that begins the
+        // next unit.
+        int at = getVhdlCont()->yyLineNr;
+        std::vector<int> tokens((size_t)g_parenDepth, t_RightParen);
+        if (g_parenDepth > 0) tokens.push_back(t_Semicolon);
+        appendClosings(tokens, -1, at);
+        if (g_unitLine > 0 && !getVhdlCont()->fileName.isEmpty())
+            warn(getVhdlCont()->fileName, g_unitLine, "the design unit begun here has no end; it is closed at line %d", at);
+        tokens.insert(tokens.end(), {t_END, t_Semicolon, token});
+        queueTokens(tokens);
         g_parenDepth = 0;
+        g_unitLine = 0;
         return nextToken();
     }
     return token;
@@ -1981,42 +2044,18 @@ static int closedBy(int word)
     }
 }
 
-static const char *openName(OpenKind kind)
-{
-    switch (kind)
-    {
-        case OPEN_IF: return "if statement";
-        case OPEN_LOOP: return "loop";
-        case OPEN_CASE: return "case statement";
-        case OPEN_PROCESS: return "process";
-        default: return "subprogram";
-    }
-}
-
 // Called with the "end" just read: what the word after it closes and is still
 // open inside it gets its own end first, so "end if ;" and the like are read
 // before this "end".
 static void closeOpenInside()
 {
     int word = nextToken();
-    int target = closedBy(word);
-    std::vector<int> tokens; // in reading order, after the "end" already read
-    int line = getVhdlCont()->yyLineNr;
-    for (int i = (int)g_open.size() - 1; i > target; i--)
-    {
-        OpenConstruct &c = g_open[(size_t)i];
-        if (!getVhdlCont()->fileName.isEmpty())
-            warn(getVhdlCont()->fileName, c.line, "the %s begun here has no end; it is closed at line %d", openName(c.kind), line);
-        if (!tokens.empty()) tokens.push_back(t_END);
-        if (c.kind == OPEN_IF) tokens.push_back(t_IF);
-        if (c.kind == OPEN_LOOP) tokens.push_back(t_LOOP);
-        if (c.kind == OPEN_CASE) tokens.push_back(t_CASE);
-        if (c.kind == OPEN_PROCESS) tokens.push_back(t_PROCESS);
-        tokens.push_back(t_Semicolon);
-    }
-    if (!tokens.empty()) tokens.push_back(t_END);
-    tokens.push_back(word);
-    for (auto it = tokens.rbegin(); it != tokens.rend(); ++it) g_closingTokens.push_back(*it);
+    std::vector<int> tokens;
+    appendClosings(tokens, closedBy(word), getVhdlCont()->yyLineNr);
+    tokens.insert(tokens.end(), {t_END, word});
+    // the "end" already read is the first of them
+    tokens.erase(tokens.begin());
+    queueTokens(tokens);
 }
 
 int yylex(parser::semantic_type *value)
@@ -2060,6 +2099,7 @@ void vhdlParse()
     g_label.resize(0);
     g_seqLabel.resize(0);
     g_parenDepth = 0;
+    g_unitLine = 0;
     g_discarding = false;
     g_prevToken = 0;
     g_closingTokens.clear();
