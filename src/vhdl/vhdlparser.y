@@ -38,6 +38,7 @@ struct YYMM
 namespace vhdlScanYY
 {
 int yylex(parser::semantic_type *value);
+void skipGroup();
 }
 
 namespace
@@ -460,6 +461,18 @@ void resetUnitSpellings()
     g_unitCopies.clear();
 }
 
+// A recovery that skips tokens one by one skips a parenthesised group whole,
+// so that its ")" ends no list around it: the lookahead's group now, or the
+// next token's when it is read.
+#define SKIP_GROUPS()                                                                                          \
+    do                                                                                                         \
+    {                                                                                                          \
+        if (yyla.empty())                                                                                      \
+            g_discarding = true;                                                                               \
+        else if (yyla.kind() == symbol_kind::S_t_LeftParen)                                                    \
+            skipGroup();                                                                                       \
+    } while (0)
+
 #define CHECK_DEPTH()                                                                                          \
     do                                                                                                         \
     {                                                                                                          \
@@ -667,7 +680,7 @@ design_unit : context_item
             | context_decl
             /* a text no unit can begin with is skipped up to the next unit
                or clause */
-            | error { resumeAt(0); endOfUnit(true, true); g_unitLine = 0; g_discarding = true; }
+            | error { resumeAt(0); endOfUnit(true, true); g_unitLine = 0; SKIP_GROUPS(); }
             ;
 
 context_item : library_clause | use_clause | context_ref ;
@@ -1106,7 +1119,7 @@ interf_element : obj_class_opt idf_list t_Colon mode_opt subtype_indication bus_
                      interfaceItem($3.qstr, $$.qstr, line);
                    }
                /* an element that cannot be read is skipped up to the next ";" or the ")" */
-               | error { g_discarding = true; $$.qstr.resize(0); }
+               | error { SKIP_GROUPS(); $$.qstr.resize(0); }
                ;
 func_default : %empty { $$.qstr.resize(0); }
              | t_IS t_Identifier { $$.qstr = " is " + $2.qstr; }
@@ -1145,7 +1158,7 @@ decls : %empty { $$.qstr.resize(0); $$.itype = g_bodyDepth; }
       /* a declaration that cannot be read is skipped up to its ";" or the
          next declaration */
       | decls error t_Semicolon { resumeAt($1.itype); $$ = $1; }
-      | decls error { resumeAt($1.itype); g_discarding = true; $$ = $1; }
+      | decls error { resumeAt($1.itype); SKIP_GROUPS(); $$ = $1; }
       ;
 
 decl_item : type_decl { $$.qstr = $1.qstr; }
@@ -1244,7 +1257,7 @@ record_elements : record_element { $$.qstr = firstOfList($1.qstr); }
                 ;
 record_element : idf_list t_Colon subtype_indication t_Semicolon { $$.qstr = $1.qstr + ":" + $3.qstr + "#"; }
                | error t_Semicolon { $$.qstr.resize(0); }
-               | error { g_discarding = true; $$.qstr.resize(0); }
+               | error { SKIP_GROUPS(); $$.qstr.resize(0); }
                ;
 /* a misspelt "record" still ends the record: nothing else follows its "end" */
 record_end : t_RECORD id_opt | t_Identifier ;
@@ -1427,7 +1440,7 @@ sub_end : %empty | designator | t_FUNCTION | t_FUNCTION designator | t_PROCEDURE
 conc_stats : %empty { $$.itype = g_bodyDepth; }
            | conc_stats conc_stat { $$.itype = $1.itype; }
            | conc_stats error t_Semicolon { g_label.resize(0); resumeAt($1.itype); $$.itype = $1.itype; }
-           | conc_stats error { g_label.resize(0); resumeAt($1.itype); g_discarding = true; $$.itype = $1.itype; }
+           | conc_stats error { g_label.resize(0); resumeAt($1.itype); SKIP_GROUPS(); $$.itype = $1.itype; }
            ;
 
 conc_stat : t_Identifier t_Colon { g_label = $1.qstr; } labelled_conc { g_label.resize(0); }
@@ -1514,7 +1527,11 @@ gen_cond : expr | t_Identifier t_Colon expr ;
 gen_range : expr direction expr { $$.qstr = $1.qstr + $2.qstr + $3.qstr; } | expr { $$.qstr = $1.qstr; }
           | name range_constraint { $$.qstr = $1.qstr + " " + $2.qstr; } ;
 gen_body : conc_stats | decls_nonempty t_BEGIN conc_stats | t_BEGIN conc_stats ;
-decls_nonempty : decl_item | decls_nonempty decl_item ;
+decls_nonempty : decl_item
+               | decls_nonempty decl_item
+               | decls_nonempty error t_Semicolon { resumeAt(g_bodyDepth); }
+               | decls_nonempty error { resumeAt(g_bodyDepth); SKIP_GROUPS(); }
+               ;
 gen_elsifs : %empty | gen_elsifs t_ELSIF gen_cond t_GENERATE gen_body ;
 gen_else : %empty | t_ELSE gen_label t_GENERATE gen_body ;
 case_gen_alts : case_gen_alt | case_gen_alts case_gen_alt ;
@@ -1549,7 +1566,7 @@ sens_names : name { $$.qstr = firstOfList($1.qstr); } | sens_names t_Comma name 
 seq_stats : %empty
           | seq_stats seq_stat
           | seq_stats error t_Semicolon { g_seqLabel.resize(0); dropOpenAbove(yystack_.size()); }
-          | seq_stats error { g_seqLabel.resize(0); dropOpenAbove(yystack_.size()); g_discarding = true; }
+          | seq_stats error { g_seqLabel.resize(0); dropOpenAbove(yystack_.size()); SKIP_GROUPS(); }
           ;
 
 seq_stat : t_Identifier t_Colon { g_seqLabel = $1.qstr; } labelled_seq { g_seqLabel.resize(0); }
@@ -1819,6 +1836,8 @@ static bool startsDeclaration(int token)
 {
     switch (token)
     {
+        case t_PORT:
+        case t_GENERIC:
         case t_SIGNAL:
         case t_CONSTANT:
         case t_SHARED:
@@ -1995,14 +2014,13 @@ static void constructFailed()
         readFailed(t);
         return;
     }
-    g_failed = t;
+    g_failed = g_construct;
     g_failedDepth = 0;
-    for (const ReadToken &r : t)
+    for (const ReadToken &r : g_failed)
     {
         if (r.token == t_LeftParen) g_failedDepth++;
         if (r.token == t_RightParen) g_failedDepth--;
     }
-    g_failed.push_back(g_construct.back());
     g_failing = true;
 }
 
@@ -2047,9 +2065,8 @@ static int closedBy(int word)
 // Called with the "end" just read: what the word after it closes and is still
 // open inside it gets its own end first, so "end if ;" and the like are read
 // before this "end".
-static void closeOpenInside()
+static void closeOpenInside(int word)
 {
-    int word = nextToken();
     std::vector<int> tokens;
     appendClosings(tokens, closedBy(word), getVhdlCont()->yyLineNr);
     tokens.insert(tokens.end(), {t_END, word});
@@ -2058,24 +2075,89 @@ static void closeOpenInside()
     queueTokens(tokens);
 }
 
+// Reads the rest of a parenthesised group whose "(" was read; -1 at its
+// ")", or the token that no parentheses hold where the group ends early.
+static int skipGroupTokens(parser::semantic_type *value)
+{
+    for (int depth = 1; depth > 0;)
+    {
+        int token = readToken(value);
+        if (token == 0 || token == t_Semicolon || token == t_BEGIN || token == t_END) return token;
+        if (token == t_LeftParen) depth++;
+        if (token == t_RightParen) depth--;
+    }
+    return -1;
+}
+
+int g_heldToken = -1; // read while a group was skipped, and the next token
+
+void skipGroup()
+{
+    parser::semantic_type value;
+    g_heldToken = skipGroupTokens(&value);
+}
+
+static bool isOpen(OpenKind kind)
+{
+    for (const OpenConstruct &c : g_open)
+        if (c.kind == kind) return true;
+    return false;
+}
+
+// "end process", "end if" and the like where no such construct is open:
+// a syntax error cost its beginning, and its end is skipped with it rather
+// than read as the end of the unit.
+static bool strayEnd(int word)
+{
+    if (g_bodyDepth > 0) return false;
+    switch (word)
+    {
+        case t_PROCESS: return !isOpen(OPEN_PROCESS);
+        case t_IF: return !isOpen(OPEN_IF);
+        case t_LOOP: return !isOpen(OPEN_LOOP);
+        case t_CASE: return !isOpen(OPEN_CASE);
+        case t_FUNCTION:
+        case t_PROCEDURE: return true;
+        default: return false;
+    }
+}
+
 int yylex(parser::semantic_type *value)
 {
-    int token = readToken(value);
-    if (token == t_END && !g_open.empty() && g_closingTokens.empty()) closeOpenInside();
-    if (!g_discarding) return token;
-    g_discarding = false;
-    while (token == t_LeftParen)
+    for (;;)
     {
-        for (int depth = 1; depth > 0;)
-        {
+        int token = g_heldToken;
+        g_heldToken = -1;
+        if (token >= 0)
+            value->qstr = getVhdlCont()->qstr;
+        else
             token = readToken(value);
-            if (token == 0 || token == t_Semicolon || token == t_BEGIN || token == t_END) return token;
-            if (token == t_LeftParen) depth++;
-            if (token == t_RightParen) depth--;
+        if (g_discarding)
+        {
+            g_discarding = false;
+            while (token == t_LeftParen)
+            {
+                int stop = skipGroupTokens(value);
+                token = stop >= 0 ? stop : readToken(value);
+            }
         }
-        token = readToken(value);
+        if (token != t_END || !g_closingTokens.empty()) return token;
+        int word = nextToken();
+        if (!strayEnd(word) || getVhdlCont()->fileName.isEmpty())
+        {
+            if (g_open.empty())
+                g_closingTokens.push_back(word);
+            else
+                closeOpenInside(word);
+            return token;
+        }
+        g_closingTokens.push_back(word);
+        int t;
+        do
+            t = readToken(value);
+        while (t != t_Semicolon && t != 0);
+        if (t == 0) return 0;
     }
-    return token;
 }
 
 void parser::error(const std::string &)
@@ -2085,6 +2167,9 @@ void parser::error(const std::string &)
     // A body read again for its flow chart was reported with its file.
     if (getVhdlCont()->fileName.isEmpty()) return;
     constructFailed();
+    // An unexpected "(" opens a group that is skipped whole: its ")" ends
+    // no list around it.
+    if (g_prevToken == t_LeftParen) skipGroup();
     warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr,
          "syntax error; the text from here to the end of the construct is not documented");
 }
@@ -2103,6 +2188,7 @@ void vhdlParse()
     g_discarding = false;
     g_prevToken = 0;
     g_closingTokens.clear();
+    vhdlScanYY::g_heldToken = -1;
     g_open.clear();
     vhdlScanYY::g_construct.clear();
     vhdlScanYY::g_lastConstruct.clear();
