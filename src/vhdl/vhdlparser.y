@@ -48,6 +48,7 @@ namespace
 const size_t k_maxStackDepth = 10000;
 bool g_depthExceeded = false;
 QCString g_label;        // label of the concurrent statement being read
+QCString g_resumeLabel;  // the label a skipped text left before "process"
 QCString g_seqLabel;     // label of the sequential statement being read
 QCString g_contextTexts; // clause texts of the context declaration read
 int g_contextLine = 0;
@@ -66,6 +67,7 @@ int g_openParenLine = 0; // where the outermost open parenthesis is
 // Set by a recovery that skips tokens one by one: a parenthesised group
 // read next is skipped whole, so that its ")" does not end a list.
 bool g_discarding = false;
+bool g_lookaheadGroupSkipped = false; // the group of the "(" read last was skipped
 int g_prevToken = 0;
 std::vector<int> g_closingTokens; // returned before the next token, last first
 
@@ -416,6 +418,7 @@ void endProcess(const QCString &sensitivity)
     createFlow(VhdlDocGen::PROCESS, e);
     bodyClosed();
     newVhdlEntry();
+    g_label.resize(0);
     s.tempEntry = 0;
 }
 
@@ -469,7 +472,7 @@ void resetUnitSpellings()
     {                                                                                                          \
         if (yyla.empty())                                                                                      \
             g_discarding = true;                                                                               \
-        else if (yyla.kind() == symbol_kind::S_t_LeftParen)                                                    \
+        else if (yyla.kind() == symbol_kind::S_t_LeftParen && !g_lookaheadGroupSkipped)                         \
             skipGroup();                                                                                       \
     } while (0)
 
@@ -1542,6 +1545,8 @@ case_gen_alt : t_WHEN gen_label choices t_Arrow gen_body ;
 process_start : t_PROCESS
                   {
                     bodyOpened(VhdlDocGen::PROCESS);
+                    if (g_label.isEmpty()) g_label = g_resumeLabel;
+                    g_resumeLabel.resize(0);
                     st().currP = VhdlDocGen::PROCESS;
                     cur()->startLine = getVhdlCont()->yyLineNr;
                     cur()->bodyLine = getVhdlCont()->yyLineNr;
@@ -1912,10 +1917,27 @@ static uint64_t declarationKind(int token)
     }
 }
 
+// The selected names of a use clause, past stray tokens.
+static QCString useNames(const std::vector<ReadToken> &t)
+{
+    QCString names;
+    for (size_t i = 1; i < t.size(); i++)
+    {
+        int k = t[i].token;
+        if (k == t_LETTER || k == t_ALL || (!names.isEmpty() && (k == t_Dot || k == t_Comma))) names += t[i].text;
+    }
+    return names;
+}
+
 static void readFailed(const std::vector<ReadToken> &t)
 {
     if (t.empty() || g_bodyDepth > 0 || getVhdlCont()->fileName.isEmpty()) return;
     VhdlGrammarState &s = st();
+    if (t[0].token == t_USE)
+    {
+        recordUse(useNames(t));
+        return;
+    }
     uint64_t kind = declarationKind(t[0].token);
     int line = t[0].line;
     if (kind == VhdlDocGen::TYPE || kind == VhdlDocGen::SUBTYPE || kind == VhdlDocGen::ALIAS)
@@ -1970,7 +1992,10 @@ static void noteConstruct(const ReadToken &r, int prev)
 {
     if (g_failing)
     {
-        if (endsConstruct(r.token, g_failedDepth) || (startsDeclaration(r.token) && !g_failed.empty()))
+        bool process = r.token == t_PROCESS || r.token == t_POSTPONED;
+        if (process && g_failed.size() >= 2 && g_failed[0].token == t_LETTER && g_failed[1].token == t_Colon)
+            g_resumeLabel = g_failed[0].text;
+        if (endsConstruct(r.token, g_failedDepth) || (startsDeclaration(r.token) && !g_failed.empty()) || process)
         {
             g_failing = false;
             readFailed(g_failed);
@@ -2082,7 +2107,12 @@ static int skipGroupTokens(parser::semantic_type *value)
     for (int depth = 1; depth > 0;)
     {
         int token = readToken(value);
-        if (token == 0 || token == t_Semicolon || token == t_BEGIN || token == t_END) return token;
+        if (token == 0 || token == t_Semicolon || token == t_BEGIN || token == t_END)
+        {
+            // the group stays open no longer than its construct
+            g_parenDepth = g_parenDepth > depth ? g_parenDepth - depth : 0;
+            return token;
+        }
         if (token == t_LeftParen) depth++;
         if (token == t_RightParen) depth--;
     }
@@ -2095,6 +2125,7 @@ void skipGroup()
 {
     parser::semantic_type value;
     g_heldToken = skipGroupTokens(&value);
+    g_lookaheadGroupSkipped = true;
 }
 
 static bool isOpen(OpenKind kind)
@@ -2124,6 +2155,7 @@ static bool strayEnd(int word)
 
 int yylex(parser::semantic_type *value)
 {
+    g_lookaheadGroupSkipped = false;
     for (;;)
     {
         int token = g_heldToken;

@@ -158,6 +158,29 @@ begin
 end architecture;
 VHD
 
+case_file labels <<'VHD'
+library ieee;
+use (ieee.std_logic_1164.all;
+package lp is
+  constant a (  : bit_vector(6 downto 0) := to_u( 2, 7);
+  constant b : bit_vector(6 downto 0) := to_u( 2, 7);
+end package;
+
+entity l is
+end entity;
+architecture a of l is
+  signal s : bit;
+begin
+  bus_access:< process(s)
+  begin
+    s <= s;
+  end process;
+  p2 : process(s)
+  begin
+  end process;
+end architecture;
+VHD
+
 if command -v ghdl >/dev/null 2>&1; then
   (mkdir -p gh && cd gh && ghdl -s --std=08 ../src/constraints.vhd) || fail "the element constraints are not valid VHDL"
 else
@@ -221,6 +244,12 @@ _bp f |
 _bp g |
 b::rtl p1 |
 b::rtl p2 |
+lp a |
+lp b |
+lp ieee.std_logic_1164.all |
+l::a s |
+l::a bus_access |
+l::a p2 |
 MEMBERS
 [ -z "$missing" ] || fail "members:$missing"
 # Each name once: a construct read by its names is not read again.
@@ -239,6 +268,9 @@ ports.vhd:7: Warning: syntax error
 decls.vhd:2: Warning: syntax error
 decls.vhd:5: Warning: '(' without ')'; the list is closed before line 6
 bodies.vhd:10: Warning: the loop begun here has no end; it is closed at line 14
+labels.vhd:2: Warning: syntax error
+labels.vhd:4: Warning: syntax error
+labels.vhd:13: Warning: syntax error
 bodies.vhd:29: Warning: the if statement begun here has no end; it is closed at line 33
 WARNINGS
 [ -z "$missing" ] || fail "warnings:$missing"$'\n'"$(cat err.txt)"
