@@ -1929,6 +1929,22 @@ static QCString useNames(const std::vector<ReadToken> &t)
     return names;
 }
 
+// A labelled statement with a map is an instance: its label and the unit
+// it instantiates, past the keyword that names the unit's kind.
+static bool readInstance(const std::vector<ReadToken> &t)
+{
+    if (t.size() < 4 || t[0].token != t_LETTER || t[1].token != t_Colon || findToken(t, 2, t_MAP) == t.size())
+        return false;
+    size_t i = 2;
+    QCString keyword;
+    if (t[i].token == t_ENTITY || t[i].token == t_COMPONENT || t[i].token == t_CONFIGURATION) keyword = t[i++].text.lower();
+    QCString unit;
+    for (; i < t.size() && (t[i].token == t_LETTER || (t[i].token == t_Dot && !unit.isEmpty())); i++) unit += t[i].text;
+    if (unit.isEmpty()) return false;
+    addCompInst(t[0].text.lower(), unit.lower(), keyword.isEmpty() ? 0 : keyword.data(), t[0].line);
+    return true;
+}
+
 static void readFailed(const std::vector<ReadToken> &t)
 {
     if (t.empty() || g_bodyDepth > 0 || getVhdlCont()->fileName.isEmpty()) return;
@@ -1938,6 +1954,7 @@ static void readFailed(const std::vector<ReadToken> &t)
         recordUse(useNames(t));
         return;
     }
+    if (readInstance(t)) return;
     uint64_t kind = declarationKind(t[0].token);
     int line = t[0].line;
     if (kind == VhdlDocGen::TYPE || kind == VhdlDocGen::SUBTYPE || kind == VhdlDocGen::ALIAS)
@@ -2031,6 +2048,15 @@ static void constructFailed()
     int token = g_prevToken;
     if (g_failing) return;
     bool last = !g_construct.empty() && g_construct.back().token == token;
+    if (!last && token == t_RightParen)
+    {
+        // a ")" that closes nothing: the construct goes on after it
+        g_failed = g_lastConstruct;
+        g_failed.push_back(ReadToken{token, ")", getVhdlCont()->yyLineNr});
+        g_failedDepth = 0;
+        g_failing = true;
+        return;
+    }
     std::vector<ReadToken> t = last ? g_construct : g_lastConstruct;
     if (last) t.pop_back();
     if (!last || startsDeclaration(token))
@@ -2106,8 +2132,11 @@ static int skipGroupTokens(parser::semantic_type *value)
 {
     for (int depth = 1; depth > 0;)
     {
+        int prev = g_prevToken;
         int token = readToken(value);
-        if (token == 0 || token == t_Semicolon || token == t_BEGIN || token == t_END)
+        // a stray "(" before a declaration
+        bool declares = depth == 1 && prev == t_LeftParen && startsDeclaration(token);
+        if (token == 0 || token == t_Semicolon || token == t_BEGIN || token == t_END || declares)
         {
             // the group stays open no longer than its construct
             g_parenDepth = g_parenDepth > depth ? g_parenDepth - depth : 0;
