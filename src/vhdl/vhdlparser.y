@@ -940,6 +940,7 @@ entity_decl : entity_head entity_rest ;
 /* a first line cut after the name still names the entity */
 entity_head : t_ENTITY t_Identifier t_IS { startEntity($2.qstr); }
             | t_ENTITY t_Identifier error { startEntity($2.qstr); }
+            | t_ENTITY error t_Identifier t_IS { startEntity($3.qstr); }
             ;
 /* what cannot be read before the header is skipped up to it */
 entity_rest : entity_parts entity_stats end_unit t_Semicolon
@@ -2148,6 +2149,24 @@ static int skipGroupTokens(parser::semantic_type *value)
     return -1;
 }
 
+// The "(" read last stands right after the word that begins a unit, where
+// the unit's name follows it.
+static bool followsUnitWord()
+{
+    if (g_construct.size() < 2) return false;
+    switch (g_construct[g_construct.size() - 2].token)
+    {
+        case t_ENTITY:
+        case t_ARCHITECTURE:
+        case t_PACKAGE:
+        case t_CONFIGURATION:
+        case t_BODY:
+            return true;
+        default:
+            return false;
+    }
+}
+
 int g_heldToken = -1; // read while a group was skipped, and the next token
 
 void skipGroup()
@@ -2230,7 +2249,7 @@ void parser::error(const std::string &)
     constructFailed();
     // An unexpected "(" opens a group that is skipped whole: its ")" ends
     // no list around it.
-    if (g_prevToken == t_LeftParen) skipGroup();
+    if (g_prevToken == t_LeftParen && !followsUnitWord()) skipGroup();
     warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr,
          "syntax error; the text from here to the end of the construct is not documented");
 }

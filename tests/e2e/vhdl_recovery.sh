@@ -181,6 +181,16 @@ begin
 end architecture;
 VHD
 
+case_file heads <<'VHD'
+entity) h1 is
+  port (a : in bit);
+end entity;
+entity h2 is<
+  generic (G : natural := 1);<
+  port (b : in bit);
+end entity;
+VHD
+
 if command -v ghdl >/dev/null 2>&1; then
   (mkdir -p gh && cd gh && ghdl -s --std=08 ../src/constraints.vhd) || fail "the element constraints are not valid VHDL"
 else
@@ -250,6 +260,9 @@ lp ieee.std_logic_1164.all |
 l::a s |
 l::a bus_access |
 l::a p2 |
+h1 a |
+h2 G |
+h2 b |
 MEMBERS
 [ -z "$missing" ] || fail "members:$missing"
 # Each name once: a construct read by its names is not read again.
@@ -271,6 +284,8 @@ bodies.vhd:10: Warning: the loop begun here has no end; it is closed at line 14
 labels.vhd:2: Warning: syntax error
 labels.vhd:4: Warning: syntax error
 labels.vhd:13: Warning: syntax error
+heads.vhd:1: Warning: syntax error
+heads.vhd:4: Warning: syntax error
 bodies.vhd:29: Warning: the if statement begun here has no end; it is closed at line 33
 WARNINGS
 [ -z "$missing" ] || fail "warnings:$missing"$'\n'"$(cat err.txt)"
