@@ -949,7 +949,23 @@ entity_rest : entity_parts entity_stats end_unit t_Semicolon
 /* The generic and port clauses come first; one is still read after a text
    the parser had to skip. */
 entity_parts : decls | entity_parts entity_clause decls ;
-entity_clause : entity_generic | entity_port ;
+entity_clause : entity_generic | entity_port | late_port ;
+/* A port after its list was closed too early, by a stray ")": a name, a
+   colon and a mode can begin nothing else there. */
+late_port : idf_list t_Colon late_mode subtype_indication bus_opt init_opt late_end
+              {
+                st().currP = VhdlDocGen::PORT;
+                interfaceElement("", $1.qstr, $3.qstr, $4.qstr, $5.qstr, $6.qstr);
+                st().currP = 0;
+              }
+          ;
+late_mode : t_IN { $$.qstr = "in"; }
+          | t_OUT { $$.qstr = "out"; }
+          | t_INOUT { $$.qstr = "inout"; }
+          | t_BUFFER { $$.qstr = "buffer"; }
+          | t_LINKAGE { $$.qstr = "link"; }
+          ;
+late_end : t_Semicolon | t_RightParen t_Semicolon ;
 entity_generic : t_GENERIC { st().currP = VhdlDocGen::GENERIC; st().parse_sec = 1; } interf_list t_Semicolon
                    { st().currP = 0; st().parse_sec = 0; }
                | t_GENERIC error t_Semicolon { st().currP = 0; st().parse_sec = 0; }
@@ -1657,7 +1673,6 @@ case_stat : t_CASE q_opt expr t_IS
                 flowLevelUp();
                 flowNode(FlowChart::FLOW_END_CASE, $5.qstr.isEmpty() ? "end case" : 0, 0);
               }
-          | t_CASE error t_END t_CASE case_end t_Semicolon
           ;
 case_end : %empty | t_Q | t_Identifier ;
 case_alts : %empty
@@ -1820,6 +1835,7 @@ const size_t k_maxConstructTokens = 256;
 std::vector<ReadToken> g_construct; // since the last ";", or the "(" of a list
 int g_constructDepth = 0;           // parentheses open in it
 std::vector<ReadToken> g_lastConstruct; // the one before, up to the token that ended it
+int g_lastEnd = 0;                      // and that token
 std::vector<ReadToken> g_failed;    // the construct an error cut, to its end
 int g_failedDepth = 0;
 bool g_failing = false;
@@ -1946,6 +1962,19 @@ static bool readInstance(const std::vector<ReadToken> &t)
     return true;
 }
 
+static QCString modeWord(int token)
+{
+    switch (token)
+    {
+        case t_IN: return "in";
+        case t_OUT: return "out";
+        case t_INOUT: return "inout";
+        case t_BUFFER: return "buffer";
+        case t_LINKAGE: return "link";
+        default: return QCString();
+    }
+}
+
 static void readFailed(const std::vector<ReadToken> &t)
 {
     if (t.empty() || g_bodyDepth > 0 || getVhdlCont()->fileName.isEmpty()) return;
@@ -1965,31 +1994,27 @@ static void readFailed(const std::vector<ReadToken> &t)
         vhdlFileAside(t[name].text, t[name].line, kind, "", "");
         return;
     }
-    bool element = kind == 0 && s.parse_sec != 2 && (s.currP == VhdlDocGen::PORT || s.currP == VhdlDocGen::GENERIC);
-    if (kind == 0 && !element) return;
     if (kind == VhdlDocGen::SHARED_VARIABLE && (t.size() < 2 || t[1].token != t_VARIABLE)) return;
     size_t colon = findToken(t, 0, t_Colon);
     if (colon == t.size()) return;
+    size_t typeStart = colon + 1;
+    QCString mode = typeStart < t.size() ? modeWord(t[typeStart].token) : QCString();
+    uint64_t elementKind = 0;
+    if (kind == 0 && s.parse_sec != 2)
+    {
+        if (s.currP == VhdlDocGen::PORT || s.currP == VhdlDocGen::GENERIC)
+            elementKind = (uint64_t)s.currP;
+        else if (s.lastEntity && !s.lastCompound && !mode.isEmpty())
+            elementKind = VhdlDocGen::PORT; // a port after its list was closed too early
+    }
+    if (kind == 0 && elementKind == 0) return;
     QCString names = namesBefore(t, kind == 0 ? 0 : 1, colon, line);
     if (names.isEmpty()) return;
-    size_t typeStart = colon + 1;
-    QCString mode;
-    if (element && typeStart < t.size())
-    {
-        switch (t[typeStart].token)
-        {
-            case t_IN: mode = "in"; break;
-            case t_OUT: mode = "out"; break;
-            case t_INOUT: mode = "inout"; break;
-            case t_BUFFER: mode = "buffer"; break;
-            case t_LINKAGE: mode = "link"; break;
-            default: break;
-        }
-        if (!mode.isEmpty()) typeStart++;
-    }
+    if (elementKind == 0) mode.resize(0);
+    if (!mode.isEmpty()) typeStart++;
     QCString type = textOf(t, typeStart, findToken(t, typeStart, t_VarAsgn));
-    if (element)
-        vhdlFileAside(names, line, (uint64_t)s.currP, type, mode);
+    if (elementKind != 0)
+        vhdlFileAside(names, line, elementKind, type, mode);
     else
         vhdlFileAside(names, line, kind, "", type);
 }
@@ -2033,6 +2058,7 @@ static void noteConstruct(const ReadToken &r, int prev)
         (r.token == t_LeftParen && (prev == t_PORT || prev == t_GENERIC)))
     {
         g_lastConstruct.swap(g_construct);
+        g_lastEnd = r.token;
         g_construct.clear();
         g_constructDepth = 0;
         return;
@@ -2049,11 +2075,14 @@ static void constructFailed()
     int token = g_prevToken;
     if (g_failing) return;
     bool last = !g_construct.empty() && g_construct.back().token == token;
-    if (!last && token == t_RightParen)
+    bool afterParen = last && g_construct.size() == 1 && g_lastEnd == t_RightParen;
+    if ((!last && token == t_RightParen) || afterParen)
     {
-        // a ")" that closes nothing: the construct goes on after it
+        // a ")" that closed nothing, or a list too early: the construct
+        // goes on after it
         g_failed = g_lastConstruct;
-        g_failed.push_back(ReadToken{token, ")", getVhdlCont()->yyLineNr});
+        g_failed.push_back(ReadToken{t_RightParen, ")", getVhdlCont()->yyLineNr});
+        if (afterParen) g_failed.push_back(g_construct.back());
         g_failedDepth = 0;
         g_failing = true;
         return;
@@ -2272,6 +2301,7 @@ void vhdlParse()
     g_open.clear();
     vhdlScanYY::g_construct.clear();
     vhdlScanYY::g_lastConstruct.clear();
+    vhdlScanYY::g_lastEnd = 0;
     vhdlScanYY::g_constructDepth = 0;
     vhdlScanYY::g_failed.clear();
     vhdlScanYY::g_failing = false;

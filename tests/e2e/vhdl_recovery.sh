@@ -101,6 +101,17 @@ entity p is
 end entity;
 VHD
 
+case_file closed <<'VHD'
+entity cl is
+  port (
+    clk : in bit;
+    rstn_i  ) : in bit;
+    q : out bit;
+    z : out bit
+  );
+end entity;
+VHD
+
 case_file decls <<'VHD'
 package dp is
   signal <ctrl : bit;
@@ -240,6 +251,10 @@ p clk_i |
 p rst |
 p q |
 p z |
+cl clk |
+cl rstn_i |
+cl q |
+cl z |
 dp ctrl |
 dp c1 |
 dp c2 |
@@ -278,6 +293,7 @@ macro.vhd:7: Warning: syntax error
 comments.vhd:7: Warning: syntax error
 ports.vhd:3: Warning: syntax error
 ports.vhd:7: Warning: syntax error
+closed.vhd:4: Warning: syntax error
 decls.vhd:2: Warning: syntax error
 decls.vhd:5: Warning: '(' without ')'; the list is closed before line 6
 bodies.vhd:10: Warning: the loop begun here has no end; it is closed at line 14
