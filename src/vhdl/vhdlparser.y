@@ -38,6 +38,7 @@ struct YYMM
 namespace vhdlScanYY
 {
 int yylex(parser::semantic_type *value);
+void skipGroup();
 }
 
 namespace
@@ -47,6 +48,7 @@ namespace
 const size_t k_maxStackDepth = 10000;
 bool g_depthExceeded = false;
 QCString g_label;        // label of the concurrent statement being read
+QCString g_resumeLabel;  // the label a skipped text left before "process"
 QCString g_seqLabel;     // label of the sequential statement being read
 QCString g_contextTexts; // clause texts of the context declaration read
 int g_contextLine = 0;
@@ -56,10 +58,16 @@ int g_savedParseSec = 0;
 // ")" took the end of its unit with it. The lists and the unit are closed
 // before the next unit, so that it is read.
 int g_parenDepth = 0;
+int g_unitLine = 0; // where the design unit being read begins; 0 outside one
+void unitOpened(int line)
+{
+    if (g_unitLine == 0) g_unitLine = line;
+}
 int g_openParenLine = 0; // where the outermost open parenthesis is
 // Set by a recovery that skips tokens one by one: a parenthesised group
 // read next is skipped whole, so that its ")" does not end a list.
 bool g_discarding = false;
+bool g_lookaheadGroupSkipped = false; // the group of the "(" read last was skipped
 int g_prevToken = 0;
 std::vector<int> g_closingTokens; // returned before the next token, last first
 
@@ -106,6 +114,42 @@ void bodyClosed()
 }
 
 VhdlLabelState &lst() { return vhdlLabelState(); }
+
+// The statements and bodies open, innermost last, with the parser's stack
+// depth where each began: an "end process", "end function" or the end of a
+// unit closes what is still open inside it, so that a lost "end if" costs
+// no more than its own statement.
+enum OpenKind
+{
+    OPEN_IF,
+    OPEN_LOOP,
+    OPEN_CASE,
+    OPEN_PROCESS,
+    OPEN_SUBPROGRAM
+};
+struct OpenConstruct
+{
+    OpenKind kind;
+    size_t depth;
+    int line;
+};
+std::vector<OpenConstruct> g_open;
+
+void opened(OpenKind kind, size_t depth) { g_open.push_back({kind, depth, getVhdlCont()->yyLineNr}); }
+void closed(OpenKind kind)
+{
+    while (!g_open.empty())
+    {
+        OpenKind k = g_open.back().kind;
+        g_open.pop_back();
+        if (k == kind) return;
+    }
+}
+// After a recovery at `depth`: what began above it was discarded.
+void dropOpenAbove(size_t depth)
+{
+    while (!g_open.empty() && g_open.back().depth > depth) g_open.pop_back();
+}
 
 // The label of the sequential statement being read, once: a statement that
 // nests others takes it at its head, so nothing inside sees it.
@@ -292,12 +336,22 @@ void startUnit(const QCString &name, uint64_t kind, Protection prot, int line)
     e->bodyLine = line;
 }
 
+void startEntity(const QCString &name)
+{
+    startUnit(markedUnitName(unitName(name), UnitRole::Primary), VhdlDocGen::ENTITY, Public, getParsedLine(t_ENTITY));
+    unitOpened(getParsedLine(t_ENTITY));
+    st().lastEntity = cur();
+    st().lastCompound = 0;
+    newVhdlEntry();
+}
+
 void startPackage(const QCString &name)
 {
     Entry *e = cur();
     st().lastCompound = e;
     int line = identLine();
     startUnit(name, VhdlDocGen::PACKAGE, Package, line);
+    unitOpened(line);
     newVhdlEntry();
 }
 
@@ -364,6 +418,7 @@ void endProcess(const QCString &sensitivity)
     createFlow(VhdlDocGen::PROCESS, e);
     bodyClosed();
     newVhdlEntry();
+    g_label.resize(0);
     s.tempEntry = 0;
 }
 
@@ -372,6 +427,7 @@ void endOfUnit(bool entity, bool compound)
     // No body reaches past its unit: one whose end a syntax error took
     // must not hold what the units after it declare.
     while (g_bodyDepth > 0) bodyClosed();
+    g_open.clear();
     lst().genLabels.resize(0);
     if (entity) st().lastEntity = 0;
     if (compound) st().lastCompound = 0;
@@ -384,6 +440,7 @@ void endOfUnit(bool entity, bool compound)
 // document nothing that follows.
 void resumeAt(int depth)
 {
+    g_open.clear(); // no statement is open where declarations or concurrent statements are read
     while (g_bodyDepth > depth) bodyClosed();
     if (g_bodyDepth > 0) return;
     st().currP = 0;
@@ -406,6 +463,18 @@ void resetUnitSpellings()
     g_unitSpelling.clear();
     g_unitCopies.clear();
 }
+
+// A recovery that skips tokens one by one skips a parenthesised group whole,
+// so that its ")" ends no list around it: the lookahead's group now, or the
+// next token's when it is read.
+#define SKIP_GROUPS()                                                                                          \
+    do                                                                                                         \
+    {                                                                                                          \
+        if (yyla.empty())                                                                                      \
+            g_discarding = true;                                                                               \
+        else if (yyla.kind() == symbol_kind::S_t_LeftParen && !g_lookaheadGroupSkipped)                         \
+            skipGroup();                                                                                       \
+    } while (0)
 
 #define CHECK_DEPTH()                                                                                          \
     do                                                                                                         \
@@ -602,7 +671,7 @@ design_file : unit_list
 
 /* Parentheses a unit left open end with it. */
 unit_list : %empty
-          | unit_list design_unit { g_parenDepth = 0; }
+          | unit_list design_unit { g_parenDepth = 0; g_unitLine = 0; }
           ;
 
 design_unit : context_item
@@ -614,7 +683,7 @@ design_unit : context_item
             | context_decl
             /* a text no unit can begin with is skipped up to the next unit
                or clause */
-            | error { resumeAt(0); endOfUnit(true, true); g_discarding = true; }
+            | error { resumeAt(0); endOfUnit(true, true); g_unitLine = 0; SKIP_GROUPS(); }
             ;
 
 context_item : library_clause | use_clause | context_ref ;
@@ -867,19 +936,36 @@ end_unit : t_END { endOfUnit(true, true); }
          | t_END t_COMPONENT id_opt
          ;
 
-entity_decl : t_ENTITY t_Identifier t_IS
-                {
-                  startUnit(markedUnitName(unitName($2.qstr), UnitRole::Primary), VhdlDocGen::ENTITY, Public, getParsedLine(t_ENTITY));
-                  st().lastEntity = cur();
-                  st().lastCompound = 0;
-                  newVhdlEntry();
-                }
-              entity_rest
+entity_decl : entity_head entity_rest ;
+/* a first line cut after the name still names the entity */
+entity_head : t_ENTITY t_Identifier t_IS { startEntity($2.qstr); }
+            | t_ENTITY t_Identifier error { startEntity($2.qstr); }
+            | t_ENTITY error t_Identifier t_IS { startEntity($3.qstr); }
             ;
-entity_rest : entity_header decls entity_stats end_unit t_Semicolon
-            | error end_unit t_Semicolon
+/* what cannot be read before the header is skipped up to it */
+entity_rest : entity_parts entity_stats end_unit t_Semicolon
+            | error entity_parts entity_stats end_unit t_Semicolon
             ;
-entity_header : %empty | entity_generic | entity_port | entity_generic entity_port ;
+/* The generic and port clauses come first; one is still read after a text
+   the parser had to skip. */
+entity_parts : decls | entity_parts entity_clause decls ;
+entity_clause : entity_generic | entity_port | late_port ;
+/* A port after its list was closed too early, by a stray ")": a name, a
+   colon and a mode can begin nothing else there. */
+late_port : idf_list t_Colon late_mode subtype_indication bus_opt init_opt late_end
+              {
+                st().currP = VhdlDocGen::PORT;
+                interfaceElement("", $1.qstr, $3.qstr, $4.qstr, $5.qstr, $6.qstr);
+                st().currP = 0;
+              }
+          ;
+late_mode : t_IN { $$.qstr = "in"; }
+          | t_OUT { $$.qstr = "out"; }
+          | t_INOUT { $$.qstr = "inout"; }
+          | t_BUFFER { $$.qstr = "buffer"; }
+          | t_LINKAGE { $$.qstr = "link"; }
+          ;
+late_end : t_Semicolon | t_RightParen t_Semicolon ;
 entity_generic : t_GENERIC { st().currP = VhdlDocGen::GENERIC; st().parse_sec = 1; } interf_list t_Semicolon
                    { st().currP = 0; st().parse_sec = 0; }
                | t_GENERIC error t_Semicolon { st().currP = 0; st().parse_sec = 0; }
@@ -893,14 +979,13 @@ architecture_body : t_ARCHITECTURE t_Identifier t_OF t_Identifier t_IS
                                   VhdlDocGen::ARCHITECTURE, Private,
                                   getParsedLine(t_ARCHITECTURE));
                         st().lastCompound = cur();
+                        unitOpened(getParsedLine(t_ARCHITECTURE));
                         lst().genLabels = "|" + $2.qstr;
                         newVhdlEntry();
                       }
                     arch_rest { st().lastCompound = 0; lst().genLabels.resize(0); }
                   ;
-arch_rest : decls t_BEGIN conc_stats arch_end t_Semicolon
-          | error arch_end t_Semicolon
-          ;
+arch_rest : decls t_BEGIN conc_stats arch_end t_Semicolon ;
 arch_end : t_END | t_END t_Identifier | t_END t_ARCHITECTURE id_opt ;
 
 /* The package is started before the next token is read, so that a comment
@@ -928,9 +1013,7 @@ package_decl : package_head package_rest { st().lastCompound = 0; }
 nested_package_decl : t_PACKAGE t_Identifier t_IS { startPackage(markedUnitName(unitName($2.qstr), UnitRole::Primary)); }
                         package_rest { st().lastCompound = 0; }
                     ;
-package_rest : package_generic decls t_END package_end t_Semicolon
-             | error t_END package_end t_Semicolon
-             ;
+package_rest : package_generic decls t_END package_end t_Semicolon ;
 package_end : %empty | t_PACKAGE id_opt | t_Identifier ;
 package_generic : %empty
                 | t_GENERIC { st().parse_sec = 1; st().currP = VhdlDocGen::GENERIC; } interf_list semi_opt
@@ -943,13 +1026,12 @@ package_body : t_PACKAGE t_BODY t_Identifier t_IS
                  {
                    startUnit("_" + markedUnitName(unitName($3.qstr), UnitRole::Body, "body"), VhdlDocGen::PACKAGE_BODY, Protected, getParsedLine(t_PACKAGE));
                    st().lastCompound = cur();
+                   unitOpened(getParsedLine(t_PACKAGE));
                    newVhdlEntry();
                  }
                package_body_rest { st().lastCompound = 0; }
              ;
-package_body_rest : decls t_END package_body_end t_Semicolon
-                  | error t_END package_body_end t_Semicolon
-                  ;
+package_body_rest : decls t_END package_body_end t_Semicolon ;
 package_body_end : %empty | t_PACKAGE t_BODY id_opt | t_Identifier ;
 
 package_inst : t_PACKAGE t_Identifier t_IS t_NEW dotted_name signature_opt inst_generic_map t_Semicolon
@@ -970,6 +1052,7 @@ configuration_decl : t_CONFIGURATION t_Identifier t_OF t_Identifier t_IS
                          e->args = "configuration";
                          e->type = $4.qstr;
                          e->startLine = e->bodyLine = getParsedLine(t_CONFIGURATION);
+                         unitOpened(e->startLine);
                          newVhdlEntry();
                          lst().forL.resize(0);
                          lst().genLabels.resize(0);
@@ -1056,7 +1139,7 @@ interf_element : obj_class_opt idf_list t_Colon mode_opt subtype_indication bus_
                      interfaceItem($3.qstr, $$.qstr, line);
                    }
                /* an element that cannot be read is skipped up to the next ";" or the ")" */
-               | error { g_discarding = true; $$.qstr.resize(0); }
+               | error { SKIP_GROUPS(); $$.qstr.resize(0); }
                ;
 func_default : %empty { $$.qstr.resize(0); }
              | t_IS t_Identifier { $$.qstr = " is " + $2.qstr; }
@@ -1095,7 +1178,7 @@ decls : %empty { $$.qstr.resize(0); $$.itype = g_bodyDepth; }
       /* a declaration that cannot be read is skipped up to its ";" or the
          next declaration */
       | decls error t_Semicolon { resumeAt($1.itype); $$ = $1; }
-      | decls error { resumeAt($1.itype); g_discarding = true; $$ = $1; }
+      | decls error { resumeAt($1.itype); SKIP_GROUPS(); $$ = $1; }
       ;
 
 decl_item : type_decl { $$.qstr = $1.qstr; }
@@ -1152,7 +1235,7 @@ type_def : lparen enum_literals t_RightParen { $$.qstr = "( " + $2.qstr + " )"; 
              { $$.qstr = " array ( " + $3.qstr + " ) of " + $6.qstr; }
          | t_ARRAY lparen index_ranges t_RightParen t_OF subtype_indication
              { $$.qstr = " array (" + $3.qstr + ") of " + $6.qstr; }
-         | t_RECORD record_elements t_END t_RECORD id_opt
+         | t_RECORD record_elements t_END record_end
              {
                Entry *e = cur();
                e->spec = VhdlDocGen::RECORD;
@@ -1166,9 +1249,7 @@ type_def : lparen enum_literals t_RightParen { $$.qstr = "( " + $2.qstr + " )"; 
          | t_FILE t_OF mark { $$.qstr = "file of " + $3.qstr; }
          ;
 protected_def : decls t_END t_PROTECTED id_opt { closeProtectedType(false); }
-              | error t_END t_PROTECTED id_opt { closeProtectedType(false); }
               | t_BODY decls t_END t_PROTECTED t_BODY id_opt { closeProtectedType(true); }
-              | t_BODY error t_END t_PROTECTED t_BODY id_opt { closeProtectedType(true); }
               ;
 enum_literals : enum_literal { $$.qstr = firstOfList($1.qstr); }
               | enum_literals t_Comma enum_literal { $$.qstr = $1.qstr + " ," + $3.qstr; }
@@ -1196,7 +1277,10 @@ record_elements : record_element { $$.qstr = firstOfList($1.qstr); }
                 ;
 record_element : idf_list t_Colon subtype_indication t_Semicolon { $$.qstr = $1.qstr + ":" + $3.qstr + "#"; }
                | error t_Semicolon { $$.qstr.resize(0); }
+               | error { SKIP_GROUPS(); $$.qstr.resize(0); }
                ;
+/* a misspelt "record" still ends the record: nothing else follows its "end" */
+record_end : t_RECORD id_opt | t_Identifier ;
 
 subtype_decl : t_SUBTYPE t_Identifier t_IS subtype_indication t_Semicolon
                  { addVhdlType($2.qstr, getParsedLine(t_SUBTYPE), Entry::VARIABLE_SEC, VhdlDocGen::SUBTYPE, "", $4.qstr, Public); }
@@ -1364,9 +1448,10 @@ subprogram_spec : func_head sub_generic sub_params t_RETURN mark
                 | proc_head sub_generic sub_params { newVhdlEntry(); $$.qstr.resize(0); }
                 ;
 subprogram_decl : subprogram_spec t_Semicolon { st().currP = 0; st().tempEntry = 0; bodyClosed(); $$.qstr = $1.qstr; } ;
-subprogram_body : subprogram_spec t_IS decls t_BEGIN { beginFlow($3.qstr); } seq_stats t_END sub_end t_Semicolon
-                    { endSubprogramBody(); }
-                | subprogram_spec t_IS error t_END sub_end t_Semicolon { endSubprogramBody(); }
+subprogram_body : subprogram_spec t_IS decls t_BEGIN { beginFlow($3.qstr); opened(OPEN_SUBPROGRAM, yystack_.size()); } seq_stats t_END sub_end t_Semicolon
+                    { closed(OPEN_SUBPROGRAM); endSubprogramBody(); }
+                /* without its "begin", what the statements were is skipped */
+                | subprogram_spec t_IS decls t_END sub_end t_Semicolon { endSubprogramBody(); }
                 ;
 sub_end : %empty | designator | t_FUNCTION | t_FUNCTION designator | t_PROCEDURE | t_PROCEDURE designator ;
 
@@ -1375,7 +1460,7 @@ sub_end : %empty | designator | t_FUNCTION | t_FUNCTION designator | t_PROCEDURE
 conc_stats : %empty { $$.itype = g_bodyDepth; }
            | conc_stats conc_stat { $$.itype = $1.itype; }
            | conc_stats error t_Semicolon { g_label.resize(0); resumeAt($1.itype); $$.itype = $1.itype; }
-           | conc_stats error { g_label.resize(0); resumeAt($1.itype); g_discarding = true; $$.itype = $1.itype; }
+           | conc_stats error { g_label.resize(0); resumeAt($1.itype); SKIP_GROUPS(); $$.itype = $1.itype; }
            ;
 
 conc_stat : t_Identifier t_Colon { g_label = $1.qstr; } labelled_conc { g_label.resize(0); }
@@ -1462,7 +1547,11 @@ gen_cond : expr | t_Identifier t_Colon expr ;
 gen_range : expr direction expr { $$.qstr = $1.qstr + $2.qstr + $3.qstr; } | expr { $$.qstr = $1.qstr; }
           | name range_constraint { $$.qstr = $1.qstr + " " + $2.qstr; } ;
 gen_body : conc_stats | decls_nonempty t_BEGIN conc_stats | t_BEGIN conc_stats ;
-decls_nonempty : decl_item | decls_nonempty decl_item ;
+decls_nonempty : decl_item
+               | decls_nonempty decl_item
+               | decls_nonempty error t_Semicolon { resumeAt(g_bodyDepth); }
+               | decls_nonempty error { resumeAt(g_bodyDepth); SKIP_GROUPS(); }
+               ;
 gen_elsifs : %empty | gen_elsifs t_ELSIF gen_cond t_GENERATE gen_body ;
 gen_else : %empty | t_ELSE gen_label t_GENERATE gen_body ;
 case_gen_alts : case_gen_alt | case_gen_alts case_gen_alt ;
@@ -1473,15 +1562,18 @@ case_gen_alt : t_WHEN gen_label choices t_Arrow gen_body ;
 process_start : t_PROCESS
                   {
                     bodyOpened(VhdlDocGen::PROCESS);
+                    if (g_label.isEmpty()) g_label = g_resumeLabel;
+                    g_resumeLabel.resize(0);
                     st().currP = VhdlDocGen::PROCESS;
                     cur()->startLine = getVhdlCont()->yyLineNr;
                     cur()->bodyLine = getVhdlCont()->yyLineNr;
                   }
               ;
-process_body : process_start sensitivity is_opt decls t_BEGIN { beginFlow($4.qstr); } seq_stats process_end t_Semicolon
-                 { endProcess($2.qstr); }
-             | t_POSTPONED process_start sensitivity is_opt decls t_BEGIN { beginFlow($5.qstr); } seq_stats process_end t_Semicolon
-                 { endProcess($3.qstr); }
+process_body : process_start sensitivity is_opt decls t_BEGIN { beginFlow($4.qstr); opened(OPEN_PROCESS, yystack_.size()); } seq_stats process_end t_Semicolon
+                 { closed(OPEN_PROCESS); endProcess($2.qstr); }
+             | t_POSTPONED process_start sensitivity is_opt decls t_BEGIN { beginFlow($5.qstr); opened(OPEN_PROCESS, yystack_.size()); } seq_stats process_end t_Semicolon
+                 { closed(OPEN_PROCESS); endProcess($3.qstr); }
+             | process_start sensitivity is_opt decls process_end t_Semicolon { endProcess($2.qstr); }
              | process_start error process_end t_Semicolon { endProcess(""); }
              ;
 process_end : t_END | t_END t_PROCESS id_opt | t_END t_POSTPONED t_PROCESS id_opt ;
@@ -1495,8 +1587,8 @@ sens_names : name { $$.qstr = firstOfList($1.qstr); } | sens_names t_Comma name 
 
 seq_stats : %empty
           | seq_stats seq_stat
-          | seq_stats error t_Semicolon { g_seqLabel.resize(0); }
-          | seq_stats error { g_seqLabel.resize(0); g_discarding = true; }
+          | seq_stats error t_Semicolon { g_seqLabel.resize(0); dropOpenAbove(yystack_.size()); }
+          | seq_stats error { g_seqLabel.resize(0); dropOpenAbove(yystack_.size()); SKIP_GROUPS(); }
           ;
 
 seq_stat : t_Identifier t_Colon { g_seqLabel = $1.qstr; } labelled_seq { g_seqLabel.resize(0); }
@@ -1556,9 +1648,10 @@ wait_until : %empty { $$.qstr.resize(0); } | t_UNTIL expr { $$.qstr = " until " 
 wait_for : %empty { $$.qstr.resize(0); } | t_FOR expr { $$.qstr = "for " + $2.qstr; } ;
 
 if_stat : t_IF expr t_THEN
-            { takeSeqLabel(); flowNode(FlowChart::FLOW_IF, 0, "if " + $2.qstr); }
+            { takeSeqLabel(); opened(OPEN_IF, yystack_.size()); flowNode(FlowChart::FLOW_IF, 0, "if " + $2.qstr); }
           seq_stats elsifs else_part t_END t_IF t_Semicolon
             {
+              closed(OPEN_IF);
               flowLevelUp();
               flowNode(FlowChart::FLOW_ENDIF, 0, 0);
             }
@@ -1571,14 +1664,15 @@ else_part : %empty | t_ELSE { flowNode(FlowChart::FLOW_ELSE, 0, 0); } seq_stats 
 case_stat : t_CASE q_opt expr t_IS
               {
                 $$.qstr = takeSeqLabel();
+                opened(OPEN_CASE, yystack_.size());
                 flowNode(FlowChart::FLOW_CASE, 0, "case " + $2.qstr + $3.qstr);
               }
             case_alts t_END t_CASE case_end t_Semicolon
               {
+                closed(OPEN_CASE);
                 flowLevelUp();
                 flowNode(FlowChart::FLOW_END_CASE, $5.qstr.isEmpty() ? "end case" : 0, 0);
               }
-          | t_CASE error t_END t_CASE case_end t_Semicolon
           ;
 case_end : %empty | t_Q | t_Identifier ;
 case_alts : %empty
@@ -1587,10 +1681,11 @@ case_alts : %empty
             seq_stats { flowLevelUp(); }
           ;
 
-loop_stat : iteration t_LOOP seq_stats t_END t_LOOP id_opt t_Semicolon
+loop_stat : iteration t_LOOP { opened(OPEN_LOOP, yystack_.size()); } seq_stats t_END t_LOOP id_opt t_Semicolon
               {
+                closed(OPEN_LOOP);
                 flowLevelUp();
-                flowNode(FlowChart::FLOW_END_LOOP, "end loop" + $6.qstr, 0);
+                flowNode(FlowChart::FLOW_END_LOOP, "end loop" + $7.qstr, 0);
               }
           ;
 iteration : %empty { lst().lab = takeSeqLabel(); loopHead(FlowChart::FLOW_LOOP, "infinite loop"); }
@@ -1614,10 +1709,49 @@ iteration : %empty { lst().lab = takeSeqLabel(); loopHead(FlowChart::FLOW_LOOP, 
 namespace vhdlScanYY
 {
 // A unit begins after a ";" with entity, architecture or configuration;
-// these words stand after a ";" nowhere else.
+// these words stand after a ";" nowhere else, and "library" nowhere inside
+// a unit.
 static bool beginsUnit(int token, int prev)
 {
-    return prev == t_Semicolon && (token == t_ENTITY || token == t_ARCHITECTURE || token == t_CONFIGURATION);
+    if (prev != t_Semicolon) return false;
+    return token == t_ENTITY || token == t_ARCHITECTURE || token == t_CONFIGURATION ||
+           (token == t_LIBRARY && g_unitLine > 0);
+}
+
+static const char *openName(OpenKind kind)
+{
+    switch (kind)
+    {
+        case OPEN_IF: return "if statement";
+        case OPEN_LOOP: return "loop";
+        case OPEN_CASE: return "case statement";
+        case OPEN_PROCESS: return "process";
+        default: return "subprogram";
+    }
+}
+
+// The ends of the open constructs above `target`, innermost first, in
+// reading order: "end if ;", "end loop ;", "end process ;" ...
+static void appendClosings(std::vector<int> &tokens, int target, int line)
+{
+    for (int i = (int)g_open.size() - 1; i > target; i--)
+    {
+        OpenConstruct &c = g_open[(size_t)i];
+        if (!getVhdlCont()->fileName.isEmpty())
+            warn(getVhdlCont()->fileName, c.line, "the %s begun here has no end; it is closed at line %d", openName(c.kind), line);
+        tokens.push_back(t_END);
+        if (c.kind == OPEN_IF) tokens.push_back(t_IF);
+        if (c.kind == OPEN_LOOP) tokens.push_back(t_LOOP);
+        if (c.kind == OPEN_CASE) tokens.push_back(t_CASE);
+        if (c.kind == OPEN_PROCESS) tokens.push_back(t_PROCESS);
+        tokens.push_back(t_Semicolon);
+    }
+}
+
+// Queues `tokens` to be read before the next token of the text.
+static void queueTokens(const std::vector<int> &tokens)
+{
+    for (auto it = tokens.rbegin(); it != tokens.rend(); ++it) g_closingTokens.push_back(*it);
 }
 
 // Words that stand inside no parentheses, unless they begin an element of
@@ -1668,13 +1802,21 @@ static int nextToken()
         g_parenDepth = 0;
         return nextToken();
     }
-    if (g_parenDepth > 0 && beginsUnit(token, g_prevToken))
+    if ((g_parenDepth > 0 || g_unitLine > 0) && beginsUnit(token, g_prevToken))
     {
-        // Returned in this order: ")" for each open list, "; end ;", and
-        // the word that begins the unit.
-        g_closingTokens = {token, t_Semicolon, t_END, t_Semicolon};
-        g_closingTokens.insert(g_closingTokens.end(), (size_t)g_parenDepth, t_RightParen);
+        // Read in this order: ")" for each open list and ";", the ends of
+        // the statements still open, "end ;", and the word that begins the
+        // next unit.
+        int at = getVhdlCont()->yyLineNr;
+        std::vector<int> tokens((size_t)g_parenDepth, t_RightParen);
+        if (g_parenDepth > 0) tokens.push_back(t_Semicolon);
+        appendClosings(tokens, -1, at);
+        if (g_unitLine > 0 && !getVhdlCont()->fileName.isEmpty())
+            warn(getVhdlCont()->fileName, g_unitLine, "the design unit begun here has no end; it is closed at line %d", at);
+        tokens.insert(tokens.end(), {t_END, t_Semicolon, token});
+        queueTokens(tokens);
         g_parenDepth = 0;
+        g_unitLine = 0;
         return nextToken();
     }
     return token;
@@ -1693,6 +1835,7 @@ const size_t k_maxConstructTokens = 256;
 std::vector<ReadToken> g_construct; // since the last ";", or the "(" of a list
 int g_constructDepth = 0;           // parentheses open in it
 std::vector<ReadToken> g_lastConstruct; // the one before, up to the token that ended it
+int g_lastEnd = 0;                      // and that token
 std::vector<ReadToken> g_failed;    // the construct an error cut, to its end
 int g_failedDepth = 0;
 bool g_failing = false;
@@ -1715,6 +1858,8 @@ static bool startsDeclaration(int token)
 {
     switch (token)
     {
+        case t_PORT:
+        case t_GENERIC:
         case t_SIGNAL:
         case t_CONSTANT:
         case t_SHARED:
@@ -1789,10 +1934,57 @@ static uint64_t declarationKind(int token)
     }
 }
 
+// The selected names of a use clause, past stray tokens.
+static QCString useNames(const std::vector<ReadToken> &t)
+{
+    QCString names;
+    for (size_t i = 1; i < t.size(); i++)
+    {
+        int k = t[i].token;
+        if (k == t_LETTER || k == t_ALL || (!names.isEmpty() && (k == t_Dot || k == t_Comma))) names += t[i].text;
+    }
+    return names;
+}
+
+// A labelled statement with a map is an instance: its label and the unit
+// it instantiates, past the keyword that names the unit's kind.
+static bool readInstance(const std::vector<ReadToken> &t)
+{
+    if (t.size() < 4 || t[0].token != t_LETTER || t[1].token != t_Colon || findToken(t, 2, t_MAP) == t.size())
+        return false;
+    size_t i = 2;
+    QCString keyword;
+    if (t[i].token == t_ENTITY || t[i].token == t_COMPONENT || t[i].token == t_CONFIGURATION) keyword = t[i++].text.lower();
+    QCString unit;
+    for (; i < t.size() && (t[i].token == t_LETTER || (t[i].token == t_Dot && !unit.isEmpty())); i++) unit += t[i].text;
+    if (unit.isEmpty()) return false;
+    addCompInst(t[0].text.lower(), unit.lower(), keyword.isEmpty() ? 0 : keyword.data(), t[0].line);
+    return true;
+}
+
+static QCString modeWord(int token)
+{
+    switch (token)
+    {
+        case t_IN: return "in";
+        case t_OUT: return "out";
+        case t_INOUT: return "inout";
+        case t_BUFFER: return "buffer";
+        case t_LINKAGE: return "link";
+        default: return QCString();
+    }
+}
+
 static void readFailed(const std::vector<ReadToken> &t)
 {
     if (t.empty() || g_bodyDepth > 0 || getVhdlCont()->fileName.isEmpty()) return;
     VhdlGrammarState &s = st();
+    if (t[0].token == t_USE)
+    {
+        recordUse(useNames(t));
+        return;
+    }
+    if (readInstance(t)) return;
     uint64_t kind = declarationKind(t[0].token);
     int line = t[0].line;
     if (kind == VhdlDocGen::TYPE || kind == VhdlDocGen::SUBTYPE || kind == VhdlDocGen::ALIAS)
@@ -1802,31 +1994,27 @@ static void readFailed(const std::vector<ReadToken> &t)
         vhdlFileAside(t[name].text, t[name].line, kind, "", "");
         return;
     }
-    bool element = kind == 0 && s.parse_sec != 2 && (s.currP == VhdlDocGen::PORT || s.currP == VhdlDocGen::GENERIC);
-    if (kind == 0 && !element) return;
     if (kind == VhdlDocGen::SHARED_VARIABLE && (t.size() < 2 || t[1].token != t_VARIABLE)) return;
     size_t colon = findToken(t, 0, t_Colon);
     if (colon == t.size()) return;
+    size_t typeStart = colon + 1;
+    QCString mode = typeStart < t.size() ? modeWord(t[typeStart].token) : QCString();
+    uint64_t elementKind = 0;
+    if (kind == 0 && s.parse_sec != 2)
+    {
+        if (s.currP == VhdlDocGen::PORT || s.currP == VhdlDocGen::GENERIC)
+            elementKind = (uint64_t)s.currP;
+        else if (s.lastEntity && !s.lastCompound && !mode.isEmpty())
+            elementKind = VhdlDocGen::PORT; // a port after its list was closed too early
+    }
+    if (kind == 0 && elementKind == 0) return;
     QCString names = namesBefore(t, kind == 0 ? 0 : 1, colon, line);
     if (names.isEmpty()) return;
-    size_t typeStart = colon + 1;
-    QCString mode;
-    if (element && typeStart < t.size())
-    {
-        switch (t[typeStart].token)
-        {
-            case t_IN: mode = "in"; break;
-            case t_OUT: mode = "out"; break;
-            case t_INOUT: mode = "inout"; break;
-            case t_BUFFER: mode = "buffer"; break;
-            case t_LINKAGE: mode = "link"; break;
-            default: break;
-        }
-        if (!mode.isEmpty()) typeStart++;
-    }
+    if (elementKind == 0) mode.resize(0);
+    if (!mode.isEmpty()) typeStart++;
     QCString type = textOf(t, typeStart, findToken(t, typeStart, t_VarAsgn));
-    if (element)
-        vhdlFileAside(names, line, (uint64_t)s.currP, type, mode);
+    if (elementKind != 0)
+        vhdlFileAside(names, line, elementKind, type, mode);
     else
         vhdlFileAside(names, line, kind, "", type);
 }
@@ -1847,7 +2035,10 @@ static void noteConstruct(const ReadToken &r, int prev)
 {
     if (g_failing)
     {
-        if (endsConstruct(r.token, g_failedDepth) || (startsDeclaration(r.token) && !g_failed.empty()))
+        bool process = r.token == t_PROCESS || r.token == t_POSTPONED;
+        if (process && g_failed.size() >= 2 && g_failed[0].token == t_LETTER && g_failed[1].token == t_Colon)
+            g_resumeLabel = g_failed[0].text;
+        if (endsConstruct(r.token, g_failedDepth) || (startsDeclaration(r.token) && !g_failed.empty()) || process)
         {
             g_failing = false;
             readFailed(g_failed);
@@ -1867,6 +2058,7 @@ static void noteConstruct(const ReadToken &r, int prev)
         (r.token == t_LeftParen && (prev == t_PORT || prev == t_GENERIC)))
     {
         g_lastConstruct.swap(g_construct);
+        g_lastEnd = r.token;
         g_construct.clear();
         g_constructDepth = 0;
         return;
@@ -1883,6 +2075,18 @@ static void constructFailed()
     int token = g_prevToken;
     if (g_failing) return;
     bool last = !g_construct.empty() && g_construct.back().token == token;
+    bool afterParen = last && g_construct.size() == 1 && g_lastEnd == t_RightParen;
+    if ((!last && token == t_RightParen) || afterParen)
+    {
+        // a ")" that closed nothing, or a list too early: the construct
+        // goes on after it
+        g_failed = g_lastConstruct;
+        g_failed.push_back(ReadToken{t_RightParen, ")", getVhdlCont()->yyLineNr});
+        if (afterParen) g_failed.push_back(g_construct.back());
+        g_failedDepth = 0;
+        g_failing = true;
+        return;
+    }
     std::vector<ReadToken> t = last ? g_construct : g_lastConstruct;
     if (last) t.pop_back();
     if (!last || startsDeclaration(token))
@@ -1891,14 +2095,13 @@ static void constructFailed()
         readFailed(t);
         return;
     }
-    g_failed = t;
+    g_failed = g_construct;
     g_failedDepth = 0;
-    for (const ReadToken &r : t)
+    for (const ReadToken &r : g_failed)
     {
         if (r.token == t_LeftParen) g_failedDepth++;
         if (r.token == t_RightParen) g_failedDepth--;
     }
-    g_failed.push_back(g_construct.back());
     g_failing = true;
 }
 
@@ -1913,23 +2116,157 @@ static int readToken(parser::semantic_type *value)
     return token;
 }
 
+// The open construct an "end" followed by `word` closes; -1 for none, the
+// number of open constructs for what no open one is.
+static int closedBy(int word)
+{
+    int target = -1;
+    switch (word)
+    {
+        case t_PROCESS:
+        case t_FUNCTION:
+        case t_PROCEDURE:
+            for (int i = (int)g_open.size() - 1; i >= 0 && target < 0; i--)
+            {
+                OpenKind k = g_open[(size_t)i].kind;
+                if (k == (word == t_PROCESS ? OPEN_PROCESS : OPEN_SUBPROGRAM)) target = i;
+            }
+            return target < 0 ? (int)g_open.size() : target;
+        case t_ARCHITECTURE:
+        case t_ENTITY:
+        case t_PACKAGE:
+        case t_GENERATE:
+        case t_BLOCK:
+            return -1;
+        default:
+            return (int)g_open.size();
+    }
+}
+
+// Called with the "end" just read: what the word after it closes and is still
+// open inside it gets its own end first, so "end if ;" and the like are read
+// before this "end".
+static void closeOpenInside(int word)
+{
+    std::vector<int> tokens;
+    appendClosings(tokens, closedBy(word), getVhdlCont()->yyLineNr);
+    tokens.insert(tokens.end(), {t_END, word});
+    // the "end" already read is the first of them
+    tokens.erase(tokens.begin());
+    queueTokens(tokens);
+}
+
+// Reads the rest of a parenthesised group whose "(" was read; -1 at its
+// ")", or the token that no parentheses hold where the group ends early.
+static int skipGroupTokens(parser::semantic_type *value)
+{
+    for (int depth = 1; depth > 0;)
+    {
+        int prev = g_prevToken;
+        int token = readToken(value);
+        // a stray "(" before a declaration
+        bool declares = depth == 1 && prev == t_LeftParen && startsDeclaration(token);
+        if (token == 0 || token == t_Semicolon || token == t_BEGIN || token == t_END || declares)
+        {
+            // the group stays open no longer than its construct
+            g_parenDepth = g_parenDepth > depth ? g_parenDepth - depth : 0;
+            return token;
+        }
+        if (token == t_LeftParen) depth++;
+        if (token == t_RightParen) depth--;
+    }
+    return -1;
+}
+
+// The "(" read last stands right after the word that begins a unit, where
+// the unit's name follows it.
+static bool followsUnitWord()
+{
+    if (g_construct.size() < 2) return false;
+    switch (g_construct[g_construct.size() - 2].token)
+    {
+        case t_ENTITY:
+        case t_ARCHITECTURE:
+        case t_PACKAGE:
+        case t_CONFIGURATION:
+        case t_BODY:
+            return true;
+        default:
+            return false;
+    }
+}
+
+int g_heldToken = -1; // read while a group was skipped, and the next token
+
+void skipGroup()
+{
+    parser::semantic_type value;
+    g_heldToken = skipGroupTokens(&value);
+    g_lookaheadGroupSkipped = true;
+}
+
+static bool isOpen(OpenKind kind)
+{
+    for (const OpenConstruct &c : g_open)
+        if (c.kind == kind) return true;
+    return false;
+}
+
+// "end process", "end if" and the like where no such construct is open:
+// a syntax error cost its beginning, and its end is skipped with it rather
+// than read as the end of the unit.
+static bool strayEnd(int word)
+{
+    if (g_bodyDepth > 0) return false;
+    switch (word)
+    {
+        case t_PROCESS: return !isOpen(OPEN_PROCESS);
+        case t_IF: return !isOpen(OPEN_IF);
+        case t_LOOP: return !isOpen(OPEN_LOOP);
+        case t_CASE: return !isOpen(OPEN_CASE);
+        case t_FUNCTION:
+        case t_PROCEDURE: return true;
+        default: return false;
+    }
+}
+
 int yylex(parser::semantic_type *value)
 {
-    int token = readToken(value);
-    if (!g_discarding) return token;
-    g_discarding = false;
-    while (token == t_LeftParen)
+    g_lookaheadGroupSkipped = false;
+    for (;;)
     {
-        for (int depth = 1; depth > 0;)
-        {
+        int token = g_heldToken;
+        g_heldToken = -1;
+        if (token >= 0)
+            value->qstr = getVhdlCont()->qstr;
+        else
             token = readToken(value);
-            if (token == 0 || token == t_Semicolon || token == t_BEGIN || token == t_END) return token;
-            if (token == t_LeftParen) depth++;
-            if (token == t_RightParen) depth--;
+        if (g_discarding)
+        {
+            g_discarding = false;
+            while (token == t_LeftParen)
+            {
+                int stop = skipGroupTokens(value);
+                token = stop >= 0 ? stop : readToken(value);
+            }
         }
-        token = readToken(value);
+        if (token != t_END || !g_closingTokens.empty()) return token;
+        int word = nextToken();
+        if (!strayEnd(word) || getVhdlCont()->fileName.isEmpty())
+        {
+            if (g_open.empty())
+                g_closingTokens.push_back(word);
+            else
+                closeOpenInside(word);
+            return token;
+        }
+        g_closingTokens.push_back(word);
+        int t;
+        do
+            t = readToken(value);
+        while (t != t_Semicolon && t != 0);
+        if (t == 0) return 0;
     }
-    return token;
 }
 
 void parser::error(const std::string &)
@@ -1939,6 +2276,9 @@ void parser::error(const std::string &)
     // A body read again for its flow chart was reported with its file.
     if (getVhdlCont()->fileName.isEmpty()) return;
     constructFailed();
+    // An unexpected "(" opens a group that is skipped whole: its ")" ends
+    // no list around it.
+    if (g_prevToken == t_LeftParen && !followsUnitWord()) skipGroup();
     warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr,
          "syntax error; the text from here to the end of the construct is not documented");
 }
@@ -1953,11 +2293,15 @@ void vhdlParse()
     g_label.resize(0);
     g_seqLabel.resize(0);
     g_parenDepth = 0;
+    g_unitLine = 0;
     g_discarding = false;
     g_prevToken = 0;
     g_closingTokens.clear();
+    vhdlScanYY::g_heldToken = -1;
+    g_open.clear();
     vhdlScanYY::g_construct.clear();
     vhdlScanYY::g_lastConstruct.clear();
+    vhdlScanYY::g_lastEnd = 0;
     vhdlScanYY::g_constructDepth = 0;
     vhdlScanYY::g_failed.clear();
     vhdlScanYY::g_failing = false;

@@ -1,0 +1,307 @@
+# A line the VHDL parser cannot read costs that construct alone: each case
+# is one small file whose members must all be read (a skipped construct
+# keeps its names where its tokens show them), with a warning naming the
+# line where the trouble starts, and no comment moving to another unit.
+# The valid VHDL-2008 case (element constraints) must give no warning.
+
+mkdir src
+# case NAME: the file src/NAME.vhd from standard input
+case_file() { cat > "src/$1.vhd"; }
+
+case_file constraints <<'VHD'
+library ieee;
+use ieee.std_logic_1164.all;
+package vec_pkg is
+  type slv_vec_t is array (natural range <>) of std_logic_vector;
+  type slv_mat_t is array (natural range <>) of slv_vec_t;
+end package;
+
+library ieee;
+use ieee.std_logic_1164.all;
+use work.vec_pkg.all;
+--! A multiplexer.
+entity mux is
+  port (
+    --! the inputs
+    din  : in  slv_vec_t(0 to 3)(7 downto 0);
+    dopen : in slv_vec_t(open)(7 downto 0);
+    dmat : in slv_mat_t(0 to 1)(open)(3 downto 0);
+    --! the output
+    dout : out std_logic_vector(7 downto 0);
+    ack  : out std_logic
+  );
+end entity;
+
+architecture rtl of mux is
+  --! the data
+  signal d : slv_vec_t(0 to 3)(7 downto 0);
+  signal e : std_logic;
+  constant C : integer := 3;
+begin
+  --! The selection.
+  sel : process (din)
+  begin
+    d <= din;
+  end process;
+  dout <= d(0);
+  ack <= '1';
+end architecture;
+VHD
+
+case_file macro <<'VHD'
+entity m is
+  port (clk : in bit; q : out bit);
+end entity;
+
+architecture rtl of m is
+  signal a : bit;
+  FOO(x)
+  signal b : bit;
+  constant C : integer := 3;
+begin
+  p1 : process (clk)
+  begin
+    q <= a;
+  end process;
+end architecture;
+VHD
+
+case_file comments <<'VHD'
+entity c1 is
+end entity;
+
+architecture rtl of c1 is
+  --! first signal
+  signal s1 : bit;
+  BAR(y) zap;
+  --! kept signal
+  signal s2 : bit;
+begin
+end architecture;
+
+library ieee;
+use ieee.std_logic_1164.all;
+--! The second entity.
+entity c2 is
+end entity;
+VHD
+
+case_file ports <<'VHD'
+entity p is
+  generic (
+    FOO W : natural := 4;
+    D : natural
+  );
+  port (
+    FOO clk_i : in bit_vector(7 downto 0);
+    rst : in bit FOO;
+    'q   : out bit;
+    z : out bit
+  );
+end entity;
+VHD
+
+case_file closed <<'VHD'
+entity cl is
+  port (
+    clk : in bit;
+    rstn_i  ) : in bit;
+    q : out bit;
+    z : out bit
+  );
+end entity;
+VHD
+
+case_file decls <<'VHD'
+package dp is
+  signal <ctrl : bit;
+  constant c1 < : natural := 11;
+  constant c2 : natural< := 11;
+  signal s1 : bit_vector(7 downto 0
+  signal s2 : bit;
+  type t_slm is array(natural< range <>, natural range <>) of bit;
+  type r_t is record
+    a : bit;
+    <b : bit;
+  end recrd;
+  signal s3 : bit;
+end package;
+VHD
+
+case_file bodies <<'VHD'
+package bp is
+  function f (x : integer) return integer;
+  function g (x : integer) return integer;
+end package;
+
+package body bp is
+  function f (x : integer) return integer is
+    variable v : integer := 0;
+  begin
+    for i in 0 to x loop
+      v := v + i;
+    ned loop;
+    return v;
+  end function;
+  function g (x : integer) return integer is
+  begin
+    return x;
+  end function;
+end package body;
+
+entity b is
+  port (clk : in bit; q : out bit);
+end entity;
+
+architecture rtl of b is
+begin
+  p1 : process (clk)
+  begin
+    if clk = '1' then
+    if clk = '1' then
+      q <= '0';
+    end if;
+  end process;
+  p2 : process (clk)
+  begin
+    q <= '1';
+  end process;
+end architecture;
+VHD
+
+case_file labels <<'VHD'
+library ieee;
+use (ieee.std_logic_1164.all;
+package lp is
+  constant a (  : bit_vector(6 downto 0) := to_u( 2, 7);
+  constant b : bit_vector(6 downto 0) := to_u( 2, 7);
+end package;
+
+entity l is
+end entity;
+architecture a of l is
+  signal s : bit;
+begin
+  bus_access:< process(s)
+  begin
+    s <= s;
+  end process;
+  p2 : process(s)
+  begin
+  end process;
+end architecture;
+VHD
+
+case_file heads <<'VHD'
+entity) h1 is
+  port (a : in bit);
+end entity;
+entity h2 is<
+  generic (G : natural := 1);<
+  port (b : in bit);
+end entity;
+VHD
+
+if command -v ghdl >/dev/null 2>&1; then
+  (mkdir -p gh && cd gh && ghdl -s --std=08 ../src/constraints.vhd) || fail "the element constraints are not valid VHDL"
+else
+  echo "ghdl is not installed: the element constraints are not checked"
+fi
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_HTML = NO\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nOPTIMIZE_OUTPUT_VHDL = YES\nQUIET = YES\n' > Vezuzida
+run Vezuzida
+expect_eq "status" 0 "$rc"
+
+# One line per member: "unit name | brief".
+python3 - out/xml > members.txt <<'PY'
+import glob, sys, xml.etree.ElementTree as ET
+text = lambda e: ' '.join(' '.join(e.itertext()).split()) if e is not None else ''
+for f in sorted(glob.glob(sys.argv[1] + '/class*.xml')):
+    cd = ET.parse(f).getroot().find('compounddef')
+    unit = cd.findtext('compoundname')
+    print('%s | | %s' % (unit, text(cd.find('briefdescription'))))
+    for m in cd.iter('memberdef'):
+        print(('%s %s | %s' % (unit, m.findtext('name'), text(m.find('briefdescription')))).rstrip())
+PY
+missing=""
+while IFS= read -r want; do
+  grep -qxF -- "$want" members.txt || missing+=$'\n'"want [$want], got [$(grep -F -- "${want%% |*} " members.txt || true)]"
+done <<'MEMBERS'
+mux | | A multiplexer.
+mux din | the inputs
+mux dopen |
+mux dmat |
+mux dout | the output
+mux ack |
+mux::rtl d | the data
+mux::rtl e |
+mux::rtl C |
+mux::rtl sel | The selection.
+m::rtl a |
+m::rtl b |
+m::rtl C |
+m::rtl p1 |
+c1::rtl s1 | first signal
+c1::rtl s2 | kept signal
+c2 | | The second entity.
+c2 ieee |
+c2 ieee.std_logic_1164.all |
+p W |
+p D |
+p clk_i |
+p rst |
+p q |
+p z |
+cl clk |
+cl rstn_i |
+cl q |
+cl z |
+dp ctrl |
+dp c1 |
+dp c2 |
+dp s1 |
+dp s2 |
+dp t_slm |
+dp r_t |
+dp s3 |
+bp f |
+bp g |
+_bp f |
+_bp g |
+b::rtl p1 |
+b::rtl p2 |
+lp a |
+lp b |
+lp ieee.std_logic_1164.all |
+l::a s |
+l::a bus_access |
+l::a p2 |
+h1 a |
+h2 G |
+h2 b |
+MEMBERS
+[ -z "$missing" ] || fail "members:$missing"
+# Each name once: a construct read by its names is not read again.
+dups=$(sort members.txt | uniq -d)
+[ -z "$dups" ] || fail "members read twice: $dups"
+
+# The warnings: none for the valid file, and each slip at its own line.
+if grep -F 'constraints.vhd' err.txt; then fail "valid VHDL-2008 reported"; fi
+while IFS= read -r want; do
+  grep_q -F -- "$want" err.txt || missing+=$'\n'"[$want]"
+done <<'WARNINGS'
+macro.vhd:7: Warning: syntax error
+comments.vhd:7: Warning: syntax error
+ports.vhd:3: Warning: syntax error
+ports.vhd:7: Warning: syntax error
+closed.vhd:4: Warning: syntax error
+decls.vhd:2: Warning: syntax error
+decls.vhd:5: Warning: '(' without ')'; the list is closed before line 6
+bodies.vhd:10: Warning: the loop begun here has no end; it is closed at line 14
+labels.vhd:2: Warning: syntax error
+labels.vhd:4: Warning: syntax error
+labels.vhd:13: Warning: syntax error
+heads.vhd:1: Warning: syntax error
+heads.vhd:4: Warning: syntax error
+bodies.vhd:29: Warning: the if statement begun here has no end; it is closed at line 33
+WARNINGS
+[ -z "$missing" ] || fail "warnings:$missing"$'\n'"$(cat err.txt)"
