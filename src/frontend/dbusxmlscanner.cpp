@@ -122,9 +122,10 @@ class DBusXMLHandler : public QXmlDefaultHandler
 {
 public:
   DBusXMLHandler(ParserInterface *parser, QXmlSimpleReader *reader, const char *fileName, Entry *root)
-      : m_parser(parser), m_locator(reader), m_currentEntry(0), m_currentInterface(0), m_currentMethod(0),
-        m_currentArgument(0), m_currentProperty(0), m_currentEnum(0), m_fileName(fileName), m_scopeCount(0),
-        m_fatalLine(0), m_fatalSeen(false), m_codegenLine(0), m_codegenNameLine(0), m_docComments(false)
+      : m_parser(parser), m_locator(reader), m_nodeSeen(false), m_currentEntry(0), m_currentInterface(0),
+        m_currentMethod(0), m_currentArgument(0), m_currentProperty(0), m_currentEnum(0), m_fileName(fileName),
+        m_scopeCount(0), m_fatalLine(0), m_fatalSeen(false), m_codegenLine(0), m_codegenNameLine(0),
+        m_docComments(false)
   {
     openScopes(root);
   }
@@ -175,7 +176,8 @@ public:
     return true;
   }
 
-  // The one line that tells why the reading stopped, if it stopped early.
+  // The one warning that tells why the reading stopped, if it stopped
+  // early; what was read before it stays.
   void reportError(bool inputEmpty)
   {
     if (!m_errorString.isEmpty())
@@ -211,10 +213,11 @@ private:
     int count;
   };
 
-  static void report(int line, const QString &text)
+  void report(int line, const QString &text) const
   {
     QCString t = text.utf8();
-    err("DBus XML Parser: Error at line %d: %s\n", line, t.isEmpty() ? "" : t.data());
+    const char *stop = t.right(1) == "." ? " " : ". ";
+    warn(m_fileName, line, "%s%sThe rest of the file is not read.", t.isEmpty() ? "" : t.data(), stop);
   }
 
   int lineNumber() { return m_locator.lineNumber(); }
@@ -227,6 +230,26 @@ private:
   }
   // Attribute values go in as text, never as the format.
   void warning(const QCString &text) { warn_doc_error(m_fileName, lineNumber(), "%s", text.data()); }
+  // An element that opens nothing is passed over with all it holds, so
+  // that one odd element costs itself and the reading goes on after it;
+  // the comment that waits for it documents nothing else.
+  bool passOver(const QCString &text)
+  {
+    warning(text);
+    return skipElement();
+  }
+  // An element where it cannot stand: always reported, then passed over.
+  bool refuse(const char *text)
+  {
+    warn(m_fileName, lineNumber(), "%s The element and what it holds are not read.", text);
+    return skipElement();
+  }
+  bool skipElement()
+  {
+    m_skipDepth = m_elementStack.size();
+    m_currentComment.reset();
+    return true;
+  }
 
   static bool isDBusElement(const QString &uri, const QString &localName, const QString &qName, const char *name)
   {
@@ -278,7 +301,7 @@ private:
 
   ParserInterface *m_parser;
   QXmlLocator m_locator;
-  QCString m_currentNode;
+  bool m_nodeSeen; // the root node has started; interfaces may follow
   std::vector<ElementData> m_elementStack;
   Entry *m_currentEntry;
   Entry *m_currentInterface;
@@ -298,10 +321,11 @@ private:
   int m_fatalLine;
   bool m_fatalSeen;
   QString m_fatalMessage;
-  int m_codegenLine;   // the first comment in the gdbus-codegen form, 0: none
+  size_t m_skipDepth = 0; // the depth of the element passed over, 0: none
+  int m_codegenLine;      // the first comment in the gdbus-codegen form, 0: none
   QCString m_codegenName; // the name the last plain comment starts with
   int m_codegenNameLine;
-  bool m_docComments;  // whether any comment documents something
+  bool m_docComments; // whether any comment documents something
 };
 
 // An entry with the front end's defaults; not linked.
@@ -455,6 +479,7 @@ static QCString codegenName(const QCString &text)
 
 bool DBusXMLHandler::comment(const QString &text)
 {
+  if (m_skipDepth > 0) return true;
   if (m_currentComment) handleComment();
   QCString raw = commentUtf8(text);
   // The reader stands at the comment's end: its warnings name its start.
@@ -495,27 +520,20 @@ void DBusXMLHandler::handleComment()
   if (needsEntry) newEntry();
 }
 
-bool DBusXMLHandler::startNode(const QXmlAttributes &attributes)
+// The root node may go without a name, as interface files commonly have it;
+// what it is called does not show in the entries.
+bool DBusXMLHandler::startNode(const QXmlAttributes &)
 {
-  if (!m_currentNode.isEmpty()) return error("Node inside a node.");
-  if (!has(attributes, "name"))
-  {
-    warning("Anonymous node found.");
-    return true;
-  }
-  m_currentNode = value(attributes, "name");
+  if (m_nodeSeen) return refuse("Node inside a node.");
+  m_nodeSeen = true;
   return true;
 }
 
 bool DBusXMLHandler::startInterface(const QXmlAttributes &attributes)
 {
-  if (m_currentNode.isEmpty()) return error("Interface without a node.");
-  if (m_currentInterface) return error("Interface within another interface.");
-  if (!has(attributes, "name"))
-  {
-    warning("Interface without a name found.");
-    return true;
-  }
+  if (!m_nodeSeen) return refuse("Interface without a node.");
+  if (m_currentInterface) return refuse("Interface within another interface.");
+  if (!has(attributes, "name")) return passOver("Interface without a name found.");
   Entry *e = createEntry();
   m_currentInterface = e;
   e->section = Entry::CLASS_SEC;
@@ -528,16 +546,12 @@ bool DBusXMLHandler::startInterface(const QXmlAttributes &attributes)
 
 bool DBusXMLHandler::startMethod(const QXmlAttributes &attributes, bool isSignal)
 {
-  if (!m_currentInterface) return error("Method or signal found outside a interface.");
-  if (m_currentMethod) return error("Method or signal found inside another method or signal.");
-  if (m_currentProperty) return error("Methor or signal found inside a property.");
-  if (!m_structStack.empty()) return error("Method or signal found inside a struct.");
-  if (m_currentEnum) return error("Methor or signal found inside a enum.");
-  if (!has(attributes, "name"))
-  {
-    warning("Method or signal without a name found.");
-    return true;
-  }
+  if (!m_currentInterface) return refuse("Method or signal found outside a interface.");
+  if (m_currentMethod) return refuse("Method or signal found inside another method or signal.");
+  if (m_currentProperty) return refuse("Methor or signal found inside a property.");
+  if (!m_structStack.empty()) return refuse("Method or signal found inside a struct.");
+  if (m_currentEnum) return refuse("Methor or signal found inside a enum.");
+  if (!has(attributes, "name")) return passOver("Method or signal without a name found.");
   Entry *e = createEntry();
   m_currentMethod = e;
   e->section = Entry::FUNCTION_SEC;
@@ -549,24 +563,16 @@ bool DBusXMLHandler::startMethod(const QXmlAttributes &attributes, bool isSignal
 
 bool DBusXMLHandler::startArgument(const QXmlAttributes &attributes)
 {
-  if (!m_currentMethod) return error("Argument found outside a method or signal.");
-  if (m_currentArgument) return error("Argument found inside another argument.");
-  if (!has(attributes, "name"))
-  {
-    warning("Argument without a name found.");
-    return true;
-  }
-  if (!hasType(attributes))
-  {
-    warning("Argument without a type found.");
-    return true;
-  }
+  if (!m_currentMethod) return refuse("Argument found outside a method or signal.");
+  if (m_currentArgument) return refuse("Argument found inside another argument.");
+  if (!has(attributes, "name")) return passOver("Argument without a name found.");
+  if (!hasType(attributes)) return passOver("Argument without a type found.");
   // As the introspection format has it: a method's arguments go in
   // unless marked "out", and a signal's arguments go out (interface
   // files mark them so).
   bool inSignal = m_currentMethod->mtype == Signal;
   QCString direction = value(attributes, "direction");
-  if (!direction.isEmpty() && direction != "in" && direction != "out") return error("Invalid direction found.");
+  if (!direction.isEmpty() && direction != "in" && direction != "out") return refuse("Invalid direction found.");
   Argument *a = new Argument;
   m_currentArgument = a;
   a->type = getType(attributes);
@@ -583,34 +589,18 @@ bool DBusXMLHandler::startArgument(const QXmlAttributes &attributes)
 
 bool DBusXMLHandler::startProperty(const QXmlAttributes &attributes)
 {
-  if (m_currentMethod) return error("Property found inside a method or signal.");
-  if (!m_currentInterface) return error("Property found outside an interface.");
-  if (m_currentProperty) return error("Property found inside another property.");
-  if (!m_structStack.empty()) return error("Property found inside a struct.");
-  if (m_currentEnum) return error("Property found inside a enum.");
-  if (!has(attributes, "name"))
-  {
-    warning("Anonymous property found.");
-    return true;
-  }
-  if (!hasType(attributes))
-  {
-    warning("Property without a type found.");
-    return true;
-  }
-  if (!has(attributes, "access"))
-  {
-    warning("Property without a access attribute found.");
-    return true;
-  }
+  if (m_currentMethod) return refuse("Property found inside a method or signal.");
+  if (!m_currentInterface) return refuse("Property found outside an interface.");
+  if (m_currentProperty) return refuse("Property found inside another property.");
+  if (!m_structStack.empty()) return refuse("Property found inside a struct.");
+  if (m_currentEnum) return refuse("Property found inside a enum.");
+  if (!has(attributes, "name")) return passOver("Anonymous property found.");
+  if (!hasType(attributes)) return passOver("Property without a type found.");
+  if (!has(attributes, "access")) return passOver("Property without a access attribute found.");
   QCString access = value(attributes, "access");
   bool readable = access == "read" || access == "readwrite";
   bool writable = access == "write" || access == "readwrite";
-  if (!readable && !writable)
-  {
-    warning("Property with invalid access attribute \"" + access + "\" found.");
-    return true;
-  }
+  if (!readable && !writable) return passOver("Property with invalid access attribute \"" + access + "\" found.");
   Entry *e = createEntry();
   m_currentProperty = e;
   // A property is read and written, never called: a variable of the
@@ -626,13 +616,9 @@ bool DBusXMLHandler::startProperty(const QXmlAttributes &attributes)
 
 bool DBusXMLHandler::startNamespace(const QXmlAttributes &attributes)
 {
-  if (m_currentNode.isEmpty()) return error("Namespace found outside a node.");
-  if (m_currentInterface) return error("Namespace found inside an interface.");
-  if (!has(attributes, "name"))
-  {
-    warning("Anonymous namespace found.");
-    return true;
-  }
+  if (!m_nodeSeen) return refuse("Namespace found outside a node.");
+  if (m_currentInterface) return refuse("Namespace found inside an interface.");
+  if (!has(attributes, "name")) return passOver("Anonymous namespace found.");
   Entry *e = createEntry();
   e->section = Entry::NAMESPACE_SEC;
   e->type = "namespace";
@@ -644,14 +630,10 @@ bool DBusXMLHandler::startNamespace(const QXmlAttributes &attributes)
 
 bool DBusXMLHandler::startStruct(const QXmlAttributes &attributes)
 {
-  if (m_currentMethod) return error("Struct found inside a method or signal.");
-  if (m_currentProperty) return error("Struct found inside a property.");
-  if (m_currentEnum) return error("Struct found inside an enum.");
-  if (!has(attributes, "name"))
-  {
-    warning("Anonymous struct found.");
-    return true;
-  }
+  if (m_currentMethod) return refuse("Struct found inside a method or signal.");
+  if (m_currentProperty) return refuse("Struct found inside a property.");
+  if (m_currentEnum) return refuse("Struct found inside an enum.");
+  if (!has(attributes, "name")) return passOver("Anonymous struct found.");
   Entry *e = createEntry();
   e->section = Entry::CLASS_SEC;
   e->spec = Entry::Struct;
@@ -664,17 +646,9 @@ bool DBusXMLHandler::startStruct(const QXmlAttributes &attributes)
 
 bool DBusXMLHandler::startMember(const QXmlAttributes &attributes)
 {
-  if (m_structStack.empty()) return error("Member found outside of struct.");
-  if (!has(attributes, "name"))
-  {
-    warning("Anonymous member found.");
-    return true;
-  }
-  if (!hasType(attributes))
-  {
-    warning("Member without a type found.");
-    return true;
-  }
+  if (m_structStack.empty()) return refuse("Member found outside of struct.");
+  if (!has(attributes, "name")) return passOver("Anonymous member found.");
+  if (!hasType(attributes)) return passOver("Member without a type found.");
   Entry *e = createEntry();
   e->section = Entry::VARIABLE_SEC;
   e->name = value(attributes, "name");
@@ -686,13 +660,9 @@ bool DBusXMLHandler::startMember(const QXmlAttributes &attributes)
 
 bool DBusXMLHandler::startEnum(const QXmlAttributes &attributes)
 {
-  if (m_currentMethod) return error("Enum found inside a method or signal.");
-  if (m_currentProperty) return error("Enum found inside a property.");
-  if (!has(attributes, "name"))
-  {
-    warning("Anonymous enum found.");
-    return true;
-  }
+  if (m_currentMethod) return refuse("Enum found inside a method or signal.");
+  if (m_currentProperty) return refuse("Enum found inside a property.");
+  if (!has(attributes, "name")) return passOver("Anonymous enum found.");
   QCString type = has(attributes, "type") ? value(attributes, "type") : QCString("u");
   if (type != "y" && type != "q" && type != "u" && type != "t") warning("Invalid enum type \"" + type + "\" found.");
   Entry *e = createEntry();
@@ -707,12 +677,8 @@ bool DBusXMLHandler::startEnum(const QXmlAttributes &attributes)
 
 bool DBusXMLHandler::startValue(const QXmlAttributes &attributes)
 {
-  if (!m_currentEnum) return error("Value found outside an enum.");
-  if (!has(attributes, "name"))
-  {
-    warning("Anonymous value found.");
-    return true;
-  }
+  if (!m_currentEnum) return refuse("Value found outside an enum.");
+  if (!has(attributes, "name")) return passOver("Anonymous value found.");
   Entry *e = createEntry();
   e->section = Entry::VARIABLE_SEC;
   e->name = value(attributes, "name");
@@ -731,6 +697,7 @@ bool DBusXMLHandler::startElement(const QString &namespaceURI, const QString &lo
   if (!m_codegenName.isEmpty() && m_codegenLine == 0 && m_codegenName == value(attributes, "name"))
     m_codegenLine = m_codegenNameLine;
   m_codegenName.resize(0);
+  if (m_skipDepth > 0) return true;
   auto dbus = [&](const char *name) { return isDBusElement(namespaceURI, localName, qName, name); };
   auto ext = [&](const char *name) { return isExtensionElement(namespaceURI, localName, name); };
   if (dbus("node")) return startNode(attributes);
@@ -756,7 +723,13 @@ bool DBusXMLHandler::endElement(const QString &namespaceURI, const QString &loca
     return true;
   }
   Entry *own = m_elementStack.back().entry;
+  size_t depth = m_elementStack.size();
   m_elementStack.pop_back();
+  if (m_skipDepth > 0)
+  {
+    if (depth == m_skipDepth) m_skipDepth = 0;
+    return true;
+  }
   auto dbus = [&](const char *n) { return isDBusElement(namespaceURI, localName, qName, n); };
   auto ext = [&](const char *n) { return isExtensionElement(namespaceURI, localName, n); };
   int line = lineNumber();

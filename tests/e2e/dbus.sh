@@ -54,10 +54,37 @@ cat > bad/direction.xml <<'X'
   </interface>
 </node>
 X
+# The root node may go without a name (interface files commonly do).
 cat > bad/anonymous.xml <<'X'
 <?xml version="1.0"?>
 <node>
-  <interface name="org.example.Lost"/>
+  <interface name="org.example.Thing">
+    <method name="Do"><arg name="x" type="s" direction="in"/></method>
+  </interface>
+</node>
+X
+cat > bad/docns.xml <<'X'
+<node xmlns:doc="http://www.freedesktop.org/dbus/1.0/doc.dtd">
+  <interface name="org.example.DocThing">
+    <method name="Do"><arg name="x" type="s" direction="in"/></method>
+  </interface>
+</node>
+X
+# Elements that cannot stand where they are cost themselves: the unnamed
+# method with its argument, the nested unnamed node with its interface.
+cat > bad/unnamed.xml <<'X'
+<?xml version="1.0"?>
+<node name="/un">
+  <interface name="org.example.Unnamed">
+    <method >name="Lost">
+      <arg name="x" type="s" direction="in"/>
+    </method>
+    <method name="AfterUnnamed"/>
+  </interface>
+  <node>
+    <interface name="org.example.Inner"/>
+  </node>
+  <interface name="org.example.AfterNode"/>
 </node>
 X
 cat > bad/nested.xml <<X
@@ -85,7 +112,8 @@ X
 # Not well-formed: the interface is never closed.
 printf '<?xml version="1.0"?>\n<node name="/u">\n  <interface name="org.example.Open">\n</node>\n' > bad/unclosed.xml
 if command -v xmllint >/dev/null 2>&1; then
-  for f in good/player.xml bad/direction.xml bad/anonymous.xml bad/nested.xml bad/warned.xml; do
+  for f in good/player.xml bad/direction.xml bad/anonymous.xml bad/docns.xml bad/unnamed.xml bad/nested.xml \
+           bad/warned.xml; do
     xmllint --noout "$f" || fail "$f is not well-formed"
   done
 else
@@ -140,27 +168,30 @@ expect_eq "numbered lines in the listing" "$(wc -l < good/player.xml)" "$(grep -
 grep -qF '&lt;property name=&quot;Volume&quot;' "$src" || fail "the listing lacks the text of the file"
 python3 "$FIXTURES/check_site.py" listed/html > faults.txt || fail "faults in the pages with listings: $(head -5 faults.txt)"
 
-# --- faulty files: one error line each, what came before stays -------------
-config bad badout > Vezuzida
+# --- faulty files: warnings naming file and line, what came before stays ----
+config bad badout $'GENERATE_XML = YES\n' > Vezuzida
 run Vezuzida
 expect_eq "exit status with faulty files" 0 "$rc"
-grep -qxF 'Error: DBus XML Parser: Error at line 9: Invalid direction found.' err.txt ||
-  fail "no direction error: $(cat err.txt)"
-grep -qF 'anonymous.xml:2: Warning: Anonymous node found.' err.txt || fail "no anonymous-node warning: $(cat err.txt)"
-for want in "warned.xml:4: Warning: Found unknown command \`\\foo'" "warned.xml:6: Warning: Found unknown command \`\\bar'"; do
+for want in "direction.xml:9: Warning: Invalid direction found. The element and what it holds are not read." \
+            "nested.xml:6: Warning: Value found outside an enum. The rest of the file is not read." \
+            "unclosed.xml:4: Warning: tag mismatch. The rest of the file is not read." \
+            "unnamed.xml:4: Warning: Method or signal without a name found." \
+            "unnamed.xml:9: Warning: Node inside a node. The element and what it holds are not read." \
+            "warned.xml:4: Warning: Found unknown command \`\\foo'" "warned.xml:6: Warning: Found unknown command \`\\bar'"; do
   grep -qxF "$PWD/bad/$want" err.txt || fail "no warning [$want]: $(cat err.txt)"
 done
-grep -qxF 'Error: DBus XML Parser: Error at line 3: Interface without a node.' err.txt ||
-  fail "no interface-without-node error: $(cat err.txt)"
-grep -qxF 'Error: DBus XML Parser: Error at line 6: Value found outside an enum.' err.txt ||
-  fail "no value error: $(cat err.txt)"
-grep -qxF 'Error: DBus XML Parser: Error at line 4: tag mismatch' err.txt || fail "no error for the unclosed element: $(cat err.txt)"
-expect_eq "error lines (one per faulty file)" 4 "$(grep -c '^Error: DBus XML Parser:' err.txt)"
+! grep -q 'Error\|anonymous.xml\|docns.xml' err.txt || fail "errors, or messages for an anonymous root node: $(cat err.txt)"
 ! grep -q 'Sanitizer\|runtime error' err.txt || fail "sanitizer report: $(head -20 err.txt)"
-[ -f badout/html/interfaceorg_1_1example_1_1Before.html ] || fail "the interface before the error is gone"
-# The interface was linked at its start; the signal in error never was.
-broken=badout/html/interfaceorg_1_1example_1_1Broken.html
-[ ! -f "$broken" ] || ! grep -q 'Changed' "$broken" || fail "the signal in error is on the page"
+for cls in Before Broken Thing DocThing Unnamed AfterNode; do
+  [ -f badout/html/interfaceorg_1_1example_1_1$cls.html ] || fail "the interface $cls is gone: $(ls badout/html)"
+done
+for member in Do Kept Changed AfterUnnamed; do
+  grep -q "<name>$member</name>" badout/xml/interfaceorg_1_1example_1_1*.xml || fail "the member $member is gone"
+done
+[ ! -f badout/html/interfaceorg_1_1example_1_1Inner.html ] || fail "the nested node's interface is documented"
+# The signal stays; the argument in error does not.
+sed -n '/<name>Changed<\/name>/,/<\/memberdef>/p' badout/xml/interfaceorg_1_1example_1_1Broken.xml | grep -q '<declname>value' &&
+  fail "the argument in error is documented"
 python3 "$FIXTURES/check_site.py" badout/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
 
 # --- container types, arguments in the XML, gdbus-codegen comments ----------
@@ -244,7 +275,7 @@ if [ -e "${installed[0]}" ]; then
   ! grep -q 'Sanitizer\|runtime error' err.txt || fail "installed files: $(head -20 err.txt)"
   # Real files mark signal arguments "out": read as the format has it, with
   # the signals on the pages.
-  ! grep -q '^Error: DBus XML Parser:' err.txt || fail "errors on the installed files: $(cat err.txt)"
+  ! grep -q 'not read\.' err.txt || fail "warnings on the installed files: $(cat err.txt)"
   ls instout/html/interface*.html >/dev/null 2>&1 || fail "no interface pages for the installed files"
   grep -q 'Signal\|signal' instout/html/interface*.html || fail "no signals on the installed files' pages"
   python3 "$FIXTURES/check_site.py" instout/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"

@@ -136,8 +136,7 @@ TEST_F(DBusXMLTest, ElementsGiveTheirEntries)
        "CLASS name=\"I\" type=\"Interface\" spec=0x10\n"
        "  VARIABLE name=\"p\" type=\"v\" spec=0x60000000\n"
        "  VARIABLE name=\"r\" type=\"u\" spec=0x20000000\n",
-       "x.xml:5: Warning: Property with invalid access attribute \"read-write\" found.\n"
-       "Error: DBus XML Parser: Error at line 5: end of property found without start.\n"},
+       "x.xml:5: Warning: Property with invalid access attribute \"read-write\" found.\n"},
       {"a struct records its signature; a relative named type looks only in the innermost scope",
        "<e:struct name=\"Point\"><e:member name=\"x\" type=\"i\"/><e:member name=\"y\" type=\"i\"/></e:struct>\n"
        "<e:struct name=\"Segment\"><e:member name=\"a\" named-type=\"::Point\"/>"
@@ -201,31 +200,38 @@ TEST_F(DBusXMLTest, ElementsGiveTheirEntries)
        "x.xml:4: Warning: Invalid D-Bus type signature \"()\" found.\n"
        "x.xml:4: Warning: Invalid D-Bus type signature \"{ss}\" found.\n"
        "x.xml:4: Warning: Invalid D-Bus type signature \"a\" found.\n"},
-      {"a direction other than in or out stops the reading, what came before stays",
+      {"an argument with a direction other than in or out is passed over, the signal stays",
        "<interface name=\"A\"/>\n<interface name=\"B\"><signal name=\"s\">\n<arg name=\"a\" type=\"s\" "
-       "direction=\"inout\"/></signal></interface>\n",
+       "direction=\"inout\"/><arg name=\"b\" type=\"u\"/></signal></interface>\n",
+       "CLASS name=\"A\" type=\"Interface\" spec=0x10\n"
+       "CLASS name=\"B\" type=\"Interface\" spec=0x10\n"
+       "  FUNCTION name=\"s\" type=\"void\" [out u b]\n",
+       "x.xml:5: Warning: Invalid direction found. The element and what it holds are not read.\n"},
+      {"a node inside the node is passed over with what it holds, named or not",
+       "<interface name=\"A\"/>\n<node name=\"n\"><interface name=\"C\"/></node><interface name=\"B\"/>\n"
+       "<node/>\n",
        "CLASS name=\"A\" type=\"Interface\" spec=0x10\n"
        "CLASS name=\"B\" type=\"Interface\" spec=0x10\n",
-       "Error: DBus XML Parser: Error at line 5: Invalid direction found.\n"},
-      {"a node inside the node stops the reading",
-       "<interface name=\"A\"/>\n<node name=\"n\"/><interface name=\"B\"/>\n",
-       "CLASS name=\"A\" type=\"Interface\" spec=0x10\n",
-       "Error: DBus XML Parser: Error at line 4: Node inside a node.\n"},
-      {"an unnamed method stops the reading at its end",
-       "<interface name=\"A\"><method><arg name=\"a\" type=\"s\"/></method></interface>\n",
-       "CLASS name=\"A\" type=\"Interface\" spec=0x10\n",
-       "x.xml:3: Warning: Method or signal without a name found.\n"
-       "Error: DBus XML Parser: Error at line 3: Argument found outside a method or signal.\n"},
+       "x.xml:4: Warning: Node inside a node. The element and what it holds are not read.\n"
+       "x.xml:5: Warning: Node inside a node. The element and what it holds are not read.\n"},
+      {"an unnamed method is passed over with its arguments and comments, the next one is read",
+       "<interface name=\"A\"><!--* Unnamed. --><method><!--* Inside. --><arg name=\"a\" type=\"s\"/></method>\n"
+       "<method name=\"m\"/></interface>\n",
+       "CLASS name=\"A\" type=\"Interface\" spec=0x10\n"
+       "  FUNCTION name=\"m\" type=\"void\"\n",
+       "x.xml:3: Warning: Method or signal without a name found.\n"},
       {"a value inside an enumeration nested in the value has no enumeration to go to",
        "<e:enum name=\"E\"><e:value name=\"a\"><e:enum name=\"F\"/></e:value></e:enum>\n",
        "ENUM name=\"E\" type=\"E enum\"\n"
        "  ENUM name=\"E::F\" type=\"E::F enum\"\n",
-       "Error: DBus XML Parser: Error at line 3: Value found outside an enum.\n"},
-      {"entries left open by an error are not linked",
+       "x.xml:3: Warning: Value found outside an enum. The rest of the file is not read.\n"},
+      {"an element where it cannot stand is passed over; what it holds is not linked",
        "<interface name=\"A\"><method name=\"m\"><arg name=\"a\" type=\"s\">\n"
        "<property name=\"p\" type=\"s\" access=\"read\"/></arg></method></interface>\n",
-       "CLASS name=\"A\" type=\"Interface\" spec=0x10\n",
-       "Error: DBus XML Parser: Error at line 4: Property found inside a method or signal.\n"},
+       "CLASS name=\"A\" type=\"Interface\" spec=0x10\n"
+       "  FUNCTION name=\"m\" type=\"void\" [in s a]\n",
+       "x.xml:4: Warning: Property found inside a method or signal. The element and what it holds are not "
+       "read.\n"},
   };
   for (const Case &c : cases)
   {
@@ -249,8 +255,8 @@ TEST_F(DBusXMLTest, UnreadableFilesKeepTheirFileEntry)
       {"empty", "", ""},
       {"white space", " \n\n", ""},
       {"unclosed element", "<node name=\"n\">\n<interface name=\"A\">\n",
-       "Error: DBus XML Parser: Error at line 3: unexpected end of file\n"},
-      {"no XML", "text\n", "Error: DBus XML Parser: Error at line 1: error while parsing element\n"},
+       "x.xml:3: Warning: unexpected end of file. The rest of the file is not read.\n"},
+      {"no XML", "text\n", "x.xml:1: Warning: error while parsing element. The rest of the file is not read.\n"},
   };
   for (const auto &c : cases)
   {
@@ -261,12 +267,17 @@ TEST_F(DBusXMLTest, UnreadableFilesKeepTheirFileEntry)
   }
 }
 
-TEST_F(DBusXMLTest, AnonymousNodeHasNoInterfaces)
+// The root node may omit its name, as interface files commonly do.
+TEST_F(DBusXMLTest, AnonymousRootNodeHoldsItsInterfaces)
 {
-  Result r = read("<node>\n<interface name=\"A\"/></node>\n");
-  EXPECT_EQ(r.tree, kFile);
-  EXPECT_EQ(r.messages, "x.xml:1: Warning: Anonymous node found.\n"
-                        "Error: DBus XML Parser: Error at line 2: Interface without a node.\n");
+  for (const char *node : {"<node>", "<node xmlns:doc=\"http://www.freedesktop.org/dbus/1.0/doc.dtd\">"})
+  {
+    Result r = read(std::string(node) + "\n<interface name=\"A\"><method name=\"m\"/></interface></node>\n");
+    EXPECT_EQ(r.tree, std::string(kFile) + "CLASS name=\"A\" type=\"Interface\" spec=0x10\n"
+                                           "  FUNCTION name=\"m\" type=\"void\"\n")
+        << node;
+    EXPECT_EQ(r.messages, "") << node;
+  }
 }
 
 // Where a documentation comment goes, by its marks and its place.
@@ -418,8 +429,9 @@ const char *const kSeed =
     "<property name=\"p\" type=\"u\" access=\"read\"/></interface></node>\n";
 
 // Damaged documents: the reading ends, every entry it made is linked or
-// freed (the sanitizer's leak check), the tree is sound and at most one
-// error line is printed.
+// freed (the sanitizer's leak check), the tree is sound, at most one
+// warning says the rest of the file is not read, and no message goes
+// without the file's name.
 TEST_F(DBusXMLTest, DamagedDocumentsGiveSoundTrees)
 {
   std::vector<std::string> inputs = truncations(kSeed, 3);
@@ -433,9 +445,11 @@ TEST_F(DBusXMLTest, DamagedDocumentsGiveSoundTrees)
     Result r = read(t.c_str());
     // The file entry is always there (a comment may have made it a page).
     ASSERT_FALSE(r.tree.empty()) << t;
-    size_t errors = 0;
-    for (size_t at = 0; (at = r.messages.find("Error: ", at)) != std::string::npos; at++) errors++;
-    ASSERT_LE(errors, 1u) << t << r.messages;
+    size_t stops = 0;
+    for (size_t at = 0; (at = r.messages.find("The rest of the file is not read", at)) != std::string::npos; at++)
+      stops++;
+    ASSERT_LE(stops, 1u) << t << r.messages;
+    ASSERT_EQ(r.messages.find("Error"), std::string::npos) << t << r.messages;
     Result again = read(t.c_str());
     ASSERT_EQ(again.tree, r.tree) << t;
   }
