@@ -333,6 +333,8 @@ T
 printf '%s\n' 'proc cut {x} {' '    if {$x} {' '        return $x' '    }' '## After.' 'proc after {y} {' \
   '    return $y' '}' > lostbrace.tcl
 printf '%s\n' 'proc glued {x} {' '    return $x' '}(' 'proc next {y} {' '    return $y' '}' > glued.tcl
+printf '%s\n' 'oo::class create X {' '    method a {} {' '        return 1' '    }' '        return 0' '    }' \
+  '    method b {} {' '        return 2' '    }' '}' 'proc after {} {}' > strayclose.tcl
 printf '%s\n' 'proc {strayname {c} {' '    return $c' '}' 'proc kept {} {' '    return 1' '}' > strayname.tcl
 cat > valid.tcl <<'T'
 package require Itcl
@@ -376,6 +378,7 @@ dupfor.tcl|10: Warning: unbalanced brace opened at line 10: its word runs to the
 lostbrace.tcl|1: Warning: unbalanced brace opened at line 1; its word is taken to end at line 4|cut,after
 glued.tcl|3: Warning: no blank between a closing brace and "("; they are read as two words|glued,next
 strayname.tcl|1: Warning: unbalanced brace opened at line 1; its word is taken to end at line 3|kept
+strayclose.tcl|6: Warning: stray '}' at line 6 closes the word opened at line 1 early; it is read on to line 10|a,b,after
 valid.tcl|-|Widget,constructor,draw,destructor,Plain,m
 CASES
 grep -q 'After\.' out-lostbrace.tcl/xml/lostbrace_8tcl.xml || fail "the comment after the cut lost its procedure"

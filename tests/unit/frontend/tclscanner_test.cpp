@@ -363,19 +363,21 @@ TEST_F(TclScannerTest, EmptyFileGivesNothing) { EXPECT_EQ(tcl(""), ""); }
 TEST_F(TclScannerTest, ReportsAreWarnings)
 {
   // A braced word run into text is read as two words.
-  EXPECT_EQ(tcl("\nputs {a b}c\nproc late {} {}\n"), std::string(kHead) + "  FUNCTION name=\"late\" type=\"\" args=\"\"\n");
+  EXPECT_EQ(tcl("\nputs {a b}c\nproc late {} {}\n"),
+            std::string(kHead) + "  FUNCTION name=\"late\" type=\"\" args=\"\"\n");
   EXPECT_NE(printed.find("/a.tcl:2: Warning: no blank between a closing brace and \"c\"; they are read as two words\n"),
             std::string::npos)
       << printed;
   // A malformed known command warns in one line and is ordinary.
   tcl("if {$a} then\nproc f {} {}\n");
-  EXPECT_NE(printed.find("/a.tcl:1: Warning: malformed 'if' command (3 words) is not read as a declaration\n"),
+  EXPECT_NE(printed.find("/a.tcl:1: Warning: malformed 'if' command (3 words) is read as an ordinary command\n"),
             std::string::npos)
       << printed;
   // A word left open at the end is closed with a warning.
   EXPECT_EQ(tcl("proc f {} {"), std::string(kHead) + "  FUNCTION name=\"f\" type=\"\" args=\"\"\n");
-  EXPECT_NE(printed.find("/a.tcl:1: Warning: unbalanced brace opened at line 1: its word runs to the end of the file\n"),
-            std::string::npos)
+  EXPECT_NE(
+      printed.find("/a.tcl:1: Warning: unbalanced brace opened at line 1: its word runs to the end of the file\n"),
+      std::string::npos)
       << printed;
   // Nothing of them reaches the standard output.
   testing::internal::CaptureStdout();
