@@ -228,6 +228,12 @@ const TclCase kHandlerCases[] = {
      "  FUNCTION name=\"a\" type=\"\" args=\"\"\n"
      "  FUNCTION name=\"b\" type=\"\" args=\"\"\n"
      "  FUNCTION name=\"c\" type=\"\" args=\"\"\n"},
+    {"text_glued_to_a_namespace_body_is_no_part_of_its_script",
+     "namespace eval ns {\n  variable v 0\n}{\nproc after {} {}\n",
+     {},
+     "  FUNCTION name=\"after\" type=\"\" args=\"\"\n"
+     "NAMESPACE name=\"ns\" type=\"\" args=\"\"\n"
+     "  VARIABLE name=\"v\" type=\"\" args=\"\"\n"},
     {"text_glued_to_a_brace_costs_itself_only",
      "proc bad {x}y {}\nproc a {} {\n  puts {x}y\n  set z 1\n}\nproc b {} {}\n",
      {},
