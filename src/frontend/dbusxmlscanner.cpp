@@ -122,9 +122,10 @@ class DBusXMLHandler : public QXmlDefaultHandler
 {
 public:
   DBusXMLHandler(ParserInterface *parser, QXmlSimpleReader *reader, const char *fileName, Entry *root)
-      : m_parser(parser), m_locator(reader), m_nodeSeen(false), m_currentEntry(0), m_currentInterface(0), m_currentMethod(0),
-        m_currentArgument(0), m_currentProperty(0), m_currentEnum(0), m_fileName(fileName), m_scopeCount(0),
-        m_fatalLine(0), m_fatalSeen(false), m_codegenLine(0), m_codegenNameLine(0), m_docComments(false)
+      : m_parser(parser), m_locator(reader), m_nodeSeen(false), m_currentEntry(0), m_currentInterface(0),
+        m_currentMethod(0), m_currentArgument(0), m_currentProperty(0), m_currentEnum(0), m_fileName(fileName),
+        m_scopeCount(0), m_fatalLine(0), m_fatalSeen(false), m_codegenLine(0), m_codegenNameLine(0),
+        m_docComments(false)
   {
     openScopes(root);
   }
@@ -230,18 +231,23 @@ private:
   // Attribute values go in as text, never as the format.
   void warning(const QCString &text) { warn_doc_error(m_fileName, lineNumber(), "%s", text.data()); }
   // An element that opens nothing is passed over with all it holds, so
-  // that one odd element costs itself and the reading goes on after it.
+  // that one odd element costs itself and the reading goes on after it;
+  // the comment that waits for it documents nothing else.
   bool passOver(const QCString &text)
   {
     warning(text);
-    m_skipDepth = m_elementStack.size();
-    return true;
+    return skipElement();
   }
   // An element where it cannot stand: always reported, then passed over.
   bool refuse(const char *text)
   {
     warn(m_fileName, lineNumber(), "%s The element and what it holds are not read.", text);
+    return skipElement();
+  }
+  bool skipElement()
+  {
     m_skipDepth = m_elementStack.size();
+    m_currentComment.reset();
     return true;
   }
 
@@ -316,10 +322,10 @@ private:
   bool m_fatalSeen;
   QString m_fatalMessage;
   size_t m_skipDepth = 0; // the depth of the element passed over, 0: none
-  int m_codegenLine;   // the first comment in the gdbus-codegen form, 0: none
+  int m_codegenLine;      // the first comment in the gdbus-codegen form, 0: none
   QCString m_codegenName; // the name the last plain comment starts with
   int m_codegenNameLine;
-  bool m_docComments;  // whether any comment documents something
+  bool m_docComments; // whether any comment documents something
 };
 
 // An entry with the front end's defaults; not linked.
@@ -473,6 +479,7 @@ static QCString codegenName(const QCString &text)
 
 bool DBusXMLHandler::comment(const QString &text)
 {
+  if (m_skipDepth > 0) return true;
   if (m_currentComment) handleComment();
   QCString raw = commentUtf8(text);
   // The reader stands at the comment's end: its warnings name its start.

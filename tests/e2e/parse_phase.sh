@@ -525,7 +525,8 @@ printf '%s\n' '## Opens a crate.' 'proc open_crate {c} {}' > tclreport/src/b.tcl
 printf '%s\n' 'INPUT = src' 'OUTPUT_DIRECTORY = out' 'GENERATE_LATEX = NO' 'HTML_TIMESTAMP = NO' 'EXTRACT_ALL = YES' \
   > tclreport/Vezuzida
 same_input_runs tclreport
-grep -q '/src/a.tcl:4: Warning: level=1 expected=\[$' tclreport-4/err.txt || fail "no Tcl report: $(cat tclreport-4/err.txt)"
+grep -q '/src/a.tcl:3: Warning: unbalanced bracket opened at line 3: its word runs to the end of the file$' \
+  tclreport-4/err.txt || fail "no Tcl report: $(cat tclreport-4/err.txt)"
 (cd tclreport-4 && rm -rf out && LUMENTA_JOBS=4 "$LUMENTA" -d workers Vezuzida > ../workers.txt 2>&1) || true
 expect_eq "Tcl files the parent scanned" "parse: 2 of 2 files scanned by the workers, 0 here" \
   "$(grep -o '^parse: .* here' workers.txt)"

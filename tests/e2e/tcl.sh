@@ -42,9 +42,9 @@ expect_eq "status" 0 "$rc"
 for f in a calls broken; do
   grep -q "^Parsing .*/src/$f.tcl\.\.\.$" out.txt || fail "no progress line for $f.tcl"
 done
-grep -qxF "$PWD/src/broken.tcl:1: Warning: expected word separator: c" err.txt ||
+grep -qxF "$PWD/src/broken.tcl:1: Warning: no blank between a closing brace and \"c\"; they are read as two words" err.txt ||
   fail "no separator warning: $(cat err.txt)"
-if grep -q 'separator' out.txt; then fail "a warning on the standard output: $(cat out.txt)"; fi
+if grep -q 'closing brace' out.txt; then fail "a warning on the standard output: $(cat out.txt)"; fi
 
 page=out/html/namespacea.html
 [ -f "$page" ] || fail "no page of namespace a"
@@ -85,9 +85,10 @@ diff -r out/html again/out/html >/dev/null || fail "two runs write different pag
 # warning format and log file take it.
 (cd again && printf '%s\n' 'QUIET = YES' 'WARN_FORMAT = "$line of $file: $text"' 'WARN_LOGFILE = w.log' >> Vezuzida &&
   run && exit "$rc") || fail "a quiet run: status $?"
-grep -qxF "1 of $PWD/again/src/broken.tcl: Warning: expected word separator: c" again/w.log ||
+grep -qxF "1 of $PWD/again/src/broken.tcl: Warning: no blank between a closing brace and \"c\"; they are read as two words" \
+  again/w.log ||
   fail "the separator warning is not in the log: $(cat again/w.log)"
-if grep -q 'separator' again/out.txt again/err.txt; then fail "the warning is printed besides the log"; fi
+if grep -q 'closing brace' again/out.txt again/err.txt; then fail "the warning is printed besides the log"; fi
 # Code as real libraries write it, run as a project of its own.
 mkdir real && cd real && mkdir src
 cat > src/globs.tcl <<'T'
@@ -301,5 +302,85 @@ grep -qF '<li>ab()' out/html/globals.html || fail "the proc is not listed: $(gre
 if command -v xmllint >/dev/null 2>&1; then
   for f in out/html/*.html; do xmllint --noout "$f" 2>> lint.txt || fail "$f is not well-formed: $(head -3 lint.txt)"; done
 fi
+cd ..
+
+# One slip costs the command it is in: each case is a file with one fault
+# (the warning it must give, one line naming the file and the line where the
+# trouble starts) and procedures after it that must stay. Valid [incr Tcl]
+# and TclOO give no warning at all.
+mkdir -p slips && cd slips
+cat > dupfor.tcl <<'T'
+## First.
+proc first {a} {
+    return $a
+}
+
+## Scaling.
+proc getScalingPct {} {
+    set pct 100
+    for {set i 0} {$i < 10} {incr i} {
+    for {set i 0} {$i < 10} {incr i} {
+        incr pct
+    }
+    return $pct
+}
+
+## Later.
+proc later {b} {
+    return $b
+}
+T
+printf '%s\n' 'proc cut {x} {' '    if {$x} {' '        return $x' '    }' '## After.' 'proc after {y} {' \
+  '    return $y' '}' > lostbrace.tcl
+printf '%s\n' 'proc glued {x} {' '    return $x' '}(' 'proc next {y} {' '    return $y' '}' > glued.tcl
+printf '%s\n' 'oo::class create X {' '    method a {} {' '        return 1' '    }' '        return 0' '    }' \
+  '    method b {} {' '        return 2' '    }' '}' 'proc after {} {}' > strayclose.tcl
+printf '%s\n' 'proc {strayname {c} {' '    return $c' '}' 'proc kept {} {' '    return 1' '}' > strayname.tcl
+cat > valid.tcl <<'T'
+package require Itcl
+## A class.
+itcl::class Widget {
+    inherit Base
+    ## Makes one.
+    constructor {args} {
+        Base::constructor {*}$args
+    } {
+        eval configure $args
+    }
+    ## Declared here, defined below.
+    method draw
+    ## Destroys it.
+    destructor {
+        puts bye
+    }
+}
+itcl::body Widget::draw {} { return 1 }
+## A TclOO class made first, defined after.
+oo::class create Plain
+oo::define Plain method m {} { return 2 }
+T
+while IFS='|' read -r file want keep; do
+  printf 'INPUT = %s\nOUTPUT_DIRECTORY = out-%s\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\n' \
+    "$file" "$file" > Vezuzida
+  run
+  expect_eq "status for $file" 0 "$rc"
+  if [ "$want" = - ]; then
+    ! grep -q 'Warning' err.txt || fail "$file: warnings for valid code: $(cat err.txt)"
+  else
+    expect_eq "warnings for $file" 1 "$(grep -c 'Warning' err.txt)"
+    grep -qxF "$PWD/$file:$want" err.txt || fail "$file: no warning [$want]: $(cat err.txt)"
+  fi
+  for name in ${keep//,/ }; do
+    grep -rq "<name>$name</name>" out-$file/xml || fail "$file: $name is lost: $(cat err.txt)"
+  done
+done <<'CASES'
+dupfor.tcl|10: Warning: unbalanced brace opened at line 10: its word runs to the end of the body it stands in|first,getScalingPct,later
+lostbrace.tcl|1: Warning: unbalanced brace opened at line 1; its word is taken to end at line 4|cut,after
+glued.tcl|3: Warning: no blank between a closing brace and "("; they are read as two words|glued,next
+strayname.tcl|1: Warning: unbalanced brace opened at line 1; its word is taken to end at line 3|kept
+strayclose.tcl|6: Warning: stray '}' at line 6 closes the word opened at line 1 early; it is read on to line 10|a,b,after
+valid.tcl|-|Widget,constructor,draw,destructor,Plain,m
+CASES
+grep -q 'After\.' out-lostbrace.tcl/xml/lostbrace_8tcl.xml || fail "the comment after the cut lost its procedure"
 cd ..
 true

@@ -214,8 +214,9 @@ TEST_F(DBusXMLTest, ElementsGiveTheirEntries)
        "CLASS name=\"B\" type=\"Interface\" spec=0x10\n",
        "x.xml:4: Warning: Node inside a node. The element and what it holds are not read.\n"
        "x.xml:5: Warning: Node inside a node. The element and what it holds are not read.\n"},
-      {"an unnamed method is passed over with its arguments, the next one is read",
-       "<interface name=\"A\"><method><arg name=\"a\" type=\"s\"/></method>\n<method name=\"m\"/></interface>\n",
+      {"an unnamed method is passed over with its arguments and comments, the next one is read",
+       "<interface name=\"A\"><!--* Unnamed. --><method><!--* Inside. --><arg name=\"a\" type=\"s\"/></method>\n"
+       "<method name=\"m\"/></interface>\n",
        "CLASS name=\"A\" type=\"Interface\" spec=0x10\n"
        "  FUNCTION name=\"m\" type=\"void\"\n",
        "x.xml:3: Warning: Method or signal without a name found.\n"},
@@ -272,8 +273,8 @@ TEST_F(DBusXMLTest, AnonymousRootNodeHoldsItsInterfaces)
   for (const char *node : {"<node>", "<node xmlns:doc=\"http://www.freedesktop.org/dbus/1.0/doc.dtd\">"})
   {
     Result r = read(std::string(node) + "\n<interface name=\"A\"><method name=\"m\"/></interface></node>\n");
-    EXPECT_EQ(r.tree, kFile + "CLASS name=\"A\" type=\"Interface\" spec=0x10\n"
-                              "  FUNCTION name=\"m\" type=\"void\"\n")
+    EXPECT_EQ(r.tree, std::string(kFile) + "CLASS name=\"A\" type=\"Interface\" spec=0x10\n"
+                                           "  FUNCTION name=\"m\" type=\"void\"\n")
         << node;
     EXPECT_EQ(r.messages, "") << node;
   }

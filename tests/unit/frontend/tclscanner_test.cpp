@@ -212,9 +212,32 @@ const TclCase kHandlerCases[] = {
      "CLASS name=\"C\" type=\"\" args=\"\"\n"
      "  FUNCTION name=\"m\" type=\"\" args=\"\"\n"
      "  FUNCTION name=\"n\" type=\"\" args=\"\"\n"},
-    {"parse_error_costs_its_command_only",
+    {"incr_tcl_constructor_with_init_code_and_method_declared_by_name",
+     "itcl::class A {\n  constructor {x} {\n    B::constructor $x\n  } {\n    set y 1\n  }\n  method m\n}\n"
+     "oo::class create C\noo::define C method n {} {}\n",
+     {},
+     "CLASS name=\"A\" type=\"\" args=\"\"\n"
+     "  FUNCTION name=\"constructor\" type=\"\" args=\"x \"\n"
+     "  FUNCTION name=\"m\" type=\"\" args=\"\"\n"
+     "CLASS name=\"C\" type=\"\" args=\"\"\n"
+     "  FUNCTION name=\"n\" type=\"\" args=\"\"\n"},
+    {"unbalanced_brace_costs_its_command_only",
+     "proc a {} {\n  if {1} {\n    x\n  }\nproc b {} {\n  for {} {} {} {\n  for {} {} {} {\n  }\n}\n"
+     "proc c {} {}\n",
+     {},
+     "  FUNCTION name=\"a\" type=\"\" args=\"\"\n"
+     "  FUNCTION name=\"b\" type=\"\" args=\"\"\n"
+     "  FUNCTION name=\"c\" type=\"\" args=\"\"\n"},
+    {"text_glued_to_a_namespace_body_is_no_part_of_its_script",
+     "namespace eval ns {\n  variable v 0\n}{\nproc after {} {}\n",
+     {},
+     "  FUNCTION name=\"after\" type=\"\" args=\"\"\n"
+     "NAMESPACE name=\"ns\" type=\"\" args=\"\"\n"
+     "  VARIABLE name=\"v\" type=\"\" args=\"\"\n"},
+    {"text_glued_to_a_brace_costs_itself_only",
      "proc bad {x}y {}\nproc a {} {\n  puts {x}y\n  set z 1\n}\nproc b {} {}\n",
      {},
+     "  FUNCTION name=\"bad\" type=\"\" args=\"x \"\n"
      "  FUNCTION name=\"a\" type=\"\" args=\"\"\n"
      "  FUNCTION name=\"b\" type=\"\" args=\"\"\n"},
     {"lines_of_a_command",
@@ -345,19 +368,27 @@ TEST_F(TclScannerTest, EmptyFileGivesNothing) { EXPECT_EQ(tcl(""), ""); }
 // Every report is a warning naming the file and the line it stands on.
 TEST_F(TclScannerTest, ReportsAreWarnings)
 {
-  // A braced word run into text costs its command.
-  EXPECT_EQ(tcl("\nputs {a b}c\nproc late {} {}\n"), std::string(kHead) + "  FUNCTION name=\"late\" type=\"\" args=\"\"\n");
-  EXPECT_NE(printed.find("/a.tcl:2: Warning: expected word separator: c\n"), std::string::npos) << printed;
-  // A malformed known command warns and is ordinary.
+  // A braced word run into text is read as two words.
+  EXPECT_EQ(tcl("\nputs {a b}c\nproc late {} {}\n"),
+            std::string(kHead) + "  FUNCTION name=\"late\" type=\"\" args=\"\"\n");
+  EXPECT_NE(printed.find("/a.tcl:2: Warning: no blank between a closing brace and \"c\"; they are read as two words\n"),
+            std::string::npos)
+      << printed;
+  // A malformed known command warns in one line and is ordinary.
   tcl("if {$a} then\nproc f {} {}\n");
-  EXPECT_NE(printed.find("/a.tcl:1: Warning: 17 count=5: if   {$a}   then\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("/a.tcl:1: Warning: malformed 'if' command (3 words) is read as an ordinary command\n"),
+            std::string::npos)
+      << printed;
   // A word left open at the end is closed with a warning.
   EXPECT_EQ(tcl("proc f {} {"), std::string(kHead) + "  FUNCTION name=\"f\" type=\"\" args=\"\"\n");
-  EXPECT_NE(printed.find("/a.tcl:1: Warning: level=1 expected={\n"), std::string::npos) << printed;
+  EXPECT_NE(
+      printed.find("/a.tcl:1: Warning: unbalanced brace opened at line 1: its word runs to the end of the file\n"),
+      std::string::npos)
+      << printed;
   // Nothing of them reaches the standard output.
   testing::internal::CaptureStdout();
   tcl("puts {a}b\n");
-  EXPECT_EQ(testing::internal::GetCapturedStdout().find("separator"), std::string::npos);
+  EXPECT_EQ(testing::internal::GetCapturedStdout().find("closing brace"), std::string::npos);
 }
 
 // Valid Tcl, as tclsh reads it: no warning.
@@ -378,9 +409,10 @@ TEST_F(TclScannerTest, ValidScriptsGiveNoWarning)
 
 TEST_F(TclScannerTest, DeepNestingIsAnErrorNotAnOverflow)
 {
-  // The brackets are never closed: the rest of the file is in the word.
+  // The brackets are never closed: the word ends before the next
+  // declaration.
   std::string text = "set x " + std::string(2000, '[') + "\nproc late {} {}\n";
-  EXPECT_EQ(tcl(text), kHead);
+  EXPECT_EQ(tcl(text), std::string(kHead) + "  FUNCTION name=\"late\" type=\"\" args=\"\"\n");
   EXPECT_NE(printed.find("more than 1024 nested delimiters"), std::string::npos) << printed;
   // 1024 open delimiters are still read.
   text = "variable " + std::string(1023, '[') + std::string(1023, ']') + "\n";
