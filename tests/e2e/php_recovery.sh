@@ -227,6 +227,47 @@ class C
 EOF
 check eof "3: Warning: File ended inside an unclosed string, bracket or body"
 
+# Values and lists left open: a "(" in a property's value, a heredoc-free
+# string in a parameter list, a head written twice without a body, and a
+# comment that never ends.
+case_dir values
+# (the head written twice declares b twice, as two heads would)
+printf '%s\n' 'variable A::C::$map' 'variable A::C::$path' 'function A::C::__construct' 'function A::C::b' \
+  >> values/expected
+cat > values/t.php <<'EOF'
+<?php
+declare(stri
+
+namespace A;
+class C
+{
+    private static array $map =( [
+        'a' => 1,
+    ];
+    public function a(string "$p): void
+    {
+    }
+    public function __construct(
+        privae string $path
+    ) {
+    }
+    private function b(array $options): void
+    private function b(array $options): void
+    {
+    }
+    public function d(): void
+    {
+        $x =/* $this->f($x);
+    }
+}
+EOF
+check values "2: Warning: the parameter list here is not closed before line 4"
+for w in "7: Warning: the value begun here is not closed before the declaration at line 10" \
+         "10: Warning: the parameter list here is not closed before line 13" \
+         "13: Warning: .privae' is not a PHP keyword"; do
+  grep -Eq "t\.php:$w" values/err.txt || fail "values: no warning like [$w] in: $(cat values/err.txt)"
+done
+
 # Not a slip: the members of an anonymous class in a body, a string that
 # spans lines and a nested function keep the methods as they are.
 case_dir valid
