@@ -263,7 +263,7 @@ class C
 EOF
 check values "2: Warning: the parameter list here is not closed before line 4"
 for w in "7: Warning: the value begun here is not closed before the declaration at line 10" \
-         "10: Warning: the parameter list here is not closed before line 13" \
+         "10: Warning: the string here is not closed on its line" \
          "13: Warning: .privae' is not a PHP keyword"; do
   grep -Eq "t\.php:$w" values/err.txt || fail "values: no warning like [$w] in: $(cat values/err.txt)"
 done
