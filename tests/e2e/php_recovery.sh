@@ -1,0 +1,304 @@
+# One slip in a PHP class costs its own construct: the reader warns at the
+# line where the trouble starts, keeps what it read before and goes on at
+# the next member, class or top-level statement. Each case is a class
+# A\C with members a, b and d, or a file-level variant of it, with one slip.
+
+# entities DIR: the compounds and members of DIR/xml, one "kind scope::name" a line, sorted
+entities() {
+  python3 - "$1" <<'PY'
+import glob, sys, xml.etree.ElementTree as ET
+out = []
+for f in glob.glob(sys.argv[1] + '/*.xml'):
+    if f.endswith('/index.xml'):
+        continue
+    for c in ET.parse(f).getroot().iter('compounddef'):
+        if c.get('kind') in ('file', 'dir'):
+            continue
+        scope = c.find('compoundname').text
+        out.append(c.get('kind') + ' ' + scope)
+        for m in c.iter('memberdef'):
+            out.append(m.get('kind') + ' ' + scope + '::' + m.find('name').text)
+print('\n'.join(sorted(out)))
+PY
+}
+
+# check NAME EXPECTED_WARNING: documents NAME/t.php (written by the caller)
+# and compares its entities with NAME/expected; the warning, a regular
+# expression, must be among the messages
+check() {
+  local name=$1 warning=$2
+  printf 'INPUT = t.php\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nGENERATE_XML = YES\n' > "$name/Vezuzida"
+  printf 'GENERATE_HTML = NO\nGENERATE_LATEX = NO\nQUIET = YES\nWARN_IF_UNDOCUMENTED = NO\n' >> "$name/Vezuzida"
+  (cd "$name" && run Vezuzida && echo "$rc" > status)
+  expect_eq "$name: status" 0 "$(cat "$name/status")"
+  expect_eq "$name: entities" "$(sort "$name/expected")" "$(entities "$name/xml")"
+  grep -Eq "^(.*/)?t\.php:$warning" "$name/err.txt" || fail "$name: no warning like [$warning] in: $(cat "$name/err.txt")"
+}
+
+# case NAME: a directory for the case, with the entities of the whole class
+case_dir() {
+  mkdir "$1"
+  printf '%s\n' 'namespace A' 'class A::C' 'function A::C::a' 'function A::C::b' 'function A::C::d' > "$1/expected"
+}
+
+# A "{" left open in a method ends at the next member's head.
+case_dir brace
+cat > brace/t.php <<'EOF'
+<?php
+namespace A;
+class C
+{
+    public function a(): void
+    {
+        if ($x) { {
+            $x = 1;
+        }
+    }
+
+    /** Doc of b. */
+    private function b($c): void
+    {
+    }
+    public function d(): void
+    {
+    }
+}
+EOF
+check brace "5: Warning: the body of .a' is not closed before the declaration at line 13"
+
+# A string without its closing quote ends before the next member's head.
+case_dir quote
+cat > quote/t.php <<'EOF'
+<?php
+namespace A;
+class C
+{
+    public function a(): void
+    {
+        $x = "abc;
+        $z = 1;
+    }
+    protected function b(): void
+    {
+    }
+    public function d(): void
+    {
+        $y = 'it's';
+    }
+}
+EOF
+check quote "5: Warning: the body of .a' is not closed before the declaration at line 10"
+
+# A "}" with statements after it closes nothing.
+case_dir close
+cat > close/t.php <<'EOF'
+<?php
+namespace A;
+class C
+{
+    public function a(): void
+    {
+        if ($x) {
+            $x = 1;
+        }}
+        $y = 2;
+    }
+    public function b(string $p} = ''): void
+    {
+    }
+    public function d(): void
+    {
+    }
+}
+EOF
+check close "9: Warning: the '\}' here closes no block"
+
+# A call without its ";" before a method, and a misspelt keyword.
+case_dir statement
+cat > statement/t.php <<'EOF'
+<?php
+namespace A;
+class C
+{
+    public function a(): void
+    {
+    }
+    FOO(x)
+    private function b($c): void
+    {
+    }
+    public fnction d(): void
+    {
+    }
+}
+EOF
+check statement "8: Warning: the declaration or statement here has no ';' before .private' at line 9"
+grep -q "t.php:12: Warning: .fnction' is not a PHP keyword" statement/err.txt || fail "misspelt keyword: $(cat statement/err.txt)"
+
+# A parameter list without its ")", and a "<" that starts nothing.
+case_dir params
+cat > params/t.php <<'EOF'
+<?php
+namespace A;
+use X;<
+class C
+{
+    public function a(int $n
+    {
+        return $n < 2;
+    }
+    public <function b(): void
+    {
+    }
+    public function d(): void
+    {
+    }
+}
+EOF
+check params "6: Warning: the parameter list here is not closed before line 7"
+
+# Slips before the class: an unclosed quote in a use line and a block left
+# open; the class head ends both.
+case_dir head
+cat > head/t.php <<'EOF'
+<?php
+declare(strict_types=1);{
+namespace A;
+use function' is_file;
+
+/**
+ * The class.
+ */
+class C
+{
+    public function a(): void
+    {
+    }
+    public function b(): void
+    {
+    }
+    public function d(): void
+    {
+    }
+}
+EOF
+check head "2: Warning: the block begun here is not closed before the declaration at line 3"
+grep -q "t.php:4: Warning: the string begun here is not closed before the declaration at line 9" head/err.txt ||
+  fail "unclosed quote before the class: $(cat head/err.txt)"
+
+# A class head without its "{".
+case_dir nobrace
+cat > nobrace/t.php <<'EOF'
+<?php
+namespace A;
+class C implements I
+    public function a(): void
+    {
+    }
+    public function b(): void
+    {
+    }
+    public function d(): void
+    {
+    }
+}
+EOF
+check nobrace "3: Warning: the body of .C' has no '\{' before the declaration at line 4"
+
+# The last method left open at the end of the file: the class and all it
+# read before stay.
+case_dir eof
+cat > eof/t.php <<'EOF'
+<?php
+namespace A;
+class C
+{
+    public function a(): void
+    {
+    }
+    public function b(): void
+    {
+    }
+    public function d(): void
+    {
+        $agent = new{ Agent();
+    }
+}
+EOF
+check eof "3: Warning: File ended inside an unclosed string, bracket or body"
+
+# Values and lists left open: a "(" in a property's value, a heredoc-free
+# string in a parameter list, a head written twice without a body, and a
+# comment that never ends.
+case_dir values
+# (the head written twice declares b twice, as two heads would)
+printf '%s\n' 'variable A::C::$map' 'variable A::C::$path' 'function A::C::__construct' 'function A::C::b' \
+  >> values/expected
+cat > values/t.php <<'EOF'
+<?php
+declare(stri
+
+namespace A;
+class C
+{
+    private static array $map =( [
+        'a' => 1,
+    ];
+    public function a(string "$p): void
+    {
+    }
+    public function __construct(
+        privae string $path
+    ) {
+    }
+    private function b(array $options): void
+    private function b(array $options): void
+    {
+    }
+    public function d(): void
+    {
+        $x =/* $this->f($x);
+    }
+}
+EOF
+check values "2: Warning: the parameter list here is not closed before line 4"
+for w in "7: Warning: the value begun here is not closed before the declaration at line 10" \
+         "10: Warning: the string here is not closed on its line" \
+         "13: Warning: .privae' is not a PHP keyword"; do
+  grep -Eq "t\.php:$w" values/err.txt || fail "values: no warning like [$w] in: $(cat values/err.txt)"
+done
+
+# Not a slip: the members of an anonymous class in a body, a string that
+# spans lines and a nested function keep the methods as they are.
+case_dir valid
+cat > valid/t.php <<'EOF'
+<?php
+namespace A;
+class C
+{
+    public function a(): object
+    {
+        $s = 'one
+two';
+        return new class {
+            public function inner(): void
+            {
+            }
+        };
+    }
+    public function b(): void
+    {
+        $f = function ($x) {
+            return $x;
+        };
+    }
+    public function d(): void
+    {
+    }
+}
+EOF
+printf 'INPUT = t.php\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nQUIET = YES\n' > valid/Vezuzida
+(cd valid && run Vezuzida)
+expect_eq "valid: entities" "$(sort valid/expected)" "$(entities valid/xml)"
+grep -q 'Warning: the' valid/err.txt && fail "valid PHP warned: $(cat valid/err.txt)"
+true
