@@ -225,7 +225,7 @@ class C
     }
 }
 EOF
-check eof "3: Warning: File ended inside an unclosed string, bracket or body"
+check eof "3: Warning: the body opened here is not closed; it is taken to end with the file"
 
 # Values and lists left open: a "(" in a property's value, a heredoc-free
 # string in a parameter list, a head written twice without a body, and a
