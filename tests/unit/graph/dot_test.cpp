@@ -63,9 +63,10 @@ TEST_F(DotTest, BoxesByKindOfNode)
   } cases[] = {
       {"", "", false, false, false,
        "  Node7 [label=\"A\",height=0.2,width=0.4,color=\"grey75\", fillcolor=\"white\", style=\"filled\"];\n"},
+      // a linked node without a tooltip shows its name, not dot's folded label
       {"$classA", "", false, false, false,
        "  Node7 [label=\"A\",height=0.2,width=0.4,color=\"black\", fillcolor=\"white\", style=\"filled\","
-       "URL=\"$classA.html\"];\n"},
+       "URL=\"$classA.html\",tooltip=\"A\"];\n"},
       {"$classA#a1", "t\"ip", false, true, false,
        "  Node7 [label=\"A\",height=0.2,width=0.4,color=\"red\", fillcolor=\"white\", style=\"filled\","
        "URL=\"$classA.html#a1\",tooltip=\"t\\\"ip\"];\n"},
@@ -193,11 +194,11 @@ TEST_F(DotTest, GraphTextIsStableAndSkipsHiddenNodes)
             "  Node2 -> Node1 [dir=\"back\",color=\"midnightblue\",fontsize=\"10\",style=\"solid\","
             "fontname=\"Helvetica\"];\n"
             "  Node2 [label=\"A\",height=0.2,width=0.4,color=\"black\", fillcolor=\"white\", style=\"filled\","
-            "URL=\"$a.html\"];\n"
+            "URL=\"$a.html\",tooltip=\"A\"];\n"
             "  Node1 -> Node3 [dir=\"back\",color=\"darkgreen\",fontsize=\"10\",style=\"solid\","
             "fontname=\"Helvetica\"];\n"
             "  Node3 [label=\"B\",height=0.2,width=0.4,color=\"black\", fillcolor=\"white\", style=\"filled\","
-            "URL=\"$b.html\"];\n"
+            "URL=\"$b.html\",tooltip=\"B\"];\n"
             "}\n");
   EXPECT_EQ(md5.length(), 32u);
   // Nodes made later get other numbers; the text and its signature stay.
