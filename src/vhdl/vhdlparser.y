@@ -1755,11 +1755,13 @@ static void queueTokens(const std::vector<int> &tokens)
 }
 
 // Words that stand inside no parentheses, unless they begin an element of
-// an interface list (after "(" or ";"), an external name or an attribute.
+// an interface list (after "(" or ";"), an external name or an attribute,
+// or are entity classes of a group template (after "(" or ",").
 static bool outsideLists(int token, int prev)
 {
     if (token == t_BEGIN || token == t_END) return true;
-    if (prev == t_LeftParen || prev == t_Semicolon || prev == t_SLSL || prev == t_Apostrophe) return false;
+    if (prev == t_LeftParen || prev == t_Semicolon || prev == t_Comma || prev == t_SLSL || prev == t_Apostrophe)
+        return false;
     switch (token)
     {
         case t_SIGNAL:
@@ -1991,6 +1993,8 @@ static void readFailed(const std::vector<ReadToken> &t)
     {
         size_t name = findToken(t, 1, t_LETTER);
         if (name == t.size() || findToken(t, 1, t_IS) < name) return;
+        // a protected type is filed when its first line is read
+        if (findToken(t, name, t_PROTECTED) != t.size()) return;
         vhdlFileAside(t[name].text, t[name].line, kind, "", "");
         return;
     }
@@ -2012,7 +2016,12 @@ static void readFailed(const std::vector<ReadToken> &t)
     if (names.isEmpty()) return;
     if (elementKind == 0) mode.resize(0);
     if (!mode.isEmpty()) typeStart++;
-    QCString type = textOf(t, typeStart, findToken(t, typeStart, t_VarAsgn));
+    while (typeStart < t.size() && t[typeStart].token != t_LETTER) typeStart++;
+    size_t typeEnd = findToken(t, typeStart, t_VarAsgn);
+    while (typeEnd > typeStart && t[typeEnd - 1].token == t_RightParen) typeEnd--;
+    // nothing but the name is known: no declaration to keep
+    if (typeEnd == typeStart) return;
+    QCString type = textOf(t, typeStart, typeEnd);
     if (elementKind != 0)
         vhdlFileAside(names, line, elementKind, type, mode);
     else
@@ -2230,6 +2239,33 @@ static bool strayEnd(int word)
     }
 }
 
+// A "begin" in a package or package body outside any subprogram: the head of
+// the subprogram it begins was skipped, and so is its body.
+static bool bodyWithoutHead()
+{
+    const Entry *unit = st().lastCompound;
+    if (g_bodyDepth > 0 || unit == 0 || getVhdlCont()->fileName.isEmpty()) return false;
+    return unit->spec == VhdlDocGen::PACKAGE || unit->spec == VhdlDocGen::PACKAGE_BODY;
+}
+
+// Reads up to the ";" of the "end" that closes the body begun by the
+// "begin" just read (the ends of its statements name their statement);
+// the token after it, 0 at the end of the text.
+static int skipHeadlessBody(parser::semantic_type *value)
+{
+    for (;;)
+    {
+        int token = readToken(value);
+        if (token == 0) return 0;
+        if (token != t_END) continue;
+        int word = readToken(value);
+        if (word == 0) return 0;
+        if (word == t_IF || word == t_LOOP || word == t_CASE) continue;
+        while (word != t_Semicolon && word != 0) word = readToken(value);
+        return word == 0 ? 0 : 1;
+    }
+}
+
 int yylex(parser::semantic_type *value)
 {
     g_lookaheadGroupSkipped = false;
@@ -2249,6 +2285,11 @@ int yylex(parser::semantic_type *value)
                 int stop = skipGroupTokens(value);
                 token = stop >= 0 ? stop : readToken(value);
             }
+        }
+        if (token == t_BEGIN && bodyWithoutHead())
+        {
+            if (skipHeadlessBody(value) == 0) return 0;
+            continue;
         }
         if (token != t_END || !g_closingTokens.empty()) return token;
         int word = nextToken();

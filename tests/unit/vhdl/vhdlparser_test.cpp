@@ -308,9 +308,11 @@ TEST_F(VhdlParserTest, RecoveryKeepsWhatCameBefore)
        "CLASS name=\"e\" type=\"\" args=\"\"\n  VARIABLE name=\"p\" type=\"in\" args=\"bit%\"\n"},
       {"entity e is generic a; port (p : in bit); end;",
        "CLASS name=\"e\" type=\"\" args=\"\"\n  VARIABLE name=\"p\" type=\"in\" args=\"bit%\"\n"},
-      // A type and a subtype declaration.
+      // A type and a subtype declaration whose definitions cannot be read
+      // keep their names.
       {"package p is type t is 3; subtype u is ; constant c : bit; end;",
        "CLASS name=\"p\" type=\"\" args=\"\"\n"
+       "  VARIABLE name=\"t\" type=\"\" args=\"\"\n  VARIABLE name=\"u\" type=\"\" args=\"\"\n"
        "  VARIABLE name=\"c\" type=\"bit%%\" args=\"\"\n"},
       // A labelled if ends at the end of the process.
       {"architecture a of e is begin p : process begin l : if x then end if; end process; "
@@ -325,8 +327,10 @@ TEST_F(VhdlParserTest, RecoveryKeepsWhatCameBefore)
       // A case statement.
       {"architecture a of e is begin process begin case x is when => null; end case; end process; end;",
        "CLASS name=\"e::a\" type=\"\" args=\"\"\n  FUNCTION name=\"PROCESS_0\" type=\"\" args=\"\"\n"},
+      // A port with a stray colon keeps its name and type.
       {"entity e is port (a : in bit; b : : bit); end; entity f is end;",
        "CLASS name=\"e\" type=\"\" args=\"\"\n  VARIABLE name=\"a\" type=\"in\" args=\"bit%\"\n"
+       "  VARIABLE name=\"b\" type=\"\" args=\"bit\"\n"
        "CLASS name=\"f\" type=\"\" args=\"\"\n"},
       {"entity e is 1 end; entity f is end;",
        "CLASS name=\"e\" type=\"\" args=\"\"\nCLASS name=\"f\" type=\"\" args=\"\"\n"},
