@@ -210,15 +210,17 @@ E
 check cpp_slips a.h
 
 # An Objective-C container whose "@end" is misspelt ends at the next
-# container, and a category without ")" is read without a category.
-case_src objc_containers a.h <<'C'
+# container, a category without ")" is read without a category, and a
+# stray "<" between containers is ignored (in a .m file, whose language
+# holds between its containers too).
+case_src objc_containers a.m <<'C'
 @interface A : NSObject
 - (void)a;
 @ned
 
 @interface B (: NSObject
 - (void)b;
-@end
+@end<
 @interface C : NSObject
 - (void)c;
 @end
@@ -234,5 +236,6 @@ E
 cat > cases/objc_containers/warnings <<'E'
 1: the Objective-C container `A' has no `@end'
 5: the `(' after the Objective-C container `B' is not closed; it is ignored
+7: a stray `<' is ignored
 E
-check objc_containers a.h
+check objc_containers a.m
