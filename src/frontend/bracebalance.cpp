@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <utility>
 
 namespace
@@ -14,7 +15,8 @@ struct Brace
   bool open;
   bool first; // nothing but blanks before it on its line
   bool last;  // nothing but blanks after it on its line
-  bool onWord; // a name runs into it, as a slip's brace does more often than a block's
+  bool onWord; // a name runs into it, or it repeats the lone '{' of the line before: more often a slip's
+               // brace than a block's
 };
 
 bool isNameChar(char c)
@@ -29,6 +31,8 @@ struct LineInfo
   int indent = -1; // -1: a blank line
   size_t textPos = 0;
   bool code = true;
+  char lastChar = 0;   // its last character that is not a blank
+  int stmtIndent = -1; // the indentation of the line its statement starts on
 };
 
 class BraceReader
@@ -39,6 +43,28 @@ public:
   void read()
   {
     readLines();
+    readLiterals();
+    markStatements();
+  }
+
+private:
+  // A line that goes on with the statement of the line before (a long
+  // argument list before its '{') stands at that statement's indentation.
+  void markStatements()
+  {
+    int prev = 0;
+    for (size_t l = 1; l < lines.size(); ++l)
+    {
+      LineInfo &li = lines[l];
+      if (li.indent < 0) continue;
+      li.stmtIndent = li.indent;
+      if (prev && li.code && !std::strchr(";{}/:", lines[prev].lastChar)) li.stmtIndent = lines[prev].stmtIndent;
+      if (li.code) prev = (int)l;
+    }
+  }
+
+  void readLiterals()
+  {
     size_t n = m_t.size();
     size_t i = 0;
     while (i < n)
@@ -58,6 +84,7 @@ public:
     }
   }
 
+public:
   std::vector<Brace> braces;
   std::vector<LineInfo> lines; // index: line number
   std::vector<size_t> openComments;
@@ -81,8 +108,11 @@ private:
         li.indent = col;
         li.textPos = i;
       }
-      lines.back() = li;
       size_t e = m_t.find('\n', start);
+      size_t end = e == std::string::npos ? n : e;
+      while (end > i && (m_t[end - 1] == ' ' || m_t[end - 1] == '\t' || m_t[end - 1] == '\r')) --end;
+      if (li.indent >= 0) li.lastChar = m_t[i] == '#' ? ';' : m_t[end - 1];
+      lines.back() = li;
       if (e == std::string::npos) break;
       start = e + 1;
       lines.push_back(LineInfo());
@@ -196,7 +226,9 @@ private:
     size_t k = i + 1;
     while (k < e && (m_t[k] == ' ' || m_t[k] == '\t' || m_t[k] == '\r')) ++k;
     b.last = k == e || m_t.compare(k, 2, "//") == 0;
-    b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1]));
+    b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) ||
+               (open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
+                braces.back().last && braces.back().line + 1 == m_line);
     braces.push_back(b);
   }
 
@@ -230,7 +262,7 @@ public:
   {
     if (c.line == o.line) return false;
     int ci = m_r.lines[c.line].indent, oi = m_r.lines[o.line].indent;
-    return c.first ? ci != oi : ci > oi;
+    return c.first ? ci != oi && ci != m_r.lines[o.line].stmtIndent : ci > oi;
   }
 
   Outcome run(const Trial &t, bool record) const
