@@ -38,7 +38,7 @@ struct LineInfo
 class BraceReader
 {
 public:
-  BraceReader(const std::string &text, const BraceSyntax &syntax) : m_t(text), m_syn(syntax) {}
+  BraceReader(std::string_view text, const BraceSyntax &syntax) : m_t(text), m_syn(syntax) {}
 
   void read()
   {
@@ -141,8 +141,10 @@ private:
 
   size_t skipBlockComment(size_t i)
   {
-    size_t e = m_t.find("*/", i + 2);
+    // Once one comment is known to run to the end, so does every later one.
+    size_t e = i >= m_noCommentEndFrom ? std::string::npos : m_t.find("*/", i + 2);
     if (e != std::string::npos) return skipTo(i, e + 2);
+    m_noCommentEndFrom = std::min(m_noCommentEndFrom, i);
     // Never closed: it is taken to end with its line.
     openComments.push_back(i);
     openCommentLines.push_back(m_line);
@@ -163,7 +165,7 @@ private:
       if (open != std::string::npos && open - i <= 17 &&
           m_t.find_first_of(" \t\n\\)", i + 1) >= open)
       {
-        std::string closer = ")" + m_t.substr(i + 1, open - i - 1) + "\"";
+        std::string closer = ")" + std::string(m_t.substr(i + 1, open - i - 1)) + "\"";
         size_t e = m_t.find(closer, open + 1);
         if (e != std::string::npos) return skipTo(i, e + closer.size());
       }
@@ -232,9 +234,10 @@ private:
     braces.push_back(b);
   }
 
-  const std::string &m_t;
+  std::string_view m_t;
   const BraceSyntax &m_syn;
   int m_line = 1;
+  size_t m_noCommentEndFrom = std::string::npos;
 };
 
 // A tried set of changes: braces left out and closing braces put in.
@@ -411,7 +414,7 @@ private:
 
 } // namespace
 
-std::vector<BraceRepair> balanceBraces(std::string &text, const BraceSyntax &syntax)
+std::vector<BraceRepair> balanceBraces(std::string_view text, const BraceSyntax &syntax, std::string &mended)
 {
   std::vector<BraceRepair> repairs;
   BraceReader reader(text, syntax);
@@ -422,16 +425,18 @@ std::vector<BraceRepair> balanceBraces(std::string &text, const BraceSyntax &syn
   // Each round mends one brace; a text with more slips than that is left
   // to the readers' own recovery.
   for (int round = 0; round < 4 && balancer.improve(trial, repairs); ++round) {}
+  if (repairs.empty() && reader.openComments.empty()) return repairs;
 
+  mended.assign(text.data(), text.size());
   for (size_t k = 0; k < reader.braces.size(); ++k)
-    if (trial.dropped[k]) text[reader.braces[k].pos] = ' ';
+    if (trial.dropped[k]) mended[reader.braces[k].pos] = ' ';
   for (size_t k = 0; k < reader.openComments.size(); ++k)
   {
     size_t p = reader.openComments[k];
-    text[p] = ' ';
-    text[p + 1] = ' ';
+    mended[p] = ' ';
+    mended[p + 1] = ' ';
     repairs.push_back({BraceRepair::OpenComment, reader.openCommentLines[k], reader.openCommentLines[k]});
   }
-  for (auto it = trial.inserted.rbegin(); it != trial.inserted.rend(); ++it) text.insert(*it, 1, '}');
+  for (auto it = trial.inserted.rbegin(); it != trial.inserted.rend(); ++it) mended.insert(*it, 1, '}');
   return repairs;
 }
