@@ -40,8 +40,22 @@ class BraceReader
 public:
   BraceReader(std::string_view text, const BraceSyntax &syntax) : m_t(text), m_syn(syntax) {}
 
+  // Whether the braces pair up and every comment closes: the usual case,
+  // told by one pass that keeps nothing.
+  bool pairsUp()
+  {
+    m_record = false;
+    readLiterals();
+    return m_depth == 0 && !m_underflow && openComments.empty();
+  }
+
   void read()
   {
+    m_record = true;
+    m_line = 1;
+    openComments.clear();
+    openCommentLines.clear();
+    m_noCommentEndFrom = std::string::npos;
     readLines();
     readLiterals();
     markStatements();
@@ -81,7 +95,22 @@ private:
         ++i;
       }
       else ++i;
+      // Most text is none of these: step over it in one go.
+      while (i < n && !isSpecial((unsigned char)m_t[i])) ++i;
     }
+  }
+
+  static bool isSpecial(unsigned char c)
+  {
+    static const struct Table
+    {
+      bool special[256] = {};
+      Table()
+      {
+        for (unsigned char c : std::string_view("\n/\"'{}")) special[c] = true;
+      }
+    } table;
+    return table.special[c];
   }
 
 public:
@@ -218,6 +247,12 @@ private:
 
   void addBrace(size_t i, bool open)
   {
+    if (!m_record)
+    {
+      if (open) m_depth++;
+      else if (--m_depth < 0) m_underflow = true;
+      return;
+    }
     Brace b;
     b.pos = i;
     b.line = m_line;
@@ -238,6 +273,9 @@ private:
   const BraceSyntax &m_syn;
   int m_line = 1;
   size_t m_noCommentEndFrom = std::string::npos;
+  bool m_record = false;
+  long m_depth = 0;
+  bool m_underflow = false;
 };
 
 // A tried set of changes: braces left out and closing braces put in.
@@ -418,6 +456,7 @@ std::vector<BraceRepair> balanceBraces(std::string_view text, const BraceSyntax 
 {
   std::vector<BraceRepair> repairs;
   BraceReader reader(text, syntax);
+  if (reader.pairsUp()) return repairs;
   reader.read();
   BraceBalancer balancer(reader, text.size());
   Trial trial;
