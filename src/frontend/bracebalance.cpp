@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <utility>
 
 namespace
@@ -14,7 +15,8 @@ struct Brace
   bool open;
   bool first; // nothing but blanks before it on its line
   bool last;  // nothing but blanks after it on its line
-  bool onWord; // a name runs into it, as a slip's brace does more often than a block's
+  bool onWord; // a name runs into it, or it repeats the lone '{' of the line before: more often a slip's
+               // brace than a block's
 };
 
 bool isNameChar(char c)
@@ -29,16 +31,54 @@ struct LineInfo
   int indent = -1; // -1: a blank line
   size_t textPos = 0;
   bool code = true;
+  char lastChar = 0;   // its last character that is not a blank
+  int stmtIndent = -1; // the indentation of the line its statement starts on
 };
 
 class BraceReader
 {
 public:
-  BraceReader(const std::string &text, const BraceSyntax &syntax) : m_t(text), m_syn(syntax) {}
+  BraceReader(std::string_view text, const BraceSyntax &syntax) : m_t(text), m_syn(syntax) {}
+
+  // Whether the braces pair up and every comment closes: the usual case,
+  // told by one pass that keeps nothing.
+  bool pairsUp()
+  {
+    m_record = false;
+    readLiterals();
+    return m_depth == 0 && !m_underflow && openComments.empty();
+  }
 
   void read()
   {
+    m_record = true;
+    m_line = 1;
+    openComments.clear();
+    openCommentLines.clear();
+    m_noCommentEndFrom = std::string::npos;
     readLines();
+    readLiterals();
+    markStatements();
+  }
+
+private:
+  // A line that goes on with the statement of the line before (a long
+  // argument list before its '{') stands at that statement's indentation.
+  void markStatements()
+  {
+    int prev = 0;
+    for (size_t l = 1; l < lines.size(); ++l)
+    {
+      LineInfo &li = lines[l];
+      if (li.indent < 0) continue;
+      li.stmtIndent = li.indent;
+      if (prev && li.code && !std::strchr(";{}/:", lines[prev].lastChar)) li.stmtIndent = lines[prev].stmtIndent;
+      if (li.code) prev = (int)l;
+    }
+  }
+
+  void readLiterals()
+  {
     size_t n = m_t.size();
     size_t i = 0;
     while (i < n)
@@ -55,9 +95,25 @@ public:
         ++i;
       }
       else ++i;
+      // Most text is none of these: step over it in one go.
+      while (i < n && !isSpecial((unsigned char)m_t[i])) ++i;
     }
   }
 
+  static bool isSpecial(unsigned char c)
+  {
+    static const struct Table
+    {
+      bool special[256] = {};
+      Table()
+      {
+        for (unsigned char c : std::string_view("\n/\"'{}")) special[c] = true;
+      }
+    } table;
+    return table.special[c];
+  }
+
+public:
   std::vector<Brace> braces;
   std::vector<LineInfo> lines; // index: line number
   std::vector<size_t> openComments;
@@ -81,8 +137,11 @@ private:
         li.indent = col;
         li.textPos = i;
       }
-      lines.back() = li;
       size_t e = m_t.find('\n', start);
+      size_t end = e == std::string::npos ? n : e;
+      while (end > i && (m_t[end - 1] == ' ' || m_t[end - 1] == '\t' || m_t[end - 1] == '\r')) --end;
+      if (li.indent >= 0) li.lastChar = m_t[i] == '#' ? ';' : m_t[end - 1];
+      lines.back() = li;
       if (e == std::string::npos) break;
       start = e + 1;
       lines.push_back(LineInfo());
@@ -111,8 +170,10 @@ private:
 
   size_t skipBlockComment(size_t i)
   {
-    size_t e = m_t.find("*/", i + 2);
+    // Once one comment is known to run to the end, so does every later one.
+    size_t e = i >= m_noCommentEndFrom ? std::string::npos : m_t.find("*/", i + 2);
     if (e != std::string::npos) return skipTo(i, e + 2);
+    m_noCommentEndFrom = std::min(m_noCommentEndFrom, i);
     // Never closed: it is taken to end with its line.
     openComments.push_back(i);
     openCommentLines.push_back(m_line);
@@ -133,7 +194,7 @@ private:
       if (open != std::string::npos && open - i <= 17 &&
           m_t.find_first_of(" \t\n\\)", i + 1) >= open)
       {
-        std::string closer = ")" + m_t.substr(i + 1, open - i - 1) + "\"";
+        std::string closer = ")" + std::string(m_t.substr(i + 1, open - i - 1)) + "\"";
         size_t e = m_t.find(closer, open + 1);
         if (e != std::string::npos) return skipTo(i, e + closer.size());
       }
@@ -186,6 +247,12 @@ private:
 
   void addBrace(size_t i, bool open)
   {
+    if (!m_record)
+    {
+      if (open) m_depth++;
+      else if (--m_depth < 0) m_underflow = true;
+      return;
+    }
     Brace b;
     b.pos = i;
     b.line = m_line;
@@ -196,13 +263,19 @@ private:
     size_t k = i + 1;
     while (k < e && (m_t[k] == ' ' || m_t[k] == '\t' || m_t[k] == '\r')) ++k;
     b.last = k == e || m_t.compare(k, 2, "//") == 0;
-    b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1]));
+    b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) ||
+               (open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
+                braces.back().last && braces.back().line + 1 == m_line);
     braces.push_back(b);
   }
 
-  const std::string &m_t;
+  std::string_view m_t;
   const BraceSyntax &m_syn;
   int m_line = 1;
+  size_t m_noCommentEndFrom = std::string::npos;
+  bool m_record = false;
+  long m_depth = 0;
+  bool m_underflow = false;
 };
 
 // A tried set of changes: braces left out and closing braces put in.
@@ -230,7 +303,7 @@ public:
   {
     if (c.line == o.line) return false;
     int ci = m_r.lines[c.line].indent, oi = m_r.lines[o.line].indent;
-    return c.first ? ci != oi : ci > oi;
+    return c.first ? ci != oi && ci != m_r.lines[o.line].stmtIndent : ci > oi;
   }
 
   Outcome run(const Trial &t, bool record) const
@@ -379,10 +452,11 @@ private:
 
 } // namespace
 
-std::vector<BraceRepair> balanceBraces(std::string &text, const BraceSyntax &syntax)
+std::vector<BraceRepair> balanceBraces(std::string_view text, const BraceSyntax &syntax, std::string &mended)
 {
   std::vector<BraceRepair> repairs;
   BraceReader reader(text, syntax);
+  if (reader.pairsUp()) return repairs;
   reader.read();
   BraceBalancer balancer(reader, text.size());
   Trial trial;
@@ -390,16 +464,18 @@ std::vector<BraceRepair> balanceBraces(std::string &text, const BraceSyntax &syn
   // Each round mends one brace; a text with more slips than that is left
   // to the readers' own recovery.
   for (int round = 0; round < 4 && balancer.improve(trial, repairs); ++round) {}
+  if (repairs.empty() && reader.openComments.empty()) return repairs;
 
+  mended.assign(text.data(), text.size());
   for (size_t k = 0; k < reader.braces.size(); ++k)
-    if (trial.dropped[k]) text[reader.braces[k].pos] = ' ';
+    if (trial.dropped[k]) mended[reader.braces[k].pos] = ' ';
   for (size_t k = 0; k < reader.openComments.size(); ++k)
   {
     size_t p = reader.openComments[k];
-    text[p] = ' ';
-    text[p + 1] = ' ';
+    mended[p] = ' ';
+    mended[p + 1] = ' ';
     repairs.push_back({BraceRepair::OpenComment, reader.openCommentLines[k], reader.openCommentLines[k]});
   }
-  for (auto it = trial.inserted.rbegin(); it != trial.inserted.rend(); ++it) text.insert(*it, 1, '}');
+  for (auto it = trial.inserted.rbegin(); it != trial.inserted.rend(); ++it) mended.insert(*it, 1, '}');
   return repairs;
 }

@@ -6,6 +6,7 @@
 #define FRONTEND_BRACEBALANCE_H
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 //! What the language's literals look like, so that braces in them are text.
@@ -32,9 +33,10 @@ struct BraceRepair
   int openLine;
 };
 
-//! Mends `text` when its braces (outside comments, strings and character
-//! literals) do not pair up, and says what it changed; a text whose braces
-//! pair up is left as it is, and so is one for which no change helps.
-std::vector<BraceRepair> balanceBraces(std::string &text, const BraceSyntax &syntax);
+//! Mends `text` into `mended` when its braces (outside comments, strings and
+//! character literals) do not pair up, and says what it changed; for a text
+//! whose braces pair up, or one no change helps, it returns no change and
+//! leaves `mended` alone.
+std::vector<BraceRepair> balanceBraces(std::string_view text, const BraceSyntax &syntax, std::string &mended);
 
 #endif

@@ -135,7 +135,7 @@ expect_eq "d/js status" 0 "$rc"
 for p in structstrs_1_1After.html classstrs_1_1Later.html classSquare.html; do
   [ -f "out2/html/$p" ] || fail "no page $p: $(ls out2/html | grep -v png | tr '\n' ' ')"
 done
-grep -q "^$PWD/d/open.d:[0-9]*: Warning: File ended inside an unclosed string, bracket or body" err.txt ||
+grep -q "^$PWD/d/open.d:[0-9]*: Warning: the body opened here is not closed; it is taken to end with the file" err.txt ||
   fail "the unfinished file was not reported: $(cat err.txt)"
 expect_eq "d/js other warnings" "" "$(grep -v "open.d" err.txt || true)"
 grep -qF 'strs::f' out2/html/namespacestrs.html 2>/dev/null || grep_q -F '>f<' out2/html/namespacestrs.html ||

@@ -203,6 +203,11 @@ expect_eq "comment never closed" "class Acme::Widget
 function Grow
 variable Size" "$(members open_comment | grep -v -e namespace -e "^file ")"
 
+# a line without ';' before the package statement does not take it
+mkdir -p before_package
+printf 'FOO(x)\npackage org.acme;\n\n/** A. */\npublic class A {\n  /** F. */ public void f() {}\n}\n' > before_package/A.java
+check before_package "" "class org::acme::A" "namespace org::acme" "function f"
+
 # a stray '<' costs time in proportion to the text it spans
 mkdir -p angle
 cat > angle/DateUtils.java <<'E'

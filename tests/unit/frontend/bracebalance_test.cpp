@@ -64,7 +64,7 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
   for (const Case &c : cases)
   {
     std::string text = c.text;
-    std::vector<BraceRepair> repairs = balanceBraces(text, javaLike());
+    std::vector<BraceRepair> repairs = balanceBraces(c.text, javaLike(), text);
     EXPECT_EQ(c.want, text) << c.name;
     ASSERT_EQ(c.kinds.size(), repairs.size()) << c.name;
     for (size_t i = 0; i < repairs.size(); ++i)
@@ -94,7 +94,7 @@ TEST(BraceBalance, MendedTextPairsUpOrStaysAsItWas)
         if (i == drop && twice) text += lines[i];
       }
       std::string mended = text;
-      std::vector<BraceRepair> repairs = balanceBraces(mended, javaLike());
+      std::vector<BraceRepair> repairs = balanceBraces(text, javaLike(), mended);
       int depth = 0;
       bool under = false;
       for (char ch : mended)

@@ -242,7 +242,11 @@ TEST_F(FileDefTest, MembersAreFiledByKind)
       {MemberType_Define,
        {MemberListType_allMembersList, MemberListType_decDefineMembers, MemberListType_docDefineMembers}},
       {MemberType_EnumValue, {MemberListType_allMembersList}},
-      {MemberType_Signal, {MemberListType_allMembersList}},
+      // a class's kind pushed out to the file by a brace too many
+      {MemberType_Signal,
+       {MemberListType_allMembersList, MemberListType_decFuncMembers, MemberListType_docFuncMembers}},
+      {MemberType_Event,
+       {MemberListType_allMembersList, MemberListType_decVarMembers, MemberListType_docVarMembers}},
   };
   for (const auto &c : cases)
   {
@@ -258,12 +262,7 @@ TEST_F(FileDefTest, MembersAreFiledByKind)
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(lists, expected);
     for (int lt : lists) EXPECT_EQ(countIn(fd->getMemberList((MemberListType)lt), md), 1u);
-    std::string expectedErr =
-        c.type == MemberType_Signal
-            ? "Error: FileDef::insertMembers(): member `m' with class scope `<global>' inserted in file scope "
-              "`a.h'!\n"
-            : "";
-    EXPECT_EQ(err, expectedErr);
+    EXPECT_EQ(err, "");
   }
   // a declaration list hands its members their section; documentation
   // lists are marked as a file's

@@ -166,7 +166,7 @@ TEST_F(NamespaceDefTest, InnerCompounds)
 }
 
 // Members are filed by kind and found by local name; a hidden member is
-// never listed; a kind a namespace cannot list is reported.
+// never listed; a kind that belongs in a class is listed with its nearest kind.
 TEST_F(NamespaceDefTest, Members)
 {
   NamespaceDef *nd = ns("N");
@@ -180,13 +180,13 @@ TEST_F(NamespaceDefTest, Members)
   nd->insertMember(v);
   nd->insertMember(e);
   nd->insertMember(h);
+  // a class's kind that a brace too many pushed out is listed with its
+  // nearest kind, without an internal message
   testing::internal::CaptureStderr();
   nd->insertMember(s);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Error: NamespaceDef::insertMembers(): member `s' with class scope `' inserted in namespace scope "
-            "`N'!\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(names(nd->getMemberList(MemberListType_allMembersList)), Names({"f", "v", "E1", "s"}));
-  EXPECT_EQ(names(nd->getMemberList(MemberListType_decFuncMembers)), Names({"f"}));
+  EXPECT_EQ(names(nd->getMemberList(MemberListType_decFuncMembers)), Names({"f", "s"}));
   EXPECT_EQ(names(nd->getMemberList(MemberListType_docVarMembers)), Names({"v"}));
   EXPECT_EQ(nd->getMemberList(MemberListType_decEnumValMembers), (MemberList *)0);
   EXPECT_EQ(nd->getMemberByName("E1"), e);
