@@ -7,23 +7,7 @@
 # one per line, sorted) and the warnings expected ("line: text", or none).
 
 # "kind scope::name" of every compound and member of the XML in $1
-entities() {
-  python3 - "$1" <<'P'
-import glob, sys
-import xml.etree.ElementTree as ET
-out = []
-for path in glob.glob(sys.argv[1] + '/*.xml'):
-    if path.endswith('/index.xml'):
-        continue
-    for c in ET.parse(path).iter('compounddef'):
-        scope = '' if c.get('kind') == 'file' else c.findtext('compoundname')
-        if scope:
-            out.append('%s %s' % (c.get('kind'), scope))
-        for m in c.iter('memberdef'):
-            out.append('%s %s::%s' % (m.get('kind'), scope, m.findtext('name')))
-print('\n'.join(sorted(out)))
-P
-}
+entities() { python3 "$FIXTURES/xml_entities.py" "$1" --file-members; }
 
 # check CASE FILE: documents cases/CASE/FILE and compares its entities and
 # warnings with cases/CASE/entities and cases/CASE/warnings

@@ -4,23 +4,7 @@
 # A\C with members a, b and d, or a file-level variant of it, with one slip.
 
 # entities DIR: the compounds and members of DIR/xml, one "kind scope::name" a line, sorted
-entities() {
-  python3 - "$1" <<'PY'
-import glob, sys, xml.etree.ElementTree as ET
-out = []
-for f in glob.glob(sys.argv[1] + '/*.xml'):
-    if f.endswith('/index.xml'):
-        continue
-    for c in ET.parse(f).getroot().iter('compounddef'):
-        if c.get('kind') in ('file', 'dir'):
-            continue
-        scope = c.find('compoundname').text
-        out.append(c.get('kind') + ' ' + scope)
-        for m in c.iter('memberdef'):
-            out.append(m.get('kind') + ' ' + scope + '::' + m.find('name').text)
-print('\n'.join(sorted(out)))
-PY
-}
+entities() { python3 "$FIXTURES/xml_entities.py" "$1"; }
 
 # check NAME EXPECTED_WARNING: documents NAME/t.php (written by the caller)
 # and compares its entities with NAME/expected; the warning, a regular
