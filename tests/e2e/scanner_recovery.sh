@@ -208,6 +208,19 @@ mkdir -p before_package
 printf 'FOO(x)\npackage org.acme;\n\n/** A. */\npublic class A {\n  /** F. */ public void f() {}\n}\n' > before_package/A.java
 check before_package "" "class org::acme::A" "namespace org::acme" "function f"
 
+# a misspelt package or file-scoped namespace keyword at the top of a file
+# is read as the keyword, with a warning: the classes keep their scope; a
+# declaration of the same shape ("int acme;") stays what it is
+mkdir -p misspelt_package misspelt_namespace not_package
+printf 'packge org.acme;\nimport java.util.List;\n\n/** A. */\npublic class A {\n  /** F. */ public void f() {}\n}\n' > misspelt_package/A.java
+check misspelt_package "A.java:1: Warning: \`packge' is read as \`package'; the line names the file's package" \
+  "class org::acme::A" "namespace org::acme" "function f"
+printf 'using System;\nnamespce Acme.Util;\n\n/// <summary>A.</summary>\npublic class A\n{\n    public void F() { }\n}\n' > misspelt_namespace/A.cs
+check misspelt_namespace "A.cs:2: Warning: \`namespce' is read as \`namespace'; the line names the file's namespace" \
+  "class Acme::Util::A" "namespace Acme::Util" "function F"
+printf 'int acme;\n/** A. */\npublic class A {\n  /** F. */ public void f() {}\n}\n' > not_package/A.java
+check not_package "" "class A" "function f"
+
 # a stray '<' costs time in proportion to the text it spans
 mkdir -p angle
 cat > angle/DateUtils.java <<'E'
