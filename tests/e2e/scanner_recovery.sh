@@ -221,6 +221,28 @@ check misspelt_namespace "A.cs:2: Warning: \`namespce' is read as \`namespace'; 
 printf 'int acme;\n/** A. */\npublic class A {\n  /** F. */ public void f() {}\n}\n' > not_package/A.java
 check not_package "" "class A" "function f"
 
+# a stray ')' in a C# primary constructor's parameters costs the rest of
+# the head, not the class, its members and the classes after it
+mkdir -p primary_head
+cat > primary_head/P.cs <<'E'
+namespace Acme;
+
+/// <summary>A pattern.</summary>
+sealed class Pattern(
+    string )template,
+    int mode = 0)
+{
+    readonly string template = template;
+    /// <summary>Formats.</summary>
+    public string Format(int date) { return template; }
+}
+
+/// <summary>After.</summary>
+class After { public int Z; }
+E
+check primary_head "P.cs:5: Warning: unexpected \`template' in the head of class \`Pattern'; the head is read up to its body" \
+  "class Acme::Pattern" "variable template" "function Format" "class Acme::After" "variable Z"
+
 # a stray '<' costs time in proportion to the text it spans
 mkdir -p angle
 cat > angle/DateUtils.java <<'E'
