@@ -242,6 +242,11 @@ class After { public int Z; }
 E
 check primary_head "P.cs:5: Warning: unexpected \`template' in the head of class \`Pattern'; the head is read up to its body" \
   "class Acme::Pattern" "variable template" "function Format" "class Acme::After" "variable Z"
+# a '(' too many in them ends at the class body
+mkdir -p primary_open
+sed 's/^    string )template,/    string( template,/' primary_head/P.cs > primary_open/P.cs
+check primary_open "P.cs:4: Warning: the \`(' of class \`Pattern' is not closed; it ends at the \`{'" \
+  "class Acme::Pattern" "variable template" "function Format" "class Acme::After" "variable Z"
 
 # a stray '<' costs time in proportion to the text it spans
 mkdir -p angle
