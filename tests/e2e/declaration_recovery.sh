@@ -309,3 +309,32 @@ cat > cases/define_open_quote/warnings <<'E'
 7: character literal not closed on its line; it is taken to end there
 E
 check define_open_quote a.h
+
+# A quote left open in code ends with its line for the preprocessor too:
+# the conditional section and the macros after it are read as usual, and
+# a raw string still spans its lines.
+case_src code_open_quote a.h <<'C'
+#define UNAVAILABLE __attribute__((unavailable))
+int before(void);
+const char *stray = "abc;
+#if 0
+int hidden(void);
+#endif
+int after(void) UNAVAILABLE;
+const char *raw = R"(one
+#if 0
+two)";
+int last(void);
+C
+cat > cases/code_open_quote/entities <<'E'
+define ::UNAVAILABLE
+function ::after
+function ::before
+function ::last
+variable ::raw
+variable ::stray
+E
+cat > cases/code_open_quote/warnings <<'E'
+3: string literal not closed on its line; it is taken to end there
+E
+check code_open_quote a.h 'MACRO_EXPANSION = YES'
