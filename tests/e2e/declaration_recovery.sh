@@ -338,3 +338,42 @@ cat > cases/code_open_quote/warnings <<'E'
 3: string literal not closed on its line; it is taken to end there
 E
 check code_open_quote a.h 'MACRO_EXPANSION = YES'
+
+# A misspelt container directive at a line start is read as the one it is
+# a letter or two from, with a warning; its methods stay its own.
+case_src objc_misspelt_directive a.m <<'C'
+@interface Foo : NSObject
+- (void)a;
+@end
+@iterface Bar : Foo
+- (void)b;
+@property (nonatomic) int p;
+@end
+@implemenation Foo
+- (void)a {
+    [self run];
+}
+- (void)local {
+    [self run];
+}
+@end
+@protocl Proto
+- (void)c;
+@end
+C
+cat > cases/objc_misspelt_directive/entities <<'E'
+class Bar
+class Foo
+function Bar::b
+function Foo::a
+function Foo::local
+function Proto-p::c
+property Bar::p
+protocol Proto-p
+E
+cat > cases/objc_misspelt_directive/warnings <<'E'
+4: unknown directive `@iterface'; it is read as `@interface'
+8: unknown directive `@implemenation'; it is read as `@implementation'
+16: unknown directive `@protocl'; it is read as `@protocol'
+E
+check objc_misspelt_directive a.m 'EXTRACT_LOCAL_METHODS = YES'
