@@ -9,12 +9,14 @@
 # "kind scope::name" of every compound and member of the XML in $1
 entities() { python3 "$FIXTURES/xml_entities.py" "$1" --file-members; }
 
-# check CASE FILE: documents cases/CASE/FILE and compares its entities and
-# warnings with cases/CASE/entities and cases/CASE/warnings
+# check CASE FILE [OPTION...]: documents cases/CASE/FILE (with the options
+# given, one a line) and compares its entities and warnings with
+# cases/CASE/entities and cases/CASE/warnings
 check() {
   local dir="cases/$1"
   printf 'INPUT = %s\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_HTML = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nQUIET = YES\n' \
     "$2" > "$dir/Vezuzida"
+  [ $# -gt 2 ] && printf '%s\n' "${@:3}" >> "$dir/Vezuzida"
   (cd "$dir" && run Vezuzida && echo "$rc" > status)
   expect_eq "$1: status" 0 "$(cat "$dir/status")"
   expect_eq "$1: entities" "$(cat "$dir/entities")" "$(entities "$dir/out/xml")"
@@ -223,3 +225,155 @@ cat > cases/objc_containers/warnings <<'E'
 7: a stray `<' is ignored
 E
 check objc_containers a.m
+
+# A stray quote in a method's head ends with its line: where it took the
+# body's "{", the method ends there and its body's lines are passed over
+# up to the next method; elsewhere it is only a stray character, and a
+# head that goes on over the next lines keeps its later parts.
+case_src objc_open_quote a.m <<'C'
+@implementation Loader
+- (void)first {
+    [self run];
+}
+- (instancetype)init" {
+    self = [super init];
+    return self;
+}
+- (void)second {
+    [self run];
+}
+- (void)loadURL:(NSURL *)url
+        options:(int)options"
+       progress:(id)progress {
+    [self run];
+}
+- (UIImage *)imageForKey:(nullable" NSString *)key {
+    return nil;
+}
+- (void)last" {
+    [self run];
+}
+@end
+@interface After : NSObject
+- (void)after;
+@end
+C
+cat > cases/objc_open_quote/entities <<'E'
+class After
+class Loader
+function After::after
+function Loader::first
+function Loader::imageForKey:
+function Loader::init
+function Loader::last
+function Loader::loadURL:options:progress:
+function Loader::second
+E
+cat > cases/objc_open_quote/warnings <<'E'
+8: unbalanced '}': it has no '{' to close and is ignored
+19: unbalanced '}': it has no '{' to close and is ignored
+22: unbalanced '}': it has no '{' to close and is ignored
+5: string literal not closed on its line; it is taken to end there
+13: string literal not closed on its line; it is taken to end there
+17: string literal not closed on its line; it is taken to end there
+20: string literal not closed on its line; it is taken to end there
+E
+check objc_open_quote a.m 'EXTRACT_LOCAL_METHODS = YES'
+
+# A quote left open in a macro definition ends with its line, and the
+# definition with it; a string continued with a backslash goes on.
+case_src define_open_quote a.h <<'C'
+#ifndef EASY_H
+#define EASY_H'
+#define BLOB_COPY 1 /* copy */
+#define NAME "easy
+#define JOINED "a\
+b"
+#define CHAR 'x
+int easy_init(void);
+int easy_setopt(int x);
+#endif
+C
+cat > cases/define_open_quote/entities <<'E'
+define ::BLOB_COPY
+define ::CHAR
+define ::EASY_H
+define ::JOINED
+define ::NAME
+function ::easy_init
+function ::easy_setopt
+E
+cat > cases/define_open_quote/warnings <<'E'
+2: character literal not closed on its line; it is taken to end there
+4: string literal not closed on its line; it is taken to end there
+7: character literal not closed on its line; it is taken to end there
+E
+check define_open_quote a.h
+
+# A quote left open in code ends with its line for the preprocessor too:
+# the conditional section and the macros after it are read as usual, and
+# a raw string still spans its lines.
+case_src code_open_quote a.h <<'C'
+#define UNAVAILABLE __attribute__((unavailable))
+int before(void);
+const char *stray = "abc;
+#if 0
+int hidden(void);
+#endif
+int after(void) UNAVAILABLE;
+const char *raw = R"(one
+#if 0
+two)";
+int last(void);
+C
+cat > cases/code_open_quote/entities <<'E'
+define ::UNAVAILABLE
+function ::after
+function ::before
+function ::last
+variable ::raw
+variable ::stray
+E
+cat > cases/code_open_quote/warnings <<'E'
+3: string literal not closed on its line; it is taken to end there
+E
+check code_open_quote a.h 'MACRO_EXPANSION = YES'
+
+# A misspelt container directive at a line start is read as the one it is
+# a letter or two from, with a warning; its methods stay its own.
+case_src objc_misspelt_directive a.m <<'C'
+@interface Foo : NSObject
+- (void)a;
+@end
+@iterface Bar : Foo
+- (void)b;
+@property (nonatomic) int p;
+@end
+@implemenation Foo
+- (void)a {
+    [self run];
+}
+- (void)local {
+    [self run];
+}
+@end
+@protocl Proto
+- (void)c;
+@end
+C
+cat > cases/objc_misspelt_directive/entities <<'E'
+class Bar
+class Foo
+function Bar::b
+function Foo::a
+function Foo::local
+function Proto-p::c
+property Bar::p
+protocol Proto-p
+E
+cat > cases/objc_misspelt_directive/warnings <<'E'
+4: unknown directive `@iterface'; it is read as `@interface'
+8: unknown directive `@implemenation'; it is read as `@implementation'
+16: unknown directive `@protocl'; it is read as `@protocol'
+E
+check objc_misspelt_directive a.m 'EXTRACT_LOCAL_METHODS = YES'

@@ -218,7 +218,8 @@ TEST_F(PreIncludeTest, BrokenHeaderDoesNotLeakIntoIncluder)
       {"#if 0\n#define IN 1", "an #if section"},
       {"#if 1\n#define IN 1", "an #if section"},
       {"/** \\cond X\n#define IN 1", "a \\cond section"},
-      {"#define STR \"unclosed\n", "an unfinished directive, string or macro call"},
+      // (a string left open ends with its line and is no such case)
+      {"#define STR 1 \\", "an unfinished directive, string or macro call"},
       // its #endif cannot close the #if of the includer
       {"#endif\n#define IN 1", 0},
   };
