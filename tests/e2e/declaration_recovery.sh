@@ -290,6 +290,7 @@ case_src define_open_quote a.h <<'C'
 #define JOINED "a\
 b"
 #define CHAR 'x
+#define MILLION 1'000'000
 int easy_init(void);
 int easy_setopt(int x);
 #endif
@@ -299,6 +300,7 @@ define ::BLOB_COPY
 define ::CHAR
 define ::EASY_H
 define ::JOINED
+define ::MILLION
 define ::NAME
 function ::easy_init
 function ::easy_setopt
