@@ -111,7 +111,20 @@ public:
 private:
   int compareItems(QCollection::Item item1, QCollection::Item item2) override
   {
-    return qstricmp(static_cast<IndexField *>(item1)->name, static_cast<IndexField *>(item2)->name);
+    return compareKeys(static_cast<IndexField *>(item1)->name, static_cast<IndexField *>(item2)->name);
+  }
+  // Keys are "level1" or "level1?level2". Every key of one level-1 text must
+  // come together, or its level-1 line is written again after a key that only
+  // differs in case ("Node", "NODE", "Node?x") or that continues the text
+  // ("Node", "Node::Key", "Node?x"); the order stays case-insensitive.
+  static int compareKeys(const QCString &a, const QCString &b)
+  {
+    int ia = a.find('?'), ib = b.find('?');
+    QCString a1 = ia == -1 ? a : a.left(ia), b1 = ib == -1 ? b : b.left(ib);
+    int r = qstricmp(a1, b1);
+    if (r == 0) r = qstrcmp(a1, b1);
+    if (r == 0) r = qstricmp(a, b);
+    return r;
   }
 };
 

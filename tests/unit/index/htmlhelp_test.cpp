@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -144,6 +145,42 @@ TEST_F(HtmlHelpTest, KeywordGroups)
 // Every entry links to the anchor on the page that documents the member,
 // also when the file that declares a namespace member lists it; a member
 // of an undocumented namespace, which has no page, leads to the file's.
+// A scope's own entry, its members and a name that differs only in case or
+// continues the scope's name ("NODE", "Node::Key") give the scope one line.
+TEST_F(HtmlHelpTest, EachLevelOneTextIsWrittenOnce)
+{
+  ClassDef *node = own(new ClassDef("a.h", 1, 1, "Node", ClassDef::Union));
+  ClassDef *key = own(new ClassDef("a.h", 5, 1, "Node::Key", ClassDef::Struct));
+  TestDefinition *header = scope("a.h", "a_8h");
+  MemberDef *val = member("i_val", "", MemberType_Variable);
+  MemberDef *next = member("next", "", MemberType_Variable);
+  MemberDef *macro = member("NODE", "", MemberType_Define);
+  node->setBriefDescription("Node.", "a.h", 1);
+  key->setBriefDescription("Key.", "a.h", 5);
+  val->setMemberClass(node), next->setMemberClass(key);
+  for (MemberDef *m : {val, next, macro}) m->setAnchor(), m->setBriefDescription("M.", "a.h", 2);
+  HtmlHelp h;
+  h.initialize();
+  h.addIndexItem(node, 0, 0, 0);
+  h.addIndexItem(header, macro, 0, 0);
+  h.addIndexItem(key, next, 0, 0);
+  h.addIndexItem(node, val, 0, 0);
+  h.addIndexItem(key, 0, 0, 0);
+  h.finalize();
+  std::istringstream hhk(file("index.hhk"));
+  std::map<std::string, int> levelOneLines;
+  for (std::string line; std::getline(hhk, line);)
+  {
+    const std::string nameParam = "<param name=\"Name\" value=\"";
+    size_t name = line.find(nameParam);
+    if (line.rfind("  <LI>", 0) != 0 || name == std::string::npos) continue;
+    name += nameParam.size();
+    levelOneLines[line.substr(name, line.rfind("\"></OBJECT>") - name)]++;
+  }
+  EXPECT_EQ(levelOneLines, (std::map<std::string, int>{{"a.h", 1}, {"i_val", 1}, {"next", 1}, {"Node", 1},
+                                                        {"NODE", 1}, {"Node::Key", 1}}));
+}
+
 TEST_F(HtmlHelpTest, KeywordEntriesLinkThePageThatDocumentsTheMember)
 {
   NamespaceDef *geo = own(new NamespaceDef("shapes.h", 1, 1, "geo"));
