@@ -361,6 +361,14 @@ void memberHelpTarget(Definition *context, MemberDef *md, const char *sectionAnc
   // A member of a class without a page has none either, documented or not.
   ClassDef *cd = md->getClassDef();
   if (md->isLinkable() && (cd == 0 || cd->isLinkable())) return;
+  // A class that shows a member of a base without a page inline (as
+  // INLINE_INHERITED_MEMB does) documents it at the member's own anchor.
+  if (cd && context && context != cd && context->definitionType() == Definition::TypeClass && context->isLinkable() &&
+      static_cast<ClassDef *>(context)->isBaseClass(cd, TRUE))
+  {
+    page = context->getOutputFileBase();
+    return;
+  }
   page = scopeWithPage(context, md)->getOutputFileBase();
   if (!sectionAnchor) anchor = "";
 }

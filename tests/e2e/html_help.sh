@@ -94,3 +94,20 @@ if [ -n "$qhg" ]; then
 else
   echo "qhelpgenerator is not installed: the help file is not built"
 fi
+
+# A class that shows the members of a base without a page (package-private)
+# inline documents them on its own page, at their anchors: each help index
+# entry leads there.
+mkdir -p pkg/src
+printf 'package p;\n/** Hidden. */\nclass Hidden<E> {\n    /** Resets it. */\n    public void reset() {}\n}\n/** Shown. */\npublic class Shown extends Hidden<String> {\n    /** Runs. */\n    public void run() {}\n}\n' > pkg/src/Shown.java
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nQUIET = YES\nOPTIMIZE_OUTPUT_JAVA = YES\nINLINE_INHERITED_MEMB = YES\nSEARCHENGINE = NO\nGENERATE_HTMLHELP = YES\nHHC_LOCATION =\n' > pkg/Vezuzida
+printf '@INCLUDE = Vezuzida\nGENERATE_HTMLHELP = NO\nGENERATE_QHP = YES\nQHG_LOCATION =\nQCH_FILE =\nOUTPUT_DIRECTORY = qt\n' > pkg/Qt
+(cd pkg && run && run Qt && echo "$rc" > rc.txt)
+expect_eq "inline inherited: status" 0 "$(cat pkg/rc.txt)"
+[ -e pkg/out/html/classp_1_1Hidden.html ] && fail "the package-private class has a page"
+for ref in $(grep -o '"Local" value="[^"]*"><param name="Name" value="reset"' pkg/out/html/index.hhk | sed 's/^"Local" value="//; s/".*//') \
+           $(grep -o '<keyword name="reset"[^>]*ref="[^"]*"' pkg/qt/html/index.qhp | sed 's/.*ref="//; s/"$//'); do
+  case "$ref" in *'#'*) ;; *) fail "an index entry of reset has no anchor: $ref" ;; esac
+  grep -q "id=\"${ref#*#}\"" "pkg/out/html/${ref%%#*}" || fail "index entry of reset names a missing anchor: $ref"
+done
+expect_eq "Qt help keywords of reset" 1 "$(grep -c '<keyword name="reset"' pkg/qt/html/index.qhp)"
