@@ -111,3 +111,8 @@ for ref in $(grep -o '"Local" value="[^"]*"><param name="Name" value="reset"' pk
   grep -q "id=\"${ref#*#}\"" "pkg/out/html/${ref%%#*}" || fail "index entry of reset names a missing anchor: $ref"
 done
 expect_eq "Qt help keywords of reset" 1 "$(grep -c '<keyword name="reset"' pkg/qt/html/index.qhp)"
+# Without inlining, no page documents reset: no entry leads to it.
+printf '@INCLUDE = Qt\nINLINE_INHERITED_MEMB = NO\nOUTPUT_DIRECTORY = plain\n' > pkg/Plain
+(cd pkg && run Plain && echo "$rc" > rc.txt)
+expect_eq "not inlined: status" 0 "$(cat pkg/rc.txt)"
+expect_eq "Qt help keywords of reset, not inlined" 0 "$(grep -c '<keyword name="reset"' pkg/plain/html/index.qhp)"
