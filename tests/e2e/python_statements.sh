@@ -39,6 +39,7 @@ class C:
         self.table: dict[
             str, list[tuple[int, int]]
         ] = {}
+        keyed({self.key: 1}, x[self.lo: 2], flag=1)
         return self.last == 4
 P
 check compare "class@m::C function@m::C::m variable@m::C::real variable@m::C::ann variable@m::C::table
@@ -86,7 +87,8 @@ P
 check brackets "namespace@m variable@m::parser variable@m::after class@m::D variable@m::D::x variable@m::D::y
                 function@m::D::g function@m::run" ""
 
-# A bracket never closed ends at the next line that no bracket can hold.
+# A bracket never closed ends at the next line that no bracket can hold, or
+# at an assignment no deeper than the bracket's line.
 mkdir -p unclosed && cat > unclosed/m.py <<'P'
 broken(
     arg=1,
@@ -96,6 +98,20 @@ def later():
 z = 3
 P
 check unclosed "namespace@m function@m::later variable@m::z" "1: Warning: a bracket is not closed; it ends at line 3"
+printf 'z = 3\nlast(\n    arg=1,\n' > unclosed/m.py
+check unclosed "namespace@m variable@m::z" "2: Warning: a bracket is not closed at the end of the file"
+cat > unclosed/m.py <<'P'
+class K:
+    a = 1
+    b (= 2
+    c = 3
+    d: int = 4
+
+    def f(self):
+        pass
+P
+check unclosed "namespace@m class@m::K variable@m::K::a variable@m::K::c variable@m::K::d function@m::K::f" \
+  "3: Warning: a bracket is not closed; it ends at line 3"
 
 # A parameter name declares the parameter: in the member table it links to
 # no attribute of the same name, while a default naming one does.
