@@ -60,6 +60,61 @@ void linkify(OutputList &ol, Definition *scope, FileDef *fileScope, MemberDef *s
   linkifyText(TextGeneratorOLImpl(ol), scope, fileScope, self, text, autoBreak, TRUE, keepSpaces, indent);
 }
 
+// The position of `word` in `text` at or after `from`, standing alone
+// (no name character beside it); -1 when it is not there.
+int findWholeWord(const QCString &text, const QCString &word, int from)
+{
+  for (int i; (i = text.find(word, from)) != -1; from = i + 1)
+  {
+    int end = i + (int)word.length();
+    bool alone = (i == 0 || !isId((uchar)text.at((uint)i - 1))) && !isId((uchar)text.at((uint)end));
+    if (alone) return i;
+  }
+  return -1;
+}
+
+// A Python argument text with its parameter names as plain text: a name
+// declares the parameter and refers to nothing, while its annotation and
+// its default are linked as usual. Returns false (nothing written) when
+// a name cannot be found in the text.
+bool linkifyPythonArgs(OutputList &ol, Definition *scope, FileDef *fileScope, MemberDef *self,
+                       const QCString &args, ArgumentList *al, bool autoBreak, int indent)
+{
+  if (al == 0) return false;
+  std::vector<std::pair<int, int>> names; // position and length of each name
+  int pos = 0;
+  ArgumentListIterator ali(*al);
+  for (Argument *a; (a = ali.current()); ++ali)
+  {
+    if (!a->type.isEmpty())
+    {
+      int t = args.find(a->type, pos);
+      if (t != -1) pos = t + (int)a->type.length();
+    }
+    QCString name = a->name;
+    while (!name.isEmpty() && !isId((uchar)name.at(0))) name = name.mid(1); // "*args"
+    if (name.isEmpty()) continue; // the markers "*" and "/" name nothing
+    int n = findWholeWord(args, name, pos);
+    if (n == -1) return false;
+    names.emplace_back(n, (int)name.length());
+    pos = n + (int)name.length();
+    if (!a->defval.isEmpty())
+    {
+      int d = args.find(a->defval.str(), pos);
+      if (d != -1) pos = d + (int)a->defval.length();
+    }
+  }
+  int last = 0;
+  for (const auto &name : names)
+  {
+    linkify(ol, scope, fileScope, self, args.mid((uint)last, (uint)(name.first - last)), autoBreak, FALSE, indent);
+    ol.docify(args.mid((uint)name.first, (uint)name.second));
+    last = name.first + name.second;
+  }
+  linkify(ol, scope, fileScope, self, args.mid((uint)last), autoBreak, FALSE, indent);
+  return true;
+}
+
 // Narrowing helpers: each pushes, narrows, calls, and pops.
 template <class F>
 void htmlOnly(OutputList &ol, F f)
@@ -414,7 +469,10 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
   if (argsString() && !isObjCMethod())
   {
     if (!isDefine()) ol.writeString(" ");
-    linkify(ol, d, bodyFile, this, argsString(), annMemb != 0, FALSE, s_indentLevel);
+    bool python = getLanguage() == SrcLangExt_Python && isFunction();
+    if (!python ||
+        !linkifyPythonArgs(ol, d, bodyFile, this, argsString(), argumentList(), annMemb != 0, s_indentLevel))
+      linkify(ol, d, bodyFile, this, argsString(), annMemb != 0, FALSE, s_indentLevel);
   }
   if (excpString())
   {

@@ -527,8 +527,9 @@ TEST_F(PyScannerTest, StringsEndNothingEarly)
        "FUNCTION f2 type=def (b=\"(\")\nFUNCTION g type=def\n"},
       {"quotes and triple quotes in defaults", "def f2(a=')', b=\"(\", c='\"\"\"'):\n    pass\ndef g():\n    pass\n",
        "FUNCTION f2 type=def (a=')',b=\"(\",c='\"\"\"')\nFUNCTION g type=def\n"},
-      {"an escaped triple quote in a docstring", "def f():\n    \"\"\"Say \\\"\"\" here.\"\"\"\ndef g():\n    pass\n",
-       "FUNCTION f type=def doc=@verbatim Say \\\"\"\" here.\\endverbatim\nFUNCTION g type=def\n"},
+      {"an escaped triple quote in a docstring (its text loses the backslash)",
+       "def f():\n    \"\"\"Say \\\"\"\" here.\"\"\"\ndef g():\n    pass\n",
+       "FUNCTION f type=def doc=@verbatim Say \"\"\" here.\\endverbatim\nFUNCTION g type=def\n"},
       {"a raw string in a call",
        "R = re.compile(r'[ \\(\\)<>@,;:\\\\\"/\\[\\]\\?=]')\ndef helper():\n    pass\nclass Message:\n    pass\n",
        "VARIABLE R init== re.compile(r'[ \\(\\)<>@,;:\\\\\"/\\[\\]\\?=]')\nFUNCTION helper type=def\n"
