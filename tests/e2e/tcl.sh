@@ -424,6 +424,8 @@ itcl::class Foo {
     proc helper {x} {}
     private { ## Hidden.
         method _hidden }
+    ## One for the class.
+    common count 0
 }
 ## Runs it again.
 itcl::body Foo::run {} {
@@ -462,11 +464,12 @@ Tree::create|prot=public static=no body=9|Doc of create.|Update the display when
 Tree::configure|prot=public static=no body=16|-|-
 Tree::other|prot=public static=no body=20|Doc of other.|Inside other.
 Foo::constructor|prot=public static=no body=3|-|-
-Foo::run|prot=public static=no body=12|Run it. Runs it again.|-
-Foo::helper|prot=public static=yes body=15|A class procedure.|-
-Foo::_hidden|prot=private static=no body=16|Hidden.|-
+Foo::run|prot=public static=no body=14|Run it. Runs it again.|-
+Foo::helper|prot=public static=yes body=17|A class procedure.|-
+Foo::_hidden|prot=private static=no body=18|Hidden.|-
+Foo::count|prot=public static=yes body=11|One for the class.|-
 CASES
-expect_eq "members of Foo, each once" 4 "$(grep -c '^Foo::' got.txt)"
+expect_eq "members of Foo, each once" 5 "$(grep -c '^Foo::' got.txt)"
 [ ! -e out/xml/namespaceFoo.xml ] || fail "the class procedure made a namespace: $(grep '<name>' out/xml/namespaceFoo.xml)"
 cd ..
 true
