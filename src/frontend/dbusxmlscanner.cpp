@@ -125,7 +125,7 @@ public:
       : m_parser(parser), m_locator(reader), m_nodeSeen(false), m_currentEntry(0), m_currentInterface(0),
         m_currentMethod(0), m_currentArgument(0), m_currentProperty(0), m_currentEnum(0), m_fileName(fileName),
         m_scopeCount(0), m_fatalLine(0), m_fatalSeen(false), m_codegenLine(0), m_codegenNameLine(0),
-        m_docComments(false)
+        m_docComments(false), m_docElementLine(0)
   {
     openScopes(root);
   }
@@ -190,10 +190,10 @@ public:
   // pages without a word: one warning says why and what to write.
   void reportCodegenComments()
   {
-    if (m_codegenLine == 0 || m_docComments) return;
-    warn(m_fileName, m_codegenLine,
-         "comments of the form <!-- Name: text --> and @arg: text are not read; write <!--* text --> before "
-         "an element (or <!--*< text --> after it) to document it.");
+    if (m_codegenLine > 0 && !m_docComments)
+      reportUnreadForm(m_codegenLine, "comments of the form <!-- Name: text --> and @arg: text");
+    // these are documentation whatever else the file holds
+    if (m_docElementLine > 0) reportUnreadForm(m_docElementLine, "<doc:doc> elements");
   }
 
 private:
@@ -212,6 +212,13 @@ private:
     Entry *scope;
     int count;
   };
+
+  void reportUnreadForm(int line, const char *form) const
+  {
+    warn(m_fileName, line,
+         "%s are not read; write <!--* text --> before an element (or <!--*< text --> after it) to document it.",
+         form);
+  }
 
   void report(int line, const QString &text) const
   {
@@ -254,6 +261,12 @@ private:
   static bool isDBusElement(const QString &uri, const QString &localName, const QString &qName, const char *name)
   {
     return uri.isEmpty() && ((localName == name && qName == name) || (localName.isEmpty() && qName == name));
+  }
+  // An element of the documentation DTD that freedesktop's interface files
+  // use (<doc:doc>, <doc:para>, ...), by its namespace or its usual prefix.
+  static bool isDocElement(const QString &uri, const QString &qName)
+  {
+    return uri == "http://www.freedesktop.org/dbus/1.0/doc.dtd" || qName.startsWith("doc:");
   }
   static bool isExtensionElement(const QString &uri, const QString &localName, const char *name)
   {
@@ -326,6 +339,7 @@ private:
   QCString m_codegenName; // the name the last plain comment starts with
   int m_codegenNameLine;
   bool m_docComments; // whether any comment documents something
+  int m_docElementLine; // the first element of freedesktop's doc DTD, 0: none
 };
 
 // An entry with the front end's defaults; not linked.
@@ -697,6 +711,7 @@ bool DBusXMLHandler::startElement(const QString &namespaceURI, const QString &lo
   if (!m_codegenName.isEmpty() && m_codegenLine == 0 && m_codegenName == value(attributes, "name"))
     m_codegenLine = m_codegenNameLine;
   m_codegenName.resize(0);
+  if (m_docElementLine == 0 && isDocElement(namespaceURI, qName)) m_docElementLine = lineNumber();
   if (m_skipDepth > 0) return true;
   auto dbus = [&](const char *name) { return isDBusElement(namespaceURI, localName, qName, name); };
   auto ext = [&](const char *name) { return isExtensionElement(namespaceURI, localName, name); };

@@ -1197,6 +1197,22 @@ void MemberDef::_writeDocHeader(MemberList *ml, OutputList &ol, Definition *cont
   ol.startIndent();
 }
 
+// The documentation the arguments carry themselves, as "@param" paragraphs.
+static QCString argumentParamDocs(ArgumentList *al)
+{
+  QCString paramDocs;
+  if (al == 0 || !al->hasDocumentation()) return paramDocs;
+  ArgumentListIterator it(*al);
+  for (Argument *a; (a = it.current()); ++it)
+  {
+    if (!a->hasDocumentation()) continue;
+    QCString docs = a->docs;
+    QCString direction = extractDirection(docs);
+    paramDocs += "@param" + direction + " " + a->name + " " + docs;
+  }
+  return paramDocs;
+}
+
 void MemberDef::_writeDocBody(OutputList &ol, Definition *container, const QCString &scopeName, const QCString &cfname,
                               const QCString &ciname, const QCString &cname)
 {
@@ -1226,6 +1242,10 @@ void MemberDef::_writeDocBody(OutputList &ol, Definition *container, const QCStr
     ol.generateDoc(briefFile(), briefLine(), ctx, this, brief, FALSE, FALSE, 0, TRUE, FALSE);
     ol.endParagraph();
   }
+  QCString paramDocs = argumentParamDocs(docArgList);
+  // The arguments' own texts join the text's parameter list: one list,
+  // checked as one, whichever way each parameter was documented.
+  bool joined = !detailed.isEmpty() && !paramDocs.isEmpty();
   if (!detailed.isEmpty() || !inbodyDocumentation().isEmpty())
   {
     // a miscellaneous VHDL item's text is its code
@@ -1234,23 +1254,12 @@ void MemberDef::_writeDocBody(OutputList &ol, Definition *container, const QCStr
       VhdlDocGen::writeSource(this, ol, cname);
       return;
     }
-    ol.generateDoc(docFile(), docLine(), ctx, this, detailed + "\n", TRUE, FALSE);
+    ol.generateDoc(docFile(), docLine(), ctx, this, detailed + (joined ? "\n" + paramDocs : QCString()) + "\n", TRUE,
+                   FALSE);
     if (!inbodyDocumentation().isEmpty())
       ol.generateDoc(inbodyFile(), inbodyLine(), ctx, this, inbodyDocumentation() + "\n", TRUE, FALSE);
   }
-  if (docArgList && docArgList->hasDocumentation())
-  {
-    QCString paramDocs;
-    ArgumentListIterator it(*docArgList);
-    for (Argument *a; (a = it.current()); ++it)
-    {
-      if (!a->hasDocumentation()) continue;
-      QCString docs = a->docs;
-      QCString direction = extractDirection(docs);
-      paramDocs += "@param" + direction + " " + a->name + " " + docs;
-    }
-    ol.generateDoc(docFile(), docLine(), ctx, this, paramDocs, TRUE, FALSE);
-  }
+  if (!paramDocs.isEmpty() && !joined) ol.generateDoc(docFile(), docLine(), ctx, this, paramDocs, TRUE, FALSE);
   _writeEnumValues(ol, container, cfname, ciname, cname);
   _writeReimplements(ol);
   _writeReimplementedBy(ol);

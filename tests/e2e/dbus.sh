@@ -264,6 +264,48 @@ expect_eq "warnings about the gdbus-codegen form" 1 "$(grep -c 'are not read' er
 grep -qF "codegen/animal.xml:3: Warning: comments of the form <!-- Name: text --> and @arg: text are not read;" err.txt \
   || fail "no warning naming the file and line of the gdbus-codegen comment: $(cat err.txt)"
 
+# --- a method's \param lines and comments before its <arg>; <doc:doc> ------
+mkdir -p mixed
+cat > mixed/half.xml <<'X'
+<node>
+  <interface name="org.example.W">
+    <!--* Only one param doc.
+      \param name The name.
+    -->
+    <method name="Half">
+      <arg name="name" type="s" direction="in"/>
+      <!--* The out one. -->
+      <arg name="handle" type="o" direction="out"/>
+    </method>
+  </interface>
+</node>
+X
+cat > mixed/docdoc.xml <<'X'
+<node xmlns:doc="http://www.freedesktop.org/dbus/1.0/doc.dtd">
+  <interface name="org.example.D">
+    <doc:doc>
+      <doc:para>The interface.</doc:para>
+    </doc:doc>
+    <method name="M">
+      <doc:doc><doc:description><doc:para>A method.</doc:para></doc:description></doc:doc>
+    </method>
+  </interface>
+</node>
+X
+config mixed mixout $'EXTRACT_ALL = YES\n' > Vezuzida
+run Vezuzida
+expect_eq "exit status with mixed parameter documentation" 0 "$rc"
+! grep -q 'not documented' err.txt || fail "documented parameters are reported: $(cat err.txt)"
+expect_eq "warnings about <doc:doc>, one per file" 1 "$(grep -c 'doc:doc' err.txt)"
+grep -qxF "$PWD/mixed/docdoc.xml:3: Warning: <doc:doc> elements are not read; write <!--* text --> before an element (or <!--*< text --> after it) to document it." err.txt \
+  || fail "no warning naming the first <doc:doc>: $(cat err.txt)"
+page=mixout/html/interfaceorg_1_1example_1_1W.html
+expect_eq "Parameters headings of Half" 1 "$(grep -c '>Parameters<' "$page")"
+body="$(text "$page")"
+for want in "name The name." "handle The out one."; do
+  case "$body" in *"$want"*) ;; *) fail "the parameters of Half lack \"$want\": $body" ;; esac
+done
+
 # --- the interface files installed by Debian packages ------------------------
 installed=(/usr/share/dbus-1/interfaces/*.xml)
 if [ -e "${installed[0]}" ]; then

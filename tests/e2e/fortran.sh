@@ -400,9 +400,21 @@ contains
   end function new_circle
 end module shapes
 F
+# A coarray's codimension is part of its type, as a dimension is.
+cat > src/coarray.f90 <<'F'
+module tricky
+  implicit none
+  integer :: counter[*]
+  real, allocatable :: w(:,:)
+  real, codimension[*] :: total
+  real, allocatable :: grid(:)[:]
+  integer :: pair[2,*], plain
+end module tricky
+F
 if command -v gfortran >/dev/null 2>&1; then
   (mkdir -p gf && cd gf && for f in ind.f90 one/mm.f90 two/mm.f90 shapes.f90; do gfortran -fsyntax-only "../src/$f" || exit 1; done &&
-   gfortran -fsyntax-only -ffree-form -cpp ../src/free.F && gfortran -fsyntax-only -cpp ../src/cm.F90) ||
+   gfortran -fsyntax-only -ffree-form -cpp ../src/free.F && gfortran -fsyntax-only -cpp ../src/cm.F90 &&
+   gfortran -fsyntax-only -fcoarray=single ../src/coarray.f90) ||
     fail "the fixture of larger codes is not valid Fortran"
 fi
 printf 'INPUT = src\nRECURSIVE = YES\nFILE_PATTERNS = *.f90 *.F *.F90\nEXTENSION_MAPPING = F=FortranFree\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\nOPTIMIZE_FOR_FORTRAN = YES\nHTML_TIMESTAMP = NO\nWARN_LOGFILE = warn.log\n' > Vezuzida
@@ -420,6 +432,18 @@ if ls $xml | grep_q -E '^module(a|module)\.xml$'; then fail "the directive's com
 grep -qF '<compound refid="typeshapes_1_1circle" kind="type">' $xml/index.xml ||
   fail "the type with constructors: $(grep -F circle $xml/index.xml)"
 grep -qF 'Makes a circle.' $xml/moduleshapes.xml || fail "the constructor interface as a member of the module"
+while IFS= read -r want; do
+  grep -qxF "        <definition>$want</definition>" $xml/moduletricky.xml ||
+    fail "no member [$want]: $(grep '<definition>' $xml/moduletricky.xml)"
+done <<'CASES'
+integer, codimension[*] tricky::counter
+real, dimension(:,:), allocatable tricky::w
+real, codimension[*] tricky::total
+real, dimension(:), codimension[:], allocatable tricky::grid
+integer, codimension[2,*] tricky::pair
+integer tricky::plain
+CASES
+expect_eq "members of the coarray module" 6 "$(grep -c '<memberdef' $xml/moduletricky.xml)"
 cd ..
 
 # A name a macro of the project's include file makes, on a continuation

@@ -383,4 +383,93 @@ valid.tcl|-|Widget,constructor,draw,destructor,Plain,m
 CASES
 grep -q 'After\.' out-lostbrace.tcl/xml/lostbrace_8tcl.xml || fail "the comment after the cut lost its procedure"
 cd ..
+
+# Where a comment goes: consecutive "##" lines are one block; a block in a
+# procedure's body is that procedure's in-body text and documents nothing
+# after it; an [incr Tcl] member is one member, whatever its class body and
+# its itcl::body say of it.
+mkdir -p docs && cd docs
+cat > five.tcl <<'T'
+## Doc of five line one.
+## Doc of five line two.
+proc ns::five {} {}
+## Three one.
+## Three two.
+## Three three.
+proc ns::three {} {}
+## Doc of create.
+proc Tree::create {} {
+    set x 1
+    ## Update the display
+    # when necessary.
+    update
+    set y 2 ;#< Not the brief of configure.
+}
+proc Tree::configure {} {
+    set y 2
+}
+## Doc of other.
+proc Tree::other {} {
+    ## Inside other.
+    set z 3
+}
+T
+cat > widget.tcl <<'T'
+## A class.
+itcl::class Foo {
+    constructor {args} { Base::constructor {*}$args } {}
+    ## Run it.
+    method run {} {}
+    ## A class procedure.
+    proc helper {x} {}
+    private { ## Hidden.
+        method _hidden }
+    ## One for the class.
+    common count 0
+}
+## Runs it again.
+itcl::body Foo::run {} {
+    return 1
+}
+itcl::body Foo::helper {x} {return $x}
+itcl::body Foo::_hidden {} {}
+itcl::configbody Foo::opt {puts x}
+T
+printf 'INPUT = five.tcl widget.tcl\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_XML = YES\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\n' > Vezuzida
+run
+expect_eq "status of the comment cases" 0 "$rc"
+! grep -q 'Warning' err.txt || fail "warnings for valid code: $(cat err.txt)"
+# member|attribute=value ...|detailed text|in-body text ("-": empty)
+python3 - out/xml > got.txt <<'PY'
+import sys, os, re, xml.etree.ElementTree as ET
+def text(node, tag):
+    part = node.find(tag)
+    return re.sub(r'\s+', ' ', ' '.join(part.itertext())).strip() if part is not None else ''
+for name in sorted(os.listdir(sys.argv[1])):
+    if not name.startswith(('class', 'namespace')): continue
+    for cd in ET.parse(os.path.join(sys.argv[1], name)).getroot().iter('compounddef'):
+        for md in cd.iter('memberdef'):
+            loc = md.find('location')
+            print('%s::%s|prot=%s static=%s body=%s|%s|%s' % (cd.findtext('compoundname'), md.findtext('name'),
+                  md.get('prot'), md.get('static'), loc.get('bodystart'),
+                  (text(md, 'briefdescription') + ' ' + text(md, 'detaileddescription')).strip() or '-',
+                  text(md, 'inbodydescription') or '-'))
+PY
+while IFS= read -r want; do
+  grep -qxF "$want" got.txt || fail "no member [$want]: $(cat got.txt)"
+done <<'CASES'
+ns::five|prot=public static=no body=3|Doc of five line one. Doc of five line two.|-
+ns::three|prot=public static=no body=7|Three one. Three two. Three three.|-
+Tree::create|prot=public static=no body=9|Doc of create.|Update the display when necessary.
+Tree::configure|prot=public static=no body=16|-|-
+Tree::other|prot=public static=no body=20|Doc of other.|Inside other.
+Foo::constructor|prot=public static=no body=3|-|-
+Foo::run|prot=public static=no body=14|Run it. Runs it again.|-
+Foo::helper|prot=public static=yes body=17|A class procedure.|-
+Foo::_hidden|prot=private static=no body=18|Hidden.|-
+Foo::count|prot=public static=yes body=11|One for the class.|-
+CASES
+expect_eq "members of Foo, each once" 5 "$(grep -c '^Foo::' got.txt)"
+[ ! -e out/xml/namespaceFoo.xml ] || fail "the class procedure made a namespace: $(grep '<name>' out/xml/namespaceFoo.xml)"
+cd ..
 true

@@ -123,6 +123,7 @@ inline const std::map<std::string, std::function<std::string(const Entry &)>> &f
       {"exception", [](const Entry &e) { return quoted(e.exception); }},
       {"brief", [](const Entry &e) { return quoted(e.brief); }},
       {"doc", [](const Entry &e) { return quoted(e.doc); }},
+      {"inbody", [](const Entry &e) { return quoted(e.inbodyDocs); }},
       {"line", [](const Entry &e) { return std::to_string(e.startLine); }},
       {"col", [](const Entry &e) { return std::to_string(e.startColumn); }},
       {"body", [](const Entry &e) { return std::to_string(e.bodyLine) + "-" + std::to_string(e.endBodyLine); }},

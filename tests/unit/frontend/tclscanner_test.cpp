@@ -191,8 +191,6 @@ const TclCase kHandlerCases[] = {
      "CLASS name=\"A\" type=\"\" args=\"\" stat=0\n"
      "  FUNCTION name=\"m\" type=\"\" args=\"\" stat=0\n"
      "  VARIABLE name=\"v\" type=\"\" args=\"\" stat=0\n"
-     "  FUNCTION name=\"m\" type=\"\" args=\"\" stat=0\n"
-     "NAMESPACE name=\"A\" type=\"\" args=\"\" stat=0\n"
      "  VARIABLE name=\"c\" type=\"\" args=\"\" stat=1\n"},
     {"constructor_and_destructor",
      "itcl::class A { constructor {x} {}; destructor {} }\n",
@@ -253,12 +251,24 @@ const TclCase kCommentCases[] = {
      "## Brief.\n# More.\nproc f {} {}\n",
      {"brief", "doc"},
      "  FUNCTION name=\"f\" type=\"\" args=\"\" brief=\"\" doc=\" Brief.\n More.\"\n"},
-    {"block_before_block_documents_scope",
-     "## Scope.\n## Of f.\nproc f {} {}\n",
+    {"consecutive_block_lines_are_one_block",
+     "## First.\n## Of f.\nproc f {} {}\n",
      {"doc"},
      "SOURCE name=\"a.tcl\" type=\"\" args=\"\" doc=\"\"\n"
-     "EMPTY name=\"\" type=\"\" args=\"\" doc=\" Scope.\"\n"
-     "  FUNCTION name=\"f\" type=\"\" args=\"\" doc=\" Of f.\"\n"},
+     "EMPTY name=\"\" type=\"\" args=\"\" doc=\"\"\n"
+     "  FUNCTION name=\"f\" type=\"\" args=\"\" doc=\" First.\n Of f.\"\n"},
+    {"block_in_a_body_is_its_procedures_in_body_text",
+     "proc f {} {\n  ## Inside f.\n  set x 1 ;#< Not g's.\n  if {1} {\n    ## Deeper.\n    set y 1\n  }\n}\nproc g {} {}\n",
+     {"brief", "inbody"},
+     "  FUNCTION name=\"f\" type=\"\" args=\"\" brief=\"\" inbody=\" Inside f.\n \n\n Deeper.\n \"\n"
+     "  FUNCTION name=\"g\" type=\"\" args=\"\" brief=\"\" inbody=\"\"\n"},
+    {"incr_tcl_body_completes_its_declaration",
+     "itcl::class A {\n  private method m\n  ## Class proc.\n  proc p {x} {}\n}\n## More of m.\n"
+     "itcl::body A::m {y} {\n  return $y\n}\nitcl::body A::p {x} {}\n",
+     {"prot", "stat", "doc", "body", "nargs"},
+     "CLASS name=\"A\" type=\"\" args=\"\" prot=Public stat=0 doc=\"\" body=1-5 nargs=0\n"
+     "  FUNCTION name=\"m\" type=\"\" args=\"y \" prot=Private stat=0 doc=\" More of m.\" body=7-9 nargs=1\n"
+     "  FUNCTION name=\"p\" type=\"\" args=\"x \" prot=Public stat=1 doc=\" Class proc.\" body=10-10 nargs=1\n"},
     {"trailing_comment_is_brief",
      "proc f {} {} ;#< Does f.\nset x 1\n",
      {"brief"},
