@@ -2773,7 +2773,7 @@ static int skipBlankTokens()
   return tok;
 }
 
-static QCString endTagMark() { return g_token->endTag ? "/" : ""; }
+static const char *endTagMark() { return g_token->endTag ? "/" : ""; }
 
 // Paragraphs of an item, data element or quote, up to a code other than a
 // paragraph break.
@@ -2832,7 +2832,7 @@ static bool findFirstHtmlListItem(DocHtmlList *list)
     }
     else
     {
-      warnDoc("expected <li> tag but found <%s%s> instead!", endTagMark().data(), g_token->name.data());
+      warnDoc("expected <li> tag but found <%s%s> instead!", endTagMark(), g_token->name.data());
       doctokenizerYYpushBackHtmlTag(g_token->name);
     }
     return FALSE;
@@ -3002,7 +3002,7 @@ static int handleDescTitleTag(DocNode *parent, QList<DocNode> &children)
     handleAHref(parent, children, attribs);
     return 0;
   }
-  warnDoc("Unexpected html tag <%s%s> found within <dt> context", endTagMark().data(), g_token->name.data());
+  warnDoc("Unexpected html tag <%s%s> found within <dt> context", endTagMark(), g_token->name.data());
   return 0;
 }
 
@@ -3130,7 +3130,7 @@ int DocHtmlCaption::parse()
         if (isTag(HTML_CAPTION, TRUE))
           retval = Ret_OK;
         else
-          warnDoc("Unexpected html tag <%s%s> found within <caption> context", endTagMark().data(),
+          warnDoc("Unexpected html tag <%s%s> found within <caption> context", endTagMark(),
                   g_token->name.data());
         break;
       default: warnDoc("Unexpected token %s", tokToString(tok)); break;
@@ -3219,7 +3219,7 @@ static int findFirstTableRow(DocHtmlTable *table, DocHtmlCaption *&caption)
     if (isTag(HTML_TR, FALSE)) return Ret_TableRow;
     if (!isTag(HTML_CAPTION, FALSE))
     {
-      warnDoc("expected <tr> or <caption> tag but found <%s%s> instead!", endTagMark().data(), g_token->name.data());
+      warnDoc("expected <tr> or <caption> tag but found <%s%s> instead!", endTagMark(), g_token->name.data());
       return Ret_OK;
     }
     if (caption)
@@ -3496,7 +3496,7 @@ static bool handleHeaderTag(DocHtmlHeader *h, QList<DocNode> &children)
   else
   {
     warn_doc_error(g_fileName.data(), doctokenizerYYlineno, "Unexpected html tag <%s%s> found within <h%d> context",
-                   endTagMark().data(), g_token->name.data(), h->level());
+                   endTagMark(), g_token->name.data(), h->level());
   }
   return FALSE;
 }
@@ -3555,7 +3555,7 @@ int DocHRef::parse()
         else if (isTag(HTML_IMG, FALSE)) // an image as the link, such as a badge
           handleImg(this, m_children, g_token->attribs);
         else
-          warnDoc("Unexpected html tag <%s%s> found within <a href=...> context", endTagMark().data(),
+          warnDoc("Unexpected html tag <%s%s> found within <a href=...> context", endTagMark(),
                   g_token->name.data());
         break;
       case TK_SYMBOL: warnDoc("Unsupported symbol %s found", g_token->name.data()); break;

@@ -216,6 +216,7 @@ TEST_F(DocParserTest, ProblemsAreWarnedAndParsingGoesOn)
       {"</ul>\n", "found </ul> tag without matching <ul>", "(root)"},
       {"<dd>\n", "Unexpected tag <dd> found", "(root)"},
       {"</h3>\n", "Unexpected tag </h3> found", "(root)"},
+      {"<h2>Head <li>x</h2>\n", "Unexpected html tag <li> found within <h2> context", "(root (para first last (h Head _ x)))"},
       {"a<p/>b\n", "HTML tags may not use the 'empty tag' XHTML syntax.", "(root (para first a) (para last b _))"},
       {"<typeparam>x</typeparam>\n", "Missing 'name' attribute from <param> tag.", "(root (para first last x))"},
       {"<see>x</see>\n", "Missing 'cref' attribute from <see> tag.", "(root (para first last x))"},
