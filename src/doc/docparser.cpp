@@ -1234,22 +1234,48 @@ void DocPara::handleSection(const QCString &cmdName)
   doctokenizerYYsetStatePara();
 }
 
+// The first base class of `cd` that has a text to inherit.
+static ClassDef *documentedBaseClass(ClassDef *cd)
+{
+  BaseClassList *bcl = cd->baseClasses();
+  if (bcl == 0) return 0;
+  QListIterator<BaseClassDef> it(*bcl);
+  for (BaseClassDef *bcd; (bcd = it.current()); ++it)
+  {
+    ClassDef *base = bcd->classDef;
+    if (!base->briefDescription().isEmpty() || !base->documentation().isEmpty()) return base;
+  }
+  return 0;
+}
+
+// Whether `n` belongs to a text shown on one line (a member table's summary).
+static bool insideSingleLineText(DocNode *n)
+{
+  while (n->parent()) n = n->parent();
+  return n->kind() == DocNode::Kind_Root && static_cast<DocRoot *>(n)->singleLine();
+}
+
 void DocPara::handleInheritDoc()
 {
-  if (g_memberDef == 0) return;
-  MemberDef *reMd = g_memberDef->reimplements();
-  // A member already being copied would copy itself without end.
-  if (reMd == 0 || g_copyStack.findRef(reMd) != -1) return;
+  // A member copies the member it reimplements; a class its documented base.
+  MemberDef *reMd = g_memberDef ? g_memberDef->reimplements() : 0;
+  ClassDef *baseCd = g_memberDef == 0 && g_scope && g_scope->definitionType() == Definition::TypeClass
+                         ? documentedBaseClass(static_cast<ClassDef *>(g_scope))
+                         : 0;
+  Definition *source = reMd ? static_cast<Definition *>(reMd) : baseCd;
+  // A definition already being copied would copy itself without end.
+  if (source == 0 || g_copyStack.findRef(source) != -1) return;
   docParserPushContext(TRUE);
-  g_scope = reMd->getOuterScope();
+  g_scope = reMd ? reMd->getOuterScope() : baseCd;
   if (!isGlobalScope(g_scope) && g_scope) g_context = g_scope->name();
   g_memberDef = reMd;
   g_styleStack.clear();
   g_nodeStack.clear();
-  g_copyStack.append(reMd);
-  internalValidatingParseDoc(this, m_children, reMd->briefDescription());
-  internalValidatingParseDoc(this, m_children, reMd->documentation());
-  g_copyStack.remove(reMd);
+  g_copyStack.append(source);
+  internalValidatingParseDoc(this, m_children, source->briefDescription());
+  // A one-line summary takes the brief alone, not the parameter lists.
+  if (!insideSingleLineText(this)) internalValidatingParseDoc(this, m_children, source->documentation());
+  g_copyStack.remove(source);
   docParserPopContext(TRUE);
 }
 

@@ -70,11 +70,12 @@ void forEachMemberOf(MemberNameSDict *dict, Fn fn)
   });
 }
 
-// Whether `md` can override anything: a function of a class with bases.
+// Whether `md` can override anything: a function or a property (C#'s
+// "override string Name { get; }") of a class with bases.
 bool mayOverride(MemberDef *md)
 {
   ClassDef *mcd = md->getClassDef();
-  return mcd && mcd->baseClasses() && md->isFunction();
+  return mcd && mcd->baseClasses() && (md->isFunction() || md->isProperty());
 }
 
 // The cheap tests first; the argument match last. `md` passed mayOverride.
@@ -111,6 +112,26 @@ MemberDef *documentedReimplemented(MemberDef *md)
     if (!bmd->documentation().isEmpty() || !bmd->briefDescription().isEmpty()) return bmd;
   }
   return 0;
+}
+
+// Whether a text is only the command to inherit ("<inheritdoc/>",
+// "{@inheritDoc}", "\inheritdoc"): such a member is documented by its base.
+bool onlyInheritsDocs(const QCString &text)
+{
+  static const char *const forms[] = {"<inheritdoc/>", "<inheritdoc>", "<inheritdoc></inheritdoc>", "{@inheritDoc}",
+                                      "\\inheritdoc", "@inheritdoc"};
+  QCString compact;
+  for (const char *p = text.data(); p && *p; p++)
+    if (!isspace((unsigned char)*p)) compact += *p;
+  for (const char *form : forms)
+    if (compact == form) return TRUE;
+  return FALSE;
+}
+
+bool isUndocumented(MemberDef *md)
+{
+  return (md->documentation().isEmpty() || onlyInheritsDocs(md->documentation())) &&
+         (md->briefDescription().isEmpty() || onlyInheritsDocs(md->briefDescription()));
 }
 
 bool isSourceReferenced(Definition *d)
@@ -196,10 +217,11 @@ void distributeMemberGroupDocumentation()
 void inheritDocumentation()
 {
   forEachMemberOf(Lumenta::memberNameSDict, [](MemberDef *md, MemberName *) {
-    if (!md->documentation().isEmpty() || !md->briefDescription().isEmpty()) return;
+    if (!isUndocumented(md)) return;
     MemberDef *bmd = documentedReimplemented(md);
     if (bmd == 0) return;
     md->setInheritsDocsFrom(bmd);
+    md->clearDocumentation(); // a text that only inherits gives way to what it inherits
     md->setDocumentation(bmd->documentation(), bmd->docFile(), bmd->docLine());
     md->setDocsForDefinition(bmd->isDocsForDefinition());
     md->setBriefDescription(bmd->briefDescription(), bmd->briefFile(), bmd->briefLine());
