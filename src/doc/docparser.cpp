@@ -1235,20 +1235,6 @@ void DocPara::handleSection(const QCString &cmdName)
   doctokenizerYYsetStatePara();
 }
 
-// The first base class of `cd` that has a text to inherit.
-static ClassDef *documentedBaseClass(ClassDef *cd)
-{
-  BaseClassList *bcl = cd->baseClasses();
-  if (bcl == 0) return 0;
-  QListIterator<BaseClassDef> it(*bcl);
-  for (BaseClassDef *bcd; (bcd = it.current()); ++it)
-  {
-    ClassDef *base = bcd->classDef;
-    if (!base->briefDescription().isEmpty() || !base->documentation().isEmpty()) return base;
-  }
-  return 0;
-}
-
 // Whether `n` belongs to a text shown on one line (a member table's summary).
 static bool insideSingleLineText(DocNode *n)
 {
@@ -1261,7 +1247,7 @@ void DocPara::handleInheritDoc()
   // A member copies the member it reimplements; a class its documented base.
   MemberDef *reMd = g_memberDef ? g_memberDef->reimplements() : 0;
   ClassDef *baseCd = g_memberDef == 0 && g_scope && g_scope->definitionType() == Definition::TypeClass
-                         ? documentedBaseClass(static_cast<ClassDef *>(g_scope))
+                         ? static_cast<ClassDef *>(g_scope)->documentedBaseClass()
                          : 0;
   Definition *source = reMd ? static_cast<Definition *>(reMd) : baseCd;
   // A definition already being copied would copy itself without end.

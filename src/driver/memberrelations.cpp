@@ -128,10 +128,18 @@ bool onlyInheritsDocs(const QCString &text)
   return FALSE;
 }
 
-bool isUndocumented(MemberDef *md)
+bool isUndocumented(Definition *d)
 {
-  return (md->documentation().isEmpty() || onlyInheritsDocs(md->documentation())) &&
-         (md->briefDescription().isEmpty() || onlyInheritsDocs(md->briefDescription()));
+  return (d->documentation().isEmpty() || onlyInheritsDocs(d->documentation())) &&
+         (d->briefDescription().isEmpty() || onlyInheritsDocs(d->briefDescription()));
+}
+
+// Gives `d` the brief and detailed texts of `from`, in place of its own.
+void takeDocumentation(Definition *d, const Definition *from)
+{
+  d->clearDocumentation(); // a text that only inherits gives way to what it inherits
+  d->setDocumentation(from->documentation(), from->docFile(), from->docLine());
+  d->setBriefDescription(from->briefDescription(), from->briefFile(), from->briefLine());
 }
 
 bool isSourceReferenced(Definition *d)
@@ -221,14 +229,18 @@ void inheritDocumentation()
     MemberDef *bmd = documentedReimplemented(md);
     if (bmd == 0) return;
     md->setInheritsDocsFrom(bmd);
-    md->clearDocumentation(); // a text that only inherits gives way to what it inherits
-    md->setDocumentation(bmd->documentation(), bmd->docFile(), bmd->docLine());
+    takeDocumentation(md, bmd);
     md->setDocsForDefinition(bmd->isDocsForDefinition());
-    md->setBriefDescription(bmd->briefDescription(), bmd->briefFile(), bmd->briefLine());
     // A Python method overrides by name alone, whatever its parameters, so
     // the base's names would replace its own.
     if (md->getLanguage() != SrcLangExt_Python) md->copyArgumentNames(bmd);
     md->setInbodyDocumentation(bmd->inbodyDocumentation(), bmd->inbodyFile(), bmd->inbodyLine());
+  });
+  // A class whose whole comment is "<inheritdoc/>" is documented by its base.
+  forEachClass([](ClassDef *cd) {
+    bool commented = !cd->documentation().isEmpty() || !cd->briefDescription().isEmpty();
+    ClassDef *base = commented && isUndocumented(cd) ? cd->documentedBaseClass() : 0;
+    if (base) takeDocumentation(cd, base);
   });
 }
 

@@ -91,6 +91,8 @@ for c in classP_1_1Opts classP_1_1Other; do
     $x/$c.xml || fail "$c inherits no Retries"
   sed -n '/^    <briefdescription>/,/^    <\/briefdescription>/p' $x/$c.xml | grep_q 'Generic options\.' ||
     fail "$c inherits no text"
+  sed -n '/^    <detaileddescription>/,/^    <\/detaileddescription>/p' $x/$c.xml | grep_q 'Read them first\.' ||
+    fail "$c inherits no details"
 done
 member $x/classP_1_1Other.xml Name | grep -q '<reimplements refid="classP_1_1Opts_3_01T_01_4_1[0-9a-f]*">Name</reimplements>' ||
   fail "the property overrides nothing: $(member $x/classP_1_1Other.xml Name)"
