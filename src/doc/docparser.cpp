@@ -1737,15 +1737,21 @@ static void appendLinkTo(DocNode *parent, QList<DocNode> &children, const QCStri
 
 // Appends the link for `name` when it resolves, shown as `shown` when that
 // is given; false otherwise.
+// Finds what a word of the text names: from the text's scope, then from the
+// global one.
+static bool resolveWord(const QCString &name, Definition **compound, MemberDef **member)
+{
+  return resolveRef(g_context, name, g_inSeeBlock, compound, member, TRUE, currentFileDef(), TRUE) ||
+         (!g_context.isEmpty() && resolveRef("", name, g_inSeeBlock, compound, member, FALSE, 0, TRUE));
+}
+
 static bool appendResolvedWord(DocNode *parent, QList<DocNode> &children, const QCString &name,
                                const QCString &shown = QCString())
 {
   QCString linkText = shown.isEmpty() ? linkToText(SrcLangExt_Unknown, name, TRUE) : shown;
   Definition *compound = 0;
   MemberDef *member = 0;
-  bool found = resolveRef(g_context, name, g_inSeeBlock, &compound, &member, TRUE, currentFileDef(), TRUE) ||
-               (!g_context.isEmpty() && resolveRef("", name, g_inSeeBlock, &compound, &member, FALSE, 0, TRUE));
-  if (!found) return FALSE;
+  if (!resolveWord(name, &compound, &member)) return FALSE;
   if (member && member->isLinkable())
   {
     if (member->isObjCMethod()) linkText = member->objCMethodName(isLocalMember(member), g_inSeeBlock);
@@ -4425,13 +4431,16 @@ static QCString crefTarget(const QCString &cref)
   return cref;
 }
 
-// Whether `name`, as a reference from the text, finds something.
+// Whether `name`, as an explicit reference, finds something.
 static bool crefResolves(const QCString &name)
 {
   Definition *compound = 0;
   MemberDef *member = 0;
-  return resolveRef(g_context, name, TRUE, &compound, &member, TRUE, currentFileDef(), TRUE) ||
-         (!g_context.isEmpty() && resolveRef("", name, TRUE, &compound, &member, FALSE, 0, TRUE));
+  bool inSeeBlock = g_inSeeBlock;
+  g_inSeeBlock = TRUE;
+  bool found = resolveWord(name, &compound, &member);
+  g_inSeeBlock = inSeeBlock;
+  return found;
 }
 
 // The namespaces a C# text may name a type from without its scope: its own
