@@ -2559,7 +2559,7 @@ int DocSimpleSect::parseRcs()
   return Ret_OK;
 }
 
-void DocSimpleSect::appendLinkWord(const QCString &word)
+void DocSimpleSect::appendLinkWord(const QCString &word, const QCString &shown)
 {
   DocPara *par;
   DocNode *last = m_children.getLast();
@@ -2576,7 +2576,10 @@ void DocSimpleSect::appendLinkWord(const QCString &word)
     par->injectToken(TK_WHITESPACE, " ");
   }
   g_inSeeBlock = TRUE;
-  par->injectToken(TK_LNKWORD, word);
+  if (shown.isEmpty())
+    par->injectToken(TK_LNKWORD, word);
+  else if (!appendResolvedWord(par, par->children(), word, shown))
+    par->children().append(new DocWord(par, shown));
   g_inSeeBlock = FALSE;
 }
 
@@ -4617,6 +4620,9 @@ static QCString resolvableCref(const QCString &name)
   return name;
 }
 
+// A generic name is shown as C# writes it: "Box<T>.Get(int)".
+static QCString crefShown(const QCString &cref) { return substitute(substitute(cref, "{", "<"), "}", ">"); }
+
 void DocPara::handleXmlSeeStartTag(const HtmlAttribList &attribs)
 {
   QCString cref;
@@ -4640,8 +4646,7 @@ void DocPara::handleXmlSeeStartTag(const HtmlAttribList &attribs)
   {
     bool inSeeBlock = g_inSeeBlock;
     g_inSeeBlock = TRUE;
-    // a generic name is shown as C# writes it: "Box<T>.Get(int)"
-    QCString shown = substitute(substitute(cref, "{", "<"), "}", ">");
+    QCString shown = crefShown(cref);
     if (!appendResolvedWord(this, m_children, generic, shown))
     {
       // an explicit link, as {@link} is
@@ -4682,7 +4687,13 @@ void DocPara::handleXmlSeeAlsoStartTag(const HtmlAttribList &attribs)
     ss = new DocSimpleSect(this, DocSimpleSect::See);
     m_children.append(ss);
   }
-  ss->appendLinkWord(cref);
+  // a name that <see> finds only by its using directives or declared type
+  // lists is linked so, shown as written
+  QCString target = resolvableCref(crefName(cref));
+  if (target != cref && crefResolves(target))
+    ss->appendLinkWord(target, crefShown(cref));
+  else
+    ss->appendLinkWord(cref);
 }
 
 int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &tagHtmlAttribs)

@@ -156,6 +156,8 @@ namespace Acme.Other {
   /// <summary>Uses <see cref="ManualControl"/>, <see cref="ManualControl.Isolate"/>,
   /// <see cref="ManualControl">the control</see>, <see cref="Pipe{TResult}"/>, <see cref="Pipe{T}"/>,
   /// <see cref="Pipe{X}.Run{Y}(Y)"/> and <see cref="Pipe{X}.Stop(X)"/>.</summary>
+  /// <seealso cref="ManualControl"/>
+  /// <seealso cref="Pipe{TResult}"/>
   public class User {}
 }
 E
@@ -168,9 +170,12 @@ Pipe&lt;TResult&gt; -> classAcme_1_1Breaker_1_1Pipe_3_01T_01_4
 Pipe&lt;T&gt; -> classAcme_1_1Breaker_1_1Pipe_3_01T_01_4
 Pipe&lt;X&gt;.Run&lt;Y&gt;(Y) -> member
 Pipe&lt;X&gt;.Stop(X) -> member" \
-  "$(grep -A3 '<briefdescription>' crefs/out/xml/classAcme_1_1Other_1_1User.xml | sed -e 's/<ref /\n<ref /g' |
+  "$(sed 's/<simplesect kind="see">.*<\/simplesect>//' crefs/out/xml/classAcme_1_1Other_1_1User.xml | grep -A3 '<briefdescription>' |
+     sed -e 's/<ref /\n<ref /g' |
      sed -n 's/^<ref refid="\([^"]*\)" kindref="\([a-z]*\)">\([^<]*\)<\/ref>.*/\3 -> \1 \2/p' |
      sed -e 's/ -> [^ ]* member$/ -> member/' -e 's/ compound$//')"
+expect_eq "seealso links" '<simplesect kind="see"><para><ref refid="classAcme_1_1Breaker_1_1ManualControl" kindref="compound">ManualControl</ref>, <ref refid="classAcme_1_1Breaker_1_1Pipe_3_01T_01_4" kindref="compound">Pipe&lt;TResult&gt;</ref></para></simplesect>' \
+  "$(grep -o '<simplesect kind="see">.*</simplesect>' crefs/out/xml/classAcme_1_1Other_1_1User.xml)"
 
 # --- GNU attributes after a prototype, in C, a header and an Objective-C file
 mkdir -p attrs
