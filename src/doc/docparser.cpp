@@ -44,6 +44,7 @@
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/membergroup.h"
+#include "model/membername.h"
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
 #include "model/reflist.h"
@@ -1234,22 +1235,34 @@ void DocPara::handleSection(const QCString &cmdName)
   doctokenizerYYsetStatePara();
 }
 
+// Whether `n` belongs to a text shown on one line (a member table's summary).
+static bool insideSingleLineText(DocNode *n)
+{
+  while (n->parent()) n = n->parent();
+  return n->kind() == DocNode::Kind_Root && static_cast<DocRoot *>(n)->singleLine();
+}
+
 void DocPara::handleInheritDoc()
 {
-  if (g_memberDef == 0) return;
-  MemberDef *reMd = g_memberDef->reimplements();
-  // A member already being copied would copy itself without end.
-  if (reMd == 0 || g_copyStack.findRef(reMd) != -1) return;
+  // A member copies the member it reimplements; a class its documented base.
+  MemberDef *reMd = g_memberDef ? g_memberDef->reimplements() : 0;
+  ClassDef *baseCd = g_memberDef == 0 && g_scope && g_scope->definitionType() == Definition::TypeClass
+                         ? static_cast<ClassDef *>(g_scope)->documentedBaseClass()
+                         : 0;
+  Definition *source = reMd ? static_cast<Definition *>(reMd) : baseCd;
+  // A definition already being copied would copy itself without end.
+  if (source == 0 || g_copyStack.findRef(source) != -1) return;
   docParserPushContext(TRUE);
-  g_scope = reMd->getOuterScope();
+  g_scope = reMd ? reMd->getOuterScope() : baseCd;
   if (!isGlobalScope(g_scope) && g_scope) g_context = g_scope->name();
   g_memberDef = reMd;
   g_styleStack.clear();
   g_nodeStack.clear();
-  g_copyStack.append(reMd);
-  internalValidatingParseDoc(this, m_children, reMd->briefDescription());
-  internalValidatingParseDoc(this, m_children, reMd->documentation());
-  g_copyStack.remove(reMd);
+  g_copyStack.append(source);
+  internalValidatingParseDoc(this, m_children, source->briefDescription());
+  // A one-line summary takes the brief alone, not the parameter lists.
+  if (!insideSingleLineText(this)) internalValidatingParseDoc(this, m_children, source->documentation());
+  g_copyStack.remove(source);
   docParserPopContext(TRUE);
 }
 
@@ -1724,15 +1737,21 @@ static void appendLinkTo(DocNode *parent, QList<DocNode> &children, const QCStri
 
 // Appends the link for `name` when it resolves, shown as `shown` when that
 // is given; false otherwise.
+// Finds what a word of the text names: from the text's scope, then from the
+// global one.
+static bool resolveWord(const QCString &name, Definition **compound, MemberDef **member)
+{
+  return resolveRef(g_context, name, g_inSeeBlock, compound, member, TRUE, currentFileDef(), TRUE) ||
+         (!g_context.isEmpty() && resolveRef("", name, g_inSeeBlock, compound, member, FALSE, 0, TRUE));
+}
+
 static bool appendResolvedWord(DocNode *parent, QList<DocNode> &children, const QCString &name,
                                const QCString &shown = QCString())
 {
   QCString linkText = shown.isEmpty() ? linkToText(SrcLangExt_Unknown, name, TRUE) : shown;
   Definition *compound = 0;
   MemberDef *member = 0;
-  bool found = resolveRef(g_context, name, g_inSeeBlock, &compound, &member, TRUE, currentFileDef(), TRUE) ||
-               (!g_context.isEmpty() && resolveRef("", name, g_inSeeBlock, &compound, &member, FALSE, 0, TRUE));
-  if (!found) return FALSE;
+  if (!resolveWord(name, &compound, &member)) return FALSE;
   if (member && member->isLinkable())
   {
     if (member->isObjCMethod()) linkText = member->objCMethodName(isLocalMember(member), g_inSeeBlock);
@@ -2540,7 +2559,7 @@ int DocSimpleSect::parseRcs()
   return Ret_OK;
 }
 
-void DocSimpleSect::appendLinkWord(const QCString &word)
+void DocSimpleSect::appendLinkWord(const QCString &word, const QCString &shown)
 {
   DocPara *par;
   DocNode *last = m_children.getLast();
@@ -2557,7 +2576,10 @@ void DocSimpleSect::appendLinkWord(const QCString &word)
     par->injectToken(TK_WHITESPACE, " ");
   }
   g_inSeeBlock = TRUE;
-  par->injectToken(TK_LNKWORD, word);
+  if (shown.isEmpty())
+    par->injectToken(TK_LNKWORD, word);
+  else if (!appendResolvedWord(par, par->children(), word, shown))
+    par->children().append(new DocWord(par, shown));
   g_inSeeBlock = FALSE;
 }
 
@@ -4412,6 +4434,195 @@ static QCString crefTarget(const QCString &cref)
   return cref;
 }
 
+// Whether `name`, as an explicit reference, finds something.
+static bool crefResolves(const QCString &name)
+{
+  Definition *compound = 0;
+  MemberDef *member = 0;
+  bool inSeeBlock = g_inSeeBlock;
+  g_inSeeBlock = TRUE;
+  bool found = resolveWord(name, &compound, &member);
+  g_inSeeBlock = inSeeBlock;
+  return found;
+}
+
+// The namespaces a C# text may name a type from without its scope: its own
+// scope and the outer ones, and those that the using directives of the file
+// and of those scopes bring in.
+static std::vector<QCString> crefScopes()
+{
+  std::vector<QCString> scopes;
+  auto addUsed = [&scopes](const NamespaceSDict *used) {
+    if (used == 0) return;
+    NamespaceSDict::Iterator it(*used);
+    for (NamespaceDef *nd; (nd = it.current()); ++it) scopes.push_back(nd->name());
+  };
+  for (QCString scope = g_context; !scope.isEmpty();)
+  {
+    scopes.push_back(scope);
+    if (NamespaceDef *nd = findNamespaceFor(scope, SrcLangExt_CSharp)) addUsed(nd->getUsedNamespaces());
+    int sep = scope.findRev("::");
+    scope = sep == -1 ? QCString() : scope.left((uint)sep);
+  }
+  if (FileDef *fd = currentFileDef()) addUsed(fd->getUsedNamespaces());
+  scopes.push_back(QCString());
+  return scopes;
+}
+
+// The names of a type parameter list; empty for a list of another length.
+static std::vector<QCString> declaredNames(const ArgumentList *al, size_t count)
+{
+  std::vector<QCString> names;
+  if (al == 0 || al->count() != count) return names;
+  ArgumentListIterator it(*al);
+  for (Argument *a; (a = it.current()); ++it) names.push_back(a->name.isEmpty() ? a->type : a->name);
+  return names;
+}
+
+// "X, Y" at its top-level commas.
+static std::vector<QCString> splitTypeList(const QCString &list)
+{
+  std::vector<QCString> parts(1);
+  int depth = 0;
+  for (const char *c = list.data(); c && *c; c++)
+  {
+    if (*c == '<') depth++;
+    if (*c == '>') depth--;
+    if (*c == ',' && depth == 0)
+      parts.emplace_back();
+    else
+      parts.back() += *c;
+  }
+  for (QCString &part : parts) part = part.stripWhiteSpace();
+  return parts;
+}
+
+// Replaces the whole words of `text` that `renames` names.
+static QCString renameWords(const QCString &text, const std::vector<std::pair<QCString, QCString>> &renames)
+{
+  QCString result;
+  const char *c = text.data();
+  while (c && *c)
+  {
+    if (!isId((uchar)*c))
+    {
+      result += *c++;
+      continue;
+    }
+    QCString word;
+    while (*c && isId((uchar)*c)) word += *c++;
+    for (const auto &r : renames)
+      if (r.first == word)
+      {
+        word = r.second;
+        break;
+      }
+    result += word;
+  }
+  return result;
+}
+
+// The position after the '>' that closes the list opened at `lt`, or -1.
+static int endOfTypeList(const QCString &s, int lt)
+{
+  int depth = 0;
+  for (int i = lt; i < (int)s.length(); i++)
+  {
+    if (s.at((uint)i) == '<') depth++;
+    if (s.at((uint)i) == '>' && --depth == 0) return i + 1;
+  }
+  return -1;
+}
+
+// The type parameters of the generic member `base` of `cd` that has
+// `count` of them; a generic method carries its list in its name ("Run< TR >").
+static std::vector<QCString> genericMemberParams(ClassDef *cd, const QCString &base, size_t count)
+{
+  if (cd == 0 || cd->memberNameInfoSDict() == 0) return {};
+  MemberNameInfoSDict::Iterator it(*cd->memberNameInfoSDict());
+  for (MemberNameInfo *mni; (mni = it.current()); ++it)
+  {
+    QCString name = mni->memberName();
+    if (name.left(base.length()) != base) continue;
+    QCString list = name.mid(base.length()).stripWhiteSpace();
+    if (list.left(1) != "<" || list.right(1) != ">") continue;
+    std::vector<QCString> names = splitTypeList(list.mid(1, list.length() - 2));
+    if (names.size() == count) return names;
+  }
+  return {};
+}
+
+// A cref's brace lists are placeholders ("Pipe{TResult}" for "Pipe<T>",
+// "Pipe{X}.Run{Y}(Y)" for "Pipe<T>::Run<TR>(TR)"): the generic types and
+// methods it names, found by their number of type parameters, give the name
+// with the lists they were declared with; null when none is found.
+static QCString declaredGenericName(const QCString &name)
+{
+  if (name.find('<') == -1 || Lumenta::genericsDict == 0) return QCString();
+  int paren = name.find('(');
+  QCString path = paren == -1 ? name : name.left((uint)paren);
+  QCString params = paren == -1 ? QCString() : name.mid((uint)paren);
+  std::vector<std::pair<QCString, QCString>> renames;
+  QCString result;
+  ClassDef *scopeCd = 0;
+  bool changed = FALSE;
+  for (int pos = 0; pos < (int)path.length();)
+  {
+    // one segment "Name" or "Name<X, Y>"
+    int lt = path.find('<', pos), sep = path.find("::", pos);
+    int end = lt != -1 && (sep == -1 || lt < sep) ? endOfTypeList(path, lt) : sep;
+    if (end == -1) end = (int)path.length();
+    QCString segment = path.mid((uint)pos, (uint)(end - pos));
+    pos = end + (path.mid((uint)end, 2) == "::" ? 2 : 0);
+    int slt = segment.find('<');
+    ClassDef *cd = 0;
+    if (slt != -1)
+    {
+      QCString base = segment.left((uint)slt);
+      std::vector<QCString> written = splitTypeList(segment.mid((uint)slt + 1, segment.length() - (uint)slt - 2));
+      // the registry of generic classes knows no class nested in a generic one
+      std::vector<QCString> scopes = result.isEmpty() ? crefScopes() : std::vector<QCString>{result};
+      if (result.find('<') != -1) scopes.clear();
+      for (const QCString &scope : scopes)
+        if ((cd = Lumenta::genericsDict->find((scope.isEmpty() ? base : scope + "::" + base) + segment.mid((uint)slt))))
+          break;
+      std::vector<QCString> declared = cd ? declaredNames(cd->templateArguments(), written.size())
+                                          : genericMemberParams(scopeCd, base, written.size());
+      if (!declared.empty())
+      {
+        for (size_t i = 0; i < written.size(); i++) renames.emplace_back(written[i], declared[i]);
+        result = cd ? cd->name() : result + "::" + base + "<" + renameWords(segment.mid((uint)slt + 1), renames);
+        scopeCd = cd;
+        changed = TRUE;
+        continue;
+      }
+    }
+    result += (result.isEmpty() ? "" : "::") + segment;
+    scopeCd = 0;
+  }
+  return changed ? result + renameWords(params, renames) : QCString();
+}
+
+// The name under which a cref finds what it names: as written, with the
+// declared generic lists, or in a namespace that a using directive brings in.
+static QCString resolvableCref(const QCString &name)
+{
+  if (crefResolves(name)) return name;
+  QCString declared = declaredGenericName(name);
+  if (!declared.isEmpty() && crefResolves(declared)) return declared;
+  if (name.left(2) == "::") return name;
+  for (const QCString &scope : crefScopes())
+  {
+    if (scope.isEmpty()) continue;
+    QCString scoped = scope + "::" + name;
+    if (crefResolves(scoped)) return scoped;
+  }
+  return name;
+}
+
+// A generic name is shown as C# writes it: "Box<T>.Get(int)".
+static QCString crefShown(const QCString &cref) { return substitute(substitute(cref, "{", "<"), "}", ">"); }
+
 void DocPara::handleXmlSeeStartTag(const HtmlAttribList &attribs)
 {
   QCString cref;
@@ -4430,13 +4641,12 @@ void DocPara::handleXmlSeeStartTag(const HtmlAttribList &attribs)
     return;
   }
   cref = crefTarget(cref);
-  QCString generic = crefName(cref);
+  QCString generic = resolvableCref(crefName(cref));
   if (g_token->emptyTag)
   {
     bool inSeeBlock = g_inSeeBlock;
     g_inSeeBlock = TRUE;
-    // a generic name is shown as C# writes it: "Box<T>.Get(int)"
-    QCString shown = substitute(substitute(cref, "{", "<"), "}", ">");
+    QCString shown = crefShown(cref);
     if (!appendResolvedWord(this, m_children, generic, shown))
     {
       // an explicit link, as {@link} is
@@ -4477,7 +4687,13 @@ void DocPara::handleXmlSeeAlsoStartTag(const HtmlAttribList &attribs)
     ss = new DocSimpleSect(this, DocSimpleSect::See);
     m_children.append(ss);
   }
-  ss->appendLinkWord(cref);
+  // a name that <see> finds only by its using directives or declared type
+  // lists is linked so, shown as written
+  QCString target = resolvableCref(crefName(cref));
+  if (target != cref && crefResolves(target))
+    ss->appendLinkWord(target, crefShown(cref));
+  else
+    ss->appendLinkWord(cref);
 }
 
 int DocPara::handleHtmlStartTag(const QCString &tagName, const HtmlAttribList &tagHtmlAttribs)

@@ -708,7 +708,8 @@ public:
   int parse(bool userTitle, bool needsSeparator);
   int parseRcs();
   int parseXml();
-  void appendLinkWord(const QCString &word);
+  //! A link to `word`, or shown as `shown` where that is given.
+  void appendLinkWord(const QCString &word, const QCString &shown = QCString());
   DocTitle *title() const { return m_title; }
 
 protected:

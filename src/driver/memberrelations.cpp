@@ -70,11 +70,12 @@ void forEachMemberOf(MemberNameSDict *dict, Fn fn)
   });
 }
 
-// Whether `md` can override anything: a function of a class with bases.
+// Whether `md` can override anything: a function or a property (C#'s
+// "override string Name { get; }") of a class with bases.
 bool mayOverride(MemberDef *md)
 {
   ClassDef *mcd = md->getClassDef();
-  return mcd && mcd->baseClasses() && md->isFunction();
+  return mcd && mcd->baseClasses() && (md->isFunction() || md->isProperty());
 }
 
 // The cheap tests first; the argument match last. `md` passed mayOverride.
@@ -111,6 +112,34 @@ MemberDef *documentedReimplemented(MemberDef *md)
     if (!bmd->documentation().isEmpty() || !bmd->briefDescription().isEmpty()) return bmd;
   }
   return 0;
+}
+
+// Whether a text is only the command to inherit ("<inheritdoc/>",
+// "{@inheritDoc}", "\inheritdoc"): such a member is documented by its base.
+bool onlyInheritsDocs(const QCString &text)
+{
+  static const char *const forms[] = {"<inheritdoc/>", "<inheritdoc>", "<inheritdoc></inheritdoc>", "{@inheritDoc}",
+                                      "\\inheritdoc", "@inheritdoc"};
+  QCString compact;
+  for (const char *p = text.data(); p && *p; p++)
+    if (!isspace((unsigned char)*p)) compact += *p;
+  for (const char *form : forms)
+    if (compact == form) return TRUE;
+  return FALSE;
+}
+
+bool isUndocumented(Definition *d)
+{
+  return (d->documentation().isEmpty() || onlyInheritsDocs(d->documentation())) &&
+         (d->briefDescription().isEmpty() || onlyInheritsDocs(d->briefDescription()));
+}
+
+// Gives `d` the brief and detailed texts of `from`, in place of its own.
+void takeDocumentation(Definition *d, const Definition *from)
+{
+  d->clearDocumentation(); // a text that only inherits gives way to what it inherits
+  d->setDocumentation(from->documentation(), from->docFile(), from->docLine());
+  d->setBriefDescription(from->briefDescription(), from->briefFile(), from->briefLine());
 }
 
 bool isSourceReferenced(Definition *d)
@@ -196,17 +225,22 @@ void distributeMemberGroupDocumentation()
 void inheritDocumentation()
 {
   forEachMemberOf(Lumenta::memberNameSDict, [](MemberDef *md, MemberName *) {
-    if (!md->documentation().isEmpty() || !md->briefDescription().isEmpty()) return;
+    if (!isUndocumented(md)) return;
     MemberDef *bmd = documentedReimplemented(md);
     if (bmd == 0) return;
     md->setInheritsDocsFrom(bmd);
-    md->setDocumentation(bmd->documentation(), bmd->docFile(), bmd->docLine());
+    takeDocumentation(md, bmd);
     md->setDocsForDefinition(bmd->isDocsForDefinition());
-    md->setBriefDescription(bmd->briefDescription(), bmd->briefFile(), bmd->briefLine());
     // A Python method overrides by name alone, whatever its parameters, so
     // the base's names would replace its own.
     if (md->getLanguage() != SrcLangExt_Python) md->copyArgumentNames(bmd);
     md->setInbodyDocumentation(bmd->inbodyDocumentation(), bmd->inbodyFile(), bmd->inbodyLine());
+  });
+  // A class whose whole comment is "<inheritdoc/>" is documented by its base.
+  forEachClass([](ClassDef *cd) {
+    bool commented = !cd->documentation().isEmpty() || !cd->briefDescription().isEmpty();
+    ClassDef *base = commented && isUndocumented(cd) ? cd->documentedBaseClass() : 0;
+    if (base) takeDocumentation(cd, base);
   });
 }
 

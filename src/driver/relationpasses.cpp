@@ -140,10 +140,20 @@ void addUsedClassesOfMember(EntryNav *rootNav, Definition *context, ClassDef *ma
   link(instanceCd, usedCd, md->name(), md->protection());
 }
 
+// A C# class may derive from its generic namesake ("class Opts : Opts<object>"):
+// the number of type arguments tells the two apart.
+ClassDef *genericNamesake(EntryNav *rootNav, const ClassDef *cd, const QCString &baseClassName)
+{
+  if (rootNav->lang() != SrcLangExt_CSharp || baseClassName.find('<') == -1 || Lumenta::genericsDict == 0) return 0;
+  ClassDef *generic = Lumenta::genericsDict->find(baseClassName);
+  return generic != cd ? generic : 0;
+}
+
 // A base written "A" in class N::A names the class itself.
-bool skipsRecursion(EntryNav *rootNav, const QCString &baseClassName, bool explicitGlobalScope)
+bool skipsRecursion(EntryNav *rootNav, const ClassDef *cd, const QCString &baseClassName, bool explicitGlobalScope)
 {
   if (explicitGlobalScope || !isRecursiveBaseClass(rootNav->name(), baseClassName)) return FALSE;
+  if (genericNamesake(rootNav, cd, baseClassName)) return FALSE;
   int sec = rootNav->section();
   bool idlMember =
       (sec == Entry::EXPORTED_INTERFACE_SEC || sec == Entry::INCLUDED_SERVICE_SEC) && rootNav->lang() == SrcLangExt_IDL;
@@ -380,7 +390,7 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
     QCString templSpec;
     ClassDef *baseClass =
         getResolvedClass(scope, cd->getFileDef(), baseClassName, &baseClassTypeDef, &templSpec, mayBeUnlinkable, TRUE);
-    if (skipsRecursion(rootNav, baseClassName, explicitGlobalScope))
+    if (skipsRecursion(rootNav, cd, baseClassName, explicitGlobalScope))
     {
       if (mode != TemplateInstances && !recursionTold && !recursionEndsInSpecialization(cd, baseClassName))
         warn(root->fileName, root->startLine,
@@ -396,22 +406,19 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
       int i = baseClassName.find('<');
       int si = baseClassName.findRev("::", i == -1 ? -1 : i);
       if (si == -1) si = 0;
-      if (baseClass == 0 && i != -1)
+      if (i != -1 && root->lang == SrcLangExt_CSharp && (baseClass == 0 || baseClass == cd))
       {
-        if (root->lang == SrcLangExt_CSharp)
+        baseClass = genericNamesake(rootNav, cd, baseClassName);
+      }
+      else if (baseClass == 0 && i != -1)
+      {
+        int e = findEndOfTemplate(baseClassName, i + 1);
+        if (e != -1)
         {
-          baseClass = Lumenta::genericsDict ? Lumenta::genericsDict->find(baseClassName) : 0;
-        }
-        else
-        {
-          int e = findEndOfTemplate(baseClassName, i + 1);
-          if (e != -1)
-          {
-            templSpec = removeRedundantWhiteSpace(baseClassName.mid(i, e - i));
-            baseClassName = baseClassName.left(i) + baseClassName.right(baseClassName.length() - e);
-            baseClass =
-                getResolvedClass(scope, cd->getFileDef(), baseClassName, &baseClassTypeDef, 0, mayBeUnlinkable, TRUE);
-          }
+          templSpec = removeRedundantWhiteSpace(baseClassName.mid(i, e - i));
+          baseClassName = baseClassName.left(i) + baseClassName.right(baseClassName.length() - e);
+          baseClass =
+              getResolvedClass(scope, cd->getFileDef(), baseClassName, &baseClassTypeDef, 0, mayBeUnlinkable, TRUE);
         }
       }
       else if (baseClass && !templSpec.isEmpty())

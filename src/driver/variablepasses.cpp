@@ -489,8 +489,10 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
     }
   }
   ArgumentList *tArgList = root->tArgLists ? root->tArgLists->getLast() : 0;
+  // A property may be virtual, and so overridden; a variable may not.
+  Specifier virt = mtype == MemberType_Property ? root->virt : Normal;
   MemberDef *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args, 0,
-                                prot, Normal, root->stat, related, mtype, tArgList, 0);
+                                prot, virt, root->stat, related, mtype, tArgList, 0);
   md->setMemberClass(cd);
   md->setExplicitInterface(iface);
   md->setDefinition(def);

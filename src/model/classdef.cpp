@@ -98,6 +98,17 @@ ClassDef::~ClassDef()
 ClassDef::CompoundType ClassDef::compoundType() const { return m_impl->compType; }
 Protection ClassDef::protection() const { return m_impl->prot; }
 BaseClassList *ClassDef::baseClasses() const { return m_impl->inherits; }
+ClassDef *ClassDef::documentedBaseClass() const
+{
+  if (m_impl->inherits == 0) return 0;
+  QListIterator<BaseClassDef> it(*m_impl->inherits);
+  for (BaseClassDef *bcd; (bcd = it.current()); ++it)
+  {
+    ClassDef *base = bcd->classDef;
+    if (!base->briefDescription().isEmpty() || !base->documentation().isEmpty()) return base;
+  }
+  return 0;
+}
 BaseClassList *ClassDef::subClasses() const
 {
   flushSubClasses();

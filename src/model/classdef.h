@@ -69,6 +69,8 @@ public:
   QCString compoundTypeString() const;
   Protection protection() const;
   BaseClassList *baseClasses() const;
+  //! The first base class that has a brief or detailed text, or null.
+  ClassDef *documentedBaseClass() const;
   //! Sorted by the derived class's name ignoring case.
   BaseClassList *subClasses() const;
   MemberNameInfoSDict *memberNameInfoSDict() const;

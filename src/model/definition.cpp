@@ -516,6 +516,15 @@ void Definition::replaceBriefDescription(const char *b, const char *briefFile, i
   delete earlier;
 }
 
+void Definition::clearDocumentation()
+{
+  releaseDocInfo(m_impl->details);
+  m_impl->details = 0;
+  delete m_impl->brief;
+  m_impl->brief = 0;
+  m_impl->docSignatures.resize(0);
+}
+
 void Definition::setInbodyDocumentation(const char *d, const char *inbodyFile, int inbodyLine)
 {
   if (d == 0) return;

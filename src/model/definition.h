@@ -92,6 +92,8 @@ public:
   //! Makes `b` the brief; a brief already there leads the details, as
   //! when it is given after `b`.
   void replaceBriefDescription(const char *b, const char *briefFile, int briefLine);
+  //! Forgets the brief and the details, for texts given anew.
+  void clearDocumentation();
   virtual void setInbodyDocumentation(const char *d, const char *inbodyFile, int inbodyLine);
   virtual void addInnerCompound(Definition *d);
   virtual void setOuterScope(Definition *d);
