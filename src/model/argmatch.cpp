@@ -12,9 +12,11 @@
 
 #include "qregexp.h"
 #include "base/debug.h"
+#include "base/escape.h"
 #include "config/message.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
+#include "model/filedef.h"
 #include "model/linkify.h"
 #include "model/memberdef.h"
 
@@ -122,9 +124,33 @@ bool namesScopeItself(Definition *d, FileDef *fs, const QCString &word, const QC
   return getResolvedClass(d, fs, word, 0, 0, TRUE, TRUE) == cd;
 }
 
+// A Java type names a nested type through its class with a ".": "Gen.Feature"
+// is looked up as "Gen::Feature" ("..." of a variable arity stays).
+QCString javaScopedType(const QCString &type)
+{
+  QCString result;
+  uint len = type.length();
+  for (uint i = 0; i < len; i++)
+  {
+    char c = type.at(i);
+    bool between = c == '.' && i > 0 && i + 1 < len && (isId((uchar)type.at(i - 1)) && isId((uchar)type.at(i + 1)));
+    if (between)
+      result += "::";
+    else
+      result += c;
+  }
+  return result;
+}
+
+bool isJavaScope(Definition *d, FileDef *fs)
+{
+  return (d && d->getLanguage() == SrcLangExt_Java) || (fs && fs->getLanguage() == SrcLangExt_Java);
+}
+
 QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
 {
   type = type.stripWhiteSpace();
+  if (isJavaScope(d, fs) && type.find('.') != -1) type = javaScopedType(type);
   stripIrrelevantConstVolatile(type);
   type.stripPrefix("class ");
   type.stripPrefix("struct ");

@@ -1328,15 +1328,27 @@ Definition *importedClass(const char *scName, FileDef *currentFile, const QCStri
     }
     return 0;
   };
+  // "import p.*;" brings in every class of the package
+  auto inPackages = [&](NamespaceSDict *nl) -> Definition * {
+    if (nl == 0) return 0;
+    NamespaceSDict::Iterator it(*nl);
+    for (NamespaceDef *und; (und = it.current()); ++it)
+    {
+      if (ClassDef *cd = getClassOrGeneric(und->name() + "::" + name)) return cd;
+    }
+    return 0;
+  };
   if (currentFile)
   {
     if (Definition *d = inList(currentFile->getUsedClasses())) return d;
+    if (Definition *d = inPackages(currentFile->getUsedNamespaces())) return d;
   }
   QCString scope = scName;
   for (int offset = (int)scope.length(); offset >= 0; offset = outerOffset(scope, offset))
   {
     NamespaceDef *nd = findNamespace(scope.left((uint)offset));
     if (Definition *d = nd ? inList(nd->getUsedClasses()) : 0) return d;
+    if (Definition *d = nd ? inPackages(nd->getUsedNamespaces()) : 0) return d;
   }
   return 0;
 }
@@ -1504,7 +1516,8 @@ QCString linkToText(SrcLangExt lang, const char *link, bool isFileName)
   return result;
 }
 
-bool resolveLink(const char *scName, const char *lr, bool, Definition **resContext, QCString &resAnchor)
+bool resolveLink(const char *scName, const char *lr, bool, Definition **resContext, QCString &resAnchor,
+                 FileDef *currentFile)
 {
   *resContext = 0;
   QCString linkRef = lr;
@@ -1571,7 +1584,7 @@ bool resolveLink(const char *scName, const char *lr, bool, Definition **resConte
     }
   }
   MemberDef *md = 0;
-  bool res = resolveRef(scName, lr, TRUE, resContext, &md);
+  bool res = resolveRef(scName, lr, TRUE, resContext, &md, TRUE, currentFile);
   if (md) resAnchor = md->anchor();
   return res;
 }
