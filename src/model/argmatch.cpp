@@ -42,6 +42,21 @@ QCString getCanonicalTemplateSpec(Definition *d, FileDef *fs, const QCString &sp
   return templSpec;
 }
 
+bool isJavaScope(Definition *d, FileDef *fs);
+
+// A Java nested type named through its class ("Gen::Feature" after
+// "import p.Gen;"): the class is found as a name of its own, the nested
+// type in it.
+ClassDef *javaNestedClass(Definition *d, FileDef *fs, const QCString &word)
+{
+  int sep = word.find("::");
+  if (sep <= 0 || !isJavaScope(d, fs)) return 0;
+  ClassDef *outer = getResolvedClass(d, fs, word.left((uint)sep), 0, 0, TRUE, TRUE);
+  if (outer == 0 || outer->isUsedOnly()) return 0;
+  ClassDef *cd = getClassOrGeneric(outer->name() + word.mid((uint)sep));
+  return cd && !cd->isUsedOnly() ? cd : 0;
+}
+
 QCString getCanonicalTypeForIdentifier(Definition *d, FileDef *fs, const QCString &word, QCString *tSpec, int count)
 {
   if (count > 10) return word; // a chain of typedefs that does not end
@@ -58,6 +73,7 @@ QCString getCanonicalTypeForIdentifier(Definition *d, FileDef *fs, const QCStrin
     cd = getResolvedClass(d, fs, word, &mType, &ts, TRUE, TRUE, &resolvedType);
   }
   if (cd && cd->isUsedOnly()) cd = 0; // known only from its use, never declared
+  if (cd == 0 && templSpec.isEmpty()) cd = javaNestedClass(d, fs, word);
 
   QCString result;
   if (cd)

@@ -101,7 +101,19 @@ public class GenDelegate extends Gen {
   public Gen enable(Gen.Feature f) { return this; }
 }
 E
+mkdir -p star/src/r
+cat > star/src/r/GenOther.java <<'E'
+package r;
+import p.Gen;
+/** Other. */
+public class GenOther extends Gen {
+  @Override
+  public Gen enable(Gen.Feature f) { return this; }
+}
+E
 document star
+expect_eq "override through a class import" "enable: Enables. / classp_1_1Gen_1a5bcca65ca49e0b6fb051204712a6fa7d" \
+  "$(summary star/out/xml/classr_1_1GenOther.xml)"
 page=star/out/xml/classq_1_1GenDelegate.xml
 grep_q '<basecompoundref refid="classp_1_1Gen"' "$page" || fail "base unlinked: $(grep basecompoundref "$page")"
 expect_eq "links through the package import" "Gen -> classp_1_1Gen
