@@ -73,7 +73,7 @@ QCString getCanonicalTypeForIdentifier(Definition *d, FileDef *fs, const QCStrin
     cd = getResolvedClass(d, fs, word, &mType, &ts, TRUE, TRUE, &resolvedType);
   }
   if (cd && cd->isUsedOnly()) cd = 0; // known only from its use, never declared
-  if (cd == 0 && templSpec.isEmpty()) cd = javaNestedClass(d, fs, word);
+  if (cd == 0) cd = javaNestedClass(d, fs, word);
 
   QCString result;
   if (cd)
@@ -290,6 +290,31 @@ QCString frozenCanonicalType(Definition *scope, FileDef *fileScope, const Argume
   return known->second;
 }
 
+// The text without its type arguments: "Subscriber< ? super T >" is
+// "Subscriber".
+QCString withoutTypeArguments(const QCString &type)
+{
+  QCString result;
+  int depth = 0;
+  for (const char *c = qTextOrEmpty(type); *c; c++)
+  {
+    if (*c == '<') depth++;
+    else if (*c == '>' && depth > 0) depth--;
+    else if (depth == 0) result += *c;
+  }
+  return removeRedundantWhiteSpace(result);
+}
+
+// Two canonical argument types are the same; in Java also two whose
+// erasures are: one class cannot declare both, so a method of a subclass
+// with the erasure of a base's method overrides it.
+bool sameArgumentType(const QCString &src, const QCString &dst, bool java)
+{
+  if (sameText(src, dst)) return true;
+  return java && src.find('<') != -1 && dst.find('<') != -1 &&
+         sameText(withoutTypeArguments(src), withoutTypeArguments(dst));
+}
+
 // The argument's name was really the last word of its type.
 void moveNameIntoType(Argument *a, const QCString &nameText)
 {
@@ -327,7 +352,8 @@ bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA,
       moved.name.resize(0);
       dst = &moved;
     }
-    return sameText(frozenCanonicalType(srcScope, srcFileScope, src), frozenCanonicalType(dstScope, dstFileScope, dst));
+    return sameArgumentType(frozenCanonicalType(srcScope, srcFileScope, src),
+                            frozenCanonicalType(dstScope, dstFileScope, dst), isJavaScope(srcScope, srcFileScope));
   }
   if (nameEndsType(sSrcName, dstType))
   {
@@ -339,7 +365,7 @@ bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA,
   }
   if (srcA->canType.isEmpty()) srcA->canType = extractCanonicalArgType(srcScope, srcFileScope, srcA);
   if (dstA->canType.isEmpty()) dstA->canType = extractCanonicalArgType(dstScope, dstFileScope, dstA);
-  return sameText(srcA->canType, dstA->canType);
+  return sameArgumentType(srcA->canType, dstA->canType, isJavaScope(srcScope, srcFileScope));
 }
 
 // An empty list matched against "(void)" gains the void argument too,

@@ -111,7 +111,32 @@ public class GenOther extends Gen {
   public Gen enable(Gen.Feature f) { return this; }
 }
 E
+cat > star/src/p/Flow.java <<'E'
+package p;
+/** Flow. */
+public final class Flow {
+  /** Sub. */
+  public static interface Subscriber<T> { }
+  /** Pub. */
+  public static interface Publisher<T> {
+    /** Subscribes. */
+    public void subscribe(Subscriber<? super T> subscriber);
+  }
+}
+E
+cat > star/src/r/Tube.java <<'E'
+package r;
+import p.Flow;
+import java.util.List;
+/** Tube. */
+public class Tube implements Flow.Publisher<List<String>> {
+  @Override
+  public void subscribe(Flow.Subscriber<? super List<String>> s) {}
+}
+E
 document star
+expect_eq "override of a generic parameter" "subscribe: Subscribes. / interfacep_1_1Flow_1_1Publisher_3_01T_01_4_1a05abac175b18d8b9dd0f55623677b2d2" \
+  "$(summary star/out/xml/classr_1_1Tube.xml)"
 expect_eq "override through a class import" "enable: Enables. / classp_1_1Gen_1a5bcca65ca49e0b6fb051204712a6fa7d" \
   "$(summary star/out/xml/classr_1_1GenOther.xml)"
 page=star/out/xml/classq_1_1GenDelegate.xml
