@@ -1355,20 +1355,78 @@ Definition *importedClass(const char *scName, FileDef *currentFile, const QCStri
 
 bool resolveRefAsWritten(const char *scName, const char *name, bool inSeeBlock, Definition **resContext,
                          MemberDef **resMember, bool lookForSpecialization, FileDef *currentFile, bool checkScope);
+bool resolveRefThroughImport(const char *scName, const char *name, bool inSeeBlock, Definition **resContext,
+                             MemberDef **resMember, bool lookForSpecialization, FileDef *currentFile, bool checkScope);
+
+// Whether `d` is declared inside `scope`, at any depth.
+bool isInside(Definition *d, Definition *scope)
+{
+  for (Definition *outer = d ? d->getOuterScope() : 0; outer; outer = outer->getOuterScope())
+  {
+    if (outer == scope) return true;
+  }
+  return false;
+}
+
+// A Java class inherits the nested types and members of its bases: a
+// reference from it that names one ("Feature" for Gen.Feature in a subclass
+// of Gen) is looked up in each base, nearest first, and kept only when what
+// it finds is declared in that base.
+bool resolveRefInBases(const char *scName, const char *name, bool inSeeBlock, Definition **resContext,
+                       MemberDef **resMember, bool lookForSpecialization, FileDef *currentFile, bool checkScope)
+{
+  ClassDef *cd = scName && *scName ? getClassOrGeneric(scName) : 0;
+  if (cd == 0 || cd->getLanguage() != SrcLangExt_Java || cd->baseClasses() == 0) return false;
+  std::vector<ClassDef *> todo{cd};
+  std::unordered_set<ClassDef *> seen{cd};
+  for (size_t i = 0; i < todo.size(); i++)
+  {
+    BaseClassList *bcl = todo[i]->baseClasses();
+    if (bcl == 0) continue;
+    BaseClassListIterator bcli(*bcl);
+    for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
+    {
+      ClassDef *base = bcd->classDef;
+      if (base == 0 || !seen.insert(base).second) continue;
+      todo.push_back(base);
+      if (resolveRefAsWritten(base->name(), name, inSeeBlock, resContext, resMember, lookForSpecialization,
+                              currentFile, checkScope) &&
+          isInside(*resContext, base))
+      {
+        return true;
+      }
+      *resContext = 0;
+      *resMember = 0;
+    }
+  }
+  return false;
+}
 
 } // namespace
 
 // A Java reference may name a class by the simple name an import brings in
 // ("Tok" and "Tok#get" after "import q.Tok;"): tried as written first, then
-// with the imported class's full name.
+// with the imported class's full name, then in the bases of the scope.
 bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definition **resContext, MemberDef **resMember,
                 bool lookForSpecialization, FileDef *currentFile, bool checkScope)
 {
   if (resolveRefAsWritten(scName, name, inSeeBlock, resContext, resMember, lookForSpecialization, currentFile,
-                          checkScope))
+                          checkScope) ||
+      resolveRefThroughImport(scName, name, inSeeBlock, resContext, resMember, lookForSpecialization, currentFile,
+                              checkScope))
   {
     return true;
   }
+  return resolveRefInBases(scName, name, inSeeBlock, resContext, resMember, lookForSpecialization, currentFile,
+                           checkScope);
+}
+
+namespace
+{
+
+bool resolveRefThroughImport(const char *scName, const char *name, bool inSeeBlock, Definition **resContext,
+                             MemberDef **resMember, bool lookForSpecialization, FileDef *currentFile, bool checkScope)
+{
   QCString written = name;
   int end = 0;
   while (end < (int)written.length() && (isId((uchar)written.at((uint)end)))) end++;
@@ -1379,9 +1437,6 @@ bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definitio
   return resolveRefAsWritten(scName, qualified, inSeeBlock, resContext, resMember, lookForSpecialization, currentFile,
                              checkScope);
 }
-
-namespace
-{
 
 bool resolveRefAsWritten(const char *scName, const char *name, bool inSeeBlock, Definition **resContext,
                          MemberDef **resMember, bool lookForSpecialization, FileDef *currentFile, bool checkScope)

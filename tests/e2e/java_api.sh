@@ -95,7 +95,7 @@ E
 cat > star/src/q/GenDelegate.java <<'E'
 package q;
 import p.*;
-/** Delegate. See {@link Gen} and {@link Gen#enable(Gen.Feature)}. */
+/** Delegate. See {@link Gen}, {@link Gen#enable(Gen.Feature)} and its {@link Feature}. */
 public class GenDelegate extends Gen {
   @Override
   public Gen enable(Gen.Feature f) { return this; }
@@ -145,7 +145,8 @@ expect_eq "links through the package import" "Gen -> classp_1_1Gen
 Gen.Feature -> enump_1_1Gen_1_1Feature
 Feature -> enump_1_1Gen_1_1Feature
 Gen -> classp_1_1Gen
-Gen#enable(Gen.Feature) -> classp_1_1Gen_1a5bcca65ca49e0b6fb051204712a6fa7d" "$(refs "$page")"
+Gen#enable(Gen.Feature) -> classp_1_1Gen_1a5bcca65ca49e0b6fb051204712a6fa7d
+Feature -> enump_1_1Gen_1_1Feature" "$(refs "$page")"
 expect_eq "override through a nested type's class" "enable: Enables. / classp_1_1Gen_1a5bcca65ca49e0b6fb051204712a6fa7d" \
   "$(summary "$page")"
 
