@@ -236,3 +236,48 @@ Box -> classlib_1_1Box_3_01T_01_4
 lib.Box -> classlib_1_1Box_3_01T_01_4
 Box#put(Object) -> classlib_1_1Box_3_01T_01_4_1aa2ec20959f62bc33e27c1c31149dfcc9
 Mode#ON -> enumlib_1_1Mode_1a442eaae12f186f45a96243ba485cd2bd" "$(refs "$page")"
+
+# --- a slip in these forms costs its own construct, with a warning naming
+#     its line: an annotation's "(" left open, a record's "(" left open
+mkdir -p slips
+cat > slips/E.java <<'E'
+package s;
+/** E. */
+public enum E {
+  /** a. */ @Foo("x;" A,
+  /** b. */ B,
+  @Bar(c = ';' C;
+  /** m. */
+  void m() {}
+}
+/** K. */
+class K {
+  @Foo(value = "x"
+  /** k. */
+  void k() {}
+}
+/** R. */
+record R(int a, int b {
+  /** r. */ void r() {}
+}
+/** After. */
+class After { /** f. */ void f() {} }
+E
+printf 'INPUT = .\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\n' > slips/Vezuzida
+(cd slips && run Vezuzida)
+expect_eq "slip messages" "E.java:4: Warning: the \`(' of an annotation is not closed; it ends at the \`/**'
+E.java:6: Warning: the \`(' of an annotation is not closed; it ends at the \`;'
+E.java:12: Warning: the \`(' of an annotation is not closed; it ends at the \`/**'
+E.java:17: Warning: the \`(' of record \`R' is not closed; it ends at the \`{'" \
+  "$(sed -n 's|^.*/\(E.java:[0-9]*: Warning: .*\)|\1|p' slips/err.txt | sort -t: -k2,2n)"
+expect_eq "what the slips leave" "class s::After
+function f
+enum s::E
+variable B
+function m
+class s::K
+function k
+class s::R
+variable a
+variable b
+function r" "$(members slips)"
