@@ -209,6 +209,11 @@ public class Box<T> {
   public void put(T v) {}
 }
 E
+cat > lib/lib/Bag.java <<'E'
+package lib;
+/** A bag: its page, written before Box's, lists put as inherited. */
+public class Bag<T> extends Box<T> {}
+E
 cat > lib/lib/Mode.java <<'E'
 package lib;
 /** Modes. */
@@ -228,6 +233,11 @@ public class Use extends Box<String> {
 E
 document lib 'GENERATE_TAGFILE = lib.tag'
 document app 'TAGFILES = ../lib/lib.tag=../../lib/out/html'
+expect_eq "members under their own class in the tag file" "lib::Bag&lt; T &gt;:
+lib::Box&lt; T &gt;: put" \
+  "$(awk '/<compound kind="class">/ { getline; sub(/^ *<name>/, ""); sub(/<.name>$/, ""); printf "%s%s:", sep, $0; sep = "\n"; inside = 1; next }
+          /<compound/ { inside = 0 } inside && /^      <name>/ { sub(/^ *<name>/, ""); sub(/<.name>$/, ""); printf " %s", $0 }
+          END { print "" }' lib/lib.tag)"
 page=app/out/xml/classapp_1_1Use.xml
 grep_q '<basecompoundref refid="classlib_1_1Box_3_01T_01_4"' "$page" || fail "tag base: $(grep basecompoundref "$page")"
 expect_eq "links through the tag file" "Box -> classlib_1_1Box_3_01T_01_4
