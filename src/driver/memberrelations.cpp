@@ -91,8 +91,9 @@ bool canBeReimplemented(MemberDef *bmd)
   }
   SrcLangExt lang = bmd->getLanguage();
   if (lang != SrcLangExt_Java && lang != SrcLangExt_PHP) return FALSE;
-  return bmd->isFunction() && !bmd->isStatic() && bmd->protection() != Private && !bmd->isFinal() &&
-         !bmd->isConstructor();
+  // a Java method keeps "final" in its type
+  bool final = bmd->isFinal() || (lang == SrcLangExt_Java && containsWord(bmd->typeString(), "final"));
+  return bmd->isFunction() && !bmd->isStatic() && bmd->protection() != Private && !final && !bmd->isConstructor();
 }
 
 // The cheap tests first; the argument match last. `md` passed mayOverride.

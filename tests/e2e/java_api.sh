@@ -41,13 +41,14 @@ D: d. /
 E: e. / " "$(summary enums/out/xml/enumColor.xml | grep -v '^Color')"
 
 # --- 2. an override of a method with a body carries the relation and the
-#        base's text; a static method hides and overrides nothing
+#        base's text; a static method hides and overrides nothing, nor
+#        does a method of a base's final one's name
 mkdir -p over
 cat > over/A.java <<'E'
-public abstract class A { /** a1 doc. */ public abstract void a1(); /** a2 doc. */ public void a2() {} /** a3 doc. */ protected void a3() {} /** a5 doc. */ public String toString() { return ""; } /** s doc. */ public static void s() {} }
+public abstract class A { /** a1 doc. */ public abstract void a1(); /** a2 doc. */ public void a2() {} /** a3 doc. */ protected void a3() {} /** a5 doc. */ public String toString() { return ""; } /** s doc. */ public static void s() {} /** f doc. */ public final void f() {} }
 E
 cat > over/C.java <<'E'
-public class C extends A { @Override public void a1() {} /** {@inheritDoc} */ @Override public void a2() {} @Override protected void a3() {} @Override public String toString() { return "c"; } public static void s() {} }
+public class C extends A { @Override public void a1() {} /** {@inheritDoc} */ @Override public void a2() {} @Override protected void a3() {} @Override public String toString() { return "c"; } public static void s() {} public void f() {} }
 E
 cat > over/P.php <<'E'
 <?php
@@ -68,6 +69,7 @@ document over
 expect_eq "Java overrides" "a1: a1 doc. / classA_1ab2a98ccbb53c54c21a2ee57a14cabf0e
 a2: a2 doc. / classA_1a0f814b212fcc610c49f1c13f5aa62fcf
 toString: a5 doc. / classA_1aea8afb2250592cd5b5119e147d227ecd
+f:  / 
 a3: a3 doc. / classA_1ab91c30b83cc0d90f8468171c6822b858
 s:  / " "$(summary over/out/xml/classC.xml)"
 expect_eq "overridden members listed once" "" \
