@@ -2016,7 +2016,7 @@ DocRef::DocRef(DocNode *parent, const QCString &target, const QCString &context)
   }
   Definition *compound = 0;
   QCString anchor;
-  if (resolveLink(context, target, TRUE, &compound, anchor))
+  if (resolveLink(context, target, TRUE, &compound, anchor, currentFileDef()))
   {
     bool isFile = compound && (compound->definitionType() == Definition::TypeFile ||
                                compound->definitionType() == Definition::TypePage);
@@ -2123,7 +2123,7 @@ DocLink::DocLink(DocNode *parent, const QCString &target)
   m_relPath = g_relPath;
   Definition *compound = 0;
   QCString anchor;
-  if (!resolveLink(g_context, stripKnownExtensions(target), g_inSeeBlock, &compound, anchor))
+  if (!resolveLink(g_context, stripKnownExtensions(target), g_inSeeBlock, &compound, anchor, currentFileDef()))
   {
     warnDoc("unable to resolve link to `%s' for \\link command", target.data());
     return;
@@ -5268,8 +5268,14 @@ DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx
                             bool linkFromIndex)
 {
   docParserPushContext(TRUE);
-  g_context = contextName(ctx);
-  g_scope = ctx;
+  // an inherited text means the names of the scope it was written in
+  Definition *nameScope = ctx;
+  if (MemberDef *provider = md ? md->inheritsDocsFrom() : 0)
+  {
+    if (provider->getOuterScope()) nameScope = provider->getOuterScope();
+  }
+  g_context = contextName(nameScope);
+  g_scope = nameScope;
   // the names of a text mean the scopes of its own language first
   Definition *writer = md ? static_cast<Definition *>(md) : ctx;
   NamespaceLookupLanguage lookupLanguage(writer ? writer->getLanguage() : SrcLangExt_Unknown);

@@ -78,20 +78,36 @@ bool mayOverride(MemberDef *md)
   return mcd && mcd->baseClasses() && (md->isFunction() || md->isProperty());
 }
 
+// Whether a derived class can override base member `bmd`. In Java and PHP
+// every instance method that is neither private nor final can; elsewhere only
+// a virtual member or one of an interface or protocol.
+bool canBeReimplemented(MemberDef *bmd)
+{
+  ClassDef *bmcd = bmd->getClassDef();
+  Specifier virt = bmd->virtualness();
+  if (virt == Virtual || virt == Pure || bmcd->compoundType() == ClassDef::Interface ||
+      bmcd->compoundType() == ClassDef::Protocol)
+  {
+    return TRUE;
+  }
+  SrcLangExt lang = bmd->getLanguage();
+  if (lang != SrcLangExt_Java && lang != SrcLangExt_PHP) return FALSE;
+  // a Java method keeps "final" in its type
+  bool final = bmd->isFinal() || (lang == SrcLangExt_Java && containsWord(bmd->typeString(), "final"));
+  return bmd->isFunction() && !bmd->isStatic() && bmd->protection() != Private && !final && !bmd->isConstructor();
+}
+
 // The cheap tests first; the argument match last. `md` passed mayOverride.
 bool overrides(MemberDef *md, MemberDef *bmd)
 {
   ClassDef *mcd = md->getClassDef();
   ClassDef *bmcd = bmd->getClassDef();
   if (md == bmd || bmcd == 0 || bmcd == mcd) return FALSE;
-  Specifier virt = bmd->virtualness();
   // Python has no overloads, nor have a Fortran type's bindings: a method
   // of a derived class replaces the base's method of its name, whatever
   // its parameters.
   bool byName = bmd->getLanguage() == SrcLangExt_Python || bmd->getLanguage() == SrcLangExt_Fortran;
-  bool virtualBase = byName || virt == Virtual || virt == Pure || bmcd->compoundType() == ClassDef::Interface ||
-                     bmcd->compoundType() == ClassDef::Protocol;
-  if (!virtualBase) return FALSE;
+  if (!byName && !canBeReimplemented(bmd)) return FALSE;
   if (!mcd->isLinkable() || !bmcd->isLinkable()) return FALSE;
   if (!mcd->isBaseClass(bmcd, TRUE)) return FALSE;
   if (byName) return TRUE;

@@ -1,5 +1,8 @@
 #include "driver/tagreader.h"
 
+#include <string>
+#include <unordered_set>
+
 #include "qfile.h"
 #include "qfileinfo.h"
 #include "base/escape.h"
@@ -8,6 +11,7 @@
 #include "model/filedef.h"
 #include "model/lumenta.h"
 #include "model/section.h"
+#include "util/util.h"
 
 namespace
 {
@@ -45,6 +49,8 @@ const CompoundKind g_compoundKinds[] = {
     {"exception", TagFileParser::InClass, TagClassInfo::Exception},
     {"protocol", TagFileParser::InClass, TagClassInfo::Protocol},
     {"category", TagFileParser::InClass, TagClassInfo::Category},
+    // a Java or PHP enum is a class of its own
+    {"enum", TagFileParser::InClass, TagClassInfo::Enum},
     {"file", TagFileParser::InFile, TagClassInfo::Class},
     {"namespace", TagFileParser::InNamespace, TagClassInfo::Class},
     {"group", TagFileParser::InGroup, TagClassInfo::Class},
@@ -587,7 +593,11 @@ bool TagFileParser::acceptLabel(const QCString &label, const char *what)
   return false;
 }
 
-void TagFileParser::endClass() { acceptIn("class", kClass | kFile | kNamespace | kGroup | kPackage); }
+void TagFileParser::endClass()
+{
+  acceptIn("class", kClass | kFile | kNamespace | kGroup | kPackage);
+  if (m_state == InFile && m_curFile) m_curFile->classes.push_back(m_curString.stripWhiteSpace());
+}
 
 void TagFileParser::endNamespace() { acceptIn("namespace", kNamespace | kFile | kGroup); }
 
@@ -675,6 +685,7 @@ uint64 classSpecifier(TagClassInfo::Kind kind)
     case TagClassInfo::Exception: return Entry::Exception;
     case TagClassInfo::Protocol: return Entry::Protocol;
     case TagClassInfo::Category: return Entry::Category;
+    case TagClassInfo::Enum: return Entry::Enum;
     default: return 0;
   }
 }
@@ -698,6 +709,21 @@ void registerFileDef(FileDef *fd, const QCString &fullName, const QCString &name
   mn->append(fd);
 }
 
+// The classes that a Java source file of the tag file lists: the tag file
+// names no language, and a Java class is named and matched as Java (a
+// generic one by its plain name, a method by its erased parameters).
+std::unordered_set<std::string> javaClassNames(const TagList<TagFileInfo> &files)
+{
+  std::unordered_set<std::string> names;
+  QListIterator<TagFileInfo> fit(files);
+  for (TagFileInfo *tfi; (tfi = fit.current()); ++fit)
+  {
+    if (getLanguageFromFileName(tfi->name) != SrcLangExt_Java) continue;
+    for (const QCString &name : tfi->classes) names.insert(qTextOrEmpty(name));
+  }
+  return names;
+}
+
 } // namespace
 
 void TagFileParser::buildMemberList(Entry *ce, const TagList<TagMemberInfo> &members)
@@ -719,6 +745,7 @@ void TagFileParser::buildMemberList(Entry *ce, const TagList<TagMemberInfo> &mem
     me->virt = tmi->virt;
     me->stat = tmi->isStatic;
     me->fileName = ce->fileName;
+    me->lang = ce->lang;
     me->id = tmi->clangId;
     if (ce->section == Entry::GROUPDOC_SEC) me->groups->append(new Grouping(ce->name, Grouping::GROUPING_INGROUP));
     addDocAnchors(me, tmi->docAnchors);
@@ -730,6 +757,7 @@ void TagFileParser::buildMemberList(Entry *ce, const TagList<TagMemberInfo> &mem
 
 void TagFileParser::buildLists(Entry *root)
 {
+  std::unordered_set<std::string> javaClasses = javaClassNames(m_tagFileFiles);
   QListIterator<TagClassInfo> cit(m_tagFileClasses);
   for (TagClassInfo *tci; (tci = cit.current()); ++cit)
   {
@@ -739,7 +767,9 @@ void TagFileParser::buildLists(Entry *root)
     ce->name = tci->name;
     if (tci->kind == TagClassInfo::Protocol) ce->name += "-p";
     ce->id = tci->clangId;
-    ce->lang = tci->isObjC ? SrcLangExt_ObjC : SrcLangExt_Unknown;
+    ce->lang = tci->isObjC                                          ? SrcLangExt_ObjC
+               : javaClasses.count(qTextOrEmpty(tci->name)) != 0 ? SrcLangExt_Java
+                                                                 : SrcLangExt_Unknown;
     if (tci->bases)
     {
       delete ce->extends;

@@ -63,7 +63,7 @@ public:
 
 struct TagClassInfo
 {
-  enum Kind { Class, Struct, Union, Interface, Exception, Protocol, Category };
+  enum Kind { Class, Struct, Union, Interface, Exception, Protocol, Category, Enum };
   ~TagClassInfo()
   {
     delete bases;
@@ -88,6 +88,7 @@ struct TagFileInfo
   TagAnchorInfoList docAnchors;
   TagList<TagMemberInfo> members;
   TagList<TagIncludeInfo> includes;
+  std::vector<QCString> classes; // the full names of the classes it lists
 };
 
 struct TagNamespaceInfo

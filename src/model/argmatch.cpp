@@ -12,9 +12,11 @@
 
 #include "qregexp.h"
 #include "base/debug.h"
+#include "base/escape.h"
 #include "config/message.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
+#include "model/filedef.h"
 #include "model/linkify.h"
 #include "model/memberdef.h"
 
@@ -40,6 +42,21 @@ QCString getCanonicalTemplateSpec(Definition *d, FileDef *fs, const QCString &sp
   return templSpec;
 }
 
+bool isJavaScope(Definition *d, FileDef *fs);
+
+// A Java nested type named through its class ("Gen::Feature" after
+// "import p.Gen;"): the class is found as a name of its own, the nested
+// type in it.
+ClassDef *javaNestedClass(Definition *d, FileDef *fs, const QCString &word)
+{
+  int sep = word.find("::");
+  if (sep <= 0 || !isJavaScope(d, fs)) return 0;
+  ClassDef *outer = getResolvedClass(d, fs, word.left((uint)sep), 0, 0, TRUE, TRUE);
+  if (outer == 0 || outer->isUsedOnly()) return 0;
+  ClassDef *cd = getClassOrGeneric(outer->name() + word.mid((uint)sep));
+  return cd && !cd->isUsedOnly() ? cd : 0;
+}
+
 QCString getCanonicalTypeForIdentifier(Definition *d, FileDef *fs, const QCString &word, QCString *tSpec, int count)
 {
   if (count > 10) return word; // a chain of typedefs that does not end
@@ -56,6 +73,7 @@ QCString getCanonicalTypeForIdentifier(Definition *d, FileDef *fs, const QCStrin
     cd = getResolvedClass(d, fs, word, &mType, &ts, TRUE, TRUE, &resolvedType);
   }
   if (cd && cd->isUsedOnly()) cd = 0; // known only from its use, never declared
+  if (cd == 0) cd = javaNestedClass(d, fs, word);
 
   QCString result;
   if (cd)
@@ -122,9 +140,33 @@ bool namesScopeItself(Definition *d, FileDef *fs, const QCString &word, const QC
   return getResolvedClass(d, fs, word, 0, 0, TRUE, TRUE) == cd;
 }
 
+// A Java type names a nested type through its class with a ".": "Gen.Feature"
+// is looked up as "Gen::Feature" ("..." of a variable arity stays).
+QCString javaScopedType(const QCString &type)
+{
+  QCString result;
+  uint len = type.length();
+  for (uint i = 0; i < len; i++)
+  {
+    char c = type.at(i);
+    bool between = c == '.' && i > 0 && i + 1 < len && (isId((uchar)type.at(i - 1)) && isId((uchar)type.at(i + 1)));
+    if (between)
+      result += "::";
+    else
+      result += c;
+  }
+  return result;
+}
+
+bool isJavaScope(Definition *d, FileDef *fs)
+{
+  return (d && d->getLanguage() == SrcLangExt_Java) || (fs && fs->getLanguage() == SrcLangExt_Java);
+}
+
 QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
 {
   type = type.stripWhiteSpace();
+  if (isJavaScope(d, fs) && type.find('.') != -1) type = javaScopedType(type);
   stripIrrelevantConstVolatile(type);
   type.stripPrefix("class ");
   type.stripPrefix("struct ");
@@ -248,6 +290,31 @@ QCString frozenCanonicalType(Definition *scope, FileDef *fileScope, const Argume
   return known->second;
 }
 
+// The text without its type arguments: "Subscriber< ? super T >" is
+// "Subscriber".
+QCString withoutTypeArguments(const QCString &type)
+{
+  QCString result;
+  int depth = 0;
+  for (const char *c = qTextOrEmpty(type); *c; c++)
+  {
+    if (*c == '<') depth++;
+    else if (*c == '>' && depth > 0) depth--;
+    else if (depth == 0) result += *c;
+  }
+  return removeRedundantWhiteSpace(result);
+}
+
+// Two canonical argument types are the same; in Java also two whose
+// erasures are: one class cannot declare both, so a method of a subclass
+// with the erasure of a base's method overrides it.
+bool sameArgumentType(const QCString &src, const QCString &dst, bool java)
+{
+  if (sameText(src, dst)) return true;
+  return java && src.find('<') != -1 && dst.find('<') != -1 &&
+         sameText(withoutTypeArguments(src), withoutTypeArguments(dst));
+}
+
 // The argument's name was really the last word of its type.
 void moveNameIntoType(Argument *a, const QCString &nameText)
 {
@@ -285,7 +352,8 @@ bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA,
       moved.name.resize(0);
       dst = &moved;
     }
-    return sameText(frozenCanonicalType(srcScope, srcFileScope, src), frozenCanonicalType(dstScope, dstFileScope, dst));
+    return sameArgumentType(frozenCanonicalType(srcScope, srcFileScope, src),
+                            frozenCanonicalType(dstScope, dstFileScope, dst), isJavaScope(srcScope, srcFileScope));
   }
   if (nameEndsType(sSrcName, dstType))
   {
@@ -297,7 +365,7 @@ bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA,
   }
   if (srcA->canType.isEmpty()) srcA->canType = extractCanonicalArgType(srcScope, srcFileScope, srcA);
   if (dstA->canType.isEmpty()) dstA->canType = extractCanonicalArgType(dstScope, dstFileScope, dstA);
-  return sameText(srcA->canType, dstA->canType);
+  return sameArgumentType(srcA->canType, dstA->canType, isJavaScope(srcScope, srcFileScope));
 }
 
 // An empty list matched against "(void)" gains the void argument too,

@@ -1328,35 +1328,105 @@ Definition *importedClass(const char *scName, FileDef *currentFile, const QCStri
     }
     return 0;
   };
+  // "import p.*;" brings in every class of the package
+  auto inPackages = [&](NamespaceSDict *nl) -> Definition * {
+    if (nl == 0) return 0;
+    NamespaceSDict::Iterator it(*nl);
+    for (NamespaceDef *und; (und = it.current()); ++it)
+    {
+      if (ClassDef *cd = getClassOrGeneric(und->name() + "::" + name)) return cd;
+    }
+    return 0;
+  };
   if (currentFile)
   {
     if (Definition *d = inList(currentFile->getUsedClasses())) return d;
+    if (Definition *d = inPackages(currentFile->getUsedNamespaces())) return d;
   }
   QCString scope = scName;
   for (int offset = (int)scope.length(); offset >= 0; offset = outerOffset(scope, offset))
   {
     NamespaceDef *nd = findNamespace(scope.left((uint)offset));
     if (Definition *d = nd ? inList(nd->getUsedClasses()) : 0) return d;
+    if (Definition *d = nd ? inPackages(nd->getUsedNamespaces()) : 0) return d;
   }
   return 0;
 }
 
 bool resolveRefAsWritten(const char *scName, const char *name, bool inSeeBlock, Definition **resContext,
                          MemberDef **resMember, bool lookForSpecialization, FileDef *currentFile, bool checkScope);
+bool resolveRefThroughImport(const char *scName, const char *name, bool inSeeBlock, Definition **resContext,
+                             MemberDef **resMember, bool lookForSpecialization, FileDef *currentFile, bool checkScope);
+
+// Whether `d` is declared inside `scope`, at any depth.
+bool isInside(Definition *d, Definition *scope)
+{
+  for (Definition *outer = d ? d->getOuterScope() : 0; outer; outer = outer->getOuterScope())
+  {
+    if (outer == scope) return true;
+  }
+  return false;
+}
+
+// A Java class inherits the nested types and members of its bases: a
+// reference from it that names one ("Feature" for Gen.Feature in a subclass
+// of Gen) is looked up in each base, nearest first, and kept only when what
+// it finds is declared in that base.
+bool resolveRefInBases(const char *scName, const char *name, bool inSeeBlock, Definition **resContext,
+                       MemberDef **resMember, bool lookForSpecialization, FileDef *currentFile, bool checkScope)
+{
+  ClassDef *cd = scName && *scName ? getClassOrGeneric(scName) : 0;
+  if (cd == 0 || cd->getLanguage() != SrcLangExt_Java || cd->baseClasses() == 0) return false;
+  std::vector<ClassDef *> todo{cd};
+  std::unordered_set<ClassDef *> seen{cd};
+  for (size_t i = 0; i < todo.size(); i++)
+  {
+    BaseClassList *bcl = todo[i]->baseClasses();
+    if (bcl == 0) continue;
+    BaseClassListIterator bcli(*bcl);
+    for (BaseClassDef *bcd; (bcd = bcli.current()); ++bcli)
+    {
+      ClassDef *base = bcd->classDef;
+      if (base == 0 || !seen.insert(base).second) continue;
+      todo.push_back(base);
+      if (resolveRefAsWritten(base->name(), name, inSeeBlock, resContext, resMember, lookForSpecialization,
+                              currentFile, checkScope) &&
+          isInside(*resContext, base))
+      {
+        return true;
+      }
+      *resContext = 0;
+      *resMember = 0;
+    }
+  }
+  return false;
+}
 
 } // namespace
 
 // A Java reference may name a class by the simple name an import brings in
 // ("Tok" and "Tok#get" after "import q.Tok;"): tried as written first, then
-// with the imported class's full name.
+// with the imported class's full name, then in the bases of the scope.
 bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definition **resContext, MemberDef **resMember,
                 bool lookForSpecialization, FileDef *currentFile, bool checkScope)
 {
   if (resolveRefAsWritten(scName, name, inSeeBlock, resContext, resMember, lookForSpecialization, currentFile,
-                          checkScope))
+                          checkScope) ||
+      resolveRefThroughImport(scName, name, inSeeBlock, resContext, resMember, lookForSpecialization, currentFile,
+                              checkScope))
   {
     return true;
   }
+  return resolveRefInBases(scName, name, inSeeBlock, resContext, resMember, lookForSpecialization, currentFile,
+                           checkScope);
+}
+
+namespace
+{
+
+bool resolveRefThroughImport(const char *scName, const char *name, bool inSeeBlock, Definition **resContext,
+                             MemberDef **resMember, bool lookForSpecialization, FileDef *currentFile, bool checkScope)
+{
   QCString written = name;
   int end = 0;
   while (end < (int)written.length() && (isId((uchar)written.at((uint)end)))) end++;
@@ -1367,9 +1437,6 @@ bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definitio
   return resolveRefAsWritten(scName, qualified, inSeeBlock, resContext, resMember, lookForSpecialization, currentFile,
                              checkScope);
 }
-
-namespace
-{
 
 bool resolveRefAsWritten(const char *scName, const char *name, bool inSeeBlock, Definition **resContext,
                          MemberDef **resMember, bool lookForSpecialization, FileDef *currentFile, bool checkScope)
@@ -1504,7 +1571,8 @@ QCString linkToText(SrcLangExt lang, const char *link, bool isFileName)
   return result;
 }
 
-bool resolveLink(const char *scName, const char *lr, bool, Definition **resContext, QCString &resAnchor)
+bool resolveLink(const char *scName, const char *lr, bool, Definition **resContext, QCString &resAnchor,
+                 FileDef *currentFile)
 {
   *resContext = 0;
   QCString linkRef = lr;
@@ -1571,7 +1639,7 @@ bool resolveLink(const char *scName, const char *lr, bool, Definition **resConte
     }
   }
   MemberDef *md = 0;
-  bool res = resolveRef(scName, lr, TRUE, resContext, &md);
+  bool res = resolveRef(scName, lr, TRUE, resContext, &md, TRUE, currentFile);
   if (md) resAnchor = md->anchor();
   return res;
 }

@@ -324,7 +324,9 @@ bool resolveRef(const char *scName, const char *name, bool inSeeBlock, Definitio
 //! The text shown for a link target.
 QCString linkToText(SrcLangExt lang, const char *link, bool isFileName);
 //! Resolves the target of an explicit link (page, section, anchor, example,
-//! group, file, class, namespace, directory or member).
-bool resolveLink(const char *scName, const char *lr, bool inSeeBlock, Definition **resContext, QCString &resAnchor);
+//! group, file, class, namespace, directory or member), with the imports of
+//! `currentFile` where given.
+bool resolveLink(const char *scName, const char *lr, bool inSeeBlock, Definition **resContext, QCString &resAnchor,
+                 FileDef *currentFile = 0);
 
 #endif

@@ -356,7 +356,9 @@ void MemberDef::writeDeclaration(OutputList &ol, ClassDef *cd, NamespaceDef *nd,
   const Options &opt = options();
   Definition *d = firstContainer(cd, nd, fd, gd);
   if (d == 0) return;
-  _writeTagData(compoundType);
+  // an inherited row is no member of this page's compound in the tag file:
+  // its own class's page writes it there, whichever page comes first
+  if (inheritedFrom == 0) _writeTagData(compoundType);
 
   QCString cfname = getOutputFileBase();
   SrcLangExt lang = getLanguage();

@@ -66,6 +66,7 @@ done
 for kind in file namespace; do
   expect_eq "Blue on the $kind page" 1 "$(sed -n "/<compound kind=\"$kind\">/,/<\/compound>/p" "$tag" | grep -c '<name>Blue</name>')"
 done
-# the inherited members go where one process writes them first: the first shape
+# the inherited members go with their own class, though the shapes' pages
+# that list them come first
 expect_eq "first class compound" "ShapeA" "$(grep -A1 '<compound kind="class">' "$tag" | sed -n 's/.*<name>\(.*\)<\/name>.*/\1/p' | head -n 1)"
-sed -n '/<name>ShapeA<\/name>/,/<\/compound>/p' "$tag" | grep_q "<name>area</name>" || fail "area is not with ShapeA"
+sed -n '/<name>Zshape<\/name>/,/<\/compound>/p' "$tag" | grep_q "<name>area</name>" || fail "area is not with Zshape"

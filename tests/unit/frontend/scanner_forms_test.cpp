@@ -204,7 +204,7 @@ TEST_F(ScannerFormsTest, ScopesAndUsingForms)
        "import java.util.*;\nimport static java.util.List;\nclass B {}\n",
        {},
        "SOURCE name=\"a.java\" type=\"\" args=\"\"\n"
-       "USINGDIR name=\"java::util::\" type=\"\" args=\"\"\n"
+       "USINGDIR name=\"java::util\" type=\"\" args=\"\"\n"
        "USINGDECL name=\"java::util::List\" type=\"\" args=\"\"\n"
        "CLASS name=\"B\" type=\"class\" args=\"\"\n"},
       {"an undotted D import ends at its ';'",

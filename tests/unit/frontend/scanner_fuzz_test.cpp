@@ -24,6 +24,10 @@ const struct
              "  event EventHandler E; public int this[int i] { get { return 0; } } }\n"},
     {"A.java", "package p;\nimport a.b.*;\n@Ann(1) public class J<T> implements I { public static int x;\n"
                "  public <U extends List<T>> U f() throws E { return null; } }\n"},
+    // Records, sealed classes and annotated enum constants.
+    {"B.java", "record R<T>(@A(\"(\") T a, Map<K, V> b, int... c) implements I { R { } int f() { return 0; } }\n"
+               "sealed class S extends B permits X, Y { void m() {} }\nnon-sealed class X extends S {}\n"
+               "enum E { /** a. */ @A(v = {\"a\", ';'}) A(1), @q.B C { int g() { return 1; } }; E(int x) {} E() {} }\n"},
     {"a.php", "<html><?php\nnamespace N;\nuse A\\B as C;\nclass P { var $a, $b; # c }\n"
               "  function f($x = 'a}') { echo \"}\"; } }\ndefine(\"K\", 1);\n?>tail"},
     {"a.m",
