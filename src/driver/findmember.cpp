@@ -36,29 +36,6 @@
 namespace
 {
 
-// A member's type without the words that only its declaration in the
-// class may carry ("static", "virtual", ...) or that either side may leave
-// out ("inline", "constexpr"): an out-of-class definition of a template
-// member is compared by what remains.
-QCString withoutDeclarationSpecifiers(QCString type)
-{
-  static const char *const words[] = {"static ", "virtual ", "explicit ", "inline ", "constexpr "};
-  type = type.stripWhiteSpace();
-  for (bool stripped = true; stripped;)
-  {
-    stripped = false;
-    for (const char *w : words)
-    {
-      if (type.stripPrefix(w))
-      {
-        type = type.stripWhiteSpace();
-        stripped = true;
-      }
-    }
-  }
-  return type;
-}
-
 // The declaration of one entry, split and resolved.
 struct Decl
 {

@@ -37,7 +37,9 @@ bool matchesEntry(EntryNav *nav, Entry *root, const QCString &namespaceName, con
                   MemberDef *md)
 {
   NamespaceDef *rnd = namespaceName.isEmpty() ? 0 : findNamespaceFor(namespaceName, root->lang);
+  std::unique_ptr<ArgumentList> renamed;
   ArgumentList *mdAl = md->argumentList();
+  if (!sameTemplateHead(md, root, type, renamed, mdAl)) return FALSE;
   bool matching = (mdAl == 0 && (root->argList == 0 || root->argList->count() == 0)) || md->isVariable() ||
                   md->isTypedef() ||
                   matchArguments2(md->getOuterScope(), md->getFileDef(), mdAl,
@@ -45,11 +47,6 @@ bool matchesEntry(EntryNav *nav, Entry *root, const QCString &namespaceName, con
                                   root->argList, FALSE);
   // A block is not given to a static function of that name in another file.
   if (matching && md->isStatic() && md->getDefFileName() != root->fileName && mn->count() > 1) matching = FALSE;
-  ArgumentList *mdTempl = md->templateArguments();
-  if (matching && mdTempl && root->tArgLists && root->tArgLists->getLast())
-  {
-    if (mdTempl->count() != root->tArgLists->getLast()->count() || QCString(md->typeString()) != type) matching = FALSE;
-  }
   return matching;
 }
 
@@ -74,20 +71,34 @@ void warnNoMatchingFileMember(Entry *root, const char *decl, MemberName *mn)
   warn_simple(root->fileName, root->startLine, text);
 }
 
+// The length of the "class " or "typename " that starts the type of a
+// nameless parameter ("class U"), else 0.
+int unnamedParameterKeyword(const Argument *a)
+{
+  if (a == 0 || !a->name.isEmpty()) return 0;
+  for (const char *kw : {"class ", "typename ", "class... ", "typename... "})
+  {
+    int l = qstrlen(kw);
+    if (a->type.left(l) == kw) return l;
+  }
+  return 0;
+}
+
 // Splits a nameless "class U" parameter into type "class" and name "U".
 void splitUnnamedParameter(Argument *tda)
 {
-  if (tda == 0 || !tda->name.isEmpty()) return;
-  for (const char *kw : {"class ", "typename "})
-  {
-    int l = qstrlen(kw);
-    if (tda->type.left(l) == kw)
-    {
-      tda->name = tda->type.mid(l).stripWhiteSpace();
-      tda->type = QCString(kw).stripWhiteSpace();
-      return;
-    }
-  }
+  int l = unnamedParameterKeyword(tda);
+  if (l == 0) return;
+  tda->name = tda->type.mid(l).stripWhiteSpace();
+  tda->type = tda->type.left(l).stripWhiteSpace();
+}
+
+// The name a template parameter gives its uses: a member template declared
+// in its class keeps "typename U" whole as the type.
+QCString templateParameterName(const Argument *a)
+{
+  int l = unnamedParameterKeyword(a);
+  return l ? a->type.mid(l).stripWhiteSpace() : a->name;
 }
 
 // The replacement of one identifier, or the identifier itself.
@@ -105,7 +116,7 @@ QCString substituteName(const QList<ArgumentList> &srcLists, const QList<Argumen
     {
       Argument *tda = tdaIt.current();
       Argument *fa = faIt ? faIt->current() : 0;
-      if (name == tsa->name)
+      if (name == templateParameterName(tsa))
       {
         splitUnnamedParameter(tda);
         if (tda && !tda->name.isEmpty())
@@ -170,6 +181,25 @@ ClassDef *findClassDefinition(FileDef *fd, NamespaceDef *nd, const char *scopeNa
   return getResolvedClass(nd, fd, scopeName, 0, 0, TRUE, TRUE);
 }
 
+QCString withoutDeclarationSpecifiers(QCString type)
+{
+  static const char *const words[] = {"static ", "virtual ", "explicit ", "inline ", "constexpr "};
+  type = type.stripWhiteSpace();
+  for (bool stripped = true; stripped;)
+  {
+    stripped = false;
+    for (const char *w : words)
+    {
+      if (type.stripPrefix(w))
+      {
+        type = type.stripWhiteSpace();
+        stripped = true;
+      }
+    }
+  }
+  return type;
+}
+
 bool isSpecialization(const QList<ArgumentList> &srcTempArgLists, const QList<ArgumentList> &dstTempArgLists)
 {
   QListIterator<ArgumentList> srcIt(srcTempArgLists), dstIt(dstTempArgLists);
@@ -178,6 +208,25 @@ bool isSpecialization(const QList<ArgumentList> &srcTempArgLists, const QList<Ar
     if (dstIt.current() == 0 || srcIt.current()->count() != dstIt.current()->count()) return TRUE;
   }
   return FALSE;
+}
+
+bool sameTemplateHead(MemberDef *md, Entry *root, const QCString &type, std::unique_ptr<ArgumentList> &renamed,
+                      ArgumentList *&args)
+{
+  ArgumentList *mdTempl = md->templateArguments();
+  ArgumentList *rootTempl = root->tArgLists ? root->tArgLists->getLast() : 0;
+  if (mdTempl == 0 || rootTempl == 0) return TRUE;
+  if (mdTempl->count() != rootTempl->count()) return FALSE;
+  QList<ArgumentList> mdLists, rootLists;
+  mdLists.append(mdTempl);
+  rootLists.append(rootTempl);
+  QCString mdType = substituteTemplatesInString(mdLists, rootLists, 0, md->typeString());
+  if (withoutDeclarationSpecifiers(mdType) != withoutDeclarationSpecifiers(type)) return FALSE;
+  if (args == 0) return TRUE;
+  renamed.reset(new ArgumentList);
+  substituteTemplatesInArgList(mdLists, rootLists, args, renamed.get());
+  args = renamed.get();
+  return TRUE;
 }
 
 QCString substituteTemplatesInString(const QList<ArgumentList> &srcTempArgLists,
