@@ -117,7 +117,10 @@ bool namesScopeItself(Definition *d, FileDef *fs, const QCString &word, const QC
   if (!templSpec.isEmpty() &&
       removeRedundantWhiteSpace(templSpec) != removeRedundantWhiteSpace(tempArgListToString(cd->templateArguments())))
   {
-    return false; // another instance of the template
+    // a partial specialisation names itself by its arguments, "V<2, T>"
+    QCString spelled = removeRedundantWhiteSpace(word + templSpec);
+    QCString own = removeRedundantWhiteSpace(cd->name());
+    return own == spelled || own.right(spelled.length() + 2) == "::" + spelled;
   }
   return getResolvedClass(d, fs, word, 0, 0, TRUE, TRUE) == cd;
 }
@@ -148,7 +151,9 @@ QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
       pp = p = p + 2;
       continue;
     }
-    QCString ct = getCanonicalTypeForIdentifier(d, fs, word, &templSpec);
+    // a name after "C<T>::" is one of that scope's, not one of `d`'s
+    bool inOtherScope = i >= 2 && type.mid((uint)(i - 2), 2) == "::" && i - 2 >= pp;
+    QCString ct = inOtherScope ? word : getCanonicalTypeForIdentifier(d, fs, word, &templSpec);
     if (ct.isEmpty() && type.mid((uint)p, 2) == "::")
     {
       p += 2; // the identifier named the scope itself
