@@ -181,6 +181,26 @@ QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
   return removeRedundantWhiteSpace(canType);
 }
 
+// `type` without its attribute specifiers ("[[maybe_unused]] int"): they
+// make no signature.
+QCString withoutAttributes(const QCString &type)
+{
+  int start = type.find("[[");
+  if (start == -1) return type;
+  QCString result;
+  int p = 0;
+  while (start != -1)
+  {
+    int end = type.find("]]", start + 2);
+    if (end == -1) break;
+    result += type.mid((uint)p, (uint)(start - p));
+    p = end + 2;
+    start = type.find("[[", p);
+  }
+  result += type.mid((uint)p);
+  return result.stripWhiteSpace();
+}
+
 QCString extractCanonicalArgType(Definition *d, FileDef *fs, const Argument *arg)
 {
   QCString type = arg->type.stripWhiteSpace();
@@ -196,7 +216,7 @@ QCString extractCanonicalArgType(Definition *d, FileDef *fs, const Argument *arg
     type += name;
   }
   if (!arg->array.isEmpty()) type += arg->array;
-  return extractCanonicalType(d, fs, type);
+  return extractCanonicalType(d, fs, withoutAttributes(type));
 }
 
 // Whether the name text " name" is the end of the type.
