@@ -356,7 +356,9 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
       {
         matching = FALSE;
       }
-      else if (withoutDeclarationSpecifiers(md->typeString()) != withoutDeclarationSpecifiers(d.funcType))
+      else if (comparableReturnType(substDone ? substituteTemplatesInString(declTemplArgs, *root->tArgLists, 0,
+                                                                            md->typeString())
+                                              : QCString(md->typeString())) != comparableReturnType(d.funcType))
       {
         // The type may be spelled otherwise at the definition (a typedef
         // of the class, the class's own name with its arguments): such a

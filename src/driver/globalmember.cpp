@@ -16,6 +16,7 @@
 #include "model/namespacedef.h"
 #include "model/linkify.h"
 #include "model/resolve.h"
+#include "pre/definemanager.h"
 #include "util/util.h"
 
 namespace
@@ -200,6 +201,23 @@ QCString withoutDeclarationSpecifiers(QCString type)
   return type;
 }
 
+QCString comparableReturnType(const QCString &type)
+{
+  static const QRegExp re("[A-Za-z_][A-Za-z_0-9]*");
+  DefineManager &macros = DefineManager::instance();
+  QCString kept;
+  int i, p = 0, l;
+  while ((i = re.match(type, p, &l)) != -1)
+  {
+    kept += type.mid((uint)p, (uint)(i - p));
+    QCString word = type.mid((uint)i, (uint)l);
+    if (!macros.isObjectMacroName(word)) kept += word;
+    p = i + l;
+  }
+  kept += type.mid((uint)p);
+  return withoutDeclarationSpecifiers(removeRedundantWhiteSpace(kept));
+}
+
 bool isSpecialization(const QList<ArgumentList> &srcTempArgLists, const QList<ArgumentList> &dstTempArgLists)
 {
   QListIterator<ArgumentList> srcIt(srcTempArgLists), dstIt(dstTempArgLists);
@@ -221,7 +239,7 @@ bool sameTemplateHead(MemberDef *md, Entry *root, const QCString &type, std::uni
   mdLists.append(mdTempl);
   rootLists.append(rootTempl);
   QCString mdType = substituteTemplatesInString(mdLists, rootLists, 0, md->typeString());
-  if (withoutDeclarationSpecifiers(mdType) != withoutDeclarationSpecifiers(type)) return FALSE;
+  if (comparableReturnType(mdType) != comparableReturnType(type)) return FALSE;
   if (args == 0) return TRUE;
   renamed.reset(new ArgumentList);
   substituteTemplatesInArgList(mdLists, rootLists, args, renamed.get());

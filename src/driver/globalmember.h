@@ -28,6 +28,10 @@ ClassDef *findClassDefinition(FileDef *fd, NamespaceDef *nd, const char *scopeNa
 //! out ("inline", "constexpr"): an out-of-class definition of a template
 //! member is compared by what remains.
 QCString withoutDeclarationSpecifiers(QCString type);
+//! The same for comparing the return types of a declaration and its
+//! definition, without the words that name macros too ("API_DECL int" and
+//! "API_INLINE int" are one type when the macros were not expanded).
+QCString comparableReturnType(const QCString &type);
 //! Whether the destination lists are a specialisation of the source lists.
 bool isSpecialization(const QList<ArgumentList> &srcTempArgLists, const QList<ArgumentList> &dstTempArgLists);
 //! Whether the template heads of the free function `md` and of `root`

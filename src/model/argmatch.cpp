@@ -125,6 +125,21 @@ bool namesScopeItself(Definition *d, FileDef *fs, const QCString &word, const QC
   return getResolvedClass(d, fs, word, 0, 0, TRUE, TRUE) == cd;
 }
 
+// Inside a class template its bare name is the class itself ("vec" in
+// vec<1, T, Q> is vec<1, T, Q>): the template arguments it stands for,
+// else empty.
+QCString injectedClassArguments(Definition *d, const QCString &word)
+{
+  if (d == 0 || d->definitionType() != DefinitionIntf::TypeClass) return QCString();
+  ClassDef *cd = static_cast<ClassDef *>(d);
+  QCString local = cd->localName();
+  int ts = local.find('<');
+  if (ts > 0)
+    return local.left((uint)ts).stripWhiteSpace() == word ? local.mid((uint)ts) : QCString();
+  if (local != word || cd->templateArguments() == 0) return QCString();
+  return tempArgListToString(cd->templateArguments());
+}
+
 QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
 {
   type = type.stripWhiteSpace();
@@ -153,6 +168,7 @@ QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
     }
     // a name after "C<T>::" is one of that scope's, not one of `d`'s
     bool inOtherScope = i >= 2 && type.mid((uint)(i - 2), 2) == "::" && i - 2 >= pp;
+    if (templSpec.isEmpty() && !inOtherScope) templSpec = injectedClassArguments(d, word);
     QCString ct = inOtherScope ? word : getCanonicalTypeForIdentifier(d, fs, word, &templSpec);
     if (ct.isEmpty() && type.mid((uint)p, 2) == "::")
     {
