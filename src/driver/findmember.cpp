@@ -352,7 +352,8 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
     ArgumentList *mdTempl = md->templateArguments();
     if (mdTempl && root->tArgLists && root->tArgLists->getLast())
     {
-      if (mdTempl->count() != root->tArgLists->getLast()->count())
+      if (mdTempl->count() != root->tArgLists->getLast()->count() ||
+          (substDone && !sameTemplateParameterKinds(declTemplArgs, *root->tArgLists)))
       {
         matching = FALSE;
       }

@@ -228,16 +228,39 @@ bool isSpecialization(const QList<ArgumentList> &srcTempArgLists, const QList<Ar
   return FALSE;
 }
 
+// What a template parameter is, without its name: "typename", "int", or the
+// condition of an unnamed "enable_if" parameter.
+QCString templateParameterKind(const Argument *a)
+{
+  int l = unnamedParameterKeyword(a);
+  return removeRedundantWhiteSpace(l ? a->type.left(l) : a->type);
+}
+
+bool sameTemplateParameterKinds(const QList<ArgumentList> &srcLists, const QList<ArgumentList> &dstLists)
+{
+  ArgumentList *src = srcLists.getLast(), *dst = dstLists.getLast();
+  if (src == 0 || dst == 0) return src == dst;
+  if (src->count() != dst->count()) return FALSE;
+  ArgumentListIterator si(*src), di(*dst);
+  for (Argument *sa, *da; (sa = si.current()) && (da = di.current()); ++si, ++di)
+  {
+    Argument renamed(*sa);
+    renamed.type = substituteTemplatesInString(srcLists, dstLists, 0, sa->type);
+    if (templateParameterKind(&renamed) != templateParameterKind(da)) return FALSE;
+  }
+  return TRUE;
+}
+
 bool sameTemplateHead(MemberDef *md, Entry *root, const QCString &type, std::unique_ptr<ArgumentList> &renamed,
                       ArgumentList *&args)
 {
   ArgumentList *mdTempl = md->templateArguments();
   ArgumentList *rootTempl = root->tArgLists ? root->tArgLists->getLast() : 0;
   if (mdTempl == 0 || rootTempl == 0) return TRUE;
-  if (mdTempl->count() != rootTempl->count()) return FALSE;
   QList<ArgumentList> mdLists, rootLists;
   mdLists.append(mdTempl);
   rootLists.append(rootTempl);
+  if (!sameTemplateParameterKinds(mdLists, rootLists)) return FALSE;
   QCString mdType = substituteTemplatesInString(mdLists, rootLists, 0, md->typeString());
   if (comparableReturnType(mdType) != comparableReturnType(type)) return FALSE;
   if (args == 0) return TRUE;

@@ -34,6 +34,10 @@ QCString withoutDeclarationSpecifiers(QCString type);
 QCString comparableReturnType(const QCString &type);
 //! Whether the destination lists are a specialisation of the source lists.
 bool isSpecialization(const QList<ArgumentList> &srcTempArgLists, const QList<ArgumentList> &dstTempArgLists);
+//! Whether the last lists of the two are alike but for the names of their
+//! parameters: as many, and each of the same kind ("typename", "int", the
+//! condition of an unnamed parameter), in the destination's names.
+bool sameTemplateParameterKinds(const QList<ArgumentList> &srcLists, const QList<ArgumentList> &dstLists);
 //! Whether the template heads of the free function `md` and of `root`
 //! agree: as many parameters, and the return type `type` of `root` that of
 //! `md` in `root`'s names for them. `args` (`md`'s argument list) is then
