@@ -130,7 +130,8 @@ bool namesScopeItself(Definition *d, FileDef *fs, const QCString &word, const QC
 // else empty.
 QCString injectedClassArguments(Definition *d, const QCString &word)
 {
-  if (d == 0 || d->definitionType() != DefinitionIntf::TypeClass) return QCString();
+  if (d == 0 || d->definitionType() != DefinitionIntf::TypeClass || d->getLanguage() != SrcLangExt_Cpp)
+    return QCString();
   ClassDef *cd = static_cast<ClassDef *>(d);
   QCString local = cd->localName();
   int ts = local.find('<');
@@ -167,7 +168,7 @@ QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
       continue;
     }
     // a name after "C<T>::" is one of that scope's, not one of `d`'s
-    bool inOtherScope = i >= 2 && type.mid((uint)(i - 2), 2) == "::" && i - 2 >= pp;
+    bool inOtherScope = i >= 3 && type.mid((uint)(i - 3), 3) == ">::" && i - 2 >= pp;
     if (templSpec.isEmpty() && !inOtherScope) templSpec = injectedClassArguments(d, word);
     QCString ct = inOtherScope ? word : getCanonicalTypeForIdentifier(d, fs, word, &templSpec);
     if (ct.isEmpty() && type.mid((uint)p, 2) == "::")
