@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# bench/doubling.sh [--binary PATH] [--depth N] [--cases "aliases using nesting overloads defined_members free_overloads defined_overloads free_and_members typedefs class_typedefs"]
+# bench/doubling.sh [--binary PATH] [--depth N] [--cases "aliases using nesting overloads defined_members free_overloads defined_overloads free_and_members typedefs class_typedefs deep_args enum_values"]
 #
 # Inputs whose cost once grew far faster than they do, each at N, 2N and 4N
 # (N scales the defaults below; --depth 1 keeps them): a chain of aliases
@@ -12,7 +12,11 @@
 # named arguments, declared in a header and defined in a source (2,000), as
 # many free functions and methods of a class of one name (2,000), a chain of
 # typedefs each naming the one before (4,000; once exponential past 32
-# links) and the same chain documented inside a class (2,000). Prints per
+# links), the same chain documented inside a class (2,000), a function whose
+# parameter and return types nest a template 16,000 deep, written in every
+# format (once quadratic in the depth in the source listing), and one enum
+# of 25,000 values with man pages and XML too; these two take a third
+# doubling, 8N. Prints per
 # case and size the processor time (user and system, steadier than the wall
 # time on a busy machine), the peak memory and the output size, and the
 # ratio of each doubling: 2.0 is linear. The nested classes write a page
@@ -21,7 +25,7 @@
 # ratio.
 set -euo pipefail
 
-cases="aliases using nesting overloads defined_members free_overloads defined_overloads free_and_members typedefs class_typedefs"
+cases="aliases using nesting overloads defined_members free_overloads defined_overloads free_and_members typedefs class_typedefs deep_args enum_values"
 depth_default=1
 . "$(dirname "$0")/depth_args.sh"
 
@@ -37,7 +41,23 @@ base_size() { # KIND
     free_and_members) echo $((2000 * depth)) ;;
     typedefs) echo $((4000 * depth)) ;;
     class_typedefs) echo $((2000 * depth)) ;;
+    deep_args) echo $((16000 * depth)) ;;
+    enum_values) echo $((25000 * depth)) ;;
   esac
+}
+
+steps() { # KIND
+  case $1 in
+    deep_args | enum_values) echo 1 2 4 8 ;;
+    *) echo 1 2 4 ;;
+  esac
+}
+
+nested() { # N: A<A<...A<int>...>>
+  local i
+  for ((i = 0; i < $1; i++)); do printf 'A<'; done
+  printf 'int'
+  for ((i = 0; i < $1; i++)); do printf '>'; done
 }
 
 make_case() { # KIND N DIR
@@ -89,6 +109,15 @@ make_case() { # KIND N DIR
       { printf '/** The class. */\nclass C {\npublic:\n  /** t0 */ typedef int T0;\n'
         for ((i = 1; i < n; i++)); do printf '  /** t%d */ typedef T%d T%d;\n' "$i" $((i - 1)) "$i"; done
         printf '};\n'; } > "$d/src/chain.h" ;;
+    deep_args)
+      printf 'GENERATE_XML = YES\nGENERATE_LATEX = YES\nGENERATE_MAN = YES\nGENERATE_RTF = YES\n' >> "$d/Vezuzida"
+      { printf 'template<class T> struct A {};\n/** r */ %s deepret();\n' "$(nested "$n")"
+        printf '/** f */ void deepfn(%s x);\n' "$(nested "$n")"; } > "$d/src/deep.h" ;;
+    enum_values)
+      printf 'GENERATE_XML = YES\nGENERATE_MAN = YES\n' >> "$d/Vezuzida"
+      { printf '/** The enum. */\nenum E {\n'
+        for ((i = 0; i < n; i++)); do printf '  V%d,\n' "$i"; done
+        printf '};\n'; } > "$d/src/enum.h" ;;
   esac
 }
 
@@ -109,7 +138,7 @@ for kind in $cases; do
   n=$(base_size "$kind")
   [ -n "$n" ] || { echo "doubling.sh: no case '$kind'" >&2; exit 2; }
   pt="" po=""
-  for step in 1 2 4; do
+  for step in $(steps "$kind"); do
     make_case "$kind" $((n * step)) "$work/$kind-$step"
     read -r t m o <<< "$(run_case "$work/$kind-$step")"
     rm -rf "${work:?}/$kind-$step"

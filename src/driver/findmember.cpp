@@ -36,29 +36,6 @@
 namespace
 {
 
-// A member's type without the words that only its declaration in the
-// class may carry ("static", "virtual", ...) or that either side may leave
-// out ("inline", "constexpr"): an out-of-class definition of a template
-// member is compared by what remains.
-QCString withoutDeclarationSpecifiers(QCString type)
-{
-  static const char *const words[] = {"static ", "virtual ", "explicit ", "inline ", "constexpr "};
-  type = type.stripWhiteSpace();
-  for (bool stripped = true; stripped;)
-  {
-    stripped = false;
-    for (const char *w : words)
-    {
-      if (type.stripPrefix(w))
-      {
-        type = type.stripWhiteSpace();
-        stripped = true;
-      }
-    }
-  }
-  return type;
-}
-
 // The declaration of one entry, split and resolved.
 struct Decl
 {
@@ -375,11 +352,14 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
     ArgumentList *mdTempl = md->templateArguments();
     if (mdTempl && root->tArgLists && root->tArgLists->getLast())
     {
-      if (mdTempl->count() != root->tArgLists->getLast()->count())
+      if (mdTempl->count() != root->tArgLists->getLast()->count() ||
+          (substDone && !sameTemplateParameterKinds(declTemplArgs, *root->tArgLists)))
       {
         matching = FALSE;
       }
-      else if (withoutDeclarationSpecifiers(md->typeString()) != withoutDeclarationSpecifiers(d.funcType))
+      else if (comparableReturnType(substDone ? substituteTemplatesInString(declTemplArgs, *root->tArgLists, 0,
+                                                                            md->typeString())
+                                              : QCString(md->typeString())) != comparableReturnType(d.funcType))
       {
         // The type may be spelled otherwise at the definition (a typedef
         // of the class, the class's own name with its arguments): such a

@@ -1,5 +1,6 @@
 #include "driver/functionpasses.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "config/options.h"
 #include "config/message.h"
 #include "driver/entrywalk.h"
+#include "driver/globalmember.h"
 #include "driver/memberfiling.h"
 #include "driver/overloadindex.h"
 #include "driver/parsephase.h"
@@ -106,16 +108,13 @@ bool isSameGlobalFunction(EntryNav *nav, Entry *root, const QCString &scope, Mem
   // by key: the namespaces of one name in two language families are two
   QCString nsName = mnd ? mnd->registryKey() : QCString();
   QCString rnsName = rnd ? rnd->registryKey() : QCString();
-  ArgumentList *mdTempl = md->templateArguments();
-  if (mdTempl && root->tArgLists && root->tArgLists->getLast())
-  {
-    if (mdTempl->count() != root->tArgLists->getLast()->count()) return FALSE;
-    if (QCString(md->typeString()) != removeRedundantWhiteSpace(root->type)) return FALSE;
-  }
+  std::unique_ptr<ArgumentList> renamed;
+  ArgumentList *mdArgs = md->argumentList();
+  if (!sameTemplateHead(md, root, removeRedundantWhiteSpace(root->type), renamed, mdArgs)) return FALSE;
   // Two static functions of two files are two functions.
   if (root->stat && md->isStatic() && root->fileName != md->getDefFileName()) return FALSE;
   Definition *dstScope = rnd ? (Definition *)rnd : (Definition *)Lumenta::globalScope;
-  if (!matchArguments2(md->getOuterScope(), mfd, md->argumentList(), dstScope, nav->fileDef(), root->argList, FALSE))
+  if (!matchArguments2(md->getOuterScope(), mfd, mdArgs, dstScope, nav->fileDef(), root->argList, FALSE))
     return FALSE;
   if (mnd && rnd && nsName == rnsName) return TRUE;
   if (!mnd && !rnd && mfd && mfd->absFilePath() == root->fileName) return TRUE;

@@ -16,6 +16,7 @@
 #include "model/namespacedef.h"
 #include "model/linkify.h"
 #include "model/resolve.h"
+#include "pre/definemanager.h"
 #include "util/util.h"
 
 namespace
@@ -37,7 +38,9 @@ bool matchesEntry(EntryNav *nav, Entry *root, const QCString &namespaceName, con
                   MemberDef *md)
 {
   NamespaceDef *rnd = namespaceName.isEmpty() ? 0 : findNamespaceFor(namespaceName, root->lang);
+  std::unique_ptr<ArgumentList> renamed;
   ArgumentList *mdAl = md->argumentList();
+  if (!sameTemplateHead(md, root, type, renamed, mdAl)) return FALSE;
   bool matching = (mdAl == 0 && (root->argList == 0 || root->argList->count() == 0)) || md->isVariable() ||
                   md->isTypedef() ||
                   matchArguments2(md->getOuterScope(), md->getFileDef(), mdAl,
@@ -45,11 +48,6 @@ bool matchesEntry(EntryNav *nav, Entry *root, const QCString &namespaceName, con
                                   root->argList, FALSE);
   // A block is not given to a static function of that name in another file.
   if (matching && md->isStatic() && md->getDefFileName() != root->fileName && mn->count() > 1) matching = FALSE;
-  ArgumentList *mdTempl = md->templateArguments();
-  if (matching && mdTempl && root->tArgLists && root->tArgLists->getLast())
-  {
-    if (mdTempl->count() != root->tArgLists->getLast()->count() || QCString(md->typeString()) != type) matching = FALSE;
-  }
   return matching;
 }
 
@@ -74,20 +72,34 @@ void warnNoMatchingFileMember(Entry *root, const char *decl, MemberName *mn)
   warn_simple(root->fileName, root->startLine, text);
 }
 
+// The length of the "class " or "typename " that starts the type of a
+// nameless parameter ("class U"), else 0.
+int unnamedParameterKeyword(const Argument *a)
+{
+  if (a == 0 || !a->name.isEmpty()) return 0;
+  for (const char *kw : {"class ", "typename ", "class... ", "typename... "})
+  {
+    int l = qstrlen(kw);
+    if (a->type.left(l) == kw) return l;
+  }
+  return 0;
+}
+
 // Splits a nameless "class U" parameter into type "class" and name "U".
 void splitUnnamedParameter(Argument *tda)
 {
-  if (tda == 0 || !tda->name.isEmpty()) return;
-  for (const char *kw : {"class ", "typename "})
-  {
-    int l = qstrlen(kw);
-    if (tda->type.left(l) == kw)
-    {
-      tda->name = tda->type.mid(l).stripWhiteSpace();
-      tda->type = QCString(kw).stripWhiteSpace();
-      return;
-    }
-  }
+  int l = unnamedParameterKeyword(tda);
+  if (l == 0) return;
+  tda->name = tda->type.mid(l).stripWhiteSpace();
+  tda->type = tda->type.left(l).stripWhiteSpace();
+}
+
+// The name a template parameter gives its uses: a member template declared
+// in its class keeps "typename U" whole as the type.
+QCString templateParameterName(const Argument *a)
+{
+  int l = unnamedParameterKeyword(a);
+  return l ? a->type.mid(l).stripWhiteSpace() : a->name;
 }
 
 // The replacement of one identifier, or the identifier itself.
@@ -105,7 +117,7 @@ QCString substituteName(const QList<ArgumentList> &srcLists, const QList<Argumen
     {
       Argument *tda = tdaIt.current();
       Argument *fa = faIt ? faIt->current() : 0;
-      if (name == tsa->name)
+      if (name == templateParameterName(tsa))
       {
         splitUnnamedParameter(tda);
         if (tda && !tda->name.isEmpty())
@@ -170,6 +182,42 @@ ClassDef *findClassDefinition(FileDef *fd, NamespaceDef *nd, const char *scopeNa
   return getResolvedClass(nd, fd, scopeName, 0, 0, TRUE, TRUE);
 }
 
+QCString withoutDeclarationSpecifiers(QCString type)
+{
+  static const char *const words[] = {"static ", "virtual ", "explicit ", "inline ", "constexpr "};
+  type = type.stripWhiteSpace();
+  for (bool stripped = true; stripped;)
+  {
+    stripped = false;
+    for (const char *w : words)
+    {
+      if (type.stripPrefix(w))
+      {
+        type = type.stripWhiteSpace();
+        stripped = true;
+      }
+    }
+  }
+  return type;
+}
+
+QCString comparableReturnType(const QCString &type)
+{
+  static const QRegExp re("[A-Za-z_][A-Za-z_0-9]*");
+  DefineManager &macros = DefineManager::instance();
+  QCString kept;
+  int i, p = 0, l;
+  while ((i = re.match(type, p, &l)) != -1)
+  {
+    kept += type.mid((uint)p, (uint)(i - p));
+    QCString word = type.mid((uint)i, (uint)l);
+    if (!macros.isObjectMacroName(word)) kept += word;
+    p = i + l;
+  }
+  kept += type.mid((uint)p);
+  return withoutDeclarationSpecifiers(removeRedundantWhiteSpace(kept));
+}
+
 bool isSpecialization(const QList<ArgumentList> &srcTempArgLists, const QList<ArgumentList> &dstTempArgLists)
 {
   QListIterator<ArgumentList> srcIt(srcTempArgLists), dstIt(dstTempArgLists);
@@ -178,6 +226,48 @@ bool isSpecialization(const QList<ArgumentList> &srcTempArgLists, const QList<Ar
     if (dstIt.current() == 0 || srcIt.current()->count() != dstIt.current()->count()) return TRUE;
   }
   return FALSE;
+}
+
+// What a template parameter is, without its name: "typename", "int", or the
+// condition of an unnamed "enable_if" parameter.
+QCString templateParameterKind(const Argument *a)
+{
+  int l = unnamedParameterKeyword(a);
+  return removeRedundantWhiteSpace(l ? a->type.left(l) : a->type);
+}
+
+bool sameTemplateParameterKinds(const QList<ArgumentList> &srcLists, const QList<ArgumentList> &dstLists)
+{
+  ArgumentList *src = srcLists.getLast(), *dst = dstLists.getLast();
+  if (src == 0 || dst == 0) return src == dst;
+  if (src->count() != dst->count()) return FALSE;
+  ArgumentListIterator si(*src), di(*dst);
+  for (Argument *sa, *da; (sa = si.current()) && (da = di.current()); ++si, ++di)
+  {
+    Argument renamed(*sa);
+    renamed.type = substituteTemplatesInString(srcLists, dstLists, 0, sa->type);
+    if (templateParameterKind(&renamed) != templateParameterKind(da)) return FALSE;
+  }
+  return TRUE;
+}
+
+bool sameTemplateHead(MemberDef *md, Entry *root, const QCString &type, std::unique_ptr<ArgumentList> &renamed,
+                      ArgumentList *&args)
+{
+  ArgumentList *mdTempl = md->templateArguments();
+  ArgumentList *rootTempl = root->tArgLists ? root->tArgLists->getLast() : 0;
+  if (mdTempl == 0 || rootTempl == 0) return TRUE;
+  QList<ArgumentList> mdLists, rootLists;
+  mdLists.append(mdTempl);
+  rootLists.append(rootTempl);
+  if (!sameTemplateParameterKinds(mdLists, rootLists)) return FALSE;
+  QCString mdType = substituteTemplatesInString(mdLists, rootLists, 0, md->typeString());
+  if (comparableReturnType(mdType) != comparableReturnType(type)) return FALSE;
+  if (args == 0) return TRUE;
+  renamed.reset(new ArgumentList);
+  substituteTemplatesInArgList(mdLists, rootLists, args, renamed.get());
+  args = renamed.get();
+  return TRUE;
 }
 
 QCString substituteTemplatesInString(const QList<ArgumentList> &srcTempArgLists,

@@ -4,13 +4,17 @@
 #ifndef DRIVER_GLOBALMEMBER_H
 #define DRIVER_GLOBALMEMBER_H
 
+#include <memory>
+
 #include "qcstring.h"
 #include "qlist.h"
 
 class ArgumentList;
 class ClassDef;
+class Entry;
 class EntryNav;
 class FileDef;
+class MemberDef;
 class NamespaceDef;
 
 //! Gives the loaded entry of `rootNav` to the file or namespace member
@@ -19,8 +23,27 @@ class NamespaceDef;
 bool findGlobalMember(EntryNav *rootNav, const QCString &namespaceName, const char *type, const char *name,
                       const char *tempArg, const char *args, const char *decl);
 ClassDef *findClassDefinition(FileDef *fd, NamespaceDef *nd, const char *scopeName);
+//! A member's type without the words that only its declaration in the
+//! class may carry ("static", "virtual", ...) or that either side may leave
+//! out ("inline", "constexpr"): an out-of-class definition of a template
+//! member is compared by what remains.
+QCString withoutDeclarationSpecifiers(QCString type);
+//! The same for comparing the return types of a declaration and its
+//! definition, without the words that name macros too ("API_DECL int" and
+//! "API_INLINE int" are one type when the macros were not expanded).
+QCString comparableReturnType(const QCString &type);
 //! Whether the destination lists are a specialisation of the source lists.
 bool isSpecialization(const QList<ArgumentList> &srcTempArgLists, const QList<ArgumentList> &dstTempArgLists);
+//! Whether the last lists of the two are alike but for the names of their
+//! parameters: as many, and each of the same kind ("typename", "int", the
+//! condition of an unnamed parameter), in the destination's names.
+bool sameTemplateParameterKinds(const QList<ArgumentList> &srcLists, const QList<ArgumentList> &dstLists);
+//! Whether the template heads of the free function `md` and of `root`
+//! agree: as many parameters, and the return type `type` of `root` that of
+//! `md` in `root`'s names for them. `args` (`md`'s argument list) is then
+//! given in those names too, in a list `renamed` owns.
+bool sameTemplateHead(MemberDef *md, Entry *root, const QCString &type, std::unique_ptr<ArgumentList> &renamed,
+                      ArgumentList *&args);
 //! `src` with the source template parameter names replaced by the
 //! destination's (or by `funcTempArgList`'s types).
 QCString substituteTemplatesInString(const QList<ArgumentList> &srcTempArgLists,

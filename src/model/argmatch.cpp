@@ -135,7 +135,10 @@ bool namesScopeItself(Definition *d, FileDef *fs, const QCString &word, const QC
   if (!templSpec.isEmpty() &&
       removeRedundantWhiteSpace(templSpec) != removeRedundantWhiteSpace(tempArgListToString(cd->templateArguments())))
   {
-    return false; // another instance of the template
+    // a partial specialisation names itself by its arguments, "V<2, T>"
+    QCString spelled = removeRedundantWhiteSpace(word + templSpec);
+    QCString own = removeRedundantWhiteSpace(cd->name());
+    return own == spelled || own.right(spelled.length() + 2) == "::" + spelled;
   }
   return getResolvedClass(d, fs, word, 0, 0, TRUE, TRUE) == cd;
 }
@@ -161,6 +164,22 @@ QCString javaScopedType(const QCString &type)
 bool isJavaScope(Definition *d, FileDef *fs)
 {
   return (d && d->getLanguage() == SrcLangExt_Java) || (fs && fs->getLanguage() == SrcLangExt_Java);
+}
+
+// Inside a class template its bare name is the class itself ("vec" in
+// vec<1, T, Q> is vec<1, T, Q>): the template arguments it stands for,
+// else empty.
+QCString injectedClassArguments(Definition *d, const QCString &word)
+{
+  if (d == 0 || d->definitionType() != DefinitionIntf::TypeClass || d->getLanguage() != SrcLangExt_Cpp)
+    return QCString();
+  ClassDef *cd = static_cast<ClassDef *>(d);
+  QCString local = cd->localName();
+  int ts = local.find('<');
+  if (ts > 0)
+    return local.left((uint)ts).stripWhiteSpace() == word ? local.mid((uint)ts) : QCString();
+  if (local != word || cd->templateArguments() == 0) return QCString();
+  return tempArgListToString(cd->templateArguments());
 }
 
 QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
@@ -190,7 +209,10 @@ QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
       pp = p = p + 2;
       continue;
     }
-    QCString ct = getCanonicalTypeForIdentifier(d, fs, word, &templSpec);
+    // a name after "C<T>::" is one of that scope's, not one of `d`'s
+    bool inOtherScope = i >= 3 && type.mid((uint)(i - 3), 3) == ">::" && i - 2 >= pp;
+    if (templSpec.isEmpty() && !inOtherScope) templSpec = injectedClassArguments(d, word);
+    QCString ct = inOtherScope ? word : getCanonicalTypeForIdentifier(d, fs, word, &templSpec);
     if (ct.isEmpty() && type.mid((uint)p, 2) == "::")
     {
       p += 2; // the identifier named the scope itself
@@ -218,6 +240,26 @@ QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
   return removeRedundantWhiteSpace(canType);
 }
 
+// `type` without its attribute specifiers ("[[maybe_unused]] int"): they
+// make no signature.
+QCString withoutAttributes(const QCString &type)
+{
+  int start = type.find("[[");
+  if (start == -1) return type;
+  QCString result;
+  int p = 0;
+  while (start != -1)
+  {
+    int end = type.find("]]", start + 2);
+    if (end == -1) break;
+    result += type.mid((uint)p, (uint)(start - p));
+    p = end + 2;
+    start = type.find("[[", p);
+  }
+  result += type.mid((uint)p);
+  return result.stripWhiteSpace();
+}
+
 QCString extractCanonicalArgType(Definition *d, FileDef *fs, const Argument *arg)
 {
   QCString type = arg->type.stripWhiteSpace();
@@ -233,7 +275,7 @@ QCString extractCanonicalArgType(Definition *d, FileDef *fs, const Argument *arg
     type += name;
   }
   if (!arg->array.isEmpty()) type += arg->array;
-  return extractCanonicalType(d, fs, type);
+  return extractCanonicalType(d, fs, withoutAttributes(type));
 }
 
 // Whether the name text " name" is the end of the type.

@@ -265,7 +265,8 @@ void GroupDef::addDir(const DirDef *def)
     dirList->append(def);
 }
 
-bool GroupDef::containsGroup(const GroupDef *def) { return this == def || groupList->find(def) != -1; }
+// by identity: the list orders by title, and two groups may share one
+bool GroupDef::containsGroup(const GroupDef *def) { return this == def || groupList->findRef(def) != -1; }
 
 bool GroupDef::isASubGroup() const
 {

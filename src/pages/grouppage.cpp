@@ -191,8 +191,11 @@ void GroupDef::writeDetailedDescription(OutputList &ol, const QCString &sectionT
         !inbodyDocumentation().isEmpty()))
     return;
   // a group that holds nothing but pages shows their texts without a
-  // heading of its own
-  if ((pageDict ? (int)pageDict->count() : 0) != countMembers()) writeDetailsHeading(ol, sectionTitleText);
+  // heading of its own; the brief's "More..." still needs the anchor
+  if ((pageDict ? (int)pageDict->count() : 0) != countMembers())
+    writeDetailsHeading(ol, sectionTitleText);
+  else
+    writeDetailsAnchor(ol);
   writeScopeDetailedText(ol, this);
   if (!inbodyDocumentation().isEmpty())
     ol.generateDoc(inbodyFile(), inbodyLine(), this, 0, inbodyDocumentation() + "\n", TRUE, FALSE);

@@ -47,16 +47,21 @@ void writeScopeBriefDescription(OutputList &ol, Definition *d)
   ol.writeSynopsis();
 }
 
+void writeDetailsAnchor(OutputList &ol)
+{
+  ol.pushGeneratorState();
+  ol.disableAllBut(OutputGenerator::Html);
+  ol.writeAnchor(0, "details");
+  ol.popGeneratorState();
+}
+
 void writeDetailsHeading(OutputList &ol, const QCString &title)
 {
   ol.pushGeneratorState();
   ol.disable(OutputGenerator::Html);
   ol.writeRuler();
   ol.popGeneratorState();
-  ol.pushGeneratorState();
-  ol.disableAllBut(OutputGenerator::Html);
-  ol.writeAnchor(0, "details");
-  ol.popGeneratorState();
+  writeDetailsAnchor(ol);
   ol.startGroupHeader(0);
   ol.parseText(title);
   ol.endGroupHeader(0);

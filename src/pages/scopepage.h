@@ -84,6 +84,9 @@ QCString sectionTitle(const LayoutDocEntry &e, SrcLangExt lang);
 //! synopsis call that follows it in every case.
 void writeScopeBriefDescription(OutputList &ol, Definition *d);
 
+//! The "details" anchor alone (HTML only), the target of "More...".
+void writeDetailsAnchor(OutputList &ol);
+
 //! The ruler (not HTML), the "details" anchor (HTML only) and the section
 //! heading of a detailed description.
 void writeDetailsHeading(OutputList &ol, const QCString &title);

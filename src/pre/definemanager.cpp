@@ -113,11 +113,38 @@ DefineManager::DefinesPerFile *DefineManager::recordFor(const char *fileName)
 void DefineManager::startContext(const char *fileName)
 {
   m_contextDefines.clear();
+  m_includerDefines.clear();
+  m_contextFile = fileName ? fileName : "";
   if (fileName == 0) return;
+  m_contextsStarted.insert(m_contextFile);
   recordFor(fileName);
 }
 
-void DefineManager::endContext() { m_contextDefines.clear(); }
+void DefineManager::endContext()
+{
+  m_contextDefines.clear();
+  m_includerDefines.clear();
+}
+
+void DefineManager::keepIncluderContext(const char *fileName)
+{
+  if (fileName == 0 || m_contextsStarted.count(fileName) || m_includerContexts.count(fileName)) return;
+  std::vector<std::unique_ptr<Define>> &kept = m_includerContexts[fileName];
+  QDictIterator<Define> di(m_contextDefines.dict());
+  for (di.toFirst(); di.current(); ++di)
+  {
+    if (!di.current()->undef) kept.emplace_back(new Define(*di.current()));
+  }
+}
+
+void DefineManager::addIncluderContext()
+{
+  auto kept = m_includerContexts.find(m_contextFile);
+  if (kept == m_includerContexts.end()) return;
+  m_includerDefines = std::move(kept->second);
+  m_includerContexts.erase(kept);
+  for (const std::unique_ptr<Define> &def : m_includerDefines) m_contextDefines.replace(def.get());
+}
 
 void DefineManager::addFileToContext(const char *fileName)
 {
@@ -266,6 +293,26 @@ void DefineManager::addDefine(const char *fileName, Define *def)
   // that the file's own replacement deletes
   m_contextDefines.replace(def);
   recordFor(fileName)->addDefine(def);
+  m_objectMacroNamesCurrent = FALSE;
+}
+
+bool DefineManager::isObjectMacroName(const QCString &name)
+{
+  if (!m_objectMacroNamesCurrent)
+  {
+    m_objectMacroNames.clear();
+    QDictIterator<DefinesPerFile> fi(m_fileMap);
+    for (fi.toFirst(); fi.current(); ++fi)
+    {
+      QDictIterator<Define> di(fi.current()->m_defines.dict());
+      for (di.toFirst(); di.current(); ++di)
+      {
+        if (!di.current()->undef && di.current()->nargs == -1) m_objectMacroNames.insert(di.currentKey());
+      }
+    }
+    m_objectMacroNamesCurrent = TRUE;
+  }
+  return !name.isEmpty() && m_objectMacroNames.count(name.data()) != 0;
 }
 
 void DefineManager::addInclude(const char *fromFileName, const char *toFileName)

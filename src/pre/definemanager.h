@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,14 @@ public:
   //! undefinition, so that an include of it replays the #undef too.
   void undefine(const char *fileName, const char *name);
   void addInclude(const char *fromFileName, const char *toFileName);
+  //! Keeps copies of the macros visible now for `fileName`, which the file
+  //! being read includes and which has not been read on its own yet: read
+  //! later, it sees them as at this include (the first include counts).
+  void keepIncluderContext(const char *fileName);
+  //! Makes visible the macros kept for the file of the current context.
+  void addIncluderContext();
+  //! Whether some file read so far defines an object-like macro `name`.
+  bool isObjectMacroName(const QCString &name);
   //! Calls `visit` for every file that `fileName` includes, directly or
   //! through others, each once; the files below one are visited only when
   //! `visit` returned true for it.
@@ -132,6 +141,14 @@ private:
 
   static DefineManager *theInstance;
   QDict<DefinesPerFile> m_fileMap;
+  std::string m_contextFile;
+  std::unordered_set<std::string> m_contextsStarted; // the files read on their own
+  // per file included before it was read on its own, the macros its first
+  // includer saw there; moved to m_includerDefines while it is read
+  std::unordered_map<std::string, std::vector<std::unique_ptr<Define>>> m_includerContexts;
+  std::vector<std::unique_ptr<Define>> m_includerDefines;
+  std::unordered_set<std::string> m_objectMacroNames; // built on demand
+  bool m_objectMacroNamesCurrent = FALSE;
   DefineDict m_contextDefines; // points to records, owns none
   unsigned long m_replays = 0;
   size_t m_collectedLimit = 1 << 22;

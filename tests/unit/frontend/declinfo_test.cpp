@@ -81,6 +81,11 @@ const Case kCases[] = {
     {"inline API(random, T) random(const T &x)", false, {"", "inline API(random, T)", "random", "(const T &x)", "", ""}},
     {"API(double) N::third(int *o, double n)", false, {"N", "API(double)", "third", "(int *o, double n)", "", ""}},
     {"void f(int a, int b) noexcept(true)", false, {"", "void", "f", "(int a, int b) noexcept(true)", "", ""}},
+    // a requires clause after the list is no macro call before a name
+    {"void C<N>::f(int x) requires(N==1)", false, {"C<N>", "void", "f", "(int x) requires(N==1)", "", ""}},
+    // a decltype type is no function named "decltype"
+    {"decltype(auto) E<C>::call(F &&f)", false, {"E<C>", "decltype(auto)", "call", "(F &&f)", "", ""}},
+    {"static decltype(g(a, (b))) *S::h()", false, {"S", "static decltype(g(a,(b)))*", "h", "()", "", ""}},
     {"", false, {"", "", "", "", "", ""}},
 };
 

@@ -46,6 +46,8 @@ const Case kCases[] = {
     {"(int (*fp)(int, char))", "[int(*)(int, char)|fp||||]"},
     {"(char a[], int b[][3])", "[char|a|[]|||][int|b|[][3]|||]"},
     {"([in] int x)", "[int|x|||[in]|]"},
+    // a C++ attribute is no part of the type
+    {"([[maybe_unused]] int p, [[deprecated(\"x\")]] long q)", "[int|p|||[[maybe_unused]]|][long|q|||[[deprecated(\"x\")]]|]"},
     {"(String[] args)", "[String[]|args||||]"},
     {"(struct S)", "[struct S|||||]"},
     {"<class T, int N = 5>", "[class T|||||][int|N||5||]"},

@@ -55,7 +55,8 @@ TEST_F(GroupPageTest, GroupOfOnlyAPageHasNoDetailsHeading)
   PageDef *pd = own(new PageDef("a.h", 3, "pg", "Page text.", "Page Title"));
   gd->addPage(pd);
   gd->writeDetailedDescription(ol, "Detailed Description");
-  EXPECT_TRUE(html->calls("writeAnchor(").empty());
+  // only the anchor, which the brief's "More..." leads to
+  EXPECT_EQ(html->calls("writeAnchor(").size(), 1u);
   EXPECT_TRUE(latex->calls("writeRuler(").empty());
   EXPECT_TRUE(html->calls("startGroupHeader(").empty());
 }

@@ -64,6 +64,40 @@ TEST_F(DefineManagerTest, IncludeReplaysMacrosAndOwnDefinitionsShadow)
   EXPECT_EQ(visible("M"), "1");
 }
 
+TEST_F(DefineManagerTest, AFileIncludedBeforeItIsReadSeesItsFirstIncluder)
+{
+  DefineManager &dm = DefineManager::instance();
+  dm.startContext("t.hpp");
+  dm.addDefine("t.hpp", makeDefine("Q", "inline"));
+  dm.keepIncluderContext("t.inl");
+  dm.addDefine("t.hpp", makeDefine("Q", "later"));
+  dm.addDefine("t.hpp", makeDefine("AFTER", "1"));
+  dm.endContext();
+  dm.startContext("u.hpp");
+  dm.addDefine("u.hpp", makeDefine("Q", "other"));
+  dm.keepIncluderContext("t.inl"); // the first include counts
+  dm.keepIncluderContext("t.hpp"); // read already: nothing kept
+  dm.endContext();
+
+  dm.startContext("t.inl");
+  dm.addIncluderContext();
+  EXPECT_EQ(visible("Q"), "inline"); // as at the include, a copy
+  EXPECT_EQ(visible("AFTER"), "<none>");
+  dm.endContext();
+  EXPECT_EQ(visible("Q"), "<none>");
+  dm.startContext("t.hpp");
+  dm.addIncluderContext();
+  EXPECT_EQ(visible("Q"), "<none>");
+  dm.endContext();
+
+  EXPECT_TRUE(dm.isObjectMacroName("AFTER"));
+  EXPECT_FALSE(dm.isObjectMacroName("NONE"));
+  Define *fn = makeDefine("FN", "x");
+  fn->nargs = 1;
+  dm.addDefine("u.hpp", fn);
+  EXPECT_FALSE(dm.isObjectMacroName("FN")); // a function-like macro names no type part
+}
+
 TEST_F(DefineManagerTest, ReplayFollowsIncludesOnceAndEndsCycles)
 {
   DefineManager &dm = DefineManager::instance();
