@@ -419,8 +419,9 @@ cat > cases/objc_extra_paren/warnings <<'E'
 E
 check objc_extra_paren a.h
 
-# A stray character glued to a container directive is passed over: the
-# container keeps its head and its methods.
+# A stray character glued to a container directive, or a stray quote or
+# comment closer after the container's name, is passed over: the container
+# keeps its head and its methods.
 case_src objc_stray_directive a.m <<'C'
 @interface Other : NSObject
 - (void)other;
@@ -442,15 +443,26 @@ case_src objc_stray_directive a.m <<'C'
 - (void)other {
 }
 @end
+@interface Late*/ : NSObject
+- (void)late;
+@end
+@implementation UIView' (Web)
+- (void)web {
+}
+@end
 C
 cat > cases/objc_stray_directive/entities <<'E'
+category UIView(Web)
 class Bar
 class Foo
+class Late
 class Other
 function Bar::bar
 function Foo::first
+function Late::late
 function Other::other
 function Proto-p::proto
+function UIView(Web)::web
 protocol Proto-p
 E
 cat > cases/objc_stray_directive/warnings <<'E'
@@ -459,6 +471,8 @@ cat > cases/objc_stray_directive/warnings <<'E'
 11: stray `)' after `@interface'; it is ignored
 14: stray `<' after `@protocol'; it is ignored
 17: stray `*/' after `@implementation'; it is ignored
+21: stray `*/' after the Objective-C container `Late'; it is ignored
+24: stray `'' after the Objective-C container `UIView'; it is ignored
 E
 check objc_stray_directive a.m 'EXTRACT_LOCAL_METHODS = YES'
 
