@@ -515,3 +515,33 @@ cat > cases/objc_open_macro_call/warnings <<'E'
 3: the Objective-C method `cut' has no `;'
 E
 check objc_open_macro_call a.h 'MACRO_EXPANSION = YES' 'PREDEFINED = "API_AVAILABLE(...)=" "API_DEPRECATED(...)="'
+
+# A pointer declarator whose ")" is missing ends at the ";": the property
+# or field is kept, and so is everything after it in its container.
+case_src open_pointer_declarator a.h <<'C'
+@interface Foo : NSObject
+@property (nonatomic, class, readonly) Config( *defaultConfig;
+@property (nonatomic) int after;
+- (void)method;
+@end
+struct S {
+  Handler( *handler;
+  int field;
+};
+int last(void);
+C
+cat > cases/open_pointer_declarator/entities <<'E'
+class Foo
+function ::last
+function Foo::method
+property Foo::after
+property Foo::defaultConfig
+struct S
+variable S::field
+variable S::handler
+E
+cat > cases/open_pointer_declarator/warnings <<'E'
+2: the `(' before `defaultConfig' is not closed; it ends at the `;'
+7: the `(' before `handler' is not closed; it ends at the `;'
+E
+check open_pointer_declarator a.h
