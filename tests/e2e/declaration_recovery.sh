@@ -342,7 +342,8 @@ E
 check code_open_quote a.h 'MACRO_EXPANSION = YES'
 
 # A misspelt container directive at a line start is read as the one it is
-# a letter or two from, with a warning; its methods stay its own.
+# a letter or two from, with a warning; its methods stay its own. A
+# misspelt @property is a property.
 case_src objc_misspelt_directive a.m <<'C'
 @interface Foo : NSObject
 - (void)a;
@@ -361,6 +362,7 @@ case_src objc_misspelt_directive a.m <<'C'
 @end
 @protocl Proto
 - (void)c;
+@propery (nonatomic, copy) NSString *name;
 @end
 C
 cat > cases/objc_misspelt_directive/entities <<'E'
@@ -371,11 +373,175 @@ function Foo::a
 function Foo::local
 function Proto-p::c
 property Bar::p
+property Proto-p::name
 protocol Proto-p
 E
 cat > cases/objc_misspelt_directive/warnings <<'E'
 4: unknown directive `@iterface'; it is read as `@interface'
 8: unknown directive `@implemenation'; it is read as `@implementation'
 16: unknown directive `@protocl'; it is read as `@protocol'
+18: unknown directive `@propery'; it is read as `@property'
 E
 check objc_misspelt_directive a.m 'EXTRACT_LOCAL_METHODS = YES'
+
+# A type in a method head with a "(" too many ends at its first inner ")";
+# the name and the selector parts after it are read again, so the method
+# keeps its full selector. A block type's parentheses still pair up.
+case_src objc_extra_paren a.h <<'C'
+@interface Foo : NSObject
+- (nullable( NSString *)valueForHeader:(nullable NSString *)field;
+- ((nonnull instancetype)initWithConfig:(nullable id)config;
++( (BOOL)isHDR:(int)image;
+- (void)setImage:(NSURL *)url
+       placeholder:(nullable( UIImage *)placeholder
+           options:(int)options;
+- (nullable( NSString *)plainName;
+- (void)withBlock:(void (^)(NSError *error))block;
+- (void)after;
+@end
+C
+cat > cases/objc_extra_paren/entities <<'E'
+class Foo
+function Foo::after
+function Foo::initWithConfig:
+function Foo::isHDR:
+function Foo::plainName
+function Foo::setImage:placeholder:options:
+function Foo::valueForHeader:
+function Foo::withBlock:
+E
+cat > cases/objc_extra_paren/warnings <<'E'
+2: the `(' of a type in an Objective-C method is not closed
+3: the `(' of a type in an Objective-C method is not closed
+4: the `(' of a type in an Objective-C method is not closed
+6: the `(' of a type in the Objective-C method `setImage:placeholder:' is not closed
+8: the `(' of a type in an Objective-C method is not closed
+E
+check objc_extra_paren a.h
+
+# A stray character glued to a container directive, or a stray quote or
+# comment closer after the container's name, is passed over: the container
+# keeps its head and its methods.
+case_src objc_stray_directive a.m <<'C'
+@interface Other : NSObject
+- (void)other;
+@end
+@implementation" Foo {
+    int _count;
+}
+- (void)first {
+    _count = 1;
+}
+@end
+@interface) Bar : NSObject
+- (void)bar;
+@end
+@protocol< Proto <NSObject>
+- (void)proto;
+@end
+@implementation*/ Other
+- (void)other {
+}
+@end
+@interface Late*/ : NSObject
+- (void)late;
+@end
+@implementation UIView' (Web)
+- (void)web {
+}
+@end
+C
+cat > cases/objc_stray_directive/entities <<'E'
+category UIView(Web)
+class Bar
+class Foo
+class Late
+class Other
+function Bar::bar
+function Foo::first
+function Late::late
+function Other::other
+function Proto-p::proto
+function UIView(Web)::web
+protocol Proto-p
+E
+cat > cases/objc_stray_directive/warnings <<'E'
+6: unbalanced '}': it has no '{' to close and is ignored
+4: stray `"' after `@implementation'; it is ignored
+11: stray `)' after `@interface'; it is ignored
+14: stray `<' after `@protocol'; it is ignored
+17: stray `*/' after `@implementation'; it is ignored
+21: stray `*/' after the Objective-C container `Late'; it is ignored
+24: stray `'' after the Objective-C container `UIView'; it is ignored
+E
+check objc_stray_directive a.m 'EXTRACT_LOCAL_METHODS = YES'
+
+# A macro call whose ")" is missing ends at a string left open on its line
+# or at a ";" outside braces, with a warning at the line of its name; a
+# stray quote in its arguments is one character. The declarations after it
+# stay, and a call that goes on over lines is read whole.
+case_src objc_open_macro_call a.h <<'C'
+@interface Foo : NSObject
+- (void)first;
+- (void)cut API_DEPRECATED("Use other instead. Update y
+- (void)afterCut;
+@property (nonatomic) int quoted API_AVAILABLE(macos(10.12), 'tvos(10.0));
+- (void)afterQuote;
+- (void)paren API_AVAILABLE(macos(10.12), (ios(10.0));
+- (void)afterParen;
+- (void)multi API_AVAILABLE(macos(10.12),
+                            ios(10.0));
+@end
+@interface Bar : NSObject
+- (void)last;
+@end
+C
+cat > cases/objc_open_macro_call/entities <<'E'
+class Bar
+class Foo
+function Bar::last
+function Foo::afterCut
+function Foo::afterParen
+function Foo::afterQuote
+function Foo::cut
+function Foo::first
+function Foo::multi
+function Foo::paren
+property Foo::quoted
+E
+cat > cases/objc_open_macro_call/warnings <<'E'
+3: the arguments of the macro call 'API_DEPRECATED' are not closed; they are taken to end at line 3
+7: the arguments of the macro call 'API_AVAILABLE' are not closed; they are taken to end at line 7
+3: the Objective-C method `cut' has no `;'
+E
+check objc_open_macro_call a.h 'MACRO_EXPANSION = YES' 'PREDEFINED = "API_AVAILABLE(...)=" "API_DEPRECATED(...)="'
+
+# A pointer declarator whose ")" is missing ends at the ";": the property
+# or field is kept, and so is everything after it in its container.
+case_src open_pointer_declarator a.h <<'C'
+@interface Foo : NSObject
+@property (nonatomic, class, readonly) Config( *defaultConfig;
+@property (nonatomic) int after;
+- (void)method;
+@end
+struct S {
+  Handler( *handler;
+  int field;
+};
+int last(void);
+C
+cat > cases/open_pointer_declarator/entities <<'E'
+class Foo
+function ::last
+function Foo::method
+property Foo::after
+property Foo::defaultConfig
+struct S
+variable S::field
+variable S::handler
+E
+cat > cases/open_pointer_declarator/warnings <<'E'
+2: the `(' before `defaultConfig' is not closed; it ends at the `;'
+7: the `(' before `handler' is not closed; it ends at the `;'
+E
+check open_pointer_declarator a.h
