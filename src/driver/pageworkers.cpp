@@ -916,20 +916,58 @@ bool g_sizing = true;
 // compare what workers write with one process).
 bool sizingOn() { return g_sizing && portable_getenv("LUMENTA_WORKERS_EVERY_STEP") == nullptr; }
 
+typedef std::chrono::steady_clock::time_point TimePoint;
+
+double secondsSince(TimePoint t, TimePoint now) { return std::chrono::duration<double>(now - t).count(); }
+
+// What a worker costs, in forks of it: besides the fork here, it copies
+// each page of the model it writes to and fills pages of its own as it
+// starts (on Eigen's headers several forks' worth of processor time; the
+// step's wall time pays only for the fork, so the worker is weighed at two).
+const double k_workerCostInForks = 2;
+
+// Whether one more worker beside the `starts.size()` running ones saves
+// the step more time than it costs (k_workerCostInForks times the last
+// fork, `forkSeconds`): the units not yet taken, at the pace the running
+// ones finish them, shared by one more. The pace counts once the running
+// ones have together worked as long as a worker costs and finished a unit
+// (the first units of a step may be far lighter than the rest); until
+// then one more is started.
+bool anotherWorkerPays(const std::vector<TimePoint> &starts, double forkSeconds)
+{
+  size_t units = g_units.size();
+  size_t taken = std::min(g_handOut[0].load(), units);
+  if (taken >= units) return false; // the pages were cheaper than a fork
+  double cost = k_workerCostInForks * forkSeconds;
+  TimePoint now = std::chrono::steady_clock::now();
+  double busy = 0; // the seconds the running workers have been at work
+  for (TimePoint t : starts) busy += secondsSince(t, now);
+  // each running worker is at work on one of the units taken and holds the
+  // next (runWorker takes it before the pages of the one it has)
+  size_t held = 2 * starts.size();
+  size_t finished = taken > held ? taken - held : 0;
+  if (finished == 0 || busy < cost) return true;
+  double k = static_cast<double>(starts.size());
+  double secondsLeft = static_cast<double>(units - taken) * busy / static_cast<double>(finished) / k;
+  return secondsLeft / (k + 1) > cost;
+}
+
 // Starts the workers of the step and waits for them; false when a
 // process could not be started (the ones started are waited for). No
-// worker is started once the ones running have taken every unit: the
-// pages were cheaper than a fork. `workers` keeps the ones started.
+// worker is started that would not pay for its fork (anotherWorkerPays).
+// `workers` keeps the ones started.
 bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
 {
   size_t n = workers.size();
   g_handOut[0].store(0);
   for (size_t i = 0; i < tasks.size(); i++) setOwner(i, k_noOwner);
-  auto forkStart = std::chrono::steady_clock::now();
+  TimePoint forkStart = std::chrono::steady_clock::now();
+  std::vector<TimePoint> starts;
+  double forkSeconds = 0;
   bool started = true;
   for (size_t k = 0; k < n && started; k++)
   {
-    if (k > 0 && sizingOn() && g_handOut[0].load() >= g_units.size())
+    if (k > 0 && sizingOn() && !anotherWorkerPays(starts, forkSeconds))
     {
       workers.resize(k);
       n = k;
@@ -937,9 +975,12 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
     }
     Worker &w = workers[k];
     w.log = tmpfile();
+    TimePoint before = std::chrono::steady_clock::now();
     if (w.log) w.pid = forkWorker();
     if (w.pid == 0) runWorker(tasks, k, w.log);
     started = w.pid > 0;
+    starts.push_back(std::chrono::steady_clock::now());
+    forkSeconds = secondsSince(before, starts.back());
   }
   Debug::print(Debug::Workers, 0, "  forked %d workers (%.3f s)\n", static_cast<int>(n),
                std::chrono::duration<double>(std::chrono::steady_clock::now() - forkStart).count());

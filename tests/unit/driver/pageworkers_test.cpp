@@ -8,11 +8,14 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -579,6 +582,69 @@ TEST_F(PageWorkersTest, AStepIsWrittenByTheWorkersItsWorkIsWorth)
     EXPECT_NE(one.find("page " + std::to_string(c.tasks - 1) + "\n"), std::string::npos) << one;
   }
   munmap(inWorker, most * sizeof(int));
+}
+
+// A step forks a worker only while the pages left, at the pace the running
+// workers write them, save more time than the worker costs: pages that
+// wait long each get every worker allowed (however few pages are done when
+// the last is forked), quick ones worth some twenty forks in all get fewer,
+// and read as one process writes them.
+TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
+{
+  setPageWorkerSizing(true);
+  const int quick = 100, jobs = 8;
+  // what a fork of this process takes here
+  auto forkStart = std::chrono::steady_clock::now();
+  for (int i = 0; i < 5; i++)
+  {
+    pid_t pid = fork();
+    if (pid == 0) _exit(0);
+    waitpid(pid, nullptr, 0);
+  }
+  auto forkTime = (std::chrono::steady_clock::now() - forkStart) / 5;
+  // per task: the process that wrote it (shared with the workers)
+  pid_t *writer =
+      static_cast<pid_t *>(mmap(nullptr, quick * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(writer, MAP_FAILED);
+  struct Case
+  {
+    const char *step;
+    int tasks;
+    std::chrono::steady_clock::duration busy;
+    int sleepMs;
+    bool everyWorker;
+  } cases[] = {
+      {"Generating slow pages...\n", 4 * jobs, std::chrono::steady_clock::duration(0), 150, true},
+      {"Generating quick pages...\n", quick, forkTime * 20 / quick, 0, false},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.step);
+    setPageStep(c.step);
+    PageTasks tasks;
+    for (int i = 0; i < c.tasks; i++)
+    {
+      tasks.push_back([=] {
+        writer[i] = getpid();
+        auto until = std::chrono::steady_clock::now() + c.busy;
+        while (std::chrono::steady_clock::now() < until) {}
+        if (c.sleepMs) usleep(c.sleepMs * 1000);
+        msg("page %d\n", i);
+      });
+    }
+    std::string many = runWith(std::to_string(jobs).c_str(), tasks);
+    std::set<pid_t> workers(writer, writer + c.tasks);
+    workers.erase(getpid());
+    EXPECT_GE(workers.size(), 1u);
+    if (c.everyWorker)
+    {
+      EXPECT_EQ(workers.size(), static_cast<size_t>(jobs));
+      continue;
+    }
+    EXPECT_LT(workers.size(), static_cast<size_t>(jobs));
+    EXPECT_EQ(many, runWith("1", tasks));
+  }
+  munmap(writer, quick * sizeof(pid_t));
 }
 
 // Figures named on pages that different workers would write, from text the
