@@ -186,8 +186,9 @@ true
 
 # --- The instance variables of an implementation's own block are members
 # of its class, private unless a label says otherwise, with their
-# comments; with the "{" on the head's line or the next, and for a class
-# without an @interface. A variable after the block stays the file's.
+# comments; with the "{" on the head's line or the next, for a class
+# without an @interface, and after a repeated superclass. A variable after
+# the block stays the file's.
 # variables XML: the "protection name" of every variable of one XML page.
 variables() {
   awk '/<memberdef kind="variable"/ { match($0, /prot="[a-z]*"/); p = substr($0, RSTART + 6, RLENGTH - 7) }
@@ -229,6 +230,7 @@ ivars_case same interfaceFoo "$interface" '@implementation Foo {'
 ivars_case next interfaceFoo "$interface" '@implementation Foo
 {'
 ivars_case bare classFoo '' '@implementation Foo {'
+ivars_case super interfaceFoo "$interface" '@implementation Foo : NSObject {'
 
 # --- C types in an Objective-C header: a struct whose head ends its line
 # is the result type of the function below it, and a struct with a base
