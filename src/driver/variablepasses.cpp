@@ -160,8 +160,10 @@ void splitFunctionPointer(Entry *root, int isFuncPtr)
   }
 }
 
-QCString enclosingScopeName(EntryNav *nav)
+QCString enclosingScopeName(EntryNav *nav, const Entry *root)
 {
+  EntryNav *parent = nav->parent();
+  if ((root->spec & Entry::Ivar) && parent && parent->section() == Entry::OBJCIMPL_SEC) return parent->name();
   for (EntryNav *p = nav->parent(); p && (p->section() & Entry::SCOPE_MASK); p = p->parent())
   {
     if (!p->name().isEmpty()) return p->name();
@@ -213,7 +215,7 @@ void addVariableEntry(EntryNav *nav, Entry *root, int isFuncPtr)
     splitFunctionPointer(root, isFuncPtr);
   }
   QCString name = removeRedundantWhiteSpace(root->name);
-  QCString scope = enclosingScopeName(nav);
+  QCString scope = enclosingScopeName(nav, root);
   if (name.find("::") != -1)
   {
     // A qualified definition such as `int A::count = 0;` is documented

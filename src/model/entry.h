@@ -118,7 +118,7 @@ public:
     INCLUDED_SERVICE_SEC = 0x1A000000
   };
 
-  // Specifier bits of `spec`: 0 to 14 for compounds, 24 to 63 for members.
+  // Specifier bits of `spec`: 0 to 14 for compounds, 23 to 63 for members.
   static constexpr uint64 Template = (1ULL << 0);
   static constexpr uint64 Generic = (1ULL << 1);
   static constexpr uint64 Ref = (1ULL << 2);
@@ -135,6 +135,9 @@ public:
   static constexpr uint64 Service = (1ULL << 13);
   static constexpr uint64 Singleton = (1ULL << 14);
 
+  // An instance variable of an Objective-C @implementation's own block:
+  // a member of the class, though its entry is a child of the block.
+  static constexpr uint64 Ivar = (1ULL << 23);
   static constexpr uint64 Inline = (1ULL << 24);
   static constexpr uint64 Explicit = (1ULL << 25);
   static constexpr uint64 Mutable = (1ULL << 26);

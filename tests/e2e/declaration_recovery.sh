@@ -464,6 +464,7 @@ function Other::other
 function Proto-p::proto
 function UIView(Web)::web
 protocol Proto-p
+variable Foo::_count
 E
 cat > cases/objc_stray_directive/warnings <<'E'
 6: unbalanced '}': it has no '{' to close and is ignored

@@ -184,6 +184,54 @@ file Foo.m" "$(members objc)"
 grep -q 'static="yes".*' objc/out/xml/interfaceFoo.xml || fail "+manager is no class method"
 true
 
+# --- The instance variables of an implementation's own block are members
+# of its class, private unless a label says otherwise, with their
+# comments; with the "{" on the head's line or the next, for a class
+# without an @interface, and after a repeated superclass. A variable after
+# the block stays the file's.
+# variables XML: the "protection name" of every variable of one XML page.
+variables() {
+  awk '/<memberdef kind="variable"/ { match($0, /prot="[a-z]*"/); p = substr($0, RSTART + 6, RLENGTH - 7) }
+       /<memberdef kind="variable"/, /<\/name>/ { if ($0 ~ /<name>/) { gsub(/ *<\/?name>/, ""); print p, $0 } }' "$1"
+}
+# ivars_case NAME PAGE HEAD IMPL: the class's page PAGE for the block after
+# the lines HEAD and IMPL.
+ivars_case() {
+  mkdir -p "ivars_$1"
+  cat > "ivars_$1/Foo.m" <<E
+$3
+$4
+    /** The count. */
+    int _count;
+    NSString *_name;
+@public
+    BOOL _flag;
+@package
+    int _shared;
+}
+static int gStatic;
+- (void)run {}
+@end
+E
+  document "ivars_$1" 'EXTRACT_PRIVATE = YES'
+  [ -s "ivars_$1/err.txt" ] && fail "ivars $1 messages: $(head -n 3 "ivars_$1/err.txt")"
+  expect_eq "ivars $1: class variables" "private _count
+private _name
+public _flag
+package _shared" "$(variables "ivars_$1/out/xml/$2.xml")"
+  expect_eq "ivars $1: file variables" "public gStatic" "$(variables "ivars_$1/out/xml/Foo_8m.xml")"
+  grep -q '<para>The count\. </para>' "ivars_$1/out/xml/$2.xml" || fail "ivars $1: _count without its comment"
+}
+interface='/** A foo. */
+@interface Foo : NSObject
+- (void)run;
+@end'
+ivars_case same interfaceFoo "$interface" '@implementation Foo {'
+ivars_case next interfaceFoo "$interface" '@implementation Foo
+{'
+ivars_case bare classFoo '' '@implementation Foo {'
+ivars_case super interfaceFoo "$interface" '@implementation Foo : NSObject {'
+
 # --- C types in an Objective-C header: a struct whose head ends its line
 # is the result type of the function below it, and a struct with a base
 # has a body of its own; neither holds the rest of the file
