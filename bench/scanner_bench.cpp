@@ -150,7 +150,7 @@ Source writeSource(const std::string &dir, const std::string &name, const std::s
 {
   std::string path = dir + "/" + name;
   std::ofstream(path, std::ios::binary) << text;
-  return {path, text};
+  return {name, path, text};
 }
 
 void report(benchmark::State &state, size_t bytes, double scanSeconds, double baseSeconds, size_t entries)

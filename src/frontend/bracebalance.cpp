@@ -35,6 +35,17 @@ struct LineInfo
   int stmtIndent = -1; // the indentation of the line its statement starts on
 };
 
+// The characters the reading stops at; all others are stepped over.
+struct SpecialChars
+{
+  bool is[256];
+  constexpr SpecialChars() : is()
+  {
+    for (unsigned char c : {'\n', '/', '"', '\'', '{', '}'}) is[c] = true;
+  }
+};
+constexpr SpecialChars k_special;
+
 class BraceReader
 {
 public:
@@ -96,21 +107,10 @@ private:
       }
       else ++i;
       // Most text is none of these: step over it in one go.
-      while (i < n && !isSpecial((unsigned char)m_t[i])) ++i;
+      const char *p = m_t.data() + std::min(i, n), *end = m_t.data() + n;
+      while (p < end && !k_special.is[(unsigned char)*p]) ++p;
+      i = (size_t)(p - m_t.data());
     }
-  }
-
-  static bool isSpecial(unsigned char c)
-  {
-    static const struct Table
-    {
-      bool special[256] = {};
-      Table()
-      {
-        for (unsigned char c : std::string_view("\n/\"'{}")) special[c] = true;
-      }
-    } table;
-    return table.special[c];
   }
 
 public:
@@ -159,6 +159,8 @@ private:
   // the literal or comment.
   size_t skipTo(size_t from, size_t end)
   {
+    // Only the reading that records the braces wants to know the lines.
+    if (!m_record) return end;
     for (size_t k = from; k < end && k < m_t.size(); ++k)
     {
       if (m_t[k] != '\n') continue;

@@ -20,6 +20,9 @@ struct YYMM
 %code {
 #include "vhdl/vhdlparsestate.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -1827,32 +1830,95 @@ static int nextToken()
 // The tokens of a declaration the grammar could not read still show its
 // names, as a reader that knows only the keywords would find them: a
 // declaration or an interface element cut by a syntax error keeps them.
+// Every token of the text is noted, so the texts of a run share one buffer
+// that keeps its room from construct to construct: noting a token
+// allocates nothing.
+class TokenRun
+{
+public:
+    struct Token
+    {
+        int token;
+        int line;
+        uint32_t offset; // of its text in the run's buffer
+        uint32_t length;
+    };
+    size_t size() const { return m_tokens.size(); }
+    bool empty() const { return m_tokens.empty(); }
+    const Token &operator[](size_t i) const { return m_tokens[i]; }
+    const Token &back() const { return m_tokens.back(); }
+    QCString text(size_t i) const
+    {
+        const Token &t = m_tokens[i];
+        return t.length ? QCString(m_text.data() + t.offset, t.length) : QCString();
+    }
+    void add(int token, const char *text, size_t length, int line)
+    {
+        size_t at = m_used;
+        m_tokens.push_back({token, line, (uint32_t)at, (uint32_t)length});
+        m_used += length;
+        if (m_used > m_text.size()) m_text.resize(std::max(m_used, 2 * m_text.size()));
+        if (length) memcpy(m_text.data() + at, text, length);
+    }
+    void addFrom(const TokenRun &run, size_t i)
+    {
+        const Token &t = run[i];
+        add(t.token, run.m_text.data() + t.offset, t.length, t.line);
+    }
+    void popBack()
+    {
+        m_used = m_tokens.back().offset;
+        m_tokens.pop_back();
+    }
+    void clear()
+    {
+        m_tokens.clear();
+        m_used = 0;
+    }
+    void swap(TokenRun &run)
+    {
+        m_tokens.swap(run.m_tokens);
+        m_text.swap(run.m_text);
+        std::swap(m_used, run.m_used);
+    }
+
+private:
+    std::vector<Token> m_tokens;
+    std::vector<char> m_text; // its first m_used bytes are in use
+    size_t m_used = 0;
+};
+
+// The token just read, with its text.
 struct ReadToken
 {
     int token;
-    QCString text;
+    const char *text;
+    size_t length;
     int line;
 };
 const size_t k_maxConstructTokens = 256;
-std::vector<ReadToken> g_construct; // since the last ";", or the "(" of a list
-int g_constructDepth = 0;           // parentheses open in it
-std::vector<ReadToken> g_lastConstruct; // the one before, up to the token that ended it
-int g_lastEnd = 0;                      // and that token
-std::vector<ReadToken> g_failed;    // the construct an error cut, to its end
+TokenRun g_construct;     // since the last ";", or the "(" of a list
+int g_constructDepth = 0; // parentheses open in it
+TokenRun g_lastConstruct; // the one before, up to the token that ended it
+int g_lastEnd = 0;        // and that token
+TokenRun g_failed;        // the construct an error cut, to its end
 int g_failedDepth = 0;
 bool g_failing = false;
 
-static QCString tokenText(int token, const QCString &text)
+// The text of a delimiter, which the scanner leaves unset, and its length;
+// 0 for any other token.
+static const char *delimiterText(int token, size_t &length)
 {
     switch (token)
     {
 #define VHDL_DELIMITER_TEXT(word, name, number)                                                                \
     case number:                                                                                               \
+        length = sizeof(word) - 1;                                                                             \
         return word;
         VHDL_DELIMITERS(VHDL_DELIMITER_TEXT)
 #undef VHDL_DELIMITER_TEXT
         default:
-            return text;
+            return 0;
     }
 }
 
@@ -1884,14 +1950,14 @@ static bool startsDeclaration(int token)
 
 // The names before the ":" at `colon`: the identifiers joined by commas
 // nearest to it, past a stray token between them and the colon.
-static QCString namesBefore(const std::vector<ReadToken> &t, size_t begin, size_t colon, int &line)
+static QCString namesBefore(const TokenRun &t, size_t begin, size_t colon, int &line)
 {
     size_t i = colon;
     while (i > begin && t[i - 1].token != t_LETTER && t[i - 1].token != t_Comma) i--;
     QCString names;
     while (i > begin && t[i - 1].token == t_LETTER)
     {
-        names = names.isEmpty() ? t[i - 1].text : t[i - 1].text + "," + names;
+        names = names.isEmpty() ? t.text(i - 1) : t.text(i - 1) + "," + names;
         line = t[i - 1].line;
         if (i - 1 == begin || t[i - 2].token != t_Comma) break;
         i -= 2;
@@ -1899,14 +1965,14 @@ static QCString namesBefore(const std::vector<ReadToken> &t, size_t begin, size_
     return names;
 }
 
-static QCString textOf(const std::vector<ReadToken> &t, size_t from, size_t to)
+static QCString textOf(const TokenRun &t, size_t from, size_t to)
 {
     QCString text;
-    for (size_t i = from; i < to; i++) text += (text.isEmpty() ? "" : " ") + t[i].text;
+    for (size_t i = from; i < to; i++) text += (text.isEmpty() ? "" : " ") + t.text(i);
     return text;
 }
 
-static size_t findToken(const std::vector<ReadToken> &t, size_t from, int token)
+static size_t findToken(const TokenRun &t, size_t from, int token)
 {
     for (size_t i = from; i < t.size(); i++)
         if (t[i].token == token) return i;
@@ -1937,30 +2003,30 @@ static uint64_t declarationKind(int token)
 }
 
 // The selected names of a use clause, past stray tokens.
-static QCString useNames(const std::vector<ReadToken> &t)
+static QCString useNames(const TokenRun &t)
 {
     QCString names;
     for (size_t i = 1; i < t.size(); i++)
     {
         int k = t[i].token;
-        if (k == t_LETTER || k == t_ALL || (!names.isEmpty() && (k == t_Dot || k == t_Comma))) names += t[i].text;
+        if (k == t_LETTER || k == t_ALL || (!names.isEmpty() && (k == t_Dot || k == t_Comma))) names += t.text(i);
     }
     return names;
 }
 
 // A labelled statement with a map is an instance: its label and the unit
 // it instantiates, past the keyword that names the unit's kind.
-static bool readInstance(const std::vector<ReadToken> &t)
+static bool readInstance(const TokenRun &t)
 {
     if (t.size() < 4 || t[0].token != t_LETTER || t[1].token != t_Colon || findToken(t, 2, t_MAP) == t.size())
         return false;
     size_t i = 2;
     QCString keyword;
-    if (t[i].token == t_ENTITY || t[i].token == t_COMPONENT || t[i].token == t_CONFIGURATION) keyword = t[i++].text.lower();
+    if (t[i].token == t_ENTITY || t[i].token == t_COMPONENT || t[i].token == t_CONFIGURATION) keyword = t.text(i++).lower();
     QCString unit;
-    for (; i < t.size() && (t[i].token == t_LETTER || (t[i].token == t_Dot && !unit.isEmpty())); i++) unit += t[i].text;
+    for (; i < t.size() && (t[i].token == t_LETTER || (t[i].token == t_Dot && !unit.isEmpty())); i++) unit += t.text(i);
     if (unit.isEmpty()) return false;
-    addCompInst(t[0].text.lower(), unit.lower(), keyword.isEmpty() ? 0 : keyword.data(), t[0].line);
+    addCompInst(t.text(0).lower(), unit.lower(), keyword.isEmpty() ? 0 : keyword.data(), t[0].line);
     return true;
 }
 
@@ -1977,7 +2043,7 @@ static QCString modeWord(int token)
     }
 }
 
-static void readFailed(const std::vector<ReadToken> &t)
+static void readFailed(const TokenRun &t)
 {
     if (t.empty() || g_bodyDepth > 0 || getVhdlCont()->fileName.isEmpty()) return;
     VhdlGrammarState &s = st();
@@ -1995,7 +2061,7 @@ static void readFailed(const std::vector<ReadToken> &t)
         if (name == t.size() || findToken(t, 1, t_IS) < name) return;
         // a protected type is filed when its first line is read
         if (findToken(t, name, t_PROTECTED) != t.size()) return;
-        vhdlFileAside(t[name].text, t[name].line, kind, "", "");
+        vhdlFileAside(t.text(name), t[name].line, kind, "", "");
         return;
     }
     if (kind == VhdlDocGen::SHARED_VARIABLE && (t.size() < 2 || t[1].token != t_VARIABLE)) return;
@@ -2035,10 +2101,12 @@ static bool endsConstruct(int token, int depth)
            (token == t_RightParen && depth == 0);
 }
 
-static void push(std::vector<ReadToken> &t, const ReadToken &r)
+static void push(TokenRun &t, const ReadToken &r)
 {
-    if (t.size() < k_maxConstructTokens) t.push_back(r);
+    if (t.size() < k_maxConstructTokens) t.add(r.token, r.text, r.length, r.line);
 }
+
+static bool isTypeLike() { return !g_construct.empty() && declarationKind(g_construct[0].token) != 0; }
 
 static void noteConstruct(const ReadToken &r, int prev)
 {
@@ -2046,7 +2114,7 @@ static void noteConstruct(const ReadToken &r, int prev)
     {
         bool process = r.token == t_PROCESS || r.token == t_POSTPONED;
         if (process && g_failed.size() >= 2 && g_failed[0].token == t_LETTER && g_failed[1].token == t_Colon)
-            g_resumeLabel = g_failed[0].text;
+            g_resumeLabel = g_failed.text(0);
         if (endsConstruct(r.token, g_failedDepth) || (startsDeclaration(r.token) && !g_failed.empty()) || process)
         {
             g_failing = false;
@@ -2062,8 +2130,7 @@ static void noteConstruct(const ReadToken &r, int prev)
             push(g_failed, r);
         }
     }
-    bool isTypeLike = !g_construct.empty() && declarationKind(g_construct[0].token) != 0;
-    if (endsConstruct(r.token, g_constructDepth) || (r.token == t_IS && !isTypeLike) ||
+    if (endsConstruct(r.token, g_constructDepth) || (r.token == t_IS && !isTypeLike()) ||
         (r.token == t_LeftParen && (prev == t_PORT || prev == t_GENERIC)))
     {
         g_lastConstruct.swap(g_construct);
@@ -2090,14 +2157,14 @@ static void constructFailed()
         // a ")" that closed nothing, or a list too early: the construct
         // goes on after it
         g_failed = g_lastConstruct;
-        g_failed.push_back(ReadToken{t_RightParen, ")", getVhdlCont()->yyLineNr});
-        if (afterParen) g_failed.push_back(g_construct.back());
+        g_failed.add(t_RightParen, ")", 1, getVhdlCont()->yyLineNr);
+        if (afterParen) g_failed.addFrom(g_construct, g_construct.size() - 1);
         g_failedDepth = 0;
         g_failing = true;
         return;
     }
-    std::vector<ReadToken> t = last ? g_construct : g_lastConstruct;
-    if (last) t.pop_back();
+    TokenRun t = last ? g_construct : g_lastConstruct;
+    if (last) t.popBack();
     if (!last || startsDeclaration(token))
     {
         // the error token ended the construct, or begins the next one
@@ -2106,10 +2173,10 @@ static void constructFailed()
     }
     g_failed = g_construct;
     g_failedDepth = 0;
-    for (const ReadToken &r : g_failed)
+    for (size_t i = 0; i < g_failed.size(); i++)
     {
-        if (r.token == t_LeftParen) g_failedDepth++;
-        if (r.token == t_RightParen) g_failedDepth--;
+        if (g_failed[i].token == t_LeftParen) g_failedDepth++;
+        if (g_failed[i].token == t_RightParen) g_failedDepth--;
     }
     g_failing = true;
 }
@@ -2120,8 +2187,14 @@ static int readToken(parser::semantic_type *value)
     int prev = g_prevToken;
     g_prevToken = token;
     vhdlNoteToken(token);
-    value->qstr = getVhdlCont()->qstr;
-    noteConstruct(ReadToken{token, tokenText(token, value->qstr), getVhdlCont()->yyLineNr}, prev);
+    const QCString &text = getVhdlCont()->qstr;
+    size_t length = 0;
+    const char *word = delimiterText(token, length);
+    // A delimiter has no text of its own (the scanner leaves the last word's
+    // there) and no rule reads one: only the other tokens' texts are copied.
+    if (!word) value->qstr = text;
+    ReadToken r{token, word ? word : text.data(), word ? length : text.length(), getVhdlCont()->yyLineNr};
+    noteConstruct(r, prev);
     return token;
 }
 
