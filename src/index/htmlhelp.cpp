@@ -407,6 +407,11 @@ void HtmlHelp::addIndexFile(const char *name)
 
 void HtmlHelp::addImageFile(const char *name) { imageFiles.append(name); }
 
+// The style sheets and scripts the pages load belong to the project as
+// much as the pages do: a compiler that takes only the listed files would
+// leave the pages without them.
+void HtmlHelp::addStyleSheetFile(const char *name) { addIndexFile(name); }
+
 void HtmlHelp::createProjectFile()
 {
   ReplaceFile f(err);

@@ -27,7 +27,7 @@ public:
   void addIndexItem(Definition *context, MemberDef *md, const char *sectionAnchor, const char *title) override;
   void addIndexFile(const char *name) override;
   void addImageFile(const char *name) override;
-  void addStyleSheetFile(const char *) override {}
+  void addStyleSheetFile(const char *name) override;
 
   //! `s` converted from UTF-8 to CHM_INDEX_ENCODING, a character that
   //! encoding lacks as "?"; bytes that are no UTF-8 are kept.

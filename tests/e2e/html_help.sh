@@ -51,6 +51,10 @@ done
 # The default configuration compiles: the project names a compiled file,
 # and chmcmd (where it is installed) writes it.
 grep -qx 'Compiled file=index.chm' out/html/index.hhp || fail "no compiled file in index.hhp: $(head -n 3 out/html/index.hhp)"
+# The project lists the style sheets and scripts the pages load, once each.
+for f in lumenta.css tabs.css jquery.js dynsections.js; do
+  expect_eq "index.hhp lists $f" 1 "$(sed -n '/^\[FILES\]/,$p' out/html/index.hhp | grep -cx "$f")"
+done
 if command -v chmcmd >/dev/null 2>&1; then
   (cd out/html && chmcmd index.hhp >chmcmd.log 2>&1) || fail "chmcmd failed: $(tail -n 5 out/html/chmcmd.log)"
   [ -s out/html/index.chm ] || fail "chmcmd wrote no index.chm: $(tail -n 5 out/html/chmcmd.log)"
