@@ -52,16 +52,6 @@ Definition *innerScopeFor(const QCString &fullScope, SrcLangExt lang, SrcLangExt
   return nd;
 }
 
-// Whether `scope` is `d` or one of the scopes inside it.
-bool isWithin(const Definition *scope, const Definition *d)
-{
-  for (const Definition *s = scope; s; s = s->getOuterScope())
-  {
-    if (s == d) return true;
-  }
-  return false;
-}
-
 } // namespace
 
 void placeInScope(Definition *scope, Definition *d)

@@ -516,6 +516,15 @@ void Definition::replaceBriefDescription(const char *b, const char *briefFile, i
   delete earlier;
 }
 
+bool isWithin(const Definition *scope, const Definition *d)
+{
+  for (const Definition *s = scope; s; s = s->getOuterScope())
+  {
+    if (s == d) return true;
+  }
+  return false;
+}
+
 void Definition::clearDocumentation()
 {
   releaseDocInfo(m_impl->details);

@@ -244,6 +244,9 @@ protected:
   void noteKindChange();
 };
 
+//! Whether `scope` is `d` or one of the scopes inside it.
+bool isWithin(const Definition *scope, const Definition *d);
+
 //! The definitions that share one symbol-map key, in registration order;
 //! it never owns them. Sorting orders them by name, ignoring case.
 class DefinitionList : public QList<Definition>, public DefinitionIntf

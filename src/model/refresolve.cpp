@@ -1358,16 +1358,6 @@ bool resolveRefAsWritten(const char *scName, const char *name, bool inSeeBlock, 
 bool resolveRefThroughImport(const char *scName, const char *name, bool inSeeBlock, Definition **resContext,
                              MemberDef **resMember, bool lookForSpecialization, FileDef *currentFile, bool checkScope);
 
-// Whether `d` is declared inside `scope`, at any depth.
-bool isInside(Definition *d, Definition *scope)
-{
-  for (Definition *outer = d ? d->getOuterScope() : 0; outer; outer = outer->getOuterScope())
-  {
-    if (outer == scope) return true;
-  }
-  return false;
-}
-
 // A Java class inherits the nested types and members of its bases: a
 // reference from it that names one ("Feature" for Gen.Feature in a subclass
 // of Gen) is looked up in each base, nearest first, and kept only when what
@@ -1391,7 +1381,7 @@ bool resolveRefInBases(const char *scName, const char *name, bool inSeeBlock, De
       todo.push_back(base);
       if (resolveRefAsWritten(base->name(), name, inSeeBlock, resContext, resMember, lookForSpecialization,
                               currentFile, checkScope) &&
-          isInside(*resContext, base))
+          *resContext && isWithin((*resContext)->getOuterScope(), base))
       {
         return true;
       }
