@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -19,6 +20,16 @@ struct Brace
                // brace than a block's
 };
 
+// `w` as loaded from memory, with its first byte lowest.
+inline uint64_t le64(uint64_t w)
+{
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  return __builtin_bswap64(w);
+#else
+  return w;
+#endif
+}
+
 bool isNameChar(char c)
 {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -35,16 +46,51 @@ struct LineInfo
   int stmtIndent = -1; // the indentation of the line its statement starts on
 };
 
-// The characters the reading stops at; all others are stepped over.
+// The characters the reading stops at; all others are stepped over. Line
+// ends matter only to the reading that records lines.
 struct SpecialChars
 {
   bool is[256];
-  constexpr SpecialChars() : is()
+  constexpr SpecialChars(bool lineEnds) : is()
   {
-    for (unsigned char c : {'\n', '/', '"', '\'', '{', '}'}) is[c] = true;
+    for (unsigned char c : {'/', '"', '\'', '{', '}'}) is[c] = true;
+    is[(unsigned char)'\n'] = lineEnds;
   }
 };
-constexpr SpecialChars k_special;
+constexpr SpecialChars k_special(true);
+constexpr SpecialChars k_specialNoLineEnds(false);
+
+constexpr uint64_t k_ones = 0x0101010101010101ull;
+constexpr uint64_t k_highs = 0x8080808080808080ull;
+
+// The high bit of each byte of `w` that is `c` (of a zero byte of w ^ c).
+// A byte after a true match may be marked too, so only the lowest mark is
+// sure: it is the first byte that is `c`.
+inline uint64_t bytesEqualTo(uint64_t w, unsigned char c)
+{
+  uint64_t x = w ^ (k_ones * c);
+  return (x - k_ones) & ~x & k_highs;
+}
+
+// The first character at or after `p` (before `end`) that the reading stops
+// at, or `end`. The text is taken eight characters at a time, in the order
+// they stand in memory.
+template <bool lineEnds> const char *skipPlain(const char *p, const char *end)
+{
+  for (; end - p >= 8; p += 8)
+  {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    w = le64(w);
+    uint64_t hit = bytesEqualTo(w, '/') | bytesEqualTo(w, '"') | bytesEqualTo(w, '\'') | bytesEqualTo(w, '{') |
+                   bytesEqualTo(w, '}');
+    if (lineEnds) hit |= bytesEqualTo(w, '\n');
+    if (hit) return p + __builtin_ctzll(hit) / 8;
+  }
+  const SpecialChars &stop = lineEnds ? k_special : k_specialNoLineEnds;
+  while (p < end && !stop.is[(unsigned char)*p]) ++p;
+  return p;
+}
 
 class BraceReader
 {
@@ -108,7 +154,7 @@ private:
       else ++i;
       // Most text is none of these: step over it in one go.
       const char *p = m_t.data() + std::min(i, n), *end = m_t.data() + n;
-      while (p < end && !k_special.is[(unsigned char)*p]) ++p;
+      p = m_record ? skipPlain<true>(p, end) : skipPlain<false>(p, end);
       i = (size_t)(p - m_t.data());
     }
   }
@@ -459,6 +505,7 @@ std::vector<BraceRepair> balanceBraces(std::string_view text, const BraceSyntax 
   std::vector<BraceRepair> repairs;
   BraceReader reader(text, syntax);
   if (reader.pairsUp()) return repairs;
+
   reader.read();
   BraceBalancer balancer(reader, text.size());
   Trial trial;
