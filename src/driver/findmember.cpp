@@ -285,6 +285,14 @@ bool weighedWhole(MemberDef *md)
 int g_placingDepth = 0;
 std::unordered_map<MemberName *, std::unique_ptr<OverloadIndex>> g_classOverloads;
 
+// The member's return type, in the definition's names for the template
+// parameters when they were substituted.
+QCString declaredType(MemberDef *md, const QList<ArgumentList> &declTemplArgs, Entry *root, bool substDone)
+{
+  if (!substDone) return md->typeString();
+  return substituteTemplatesInString(declTemplArgs, *root->tArgLists, 0, md->typeString());
+}
+
 OverloadIndex *classOverloads(MemberName *mn)
 {
   if (g_placingDepth == 0 || !OverloadIndex::pays(mn->count())) return 0;
@@ -357,9 +365,8 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
       {
         matching = FALSE;
       }
-      else if (comparableReturnType(substDone ? substituteTemplatesInString(declTemplArgs, *root->tArgLists, 0,
-                                                                            md->typeString())
-                                              : QCString(md->typeString())) != comparableReturnType(d.funcType))
+      else if (comparableReturnType(declaredType(md, declTemplArgs, root, substDone), argList) !=
+               comparableReturnType(d.funcType, root->argList))
       {
         // The type may be spelled otherwise at the definition (a typedef
         // of the class, the class's own name with its arguments): such a

@@ -122,8 +122,19 @@ bool isSameGlobalFunction(EntryNav *nav, Entry *root, const QCString &scope, Mem
   return gd && gd == md->getGroupDef() && nsName == rnsName;
 }
 
+// A member made from a definition stands where its body starts.
+bool placedAtItsBody(MemberDef *md)
+{
+  FileDef *bfd = md->getBodyDef();
+  return !md->isPrototype() && bfd && md->getDefLine() == md->getStartBodyLine() &&
+         md->getDefFileName() == bfd->absFilePath();
+}
+
 void mergeIntoGlobalFunction(EntryNav *nav, Entry *root, MemberDef *md)
 {
+  // The implementation file was read before the header: the function is
+  // placed at its declaration all the same.
+  if (root->proto && placedAtItsBody(md)) md->setDefLocation(root->fileName, root->startLine, root->startColumn);
   mergeArguments(md->argumentList(), root->argList, !root->doc.isEmpty());
   if (md->documentation().isEmpty() && !root->doc.isEmpty())
   {

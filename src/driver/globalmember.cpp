@@ -218,6 +218,16 @@ QCString comparableReturnType(const QCString &type)
   return withoutDeclarationSpecifiers(removeRedundantWhiteSpace(kept));
 }
 
+QCString comparableReturnType(const QCString &type, const ArgumentList *al)
+{
+  QCString result = comparableReturnType(type);
+  // "auto f() -> T" returns the T that "T f()" spells in front
+  if (result != "auto" || al == 0) return result;
+  QCString trailing = al->trailingReturnType.stripWhiteSpace();
+  if (!trailing.stripPrefix("->")) return result;
+  return comparableReturnType(trailing);
+}
+
 bool isSpecialization(const QList<ArgumentList> &srcTempArgLists, const QList<ArgumentList> &dstTempArgLists)
 {
   QListIterator<ArgumentList> srcIt(srcTempArgLists), dstIt(dstTempArgLists);
@@ -229,11 +239,14 @@ bool isSpecialization(const QList<ArgumentList> &srcTempArgLists, const QList<Ar
 }
 
 // What a template parameter is, without its name: "typename", "int", or the
-// condition of an unnamed "enable_if" parameter.
+// condition of an unnamed "enable_if" parameter. "class" and "typename"
+// declare the same kind of parameter.
 QCString templateParameterKind(const Argument *a)
 {
   int l = unnamedParameterKeyword(a);
-  return removeRedundantWhiteSpace(l ? a->type.left(l) : a->type);
+  QCString kind = removeRedundantWhiteSpace(l ? a->type.left(l) : a->type);
+  if (kind == "class" || kind == "class...") kind = "typename" + kind.mid(5);
+  return kind;
 }
 
 bool sameTemplateParameterKinds(const QList<ArgumentList> &srcLists, const QList<ArgumentList> &dstLists)
@@ -262,10 +275,15 @@ bool sameTemplateHead(MemberDef *md, Entry *root, const QCString &type, std::uni
   rootLists.append(rootTempl);
   if (!sameTemplateParameterKinds(mdLists, rootLists)) return FALSE;
   QCString mdType = substituteTemplatesInString(mdLists, rootLists, 0, md->typeString());
-  if (comparableReturnType(mdType) != comparableReturnType(type)) return FALSE;
+  std::unique_ptr<ArgumentList> mdRenamed;
+  if (args)
+  {
+    mdRenamed.reset(new ArgumentList);
+    substituteTemplatesInArgList(mdLists, rootLists, args, mdRenamed.get());
+  }
+  if (comparableReturnType(mdType, mdRenamed.get()) != comparableReturnType(type, root->argList)) return FALSE;
   if (args == 0) return TRUE;
-  renamed.reset(new ArgumentList);
-  substituteTemplatesInArgList(mdLists, rootLists, args, renamed.get());
+  renamed = std::move(mdRenamed);
   args = renamed.get();
   return TRUE;
 }

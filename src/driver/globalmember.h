@@ -32,6 +32,9 @@ QCString withoutDeclarationSpecifiers(QCString type);
 //! definition, without the words that name macros too ("API_DECL int" and
 //! "API_INLINE int" are one type when the macros were not expanded).
 QCString comparableReturnType(const QCString &type);
+//! The same, with the trailing return type of `al` standing for a leading
+//! "auto": "auto f() -> T" and "T f()" return one type.
+QCString comparableReturnType(const QCString &type, const ArgumentList *al);
 //! Whether the destination lists are a specialisation of the source lists.
 bool isSpecialization(const QList<ArgumentList> &srcTempArgLists, const QList<ArgumentList> &dstTempArgLists);
 //! Whether the last lists of the two are alike but for the names of their

@@ -1,7 +1,7 @@
 # Declaration shapes of real C and C++ libraries: GNU attributes before a
 # declaration (written or from an export macro), calling-convention macros
 # in function-pointer declarators, unexpanded macros at the head of a
-# declaration, typename in a decltype return type and ">=" in template
+# declaration or after array bounds, typename in a decltype return type and ">=" in template
 # arguments. Nothing is invented or lost, and what the reader cannot place
 # is named with its file and line.
 mkdir -p src
@@ -60,6 +60,8 @@ cat > src/d.h <<'C'
 int CURL_DEPRECATED(7.56.0, "Use other()") curl_formadd(int a, int b);
 /** Prints. */
 void logit(const char *fmt, ...) G_GNUC_PRINTF(1, 2);
+/** Level names. */
+static const char *names[] LEVEL_NAMES;
 C
 # "kind argsstring name" of every member of compound XML file $1
 members() {
@@ -88,12 +90,14 @@ for expand in YES NO; do
   expect_eq "namespace after an unexpanded call ($expand)" "1" "$(grep -c '<compoundname>lib::Inside<' out/xml/classlib_1_1Inside.xml)"
   grep -q 'was not declared or defined' err.txt && fail "false warning ($expand): $(cat err.txt)"
   # a call of literals between type and name is a macro; a call after the
-  # parameters is kept whole
-  expect_eq "functions of d.h ($expand)" \
-    "function (int a, int b) curl_formadd;function (const char *fmt,...) G_GNUC_PRINTF(1, 2) logit;" \
+  # parameters is kept whole; a word after array bounds is a macro too
+  expect_eq "members of d.h ($expand)" \
+    "variable [] names;function (int a, int b) curl_formadd;function (const char *fmt,...) G_GNUC_PRINTF(1, 2) logit;" \
     "$(members d_8h.xml)"
-  grep_q -F "/src/d.h:3: Warning: the declaration holds the unexpanded macro CURL_DEPRECATED; see MACRO_EXPANSION" err.txt ||
-    fail "no warning for the macro inside the declaration ($expand): $(cat err.txt)"
+  for at in "3:.*CURL_DEPRECATED" "7:.*LEVEL_NAMES"; do
+    grep_q "/src/d.h:$at; see MACRO_EXPANSION" err.txt ||
+      fail "no warning for the macro inside the declaration at $at ($expand): $(cat err.txt)"
+  done
   # the body after an unexpanded macro head is skipped, the function kept
   expect_eq "functions of m.c ($expand)" "function (int *object, double number) third;function (void) after;" \
     "$(members m_8c.xml)"

@@ -2,9 +2,12 @@
 # declaration (one member, the text written at the definition on it, the
 # body from the definition), whatever the definition spells otherwise:
 # another name for a template parameter, a macro of the implementation
-# file's own, a qualified typedef, a requires clause, a decltype type or an
-# attribute. Then two group faults: a group whose title another group
-# shares, and the "More..." link of a group page.
+# file's own, a qualified typedef, a requires clause, a decltype type, an
+# attribute, "class" for "typename" or a return type written in front for
+# one written behind; and an implementation file read before its header.
+# Two templates whose return types differ stay two. Then two group faults:
+# a group whose title another group shares, and the "More..." link of a
+# group page.
 
 # project DIR [CONFIG LINES]: a project of the sources in DIR, run.
 project() {
@@ -56,6 +59,17 @@ project inl 'MACRO_EXPANSION = NO'
 expect_eq "inl: half, macros unexpanded" "(T x) | Returns half x.Divides by two. | 7" \
   "$(members inl half namespacens)"
 
+# an implementation file read before its header (a folder sorted first)
+# still leaves the function declared in the header
+mkdir -p inlfirst/detail
+cp inl/twice.hpp inlfirst/twice.hpp
+sed -i 's|"twice.inl"|"detail/twice.inl"|' inlfirst/twice.hpp
+cp inl/twice.inl inlfirst/detail/twice.inl
+project inlfirst 'RECURSIVE = YES\nMACRO_EXPANSION = YES\nEXPAND_ONLY_PREDEF = NO'
+expect_eq "inlfirst: twice" "(T x) | Adds x to itself.Returns twice x. | 4" "$(members inlfirst twice namespacens)"
+expect_eq "inlfirst: twice declared in the header" 'file="'"$PWD"'/inlfirst/twice.hpp" line="7"' \
+  "$(grep -A40 '<name>twice</name>' inlfirst.out/xml/namespacens.xml | grep -o 'file="[^"]*" line="[0-9]*"' | head -1)"
+
 # --- other names for the template parameters at the definition
 mkdir -p names
 cat > names/box.h <<'C'
@@ -75,12 +89,25 @@ template<typename T> template<typename V> V Box<T>::put(V const& u) { return u; 
 template<typename T> T copy(T const& x);
 /** Copies x. */
 template<typename U> U copy(U const& x) { return x; }
+/** Shows. */
+template<typename genType> int show(genType const& x);
+/** Shows x. */
+template<class matType> int show(matType const& x) { return 0; }
+/** A sack. */
+template<typename T> struct Sack {
+  /** Takes u. */
+  template<class U> U take(U u);
+};
+/** Took. */
+template<typename T> template<typename V> V Sack<T>::take(V u) { return u; }
 }
 C
 project names
 expect_eq "names: constructor" "(U const &u) | Converting constructor.Converts. | 10" "$(members names Box structns_1_1Box)"
 expect_eq "names: member" "(U const &u) | Stores u.Puts. | 12" "$(members names put structns_1_1Box)"
 expect_eq "names: free function" "(T const &x) | Copies.Copies x. | 16" "$(members names copy namespacens)"
+expect_eq "names: class or typename, free" "(genType const &x) | Shows.Shows x. | 20" "$(members names show namespacens)"
+expect_eq "names: class or typename, member" "(U u) | Takes u.Took. | 27" "$(members names take structns_1_1Sack)"
 
 # --- a typedef of the class named through the class in a definition
 mkdir -p typedefs
@@ -149,6 +176,14 @@ struct D {
 };
 /** Prio's body. */
 inline int D::prio([[maybe_unused]] int p) { return 0; }
+/** Point. */
+template <typename Char> auto point(int loc) -> Char;
+/** Point's body. */
+template <typename Char> Char point(int loc) { return Char(); }
+/** Pick one. */
+template <typename T> auto pick(T x) -> typename T::one { return x; }
+/** Pick two. */
+template <typename T> auto pick(T x) -> typename T::two { return x; }
 }
 C
 project forms
@@ -156,6 +191,9 @@ expect_eq "forms: requires" "(int x) requires(N==1) | F.F's body. | 8" "$(member
 expect_eq "forms: decltype(auto)" "(F &&f) | Call.Call's body. | 15" "$(members forms call structns_1_1E)"
 expect_eq "forms: attribute" "(int p) | Prio.Prio's body. | 24
 () const  | Prio const. | None" "$(members forms prio structns_1_1D)"
+expect_eq "forms: trailing return type" "(int loc) -> Char | Point.Point's body. | 28" "$(members forms point namespacens)"
+expect_eq "forms: two trailing return types, two functions" "(T x) -> typename T::one | Pick one. | 30
+(T x) -> typename T::two | Pick two. | 32" "$(members forms pick namespacens)"
 
 # --- groups: one title for two groups; "More..." on a page of no members
 mkdir -p groups

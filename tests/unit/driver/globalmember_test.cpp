@@ -183,4 +183,50 @@ TEST_F(GlobalMemberTest, TemplateParametersAreRenamedForTheDefinition)
   EXPECT_FALSE(isSpecialization(none, src)); // extra destination lists do not count
 }
 
+// What makes two template heads and two return types the same, and what
+// keeps two templates apart.
+TEST_F(GlobalMemberTest, TemplateHeadsAndReturnTypesCompareAsWritten)
+{
+  struct KindCase
+  {
+    const char *decl, *def;
+    bool same;
+  } kinds[] = {
+      {"class", "typename", TRUE},     {"typename", "class", TRUE}, {"class...", "typename...", TRUE},
+      {"class", "typename...", FALSE}, {"typename", "int", FALSE},
+  };
+  for (const KindCase &c : kinds)
+  {
+    QList<ArgumentList> src, dst;
+    src.setAutoDelete(TRUE);
+    dst.setAutoDelete(TRUE);
+    src.append(params({{c.decl, "T"}}));
+    dst.append(params({{c.def, "U"}}));
+    EXPECT_EQ(c.same, sameTemplateParameterKinds(src, dst)) << c.decl << " / " << c.def;
+  }
+
+  struct TypeCase
+  {
+    const char *declType, *declTrailing, *defType, *defTrailing;
+    bool same;
+  } types[] = {
+      {"auto", " -> Char", "Char", "", TRUE},
+      {"Char", "", "auto", " -> Char", TRUE},
+      {"auto", " -> enable_if_t<A, int>", "auto", " -> enable_if_t<B, int>", FALSE},
+      {"auto", " -> int", "auto", " -> int", TRUE},
+      {"decltype(auto)", "", "auto", " -> int", FALSE},
+      {"auto", "", "int", "", FALSE},
+      {"typename T::bool_type", "", "bool", "", FALSE},
+  };
+  for (const TypeCase &c : types)
+  {
+    ArgumentList decl, def;
+    decl.trailingReturnType = c.declTrailing;
+    def.trailingReturnType = c.defTrailing;
+    EXPECT_EQ(c.same, comparableReturnType(c.declType, &decl) == comparableReturnType(c.defType, &def))
+        << c.declType << c.declTrailing << " / " << c.defType << c.defTrailing;
+  }
+  EXPECT_EQ("auto", str(comparableReturnType("auto", 0)));
+}
+
 } // namespace
