@@ -152,10 +152,21 @@ void storeClassAnswers(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
 // Once a run: what later steps could add is stored by the worker that asks.
 bool g_answersStored = false;
 
+// A long list of symbols of one name builds the index of their scopes on
+// the first lookup that asks: built here, once, rather than by every worker
+// that meets the name (asking whether the name is type-like builds it).
+void buildScopeIndices()
+{
+  if (Lumenta::symbolMap == nullptr) return;
+  QDictIterator<DefinitionIntf> si(*Lumenta::symbolMap);
+  for (DefinitionIntf *di; (di = si.current()); ++si) namesTypeLike(di);
+}
+
 void storeMemberAnswers()
 {
   if (g_answersStored) return;
   g_answersStored = true;
+  buildScopeIndices();
   std::unordered_set<ClassDef *> seen;
   ClassSDict *classDicts[] = {Lumenta::classSDict, Lumenta::hiddenClasses};
   for (ClassSDict *dict : classDicts)
