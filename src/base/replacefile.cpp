@@ -251,22 +251,8 @@ bool g_unnamedOff = false;
 
 bool unnamedTemporaries()
 {
-  static const bool linkable = access("/proc/self/fd", X_OK) == 0;
-  return linkable && !g_unnamedOff;
-}
-
-// An unnamed file in the folder of `name`, or -1.
-int openUnnamedTemp(const QCString &name)
-{
-#ifdef O_TMPFILE
-  if (!unnamedTemporaries()) return -1;
-  int slash = name.findRev('/');
-  QCString dir = slash > 0 ? name.left(slash) : slash == 0 ? QCString("/") : QCString(".");
-  return ::open(dir.data(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0644);
-#else
-  (void)name;
-  return -1;
-#endif
+  static const bool procThere = access("/proc/self/fd", X_OK) == 0;
+  return procThere && !g_unnamedOff;
 }
 
 // Gives the unnamed file open as `fd` the name `name`; fails with EEXIST
@@ -276,6 +262,43 @@ bool linkUnnamed(int fd, const char *name)
   char path[32];
   snprintf(path, sizeof(path), "/proc/self/fd/%d", fd);
   return linkat(AT_FDCWD, path, AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
+}
+
+#ifdef O_TMPFILE
+int openUnnamedIn(const QCString &dir) { return ::open(dir.data(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0644); }
+
+// Whether an unnamed file can be given a name: a system may make them and
+// still refuse the link. Asked once a process (workers inherit the answer),
+// of a file of its own, by a name given and taken back beside `name`: a
+// file that had a name cannot be linked again once it has none.
+bool linkable(const QCString &dir, const QCString &name)
+{
+  static int answer = -1;
+  if (answer >= 0) return answer == 1;
+  int fd = openUnnamedIn(dir);
+  if (fd < 0) return false; // none here; another folder may have them
+  QCString probe;
+  int slot = -1;
+  answer = makeNotedTempName(name, probe, slot, [fd](const QCString &t) { return linkUnnamed(fd, t.data()); }) == 0;
+  if (answer == 1) unlink(probe.data());
+  releaseTempSlot(slot);
+  ::close(fd);
+  return answer == 1;
+}
+#endif
+
+// An unnamed file in the folder of `name`, or -1.
+int openUnnamedTemp(const QCString &name)
+{
+#ifdef O_TMPFILE
+  if (!unnamedTemporaries()) return -1;
+  int slash = name.findRev('/');
+  QCString dir = slash > 0 ? name.left(slash) : slash == 0 ? QCString("/") : QCString(".");
+  return linkable(dir, name) ? openUnnamedIn(dir) : -1;
+#else
+  (void)name;
+  return -1;
+#endif
 }
 
 // File systems (or protected-link settings) that refuse a second name for a file.
