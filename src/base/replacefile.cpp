@@ -222,6 +222,85 @@ int makeFreshName(const QCString &name, QCString &result, Make make)
   return error;
 }
 
+// makeFreshName for a temporary a stop must find: the name is published in
+// `slot` before the file exists, since a stop signal is taken as the call
+// that makes it returns, and must find what it made.
+template <class Make>
+int makeNotedTempName(const QCString &name, QCString &result, int &slot, Make make)
+{
+  return makeFreshName(name, result, [&slot, &make](const QCString &t) {
+    slot = claimTempSlot(t);
+    bool made = make(t);
+    int error = errno;
+    if (!made)
+      releaseTempSlot(slot);
+    else if (g_stopping.load())
+      unlink(t.data());
+    errno = error;
+    return made;
+  });
+}
+
+// A file of a new name is written unnamed in its folder and given its name
+// once whole, in one link: a named temporary renamed into place changes the
+// folder twice, and workers writing pages into one folder wait on its lock
+// for each change. An unnamed file also leaves nothing behind however the
+// process ends. Where the system makes none, or /proc is not there to link
+// one by, the temporaries are named.
+bool g_unnamedOff = false;
+
+bool unnamedTemporaries()
+{
+  static const bool procThere = access("/proc/self/fd", X_OK) == 0;
+  return procThere && !g_unnamedOff;
+}
+
+// Gives the unnamed file open as `fd` the name `name`; fails with EEXIST
+// where anything stands there (a link there is not followed).
+bool linkUnnamed(int fd, const char *name)
+{
+  char path[32];
+  snprintf(path, sizeof(path), "/proc/self/fd/%d", fd);
+  return linkat(AT_FDCWD, path, AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
+}
+
+#ifdef O_TMPFILE
+int openUnnamedIn(const QCString &dir) { return ::open(dir.data(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0644); }
+
+// Whether an unnamed file can be given a name: a system may make them and
+// still refuse the link. Asked once a process (workers inherit the answer),
+// of a file of its own, by a name given and taken back beside `name`: a
+// file that had a name cannot be linked again once it has none.
+bool linkable(const QCString &dir, const QCString &name)
+{
+  static int answer = -1;
+  if (answer >= 0) return answer == 1;
+  int fd = openUnnamedIn(dir);
+  if (fd < 0) return false; // none here; another folder may have them
+  QCString probe;
+  int slot = -1;
+  answer = makeNotedTempName(name, probe, slot, [fd](const QCString &t) { return linkUnnamed(fd, t.data()); }) == 0;
+  if (answer == 1) unlink(probe.data());
+  releaseTempSlot(slot);
+  ::close(fd);
+  return answer == 1;
+}
+#endif
+
+// An unnamed file in the folder of `name`, or -1.
+int openUnnamedTemp(const QCString &name)
+{
+#ifdef O_TMPFILE
+  if (!unnamedTemporaries()) return -1;
+  int slash = name.findRev('/');
+  QCString dir = slash > 0 ? name.left(slash) : slash == 0 ? QCString("/") : QCString(".");
+  return linkable(dir, name) ? openUnnamedIn(dir) : -1;
+#else
+  (void)name;
+  return -1;
+#endif
+}
+
 // File systems (or protected-link settings) that refuse a second name for a file.
 bool linkUnsupported(int error)
 {
@@ -231,8 +310,8 @@ bool linkUnsupported(int error)
 } // namespace
 
 ReplaceFile::ReplaceFile(Reporter report)
-    : m_report(report), m_fh(0), m_buffer(0), m_holding(false), m_tempFd(-1), m_targetSize(-1), m_backup(false),
-      m_exists(false), m_mode(0644), m_stdout(false), m_refused(false)
+    : m_report(report), m_fh(0), m_buffer(0), m_holding(false), m_unnamed(false), m_tempFd(-1), m_targetSize(-1),
+      m_backup(false), m_exists(false), m_mode(0644), m_stdout(false), m_refused(false)
 {
   // Made before the handler is registered, so the handler runs first.
   LiveWriters &live = liveWriters();
@@ -324,6 +403,8 @@ void ReplaceFile::resetFailures() { g_anyFailed = false; }
 
 void ReplaceFile::silent(const char *, ...) {}
 
+void ReplaceFile::setUnnamedTemporaries(bool on) { g_unnamedOff = !on; }
+
 ReplaceFile::~ReplaceFile()
 {
   discard();
@@ -405,22 +486,22 @@ bool ReplaceFile::checkTarget()
   return true;
 }
 
-bool ReplaceFile::createTemp()
+int ReplaceFile::openNamedTemp()
 {
   int fd = -1;
-  int &slot = m_tempSlot;
-  int error = makeFreshName(m_name, m_tempName, [&fd, &slot](const QCString &t) {
-    // The name is published before the file exists: a stop signal is taken
-    // as the open returns, and must find the file the open made.
-    slot = claimTempSlot(t);
+  makeNotedTempName(m_name, m_tempName, m_tempSlot, [&fd](const QCString &t) {
     fd = ::open(t.data(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    int openError = errno;
-    if (fd == -1) releaseTempSlot(slot);
-    else if (g_stopping.load()) unlink(t.data());
-    errno = openError;
     return fd != -1;
   });
-  if (error != 0) return false;
+  return fd;
+}
+
+bool ReplaceFile::createTemp()
+{
+  int fd = openUnnamedTemp(m_name);
+  m_unnamed = fd >= 0;
+  if (!m_unnamed) fd = openNamedTemp();
+  if (fd < 0) return false;
   // A replaced file keeps its permissions: a private configuration must not
   // become readable by others because it was rewritten.
   if (m_exists && fchmod(fd, m_mode) != 0)
@@ -430,17 +511,21 @@ bool ReplaceFile::createTemp()
     return false;
   }
   m_holding = m_exists && !m_backup;
+  // The descriptor stays open beside the stream where the text goes to
+  // memory, and where the file has no name yet: linking it needs one.
+  if (m_holding || m_unnamed) m_tempFd = fd;
   // The held text goes through the same buffered stream as a file's, its
   // full buffers into memory.
   cookie_io_functions_t holder = {0, holdText, 0, 0};
-  m_fh = m_holding ? fopencookie(this, "w", holder) : fdopen(fd, "w");
+  int streamFd = m_holding ? -1 : m_unnamed ? dup(fd) : fd;
+  m_fh = m_holding ? fopencookie(this, "w", holder) : streamFd >= 0 ? fdopen(streamFd, "w") : 0;
   if (!m_fh)
   {
-    ::close(fd);
+    if (streamFd >= 0 && streamFd != fd) ::close(streamFd);
+    if (m_tempFd < 0) ::close(fd); // else removeTemp closes it
     removeTemp();
     return false;
   }
-  if (m_holding) m_tempFd = fd;
   // Pages run to tens of kilobytes: a buffer larger than stdio's page-sized
   // default writes most of them in one call, and one of our own spares the
   // stream asking the file system for its block size.
@@ -475,6 +560,8 @@ bool ReplaceFile::commitOpenFile()
     return false;
   }
   if (!closeTemp()) return writeFailed();
+  // The common case: a new name stays free, and takes the file in one link.
+  if (m_unnamed && !m_exists && linkUnnamed(m_tempFd, m_name.data())) return closeLinkedTarget();
   if (!checkTarget())
   {
     removeTemp();
@@ -485,7 +572,36 @@ bool ReplaceFile::commitOpenFile()
     if (m_exists && sameAsTarget() && keepTarget()) return true;
     if (!writeHeldText()) return writeFailed();
   }
+  if (!settleTemp()) return writeFailed();
   return m_backup && m_exists ? moveIntoPlaceWithBackup() : moveIntoPlace();
+}
+
+// The target was not there before the link: where the last close fails, it
+// goes again.
+bool ReplaceFile::closeLinkedTarget()
+{
+  int fd = m_tempFd;
+  m_tempFd = -1;
+  m_unnamed = false;
+  if (::close(fd) == 0) return true;
+  unlink(m_name.data());
+  return writeFailed();
+}
+
+// The temporary gets a name of its own, beside the target it is renamed
+// over, and its descriptor is closed.
+bool ReplaceFile::settleTemp()
+{
+  if (m_unnamed)
+  {
+    int fd = m_tempFd;
+    auto link = [fd](const QCString &t) { return linkUnnamed(fd, t.data()); };
+    if (makeNotedTempName(m_name, m_tempName, m_tempSlot, link) != 0) return false;
+    m_unnamed = false;
+  }
+  bool ok = m_tempFd < 0 || ::close(m_tempFd) == 0;
+  m_tempFd = -1;
+  return ok;
 }
 
 // The write status must be read before the close, which resets it.
@@ -550,8 +666,6 @@ bool ReplaceFile::writeHeldText()
     ok = n > 0;
     if (ok) at += static_cast<size_t>(n);
   }
-  ok = ::close(m_tempFd) == 0 && ok;
-  m_tempFd = -1;
   return ok;
 }
 
@@ -614,6 +728,10 @@ bool ReplaceFile::backupFailed(int error)
 
 void ReplaceFile::removeTemp()
 {
+  // An unnamed temporary goes with its descriptor.
+  if (m_tempFd >= 0) ::close(m_tempFd);
+  m_tempFd = -1;
+  m_unnamed = false;
   if (m_tempName.isEmpty()) return;
   unlink(m_tempName.data());
   forgetTemp();
@@ -633,8 +751,6 @@ void ReplaceFile::discard()
     fclose(m_fh);
     m_fh = 0;
   }
-  if (m_tempFd >= 0) ::close(m_tempFd);
-  m_tempFd = -1;
   m_held.clear();
   m_holding = false;
   removeTemp();

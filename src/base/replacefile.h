@@ -1,6 +1,7 @@
 // Writing a file where a user's file may stand. The text goes into a
 // temporary file beside the target, which is renamed over the target only
-// after every write and the close succeeded. A symbolic link at the target is
+// after every write and the close succeeded (for a target that does not
+// exist, the temporary has no name until it is linked as the target). A symbolic link at the target is
 // never followed, and directories, devices, FIFOs and sockets are never
 // written. On any failure the temporary is removed and the target, and its
 // backup, stay exactly as they were. A writer and its file() are used by one
@@ -85,6 +86,9 @@ public:
   static void markFailed();
   //! Test seam: forgets earlier failures.
   static void resetFailures();
+  //! Test seam: off, every temporary is named, as where the system makes
+  //! no unnamed files.
+  static void setUnnamedTemporaries(bool on);
 
   //! Removes the temporaries of the files being written; safe in a signal
   //! handler, for a run stopped there (or after a failed allocation).
@@ -114,10 +118,13 @@ private:
   bool commitOpenFile();
   bool checkTarget();
   bool createTemp();
+  int openNamedTemp();
   bool moveIntoPlace();
   bool moveIntoPlaceWithBackup();
   bool closeTemp();
   bool closeHeldText();
+  bool closeLinkedTarget();
+  bool settleTemp();
   bool sameAsTarget() const;
   bool keepTarget();
   bool writeHeldText();
@@ -132,8 +139,10 @@ private:
   FILE *m_fh;
   char *m_buffer; // the stream's, kept for the next file
   // The text held in memory for an existing target, and the temporary's
-  // descriptor it goes to if it differs from the target.
+  // descriptor it goes to if it differs from the target. A temporary
+  // without a name yet (m_unnamed) is reached through the descriptor too.
   bool m_holding;
+  bool m_unnamed;
   int m_tempFd;
   std::string m_held;
   long long m_targetSize; // as the last check found it

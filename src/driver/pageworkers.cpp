@@ -59,10 +59,12 @@
 
 // Where mimalloc serves the heap (the release program links it; the
 // sanitizer builds bring allocators of their own), it is asked for huge
-// pages; elsewhere the call is absent.
+// pages, and a worker for a heap of its own; elsewhere the calls are absent.
 #if __has_include(<mimalloc.h>)
 #include <mimalloc.h>
 #pragma weak mi_option_set_enabled
+#pragma weak mi_heap_new
+#pragma weak mi_heap_set_default
 #define PAGEWORKERS_MIMALLOC 1
 #endif
 
@@ -150,10 +152,21 @@ void storeClassAnswers(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
 // Once a run: what later steps could add is stored by the worker that asks.
 bool g_answersStored = false;
 
+// A long list of symbols of one name builds the index of their scopes on
+// the first lookup that asks: built here, once, rather than by every worker
+// that meets the name (asking whether the name is type-like builds it).
+void buildScopeIndices()
+{
+  if (Lumenta::symbolMap == nullptr) return;
+  QDictIterator<DefinitionIntf> si(*Lumenta::symbolMap);
+  for (DefinitionIntf *di; (di = si.current()); ++si) namesTypeLike(di);
+}
+
 void storeMemberAnswers()
 {
   if (g_answersStored) return;
   g_answersStored = true;
+  buildScopeIndices();
   std::unordered_set<ClassDef *> seen;
   ClassSDict *classDicts[] = {Lumenta::classSDict, Lumenta::hiddenClasses};
   for (ClassSDict *dict : classDicts)
@@ -459,8 +472,21 @@ void pageOutputFailed()
   _exit(1);
 }
 
+// A worker allocates from a heap of its own: from the parent's heap, each
+// block it took would copy the page the block shares with the parent (and
+// the allocator's records of that page), where fresh memory costs one
+// zeroed page, or one huge page for many blocks.
+void allocateFromFreshHeap()
+{
+#ifdef PAGEWORKERS_MIMALLOC
+  if (mi_heap_new && mi_heap_set_default)
+    if (mi_heap_t *heap = mi_heap_new()) mi_heap_set_default(heap);
+#endif
+}
+
 void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
 {
+  allocateFromFreshHeap();
   g_workerLog = log;
   on_exit(pageEndsRun, nullptr);
   setOutputFailureAction(pageOutputFailed);

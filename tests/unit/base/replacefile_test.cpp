@@ -228,11 +228,23 @@ TEST_F(ReplaceFileTest, UncommittedTextNeverReachesTheTarget)
   EXPECT_EQ(std::vector<std::string>{"out"}, entries());
 }
 
+// Named temporaries, as where the system makes no unnamed files.
+class NamedTemporariesTest : public ReplaceFileTest
+{
+protected:
+  void SetUp() override
+  {
+    ReplaceFileTest::SetUp();
+    ReplaceFile::setUnnamedTemporaries(false);
+  }
+  void TearDown() override { ReplaceFile::setUnnamedTemporaries(true); }
+};
+
 // A run stopped by a signal or a failed allocation removes the temporaries
 // of the files it is writing, from signal context, and one another thread
 // makes after the stop; a forked worker's stop leaves its parent's alone.
 // Each stop happens in a child process, which it ends.
-TEST_F(ReplaceFileTest, StopRemovesTheTemporariesBeingWritten)
+TEST_F(NamedTemporariesTest, StopRemovesTheTemporariesBeingWritten)
 {
   auto inChild = [](const std::function<bool()> &body) {
     pid_t pid = fork();
@@ -372,6 +384,73 @@ TEST_F(ReplaceFileTest, TargetReplacedByALinkWhileWritingIsLeftAlone)
   EXPECT_EQ((std::vector<std::string>{"out", "real"}), entries());
 }
 
+// A new file has no name until it is whole: nothing shows while it is
+// written, nor after a process killed in the middle of it.
+TEST_F(ReplaceFileTest, NewFileShowsOnlyWhenWhole)
+{
+  std::string out = dir.file("page.html");
+  {
+    ReplaceFile f(record);
+    ASSERT_TRUE(f.open(out.c_str(), k_openFailure));
+    f.file().writeBlock("text", 4);
+    EXPECT_EQ(std::vector<std::string>{}, entries());
+    ASSERT_TRUE(f.commit()) << g_messages;
+  }
+  EXPECT_EQ("text", TempDir::read(out));
+  int rc = inChild([&]() {
+    ReplaceFile f(record);
+    if (!f.open(dir.file("killed.html").c_str(), k_openFailure)) return 3;
+    f.file().writeBlock(pattern(100000).data(), 100000);
+    raise(SIGKILL);
+    return 0;
+  });
+  EXPECT_EQ(-1, rc);
+  EXPECT_EQ(std::vector<std::string>{"page.html"}, entries());
+}
+
+// What comes to stand at a new file's name while it is written is treated
+// as a target found at the open would be: a regular file is replaced (and
+// backed up where asked), anything else refused and left as it is.
+TEST_F(ReplaceFileTest, NameTakenWhileWritingANewFile)
+{
+  struct Case
+  {
+    const char *what;
+    bool ok;
+    std::string message; // after the target's name
+  };
+  const Case cases[] = {
+      {"file", true, ""},
+      {"link", false, ": it is a symbolic link\n"},
+      {"dir", false, ": it is not a regular file\n"},
+  };
+  for (const Case &c : cases)
+  {
+    for (bool backup : {false, true})
+    {
+      g_messages.clear();
+      std::filesystem::remove_all(dir.file("out"));
+      std::filesystem::remove_all(dir.file("out.bak"));
+      std::string out = dir.file("out");
+      ReplaceFile f(record);
+      ASSERT_TRUE(f.open(out.c_str(), k_openFailure, backup));
+      f.file().writeBlock("new", 3);
+      if (std::string(c.what) == "file") dir.write("out", "theirs");
+      if (std::string(c.what) == "link") ASSERT_EQ(0, symlink("missing", out.c_str()));
+      if (std::string(c.what) == "dir") ASSERT_EQ(0, mkdir(out.c_str(), 0755));
+      EXPECT_EQ(c.ok, f.commit()) << c.what << backup;
+      EXPECT_EQ(c.ok ? "" : "Cannot write " + out + c.message, g_messages) << c.what << backup;
+      if (std::string(c.what) == "file") EXPECT_EQ("new", TempDir::read(out));
+      if (std::string(c.what) == "link") EXPECT_TRUE(std::filesystem::is_symlink(out));
+      if (std::string(c.what) == "dir") EXPECT_TRUE(std::filesystem::is_empty(out));
+      std::vector<std::string> expected = {"out"};
+      if (c.ok && backup) expected.push_back("out.bak");
+      EXPECT_EQ(expected, entries()) << c.what << backup;
+      if (c.ok && backup) EXPECT_EQ("theirs", TempDir::read(out + ".bak"));
+    }
+  }
+}
+
 // The write of an unprivileged user into a directory that is not writable,
 // over a file that is: it must fail rather than write the file in place.
 TEST_F(ReplaceFileTest, ReadOnlyDirectoryFailsAndKeepsTheFile)
@@ -475,7 +554,7 @@ TEST_F(ReplaceFileTest, FullDiskDuringSmallWritesLeavesNoNewFile)
 
 // A forked worker names its temporaries by its own process id, so that they
 // never meet those of the parent writing in the same folder.
-TEST_F(ReplaceFileTest, ForkedWriterNamesTemporariesByItsOwnProcess)
+TEST_F(NamedTemporariesTest, ForkedWriterNamesTemporariesByItsOwnProcess)
 {
   ASSERT_TRUE(replace(dir.file("first"), "x", false)); // the parent's id is known now
   int rc = inChild([&]() {
