@@ -232,3 +232,59 @@ grep -q 'Returns the keys for all @property declarations, except for <computerou
   prose/out/xml/interfaceModel.xml || fail "the method's text is lost: $(member prose/out/xml/interfaceModel.xml propertyKeys)"
 member prose/out/xml/interfaceModel.xml count | grep -q 'The count, documented apart\.' || fail "the real @property is lost"
 grep -q 'Call it for all \\fn uses\.' prose/out/xml/Model_8h.xml || fail "the function's text is lost"
+
+# --- attribute macros around Objective-C declarations, as Apple's headers
+#     have them: a macro call on the line before "@interface" is no
+#     declaration of its own, and a word or call after a method's selector
+#     or last parameter is no part of its name or parameters
+mkdir -p availability
+cat > availability/Coder.h <<'E'
+/** The coder. */
+API_AVAILABLE(ios(14.0), tvos(14.0))
+@interface Coder : NSObject
+/** Shared. */
+@property (nonatomic, class, readonly) Coder *sharedCoder;
+/** Unavailable. */
+- (instancetype)init NS_UNAVAILABLE;
+/** New. */
++ (instancetype)new NS_UNAVAILABLE;
+/** Old. */
+- (void)old API_DEPRECATED("x", ios(8.0, 10.0));
+/** Made. */
+- (CGImageRef)make CF_RETURNS_NOT_RETAINED;
+/** Query. */
+- (void)query:(int)key completion:(void (^)(int))block API_DEPRECATED_WITH_REPLACEMENT("query:", macos(10.10, 10.10));
+/** Keep. */
+- (void)keep:(int)a NS_REQUIRES_SUPER;
+@end
+E
+document availability
+[ -s availability/err.txt ] && fail "availability messages: $(head -n 3 availability/err.txt)"
+expect_eq "attribute macros around a container's members" "sharedCoder||
+init|()|
+old|()|
+make|()|
+query:completion:|(int key,[completion] void(^block)(int))|
+keep:|(int a)|
+new|()|" "$(members availability/out/xml/interfaceCoder.xml)"
+grep -q '<para>The coder\. </para>' availability/out/xml/interfaceCoder.xml || fail "the class's text is lost"
+
+# an attribute's "(" left open costs that method alone
+mkdir -p openattr
+cat > openattr/F.h <<'E'
+/** F. */
+@interface F : NSObject
+/** Old. */
+- (void)old API_DEPRECATED("x", ios(8.0, 10.0);
+/** Next. */
+- (void)next:(int)a;
+/** Last. */
+@property (nonatomic) int last;
+@end
+E
+document openattr
+expect_eq "unclosed attribute warning" "$PWD/openattr/F.h:4: Warning: the \`(' after Objective-C method \`old' is not closed; it ends at the \`;'" \
+  "$(cat openattr/err.txt)"
+expect_eq "members after an unclosed attribute" "last||
+old|()|
+next:|(int a)|" "$(members openattr/out/xml/interfaceF.xml)"
