@@ -235,8 +235,8 @@ grep -q 'Call it for all \\fn uses\.' prose/out/xml/Model_8h.xml || fail "the fu
 
 # --- attribute macros around Objective-C declarations, as Apple's headers
 #     have them: a macro call on the line before "@interface" is no
-#     declaration of its own, and a word or call after a method's selector
-#     or last parameter is no part of its name or parameters
+#     declaration of its own, and a word or call after a method's selector,
+#     its last parameter or a property's name is no part of its name
 mkdir -p availability
 cat > availability/Coder.h <<'E'
 /** The coder. */
@@ -244,6 +244,10 @@ API_AVAILABLE(ios(14.0), tvos(14.0))
 @interface Coder : NSObject
 /** Shared. */
 @property (nonatomic, class, readonly) Coder *sharedCoder;
+/** Metrics. */
+@property (nonatomic, readonly) NSURLSessionTaskMetrics *metrics API_AVAILABLE(macos(10.12), ios(10.0));
+/** Options. */
+@property (nonatomic) Options options API_DEPRECATED("Use x", macos(10.10, API_TO_BE_DEPRECATED));
 /** Unavailable. */
 - (instancetype)init NS_UNAVAILABLE;
 /** New. */
@@ -261,6 +265,8 @@ E
 document availability
 [ -s availability/err.txt ] && fail "availability messages: $(head -n 3 availability/err.txt)"
 expect_eq "attribute macros around a container's members" "sharedCoder||
+metrics||
+options||
 init|()|
 old|()|
 make|()|
