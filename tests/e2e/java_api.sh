@@ -112,6 +112,45 @@ expect_eq "override with final and annotated parameters" "compare: Compare doc. 
 check: Check doc. / $(base check)
 take: Take doc. / $(base take)" "$(summary finals/out/xml/classT.xml)"
 
+# --- a nested class's base may be a nested class its outer class inherits,
+#     whatever the order the classes are read in, and though another
+#     package has a class of that name
+mkdir -p nestedbase/p nestedbase/q
+cat > nestedbase/p/AbstractInitializer.java <<'E'
+package p;
+/** AbstractInitializer. */
+public abstract class AbstractInitializer<T> {
+  /** The builder. */
+  public abstract static class AbstractBuilder<I extends AbstractInitializer<T>, T, B extends AbstractBuilder<I, T, B>> {
+    /** Gets it. */
+    public abstract I get();
+  }
+}
+E
+cat > nestedbase/p/AtomicSafeInitializer.java <<'E'
+package p;
+/** AtomicSafeInitializer. */
+public class AtomicSafeInitializer<T> extends AbstractInitializer<T> {
+  /** Its builder. */
+  public static class Builder<I extends AtomicSafeInitializer<T>, T> extends AbstractBuilder<I, T, Builder<I, T>> {
+    @Override public I get() { return null; }
+  }
+}
+E
+cat > nestedbase/q/Other.java <<'E'
+package q;
+/** Other. */
+public class Other {
+  /** Another builder. */
+  public abstract static class AbstractBuilder<B extends AbstractBuilder<B>> {}
+}
+E
+document nestedbase
+expect_eq "nested base through the outer class's base" "p::AbstractInitializer&lt; T &gt;::AbstractBuilder&lt; I extends AbstractInitializer&lt; T &gt;, T, B extends AbstractBuilder&lt; I, T, B &gt; &gt;" \
+  "$(sed -n 's/.*<basecompoundref refid="[^"]*"[^>]*>\(.*\)<\/basecompoundref>/\1/p' nestedbase/out/xml/classp_1_1AtomicSafeInitializer_3_01T_01_4_1_1Builder*.xml)"
+expect_eq "override through the nested base" "get" \
+  "$(memberdefs nestedbase/out/xml/classp_1_1AtomicSafeInitializer_3_01T_01_4_1_1Builder*.xml | grep '<reimplements' | sed 's/.*<name>\([^<]*\)<.*/\1/')"
+
 # --- 3, 4. "import p.*;" resolves the base, the types and the links; a nested
 #        type named through its class is the type named alone; the links of
 #        an inherited comment resolve where it was written
