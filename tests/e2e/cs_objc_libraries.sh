@@ -294,3 +294,32 @@ expect_eq "unclosed attribute warning" "$PWD/openattr/F.h:4: Warning: the \`(' a
 expect_eq "members after an unclosed attribute" "last||
 old|()|
 next:|(int a)|" "$(members openattr/out/xml/interfaceF.xml)"
+
+# --- a method's nullability qualifiers make no part of its signature: the
+#     definition in the implementation, which leaves them out, is the
+#     declaration's body, not a second method
+mkdir -p nullability
+cat > nullability/K.h <<'E'
+/** K. */
+@interface K : NSObject
+/** Makes it. */
+- (nonnull instancetype)initWithName:(nonnull NSString *)name other:(nullable NSString *)other;
+/** Stores. */
+- (void)store:(NSString * _Nullable)key;
+@end
+E
+cat > nullability/K.m <<'E'
+#import "K.h"
+@implementation K
+- (instancetype)initWithName:(NSString *)name other:(NSString *)other {
+    return self;
+}
+- (void)store:(NSString *)key {
+}
+@end
+E
+document nullability "EXTRACT_LOCAL_METHODS = YES"
+expect_eq "declarations with their definitions' bodies" "initWithName:other: K.h:4 K.m:3
+store: K.h:6 K.m:6" \
+  "$(memberdefs nullability/out/xml/interfaceK.xml |
+     sed -n 's/.*<name>\([^<]*\)<\/name>.*<location file="[^"]*\/\([^"]*\)" line="\([0-9]*\)"[^>]* bodyfile="[^"]*\/\([^"]*\)" bodystart="\([0-9]*\)".*/\1 \2:\3 \4:\5/p')"
