@@ -20,6 +20,8 @@
 #include "model/symutil.h"
 #include "util/util.h"
 
+#include <unordered_set>
+
 namespace
 {
 
@@ -580,24 +582,39 @@ void computeTemplateClassRelations()
   });
 }
 
+namespace
+{
+// The relations of one class entry; a Java class's outer classes come
+// first, since its bases may name the nested types they inherit.
+void relateClassEntry(EntryNav *nav, std::unordered_set<EntryNav *> &done)
+{
+  if (!done.insert(nav).second) return;
+  QCString bName = classEntryName(nav);
+  ClassDef *cd = getClass(bName);
+  Definition *outer = cd ? cd->getOuterScope() : 0;
+  if (cd && cd->getLanguage() == SrcLangExt_Java && outer && outer->definitionType() == Definition::TypeClass)
+  {
+    if (EntryNav *outerNav = g_classEntries.find(outer->name())) relateClassEntry(outerNav, done);
+  }
+  withEntry(nav, [cd, &bName](EntryNav *n, Entry *root) {
+    Debug::print(Debug::Classes, 0, "  Relations: Class %s : \n", bName.data());
+    if (cd) findBaseClassesForClass(n, cd, cd, cd, DocumentedOnly, FALSE);
+    if (cd == 0 || cd->hasDocumentation() || cd->isReference() || cd->memberNameInfoSDict() == 0 ||
+        cd->memberNameInfoSDict()->count() == 0 || bName.right(2) == "::")
+      return;
+    if (!root->name.isEmpty() && !hasAnonymousScope(root->name) &&
+        (guessSection(root->fileName) == Entry::HEADER_SEC || options().EXTRACT_LOCAL_CLASSES) &&
+        protectionLevelVisible(root->protection) && !options().HIDE_UNDOC_CLASSES)
+      warn_undoc(root->fileName, root->startLine, "Compound %s is not documented.", root->name.data());
+  });
+}
+} // namespace
+
 void computeClassRelations()
 {
   resetVisited();
-  forEachClassEntry([](EntryNav *nav) {
-    withEntry(nav, [](EntryNav *n, Entry *root) {
-      QCString bName = classEntryName(n);
-      Debug::print(Debug::Classes, 0, "  Relations: Class %s : \n", bName.data());
-      ClassDef *cd = getClass(bName);
-      if (cd) findBaseClassesForClass(n, cd, cd, cd, DocumentedOnly, FALSE);
-      if (cd == 0 || cd->hasDocumentation() || cd->isReference() || cd->memberNameInfoSDict() == 0 ||
-          cd->memberNameInfoSDict()->count() == 0 || bName.right(2) == "::")
-        return;
-      if (!root->name.isEmpty() && !hasAnonymousScope(root->name) &&
-          (guessSection(root->fileName) == Entry::HEADER_SEC || options().EXTRACT_LOCAL_CLASSES) &&
-          protectionLevelVisible(root->protection) && !options().HIDE_UNDOC_CLASSES)
-        warn_undoc(root->fileName, root->startLine, "Compound %s is not documented.", root->name.data());
-    });
-  });
+  std::unordered_set<EntryNav *> done;
+  forEachClassEntry([&done](EntryNav *nav) { relateClassEntry(nav, done); });
 }
 
 bool isRecursiveBaseClass(const QCString &scope, const QCString &name)

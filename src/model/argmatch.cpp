@@ -182,9 +182,81 @@ QCString injectedClassArguments(Definition *d, const QCString &word)
   return tempArgListToString(cd->templateArguments());
 }
 
+// A Java parameter's annotations and "final" ("@Nullable final String")
+// are no part of its type: an override may add or drop them.
+QCString withoutJavaModifiers(const QCString &type)
+{
+  const char *t = qTextOrEmpty(type);
+  uint i = 0, len = type.length();
+  for (;;)
+  {
+    while (i < len && isspace((uchar)t[i])) i++;
+    if (t[i] == '@' && i + 1 < len && isId((uchar)t[i + 1]))
+    {
+      i++;
+      while (i < len && (isId((uchar)t[i]) || t[i] == '.')) i++;
+      uint j = i;
+      while (j < len && isspace((uchar)t[j])) j++;
+      if (t[j] != '(') continue;
+      for (int depth = 0; j < len; j++)
+      {
+        if (t[j] == '(')
+          depth++;
+        else if (t[j] == ')' && --depth == 0)
+          break;
+      }
+      if (j == len) return type; // an unclosed argument list: leave it as written
+      i = j + 1;
+      continue;
+    }
+    if (qstrncmp(t + i, "final", 5) == 0 && i + 5 < len && isspace((uchar)t[i + 5]))
+    {
+      i += 5;
+      continue;
+    }
+    return type.mid(i);
+  }
+}
+
+// Objective-C's nullability qualifiers ("nonnull NSString *", "NSString *
+// _Nullable") are no part of a type: a definition may leave out what its
+// declaration says.
+QCString withoutNullability(const QCString &type)
+{
+  static const char *const qualifiers[] = {"nonnull",    "nullable",          "null_unspecified",  "null_resettable",
+                                           "_Nonnull",   "_Nullable",         "_Null_unspecified", "__nonnull",
+                                           "__nullable", "__null_unspecified"};
+  QCString result;
+  const char *t = qTextOrEmpty(type);
+  for (uint i = 0, len = type.length(); i < len;)
+  {
+    if (!isId((uchar)t[i]))
+    {
+      result += t[i++];
+      continue;
+    }
+    uint e = i;
+    while (e < len && isId((uchar)t[e])) e++;
+    QCString word(t + i, e - i);
+    bool qualifier = false;
+    for (const char *q : qualifiers)
+      if (word == q) qualifier = true;
+    if (!qualifier) result += word;
+    i = e;
+  }
+  return result.stripWhiteSpace();
+}
+
+bool isObjCScope(Definition *d, FileDef *fs)
+{
+  return (d && d->getLanguage() == SrcLangExt_ObjC) || (fs && fs->getLanguage() == SrcLangExt_ObjC);
+}
+
 QCString extractCanonicalType(Definition *d, FileDef *fs, QCString type)
 {
   type = type.stripWhiteSpace();
+  if (isJavaScope(d, fs)) type = withoutJavaModifiers(type);
+  if (isObjCScope(d, fs)) type = withoutNullability(type);
   if (isJavaScope(d, fs) && type.find('.') != -1) type = javaScopedType(type);
   stripIrrelevantConstVolatile(type);
   type.stripPrefix("class ");

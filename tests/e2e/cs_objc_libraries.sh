@@ -232,3 +232,94 @@ grep -q 'Returns the keys for all @property declarations, except for <computerou
   prose/out/xml/interfaceModel.xml || fail "the method's text is lost: $(member prose/out/xml/interfaceModel.xml propertyKeys)"
 member prose/out/xml/interfaceModel.xml count | grep -q 'The count, documented apart\.' || fail "the real @property is lost"
 grep -q 'Call it for all \\fn uses\.' prose/out/xml/Model_8h.xml || fail "the function's text is lost"
+
+# --- attribute macros around Objective-C declarations, as Apple's headers
+#     have them: a macro call on the line before "@interface" is no
+#     declaration of its own, and a word or call after a method's selector,
+#     its last parameter or a property's name is no part of its name
+mkdir -p availability
+cat > availability/Coder.h <<'E'
+/** The coder. */
+API_AVAILABLE(ios(14.0), tvos(14.0))
+@interface Coder : NSObject
+/** Shared. */
+@property (nonatomic, class, readonly) Coder *sharedCoder;
+/** Metrics. */
+@property (nonatomic, readonly) NSURLSessionTaskMetrics *metrics API_AVAILABLE(macos(10.12), ios(10.0));
+/** Options. */
+@property (nonatomic) Options options API_DEPRECATED("Use x", macos(10.10, API_TO_BE_DEPRECATED));
+/** Unavailable. */
+- (instancetype)init NS_UNAVAILABLE;
+/** New. */
++ (instancetype)new NS_UNAVAILABLE;
+/** Old. */
+- (void)old API_DEPRECATED("x", ios(8.0, 10.0));
+/** Made. */
+- (CGImageRef)make CF_RETURNS_NOT_RETAINED;
+/** Query. */
+- (void)query:(int)key completion:(void (^)(int))block API_DEPRECATED_WITH_REPLACEMENT("query:", macos(10.10, 10.10));
+/** Keep. */
+- (void)keep:(int)a NS_REQUIRES_SUPER;
+@end
+E
+document availability
+[ -s availability/err.txt ] && fail "availability messages: $(head -n 3 availability/err.txt)"
+expect_eq "attribute macros around a container's members" "sharedCoder||
+metrics||
+options||
+init|()|
+old|()|
+make|()|
+query:completion:|(int key,[completion] void(^block)(int))|
+keep:|(int a)|
+new|()|" "$(members availability/out/xml/interfaceCoder.xml)"
+grep -q '<para>The coder\. </para>' availability/out/xml/interfaceCoder.xml || fail "the class's text is lost"
+
+# an attribute's "(" left open costs that method alone
+mkdir -p openattr
+cat > openattr/F.h <<'E'
+/** F. */
+@interface F : NSObject
+/** Old. */
+- (void)old API_DEPRECATED("x", ios(8.0, 10.0);
+/** Next. */
+- (void)next:(int)a;
+/** Last. */
+@property (nonatomic) int last;
+@end
+E
+document openattr
+expect_eq "unclosed attribute warning" "$PWD/openattr/F.h:4: Warning: the \`(' after Objective-C method \`old' is not closed; it ends at the \`;'" \
+  "$(cat openattr/err.txt)"
+expect_eq "members after an unclosed attribute" "last||
+old|()|
+next:|(int a)|" "$(members openattr/out/xml/interfaceF.xml)"
+
+# --- a method's nullability qualifiers make no part of its signature: the
+#     definition in the implementation, which leaves them out, is the
+#     declaration's body, not a second method
+mkdir -p nullability
+cat > nullability/K.h <<'E'
+/** K. */
+@interface K : NSObject
+/** Makes it. */
+- (nonnull instancetype)initWithName:(nonnull NSString *)name other:(nullable NSString *)other;
+/** Stores. */
+- (void)store:(NSString * _Nullable)key;
+@end
+E
+cat > nullability/K.m <<'E'
+#import "K.h"
+@implementation K
+- (instancetype)initWithName:(NSString *)name other:(NSString *)other {
+    return self;
+}
+- (void)store:(NSString *)key {
+}
+@end
+E
+document nullability "EXTRACT_LOCAL_METHODS = YES"
+expect_eq "declarations with their definitions' bodies" "initWithName:other: K.h:4 K.m:3
+store: K.h:6 K.m:6" \
+  "$(memberdefs nullability/out/xml/interfaceK.xml |
+     sed -n 's/.*<name>\([^<]*\)<\/name>.*<location file="[^"]*\/\([^"]*\)" line="\([0-9]*\)"[^>]* bodyfile="[^"]*\/\([^"]*\)" bodystart="\([0-9]*\)".*/\1 \2:\3 \4:\5/p')"

@@ -77,6 +77,80 @@ expect_eq "overridden members listed once" "" \
 expect_eq "PHP overrides" "pa: pa doc. / classPA_1ada178f8ced232341a2abda9b1147311f
 ps:  / " "$(summary over/out/xml/classPC.xml)"
 
+# --- a parameter's "final" and annotations make no part of a signature: an
+#     override that adds or drops them keeps the relation, in a nested class
+#     deriving from its outer one too
+mkdir -p finals
+cat > finals/S.java <<'E'
+public abstract class S {
+  /** Ci. */
+  public static final class Ci extends S {
+    @Override public int compare(final String a, final String b) { return 0; }
+    @Override public boolean check(@SuppressWarnings("unused") final String a) { return true; }
+  }
+  /** Compare doc. */
+  public abstract int compare(String a, String b);
+  /** Check doc. */
+  public boolean check(@Deprecated String a) { return false; }
+  /** Take doc. */
+  public void take(final Object... all) {}
+}
+E
+cat > finals/T.java <<'E'
+public class T extends S {
+  @Override public int compare(String a, final String b) { return 1; }
+  @Override public boolean check(final @Deprecated String a) { return false; }
+  @Override public void take(Object... all) {}
+}
+E
+document finals
+# base NAME: the id of S's member NAME.
+base() { memberdefs finals/out/xml/classS.xml | grep "<name>$1</name>" | sed 's/.*<memberdef [^>]* id="\([^"]*\)".*/\1/'; }
+expect_eq "nested override with final parameters" "compare: Compare doc. / $(base compare)
+check: Check doc. / $(base check)" "$(summary finals/out/xml/classS_1_1Ci.xml)"
+expect_eq "override with final and annotated parameters" "compare: Compare doc. / $(base compare)
+check: Check doc. / $(base check)
+take: Take doc. / $(base take)" "$(summary finals/out/xml/classT.xml)"
+
+# --- a nested class's base may be a nested class its outer class inherits,
+#     whatever the order the classes are read in, and though another
+#     package has a class of that name
+mkdir -p nestedbase/p nestedbase/q
+cat > nestedbase/p/AbstractInitializer.java <<'E'
+package p;
+/** AbstractInitializer. */
+public abstract class AbstractInitializer<T> {
+  /** The builder. */
+  public abstract static class AbstractBuilder<I extends AbstractInitializer<T>, T, B extends AbstractBuilder<I, T, B>> {
+    /** Gets it. */
+    public abstract I get();
+  }
+}
+E
+cat > nestedbase/p/AtomicSafeInitializer.java <<'E'
+package p;
+/** AtomicSafeInitializer. */
+public class AtomicSafeInitializer<T> extends AbstractInitializer<T> {
+  /** Its builder. */
+  public static class Builder<I extends AtomicSafeInitializer<T>, T> extends AbstractBuilder<I, T, Builder<I, T>> {
+    @Override public I get() { return null; }
+  }
+}
+E
+cat > nestedbase/q/Other.java <<'E'
+package q;
+/** Other. */
+public class Other {
+  /** Another builder. */
+  public abstract static class AbstractBuilder<B extends AbstractBuilder<B>> {}
+}
+E
+document nestedbase
+expect_eq "nested base through the outer class's base" "p::AbstractInitializer&lt; T &gt;::AbstractBuilder&lt; I extends AbstractInitializer&lt; T &gt;, T, B extends AbstractBuilder&lt; I, T, B &gt; &gt;" \
+  "$(sed -n 's/.*<basecompoundref refid="[^"]*"[^>]*>\(.*\)<\/basecompoundref>/\1/p' nestedbase/out/xml/classp_1_1AtomicSafeInitializer_3_01T_01_4_1_1Builder*.xml)"
+expect_eq "override through the nested base" "get" \
+  "$(memberdefs nestedbase/out/xml/classp_1_1AtomicSafeInitializer_3_01T_01_4_1_1Builder*.xml | grep '<reimplements' | sed 's/.*<name>\([^<]*\)<.*/\1/')"
+
 # --- 3, 4. "import p.*;" resolves the base, the types and the links; a nested
 #        type named through its class is the type named alone; the links of
 #        an inherited comment resolve where it was written
