@@ -428,14 +428,15 @@ QCString normalizeNonTemplateArgumentsInString(const QCString &name, Definition 
 QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList *formalArgs, ArgumentList *actualArgs)
 {
   if (formalArgs == 0) return name;
+  // Most words of a declaration are no formal: they are copied from the
+  // text as they stand, and no word is made a string of its own.
   QCString result;
   int p = 0;
   int l;
   int i;
   while ((i = findIdentifier(name, p, &l)) != -1)
   {
-    result += name.mid((uint)p, (uint)(i - p));
-    QCString n = name.mid((uint)i, (uint)l);
+    if (i > p) result.appendBytes(name.data() + p, (uint)(i - p));
     bool found = false;
     ArgumentListIterator formAli(*formalArgs);
     ArgumentListIterator *actAli = actualArgs ? new ArgumentListIterator(*actualArgs) : 0;
@@ -444,7 +445,8 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
       Argument *actArg = actAli ? actAli->current() : 0;
       if (actAli) ++(*actAli);
       splitUnnamedFormal(formArg);
-      if (formArg->name != n) continue;
+      if (formArg->name.length() != (uint)l || qstrncmp(formArg->name.data(), name.data() + i, (uint)l) != 0) continue;
+      const QCString &n = formArg->name;
       bool isType = formArg->type == "class" || formArg->type == "typename" || formArg->type.left(8) == "template";
       if (isType && actArg && !actArg->type.isEmpty())
       {
@@ -463,10 +465,10 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
       }
     }
     delete actAli;
-    if (!found) result += n;
+    if (!found) result.appendBytes(name.data() + i, (uint)l);
     p = i + l;
   }
-  result += name.mid((uint)p);
+  if ((uint)p < name.length()) result.appendBytes(name.data() + p, name.length() - (uint)p);
   return result.stripWhiteSpace();
 }
 
