@@ -1439,8 +1439,9 @@ bool resolveRefAsWritten(const char *scName, const char *name, bool inSeeBlock, 
   }
   fullName = removeRedundantWhiteSpace(fullName);
 
-  // positions in bytes: the text goes in as one character per byte
-  int bracePos = findParameterList(QString::fromLatin1(fullName.data()));
+  // positions in bytes: the text goes in as one character per byte; a name
+  // without '(' has no parameter list, and most words of a text have none
+  int bracePos = fullName.find('(') == -1 ? -1 : findParameterList(QString::fromLatin1(fullName.data()));
   int endNamePos = bracePos != -1 ? bracePos : (int)fullName.length();
   int scopePos = fullName.findRev("::", endNamePos);
   bool explicitScope = fullName.left(2) == "::" && (scopePos > 2 || tsName.left(2) == "::" || scName == 0);
