@@ -1432,8 +1432,9 @@ bool resolveRefAsWritten(const char *scName, const char *name, bool inSeeBlock, 
                          MemberDef **resMember, bool lookForSpecialization, FileDef *currentFile, bool checkScope)
 {
   QCString tsName = name;
-  QCString fullName = substitute(tsName, "#", "::");
-  if (fullName.find("anonymous_namespace{") == -1 && fullName.find('<') == -1)
+  // most words hold neither separator, and are copied as they stand
+  QCString fullName = tsName.find('#') == -1 ? tsName : substitute(tsName, "#", "::");
+  if (fullName.find('.') != -1 && fullName.find("anonymous_namespace{") == -1 && fullName.find('<') == -1)
   {
     fullName = substitute(fullName, ".", "::");
   }
