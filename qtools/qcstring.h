@@ -94,6 +94,9 @@ public:
   QCString &operator+=(const char *str) { return append(str); }
   QCString &operator+=(const QCString &s) { return s.isNull() ? *this : appendBytes(s.data(), s.length()); }
   QCString &append(const char *str);
+  // The n bytes at str, which need not end in a NUL; n == 0 still gives a
+  // null string a buffer.
+  QCString &appendBytes(const char *str, uint n);
   QCString &operator+=(char c)
   {
     // Fast path: room in the buffer and a known length.
@@ -163,7 +166,6 @@ private:
   // Byte i becomes c, the stored length following the change.
   void setByte(uint i, char c);
   QCString &appendChar(char c);
-  QCString &appendBytes(const char *str, uint n);
   // Makes the buffer hold at least `needed` bytes, keeping its contents;
   // grows geometrically. False when the allocation fails.
   bool reserve(uint needed);

@@ -35,6 +35,28 @@ void QFile::init()
   ioIndex = 0;
   ext_f = false;
   ungetchBuffer.clear();
+  collectWrites = false;
+  collected.reset();
+  collectedLen = 0;
+}
+
+namespace
+{
+const uint k_collectSize = 8192;
+} // namespace
+
+bool QFile::flushCollected() const
+{
+  if (collectedLen == 0) return true;
+  size_t n = collectedLen;
+  size_t written = fwrite(collected.get(), 1, n, fh);
+  collectedLen = 0;
+  if (written == n) return true;
+  QFile *self = const_cast<QFile *>(this);
+  self->setStatus(errno == ENOSPC ? DevResourceError : DevWriteError);
+  long long p = ftello(fh);
+  if (p >= 0) self->ioIndex = static_cast<int>(p);
+  return false;
 }
 
 void QFile::setName(const QString &name)
@@ -153,6 +175,7 @@ bool QFile::open(int m)
   }
   setState(DevOpen);
   examineOpened(!truncate);
+  collectWrites = fh != 0 && !isReadable();
   return true;
 }
 
@@ -195,6 +218,7 @@ bool QFile::open(int m, FILE *f)
   setState(DevOpen);
   fh = f;
   ext_f = true;
+  collectWrites = !isReadable() && f != stdout && f != stderr;
   long long p = ftello(fh);
   ioIndex = p > 0 ? static_cast<int>(p) : 0;
   struct stat st;
@@ -264,7 +288,10 @@ void QFile::close()
   if (isOpen())
   {
     if (fh)
-      ok = ext_f ? fflush(fh) != EOF : fclose(fh) != EOF;
+    {
+      bool flushed = flushCollected();
+      ok = (ext_f ? fflush(fh) != EOF : fclose(fh) != EOF) && flushed;
+    }
     else
       ok = ext_f || ::close(fd) != -1;
     init();
@@ -274,7 +301,7 @@ void QFile::close()
 
 void QFile::flush()
 {
-  if (isOpen() && fh) fflush(fh);
+  if (isOpen() && fh && flushCollected()) fflush(fh);
 }
 
 uint QFile::size() const
@@ -282,7 +309,10 @@ uint QFile::size() const
   struct stat st;
   int rc;
   if (isOpen())
+  {
+    if (fh) flushCollected();
     rc = fstat(fh ? fileno(fh) : fd, &st);
+  }
   else
     rc = stat(qTextOrEmpty(encodeName(fn)), &st);
   return rc == 0 ? static_cast<uint>(st.st_size) : 0;
@@ -299,7 +329,7 @@ bool QFile::at(int pos)
   }
   bool ok;
   if (fh)
-    ok = fseek(fh, pos, SEEK_SET) == 0;
+    ok = flushCollected() && fseek(fh, pos, SEEK_SET) == 0;
   else
     ok = lseek(fd, pos, SEEK_SET) != static_cast<off_t>(-1);
   if (!ok)
@@ -362,8 +392,20 @@ int QFile::writeBlock(const char *data, uint len)
     qWarning("QFile::writeBlock: Null pointer error");
     return -1;
   }
+  // Collecting is on only while the file is open for writing.
+  if (collectWrites && len > 0 && len < k_collectSize)
+  {
+    if (collectedLen + len > k_collectSize && !flushCollected()) return -1;
+    if (!collected) collected.reset(new char[k_collectSize]);
+    memcpy(collected.get() + collectedLen, data, len);
+    collectedLen += len;
+    ioIndex += static_cast<int>(len);
+    if (ioIndex > length) length = ioIndex;
+    return static_cast<int>(len);
+  }
   if (!checkWrite("QFile::writeBlock", "File")) return -1;
   if (len == 0) return 0;
+  if (collectWrites && !flushCollected()) return -1;
   long long written;
   if (isRaw())
     written = ::write(fd, data, len);
@@ -444,6 +486,11 @@ int QFile::putch(int ch)
     char c = static_cast<char>(ch);
     return writeBlock(&c, 1) == 1 ? ch : -1;
   }
+  if (collectWrites)
+  {
+    char c = static_cast<char>(ch);
+    return writeBlock(&c, 1) == 1 ? ch : -1;
+  }
   if (putc(ch, fh) == EOF)
   {
     setStatus(DevWriteError);
@@ -483,13 +530,15 @@ int QFile::ungetch(int ch)
 int QFile::handle() const
 {
   if (!isOpen()) return -1;
+  if (fh) flushCollected(); // whoever takes the descriptor sees every byte
   return fh ? fileno(fh) : fd;
 }
 
 long long QFile::pos() const
 {
   if (!isOpen()) return -1;
-  return fh ? static_cast<long long>(ftello(fh)) : static_cast<long long>(lseek(fd, 0, SEEK_CUR));
+  if (fh) return static_cast<long long>(ftello(fh)) + static_cast<long long>(collectedLen);
+  return static_cast<long long>(lseek(fd, 0, SEEK_CUR));
 }
 
 long long QFile::toEnd()
@@ -497,7 +546,7 @@ long long QFile::toEnd()
   if (!isOpen()) return -1;
   if (fh)
   {
-    if (fseeko(fh, 0, SEEK_END) != 0) return -1;
+    if (!flushCollected() || fseeko(fh, 0, SEEK_END) != 0) return -1;
     return static_cast<long long>(ftello(fh));
   }
   return static_cast<long long>(lseek(fd, 0, SEEK_END));
@@ -506,6 +555,6 @@ long long QFile::toEnd()
 bool QFile::seek(long long pos)
 {
   if (!isOpen()) return false;
-  if (fh) return fseeko(fh, static_cast<off_t>(pos), SEEK_SET) == 0;
+  if (fh) return flushCollected() && fseeko(fh, static_cast<off_t>(pos), SEEK_SET) == 0;
   return lseek(fd, static_cast<off_t>(pos), SEEK_SET) != static_cast<off_t>(-1);
 }

@@ -5,6 +5,7 @@
 
 #include <stdio.h>
 
+#include <memory>
 #include <string>
 
 #include "qcstring.h"
@@ -69,6 +70,9 @@ private:
   void init();
   // After a successful open: the type, length and position from the file.
   void examineOpened(bool probe);
+  // Writes what writeBlock collected; false (and the status set) when the
+  // stream took less.
+  bool flushCollected() const;
 
   QString fn;
   FILE *fh;
@@ -76,6 +80,12 @@ private:
   int length;
   bool ext_f;
   std::string ungetchBuffer; // pushed-back bytes of a raw sequential file, newest last
+  // Pages are written in many pieces of a few bytes: a stream opened for
+  // writing only (not the standard streams, which messages share) collects
+  // them here and hands them to stdio in blocks.
+  bool collectWrites;
+  std::unique_ptr<char[]> collected;
+  mutable uint collectedLen;
 };
 
 #endif

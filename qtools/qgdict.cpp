@@ -110,22 +110,35 @@ void QGDict::insertEntriesOf(const QGDict &d)
   }
 }
 
+namespace
+{
+// The classic ELF hash of the bytes of `key` (signed, as char is here), the
+// upper-case ASCII letters folded when `fold`. Written without a branch: the
+// top nibble folded back and cleared is `h ^= g >> 24; h ^= g`, since g holds
+// only bits that h has and g >> 24 touches none of them.
+template <bool fold>
+uint elfHash(const char *key)
+{
+  uint h = 0;
+  for (const char *k = key; *k; k++)
+  {
+    int v = (signed char)*k;
+    if (fold && v >= 'A' && v <= 'Z') v += 'a' - 'A';
+    h = (h << 4) + (uint)v;
+    uint g = h & 0xf0000000u;
+    h ^= g >> 24;
+    h ^= g;
+  }
+  return h;
+}
+} // namespace
+
 int QGDict::hashKeyAscii(const char *key)
 {
   // A null key is the empty one; a name left empty by bad input is the
   // caller's to report, with its file and line.
   if (!key) return 0;
-  uint h = 0;
-  for (const char *k = key; *k; k++)
-  {
-    int v = (signed char)*k;
-    if (!cases && v >= 'A' && v <= 'Z') v += 'a' - 'A';
-    h = (h << 4) + (uint)v;
-    uint g = h & 0xf0000000u;
-    if (g) h ^= g >> 24;
-    h &= ~g;
-  }
-  return (int)h;
+  return (int)(cases ? elfHash<false>(key) : elfHash<true>(key));
 }
 
 int QGDict::hashKeyString(const QString &key)

@@ -118,7 +118,7 @@ bool classesScopeFree(const QCString &word)
   if (name.isEmpty()) return true;
   // the look-up weighs the protocols of the name only when nothing else has it
   DefinitionIntf *di = Lumenta::symbolMap->find(name);
-  if (di == 0) di = Lumenta::symbolMap->find(name + "-p");
+  if (di == 0) di = findProtocolSymbol(name);
   return !classNameTypeLike(name, di);
 }
 

@@ -1432,15 +1432,17 @@ bool resolveRefAsWritten(const char *scName, const char *name, bool inSeeBlock, 
                          MemberDef **resMember, bool lookForSpecialization, FileDef *currentFile, bool checkScope)
 {
   QCString tsName = name;
-  QCString fullName = substitute(tsName, "#", "::");
-  if (fullName.find("anonymous_namespace{") == -1 && fullName.find('<') == -1)
+  // most words hold neither separator, and are copied as they stand
+  QCString fullName = tsName.find('#') == -1 ? tsName : substitute(tsName, "#", "::");
+  if (fullName.find('.') != -1 && fullName.find("anonymous_namespace{") == -1 && fullName.find('<') == -1)
   {
     fullName = substitute(fullName, ".", "::");
   }
   fullName = removeRedundantWhiteSpace(fullName);
 
-  // positions in bytes: the text goes in as one character per byte
-  int bracePos = findParameterList(QString::fromLatin1(fullName.data()));
+  // positions in bytes: the text goes in as one character per byte; a name
+  // without '(' has no parameter list, and most words of a text have none
+  int bracePos = fullName.find('(') == -1 ? -1 : findParameterList(QString::fromLatin1(fullName.data()));
   int endNamePos = bracePos != -1 ? bracePos : (int)fullName.length();
   int scopePos = fullName.findRev("::", endNamePos);
   bool explicitScope = fullName.left(2) == "::" && (scopePos > 2 || tsName.left(2) == "::" || scName == 0);

@@ -730,7 +730,7 @@ bool classLookupSurelyMisses(const char *n)
   if (*last == 0 || (*last >= '0' && *last <= '9')) return false;
   QCString name(last);
   DefinitionIntf *di = Lumenta::symbolMap->find(name);
-  if (di == 0) di = Lumenta::symbolMap->find(name + "-p");
+  if (di == 0) di = findProtocolSymbol(name);
   return !classNameTypeLike(name, di);
 }
 
@@ -908,7 +908,7 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
   QCString explicitScopePart = splitExplicitScope(name);
 
   DefinitionIntf *di = name.isEmpty() ? 0 : Lumenta::symbolMap->find(name);
-  if (di == 0 && !name.isEmpty()) di = Lumenta::symbolMap->find(name + "-p"); // an Objective-C protocol
+  if (di == 0 && !name.isEmpty()) di = findProtocolSymbol(name); // an Objective-C protocol
   // Only members of other kinds may have the name (a Java constructor has
   // its generic class's plain name): the class is then found by that name.
   // Java generic types of the plain name are weighed beside the other types

@@ -425,26 +425,48 @@ QCString normalizeNonTemplateArgumentsInString(const QCString &name, Definition 
   return removeRedundantWhiteSpace(result);
 }
 
+namespace
+{
+std::vector<Argument *> argumentsOf(ArgumentList *al)
+{
+  std::vector<Argument *> args;
+  if (al == 0) return args;
+  args.reserve(al->count());
+  ArgumentListIterator it(*al);
+  for (Argument *a; (a = it.current()); ++it) args.push_back(a);
+  return args;
+}
+} // namespace
+
 QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList *formalArgs, ArgumentList *actualArgs)
 {
   if (formalArgs == 0) return name;
+  // Most words of a declaration are no formal: they are copied from the
+  // text as they stand, and no word is made a string of its own. The lists
+  // are read into arrays once; a formal is split when a word first reaches
+  // it, as a walk of the list for each word would.
+  const std::vector<Argument *> formals = argumentsOf(formalArgs);
+  const std::vector<Argument *> actuals = argumentsOf(actualArgs);
+  size_t split = 0; // the formals before it are split
   QCString result;
   int p = 0;
   int l;
   int i;
   while ((i = findIdentifier(name, p, &l)) != -1)
   {
-    result += name.mid((uint)p, (uint)(i - p));
-    QCString n = name.mid((uint)i, (uint)l);
+    if (i > p) result.appendBytes(name.data() + p, (uint)(i - p));
     bool found = false;
-    ArgumentListIterator formAli(*formalArgs);
-    ArgumentListIterator *actAli = actualArgs ? new ArgumentListIterator(*actualArgs) : 0;
-    for (Argument *formArg; !found && (formArg = formAli.current()); ++formAli)
+    for (size_t k = 0; !found && k < formals.size(); k++)
     {
-      Argument *actArg = actAli ? actAli->current() : 0;
-      if (actAli) ++(*actAli);
-      splitUnnamedFormal(formArg);
-      if (formArg->name != n) continue;
+      Argument *formArg = formals[k];
+      Argument *actArg = actualArgs && k < actuals.size() ? actuals[k] : 0;
+      if (k == split)
+      {
+        splitUnnamedFormal(formArg);
+        split++;
+      }
+      if (formArg->name.length() != (uint)l || qstrncmp(formArg->name.data(), name.data() + i, (uint)l) != 0) continue;
+      const QCString &n = formArg->name;
       bool isType = formArg->type == "class" || formArg->type == "typename" || formArg->type.left(8) == "template";
       if (isType && actArg && !actArg->type.isEmpty())
       {
@@ -462,11 +484,10 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
         found = true;
       }
     }
-    delete actAli;
-    if (!found) result += n;
+    if (!found) result.appendBytes(name.data() + i, (uint)l);
     p = i + l;
   }
-  result += name.mid((uint)p);
+  if ((uint)p < name.length()) result.appendBytes(name.data() + p, name.length() - (uint)p);
   return result.stripWhiteSpace();
 }
 

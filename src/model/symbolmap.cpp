@@ -24,6 +24,16 @@ namespace
 // starts from where the previous one ended.
 int g_symbolMapSizeIndex = 9;
 
+// How many definitions are filed under a key with the "-p" of an
+// Objective-C protocol: while there are none, no look-up of one is made.
+size_t g_protocolSymbols = 0;
+
+bool isProtocolKey(const char *key)
+{
+  size_t n = strlen(key);
+  return n >= 2 && key[n - 2] == '-' && key[n - 1] == 'p';
+}
+
 // Plain forms -> keys and full names of the generic types so named.
 std::map<std::string, std::vector<QCString>> g_plainGenericKeys;
 std::map<std::string, std::vector<QCString>> g_plainGenericNames;
@@ -134,6 +144,7 @@ bool addToSymbolMap(const char *key, Definition *d)
     dl->appendDefinition(d);
     map->insert(key, dl);
   }
+  if (isProtocolKey(key)) g_protocolSymbols++;
   if (map->count() > SDict_primes[g_symbolMapSizeIndex])
   {
     g_symbolMapSizeIndex++;
@@ -151,6 +162,7 @@ void removeFromSymbolMap(const char *key, Definition *d)
   if (di == d)
   {
     map->take(key);
+    if (isProtocolKey(key)) g_protocolSymbols--;
     return;
   }
   // Another single definition under the key is not ours to touch.
@@ -158,6 +170,7 @@ void removeFromSymbolMap(const char *key, Definition *d)
   DefinitionList *dl = static_cast<DefinitionList *>(di);
   bool found = dl->removeDefinition(d);
   ASSERT(found);
+  if (found && isProtocolKey(key)) g_protocolSymbols--;
   if (found && dl->isEmpty())
   {
     map->take(key);
@@ -253,8 +266,15 @@ const std::vector<QCString> *plainGenericNames(const QCString &plainFullName)
 
 bool anyPlainGenericNames() { return !g_plainGenericNames.empty(); }
 
+DefinitionIntf *findProtocolSymbol(const QCString &name)
+{
+  if (g_protocolSymbols == 0 || Lumenta::symbolMap == 0) return 0;
+  return Lumenta::symbolMap->find(name + "-p");
+}
+
 void destroySymbolMap()
 {
+  g_protocolSymbols = 0;
   g_plainGenericKeys.clear();
   g_plainGenericNames.clear();
   QDict<DefinitionIntf> *map = Lumenta::symbolMap;

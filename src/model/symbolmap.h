@@ -12,6 +12,7 @@
 #include "qcstring.h"
 
 class Definition;
+class DefinitionIntf;
 
 //! The key a name is registered under: the text after the last "::" that
 //! stands before the first "<" (the whole name with OPTIMIZE_OUTPUT_VHDL).
@@ -30,6 +31,10 @@ bool anyPlainGenericNames();
 //! `name` without any of its parameter lists ("Map::Entry" for
 //! "Map< K, V >::Entry< K, V >").
 QCString plainGenericForm(const QCString &name);
+
+//! What the symbol map files under `name` + "-p" (an Objective-C protocol),
+//! or null; asks the map only when some protocol is filed.
+DefinitionIntf *findProtocolSymbol(const QCString &name);
 
 //! Deletes every DefinitionList left in the symbol map, the map itself and
 //! the clang identifier map, and nulls both pointers, so that a definition

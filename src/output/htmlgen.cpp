@@ -1467,23 +1467,33 @@ int utf8CharLength(const char *s)
 
 namespace
 {
-// Whether convertToXML copies `s` unchanged: no markup character and no
-// control character.
-bool plainForXml(const char *s)
+// The bytes convertToXML changes (the markup characters and the control
+// characters) and the NUL that ends the text, as one table: a link's text is
+// read once, at one look-up a byte.
+struct XmlStopBytes
 {
-  for (; *s; s++)
+  bool stop[256];
+  constexpr XmlStopBytes() : stop()
   {
-    const unsigned char c = static_cast<unsigned char>(*s);
-    if (c < 0x20 || c == '<' || c == '>' || c == '&' || c == '\'' || c == '"') return false;
+    for (int c = 0; c < 0x20; c++) stop[c] = true;
+    for (unsigned char c : {'<', '>', '&', '\'', '"'}) stop[c] = true;
   }
-  return true;
+};
+constexpr XmlStopBytes kXmlStopBytes;
+
+// The length of `s` when convertToXML copies it unchanged, else -1.
+int plainLengthForXml(const char *s)
+{
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(s);
+  while (!kXmlStopBytes.stop[*p]) p++;
+  return *p ? -1 : (int)(p - reinterpret_cast<const unsigned char *>(s));
 }
 
 // What convertToXML makes of `s`, written without a copy when it is `s`.
 void writeXmlEscaped(FTextStream &t, const char *s)
 {
   if (s == 0 || *s == 0) return;
-  if (plainForXml(s))
+  if (plainLengthForXml(s) >= 0)
     t << s;
   else
     t << convertToXML(s);
@@ -1494,8 +1504,9 @@ void writeXmlEscaped(FTextStream &t, const char *s)
 void appendXmlEscaped(std::string &out, const char *s)
 {
   if (s == 0 || *s == 0) return;
-  if (plainForXml(s))
-    out += s;
+  int len = plainLengthForXml(s);
+  if (len >= 0)
+    out.append(s, (size_t)len);
   else
     out += convertToXML(s).data();
 }

@@ -179,14 +179,29 @@ int utf8SequenceLength(const unsigned char *p, int n)
 
 // The line of the first byte of text[0..size) that is not part of
 // well-formed UTF-8, or 0 when there is none.
+// The end of the run of ASCII bytes at `i`, tested a word at a time.
+int asciiRunEnd(const unsigned char *p, int i, int size)
+{
+  const uint64_t high = 0x8080808080808080ull;
+  for (uint64_t w; i + 8 <= size; i += 8)
+  {
+    memcpy(&w, p + i, 8);
+    if (w & high) break;
+  }
+  while (i < size && p[i] < 0x80) i++;
+  return i;
+}
+
 int firstInvalidUtf8Line(const char *text, int size)
 {
+  // ASCII is valid, and a line end is never inside a sequence: the lines
+  // are counted only once a bad byte is found.
   const unsigned char *p = (const unsigned char *)text;
-  int line = 1;
-  for (int i = 0, len = 0; i < size; i += len)
+  for (int i = asciiRunEnd(p, 0, size); i < size; i = asciiRunEnd(p, i, size))
   {
-    if (p[i] == '\n') line++;
-    if ((len = utf8SequenceLength(p + i, size - i)) == 0) return line;
+    int len = utf8SequenceLength(p + i, size - i);
+    if (len == 0) return 1 + (int)std::count(p, p + i, (unsigned char)'\n');
+    i += len;
   }
   return 0;
 }
@@ -396,10 +411,24 @@ QCString transcodeCharacterStringToUTF8(const QCString &input)
 //----------------------------------------------------------------------------
 // Reading
 
+namespace
+{
+int firstCROrNul(const char *buf, int len)
+{
+  const void *cr = memchr(buf, '\r', (size_t)len);
+  int end = cr ? (int)((const char *)cr - buf) : len;
+  const void *nul = memchr(buf, '\0', (size_t)end);
+  return nul ? (int)((const char *)nul - buf) : end;
+}
+} // namespace
+
 int filterCRLF(char *buf, int len)
 {
-  int dest = 0;
-  for (int src = 0; src < len; src++)
+  // Up to the first carriage return or NUL every byte stays where it is:
+  // most files have neither, and are not copied onto themselves.
+  int start = firstCROrNul(buf, len);
+  int dest = start;
+  for (int src = start; src < len; src++)
   {
     char c = buf[src];
     if (c == '\r')

@@ -1055,6 +1055,8 @@ TEST(UsingNamespaceNames, FindsTheDirectivesOfTheCodeOnly)
       {"x = 1; # using namespace a;", {"a"}},
       {"myusing namespace a; using namespacex b; using namespace ::c; using namespace d::", {"d"}},
       {"using namespace", {}},
+      {"using std::swap; using T = int; namespace n {}", {}},
+      {"using std::swap; // namespace\nusing\n\tnamespace e;", {"e"}},
   };
   for (const Case &c : cases)
   {

@@ -198,6 +198,30 @@ TEST_F(SymbolMapTest, CopyRegistersItself)
   EXPECT_EQ(contents("Foo"), Defs{copy});
 }
 
+// The protocol look-up ("Foo" finds "Foo-p") follows every registration
+// and removal, also of one of several definitions under the key, and of
+// the key of a definition renamed.
+TEST_F(SymbolMapTest, ProtocolLookupFollowsTheMap)
+{
+  EXPECT_EQ(findProtocolSymbol("Foo"), nullptr);
+  TestDefinition *plain = def("Foo");
+  EXPECT_EQ(findProtocolSymbol("Foo"), nullptr);
+  TestDefinition *proto = def("ns::Foo-p");
+  EXPECT_EQ(findProtocolSymbol("Foo"), (DefinitionIntf *)proto);
+  TestDefinition *other = def("other::Foo-p");
+  DefinitionIntf *both = findProtocolSymbol("Foo");
+  ASSERT_NE(both, nullptr);
+  EXPECT_EQ(both->definitionType(), DefinitionIntf::TypeSymbolList);
+  destroy(proto);
+  EXPECT_EQ(contents("Foo-p"), Defs{other});
+  other->rekeySymbol("Bar-p");
+  EXPECT_EQ(findProtocolSymbol("Foo"), nullptr);
+  EXPECT_EQ(findProtocolSymbol("Bar"), (DefinitionIntf *)other);
+  destroy(other);
+  EXPECT_EQ(findProtocolSymbol("Bar"), nullptr);
+  EXPECT_EQ(contents("Foo"), Defs{plain});
+}
+
 // The map is torn down at the end of output, before the registries delete
 // the definitions, or (in a failed run) after some of them went; each way
 // the lists go with the map, the later deletions unregister from nothing,

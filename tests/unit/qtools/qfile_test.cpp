@@ -60,6 +60,58 @@ TEST(QFile, WriteWithoutTruncate)
   EXPECT_EQ(TempDir::read(p), "XYcdef");
 }
 
+// Small writes are collected before they reach the stream: pieces of every
+// size, single bytes and a seek still land in the order written, on a file
+// the QFile opened and on a stream it was given.
+TEST(QFile, CollectedWritesKeepTheirOrder)
+{
+  TempDir tmp;
+  std::string big(20000, 'b');
+  for (bool given : {false, true})
+  {
+    std::string p = tmp.file(given ? "given" : "opened");
+    FILE *stream = given ? fopen(p.c_str(), "w") : 0;
+    QFile f(qs(p));
+    ASSERT_TRUE(given ? f.open(IO_WriteOnly, stream) : f.open(IO_WriteOnly));
+    std::string expected;
+    for (int i = 0; i < 3000; i++)
+    {
+      f.writeBlock("abc", 3);
+      f.putch('-');
+      expected += "abc-";
+    }
+    EXPECT_EQ(f.pos(), (long long)expected.size());
+    f.writeBlock(big.data(), (uint)big.size());
+    f.writeBlock("z", 1);
+    expected += big + "z";
+    EXPECT_EQ(f.at(), (int)expected.size());
+    ASSERT_TRUE(f.at(1));
+    f.writeBlock("X", 1);
+    expected[1] = 'X';
+    f.close();
+    EXPECT_EQ(f.status(), IO_Ok);
+    if (stream) fclose(stream);
+    EXPECT_EQ(TempDir::read(p), expected) << (given ? "given stream" : "opened file");
+  }
+}
+
+// A write the stream refuses (a full disk) is told by the status, at the
+// latest by the close.
+TEST(QFile, WriteFailureIsToldByTheCloseAtTheLatest)
+{
+  QFile f(qs("/dev/null"));
+  FILE *full = fopencookie(0, "w", cookie_io_functions_t{0, [](void *, const char *, size_t) -> ssize_t { return 0; }, 0, 0});
+  ASSERT_TRUE(full != 0);
+  setvbuf(full, 0, _IONBF, 0);
+  ASSERT_TRUE(f.open(IO_WriteOnly, full));
+  f.writeBlock("abc", 3);
+  // as a writer reads it: the status before the close, and after it
+  bool okBefore = f.status() == IO_Ok;
+  f.close();
+  EXPECT_FALSE(okBefore && f.status() == IO_Ok);
+  fclose(full);
+}
+
 TEST(QFile, AppendStartsAtTheEndAndWrites)
 {
   TempDir tmp;

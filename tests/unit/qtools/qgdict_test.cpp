@@ -70,7 +70,9 @@ TEST(QGDict, HashOfAsciiKeys)
       {"\xC3\xA9", TRUE, 268431913}, // bytes above 0x7f count as negative
       {"\xC3\xA9", FALSE, 268431913},
       {"", TRUE, 0},
-      {"a very long key that wraps the hash many times", TRUE, -1},
+      {"a very long key that wraps the hash many times", TRUE, 152449539},
+      {"Eigen::Internal::Traits< Matrix< \xC3\xA9, 3, 1 > >", FALSE, 204204686},
+      {"Eigen::Internal::Traits< Matrix< \xC3\xA9, 3, 1 > >", TRUE, 206943886},
   };
   for (const Case &c : cases)
   {

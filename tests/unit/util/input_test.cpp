@@ -54,6 +54,7 @@ TEST_F(InputTest, FilterCRLF)
       {std::string("a\0b\0\0", 5), std::string("a b\0\0", 5)},
       {std::string("\0\0\0", 3), std::string(" \0\0", 3)},
       {"", ""},
+      {std::string("long line of text\r\nthen\0 more", 29), std::string("long line of text\nthen  more", 28)},
   };
   for (const auto &c : cases) EXPECT_EQ(crlf(c.in), c.out);
   // a CR at the end of the range never looks at the byte behind it
@@ -105,6 +106,10 @@ TEST_F(InputTest, InvalidUtf8IsReportedAtItsLineAndReplaced)
       {"x\n\xed\xa0\x80\n", "x\n" R R R "\n\n", "bad.c:2: Warning: input is not valid UTF-8"}, // surrogate
       {"\xf4\x90\x80\x80\n", R R R R "\n\n", "bad.c:1: Warning: input is not valid UTF-8"},    // above U+10FFFF
       {"ok\n\xe2\x82", "ok\n" R R "\n", "bad.c:2: Warning: input is not valid UTF-8"},         // cut at the end
+      // long runs of ASCII and valid sequences before it: still its own line
+      {"int first_line;\nint second = 2; // caf\xc3\xa9 ok\n\nint x; /* \xe9 */\n",
+       "int first_line;\nint second = 2; // caf\xc3\xa9 ok\n\nint x; /* " R " */\n\n",
+       "bad.c:4: Warning: input is not valid UTF-8"},
   };
   Config_getString("INPUT_ENCODING") = "UTF-8";
   Config::optionsChanged();
