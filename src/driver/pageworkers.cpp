@@ -59,12 +59,10 @@
 
 // Where mimalloc serves the heap (the release program links it; the
 // sanitizer builds bring allocators of their own), it is asked for huge
-// pages, and a worker for a heap of its own; elsewhere the calls are absent.
+// pages; elsewhere the call is absent.
 #if __has_include(<mimalloc.h>)
 #include <mimalloc.h>
 #pragma weak mi_option_set_enabled
-#pragma weak mi_heap_new
-#pragma weak mi_heap_set_default
 #define PAGEWORKERS_MIMALLOC 1
 #endif
 
@@ -472,21 +470,8 @@ void pageOutputFailed()
   _exit(1);
 }
 
-// A worker allocates from a heap of its own: from the parent's heap, each
-// block it took would copy the page the block shares with the parent (and
-// the allocator's records of that page), where fresh memory costs one
-// zeroed page, or one huge page for many blocks.
-void allocateFromFreshHeap()
-{
-#ifdef PAGEWORKERS_MIMALLOC
-  if (mi_heap_new && mi_heap_set_default)
-    if (mi_heap_t *heap = mi_heap_new()) mi_heap_set_default(heap);
-#endif
-}
-
 void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
 {
-  allocateFromFreshHeap();
   g_workerLog = log;
   on_exit(pageEndsRun, nullptr);
   setOutputFailureAction(pageOutputFailed);
