@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <string>
-#include <unordered_map>
 
 #include "config/options.h"
 #include "qregexp.h"
@@ -326,28 +324,6 @@ uint fyppExpressionEnd(const char *s, uint j, uint l)
   return 0;
 }
 
-namespace
-{
-// The normal form depends on the text alone, and the same types and names
-// ("const Scalar &", "Index") come back for member after member and lookup
-// after lookup: the forms worked out are kept, and the memory starts again
-// past kRememberedForms texts.
-const size_t kRememberedForms = 16384;
-
-QCString rememberedNormalForm(const QCString &s, bool cliSupport)
-{
-  static std::unordered_map<std::string, QCString> known[2];
-  std::unordered_map<std::string, QCString> &forms = known[cliSupport ? 1 : 0];
-  std::string key(s.data(), s.length());
-  auto it = forms.find(key);
-  if (it != forms.end()) return it->second;
-  if (forms.size() >= kRememberedForms) forms.clear();
-  QCString form = normaliseWhiteSpace(s, cliSupport);
-  forms.emplace(std::move(key), form);
-  return form;
-}
-} // namespace
-
 QCString removeRedundantWhiteSpace(const QCString &s)
 {
   if (s.isEmpty()) return s;
@@ -367,7 +343,7 @@ QCString removeRedundantWhiteSpace(const QCString &s)
     }
     if (p == e) return s;
   }
-  return rememberedNormalForm(s, options().CPP_CLI_SUPPORT);
+  return normaliseWhiteSpace(s, options().CPP_CLI_SUPPORT);
 }
 
 QCString maskSpecifierOperands(const QCString &type)
