@@ -587,8 +587,10 @@ TEST_F(PageWorkersTest, AStepIsWrittenByTheWorkersItsWorkIsWorth)
 // A step forks a worker only while the pages left, at the pace the running
 // workers write them, save more time than the worker costs: pages that
 // wait long each get every worker allowed (however few pages are done when
-// the last is forked), quick ones worth some twenty forks in all get fewer,
-// and read as one process writes them.
+// the last is forked), quick ones worth some five forks in all get fewer
+// (so few that a fork several times slower or faster than the one timed
+// here, as on a busy machine, still leaves workers unforked), and read as
+// one process writes them.
 TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
 {
   setPageWorkerSizing(true);
@@ -615,7 +617,7 @@ TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
     bool everyWorker;
   } cases[] = {
       {"Generating slow pages...\n", 4 * jobs, std::chrono::steady_clock::duration(0), 150, true},
-      {"Generating quick pages...\n", quick, forkTime * 20 / quick, 0, false},
+      {"Generating quick pages...\n", quick, forkTime * 5 / quick, 0, false},
   };
   for (const Case &c : cases)
   {
