@@ -45,6 +45,21 @@ namespace
 const uint k_collectSize = 8192;
 } // namespace
 
+bool QFile::collect(const char *data, uint len)
+{
+  if (collectedLen + len > k_collectSize && !flushCollected()) return false;
+  if (!collected) collected.reset(new char[k_collectSize]);
+  // a page is written a character at a time as often as in pieces
+  if (len == 1)
+    collected[collectedLen] = *data;
+  else
+    memcpy(collected.get() + collectedLen, data, len);
+  collectedLen += len;
+  ioIndex += static_cast<int>(len);
+  if (ioIndex > length) length = ioIndex;
+  return true;
+}
+
 bool QFile::flushCollected() const
 {
   if (collectedLen == 0) return true;
@@ -393,16 +408,7 @@ int QFile::writeBlock(const char *data, uint len)
     return -1;
   }
   // Collecting is on only while the file is open for writing.
-  if (collectWrites && len > 0 && len < k_collectSize)
-  {
-    if (collectedLen + len > k_collectSize && !flushCollected()) return -1;
-    if (!collected) collected.reset(new char[k_collectSize]);
-    memcpy(collected.get() + collectedLen, data, len);
-    collectedLen += len;
-    ioIndex += static_cast<int>(len);
-    if (ioIndex > length) length = ioIndex;
-    return static_cast<int>(len);
-  }
+  if (collectWrites && len > 0 && len < k_collectSize) return collect(data, len) ? static_cast<int>(len) : -1;
   if (!checkWrite("QFile::writeBlock", "File")) return -1;
   if (len == 0) return 0;
   if (collectWrites && !flushCollected()) return -1;
@@ -489,7 +495,7 @@ int QFile::putch(int ch)
   if (collectWrites)
   {
     char c = static_cast<char>(ch);
-    return writeBlock(&c, 1) == 1 ? ch : -1;
+    return collect(&c, 1) ? ch : -1;
   }
   if (putc(ch, fh) == EOF)
   {

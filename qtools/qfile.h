@@ -70,6 +70,9 @@ private:
   void init();
   // After a successful open: the type, length and position from the file.
   void examineOpened(bool probe);
+  // Adds `len` bytes (fewer than a block) to the collected ones, writing
+  // those first when the block is full; false when that write failed.
+  bool collect(const char *data, uint len);
   // Writes what writeBlock collected; false (and the status set) when the
   // stream took less.
   bool flushCollected() const;
