@@ -258,9 +258,19 @@ private:
     return true;
   }
 
+  // Whether `s` is the ASCII name `name`; every element is tested against
+  // several, so no string is made of the name.
+  static bool isName(const QString &s, const char *name)
+  {
+    uint n = qstrlen(name);
+    if (s.length() != n) return false;
+    for (uint i = 0; i < n; i++)
+      if (s.at(i).unicode() != (uchar)name[i]) return false;
+    return true;
+  }
   static bool isDBusElement(const QString &uri, const QString &localName, const QString &qName, const char *name)
   {
-    return uri.isEmpty() && ((localName == name && qName == name) || (localName.isEmpty() && qName == name));
+    return uri.isEmpty() && isName(qName, name) && (localName.isEmpty() || isName(localName, name));
   }
   // An element of the documentation DTD that freedesktop's interface files
   // use (<doc:doc>, <doc:para>, ...), by its namespace or its usual prefix.
@@ -270,7 +280,7 @@ private:
   }
   static bool isExtensionElement(const QString &uri, const QString &localName, const char *name)
   {
-    return uri == dbusExtensionUri() && localName == name;
+    return uri == dbusExtensionUri() && isName(localName, name);
   }
 
   int indexOf(const QXmlAttributes &attributes, const char *name) const
