@@ -177,8 +177,6 @@ int utf8SequenceLength(const unsigned char *p, int n)
   return len;
 }
 
-// The line of the first byte of text[0..size) that is not part of
-// well-formed UTF-8, or 0 when there is none.
 // The end of the run of ASCII bytes at `i`, tested a word at a time.
 int asciiRunEnd(const unsigned char *p, int i, int size)
 {
@@ -192,6 +190,8 @@ int asciiRunEnd(const unsigned char *p, int i, int size)
   return i;
 }
 
+// The line of the first byte of text[0..size) that is not part of
+// well-formed UTF-8, or 0 when there is none.
 int firstInvalidUtf8Line(const char *text, int size)
 {
   // ASCII is valid, and a line end is never inside a sequence: the lines
