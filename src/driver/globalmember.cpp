@@ -1,6 +1,8 @@
 #include "driver/globalmember.h"
 
-#include "qregexp.h"
+#include <ctype.h>
+#include <string.h>
+
 #include "base/debug.h"
 #include "config/options.h"
 #include "config/message.h"
@@ -76,11 +78,11 @@ void warnNoMatchingFileMember(Entry *root, const char *decl, MemberName *mn)
 // nameless parameter ("class U"), else 0.
 int unnamedParameterKeyword(const Argument *a)
 {
-  if (a == 0 || !a->name.isEmpty()) return 0;
+  if (a == 0 || !a->name.isEmpty() || a->type.isNull()) return 0;
   for (const char *kw : {"class ", "typename ", "class... ", "typename... "})
   {
     int l = qstrlen(kw);
-    if (a->type.left(l) == kw) return l;
+    if (qstrncmp(a->type.data(), kw, (uint)l) == 0) return l;
   }
   return 0;
 }
@@ -100,6 +102,67 @@ QCString templateParameterName(const Argument *a)
 {
   int l = unnamedParameterKeyword(a);
   return l ? a->type.mid(l).stripWhiteSpace() : a->name;
+}
+
+bool isWhite(char c) { return isspace((uchar)c) != 0; }
+
+// Whether the `len` bytes at `word` are the name templateParameterName
+// gives `a`; it is asked for every word of every type compared, so no
+// string is made.
+bool isTemplateParameterName(const Argument *a, const char *word, uint len)
+{
+  int l = unnamedParameterKeyword(a);
+  const QCString &text = l ? a->type : a->name;
+  if (text.isNull()) return FALSE;
+  const char *b = text.data() + l;
+  const char *e = b + strnlen(b, text.length() - (uint)l);
+  if (l)
+  {
+    while (b < e && isWhite(*b)) b++;
+    while (e > b && isWhite(e[-1])) e--;
+  }
+  return (uint)(e - b) == len && memcmp(b, word, len) == 0;
+}
+
+// Whether substituteName can replace the word at all: it names a
+// parameter of one of the source lists that a destination list pairs.
+bool namesTemplateParameter(const QList<ArgumentList> &srcLists, const QList<ArgumentList> &dstLists,
+                            const char *word, uint len)
+{
+  QListIterator<ArgumentList> srcIt(srcLists), dstIt(dstLists);
+  for (; srcIt.current() && dstIt.current(); ++srcIt, ++dstIt)
+  {
+    ArgumentListIterator tsaIt(*srcIt.current());
+    for (Argument *tsa; (tsa = tsaIt.current()); ++tsaIt)
+    {
+      if (isTemplateParameterName(tsa, word, len)) return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+bool startsIdentifier(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+
+// The next identifier ("[A-Za-z_][A-Za-z_0-9]*") of `s` at or after `p`:
+// its start, or -1, and its length in `len`.
+int nextIdentifier(const QCString &s, int p, int *len)
+{
+  const char *d = s.data();
+  int n = d ? (int)s.length() : 0;
+  while (p < n && !startsIdentifier(d[p])) p++;
+  if (p >= n) return -1;
+  int e = p + 1;
+  while (e < n && (startsIdentifier(d[e]) || (d[e] >= '0' && d[e] <= '9'))) e++;
+  *len = e - p;
+  return p;
+}
+
+// Appends what `s.mid(from, n)` holds, as `+=` would.
+void appendPart(QCString &dst, const QCString &s, int from, int n)
+{
+  const char *b = s.data() + from;
+  uint l = (uint)strnlen(b, (size_t)n);
+  if (l > 0) dst.appendBytes(b, l);
 }
 
 // The replacement of one identifier, or the identifier itself.
@@ -203,18 +266,17 @@ QCString withoutDeclarationSpecifiers(QCString type)
 
 QCString comparableReturnType(const QCString &type)
 {
-  static const QRegExp re("[A-Za-z_][A-Za-z_0-9]*");
   DefineManager &macros = DefineManager::instance();
   QCString kept;
   int i, p = 0, l;
-  while ((i = re.match(type, p, &l)) != -1)
+  while ((i = nextIdentifier(type, p, &l)) != -1)
   {
-    kept += type.mid((uint)p, (uint)(i - p));
-    QCString word = type.mid((uint)i, (uint)l);
+    appendPart(kept, type, p, i - p);
+    QCString word(type.data() + i, (uint)l);
     if (!macros.isObjectMacroName(word)) kept += word;
     p = i + l;
   }
-  kept += type.mid((uint)p);
+  appendPart(kept, type, p, (int)type.length() - p);
   return withoutDeclarationSpecifiers(removeRedundantWhiteSpace(kept));
 }
 
@@ -292,16 +354,19 @@ QCString substituteTemplatesInString(const QList<ArgumentList> &srcTempArgLists,
                                      const QList<ArgumentList> &dstTempArgLists, ArgumentList *funcTempArgList,
                                      const QCString &src)
 {
-  static const QRegExp re("[A-Za-z_][A-Za-z_0-9]*");
   QCString dst;
   int i, p = 0, l;
-  while ((i = re.match(src, p, &l)) != -1)
+  while ((i = nextIdentifier(src, p, &l)) != -1)
   {
-    dst += src.mid(p, i - p);
-    dst += substituteName(srcTempArgLists, dstTempArgLists, funcTempArgList, src.mid(i, l));
+    appendPart(dst, src, p, i - p);
+    if (namesTemplateParameter(srcTempArgLists, dstTempArgLists, src.data() + i, (uint)l))
+      dst += substituteName(srcTempArgLists, dstTempArgLists, funcTempArgList, QCString(src.data() + i, (uint)l));
+    else
+      dst.appendBytes(src.data() + i, (uint)l);
     p = i + l;
   }
-  dst += src.right(src.length() - p);
+  if (p == 0) return src; // "right" of all the text is a copy of it
+  appendPart(dst, src, p, (int)src.length() - p);
   return dst;
 }
 

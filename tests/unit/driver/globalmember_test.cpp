@@ -4,8 +4,10 @@
 
 #include "driver/globalmember.h"
 #include "model/arguments.h"
+#include "model/define.h"
 #include "model/memberdef.h"
 #include "model/membername.h"
+#include "pre/definemanager.h"
 
 namespace
 {
@@ -177,6 +179,21 @@ TEST_F(GlobalMemberTest, TemplateParametersAreRenamedForTheDefinition)
   EXPECT_TRUE(def.constSpecifier);
   EXPECT_EQ("U", str(def.trailingReturnType));
 
+  // Only whole words are renamed, whatever stands around them.
+  struct WordCase
+  {
+    const char *type, *renamed;
+  } words[] = {
+      {"", ""},
+      {"int", "int"},
+      {"T2 T_ _T T", "T2 T_ _T U"},
+      {"1T", "1U"},
+      {"\xc3\xa9T", "\xc3\xa9U"},
+      {"std::vector<T>*", "std::vector<U>*"},
+      {"T::type(*)(T)", "U::type(*)(U)"},
+  };
+  for (const WordCase &c : words) EXPECT_EQ(c.renamed, str(substituteTemplatesInString(src, dst, 0, c.type))) << c.type;
+
   EXPECT_TRUE(isSpecialization(src, shortList)); // one parameter against none
   EXPECT_FALSE(isSpecialization(src, dst));
   EXPECT_TRUE(isSpecialization(src, none));
@@ -227,6 +244,22 @@ TEST_F(GlobalMemberTest, TemplateHeadsAndReturnTypesCompareAsWritten)
         << c.declType << c.declTrailing << " / " << c.defType << c.defTrailing;
   }
   EXPECT_EQ("auto", str(comparableReturnType("auto", 0)));
+
+  // Words that name object-like macros are left out, and only those.
+  Define *api = new Define;
+  api->name = "API_DECL";
+  DefineManager::instance().addDefine("api.h", api);
+  struct MacroCase
+  {
+    const char *type, *comparable;
+  } macros[] = {
+      {"API_DECL int", "int"},
+      {"API_DECLX int", "API_DECLX int"},
+      {"static API_DECL vec<2,T>*", "vec< 2, T > *"},
+      {"API_DECL", ""},
+  };
+  for (const MacroCase &c : macros) EXPECT_EQ(c.comparable, str(comparableReturnType(c.type))) << c.type;
+  DefineManager::deleteInstance();
 }
 
 } // namespace
