@@ -99,7 +99,7 @@ GroupDef *firstGroupOf(Entry *root)
   return Lumenta::groupSDict->find(root->groups->getFirst()->groupname);
 }
 
-bool isSameGlobalFunction(EntryNav *nav, Entry *root, const QCString &scope, MemberDef *md)
+bool isSameGlobalFunction(EntryNav *nav, Entry *root, const QCString &scope, EntryReturnType &type, MemberDef *md)
 {
   NamespaceDef *mnd = md->getNamespaceDef();
   QCString fullScope = namespaceScopeOf(nav, scope);
@@ -110,7 +110,7 @@ bool isSameGlobalFunction(EntryNav *nav, Entry *root, const QCString &scope, Mem
   QCString rnsName = rnd ? rnd->registryKey() : QCString();
   std::unique_ptr<ArgumentList> renamed;
   ArgumentList *mdArgs = md->argumentList();
-  if (!sameTemplateHead(md, root, removeRedundantWhiteSpace(root->type), renamed, mdArgs)) return FALSE;
+  if (!sameTemplateHead(md, root, type, renamed, mdArgs)) return FALSE;
   // Two static functions of two files are two functions.
   if (root->stat && md->isStatic() && root->fileName != md->getDefFileName()) return FALSE;
   Definition *dstScope = rnd ? (Definition *)rnd : (Definition *)Lumenta::globalScope;
@@ -176,12 +176,13 @@ MemberDef *findExistingGlobalFunction(EntryNav *nav, Entry *root, const QCString
   MemberName *mn = Lumenta::functionNameSDict->find(rname);
   if (mn == 0) return 0;
   Debug::print(Debug::Functions, 0, "  --> function %s already found!\n", rname.data());
+  EntryReturnType type(removeRedundantWhiteSpace(root->type), root->argList);
   if (!OverloadIndex::pays(mn->count()))
   {
     MemberNameIterator mni(*mn);
     for (MemberDef *md; (md = mni.current()); ++mni)
     {
-      if (!isSameGlobalFunction(nav, root, scope, md)) continue;
+      if (!isSameGlobalFunction(nav, root, scope, type, md)) continue;
       mergeIntoGlobalFunction(nav, root, md);
       return md;
     }
@@ -192,7 +193,7 @@ MemberDef *findExistingGlobalFunction(EntryNav *nav, Entry *root, const QCString
   for (long i = index.next(root->argList, 0); i != -1; i = index.next(root->argList, (size_t)i + 1))
   {
     MemberDef *md = index.member((size_t)i);
-    bool same = isSameGlobalFunction(nav, root, scope, md);
+    bool same = isSameGlobalFunction(nav, root, scope, type, md);
     index.refile((size_t)i);
     if (!same) continue;
     mergeIntoGlobalFunction(nav, root, md);

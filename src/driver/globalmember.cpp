@@ -36,7 +36,7 @@ bool isCandidateScope(const QCString &namespaceName, FileDef *fd, MemberDef *md)
   return (namespaceName.isEmpty() && nd == 0) || (nd && nd->name() == namespaceName) || usedThroughDirective(fd, md);
 }
 
-bool matchesEntry(EntryNav *nav, Entry *root, const QCString &namespaceName, const char *type, MemberName *mn,
+bool matchesEntry(EntryNav *nav, Entry *root, const QCString &namespaceName, EntryReturnType &type, MemberName *mn,
                   MemberDef *md)
 {
   NamespaceDef *rnd = namespaceName.isEmpty() ? 0 : findNamespaceFor(namespaceName, root->lang);
@@ -225,13 +225,14 @@ bool findGlobalMember(EntryNav *rootNav, const QCString &namespaceName, const ch
     return TRUE;
   }
   Debug::print(Debug::FindMembers, 0, "3. Found symbol scope\n");
+  EntryReturnType entryType(type, root->argList);
   MemberNameIterator mni(*mn);
   for (MemberDef *md; (md = mni.current()); ++mni)
   {
     if (!isCandidateScope(namespaceName, rootNav->fileDef(), md)) continue;
     Debug::print(Debug::FindMembers, 0, "4. Try to add member `%s' to scope `%s'\n", md->name().data(),
                  namespaceName.data());
-    if (!matchesEntry(rootNav, root, namespaceName, type, mn, md)) continue;
+    if (!matchesEntry(rootNav, root, namespaceName, entryType, mn, md)) continue;
     Debug::print(Debug::FindMembers, 0, "5. Match found\n");
     addMemberDocs(rootNav, md, decl, root->argList, FALSE);
     return TRUE;
@@ -280,14 +281,44 @@ QCString comparableReturnType(const QCString &type)
   return withoutDeclarationSpecifiers(removeRedundantWhiteSpace(kept));
 }
 
+namespace
+{
+// `result`, a comparable return type, with the trailing return type
+// `trailingReturnType` standing for a leading "auto".
+QCString withTrailingReturnType(const QCString &result, const QCString &trailingReturnType)
+{
+  // "auto f() -> T" returns the T that "T f()" spells in front
+  if (result != "auto") return result;
+  QCString trailing = trailingReturnType.stripWhiteSpace();
+  if (!trailing.stripPrefix("->")) return result;
+  return comparableReturnType(trailing);
+}
+
+// Whether renaming into `al` can change it: a nameless "class U"
+// parameter is split into type and name when a use of it is renamed.
+bool hasNamelessParameter(ArgumentList *al)
+{
+  ArgumentListIterator it(*al);
+  for (Argument *a; (a = it.current()); ++it)
+  {
+    if (unnamedParameterKeyword(a)) return TRUE;
+  }
+  return FALSE;
+}
+} // namespace
+
 QCString comparableReturnType(const QCString &type, const ArgumentList *al)
 {
   QCString result = comparableReturnType(type);
-  // "auto f() -> T" returns the T that "T f()" spells in front
-  if (result != "auto" || al == 0) return result;
-  QCString trailing = al->trailingReturnType.stripWhiteSpace();
-  if (!trailing.stripPrefix("->")) return result;
-  return comparableReturnType(trailing);
+  if (al == 0) return result;
+  return withTrailingReturnType(result, al->trailingReturnType);
+}
+
+const QCString &EntryReturnType::comparable()
+{
+  if (!m_done) m_comparable = comparableReturnType(m_type, m_al);
+  m_done = true;
+  return m_comparable;
 }
 
 bool isSpecialization(const QList<ArgumentList> &srcTempArgLists, const QList<ArgumentList> &dstTempArgLists)
@@ -326,7 +357,7 @@ bool sameTemplateParameterKinds(const QList<ArgumentList> &srcLists, const QList
   return TRUE;
 }
 
-bool sameTemplateHead(MemberDef *md, Entry *root, const QCString &type, std::unique_ptr<ArgumentList> &renamed,
+bool sameTemplateHead(MemberDef *md, Entry *root, EntryReturnType &type, std::unique_ptr<ArgumentList> &renamed,
                       ArgumentList *&args)
 {
   ArgumentList *mdTempl = md->templateArguments();
@@ -338,13 +369,23 @@ bool sameTemplateHead(MemberDef *md, Entry *root, const QCString &type, std::uni
   if (!sameTemplateParameterKinds(mdLists, rootLists)) return FALSE;
   QCString mdType = substituteTemplatesInString(mdLists, rootLists, 0, md->typeString());
   std::unique_ptr<ArgumentList> mdRenamed;
-  if (args)
-  {
+  // Most members fail on the return type: their arguments are renamed
+  // after it agrees, unless renaming them would change the entry's list.
+  auto renameArgs = [&] {
     mdRenamed.reset(new ArgumentList);
     substituteTemplatesInArgList(mdLists, rootLists, args, mdRenamed.get());
+  };
+  if (args && hasNamelessParameter(rootTempl)) renameArgs();
+  QCString mdComparable = comparableReturnType(mdType);
+  if (args && mdComparable == "auto")
+  {
+    mdComparable = withTrailingReturnType(mdComparable, mdRenamed ? mdRenamed->trailingReturnType
+                                                                  : substituteTemplatesInString(mdLists, rootLists, 0,
+                                                                                                args->trailingReturnType));
   }
-  if (comparableReturnType(mdType, mdRenamed.get()) != comparableReturnType(type, root->argList)) return FALSE;
+  if (mdComparable != type.comparable()) return FALSE;
   if (args == 0) return TRUE;
+  if (!mdRenamed) renameArgs();
   renamed = std::move(mdRenamed);
   args = renamed.get();
   return TRUE;

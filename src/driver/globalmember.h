@@ -41,11 +41,26 @@ bool isSpecialization(const QList<ArgumentList> &srcTempArgLists, const QList<Ar
 //! parameters: as many, and each of the same kind ("typename", "int", the
 //! condition of an unnamed parameter), in the destination's names.
 bool sameTemplateParameterKinds(const QList<ArgumentList> &srcLists, const QList<ArgumentList> &dstLists);
+//! The return type of an entry, as comparableReturnType(type, al) gives it,
+//! for the many members weighed against one entry: worked out when first
+//! asked for, then kept.
+class EntryReturnType
+{
+public:
+  EntryReturnType(const QCString &type, const ArgumentList *al) : m_type(type), m_al(al) {}
+  const QCString &comparable();
+
+private:
+  QCString m_type;
+  const ArgumentList *m_al;
+  bool m_done = false;
+  QCString m_comparable;
+};
 //! Whether the template heads of the free function `md` and of `root`
 //! agree: as many parameters, and the return type `type` of `root` that of
 //! `md` in `root`'s names for them. `args` (`md`'s argument list) is then
 //! given in those names too, in a list `renamed` owns.
-bool sameTemplateHead(MemberDef *md, Entry *root, const QCString &type, std::unique_ptr<ArgumentList> &renamed,
+bool sameTemplateHead(MemberDef *md, Entry *root, EntryReturnType &type, std::unique_ptr<ArgumentList> &renamed,
                       ArgumentList *&args);
 //! `src` with the source template parameter names replaced by the
 //! destination's (or by `funcTempArgList`'s types).
