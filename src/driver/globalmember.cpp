@@ -3,6 +3,9 @@
 #include <ctype.h>
 #include <string.h>
 
+#include <string>
+#include <unordered_map>
+
 #include "base/debug.h"
 #include "config/options.h"
 #include "config/message.h"
@@ -357,6 +360,72 @@ bool sameTemplateParameterKinds(const QList<ArgumentList> &srcLists, const QList
   return TRUE;
 }
 
+namespace
+{
+// A member's side of sameTemplateHead against an entry's parameters: its
+// parameters of the same kinds as the entry's, and if so its return type
+// in the entry's names, made comparable.
+struct MemberHead
+{
+  bool sameKinds = false;
+  QCString comparable;
+};
+
+MemberHead memberHead(const QList<ArgumentList> &mdLists, const QList<ArgumentList> &rootLists, MemberDef *md)
+{
+  MemberHead head;
+  head.sameKinds = sameTemplateParameterKinds(mdLists, rootLists);
+  if (head.sameKinds)
+    head.comparable = comparableReturnType(substituteTemplatesInString(mdLists, rootLists, 0, md->typeString()));
+  return head;
+}
+
+int g_headMemos = 0;
+std::unordered_map<std::string, MemberHead> g_memberHeads;
+
+// A text of a key: a mark, then the text to its end; the texts hold no
+// NUL, so that no two keys of other texts are alike.
+void addKeyPart(std::string &key, const char *text)
+{
+  key += 't';
+  if (text) key += text;
+  key += '\0';
+}
+
+void addKeyParts(std::string &key, ArgumentList *al)
+{
+  ArgumentListIterator it(*al);
+  for (Argument *a; (a = it.current()); ++it)
+  {
+    addKeyPart(key, a->type.data());
+    addKeyPart(key, a->name.data());
+  }
+  key += 'e';
+}
+
+// memberHead, kept by the texts it reads while a memo is alive; only for
+// lists that renaming leaves as they are.
+MemberHead rememberedHead(const QList<ArgumentList> &mdLists, const QList<ArgumentList> &rootLists, MemberDef *md)
+{
+  if (g_headMemos == 0) return memberHead(mdLists, rootLists, md);
+  std::string key;
+  key.reserve(128);
+  addKeyParts(key, mdLists.getLast());
+  addKeyParts(key, rootLists.getLast());
+  addKeyPart(key, md->typeString());
+  auto known = g_memberHeads.find(key);
+  if (known != g_memberHeads.end()) return known->second;
+  return g_memberHeads.emplace(std::move(key), memberHead(mdLists, rootLists, md)).first->second;
+}
+} // namespace
+
+TemplateHeadMemo::TemplateHeadMemo() { g_headMemos++; }
+
+TemplateHeadMemo::~TemplateHeadMemo()
+{
+  if (--g_headMemos == 0) g_memberHeads.clear();
+}
+
 bool sameTemplateHead(MemberDef *md, Entry *root, EntryReturnType &type, std::unique_ptr<ArgumentList> &renamed,
                       ArgumentList *&args)
 {
@@ -366,17 +435,20 @@ bool sameTemplateHead(MemberDef *md, Entry *root, EntryReturnType &type, std::un
   QList<ArgumentList> mdLists, rootLists;
   mdLists.append(mdTempl);
   rootLists.append(rootTempl);
-  if (!sameTemplateParameterKinds(mdLists, rootLists)) return FALSE;
-  QCString mdType = substituteTemplatesInString(mdLists, rootLists, 0, md->typeString());
+  // Renaming may split a nameless "class U" parameter of the entry when
+  // it first meets a use of it: then every renaming is done, and in order.
+  bool splits = hasNamelessParameter(rootTempl);
+  MemberHead head = splits ? memberHead(mdLists, rootLists, md) : rememberedHead(mdLists, rootLists, md);
+  if (!head.sameKinds) return FALSE;
   std::unique_ptr<ArgumentList> mdRenamed;
   // Most members fail on the return type: their arguments are renamed
-  // after it agrees, unless renaming them would change the entry's list.
+  // after it agrees.
   auto renameArgs = [&] {
     mdRenamed.reset(new ArgumentList);
     substituteTemplatesInArgList(mdLists, rootLists, args, mdRenamed.get());
   };
-  if (args && hasNamelessParameter(rootTempl)) renameArgs();
-  QCString mdComparable = comparableReturnType(mdType);
+  if (args && splits) renameArgs();
+  QCString mdComparable = head.comparable;
   if (args && mdComparable == "auto")
   {
     mdComparable = withTrailingReturnType(mdComparable, mdRenamed ? mdRenamed->trailingReturnType

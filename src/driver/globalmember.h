@@ -56,6 +56,18 @@ private:
   bool m_done = false;
   QCString m_comparable;
 };
+//! While one lives, sameTemplateHead keeps what it works out for a member's
+//! template head and return type against an entry's parameters, by the
+//! texts it reads: for the passes that weigh each entry against every
+//! overload of its name, while no macro is defined.
+class TemplateHeadMemo
+{
+public:
+  TemplateHeadMemo();
+  ~TemplateHeadMemo();
+  TemplateHeadMemo(const TemplateHeadMemo &) = delete;
+  TemplateHeadMemo &operator=(const TemplateHeadMemo &) = delete;
+};
 //! Whether the template heads of the free function `md` and of `root`
 //! agree: as many parameters, and the return type `type` of `root` that of
 //! `md` in `root`'s names for them. `args` (`md`'s argument list) is then

@@ -9,6 +9,7 @@
 #include "driver/findmember.h"
 #include "driver/memberrelations.h"
 #include "driver/functionpasses.h"
+#include "driver/globalmember.h"
 #include "driver/grouppasses.h"
 #include "driver/pagepasses.h"
 #include "driver/tagless.h"
@@ -114,7 +115,11 @@ void variableListStep(PassState &state) { buildVarList(state.rootNav); }
 
 void interfaceListStep(PassState &state) { buildInterfaceAndServiceList(state.rootNav); }
 
-void memberListStep(PassState &state) { buildFunctionList(state.rootNav); }
+void memberListStep(PassState &state)
+{
+  TemplateHeadMemo memo;
+  buildFunctionList(state.rootNav);
+}
 
 void friendsStep(PassState &) { findFriends(); }
 
@@ -154,7 +159,10 @@ void joinSeparateProcedureDocs()
 void memberDocumentationStep(PassState &state)
 {
   findObjCMethodDefinitions(state.rootNav);
-  findMemberDocumentation(state.rootNav);
+  {
+    TemplateHeadMemo memo;
+    findMemberDocumentation(state.rootNav);
+  }
   joinSeparateProcedureDocs();
   transferRelatedFunctionDocumentation();
   transferFunctionDocumentation();
