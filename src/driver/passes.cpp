@@ -117,7 +117,8 @@ void interfaceListStep(PassState &state) { buildInterfaceAndServiceList(state.ro
 
 void memberListStep(PassState &state)
 {
-  TemplateHeadMemo memo;
+  MatchingPass canonicalTypes;
+  TemplateHeadMemo templateHeads;
   buildFunctionList(state.rootNav);
 }
 
@@ -160,7 +161,8 @@ void memberDocumentationStep(PassState &state)
 {
   findObjCMethodDefinitions(state.rootNav);
   {
-    TemplateHeadMemo memo;
+    MatchingPass canonicalTypes;
+    TemplateHeadMemo templateHeads;
     findMemberDocumentation(state.rootNav);
   }
   joinSeparateProcedureDocs();

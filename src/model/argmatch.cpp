@@ -363,45 +363,71 @@ unsigned long g_argumentEdits = 0;
 // did, whatever their order or process.
 bool g_listsFrozen = false;
 
+typedef std::unordered_map<ScopedNameKey, QCString, ScopedNameKeyHash> CanonicalTypes;
+
 // The canonical types computed while the lists are frozen, for a scope, a
 // file and an argument's texts: a value of these alone, the same for every
 // caller whatever came first.
-std::unordered_map<ScopedNameKey, QCString, ScopedNameKeyHash> g_frozenCanTypes;
+CanonicalTypes g_frozenCanTypes;
 // With `-d lookup`: the uses of a canonical type the building passes kept,
 // and how many of them this caller's scope would read otherwise.
 unsigned long g_keptUses = 0, g_keptOtherwise = 0;
 
-QCString frozenCanonicalType(Definition *scope, FileDef *fileScope, const Argument *a)
+ScopedNameKey argumentTextsKey(Definition *scope, FileDef *fileScope, const Argument *a)
 {
-  bool shadow = Debug::isFlagSet(Debug::Lookup);
-  if (!a->canType.isEmpty())
-  {
-    // kept by the building passes: part of the frozen model
-    if (shadow)
-    {
-      g_keptUses++;
-      if (!sameText(extractCanonicalArgType(scope, fileScope, a), a->canType)) g_keptOtherwise++;
-    }
-    return a->canType;
-  }
   std::string texts = qTextOrEmpty(a->type);
   texts += '\0';
   texts += qTextOrEmpty(a->name);
   texts += '\0';
   texts += qTextOrEmpty(a->array);
-  ScopedNameKey key{scope, fileScope, std::move(texts)};
-  auto known = g_frozenCanTypes.find(key);
-  if (known == g_frozenCanTypes.end())
-    return g_frozenCanTypes.emplace(std::move(key), extractCanonicalArgType(scope, fileScope, a)).first->second;
-  if (shadow)
+  return ScopedNameKey{scope, fileScope, std::move(texts)};
+}
+
+// The canonical type of `a` as `memory` holds it, computed the first time.
+// With `-d lookup` a type remembered must be the one computed afresh.
+QCString rememberedCanonicalType(CanonicalTypes &memory, Definition *scope, FileDef *fileScope, const Argument *a)
+{
+  ScopedNameKey key = argumentTextsKey(scope, fileScope, a);
+  auto known = memory.find(key);
+  if (known == memory.end())
+    return memory.emplace(std::move(key), extractCanonicalArgType(scope, fileScope, a)).first->second;
+  if (Debug::isFlagSet(Debug::Lookup))
   {
-    // computed afresh, the value must be the one remembered
     QCString fresh = extractCanonicalArgType(scope, fileScope, a);
     if (!sameText(fresh, known->second))
       reportLookupMismatch("canonical type", a->type + (a->name.isEmpty() ? "" : " " + a->name), scope, fileScope,
                            known->second, fresh);
   }
   return known->second;
+}
+
+QCString frozenCanonicalType(Definition *scope, FileDef *fileScope, const Argument *a)
+{
+  if (!a->canType.isEmpty())
+  {
+    // kept by the building passes: part of the frozen model
+    if (Debug::isFlagSet(Debug::Lookup))
+    {
+      g_keptUses++;
+      if (!sameText(extractCanonicalArgType(scope, fileScope, a), a->canType)) g_keptOtherwise++;
+    }
+    return a->canType;
+  }
+  return rememberedCanonicalType(g_frozenCanTypes, scope, fileScope, a);
+}
+
+// While the passes that match declarations with definitions run, the
+// canonical types of the arguments they compare, by scope, file and
+// texts: these passes add no type, and most lists they compare are copies
+// made for one comparison (the parameters renamed), whose types would be
+// computed afresh each time.
+int g_matchingPasses = 0;
+CanonicalTypes g_matchedCanTypes;
+
+QCString matchedCanonicalType(Definition *scope, FileDef *fileScope, const Argument *a)
+{
+  if (g_matchingPasses == 0) return extractCanonicalArgType(scope, fileScope, a);
+  return rememberedCanonicalType(g_matchedCanTypes, scope, fileScope, a);
 }
 
 // The text without its type arguments: "Subscriber< ? super T >" is
@@ -477,8 +503,8 @@ bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA,
   {
     moveNameIntoType(dstA, sDstName);
   }
-  if (srcA->canType.isEmpty()) srcA->canType = extractCanonicalArgType(srcScope, srcFileScope, srcA);
-  if (dstA->canType.isEmpty()) dstA->canType = extractCanonicalArgType(dstScope, dstFileScope, dstA);
+  if (srcA->canType.isEmpty()) srcA->canType = matchedCanonicalType(srcScope, srcFileScope, srcA);
+  if (dstA->canType.isEmpty()) dstA->canType = matchedCanonicalType(dstScope, dstFileScope, dstA);
   return sameArgumentType(srcA->canType, dstA->canType, isJavaScope(srcScope, srcFileScope));
 }
 
@@ -625,6 +651,13 @@ void setArgumentListsFrozen(bool frozen)
 }
 
 bool argumentListsFrozen() { return g_listsFrozen; }
+
+MatchingPass::MatchingPass() { g_matchingPasses++; }
+
+MatchingPass::~MatchingPass()
+{
+  if (--g_matchingPasses == 0) g_matchedCanTypes.clear();
+}
 
 void appendVoidArgument(ArgumentList *al)
 {

@@ -232,6 +232,17 @@ bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *
 //! links does not depend on the comparisons of the pages before it.
 void setArgumentListsFrozen(bool frozen);
 bool argumentListsFrozen();
+//! While one lives, matchArguments2 remembers the canonical types it
+//! computes, for the scope, file and texts they were computed from: for
+//! the passes that match declarations with definitions, which add no type.
+class MatchingPass
+{
+public:
+  MatchingPass();
+  ~MatchingPass();
+  MatchingPass(const MatchingPass &) = delete;
+  MatchingPass &operator=(const MatchingPass &) = delete;
+};
 //! Whether matching the two lists might change their texts (a "void"
 //! gained, a name moved into a type), judged from the texts alone and
 //! erring towards yes; the canonical types it caches do not count.

@@ -179,6 +179,31 @@ TEST_F(ArgMatchTest, FrozenCanonicalTypesDoNotDependOnWhichScopeComparedFirst)
   setArgumentListsFrozen(false);
 }
 
+// The passes that match declarations with definitions compare copies of
+// lists made for one comparison: the canonical types are remembered for
+// the scope they were read from, and only while such a pass runs.
+TEST_F(ArgMatchTest, MatchingPassesRememberCanonicalTypesPerScopeWhileTheyRun)
+{
+  Definition *g = Lumenta::globalScope;
+  NamespaceDef *n1 = ns("N1");
+  NamespaceDef *n2 = ns("N2");
+  cls("A", n1);
+  cls("A", n2);
+  {
+    MatchingPass pass;
+    for (int round = 0; round < 2; round++)
+    {
+      EXPECT_TRUE(matchArguments2(n1, 0, list("(A x)"), g, 0, list("(N1::A y)"), false));
+      EXPECT_FALSE(matchArguments2(n2, 0, list("(A x)"), g, 0, list("(N1::A y)"), false));
+      EXPECT_TRUE(matchArguments2(n2, 0, list("(A x)"), g, 0, list("(N2::A y)"), false));
+    }
+    EXPECT_FALSE(matchArguments2(n1, 0, list("(B x)"), g, 0, list("(N1::B y)"), false));
+  }
+  cls("B", n1); // a later pass may add a type
+  MatchingPass pass;
+  EXPECT_TRUE(matchArguments2(n1, 0, list("(B x)"), g, 0, list("(N1::B y)"), false));
+}
+
 TEST_F(ArgMatchTest, MergeArguments)
 {
   struct Case
