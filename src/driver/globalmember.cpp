@@ -163,6 +163,7 @@ int nextIdentifier(const QCString &s, int p, int *len)
 // Appends what `s.mid(from, n)` holds, as `+=` would.
 void appendPart(QCString &dst, const QCString &s, int from, int n)
 {
+  if (s.isNull() || n <= 0) return;
   const char *b = s.data() + from;
   uint l = (uint)strnlen(b, (size_t)n);
   if (l > 0) dst.appendBytes(b, l);

@@ -193,6 +193,7 @@ TEST_F(GlobalMemberTest, TemplateParametersAreRenamedForTheDefinition)
       {"T::type(*)(T)", "U::type(*)(U)"},
   };
   for (const WordCase &c : words) EXPECT_EQ(c.renamed, str(substituteTemplatesInString(src, dst, 0, c.type))) << c.type;
+  EXPECT_EQ("", str(substituteTemplatesInString(src, dst, 0, QCString()))); // a type never written
 
   EXPECT_TRUE(isSpecialization(src, shortList)); // one parameter against none
   EXPECT_FALSE(isSpecialization(src, dst));
@@ -244,6 +245,7 @@ TEST_F(GlobalMemberTest, TemplateHeadsAndReturnTypesCompareAsWritten)
         << c.declType << c.declTrailing << " / " << c.defType << c.defTrailing;
   }
   EXPECT_EQ("auto", str(comparableReturnType("auto", 0)));
+  EXPECT_EQ("", str(comparableReturnType(QCString())));
 
   // Words that name object-like macros are left out, and only those.
   Define *api = new Define;
