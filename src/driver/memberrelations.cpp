@@ -1,5 +1,6 @@
 #include "driver/memberrelations.h"
 
+#include <cstring>
 #include <unordered_map>
 
 #include "qdict.h"
@@ -136,11 +137,19 @@ bool onlyInheritsDocs(const QCString &text)
 {
   static const char *const forms[] = {"<inheritdoc/>", "<inheritdoc>", "<inheritdoc></inheritdoc>", "{@inheritDoc}",
                                       "\\inheritdoc", "@inheritdoc"};
-  QCString compact;
+  // The text without its white space; one longer than every form is none
+  // of them, and most texts are long.
+  char compact[32];
+  size_t n = 0;
   for (const char *p = text.data(); p && *p; p++)
-    if (!isspace((unsigned char)*p)) compact += *p;
+  {
+    if (isspace((unsigned char)*p)) continue;
+    if (n + 1 == sizeof(compact)) return FALSE;
+    compact[n++] = *p;
+  }
+  compact[n] = '\0';
   for (const char *form : forms)
-    if (compact == form) return TRUE;
+    if (strcmp(compact, form) == 0) return TRUE;
   return FALSE;
 }
 

@@ -97,4 +97,40 @@ TEST_F(MemberRelationTest, NearestBaseIsReimplementedAndDocsAreInherited)
   EXPECT_EQ("", str(fOf("R")->briefDescription()));
 }
 
+// Only a text that is nothing but a command to inherit, white space aside,
+// lets an override take its base's documentation.
+struct InheritCase
+{
+  const char *brief;
+  bool inherits;
+};
+
+class InheritMarkerTest : public MemberRelationTest, public ::testing::WithParamInterface<InheritCase>
+{
+};
+
+TEST_P(InheritMarkerTest, OverrideInheritsOnlyForAMarkerAlone)
+{
+  FileDef *fd = inputFile("/p/a.h");
+  Entry *f = new Entry;
+  classWithF(f, "A", 0, Virtual, "From A.");
+  classWithF(f, "B", "A", Virtual, GetParam().brief);
+  parsed(fd, f);
+  runUpToMemberRelations();
+  inheritDocumentation();
+  MemberDef *b = fOf("B");
+  EXPECT_EQ(GetParam().inherits ? fOf("A") : nullptr, b->inheritsDocsFrom());
+  EXPECT_EQ(GetParam().inherits ? "From A." : str(QCString(GetParam().brief)), str(b->briefDescription()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, InheritMarkerTest,
+                         ::testing::Values(InheritCase{"<inheritdoc/>", true}, InheritCase{" {@inheritDoc}\n", true},
+                                           InheritCase{"\\inheritdoc", true}, InheritCase{"@inheritdoc", true},
+                                           InheritCase{"< inheritdoc >\n</inheritdoc>", true},
+                                           InheritCase{"\\inheritdoc More.", false},
+                                           InheritCase{"@inheritdocs", false}, InheritCase{"<inheritdoc", false},
+                                           // as long as the longest form, then longer
+                                           InheritCase{"<inheritdoc></inheritdoc>x", false},
+                                           InheritCase{"<inheritdoc/> and a whole sentence that follows it.", false}));
+
 } // namespace
