@@ -1386,7 +1386,14 @@ void MemberDef::addListReference(Definition *)
              memArgs, this);
 }
 
-void MemberDef::findSectionsInDocumentation() { docFindSections(documentation(), this, 0, docFile()); }
+void MemberDef::findSectionsInDocumentation()
+{
+  // Most members have no text of their own, and naming its file costs more
+  // than looking at it.
+  QCString doc = documentation();
+  if (doc.isEmpty()) return;
+  docFindSections(doc, this, 0, docFile());
+}
 
 void MemberDef::warnIfUndocumented() const
 {
