@@ -1,6 +1,8 @@
 #include "driver/memberrelations.h"
 
+#include <cstring>
 #include <unordered_map>
+#include <vector>
 
 #include "qdict.h"
 #include "driver/runstate.h"
@@ -78,39 +80,62 @@ bool mayOverride(MemberDef *md)
   return mcd && mcd->baseClasses() && (md->isFunction() || md->isProperty());
 }
 
-// Whether a derived class can override base member `bmd`. In Java and PHP
-// every instance method that is neither private nor final can; elsewhere only
-// a virtual member or one of an interface or protocol.
-bool canBeReimplemented(MemberDef *bmd)
+// What the pass asks of a member as a possible base, read once per member
+// name instead of once per pair: all of it stays the same through the pass
+// but the member's virtualness, which follows the chain of members it
+// reimplements, made as the pass goes.
+struct BaseCandidate
 {
-  ClassDef *bmcd = bmd->getClassDef();
-  Specifier virt = bmd->virtualness();
-  if (virt == Virtual || virt == Pure || bmcd->compoundType() == ClassDef::Interface ||
-      bmcd->compoundType() == ClassDef::Protocol)
-  {
-    return TRUE;
-  }
-  SrcLangExt lang = bmd->getLanguage();
+  MemberDef *md;
+  ClassDef *cd;
+  bool byName;      // Python has no overloads, nor have a Fortran type's bindings
+  bool byKind;      // a member of an interface or protocol
+  bool overridable; // the Java and PHP rule
+  bool linkable;    // its class
+};
+
+// In Java and PHP every instance method that is neither private nor final
+// can be overridden.
+bool overridableByLanguage(MemberDef *bmd, SrcLangExt lang)
+{
   if (lang != SrcLangExt_Java && lang != SrcLangExt_PHP) return FALSE;
   // a Java method keeps "final" in its type
   bool final = bmd->isFinal() || (lang == SrcLangExt_Java && containsWord(bmd->typeString(), "final"));
   return bmd->isFunction() && !bmd->isStatic() && bmd->protection() != Private && !final && !bmd->isConstructor();
 }
 
-// The cheap tests first; the argument match last. `md` passed mayOverride.
-bool overrides(MemberDef *md, MemberDef *bmd)
+BaseCandidate baseCandidate(MemberDef *bmd)
 {
-  ClassDef *mcd = md->getClassDef();
-  ClassDef *bmcd = bmd->getClassDef();
-  if (md == bmd || bmcd == 0 || bmcd == mcd) return FALSE;
-  // Python has no overloads, nor have a Fortran type's bindings: a method
-  // of a derived class replaces the base's method of its name, whatever
-  // its parameters.
-  bool byName = bmd->getLanguage() == SrcLangExt_Python || bmd->getLanguage() == SrcLangExt_Fortran;
-  if (!byName && !canBeReimplemented(bmd)) return FALSE;
-  if (!mcd->isLinkable() || !bmcd->isLinkable()) return FALSE;
-  if (!mcd->isBaseClass(bmcd, TRUE)) return FALSE;
-  if (byName) return TRUE;
+  BaseCandidate b{bmd, bmd->getClassDef(), false, false, false, false};
+  if (b.cd == 0) return b;
+  SrcLangExt lang = bmd->getLanguage();
+  b.byName = lang == SrcLangExt_Python || lang == SrcLangExt_Fortran;
+  b.byKind = b.cd->compoundType() == ClassDef::Interface || b.cd->compoundType() == ClassDef::Protocol;
+  b.overridable = overridableByLanguage(bmd, lang);
+  b.linkable = b.cd->isLinkable();
+  return b;
+}
+
+// Whether a derived class can override base member `b`: a virtual member,
+// one of an interface or protocol, or one the language lets override.
+bool canBeReimplemented(const BaseCandidate &b)
+{
+  Specifier virt = b.md->virtualness();
+  return virt == Virtual || virt == Pure || b.byKind || b.overridable;
+}
+
+// The cheap tests first; the argument match last. `md`, of class `mcd`,
+// passed mayOverride.
+bool overrides(MemberDef *md, ClassDef *mcd, bool mcdLinkable, const BaseCandidate &b)
+{
+  if (md == b.md || b.cd == 0 || b.cd == mcd) return FALSE;
+  // by name: a method of a derived class replaces the base's method of its
+  // name, whatever its parameters
+  if (!b.byName && !canBeReimplemented(b)) return FALSE;
+  if (!mcdLinkable || !b.linkable) return FALSE;
+  if (!mcd->isBaseClass(b.cd, TRUE)) return FALSE;
+  if (b.byName) return TRUE;
+  MemberDef *bmd = b.md;
   return matchArguments2(bmd->getOuterScope(), bmd->getFileDef(), bmd->argumentList(), md->getOuterScope(),
                          md->getFileDef(), md->argumentList(), TRUE);
 }
@@ -136,11 +161,19 @@ bool onlyInheritsDocs(const QCString &text)
 {
   static const char *const forms[] = {"<inheritdoc/>", "<inheritdoc>", "<inheritdoc></inheritdoc>", "{@inheritDoc}",
                                       "\\inheritdoc", "@inheritdoc"};
-  QCString compact;
+  // The text without its white space; one longer than every form is none
+  // of them, and most texts are long.
+  char compact[32];
+  size_t n = 0;
   for (const char *p = text.data(); p && *p; p++)
-    if (!isspace((unsigned char)*p)) compact += *p;
+  {
+    if (isspace((unsigned char)*p)) continue;
+    if (n + 1 == sizeof(compact)) return FALSE;
+    compact[n++] = *p;
+  }
+  compact[n] = '\0';
   for (const char *form : forms)
-    if (compact == form) return TRUE;
+    if (strcmp(compact, form) == 0) return TRUE;
   return FALSE;
 }
 
@@ -188,15 +221,22 @@ void mergeCategories()
 void computeMemberRelations()
 {
   forEachIn(Lumenta::memberNameSDict, [](MemberName *mn) {
+    std::vector<BaseCandidate> bases; // made for the first member that may override
     MemberNameIterator mdi(*mn);
     for (MemberDef *md; (md = mdi.current()); ++mdi)
     {
       if (!mayOverride(md)) continue; // saves the walk over every pair
-      MemberNameIterator bmdi(*mn);
-      for (MemberDef *bmd; (bmd = bmdi.current()); ++bmdi)
+      if (bases.empty())
       {
-        if (!overrides(md, bmd)) continue;
-        ClassDef *mcd = md->getClassDef();
+        MemberNameIterator bmdi(*mn);
+        for (MemberDef *bmd; (bmd = bmdi.current()); ++bmdi) bases.push_back(baseCandidate(bmd));
+      }
+      ClassDef *mcd = md->getClassDef();
+      bool mcdLinkable = mcd->isLinkable();
+      for (const BaseCandidate &b : bases)
+      {
+        if (!overrides(md, mcd, mcdLinkable, b)) continue;
+        MemberDef *bmd = b.md;
         MemberDef *current = md->reimplements();
         if (current == 0 || minClassDistance(mcd, bmd->getClassDef()) < minClassDistance(mcd, current->getClassDef()))
           md->setReimplements(bmd); // the nearest base wins

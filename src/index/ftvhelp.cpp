@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -658,64 +659,76 @@ QCString rootEntryName()
   return lne ? lne->title() : QCString();
 }
 
-// Reads the URL of an entry byte by byte without putting it together;
-// `afterBase` starts past the file name.
-class UrlBytes
+// The decimal digits of `n`, as "%d" writes them; the index files hold
+// one or more per entry.
+void appendNumber(std::string &s, int n)
+{
+  char digits[16];
+  s.append(digits, std::to_chars(digits, digits + sizeof(digits), n).ptr);
+}
+
+// Sorted as the browser orders their URLs, byte by byte; entries of one
+// URL keep their order. The sort compares each entry many times, so each
+// URL is put together once, beside the entry's place.
+void sortNavIndex(NavIndexEntryList &navIndex)
+{
+  std::vector<std::pair<std::string, size_t>> keys;
+  keys.reserve(navIndex.size());
+  for (size_t i = 0; i < navIndex.size(); i++)
+  {
+    const NavIndexEntry &e = navIndex[i];
+    std::string url = e.base ? e.base : "";
+    if (e.ext) url += e.ext;
+    if (e.anchor)
+    {
+      url += '#';
+      url += e.anchor;
+    }
+    keys.emplace_back(std::move(url), i);
+  }
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const std::pair<std::string, size_t> &x, const std::pair<std::string, size_t> &y) {
+                     return x.first < y.first;
+                   });
+  NavIndexEntryList sorted;
+  sorted.reserve(navIndex.size());
+  for (const std::pair<std::string, size_t> &k : keys) sorted.push_back(navIndex[k.second]);
+  navIndex.swap(sorted);
+}
+
+// The URLs of the entries as script text. A URL is its pieces one after
+// another and the escape goes byte by byte, so each file name, which many
+// entries share (kept once), is escaped once.
+class UrlLiterals
 {
 public:
-  UrlBytes(const NavIndexEntry &e, bool afterBase)
-      : m_pieces{afterBase ? 0 : e.base, e.ext, e.anchor ? "#" : 0, e.anchor}
+  const std::string &of(const NavIndexEntry &e)
   {
-    skipEmpty();
-  }
-  //! The next byte, 0 past the end.
-  unsigned char next()
-  {
-    if (m_i == 4) return 0;
-    unsigned char c = (unsigned char)*m_p++;
-    if (*m_p == 0)
+    m_url = piece(e.base);
+    if (e.ext) m_url += piece(e.ext);
+    if (e.anchor)
     {
-      m_i++;
-      skipEmpty();
+      m_url += '#';
+      m_url += literal(e.anchor);
     }
-    return c;
+    return m_url;
   }
 
 private:
-  void skipEmpty()
+  const std::string &piece(const char *shared)
   {
-    while (m_i < 4 && (m_pieces[m_i] == 0 || *m_pieces[m_i] == 0)) m_i++;
-    m_p = m_i < 4 ? m_pieces[m_i] : 0;
+    auto it = m_pieces.find(shared);
+    if (it == m_pieces.end()) it = m_pieces.emplace(shared, literal(shared)).first;
+    return it->second;
   }
-  const char *m_pieces[4];
-  int m_i = 0;
-  const char *m_p = 0;
+  static std::string literal(const char *s)
+  {
+    QCString text = convertToJSLiteral(s);
+    return text.data() ? text.data() : "";
+  }
+  std::unordered_map<const char *, std::string> m_pieces;
+  std::string m_url;
 };
-
-// Byte-wise, like the browser's string order. The sort compares each entry
-// many times: two file names that differ decide at once, and entries of one
-// page share its file name (kept once), so only the rest is read.
-bool navIndexLess(const NavIndexEntry &a, const NavIndexEntry &b)
-{
-  bool sameBase = a.base == b.base;
-  if (!sameBase && a.base && b.base)
-  {
-    const unsigned char *p = (const unsigned char *)a.base, *q = (const unsigned char *)b.base;
-    while (*p && *p == *q)
-    {
-      p++;
-      q++;
-    }
-    if (*p && *q) return *p < *q;
-  }
-  UrlBytes x(a, sameBase), y(b, sameBase);
-  for (;;)
-  {
-    unsigned char c = x.next(), d = y.next();
-    if (c != d) return c < d;
-    if (c == 0) return false;
-  }
-}
 
 void writeSubIndexHead(FTextStream &t, int subIndex)
 {
@@ -736,11 +749,12 @@ void writeNavIndex(FTextStream &t, const NavIndexEntryList &navIndex)
   const FTVNode *prefixOf = 0;
   QCString prefix;
   bool havePrefix = FALSE;
+  UrlLiterals urls;
   for (size_t i = 0; i < navIndex.size() && writing; i++)
   {
     const NavIndexEntry &e = navIndex[i];
     bool more = i + 1 < navIndex.size();
-    QCString url = convertToJSLiteral(e.url());
+    const char *url = urls.of(e).c_str();
     if (elemCount == 0)
     {
       if (i > 0) t << "," << endl;
@@ -758,9 +772,9 @@ void writeNavIndex(FTextStream &t, const NavIndexEntryList &navIndex)
         prefix = prefixOf ? pathToNode(0, prefixOf) : QCString();
         havePrefix = TRUE;
       }
-      char number[16];
-      snprintf(number, sizeof(number), "%d", e.node->index);
-      st << prefix << number;
+      std::string number;
+      appendNumber(number, e.node->index);
+      st << prefix << number.c_str();
     }
     st << "]";
     if (more && elemCount < maxElemCount - 1) st << ",";
@@ -802,11 +816,9 @@ QCString nodeIndexPath(const FTVNode *n, char sep, const FTVNode *last)
   std::vector<const FTVNode *> chain;
   for (const FTVNode *p = n; p; p = p->parent) chain.push_back(p);
   std::string result;
-  char number[16];
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
   {
-    snprintf(number, sizeof(number), "%d", (*it)->index);
-    result += number;
+    appendNumber(result, (*it)->index);
     if (*it != last) result += sep;
   }
   return QCString(result.c_str());
@@ -942,14 +954,6 @@ QCString FTVHelp::node2URL(const FTVNode *n, bool overruleFile, bool srcLink)
     url += "#";
     url += n->anchor();
   }
-  return url;
-}
-
-QCString NavIndexEntry::url() const
-{
-  QCString url = base;
-  if (ext) url += ext;
-  if (anchor) url += QCString("#") + anchor;
   return url;
 }
 
@@ -1131,7 +1135,7 @@ void generateJSNavTree(const QList<FTVNode> &nodeList)
   g_childFileTasks.clear();
   g_childFileNames.clear();
   g_childFileFolders.clear();
-  std::stable_sort(navIndex.begin(), navIndex.end(), navIndexLess);
+  sortNavIndex(navIndex);
   writeNavIndex(t, navIndex);
   t << endl
     << "var SYNCONMSG = '" << singleQuotedJS(theTranslator->trPanelSynchronisationTooltip(FALSE)) << "';" << endl;

@@ -25,8 +25,6 @@ struct NavIndexEntry
   const char *ext;    // shared; null when the base is the whole URL
   const char *anchor; // null when none
   const FTVNode *node;
-
-  QCString url() const;
 };
 
 //! One item of the tree. A tree holds an item per listed member, so the

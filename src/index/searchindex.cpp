@@ -883,6 +883,10 @@ SearchIndexList::SearchIndexList() : SDict<QList<Definition>>(17, FALSE) { setAu
 
 namespace
 {
+// tolower of the C character type the run reads in, without a call per
+// byte: every indexed name is folded for its group and its sort key.
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? (char)(c + ('a' - 'A')) : c; }
+
 // The symbols of one name, with the key the letter's list is sorted by kept
 // beside them: the sort compares each group many times.
 // The key is kept folded to lower case as the comparison folds it, so that
@@ -899,7 +903,7 @@ struct SearchGroup : QList<Definition>
     const uint len = key.length();
     const char *p = key.data();
     foldedKey.resize(len);
-    for (uint i = 0; i < len; i++) foldedKey[i] = (char)tolower((uchar)p[i]);
+    for (uint i = 0; i < len; i++) foldedKey[i] = asciiLower(p[i]);
   }
   std::string foldedKey;
   bool nullKey;
@@ -908,7 +912,7 @@ struct SearchGroup : QList<Definition>
 
 void SearchIndexList::append(Definition *d)
 {
-  const QCString name = d->name();
+  const QCString &name = d->name();
   // case folded as qstricmp folds (ASCII letters); a null name is a key of
   // its own
   std::string key;
@@ -916,7 +920,7 @@ void SearchIndexList::append(Definition *d)
   {
     key.reserve(name.length() + 1);
     key += 'n';
-    for (; *p; p++) key += (char)tolower((uchar)*p);
+    for (; *p; p++) key += asciiLower(*p);
   }
   QList<Definition> *&l = m_groups[key];
   if (l == 0)

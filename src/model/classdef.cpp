@@ -1197,7 +1197,7 @@ QCString ClassDef::qualifiedNameWithTemplateParameters(QList<ArgumentList> *actu
   return scName;
 }
 
-QCString ClassDef::className() const { return m_impl->className.isEmpty() ? localName() : m_impl->className; }
+const QCString &ClassDef::className() const { return m_impl->className.isEmpty() ? localNameText() : m_impl->className; }
 
 void ClassDef::setClassName(const char *name) { m_impl->className = name; }
 

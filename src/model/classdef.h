@@ -296,7 +296,7 @@ public:
   //! The actual lists are consumed from `actualParams`'s current item on,
   //! outermost class first.
   QCString qualifiedNameWithTemplateParameters(QList<ArgumentList> *actualParams = 0) const;
-  QCString className() const;
+  const QCString &className() const;
   void setClassName(const char *name);
 
   // ---- output names, anchors and linkability ----------------------------

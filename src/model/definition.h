@@ -208,13 +208,15 @@ public:
   //! name finds it any more.
   void leaveSymbolMap();
 
+protected:
+  // The local name, which is often the name itself (see DefinitionImpl).
+  const QCString &localNameText() const;
+
 private:
   friend class DefinitionList;
 
   Definition &operator=(const Definition &);
 
-  // The local name, which is often the name itself (see DefinitionImpl).
-  const QCString &localNameText() const;
   // This definition's own element of a navigation path.
   void appendNavigationElement(QCString &result) const;
   bool docsAlreadyAdded(const QCString &doc);

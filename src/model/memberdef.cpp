@@ -8,6 +8,7 @@
 #include <stdio.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -964,26 +965,32 @@ Specifier MemberDef::virtualness(int count) const
 //----------------------------------------------------------------------------
 // Anchors, output files and references
 
+// Every member's anchor digest reads its text from one buffer, put together
+// in place.
+static void appendText(std::string &text, const QCString &piece)
+{
+  if (!piece.isEmpty()) text.append(piece.data(), piece.length());
+}
+
 void MemberDef::setAnchor()
 {
-  QCString memAnchor = name();
-  if (!m_impl->args.isEmpty()) memAnchor += m_impl->args;
-  memAnchor = m_impl->def + memAnchor;
+  // "count:" of a template, the definition, the name, the arguments, and
+  // "#salt" of a member that had to move on
+  std::string text;
   if (m_impl->tArgList)
   {
-    char buf[20];
-    snprintf(buf, 20, "%d:", (int)m_impl->tArgList->count());
-    buf[19] = '\0';
-    memAnchor = QCString(buf) + memAnchor;
+    text += std::to_string((int)m_impl->tArgList->count());
+    text += ':';
   }
+  appendText(text, m_impl->def);
+  appendText(text, name());
+  appendText(text, m_impl->args);
   if (m_impl->rare().anchorSalt > 0)
   {
-    char buf[20];
-    snprintf(buf, 20, "#%d", m_impl->rare().anchorSalt);
-    memAnchor += buf;
+    text += '#';
+    text += std::to_string(m_impl->rare().anchorSalt);
   }
-  MD5Buffer((const unsigned char *)(memAnchor.data() ? memAnchor.data() : ""), memAnchor.length(),
-            m_impl->anchorDigest);
+  MD5Buffer((const unsigned char *)text.data(), (unsigned int)text.size(), m_impl->anchorDigest);
   m_impl->hasAnchorDigest = TRUE;
 }
 
@@ -1386,7 +1393,14 @@ void MemberDef::addListReference(Definition *)
              memArgs, this);
 }
 
-void MemberDef::findSectionsInDocumentation() { docFindSections(documentation(), this, 0, docFile()); }
+void MemberDef::findSectionsInDocumentation()
+{
+  // Most members have no text of their own, and naming its file costs more
+  // than looking at it.
+  QCString doc = documentation();
+  if (doc.isEmpty()) return;
+  docFindSections(doc, this, 0, docFile());
+}
 
 void MemberDef::warnIfUndocumented() const
 {

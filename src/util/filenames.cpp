@@ -232,6 +232,7 @@ int getPrefixIndex(const char *name)
 {
   if (name == 0 || *name == '\0') return 0;
   const QStrList &sl = options().IGNORE_PREFIX;
+  if (sl.isEmpty()) return 0; // the usual case, asked at every comparison of a sort
   QListIterator<char> it(sl);
   for (const char *s; (s = it.current()) != 0; ++it)
   {

@@ -664,6 +664,20 @@ TEST_F(TokenizerTest, SectionFinding)
   EXPECT_EQ(toStd(Lumenta::sectionDict->find("last")->fileName), "classA");
   EXPECT_EQ(Lumenta::sectionDict->find("unknown"), nullptr);
 
+  // Each kind of label in a text of its own, after texts that name none.
+  for (const char *label : {"p1", "s3", "an1"})
+    Lumenta::sectionDict->append(label, new SectionInfo("", label, "", SectionInfo::Section, 1));
+  Lumenta::sectionDict->append("no", new SectionInfo("old", "no", "", SectionInfo::Section, 1));
+  for (const char *text : {"\\paragraph p1 P", "Plain @c text\n@subsubsection s3 Deep", "x \\anchor an1"})
+  {
+    doctokenizerYYFindSections("plain text", d, 0, "t");
+    doctokenizerYYFindSections("\\b bold, \\code\n\\section no\n\\endcode", d, 0, "t");
+    doctokenizerYYFindSections(text, d, 0, "t");
+  }
+  for (const char *label : {"p1", "s3", "an1"})
+    EXPECT_EQ(toStd(Lumenta::sectionDict->find(label)->fileName), "classA") << label;
+  EXPECT_EQ(toStd(Lumenta::sectionDict->find("no")->fileName), "old"); // inside the code block
+
   Lumenta::sectionDict->find("intro")->fileName = "x";
   doctokenizerYYFindSections("\\section intro Introduction\n\\anchor !a1\n", 0, 0, "f.txt");
   EXPECT_EQ(toStd(Lumenta::sectionDict->find("intro")->fileName), "");

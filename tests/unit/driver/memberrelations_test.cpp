@@ -97,4 +97,80 @@ TEST_F(MemberRelationTest, NearestBaseIsReimplementedAndDocsAreInherited)
   EXPECT_EQ("", str(fOf("R")->briefDescription()));
 }
 
+// Which base members an override reimplements, by the language's rule: in
+// C++ only a virtual one, in Java and PHP any that is not final, in Python
+// any of the name, whatever its parameters.
+struct OverrideCase
+{
+  SrcLangExt lang;
+  Specifier baseVirt;
+  const char *baseType;
+  const char *derivedArgs; // the derived f's parameter after "int "
+  bool reimplements;
+};
+
+class OverrideRuleTest : public MemberRelationTest, public ::testing::WithParamInterface<OverrideCase>
+{
+};
+
+TEST_P(OverrideRuleTest, DerivedReimplementsByTheLanguagesRule)
+{
+  const OverrideCase &c = GetParam();
+  FileDef *fd = inputFile("/p/a.h");
+  Entry *f = new Entry;
+  Entry *a = classWithF(f, "A", 0, c.baseVirt, "From A.");
+  a->children()->getFirst()->type = c.baseType;
+  Entry *b = classWithF(f, "B", "A", Normal, "From B.", c.derivedArgs);
+  for (Entry *e : {a, a->children()->getFirst(), b, b->children()->getFirst()}) e->lang = c.lang;
+  parsed(fd, f);
+  runUpToMemberRelations();
+  EXPECT_EQ(c.reimplements ? fOf("A") : nullptr, fOf("B")->reimplements());
+  EXPECT_EQ(c.reimplements ? "B " : "", reimplementedBy(fOf("A")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OverrideRuleTest,
+                         ::testing::Values(OverrideCase{SrcLangExt_Cpp, Normal, "void", "b", false},
+                                           OverrideCase{SrcLangExt_Cpp, Virtual, "void", "b", true},
+                                           OverrideCase{SrcLangExt_Cpp, Virtual, "void", "b, int c", false},
+                                           OverrideCase{SrcLangExt_Java, Normal, "void", "b", true},
+                                           OverrideCase{SrcLangExt_Java, Normal, "final void", "b", false},
+                                           OverrideCase{SrcLangExt_PHP, Normal, "void", "b", true},
+                                           OverrideCase{SrcLangExt_Python, Normal, "void", "b, int c", true}));
+
+// Only a text that is nothing but a command to inherit, white space aside,
+// lets an override take its base's documentation.
+struct InheritCase
+{
+  const char *brief;
+  bool inherits;
+};
+
+class InheritMarkerTest : public MemberRelationTest, public ::testing::WithParamInterface<InheritCase>
+{
+};
+
+TEST_P(InheritMarkerTest, OverrideInheritsOnlyForAMarkerAlone)
+{
+  FileDef *fd = inputFile("/p/a.h");
+  Entry *f = new Entry;
+  classWithF(f, "A", 0, Virtual, "From A.");
+  classWithF(f, "B", "A", Virtual, GetParam().brief);
+  parsed(fd, f);
+  runUpToMemberRelations();
+  inheritDocumentation();
+  MemberDef *b = fOf("B");
+  EXPECT_EQ(GetParam().inherits ? fOf("A") : nullptr, b->inheritsDocsFrom());
+  EXPECT_EQ(GetParam().inherits ? "From A." : str(QCString(GetParam().brief)), str(b->briefDescription()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, InheritMarkerTest,
+                         ::testing::Values(InheritCase{"<inheritdoc/>", true}, InheritCase{" {@inheritDoc}\n", true},
+                                           InheritCase{"\\inheritdoc", true}, InheritCase{"@inheritdoc", true},
+                                           InheritCase{"< inheritdoc >\n</inheritdoc>", true},
+                                           InheritCase{"\\inheritdoc More.", false},
+                                           InheritCase{"@inheritdocs", false}, InheritCase{"<inheritdoc", false},
+                                           // as long as the longest form, then longer
+                                           InheritCase{"<inheritdoc></inheritdoc>x", false},
+                                           InheritCase{"<inheritdoc/> and a whole sentence that follows it.", false}));
+
 } // namespace

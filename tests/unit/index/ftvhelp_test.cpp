@@ -521,6 +521,20 @@ TEST_F(FTVHelpTest, NavIndexSortsByTheWholeUrl)
                    "\"a.html\":[3],", "\"a.html#z\":[0],", "\"a.html_x.html\":[1],", "\"index.html\":[]", "};"}));
 }
 
+// Quotes and backslashes of a file name or an anchor are escaped in every
+// entry, also in entries of a file an earlier entry named.
+TEST_F(FTVHelpTest, NavIndexEscapesEveryUrl)
+{
+  FTVHelp h(TRUE);
+  item(h, "1", "it's", false, "a\"b");
+  item(h, "2", "it's", false, "c\\d");
+  item(h, "3", "it's");
+  h.finalize();
+  Lines lines = splitLines(file("navtreeindex0.js"));
+  EXPECT_EQ(lines, Lines({"var NAVTREEINDEX0 =", "{", "\"index.html\":[],", "\"it\\'s.html\":[2],",
+                          "\"it\\'s.html#a\\\"b\":[0],", "\"it\\'s.html#c\\\\d\":[1]", "};"}));
+}
+
 TEST_F(FTVHelpTest, EmptyTreeHasOnlyTheRootEntry)
 {
   FTVHelp h(TRUE);

@@ -2,7 +2,10 @@
 
 #include <time.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "base/portable.h"
@@ -50,9 +53,19 @@ TEST_F(UtilTest, Md5MatchesTheReferenceVectors)
   EXPECT_EQ(str(md5Hex("message digest")), "f96b697d7cb7938d525a2f31aaf161d0");
   unsigned char sig[16];
   MD5Buffer((const unsigned char *)"abc", 3, sig);
-  char shortStr[9];
-  MD5SigToString(sig, shortStr, 9);
-  EXPECT_STREQ(shortStr, "90015098");
+  // Whole bytes only, as many as fit beside the NUL.
+  const std::string full = "900150983cd24fb0d6963f7d28e17f72";
+  for (int len : {1, 2, 3, 9, 10, 32, 33, 40})
+  {
+    char buf[41];
+    memset(buf, 'x', sizeof(buf));
+    MD5SigToString(sig, buf, len);
+    EXPECT_EQ(buf, full.substr(0, (size_t)std::min(32, (len - 1) / 2 * 2))) << len;
+    if (len < 40)
+    {
+      EXPECT_EQ(buf[len], 'x') << len; // nothing past the room given
+    }
+  }
 }
 
 TEST_F(FileNameTest, EscapeCharsInStringTable)
