@@ -1016,7 +1016,7 @@ private:
   bool startCutBatch(const ScratchDir &dir)
   {
     const PageRun &first = m_runs[m_started];
-    size_t room = 4 * m_limit - holdingFiles();
+    size_t room = window() - holdingFiles();
     if (room > kBatch) room = kBatch;
     CutRun c;
     size_t end = m_started, past = m_started;
@@ -1252,7 +1252,7 @@ private:
       if (m_runs[i].step == PageRun::Queued) startPage(i, dir);
     // A slow page holds back the pages behind it: the window is bounded,
     // so that the pages that wait for their turn with their files stay few.
-    while (m_busy < m_limit && holdingFiles() < 4 * m_limit && m_started < m_stopAt &&
+    while (m_busy < m_limit && holdingFiles() < window() && m_started < m_stopAt &&
            m_runs[m_started].step != PageRun::Waiting)
     {
       // A formula whose failure a shared document told needs no tool.
@@ -1279,6 +1279,10 @@ private:
   //! behind it: those never get their turn. The pages before it still do,
   //! and go on through their tools.
   void stopAt(size_t i) { m_stopAt = std::min(m_stopAt, i); }
+  //! Pages at most between their first tool and their raster. Not fewer
+  //! than a few full runs: each start of dvips and above all of
+  //! Ghostscript costs more than several pages in it.
+  size_t window() const { return std::max(4 * m_limit, 4 * kBatch); }
   size_t holdingFiles() const
   {
     size_t n = 0;
@@ -1392,7 +1396,7 @@ private:
   int m_renderCount = 0;
   std::vector<CutRun> m_cuts; //!< the dvips runs on several pages
   int m_cutCount = 0;
-  static const size_t kBatch = 16; //!< pages at most in one dvips or Ghostscript run
+  static constexpr size_t kBatch = 64; //!< pages at most in one dvips or Ghostscript run
   size_t m_started = 0, m_finished = 0, m_busy = 0;
   int m_fontSize = 0;
   size_t m_limit = 1;
