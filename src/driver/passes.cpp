@@ -19,6 +19,7 @@
 #include "doc/cite.h"
 #include "frontend/fortranscanner.h"
 #include "graph/bibliography.h"
+#include "graph/formulabitmaps.h"
 #include "index/index.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
@@ -295,6 +296,8 @@ void runBuildingPasses(EntryNav *rootNav)
       msg("%s", step->text);
     if (step->run) step->run(state);
     if (step->timed) g_s.end();
+    // The formula tools started after parsing go on as each ends.
+    advanceFormulaBitmaps();
   }
   keepParsedArgumentTexts(false);
   delete state.rootNav; // null once freed
