@@ -129,10 +129,10 @@ std::string fakeGs(const std::string &hook, bool talk)
          "case $2 in\n"
          "-g*) g=${2#-g}; w=${g%x*}; h=${g#*x}; out=${5#-sOutputFile=}; page ;;\n"
          "*) r=${2#-r}; r=${r%%x*}; pat=${4#-sOutputFile=}; for last; do :; done; j=0\n"
-         "  awk '/PageSize/ { print $3, $4 }' \"$last\" | tr -d '[]' > sizes.txt\n"
+         "  awk '/PageSize/ { print $3, $4 }' \"$last\" | tr -d '[]' > sizes.$$\n"
          "  while read W H; do j=$((j+1)); out=$(echo $pat | sed \"s/%d/$j/\")\n"
          "    w=$(awk -v x=$W -v r=$r 'BEGIN { printf \"%d\", x * r / 72 + 0.5 }')\n"
-         "    h=$(awk -v x=$H -v r=$r 'BEGIN { printf \"%d\", x * r / 72 + 0.5 }'); page; done < sizes.txt ;;\n"
+         "    h=$(awk -v x=$H -v r=$r 'BEGIN { printf \"%d\", x * r / 72 + 0.5 }'); page; done < sizes.$$ ;;\n"
          "esac";
 }
 
@@ -281,6 +281,40 @@ TEST_F(FormulaBitmapTest, OnlyNewFormulasAreTypeset)
   generateBitmaps(*Lumenta::formulaList, m_out.c_str());
   EXPECT_EQ(calls(), "");
   EXPECT_EQ(TempDir::read(m_out + "/formula.repository"), repo);
+}
+
+// Each start of dvips and above all of Ghostscript costs more than a page
+// in it: a hundred pages take two runs of each, on one processor or more.
+TEST_F(FormulaBitmapTest, ManyPagesShareFewToolRuns)
+{
+  std::vector<int> ids;
+  for (int k = 0; k < 100; k++)
+  {
+    Formula *f = new Formula(("$w_{" + std::to_string(k) + "}$").c_str());
+    ids.push_back(f->getId());
+    Lumenta::formulaList->append(f);
+  }
+  for (int limit : {1, 8})
+  {
+    SCOPED_TRACE(limit);
+    setFormulaToolRunLimit(limit);
+    std::string out = m_dir.file("many" + std::to_string(limit));
+    mkdir(out.c_str(), 0755);
+    unlink(m_dir.file("calls.log").c_str());
+    testing::internal::CaptureStdout();
+    generateBitmaps(*Lumenta::formulaList, out.c_str());
+    testing::internal::GetCapturedStdout();
+    std::string log = calls();
+    auto runs = [&](const std::string &tool) {
+      size_t n = 0;
+      for (size_t at = log.find(tool); at != std::string::npos; at = log.find(tool, at + 1)) n++;
+      return n;
+    };
+    EXPECT_EQ(runs("[dvips]"), 2u) << log;
+    EXPECT_EQ(runs("[gs]"), 2u) << log;
+    for (int id : ids)
+      EXPECT_EQ(pngSize(TempDir::read(out + "/form_" + std::to_string(id) + ".png")), std::make_pair(27, 14)) << id;
+  }
 }
 
 TEST_F(FormulaBitmapTest, DocumentAndFontSize)
