@@ -7,11 +7,11 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -38,11 +38,17 @@ namespace
 
 bool readFile(const char *name, std::string &text)
 {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  text = ss.str();
+  FILE *f = fopen(name, "rb");
+  if (f == 0) return false;
+  // Read in one piece where the size is known: the rasters run to megabytes.
+  struct stat st;
+  size_t size = fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) ? (size_t)st.st_size : 0;
+  text.resize(size);
+  size_t n = size ? fread(&text[0], 1, size, f) : 0;
+  text.resize(n);
+  char buf[4096];
+  for (size_t m; (m = fread(buf, 1, sizeof(buf), f)) > 0;) text.append(buf, m); // what grew meanwhile
+  fclose(f);
   return true;
 }
 
@@ -1557,24 +1563,35 @@ bool reduceFormulaRaster(const std::string &pnm, int &width, int &height, std::v
   if (imageX == 0 || imageY == 0) return false;
   size_t pixels = (size_t)imageX * (size_t)imageY;
   if (pixels / (size_t)imageY != (size_t)imageX || pnm.size() - pos < pixels * 3) return false; // short raster
-  std::vector<unsigned char> src(pixels);
-  for (size_t i = 0; i < pixels; i++) src[i] = pnm[pos + i * 3] == 0 ? 1 : 0;
-  auto at = [&](int x, int y) -> int { return x < 0 || y < 0 ? 0 : src[(size_t)y * imageX + x]; };
-  std::vector<unsigned char> filtered(pixels);
-  for (int y = 0; y < imageY; y++)
-    for (int x = 0; x < imageX; x++)
-      filtered[(size_t)y * imageX + x] = at(x - 1, y - 1) + 2 * at(x, y - 1) + 2 * at(x - 1, y) + 8 * at(x, y);
   width = imageX / 4;
   height = imageY / 4;
   levels.assign((size_t)width * height, 0);
-  for (int y = 0; y < height; y++)
-    for (int x = 0; x < width; x++)
+  // Each level sums the filter (a black pixel weighs 8, its right and lower
+  // neighbours 2, the one diagonally below 1) over its 4 x 4 pixels. For
+  // one row of a block that is 8 times its black pixels and twice those of
+  // the four pixels one to the left, plus twice and once the same counts of
+  // the row above: two counts per block and row, and no pixel outside the
+  // image's blocks is read.
+  std::vector<int> own(width), shifted(width), ownAbove(width, 0), shiftedAbove(width, 0), sums(width, 0);
+  for (int y = 0; y < 4 * height; y++)
+  {
+    const unsigned char *px = (const unsigned char *)pnm.data() + pos + (size_t)y * imageX * 3;
+    int left = 0; // the pixel left of the block
+    for (int x = 0; x < width; x++, px += 12)
     {
-      int c = 0;
-      for (int j = 0; j < 4; j++)
-        for (int i = 0; i < 4; i++) c += filtered[(size_t)(4 * y + j) * imageX + 4 * x + i];
-      levels[(size_t)y * width + x] = (unsigned char)std::min(15, (15 * c) / 160);
+      int b0 = px[0] == 0, b1 = px[3] == 0, b2 = px[6] == 0, b3 = px[9] == 0;
+      own[x] = b0 + b1 + b2 + b3;
+      shifted[x] = left + b0 + b1 + b2;
+      left = b3;
+      sums[x] += shiftedAbove[x] + 2 * ownAbove[x] + 2 * shifted[x] + 8 * own[x];
     }
+    own.swap(ownAbove);
+    shifted.swap(shiftedAbove);
+    if (y % 4 != 3) continue;
+    unsigned char *out = levels.data() + (size_t)(y / 4) * width;
+    for (int x = 0; x < width; x++) out[x] = (unsigned char)std::min(15, (15 * sums[x]) / 160);
+    std::fill(sums.begin(), sums.end(), 0);
+  }
   return true;
 }
 

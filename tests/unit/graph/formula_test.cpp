@@ -82,6 +82,27 @@ TEST(FormulaRaster, Reduction)
   EXPECT_EQ(w, 27);
   EXPECT_EQ(h, 14);
 
+  // every level as the filter defines it, on rasters of every size left
+  // over by the 4 x 4 blocks: a black pixel weighs 8, its right and lower
+  // neighbours 2, the one diagonally below 1
+  for (int rw : {4, 7, 13, 16})
+    for (int rh : {4, 5, 11})
+    {
+      auto black = [](int x, int y) { return x >= 0 && y >= 0 && (x * 7 + y * 3) % 5 < 2; };
+      ASSERT_TRUE(reduceFormulaRaster(ppm(rw, rh, black), w, h, levels));
+      ASSERT_EQ(w, rw / 4);
+      ASSERT_EQ(h, rh / 4);
+      for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+        {
+          int c = 0;
+          for (int j = 4 * y; j < 4 * y + 4; j++)
+            for (int i = 4 * x; i < 4 * x + 4; i++)
+              c += black(i - 1, j - 1) + 2 * black(i, j - 1) + 2 * black(i - 1, j) + 8 * black(i, j);
+          EXPECT_EQ(levels[y * w + x], std::min(15, 15 * c / 160)) << rw << "x" << rh << " at " << x << "," << y;
+        }
+    }
+
   testing::internal::CaptureStderr();
   EXPECT_FALSE(reduceFormulaRaster("P5\n1 1\n255\n\n", w, h, levels));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("ghostscript produced an illegal image format!"),
