@@ -647,10 +647,16 @@ void replayTool(const std::string &out, const std::string &err)
   replayOutput(err, stderr);
 }
 
+//! The page's own files: its cut, wrapper and raster, and LaTeX's files
+//! where it was typeset alone. A page reduced early has none left.
 void removePageFiles(const PageRun &p, const ScratchDir &dir)
 {
-  static const char *const suffixes[] = {".eps", ".pnm", ".ps", ".tex", ".dvi", ".log", ".aux"};
-  for (const char *s : suffixes) removeFile(dir.file(p.base + s));
+  if (p.reduced) return;
+  static const char *const cut[] = {".eps", ".pnm", ".ps"};
+  static const char *const typeset[] = {".tex", ".dvi", ".log", ".aux"};
+  for (const char *s : cut) removeFile(dir.file(p.base + s));
+  if (!p.alone) return;
+  for (const char *s : typeset) removeFile(dir.file(p.base + s));
 }
 
 //! Says that the page's formula gets no image, and where it was met.
@@ -769,8 +775,8 @@ void reduceEarly(PageRun &p, const ScratchDir &dir)
   if (!readFile(dir.file(p.base + ".pnm"), pnm)) return;
   if (!headerLine(pnm, pos, line) || line.compare(0, 2, "P6") != 0) return;
   p.reducedOk = reduceFormulaRaster(pnm, p.width, p.height, p.levels) && p.width > 0 && p.height > 0;
-  p.reduced = true;
   removePageFiles(p, dir);
+  p.reduced = true;
 }
 
 //! The page's turn: its messages and its image, as a run of the tools one
