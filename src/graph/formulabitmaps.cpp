@@ -900,6 +900,7 @@ public:
     }
     m_fontSize = options().FORMULA_FONTSIZE;
     m_limit = (size_t)toolRunLimit();
+    m_batch = batchSize(pages.size(), m_limit);
     std::vector<size_t> all(pages.size());
     for (size_t i = 0; i < all.size(); i++) all[i] = i;
     if (!whole) split(all, "_formulas", latexStatus, latexStatus == PORTABLE_TIMED_OUT, dir);
@@ -972,7 +973,7 @@ private:
       if (p.step != PageRun::Cut) continue;
       if (!p.renderAlone)
       {
-        if (batch.size() < kBatch) batch.push_back(i);
+        if (batch.size() < m_batch) batch.push_back(i);
         continue;
       }
       startRendering(p, dir);
@@ -981,7 +982,7 @@ private:
       else
         stopAt(i);
     }
-    if (batch.empty() || m_busy >= m_limit || (batch.size() < kBatch && moreComing)) return;
+    if (batch.empty() || m_busy >= m_limit || (batch.size() < m_batch && moreComing)) return;
     if (batch.size() == 1 || !startBatch(batch, dir))
     {
       for (size_t i : batch) m_runs[i].renderAlone = true;
@@ -1029,7 +1030,7 @@ private:
   {
     const PageRun &first = m_runs[m_started];
     size_t room = window() - holdingFiles();
-    if (room > kBatch) room = kBatch;
+    if (room > m_batch) room = m_batch;
     CutRun c;
     size_t end = m_started, past = m_started;
     for (; end < m_runs.size() && c.pages.size() < room; end++)
@@ -1291,10 +1292,18 @@ private:
   //! behind it: those never get their turn. The pages before it still do,
   //! and go on through their tools.
   void stopAt(size_t i) { m_stopAt = std::min(m_stopAt, i); }
-  //! Pages at most between their first tool and their raster. Not fewer
-  //! than a few full runs: each start of dvips and above all of
-  //! Ghostscript costs more than several pages in it.
-  size_t window() const { return std::max(4 * m_limit, 4 * kBatch); }
+  //! Pages in one dvips or Ghostscript run for `pages` pages and `limit`
+  //! tools at a time: each start of dvips and above all of Ghostscript
+  //! costs more than several pages in it, so the pages go to as few runs
+  //! as keep up to four of them busy at once, of 16 to 64 pages each.
+  static size_t batchSize(size_t pages, size_t limit)
+  {
+    size_t runs = std::min<size_t>(limit, 4);
+    return std::min(kMaxBatch, std::max(kMinBatch, (pages + runs - 1) / runs));
+  }
+  //! Pages at most between their first tool and their raster: four full
+  //! runs, or more with many processors.
+  size_t window() const { return std::max(4 * m_limit, 4 * kMaxBatch); }
   size_t holdingFiles() const
   {
     size_t n = 0;
@@ -1408,7 +1417,8 @@ private:
   int m_renderCount = 0;
   std::vector<CutRun> m_cuts; //!< the dvips runs on several pages
   int m_cutCount = 0;
-  static constexpr size_t kBatch = 64; //!< pages at most in one dvips or Ghostscript run
+  static constexpr size_t kMinBatch = 16, kMaxBatch = 64;
+  size_t m_batch = kMinBatch; //!< pages at most in one dvips or Ghostscript run
   size_t m_started = 0, m_finished = 0, m_busy = 0;
   int m_fontSize = 0;
   size_t m_limit = 1;

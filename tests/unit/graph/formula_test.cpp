@@ -305,9 +305,16 @@ TEST_F(FormulaBitmapTest, OnlyNewFormulasAreTypeset)
 }
 
 // Each start of dvips and above all of Ghostscript costs more than a page
-// in it: a hundred pages take two runs of each, on one processor or more.
+// in it: a hundred pages take two runs of each on one processor, where
+// the runs follow each other, and four where four can run at once.
 TEST_F(FormulaBitmapTest, ManyPagesShareFewToolRuns)
 {
+  struct Case
+  {
+    int limit;
+    size_t runs;
+  };
+  const Case cases[] = {{1, 2}, {2, 2}, {8, 4}};
   std::vector<int> ids;
   for (int k = 0; k < 100; k++)
   {
@@ -315,11 +322,11 @@ TEST_F(FormulaBitmapTest, ManyPagesShareFewToolRuns)
     ids.push_back(f->getId());
     Lumenta::formulaList->append(f);
   }
-  for (int limit : {1, 8})
+  for (const Case &c : cases)
   {
-    SCOPED_TRACE(limit);
-    setFormulaToolRunLimit(limit);
-    std::string out = m_dir.file("many" + std::to_string(limit));
+    SCOPED_TRACE(c.limit);
+    setFormulaToolRunLimit(c.limit);
+    std::string out = m_dir.file("many" + std::to_string(c.limit));
     mkdir(out.c_str(), 0755);
     unlink(m_dir.file("calls.log").c_str());
     testing::internal::CaptureStdout();
@@ -331,8 +338,8 @@ TEST_F(FormulaBitmapTest, ManyPagesShareFewToolRuns)
       for (size_t at = log.find(tool); at != std::string::npos; at = log.find(tool, at + 1)) n++;
       return n;
     };
-    EXPECT_EQ(runs("[dvips]"), 2u) << log;
-    EXPECT_EQ(runs("[gs]"), 2u) << log;
+    EXPECT_EQ(runs("[dvips]"), c.runs) << log;
+    EXPECT_EQ(runs("[gs]"), c.runs) << log;
     for (int id : ids)
       EXPECT_EQ(pngSize(TempDir::read(out + "/form_" + std::to_string(id) + ".png")), std::make_pair(27, 14)) << id;
   }
