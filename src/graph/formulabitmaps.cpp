@@ -366,12 +366,30 @@ void registerImages(const FormulaList &list)
   for (Formula *f; (f = fli.current()); ++fli) Lumenta::indexList->addImageFile(imageName(f->getId()));
 }
 
+//! The box of the first %%BoundingBox line of `text`; false without one.
+//! Where `text` is only the file's start, also false when reading the box
+//! reached its end.
+bool boundingBoxIn(const std::string &text, bool whole, int &x1, int &y1, int &x2, int &y2)
+{
+  size_t i = text.find("%%BoundingBox:");
+  int used = 0;
+  if (i == std::string::npos ||
+      sscanf(text.c_str() + i, "%%%%BoundingBox:%d %d %d %d%n", &x1, &y1, &x2, &y2, &used) != 4)
+    return false;
+  return whole || i + used < text.size();
+}
+
 bool readBoundingBox(const QCString &epsName, int &x1, int &y1, int &x2, int &y2)
 {
+  // dvips puts the box among the first lines of a page of tens of kilobytes
+  std::string head(4096, '\0');
+  FILE *f = fopen(epsName.data(), "rb");
+  if (f == 0) return false;
+  head.resize(fread(&head[0], 1, head.size(), f));
+  fclose(f);
+  if (boundingBoxIn(head, false, x1, y1, x2, y2)) return true;
   std::string text;
-  if (!readFile(epsName, text)) return false;
-  size_t i = text.find("%%BoundingBox:");
-  return i != std::string::npos && sscanf(text.c_str() + i, "%%%%BoundingBox:%d %d %d %d", &x1, &y1, &x2, &y2) == 4;
+  return readFile(epsName, text) && boundingBoxIn(text, true, x1, y1, x2, y2);
 }
 
 // What writing a page's files reported, said when the page's turn comes.
