@@ -296,8 +296,9 @@ void runBuildingPasses(EntryNav *rootNav)
       msg("%s", step->text);
     if (step->run) step->run(state);
     if (step->timed) g_s.end();
-    // The formula tools started after parsing go on as each ends.
-    advanceFormulaBitmaps();
+    // The formula tools started after parsing go on as each ends; their
+    // rasters wait for the pages, where this process has time to spare.
+    advanceFormulaTools();
   }
   keepParsedArgumentTexts(false);
   delete state.rootNav; // null once freed

@@ -474,6 +474,7 @@ struct PageRun
   std::string gsOut, gsErr;
   //! The raster was reduced before the page's turn and its files are gone:
   //! `levels` hold the image when `reducedOk`.
+  bool rasterIn = false; //!< Ghostscript gave the page its raster
   bool reduced = false;
   bool reducedOk = false;
   int width = 0, height = 0;
@@ -788,6 +789,7 @@ std::vector<QCString> trustedErrors(const ScratchDir &dir, const QCString &job, 
 //! their turn then hold no files. Anything else is left to the turn.
 void reduceEarly(PageRun &p, const ScratchDir &dir)
 {
+  p.rasterIn = false; // tried once: what is not reduced now is left to the turn
   std::string pnm, line;
   size_t pos = 0;
   if (!readFile(dir.file(p.base + ".pnm"), pnm)) return;
@@ -924,11 +926,14 @@ public:
     if (!whole) split(all, "_formulas", latexStatus, latexStatus == PORTABLE_TIMED_OUT, dir);
   }
   //! Moves the pages on without their turn coming: nothing is said or
-  //! written but the tools' own files. True while a tool still runs.
-  bool advance(const ScratchDir &dir)
+  //! written but the tools' own files. With `reduce` the rasters that came
+  //! in are reduced too (see reduceEarly); otherwise they wait for a call
+  //! with time to spare. True while a tool still runs.
+  bool advance(const ScratchDir &dir, bool reduce)
   {
     startMore(dir);
     if (poll(dir)) startMore(dir);
+    if (reduce) reduceWaiting(dir);
     return m_busy > 0;
   }
   //! Runs the pages to their end and finishes them in order. False when a
@@ -944,6 +949,7 @@ public:
         failed = !finishPage(m_runs[m_finished++], dir, kind);
       if (failed || m_finished == m_runs.size()) break;
       if (!poll(dir)) portable_sleep(1);
+      reduceWaiting(dir);
     }
     // The formulas dropped lack their images as the one before them does.
     if (failed)
@@ -974,6 +980,12 @@ public:
   }
 
 private:
+  //! The rasters that came in, reduced before their pages' turn.
+  void reduceWaiting(const ScratchDir &dir)
+  {
+    for (size_t i = m_finished; i < m_started; i++)
+      if (m_runs[i].rasterIn && !m_runs[i].reduced) reduceEarly(m_runs[i], dir);
+  }
   static bool ownsTool(const PageRun &p)
   {
     return p.step == PageRun::Typesetting || p.step == PageRun::Cutting || p.step == PageRun::Rendering;
@@ -1128,7 +1140,7 @@ private:
       {
         p.gsStatus = 0;
         p.step = PageRun::Finished;
-        reduceEarly(p, dir);
+        p.rasterIn = true;
         continue;
       }
       removeFile(dir.file(raster));
@@ -1417,7 +1429,7 @@ private:
         keepToolOutput(p, p.gsOut, p.gsErr);
         p.gsStatus = status;
         p.step = PageRun::Finished;
-        if (status == 0) reduceEarly(p, dir);
+        p.rasterIn = status == 0;
       }
       if (p.step == PageRun::Finished)
       {
@@ -1724,14 +1736,21 @@ void startFormulaBitmaps(const FormulaList &list, const char *path)
   g_earlyWork = work.release();
 }
 
-bool advanceFormulaBitmaps()
+namespace
+{
+bool advanceEarlyWork(bool reduce)
 {
   FormulaWork *w = g_earlyWork;
   if (w == 0 || w->owner != getpid()) return false;
   // While LaTeX still runs on the whole document there is more to come.
   if (!w->pagesUnderWay()) return w->latexPid != -1;
-  return w->window.advance(w->scratch);
+  return w->window.advance(w->scratch, reduce);
 }
+} // namespace
+
+bool advanceFormulaBitmaps() { return advanceEarlyWork(true); }
+
+void advanceFormulaTools() { advanceEarlyWork(false); }
 
 void readFormulaRepository(const QCString &dir)
 {
