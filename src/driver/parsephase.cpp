@@ -118,6 +118,15 @@ void reopenEntryStore()
   }
 }
 
+//! Every formula is met once the sources are read: LaTeX and the tools
+//! after it can run beside the building passes instead of after them.
+//! Their work is used in its step only for the same formulas and images.
+void startFormulaImages()
+{
+  if (!options().GENERATE_HTML || options().USE_MATHJAX || g_dumpSymbolMap || Lumenta::formulaList == 0) return;
+  startFormulaBitmaps(*Lumenta::formulaList, options().HTML_OUTPUT);
+}
+
 void readTagFiles(Entry *root, EntryNav *rootNav)
 {
   msg("Reading and parsing tag files\n");
@@ -348,6 +357,7 @@ void parseInput()
   pyscanFreeScanner();
   scanFreeScanner();
   reopenEntryStore();
+  startFormulaImages();
 
   runBuildingPasses(rootNav);
   if (options().OPTIMIZE_OUTPUT_VHDL && options().HAVE_DOT && options().DOT_IMAGE_FORMAT == "svg")

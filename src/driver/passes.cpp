@@ -20,6 +20,7 @@
 #include "doc/cite.h"
 #include "frontend/fortranscanner.h"
 #include "graph/bibliography.h"
+#include "graph/formulabitmaps.h"
 #include "index/index.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
@@ -305,6 +306,9 @@ void runBuildingPasses(EntryNav *rootNav)
       msg("%s", step->text);
     if (step->run) step->run(state);
     if (step->timed) g_s.end();
+    // The formula tools started after parsing go on as each ends; their
+    // rasters wait for the pages, where this process has time to spare.
+    advanceFormulaTools();
   }
   keepParsedArgumentTexts(false);
   delete state.rootNav; // null once freed

@@ -7,11 +7,11 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -38,11 +38,17 @@ namespace
 
 bool readFile(const char *name, std::string &text)
 {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  text = ss.str();
+  FILE *f = fopen(name, "rb");
+  if (f == 0) return false;
+  // Read in one piece where the size is known: the rasters run to megabytes.
+  struct stat st;
+  size_t size = fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) ? (size_t)st.st_size : 0;
+  text.resize(size);
+  size_t n = size ? fread(&text[0], 1, size, f) : 0;
+  text.resize(n);
+  char buf[4096];
+  for (size_t m; (m = fread(buf, 1, sizeof(buf), f)) > 0;) text.append(buf, m); // what grew meanwhile
+  fclose(f);
   return true;
 }
 
@@ -360,12 +366,30 @@ void registerImages(const FormulaList &list)
   for (Formula *f; (f = fli.current()); ++fli) Lumenta::indexList->addImageFile(imageName(f->getId()));
 }
 
+//! The box of the first %%BoundingBox line of `text`; false without one.
+//! Where `text` is only the file's start, also false when reading the box
+//! reached its end.
+bool boundingBoxIn(const std::string &text, bool whole, int &x1, int &y1, int &x2, int &y2)
+{
+  size_t i = text.find("%%BoundingBox:");
+  int used = 0;
+  if (i == std::string::npos ||
+      sscanf(text.c_str() + i, "%%%%BoundingBox:%d %d %d %d%n", &x1, &y1, &x2, &y2, &used) != 4)
+    return false;
+  return whole || i + used < text.size();
+}
+
 bool readBoundingBox(const QCString &epsName, int &x1, int &y1, int &x2, int &y2)
 {
+  // dvips puts the box among the first lines of a page of tens of kilobytes
+  std::string head(4096, '\0');
+  FILE *f = fopen(epsName.data(), "rb");
+  if (f == 0) return false;
+  head.resize(fread(&head[0], 1, head.size(), f));
+  fclose(f);
+  if (boundingBoxIn(head, false, x1, y1, x2, y2)) return true;
   std::string text;
-  if (!readFile(epsName, text)) return false;
-  size_t i = text.find("%%BoundingBox:");
-  return i != std::string::npos && sscanf(text.c_str() + i, "%%%%BoundingBox:%d %d %d %d", &x1, &y1, &x2, &y2) == 4;
+  return readFile(epsName, text) && boundingBoxIn(text, true, x1, y1, x2, y2);
 }
 
 // What writing a page's files reported, said when the page's turn comes.
@@ -450,6 +474,7 @@ struct PageRun
   std::string gsOut, gsErr;
   //! The raster was reduced before the page's turn and its files are gone:
   //! `levels` hold the image when `reducedOk`.
+  bool rasterIn = false; //!< Ghostscript gave the page its raster
   bool reduced = false;
   bool reducedOk = false;
   int width = 0, height = 0;
@@ -641,10 +666,16 @@ void replayTool(const std::string &out, const std::string &err)
   replayOutput(err, stderr);
 }
 
+//! The page's own files: its cut, wrapper and raster, and LaTeX's files
+//! where it was typeset alone. A page reduced early has none left.
 void removePageFiles(const PageRun &p, const ScratchDir &dir)
 {
-  static const char *const suffixes[] = {".eps", ".pnm", ".ps", ".tex", ".dvi", ".log", ".aux"};
-  for (const char *s : suffixes) removeFile(dir.file(p.base + s));
+  if (p.reduced) return;
+  static const char *const cut[] = {".eps", ".pnm", ".ps"};
+  static const char *const typeset[] = {".tex", ".dvi", ".log", ".aux"};
+  for (const char *s : cut) removeFile(dir.file(p.base + s));
+  if (!p.alone) return;
+  for (const char *s : typeset) removeFile(dir.file(p.base + s));
 }
 
 //! Says that the page's formula gets no image, and where it was met.
@@ -758,13 +789,14 @@ std::vector<QCString> trustedErrors(const ScratchDir &dir, const QCString &job, 
 //! their turn then hold no files. Anything else is left to the turn.
 void reduceEarly(PageRun &p, const ScratchDir &dir)
 {
+  p.rasterIn = false; // tried once: what is not reduced now is left to the turn
   std::string pnm, line;
   size_t pos = 0;
   if (!readFile(dir.file(p.base + ".pnm"), pnm)) return;
   if (!headerLine(pnm, pos, line) || line.compare(0, 2, "P6") != 0) return;
   p.reducedOk = reduceFormulaRaster(pnm, p.width, p.height, p.levels) && p.width > 0 && p.height > 0;
-  p.reduced = true;
   removePageFiles(p, dir);
+  p.reduced = true;
 }
 
 //! The page's turn: its messages and its image, as a run of the tools one
@@ -888,16 +920,20 @@ public:
     }
     m_fontSize = options().FORMULA_FONTSIZE;
     m_limit = (size_t)toolRunLimit();
+    m_batch = batchSize(pages.size(), m_limit);
     std::vector<size_t> all(pages.size());
     for (size_t i = 0; i < all.size(); i++) all[i] = i;
     if (!whole) split(all, "_formulas", latexStatus, latexStatus == PORTABLE_TIMED_OUT, dir);
   }
   //! Moves the pages on without their turn coming: nothing is said or
-  //! written but the tools' own files. True while a tool still runs.
-  bool advance(const ScratchDir &dir)
+  //! written but the tools' own files. With `reduce` the rasters that came
+  //! in are reduced too (see reduceEarly); otherwise they wait for a call
+  //! with time to spare. True while a tool still runs.
+  bool advance(const ScratchDir &dir, bool reduce)
   {
     startMore(dir);
     if (poll(dir)) startMore(dir);
+    if (reduce) reduceWaiting(dir);
     return m_busy > 0;
   }
   //! Runs the pages to their end and finishes them in order. False when a
@@ -913,6 +949,7 @@ public:
         failed = !finishPage(m_runs[m_finished++], dir, kind);
       if (failed || m_finished == m_runs.size()) break;
       if (!poll(dir)) portable_sleep(1);
+      reduceWaiting(dir);
     }
     // The formulas dropped lack their images as the one before them does.
     if (failed)
@@ -943,6 +980,12 @@ public:
   }
 
 private:
+  //! The rasters that came in, reduced before their pages' turn.
+  void reduceWaiting(const ScratchDir &dir)
+  {
+    for (size_t i = m_finished; i < m_started; i++)
+      if (m_runs[i].rasterIn && !m_runs[i].reduced) reduceEarly(m_runs[i], dir);
+  }
   static bool ownsTool(const PageRun &p)
   {
     return p.step == PageRun::Typesetting || p.step == PageRun::Cutting || p.step == PageRun::Rendering;
@@ -960,7 +1003,7 @@ private:
       if (p.step != PageRun::Cut) continue;
       if (!p.renderAlone)
       {
-        if (batch.size() < kBatch) batch.push_back(i);
+        if (batch.size() < m_batch) batch.push_back(i);
         continue;
       }
       startRendering(p, dir);
@@ -969,7 +1012,7 @@ private:
       else
         stopAt(i);
     }
-    if (batch.empty() || m_busy >= m_limit || (batch.size() < kBatch && moreComing)) return;
+    if (batch.empty() || m_busy >= m_limit || (batch.size() < m_batch && moreComing)) return;
     if (batch.size() == 1 || !startBatch(batch, dir))
     {
       for (size_t i : batch) m_runs[i].renderAlone = true;
@@ -1016,8 +1059,8 @@ private:
   bool startCutBatch(const ScratchDir &dir)
   {
     const PageRun &first = m_runs[m_started];
-    size_t room = 4 * m_limit - holdingFiles();
-    if (room > kBatch) room = kBatch;
+    size_t room = window() - holdingFiles();
+    if (room > m_batch) room = m_batch;
     CutRun c;
     size_t end = m_started, past = m_started;
     for (; end < m_runs.size() && c.pages.size() < room; end++)
@@ -1097,7 +1140,7 @@ private:
       {
         p.gsStatus = 0;
         p.step = PageRun::Finished;
-        reduceEarly(p, dir);
+        p.rasterIn = true;
         continue;
       }
       removeFile(dir.file(raster));
@@ -1252,7 +1295,7 @@ private:
       if (m_runs[i].step == PageRun::Queued) startPage(i, dir);
     // A slow page holds back the pages behind it: the window is bounded,
     // so that the pages that wait for their turn with their files stay few.
-    while (m_busy < m_limit && holdingFiles() < 4 * m_limit && m_started < m_stopAt &&
+    while (m_busy < m_limit && holdingFiles() < window() && m_started < m_stopAt &&
            m_runs[m_started].step != PageRun::Waiting)
     {
       // A formula whose failure a shared document told needs no tool.
@@ -1279,6 +1322,18 @@ private:
   //! behind it: those never get their turn. The pages before it still do,
   //! and go on through their tools.
   void stopAt(size_t i) { m_stopAt = std::min(m_stopAt, i); }
+  //! Pages in one dvips or Ghostscript run for `pages` pages and `limit`
+  //! tools at a time: each start of dvips and above all of Ghostscript
+  //! costs more than several pages in it, so the pages go to as few runs
+  //! as keep up to four of them busy at once, of 16 to 64 pages each.
+  static size_t batchSize(size_t pages, size_t limit)
+  {
+    size_t runs = std::min<size_t>(limit, 4);
+    return std::min(kMaxBatch, std::max(kMinBatch, (pages + runs - 1) / runs));
+  }
+  //! Pages at most between their first tool and their raster: four full
+  //! runs, or more with many processors.
+  size_t window() const { return std::max(4 * m_limit, 4 * kMaxBatch); }
   size_t holdingFiles() const
   {
     size_t n = 0;
@@ -1374,7 +1429,7 @@ private:
         keepToolOutput(p, p.gsOut, p.gsErr);
         p.gsStatus = status;
         p.step = PageRun::Finished;
-        if (status == 0) reduceEarly(p, dir);
+        p.rasterIn = status == 0;
       }
       if (p.step == PageRun::Finished)
       {
@@ -1392,7 +1447,8 @@ private:
   int m_renderCount = 0;
   std::vector<CutRun> m_cuts; //!< the dvips runs on several pages
   int m_cutCount = 0;
-  static const size_t kBatch = 16; //!< pages at most in one dvips or Ghostscript run
+  static constexpr size_t kMinBatch = 16, kMaxBatch = 64;
+  size_t m_batch = kMinBatch; //!< pages at most in one dvips or Ghostscript run
   size_t m_started = 0, m_finished = 0, m_busy = 0;
   int m_fontSize = 0;
   size_t m_limit = 1;
@@ -1553,24 +1609,35 @@ bool reduceFormulaRaster(const std::string &pnm, int &width, int &height, std::v
   if (imageX == 0 || imageY == 0) return false;
   size_t pixels = (size_t)imageX * (size_t)imageY;
   if (pixels / (size_t)imageY != (size_t)imageX || pnm.size() - pos < pixels * 3) return false; // short raster
-  std::vector<unsigned char> src(pixels);
-  for (size_t i = 0; i < pixels; i++) src[i] = pnm[pos + i * 3] == 0 ? 1 : 0;
-  auto at = [&](int x, int y) -> int { return x < 0 || y < 0 ? 0 : src[(size_t)y * imageX + x]; };
-  std::vector<unsigned char> filtered(pixels);
-  for (int y = 0; y < imageY; y++)
-    for (int x = 0; x < imageX; x++)
-      filtered[(size_t)y * imageX + x] = at(x - 1, y - 1) + 2 * at(x, y - 1) + 2 * at(x - 1, y) + 8 * at(x, y);
   width = imageX / 4;
   height = imageY / 4;
   levels.assign((size_t)width * height, 0);
-  for (int y = 0; y < height; y++)
-    for (int x = 0; x < width; x++)
+  // Each level sums the filter (a black pixel weighs 8, its right and lower
+  // neighbours 2, the one diagonally below 1) over its 4 x 4 pixels. For
+  // one row of a block that is 8 times its black pixels and twice those of
+  // the four pixels one to the left, plus twice and once the same counts of
+  // the row above: two counts per block and row, and no pixel outside the
+  // image's blocks is read.
+  std::vector<int> own(width), shifted(width), ownAbove(width, 0), shiftedAbove(width, 0), sums(width, 0);
+  for (int y = 0; y < 4 * height; y++)
+  {
+    const unsigned char *px = (const unsigned char *)pnm.data() + pos + (size_t)y * imageX * 3;
+    int left = 0; // the pixel left of the block
+    for (int x = 0; x < width; x++, px += 12)
     {
-      int c = 0;
-      for (int j = 0; j < 4; j++)
-        for (int i = 0; i < 4; i++) c += filtered[(size_t)(4 * y + j) * imageX + 4 * x + i];
-      levels[(size_t)y * width + x] = (unsigned char)std::min(15, (15 * c) / 160);
+      int b0 = px[0] == 0, b1 = px[3] == 0, b2 = px[6] == 0, b3 = px[9] == 0;
+      own[x] = b0 + b1 + b2 + b3;
+      shifted[x] = left + b0 + b1 + b2;
+      left = b3;
+      sums[x] += shiftedAbove[x] + 2 * ownAbove[x] + 2 * shifted[x] + 8 * own[x];
     }
+    own.swap(ownAbove);
+    shifted.swap(shiftedAbove);
+    if (y % 4 != 3) continue;
+    unsigned char *out = levels.data() + (size_t)(y / 4) * width;
+    for (int x = 0; x < width; x++) out[x] = (unsigned char)std::min(15, (15 * sums[x]) / 160);
+    std::fill(sums.begin(), sums.end(), 0);
+  }
   return true;
 }
 
@@ -1669,14 +1736,21 @@ void startFormulaBitmaps(const FormulaList &list, const char *path)
   g_earlyWork = work.release();
 }
 
-bool advanceFormulaBitmaps()
+namespace
+{
+bool advanceEarlyWork(bool reduce)
 {
   FormulaWork *w = g_earlyWork;
   if (w == 0 || w->owner != getpid()) return false;
   // While LaTeX still runs on the whole document there is more to come.
   if (!w->pagesUnderWay()) return w->latexPid != -1;
-  return w->window.advance(w->scratch);
+  return w->window.advance(w->scratch, reduce);
 }
+} // namespace
+
+bool advanceFormulaBitmaps() { return advanceEarlyWork(true); }
+
+void advanceFormulaTools() { advanceEarlyWork(false); }
 
 void readFormulaRepository(const QCString &dir)
 {

@@ -32,6 +32,10 @@ void startFormulaBitmaps(const FormulaList &list, const char *path);
 //! while a tool of it still runs, so that a caller with time to spare asks
 //! again soon.
 bool advanceFormulaBitmaps();
+//! The same for a caller with no time to spare: the next tools are
+//! started, and the rasters that came in wait for advanceFormulaBitmaps
+//! or the step.
+void advanceFormulaTools();
 
 //! Test seam: how many pages go through dvips and Ghostscript at a time;
 //! 0, the default, is one per processor.

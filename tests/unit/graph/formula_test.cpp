@@ -82,6 +82,27 @@ TEST(FormulaRaster, Reduction)
   EXPECT_EQ(w, 27);
   EXPECT_EQ(h, 14);
 
+  // every level as the filter defines it, on rasters of every size left
+  // over by the 4 x 4 blocks: a black pixel weighs 8, its right and lower
+  // neighbours 2, the one diagonally below 1
+  for (int rw : {4, 7, 13, 16})
+    for (int rh : {4, 5, 11})
+    {
+      auto black = [](int x, int y) { return x >= 0 && y >= 0 && (x * 7 + y * 3) % 5 < 2; };
+      ASSERT_TRUE(reduceFormulaRaster(ppm(rw, rh, black), w, h, levels));
+      ASSERT_EQ(w, rw / 4);
+      ASSERT_EQ(h, rh / 4);
+      for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+        {
+          int c = 0;
+          for (int j = 4 * y; j < 4 * y + 4; j++)
+            for (int i = 4 * x; i < 4 * x + 4; i++)
+              c += black(i - 1, j - 1) + 2 * black(i, j - 1) + 2 * black(i - 1, j) + 8 * black(i, j);
+          EXPECT_EQ(levels[y * w + x], std::min(15, 15 * c / 160)) << rw << "x" << rh << " at " << x << "," << y;
+        }
+    }
+
   testing::internal::CaptureStderr();
   EXPECT_FALSE(reduceFormulaRaster("P5\n1 1\n255\n\n", w, h, levels));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("ghostscript produced an illegal image format!"),
@@ -129,10 +150,10 @@ std::string fakeGs(const std::string &hook, bool talk)
          "case $2 in\n"
          "-g*) g=${2#-g}; w=${g%x*}; h=${g#*x}; out=${5#-sOutputFile=}; page ;;\n"
          "*) r=${2#-r}; r=${r%%x*}; pat=${4#-sOutputFile=}; for last; do :; done; j=0\n"
-         "  awk '/PageSize/ { print $3, $4 }' \"$last\" | tr -d '[]' > sizes.txt\n"
+         "  awk '/PageSize/ { print $3, $4 }' \"$last\" | tr -d '[]' > sizes.$$\n"
          "  while read W H; do j=$((j+1)); out=$(echo $pat | sed \"s/%d/$j/\")\n"
          "    w=$(awk -v x=$W -v r=$r 'BEGIN { printf \"%d\", x * r / 72 + 0.5 }')\n"
-         "    h=$(awk -v x=$H -v r=$r 'BEGIN { printf \"%d\", x * r / 72 + 0.5 }'); page; done < sizes.txt ;;\n"
+         "    h=$(awk -v x=$H -v r=$r 'BEGIN { printf \"%d\", x * r / 72 + 0.5 }'); page; done < sizes.$$ ;;\n"
          "esac";
 }
 
@@ -281,6 +302,47 @@ TEST_F(FormulaBitmapTest, OnlyNewFormulasAreTypeset)
   generateBitmaps(*Lumenta::formulaList, m_out.c_str());
   EXPECT_EQ(calls(), "");
   EXPECT_EQ(TempDir::read(m_out + "/formula.repository"), repo);
+}
+
+// Each start of dvips and above all of Ghostscript costs more than a page
+// in it: a hundred pages take two runs of each on one processor, where
+// the runs follow each other, and four where four can run at once.
+TEST_F(FormulaBitmapTest, ManyPagesShareFewToolRuns)
+{
+  struct Case
+  {
+    int limit;
+    size_t runs;
+  };
+  const Case cases[] = {{1, 2}, {2, 2}, {8, 4}};
+  std::vector<int> ids;
+  for (int k = 0; k < 100; k++)
+  {
+    Formula *f = new Formula(("$w_{" + std::to_string(k) + "}$").c_str());
+    ids.push_back(f->getId());
+    Lumenta::formulaList->append(f);
+  }
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.limit);
+    setFormulaToolRunLimit(c.limit);
+    std::string out = m_dir.file("many" + std::to_string(c.limit));
+    mkdir(out.c_str(), 0755);
+    unlink(m_dir.file("calls.log").c_str());
+    testing::internal::CaptureStdout();
+    generateBitmaps(*Lumenta::formulaList, out.c_str());
+    testing::internal::GetCapturedStdout();
+    std::string log = calls();
+    auto runs = [&](const std::string &tool) {
+      size_t n = 0;
+      for (size_t at = log.find(tool); at != std::string::npos; at = log.find(tool, at + 1)) n++;
+      return n;
+    };
+    EXPECT_EQ(runs("[dvips]"), c.runs) << log;
+    EXPECT_EQ(runs("[gs]"), c.runs) << log;
+    for (int id : ids)
+      EXPECT_EQ(pngSize(TempDir::read(out + "/form_" + std::to_string(id) + ".png")), std::make_pair(27, 14)) << id;
+  }
 }
 
 TEST_F(FormulaBitmapTest, DocumentAndFontSize)
