@@ -59,10 +59,13 @@
 
 // Where mimalloc serves the heap (the release program links it; the
 // sanitizer builds bring allocators of their own), it is asked for huge
-// pages; elsewhere the call is absent.
+// pages, and a worker gets a heap of its own; elsewhere the calls are
+// absent.
 #if __has_include(<mimalloc.h>)
 #include <mimalloc.h>
 #pragma weak mi_option_set_enabled
+#pragma weak mi_heap_new
+#pragma weak mi_heap_set_default
 #define PAGEWORKERS_MIMALLOC 1
 #endif
 
@@ -470,8 +473,23 @@ void pageOutputFailed()
   _exit(1);
 }
 
+// A worker's allocations would fill the holes of the parent's heap pages,
+// each first write to such a page copying it; a heap of its own takes
+// fresh pages instead, filled by the kernel without a copy (in huge pages,
+// one fault for 2 MB).
+void freshHeap()
+{
+#ifdef PAGEWORKERS_MIMALLOC
+  if (mi_heap_new && mi_heap_set_default)
+  {
+    if (mi_heap_t *heap = mi_heap_new()) mi_heap_set_default(heap);
+  }
+#endif
+}
+
 void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
 {
+  freshHeap();
   g_workerLog = log;
   on_exit(pageEndsRun, nullptr);
   setOutputFailureAction(pageOutputFailed);
