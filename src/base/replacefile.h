@@ -117,6 +117,8 @@ private:
   bool openFailed(const char *openFailure);
   bool commitOpenFile();
   bool checkTarget();
+  bool checkTargetAtOpen();
+  bool keepMode();
   bool createTemp();
   int openNamedTemp();
   bool moveIntoPlace();
@@ -154,6 +156,7 @@ private:
   bool m_backup;
   bool m_exists;
   unsigned m_mode; // permissions of the file being replaced
+  bool m_modeKept = false; // given to the temporary
   bool m_stdout;
   bool m_refused;
 };
