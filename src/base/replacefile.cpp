@@ -572,13 +572,14 @@ bool ReplaceFile::createTemp()
   // memory, and where the file has no name yet: linking it needs one.
   if (m_holding || m_unnamed) m_tempFd = fd;
   // The held text goes through the same buffered stream as a file's, its
-  // full buffers into memory.
+  // full buffers into memory. An unnamed file's go to the descriptor kept
+  // for the link: a stream of the descriptor's own would need a copy of
+  // it, and would ask the file system for its mode and offset.
   cookie_io_functions_t holder = {0, holdText, 0, 0};
-  int streamFd = m_holding ? -1 : m_unnamed ? dup(fd) : fd;
-  m_fh = m_holding ? fopencookie(this, "w", holder) : streamFd >= 0 ? fdopen(streamFd, "w") : 0;
+  cookie_io_functions_t unnamed = {0, writeUnnamed, 0, 0};
+  m_fh = m_holding ? fopencookie(this, "w", holder) : m_unnamed ? fopencookie(this, "w", unnamed) : fdopen(fd, "w");
   if (!m_fh)
   {
-    if (streamFd >= 0 && streamFd != fd) ::close(streamFd);
     if (m_tempFd < 0) ::close(fd); // else removeTemp closes it
     removeTemp();
     return false;
@@ -688,6 +689,11 @@ ssize_t ReplaceFile::holdText(void *writer, const char *text, size_t size)
   return static_cast<ssize_t>(size);
 }
 
+ssize_t ReplaceFile::writeUnnamed(void *writer, const char *text, size_t size)
+{
+  return static_cast<ReplaceFile *>(writer)->writeToTemp(text, size) ? static_cast<ssize_t>(size) : -1;
+}
+
 bool ReplaceFile::sameAsTarget() const
 {
   const size_t heldSize = m_held.size();
@@ -720,13 +726,15 @@ bool ReplaceFile::keepTarget()
   return true;
 }
 
-bool ReplaceFile::writeHeldText()
+bool ReplaceFile::writeHeldText() { return writeToTemp(m_held.data(), m_held.size()); }
+
+bool ReplaceFile::writeToTemp(const char *text, size_t size)
 {
   bool ok = true;
   size_t at = 0;
-  while (ok && at < m_held.size())
+  while (ok && at < size)
   {
-    ssize_t n = ::write(m_tempFd, m_held.data() + at, m_held.size() - at);
+    ssize_t n = ::write(m_tempFd, text + at, size - at);
     if (n < 0 && errno == EINTR) continue;
     ok = n > 0;
     if (ok) at += static_cast<size_t>(n);

@@ -131,6 +131,8 @@ private:
   bool keepTarget();
   bool writeHeldText();
   static ssize_t holdText(void *writer, const char *text, size_t size);
+  static ssize_t writeUnnamed(void *writer, const char *text, size_t size);
+  bool writeToTemp(const char *text, size_t size);
   void removeTemp();
   void forgetTemp();
   bool writeFailed();
