@@ -338,7 +338,10 @@ FolderNames listFolder(const std::string &dir)
   return folder;
 }
 
-// Whether the folder of `name` did not hold it when listed.
+// Whether the folder of `name` did not hold it when listed, nor was it
+// written by this process since: a page written twice in a run is looked
+// up the second time, so that the text held for it can leave an unchanged
+// file as it is.
 bool unlistedName(const QCString &name)
 {
   const char *n = name.data();
@@ -348,7 +351,7 @@ bool unlistedName(const QCString &name)
   std::lock_guard<std::mutex> guard(g_folderLock);
   auto it = g_folders.find(dir);
   if (it == g_folders.end()) it = g_folders.emplace(dir, listFolder(dir)).first;
-  return it->second.listed && it->second.names.count(base) == 0;
+  return it->second.listed && it->second.names.insert(base).second;
 }
 
 } // namespace

@@ -453,7 +453,7 @@ TEST_F(ReplaceFileTest, NameTakenWhileWritingANewFile)
 
 // A folder's names are looked at once, when the run first writes into it:
 // what came to stand there since is found as a name taken while writing
-// is, and a file the run wrote itself is written again.
+// is, and a file the run wrote itself is looked up when written again.
 TEST_F(ReplaceFileTest, NameTakenSinceTheFolderWasFirstWrittenTo)
 {
   std::string first = dir.file("first");
@@ -486,6 +486,10 @@ TEST_F(ReplaceFileTest, NameTakenSinceTheFolderWasFirstWrittenTo)
   ASSERT_EQ(0, stat(out.c_str(), &st));
   EXPECT_EQ(0600u, st.st_mode & 07777) << "a private file must stay private";
   EXPECT_EQ("new", TempDir::read(first));
+  // written again unchanged, it stays the file it was
+  ino_t written = inode(first);
+  ASSERT_TRUE(replace(first, "new", false)) << g_messages;
+  EXPECT_EQ(written, inode(first));
   EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link")));
   EXPECT_TRUE(std::filesystem::is_empty(dir.file("adir")));
   EXPECT_EQ((std::vector<std::string>{"adir", "first", "link", "out"}), entries());
