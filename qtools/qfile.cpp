@@ -237,7 +237,9 @@ bool QFile::open(int m, FILE *f)
   long long p = ftello(fh);
   ioIndex = p > 0 ? static_cast<int>(p) : 0;
   struct stat st;
-  if (fstat(fileno(fh), &st) == 0 && S_ISREG(st.st_mode) && fileno(fh) != 0)
+  // A stream of no descriptor (one made of functions) has no file to ask.
+  int h = fileno(fh);
+  if (h > 0 && fstat(h, &st) == 0 && S_ISREG(st.st_mode))
   {
     length = static_cast<int>(st.st_size);
     if (!(flags() & DevTruncate) && length == 0 && isReadable())

@@ -16,10 +16,15 @@
 #define REPLACEFILE_UNLOCKED_STREAM 1
 #endif
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/portable.h"
 
@@ -307,6 +312,48 @@ bool linkUnsupported(int error)
   return error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS || error == EMLINK;
 }
 
+// The names each folder held when this process first wrote into it (a
+// worker inherits its parent's). Asking the file system whether a name
+// that is not there stands in a folder takes the folder's lock while it
+// searches, and workers linking pages into the folder wait for it; a name
+// the folder did not hold is taken as new, and what came to stand there
+// since is found when the link fails, as a name taken while writing is.
+struct FolderNames
+{
+  bool listed = false; // false: the folder could not be read, every name is looked up
+  std::unordered_set<std::string> names;
+};
+
+std::mutex g_folderLock;
+std::unordered_map<std::string, FolderNames> g_folders;
+
+FolderNames listFolder(const std::string &dir)
+{
+  FolderNames folder;
+  DIR *d = opendir(dir.c_str());
+  if (d == nullptr) return folder;
+  while (struct dirent *e = readdir(d)) folder.names.insert(e->d_name);
+  closedir(d);
+  folder.listed = true;
+  return folder;
+}
+
+// Whether the folder of `name` did not hold it when listed, nor was it
+// written by this process since: a page written twice in a run is looked
+// up the second time, so that the text held for it can leave an unchanged
+// file as it is.
+bool unlistedName(const QCString &name)
+{
+  const char *n = name.data();
+  const char *slash = strrchr(n, '/');
+  std::string dir = slash == nullptr ? std::string(".") : slash == n ? std::string("/") : std::string(n, slash);
+  const char *base = slash ? slash + 1 : n;
+  std::lock_guard<std::mutex> guard(g_folderLock);
+  auto it = g_folders.find(dir);
+  if (it == g_folders.end()) it = g_folders.emplace(dir, listFolder(dir)).first;
+  return it->second.listed && it->second.names.insert(base).second;
+}
+
 } // namespace
 
 ReplaceFile::ReplaceFile(Reporter report)
@@ -435,10 +482,11 @@ bool ReplaceFile::open(const char *name, const char *openFailure, bool backup)
   m_name = name ? name : "";
   m_backup = backup;
   m_refused = false;
+  m_modeKept = false;
   m_stdout = m_name == "-";
   if (m_stdout) return m_file.open(IO_WriteOnly, stdout) || openFailed(openFailure);
   m_backupName = m_name + ".bak";
-  if (!m_name.isEmpty() && !checkTarget())
+  if (!m_name.isEmpty() && !checkTargetAtOpen())
   {
     m_refused = true;
     g_anyFailed = true;
@@ -486,6 +534,17 @@ bool ReplaceFile::checkTarget()
   return true;
 }
 
+// A name the folder did not hold needs no look: it is new unless it came
+// to stand there since, which the commit finds. A backup is asked for
+// where the file is expected to be there.
+bool ReplaceFile::checkTargetAtOpen()
+{
+  if (m_backup || !unlistedName(m_name)) return checkTarget();
+  m_exists = false;
+  m_targetSize = -1;
+  return true;
+}
+
 int ReplaceFile::openNamedTemp()
 {
   int fd = -1;
@@ -510,18 +569,20 @@ bool ReplaceFile::createTemp()
     removeTemp();
     return false;
   }
+  m_modeKept = m_exists;
   m_holding = m_exists && !m_backup;
   // The descriptor stays open beside the stream where the text goes to
   // memory, and where the file has no name yet: linking it needs one.
   if (m_holding || m_unnamed) m_tempFd = fd;
   // The held text goes through the same buffered stream as a file's, its
-  // full buffers into memory.
+  // full buffers into memory. An unnamed file's go to the descriptor kept
+  // for the link: a stream of the descriptor's own would need a copy of
+  // it, and would ask the file system for its mode and offset.
   cookie_io_functions_t holder = {0, holdText, 0, 0};
-  int streamFd = m_holding ? -1 : m_unnamed ? dup(fd) : fd;
-  m_fh = m_holding ? fopencookie(this, "w", holder) : streamFd >= 0 ? fdopen(streamFd, "w") : 0;
+  cookie_io_functions_t unnamed = {0, writeUnnamed, 0, 0};
+  m_fh = m_holding ? fopencookie(this, "w", holder) : m_unnamed ? fopencookie(this, "w", unnamed) : fdopen(fd, "w");
   if (!m_fh)
   {
-    if (streamFd >= 0 && streamFd != fd) ::close(streamFd);
     if (m_tempFd < 0) ::close(fd); // else removeTemp closes it
     removeTemp();
     return false;
@@ -567,6 +628,7 @@ bool ReplaceFile::commitOpenFile()
     removeTemp();
     return false;
   }
+  if (m_exists && !m_modeKept && !keepMode()) return writeFailed();
   if (m_holding)
   {
     if (m_exists && sameAsTarget() && keepTarget()) return true;
@@ -574,6 +636,13 @@ bool ReplaceFile::commitOpenFile()
   }
   if (!settleTemp()) return writeFailed();
   return m_backup && m_exists ? moveIntoPlaceWithBackup() : moveIntoPlace();
+}
+
+// A target found only at the commit keeps its permissions too.
+bool ReplaceFile::keepMode()
+{
+  m_modeKept = true;
+  return m_tempFd >= 0 ? fchmod(m_tempFd, m_mode) == 0 : chmod(m_tempName.data(), m_mode) == 0;
 }
 
 // The target was not there before the link: where the last close fails, it
@@ -623,6 +692,11 @@ ssize_t ReplaceFile::holdText(void *writer, const char *text, size_t size)
   return static_cast<ssize_t>(size);
 }
 
+ssize_t ReplaceFile::writeUnnamed(void *writer, const char *text, size_t size)
+{
+  return static_cast<ReplaceFile *>(writer)->writeToTemp(text, size) ? static_cast<ssize_t>(size) : -1;
+}
+
 bool ReplaceFile::sameAsTarget() const
 {
   const size_t heldSize = m_held.size();
@@ -655,13 +729,15 @@ bool ReplaceFile::keepTarget()
   return true;
 }
 
-bool ReplaceFile::writeHeldText()
+bool ReplaceFile::writeHeldText() { return writeToTemp(m_held.data(), m_held.size()); }
+
+bool ReplaceFile::writeToTemp(const char *text, size_t size)
 {
   bool ok = true;
   size_t at = 0;
-  while (ok && at < m_held.size())
+  while (ok && at < size)
   {
-    ssize_t n = ::write(m_tempFd, m_held.data() + at, m_held.size() - at);
+    ssize_t n = ::write(m_tempFd, text + at, size - at);
     if (n < 0 && errno == EINTR) continue;
     ok = n > 0;
     if (ok) at += static_cast<size_t>(n);

@@ -117,6 +117,8 @@ private:
   bool openFailed(const char *openFailure);
   bool commitOpenFile();
   bool checkTarget();
+  bool checkTargetAtOpen();
+  bool keepMode();
   bool createTemp();
   int openNamedTemp();
   bool moveIntoPlace();
@@ -129,6 +131,8 @@ private:
   bool keepTarget();
   bool writeHeldText();
   static ssize_t holdText(void *writer, const char *text, size_t size);
+  static ssize_t writeUnnamed(void *writer, const char *text, size_t size);
+  bool writeToTemp(const char *text, size_t size);
   void removeTemp();
   void forgetTemp();
   bool writeFailed();
@@ -154,6 +158,7 @@ private:
   bool m_backup;
   bool m_exists;
   unsigned m_mode; // permissions of the file being replaced
+  bool m_modeKept = false; // given to the temporary
   bool m_stdout;
   bool m_refused;
 };

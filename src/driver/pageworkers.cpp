@@ -59,10 +59,13 @@
 
 // Where mimalloc serves the heap (the release program links it; the
 // sanitizer builds bring allocators of their own), it is asked for huge
-// pages; elsewhere the call is absent.
+// pages, and a worker gets a heap of its own; elsewhere the calls are
+// absent.
 #if __has_include(<mimalloc.h>)
 #include <mimalloc.h>
 #pragma weak mi_option_set_enabled
+#pragma weak mi_heap_new
+#pragma weak mi_heap_set_default
 #define PAGEWORKERS_MIMALLOC 1
 #endif
 
@@ -470,8 +473,23 @@ void pageOutputFailed()
   _exit(1);
 }
 
+// A worker's allocations would fill the holes of the parent's heap pages,
+// each first write to such a page copying it; a heap of its own takes
+// fresh pages instead, filled by the kernel without a copy (in huge pages,
+// one fault for 2 MB).
+void freshHeap()
+{
+#ifdef PAGEWORKERS_MIMALLOC
+  if (mi_heap_new && mi_heap_set_default)
+  {
+    if (mi_heap_t *heap = mi_heap_new()) mi_heap_set_default(heap);
+  }
+#endif
+}
+
 void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
 {
+  freshHeap();
   g_workerLog = log;
   on_exit(pageEndsRun, nullptr);
   setOutputFailureAction(pageOutputFailed);
@@ -936,31 +954,110 @@ double secondsSince(TimePoint t, TimePoint now) { return std::chrono::duration<d
 // starts (on Eigen's headers several forks' worth of processor time; the
 // step's wall time pays only for the fork, so the worker is weighed at two).
 const double k_workerCostInForks = 2;
+// That processor time beside its pages is paid whatever the wall time
+// gains, so a worker is forked only for work of some sixteen forks, and
+// at least this much: on light steps the workers' processor time stays
+// close to what one process spends.
+const double k_workerWorkInForks = 16;
+const double k_secondsOfWorkForAWorker = 0.02;
+// Forks take far less than a worker's first pages: this many are started
+// before the pace of the pages is known, the rest once it shows they pay.
+const size_t k_workersBeforeThePace = 3;
 
-// Whether one more worker beside the `starts.size()` running ones saves
-// the step more time than it costs (k_workerCostInForks times the last
-// fork, `forkSeconds`): the units not yet taken, at the pace the running
-// ones finish them, shared by one more. The pace counts once the running
-// ones have together worked as long as a worker costs and finished a unit
-// (the first units of a step may be far lighter than the rest); until
-// then one more is started.
-bool anotherWorkerPays(const std::vector<TimePoint> &starts, double forkSeconds)
+// The seconds of work the tasks not yet done hold, at the pace of the
+// last ones done (tasks are handed out in order, so the pace follows pages
+// that grow heavier or lighter along the step), where the workers share
+// the tasks' times; false while too little is known: a worker's first page
+// also pays for what it fills as it starts, so some pages beyond one per
+// running worker must be done.
+bool workLeftByTaskTimes(size_t running, double cost, double &workLeft)
 {
-  size_t units = g_units.size();
-  size_t taken = std::min(g_handOut[0].load(), units);
-  if (taken >= units) return false; // the pages were cheaper than a fork
-  double cost = k_workerCostInForks * forkSeconds;
+  const size_t window = std::max<size_t>(2 * running, 8);
+  const volatile double *taskSeconds = g_taskSeconds;
+  size_t done = 0, recent = 0;
+  double seconds = 0;
+  for (size_t i = g_owner.size(); i-- > 0;)
+  {
+    double t = taskSeconds[i];
+    if (t <= 0) continue;
+    done++;
+    if (recent == window) continue;
+    recent++;
+    seconds += t;
+  }
+  if (done <= running || seconds < cost) return false;
+  workLeft = static_cast<double>(g_owner.size() - done) * seconds / static_cast<double>(recent);
+  return true;
+}
+
+// The same from the running workers' time since their forks, over the
+// units they finished (the first units of a step may be far lighter than
+// the rest, so the pace counts once they have worked as long as a worker
+// costs).
+bool workLeftByWorkerTimes(const std::vector<TimePoint> &starts, size_t taken, double cost, double &workLeft)
+{
   TimePoint now = std::chrono::steady_clock::now();
-  double busy = 0; // the seconds the running workers have been at work
+  double busy = 0;
   for (TimePoint t : starts) busy += secondsSince(t, now);
   // each running worker is at work on one of the units taken and holds the
   // next (runWorker takes it before the pages of the one it has)
   size_t held = 2 * starts.size();
   size_t finished = taken > held ? taken - held : 0;
-  if (finished == 0 || busy < cost) return true;
+  if (finished == 0 || busy < cost) return false;
+  workLeft = static_cast<double>(g_units.size() - taken) * busy / static_cast<double>(finished);
+  return true;
+}
+
+enum WorkerVerdict { WorkerPays, WorkerWaits, WorkerNotWanted };
+
+// Whether one more worker beside the `starts.size()` running ones saves
+// the step more time than it costs (k_workerCostInForks times the last
+// fork, `forkSeconds`) and gets work enough for what it costs beside: the
+// work left, shared by one more. Until the pace is known the first few
+// are started; where one does not pay yet, the pace may still show
+// heavier pages later, until every unit is taken.
+WorkerVerdict anotherWorker(const std::vector<TimePoint> &starts, double forkSeconds)
+{
+  size_t units = g_units.size();
+  size_t taken = std::min(g_handOut[0].load(), units);
+  if (taken >= units) return WorkerNotWanted; // the pages were cheaper than a fork
+  double cost = k_workerCostInForks * forkSeconds;
+  double workLeft = 0;
+  bool known = g_taskSeconds ? workLeftByTaskTimes(starts.size(), cost, workLeft)
+                             : workLeftByWorkerTimes(starts, taken, cost, workLeft);
+  if (!known) return starts.size() < k_workersBeforeThePace ? WorkerPays : WorkerWaits;
   double k = static_cast<double>(starts.size());
-  double secondsLeft = static_cast<double>(units - taken) * busy / static_cast<double>(finished) / k;
-  return secondsLeft / (k + 1) > cost;
+  double share = workLeft / (k + 1);
+  bool pays = share / k > cost && share > std::max(k_workerWorkInForks * forkSeconds, k_secondsOfWorkForAWorker);
+  return pays ? WorkerPays : WorkerWaits;
+}
+
+// Whether a worker of `workers` has ended (it is left to be waited for).
+bool anyWorkerEnded(const std::vector<Worker> &workers, size_t running)
+{
+  for (size_t k = 0; k < running; k++)
+  {
+    siginfo_t info;
+    info.si_pid = 0;
+    if (waitid(P_PID, static_cast<id_t>(workers[k].pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0)
+      return true;
+  }
+  return false;
+}
+
+// Waits while another worker would not pay yet; false when none is
+// wanted (or a worker has ended: the step is not going as planned).
+bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<TimePoint> &starts, double forkSeconds)
+{
+  bool moving = g_idleWork != nullptr;
+  for (;;)
+  {
+    WorkerVerdict v = anotherWorker(starts, forkSeconds);
+    if (v != WorkerWaits) return v == WorkerPays;
+    if (anyWorkerEnded(workers, starts.size())) return false;
+    if (moving) moving = g_idleWork();
+    if (!moving) usleep(1000);
+  }
 }
 
 // Starts the workers of the step and waits for them; false when a
@@ -978,7 +1075,7 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
   bool started = true;
   for (size_t k = 0; k < n && started; k++)
   {
-    if (k > 0 && sizingOn() && !anotherWorkerPays(starts, forkSeconds))
+    if (k > 0 && sizingOn() && !anotherWorkerPays(workers, starts, forkSeconds))
     {
       workers.resize(k);
       n = k;

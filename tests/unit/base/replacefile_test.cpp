@@ -451,6 +451,50 @@ TEST_F(ReplaceFileTest, NameTakenWhileWritingANewFile)
   }
 }
 
+// A folder's names are looked at once, when the run first writes into it:
+// what came to stand there since is found as a name taken while writing
+// is, and a file the run wrote itself is looked up when written again.
+TEST_F(ReplaceFileTest, NameTakenSinceTheFolderWasFirstWrittenTo)
+{
+  std::string first = dir.file("first");
+  ASSERT_TRUE(replace(first, "first", false)) << g_messages;
+  std::string out = dir.write("out", "theirs");
+  ASSERT_EQ(0, chmod(out.c_str(), 0600));
+  ASSERT_EQ(0, symlink("first", dir.file("link").c_str()));
+  ASSERT_EQ(0, mkdir(dir.file("adir").c_str(), 0755));
+  struct Case
+  {
+    const char *name;
+    bool ok;
+    std::string message; // after the target's name
+  };
+  const Case cases[] = {
+      {"out", true, ""},
+      {"link", false, ": it is a symbolic link\n"},
+      {"adir", false, ": it is not a regular file\n"},
+      {"first", true, ""},
+  };
+  for (const Case &c : cases)
+  {
+    g_messages.clear();
+    std::string p = dir.file(c.name);
+    EXPECT_EQ(c.ok, replace(p, "new", false)) << c.name;
+    EXPECT_EQ(c.ok ? "" : "Cannot write " + p + c.message, g_messages) << c.name;
+  }
+  EXPECT_EQ("new", TempDir::read(out));
+  struct stat st;
+  ASSERT_EQ(0, stat(out.c_str(), &st));
+  EXPECT_EQ(0600u, st.st_mode & 07777) << "a private file must stay private";
+  EXPECT_EQ("new", TempDir::read(first));
+  // written again unchanged, it stays the file it was
+  ino_t written = inode(first);
+  ASSERT_TRUE(replace(first, "new", false)) << g_messages;
+  EXPECT_EQ(written, inode(first));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link")));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.file("adir")));
+  EXPECT_EQ((std::vector<std::string>{"adir", "first", "link", "out"}), entries());
+}
+
 // The write of an unprivileged user into a directory that is not writable,
 // over a file that is: it must fail rather than write the file in place.
 TEST_F(ReplaceFileTest, ReadOnlyDirectoryFailsAndKeepsTheFile)

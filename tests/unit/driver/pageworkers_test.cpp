@@ -587,10 +587,10 @@ TEST_F(PageWorkersTest, AStepIsWrittenByTheWorkersItsWorkIsWorth)
 // A step forks a worker only while the pages left, at the pace the running
 // workers write them, save more time than the worker costs: pages that
 // wait long each get every worker allowed (however few pages are done when
-// the last is forked), quick ones worth some five forks in all get fewer
-// (so few that a fork several times slower or faster than the one timed
-// here, as on a busy machine, still leaves workers unforked), and read as
-// one process writes them.
+// the last is forked, and however light the pages before them), quick ones
+// worth some five forks in all get fewer (so few that a fork several times
+// slower or faster than the one timed here, as on a busy machine, still
+// leaves workers unforked), and read as one process writes them.
 TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
 {
   setPageWorkerSizing(true);
@@ -614,10 +614,12 @@ TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
     int tasks;
     std::chrono::steady_clock::duration busy;
     int sleepMs;
+    int lightFirst; // pages that neither wait nor work before the others
     bool everyWorker;
   } cases[] = {
-      {"Generating slow pages...\n", 4 * jobs, std::chrono::steady_clock::duration(0), 150, true},
-      {"Generating quick pages...\n", quick, forkTime * 5 / quick, 0, false},
+      {"Generating slow pages...\n", 4 * jobs, std::chrono::steady_clock::duration(0), 150, 0, true},
+      {"Generating light then slow pages...\n", 8 * jobs, std::chrono::steady_clock::duration(0), 100, 4 * jobs, true},
+      {"Generating quick pages...\n", quick, forkTime * 5 / quick, 0, 0, false},
   };
   for (const Case &c : cases)
   {
@@ -628,6 +630,7 @@ TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
     {
       tasks.push_back([=] {
         writer[i] = getpid();
+        if (i < c.lightFirst) return;
         auto until = std::chrono::steady_clock::now() + c.busy;
         while (std::chrono::steady_clock::now() < until) {}
         if (c.sleepMs) usleep(c.sleepMs * 1000);
