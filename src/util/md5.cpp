@@ -14,13 +14,15 @@ void MD5SigToString(const unsigned char sig[16], char *str, int len)
 {
   static const char hex[] = "0123456789abcdef";
   if (str == 0 || len <= 0) return;
-  int n = 0;
-  for (int i = 0; i < 16 && n + 2 < len; i++)
+  // the bytes that fit with the closing NUL, known before the loop: every
+  // anchor of every page is written through here
+  int bytes = (len - 1) / 2 < 16 ? (len - 1) / 2 : 16;
+  for (int i = 0; i < bytes; i++)
   {
-    str[n++] = hex[sig[i] >> 4];
-    str[n++] = hex[sig[i] & 0xf];
+    str[2 * i] = hex[sig[i] >> 4];
+    str[2 * i + 1] = hex[sig[i] & 0xf];
   }
-  str[n] = '\0';
+  str[2 * bytes] = '\0';
 }
 
 QCString md5Hex(const QCString &text)

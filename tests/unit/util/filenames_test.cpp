@@ -53,6 +53,14 @@ TEST_F(UtilTest, Md5MatchesTheReferenceVectors)
   char shortStr[9];
   MD5SigToString(sig, shortStr, 9);
   EXPECT_STREQ(shortStr, "90015098");
+  // what does not fit as a whole byte with the closing NUL is left out
+  MD5SigToString(sig, shortStr, 8);
+  EXPECT_STREQ(shortStr, "900150");
+  MD5SigToString(sig, shortStr, 1);
+  EXPECT_STREQ(shortStr, "");
+  char longStr[40];
+  MD5SigToString(sig, longStr, sizeof(longStr));
+  EXPECT_STREQ(longStr, "900150983cd24fb0d6963f7d28e17f72");
 }
 
 TEST_F(FileNameTest, EscapeCharsInStringTable)
