@@ -1735,16 +1735,103 @@ static void appendLinkTo(DocNode *parent, QList<DocNode> &children, const QCStri
                                     d->briefDescriptionAsTooltip()));
 }
 
-// Appends the link for `name` when it resolves, shown as `shown` when that
-// is given; false otherwise.
+static bool resolveWordAnew(const QCString &name, FileDef *fd, Definition **compound, MemberDef **member)
+{
+  return resolveRef(g_context, name, g_inSeeBlock, compound, member, TRUE, fd, TRUE) ||
+         (!g_context.isEmpty() && resolveRef("", name, g_inSeeBlock, compound, member, FALSE, 0, TRUE));
+}
+
+// With the model frozen the same words come back in text after text of the
+// same scope, and what they name depends on nothing else: the scope's name,
+// the file, the language names are looked up in and the kind of block.
+struct ResolvedWordKey
+{
+  std::string text; // the scope's name, a zero byte, the word
+  const FileDef *fd;
+  SrcLangExt lang;
+  bool inSeeBlock;
+  bool operator==(const ResolvedWordKey &o) const
+  {
+    return fd == o.fd && lang == o.lang && inSeeBlock == o.inSeeBlock && text == o.text;
+  }
+};
+struct ResolvedWordKeyHash
+{
+  size_t operator()(const ResolvedWordKey &k) const
+  {
+    size_t h = std::hash<std::string>()(k.text);
+    h ^= std::hash<const void *>()(k.fd) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h ^ ((size_t)k.lang << 1) ^ (size_t)k.inSeeBlock;
+  }
+};
+struct ResolvedWord
+{
+  bool found;
+  Definition *compound;
+  MemberDef *member;
+};
+static const size_t kRememberedWords = 16384;
+static int g_wordMemoGeneration = 0;
+static std::unordered_map<ResolvedWordKey, ResolvedWord, ResolvedWordKeyHash> g_wordMemo;
+static ResolvedWordKey g_wordProbe; // keeps its buffer from word to word
+
+static QCString describeWord(const ResolvedWord &w)
+{
+  if (!w.found) return "nothing";
+  QCString s = w.compound ? w.compound->qualifiedName() : QCString("no scope");
+  return s + " " + (w.member ? w.member->qualifiedName() : QCString("no member"));
+}
+
+// With `-d lookup` a remembered word is resolved again from no kept answer,
+// and the first that differs stops the run.
+static void checkRememberedWord(const ResolvedWord &kept, const QCString &name, FileDef *fd)
+{
+  forgetFrozenAnswers();
+  ResolvedWord again{false, 0, 0};
+  again.found = resolveWordAnew(name, fd, &again.compound, &again.member);
+  if (again.found == kept.found && again.compound == kept.compound && again.member == kept.member) return;
+  err("%s: the word '%s' remembered in scope '%s' differs from the word resolved again: %s, now %s\n",
+      g_fileName.data(), name.data(), g_context.data(), describeWord(kept).data(), describeWord(again).data());
+  exit(1);
+}
+
 // Finds what a word of the text names: from the text's scope, then from the
 // global one.
 static bool resolveWord(const QCString &name, Definition **compound, MemberDef **member)
 {
-  return resolveRef(g_context, name, g_inSeeBlock, compound, member, TRUE, currentFileDef(), TRUE) ||
-         (!g_context.isEmpty() && resolveRef("", name, g_inSeeBlock, compound, member, FALSE, 0, TRUE));
+  FileDef *fd = currentFileDef();
+  int generation = frozenModelGeneration();
+  if (generation == 0) return resolveWordAnew(name, fd, compound, member);
+  if (generation != g_wordMemoGeneration || g_wordMemo.size() >= kRememberedWords)
+  {
+    g_wordMemo.clear();
+    g_wordMemoGeneration = generation;
+  }
+  ResolvedWordKey &k = g_wordProbe;
+  k.text.assign(g_context.data(), g_context.length());
+  k.text.push_back('\0');
+  k.text.append(name.data(), name.length());
+  k.fd = fd;
+  k.lang = namespaceLookupLanguage();
+  k.inSeeBlock = g_inSeeBlock;
+  auto it = g_wordMemo.find(k);
+  if (it == g_wordMemo.end())
+  {
+    ResolvedWord w{false, 0, 0};
+    w.found = resolveWordAnew(name, fd, &w.compound, &w.member);
+    it = g_wordMemo.emplace(k, w).first;
+  }
+  else if (Debug::isFlagSet(Debug::Lookup))
+  {
+    checkRememberedWord(it->second, name, fd);
+  }
+  *compound = it->second.compound;
+  *member = it->second.member;
+  return it->second.found;
 }
 
+// Appends the link for `name` when it resolves, shown as `shown` when that
+// is given; false otherwise.
 static bool appendResolvedWord(DocNode *parent, QList<DocNode> &children, const QCString &name,
                                const QCString &shown = QCString())
 {

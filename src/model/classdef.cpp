@@ -114,7 +114,11 @@ BaseClassList *ClassDef::subClasses() const
   flushSubClasses();
   return m_impl->inheritedBy;
 }
-MemberNameInfoSDict *ClassDef::memberNameInfoSDict() const { return m_impl->allMemberNameInfoSDict; }
+MemberNameInfoSDict *ClassDef::memberNameInfoSDict() const
+{
+  makeAllPendingMembers();
+  return m_impl->allMemberNameInfoSDict;
+}
 ArgumentList *ClassDef::templateArguments() const { return m_impl->tempArgs; }
 ArgumentList *ClassDef::typeConstraints() const { return m_impl->typeConstraints; }
 NamespaceDef *ClassDef::getNamespaceDef() const { return m_impl->nspace; }
@@ -130,13 +134,25 @@ UsesClassDict *ClassDef::usedByImplementationClasses() const { return m_impl->us
 UsesClassDict *ClassDef::usedInterfaceClasses() const { return m_impl->usesIntfClassDict; }
 bool ClassDef::isTemplateArgument() const { return m_impl->isTemplArg; }
 ClassDef *ClassDef::categoryOf() const { return m_impl->categoryOf; }
-QList<MemberList> &ClassDef::getMemberLists() const { return m_impl->memberLists; }
+QList<MemberList> &ClassDef::getMemberLists() const
+{
+  makeAllPendingMembers();
+  return m_impl->memberLists;
+}
 MemberGroupSDict *ClassDef::getMemberGroupSDict() const { return m_impl->memberGroupSDict; }
 ClassSDict *ClassDef::getClassSDict() const { return m_impl->innerClasses; }
 bool ClassDef::isLocal() const { return m_impl->isLocal; }
 bool ClassDef::isUsedOnly() const { return m_impl->usedOnly; }
-bool ClassDef::isSimple() const { return m_impl->isSimple; }
-MemberDef *ClassDef::isSmartPointer() const { return m_impl->arrowOperator; }
+bool ClassDef::isSimple() const
+{
+  makeAllPendingMembers();
+  return m_impl->isSimple;
+}
+MemberDef *ClassDef::isSmartPointer() const
+{
+  makePendingMembers("operator->");
+  return m_impl->arrowOperator;
+}
 ClassList *ClassDef::taggedInnerClasses() const { return m_impl->taggedInnerClasses; }
 ClassDef *ClassDef::tagLessReference() const { return m_impl->tagLessRef; }
 bool ClassDef::isJavaEnum() const { return m_impl->isJavaEnum; }
@@ -169,7 +185,11 @@ void ClassDef::setClassSpecifier(uint64 spec) { m_impl->spec = spec; }
 //----------------------------------------------------------------------------
 // Derived flags
 
-bool ClassDef::isAbstract() const { return m_impl->isAbstract || (m_impl->spec & Entry::Abstract); }
+bool ClassDef::isAbstract() const
+{
+  makeAllPendingMembers();
+  return m_impl->isAbstract || (m_impl->spec & Entry::Abstract);
+}
 bool ClassDef::isFinal() const { return m_impl->spec & Entry::Final; }
 bool ClassDef::isSealed() const { return m_impl->spec & Entry::Sealed; }
 bool ClassDef::isPublished() const { return m_impl->spec & Entry::Published; }
@@ -585,7 +605,11 @@ void ClassDef::addMemberToList(MemberListType lt, MemberDef *md, bool isBrief)
 
 MemberList *ClassDef::createMemberList(MemberListType lt) { return obtainMemberListOfType(m_impl->memberLists, lt); }
 
-MemberList *ClassDef::getMemberList(MemberListType lt) const { return findMemberListOfType(m_impl->memberLists, lt); }
+MemberList *ClassDef::getMemberList(MemberListType lt) const
+{
+  makeAllPendingMembers();
+  return findMemberListOfType(m_impl->memberLists, lt);
+}
 
 void ClassDef::sortMemberLists() { sortPendingMemberLists(m_impl->memberLists); }
 
@@ -668,6 +692,7 @@ void ClassDef::setGroupDefForAllMembers(GroupDef *gd, Grouping::GroupPri_t pri, 
 
 MemberDef *ClassDef::getMemberByName(const QCString &name) const
 {
+  makePendingMembers(name);
   if (!m_impl->allMemberNameInfoSDict) return 0;
   MemberNameInfo *mni = m_impl->allMemberNameInfoSDict->find(name);
   if (!mni) return 0;
@@ -1107,7 +1132,12 @@ ClassDef *ClassDef::getVariableInstance(const char *templSpec)
   templateClass = new ClassDef("<code>", 1, 1, tcname, ClassDef::Class, 0, 0, FALSE);
   // Made while pages are written: no lookup by name may find its members,
   // or what a later page shows would depend on which pages came before.
-  templateClass->addMembersToTemplateInstance(this, spec, false);
+  // Its members are made by name as they are asked for.
+  if (memberNameInfoSDict() && Lumenta::memberNameSDict)
+  {
+    templateClass->m_impl->pendingActualArguments.reset(new ArgumentList);
+    stringToArgumentList(spec, templateClass->m_impl->pendingActualArguments.get());
+  }
   templateClass->setTemplateMaster(this);
   templateClass->setMadeByPage();
   m_impl->madeInstances.emplace_back(templateClass);
@@ -1135,35 +1165,60 @@ void ClassDef::addMembersToTemplateInstance(ClassDef *cd, const char *templSpec,
   stringToArgumentList(templSpec, &actualArguments);
   MemberNameInfoSDict::Iterator mnili(*cd->memberNameInfoSDict());
   for (MemberNameInfo *mni; (mni = mnili.current()); ++mnili)
+    addTemplateInstanceMembers(cd, *mni, &actualArguments, findableByName);
+}
+
+void ClassDef::addTemplateInstanceMembers(ClassDef *cd, MemberNameInfo &mni, ArgumentList *actualArguments,
+                                          bool findableByName)
+{
+  MemberNameInfoIterator mnii(mni);
+  for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
   {
-    MemberNameInfoIterator mnii(*mni);
-    for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
+    MemberDef *md = mi->memberDef;
+    MemberDef *imd = md->createTemplateInstanceMember(cd->templateArguments(), actualArguments);
+    if (!findableByName) imd->leaveSymbolMap();
+    imd->setMemberClass(this);
+    imd->setTemplateMaster(md);
+    imd->shareDocumentation(md);
+    imd->setBriefDescription(md->briefDescription(), md->briefFile(), md->briefLine());
+    imd->setInbodyDocumentation(md->inbodyDocumentation(), md->inbodyFile(), md->inbodyLine());
+    imd->setMemberSpecifiers(md->getMemberSpecifiers());
+    imd->setMemberGroupId(md->getMemberGroupId());
+    insertMember(imd);
+    if (!findableByName)
     {
-      MemberDef *md = mi->memberDef;
-      MemberDef *imd = md->createTemplateInstanceMember(cd->templateArguments(), &actualArguments);
-      if (!findableByName) imd->leaveSymbolMap();
-      imd->setMemberClass(this);
-      imd->setTemplateMaster(md);
-      imd->shareDocumentation(md);
-      imd->setBriefDescription(md->briefDescription(), md->briefFile(), md->briefLine());
-      imd->setInbodyDocumentation(md->inbodyDocumentation(), md->inbodyFile(), md->inbodyLine());
-      imd->setMemberSpecifiers(md->getMemberSpecifiers());
-      imd->setMemberGroupId(md->getMemberGroupId());
-      insertMember(imd);
-      if (!findableByName)
-      {
-        m_impl->ownMembers.emplace_back(imd);
-        continue;
-      }
-      MemberName *mn = Lumenta::memberNameSDict->find(imd->name());
-      if (!mn)
-      {
-        mn = new MemberName(imd->name());
-        Lumenta::memberNameSDict->append(imd->name(), mn);
-      }
-      mn->append(imd);
+      m_impl->ownMembers.emplace_back(imd);
+      continue;
     }
+    MemberName *mn = Lumenta::memberNameSDict->find(imd->name());
+    if (!mn)
+    {
+      mn = new MemberName(imd->name());
+      Lumenta::memberNameSDict->append(imd->name(), mn);
+    }
+    mn->append(imd);
   }
+}
+
+void ClassDef::makePendingMembers(const QCString &name) const
+{
+  ArgumentList *actualArguments = m_impl->pendingActualArguments.get();
+  if (actualArguments == 0 || name.isEmpty()) return;
+  if (!m_impl->namesMade.insert(std::string(name.data(), name.length())).second) return;
+  ClassDef *master = m_impl->templateMaster;
+  MemberNameInfo *mni = master->memberNameInfoSDict()->find(name);
+  if (mni) const_cast<ClassDef *>(this)->addTemplateInstanceMembers(master, *mni, actualArguments, false);
+}
+
+void ClassDef::makeAllPendingMembers() const
+{
+  if (!m_impl->pendingActualArguments) return;
+  // whoever reads the lists as a whole gets every member; the names asked
+  // for before come first
+  MemberNameInfoSDict::Iterator mnili(*m_impl->templateMaster->memberNameInfoSDict());
+  for (MemberNameInfo *mni; (mni = mnili.current()); ++mnili) makePendingMembers(mni->memberName());
+  m_impl->pendingActualArguments.reset();
+  m_impl->namesMade.clear();
 }
 
 void ClassDef::getTemplateParameterLists(QList<ArgumentList> &lists) const

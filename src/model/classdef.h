@@ -35,6 +35,7 @@ class MemberDef;
 class MemberGroup;
 class MemberGroupSDict;
 class MemberList;
+class MemberNameInfo;
 class MemberNameInfoSDict;
 class NamespaceDef;
 class UsesClassDict;
@@ -325,6 +326,13 @@ private:
   void flushSubClasses() const;
   //! Merges the members `bcd` gives this class; its base merged its own.
   void mergeBaseMembers(BaseClassDef *bcd, bool inlineInheritedMembers);
+  //! Adds the instances of the members `mni` of template `cd`.
+  void addTemplateInstanceMembers(ClassDef *cd, MemberNameInfo &mni, ArgumentList *actualArguments,
+                                  bool findableByName);
+  //! A variable instance makes the members named `name` of its template
+  //! when first asked for them.
+  void makePendingMembers(const QCString &name) const;
+  void makeAllPendingMembers() const;
 
   ClassDefImpl *m_impl; // owned
 };

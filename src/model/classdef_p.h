@@ -5,6 +5,8 @@
 #define MODEL_CLASSDEF_P_H
 
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "qcstring.h"
@@ -60,6 +62,10 @@ public:
   bool madeByPage = false;
   // The members of a variable instance, which no run-wide name list owns.
   std::vector<std::unique_ptr<MemberDef>> ownMembers;
+  // A variable instance makes the members of a name when one is first
+  // asked for: a listing asks for few of a template's many members.
+  std::unique_ptr<ArgumentList> pendingActualArguments;
+  std::unordered_set<std::string> namesMade;
   QDict<int> *templBaseClassNames = 0;
   ClassDef *templateMaster = 0;
   QCString className;

@@ -2,6 +2,8 @@
 // and name, scopes, reference texts and link targets.
 #include "model/resolve.h"
 
+#include <string.h>
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -1555,6 +1557,8 @@ QCString linkToText(SrcLangExt lang, const char *link, bool isFileName)
 {
   QCString result = link;
   if (result.isEmpty()) return result;
+  // most words of a text hold no separator, and stand as they are
+  if (strpbrk(result.data(), "#.:") == 0) return result;
   result = substitute(result, "#", "::");
   if (!isFileName && result.find('<') == -1) result = substitute(result, ".", "::");
   if (result.left(2) == "::") result = result.mid(2);

@@ -886,6 +886,8 @@ QCString removeAnonymousScopes(const QCString &s)
 {
   QCString result;
   if (s.isEmpty()) return result;
+  // most types name no anonymous scope: nothing to match then
+  if (memchr(s.data(), '@', s.length()) == 0) return s;
   static const QRegExp re("[ :]*@[0-9]+[: ]*");
   // a "@" in a literal is text
   QCString buffer;

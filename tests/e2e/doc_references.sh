@@ -8,7 +8,9 @@
 # - a one-letter target (\ref, \anchor) reads as any other, followed by
 #   more text or not;
 # - a group name of \ingroup that names no group (or one of another case)
-#   is reported at its line.
+#   is reported at its line;
+# - a word links to what it names from the scope of its text, and a
+#   lower-case word only in a see block, however often it was met before.
 
 mkdir src
 # case: the comment that documents fN; each refers to targetN
@@ -91,6 +93,27 @@ void innet();
 /** Nowhere. @ingroup nogroup */
 void nowhere3();
 EOF
+# the same words in texts of two namespaces, in plain text and in see blocks
+{
+printf '/** \\file */\n'
+for ns in one two; do
+  cat <<EOF
+/** The $ns namespace. */
+namespace $ns {
+/** The $ns item. */
+class Item {};
+/** Runs $ns. */
+void run();
+/** Uses Item; call run first.
+ * \\sa run, Item
+ */
+class User {};
+/** Takes an Item. */
+void take();
+}
+EOF
+done
+} > src/scopes.h
 printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHAVE_DOT = NO\n' > Vezuzida
 
 run
@@ -132,6 +155,19 @@ expect_eq "links to a one-letter class" 3 "$(grep -c '<a class="el" href="classB
 expect_eq "unknown groups" "$PWD/src/groups.h:4: Warning: \\ingroup names the group \`Net', which does not exist (group names are case-sensitive: did you mean \`net'?); the command is ignored
 $PWD/src/groups.h:7: Warning: \\ingroup names the group \`nogroup', which does not exist; the command is ignored" \
   "$(grep 'ingroup' err.txt)"
+
+# each namespace's words link to its own entities, a lower-case one only in
+# the see block
+for ns in one two; do
+  page="$html/class${ns}_1_1User.html"
+  expect_eq "links to the $ns item from its user" 2 \
+    "$(grep -o "<a class=\"el\" href=\"class${ns}_1_1Item.html\">Item</a>" "$page" | wc -l)"
+  expect_eq "links to run from the $ns user" 1 \
+    "$(grep -o "<a class=\"el\" href=\"namespace${ns}.html#[0-9a-f]*\">run</a>" "$page" | wc -l)"
+  grep_q 'call run first' "$page" || fail "the plain word run links in $ns: $(grep -o 'call.*first' "$page")"
+  grep_q "href=\"class${ns}_1_1Item.html\">Item</a>" "$html/namespace$ns.html" ||
+    fail "the brief of ${ns}::take does not link its item"
+done
 
 # no message is printed twice
 dups=$(sort err.txt | uniq -d)

@@ -158,4 +158,18 @@ grep -qxF "Parsing code for file src/a.cpp..." nolisting/out.txt || fail "a.cpp 
 [ -f nolisting/out/html/a_8cpp_source.html ] && fail "a listing was written"
 grep -q 'Referenced by <a class="el" href="a_8h.html#[0-9a-f]*">f()</a>' nolisting/out/html/a_8h.html \
   || fail "no \"Referenced by\" without listings: $(grep -o 'Referenced by.\{0,80\}' nolisting/out/html/a_8h.html)"
+
+# The same call in files of one process links in each to the file's own
+# static function, in listings written before and after one another.
+mkdir -p statics/src
+for n in one two three; do
+  printf '/** @file %s.c The %s file. */\n/** The %s helper. */\nstatic int helper(void) { return 1; }\n/** Calls it. */\nint call_%s(void) { return helper() + helper(); }\n' \
+    "$n" "$n" "$n" "$n" > "statics/src/$n.c"
+done
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nSOURCE_BROWSER = YES\nEXTRACT_STATIC = YES\n' > statics/Vezuzida
+(cd statics && LUMENTA_JOBS=1 run && exit "$rc") || fail "run of the static helpers: status $?"
+for n in one two three; do
+  expect_eq "calls of $n's own helper in its listing" 2 \
+    "$(grep -o "<a class=\"code\" href=\"${n}_8c.html#[0-9a-f]*\">helper</a>()" "statics/out/html/${n}_8c_source.html" | wc -l)"
+done
 true

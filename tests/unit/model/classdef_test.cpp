@@ -929,6 +929,48 @@ TEST_F(ClassDefTest, VariableInstanceCopiesTheTemplateMembers)
   EXPECT_EQ(str(copy->briefDescription()), "Gets it.");
 }
 
+// A listing asks a variable instance for a few members by name: each is the
+// template's member with the actual arguments put in, whether it is asked
+// for by its name, as the instance's smart-pointer operator or with the
+// whole list, and it is made once.
+TEST_F(ClassDefTest, VariableInstanceMembersAreTheSameHoweverReached)
+{
+  ClassDef *t = boxTemplate();
+  MemberDef *get = add(t, "get", "()", MemberType_Function, Public, FALSE, Normal, "T");
+  MemberDef *arrow = add(t, "operator->", "()", MemberType_Function, Public, FALSE, Normal, "T *");
+  MemberDef *type = add(t, "value_type", "", MemberType_Typedef, Public, FALSE, Normal, "T");
+
+  ClassDef *vi = t->getVariableInstance("<X>");
+  MemberDef *viGet = vi->getMemberByName("get");
+  ASSERT_NE(viGet, nullptr);
+  EXPECT_EQ(viGet->getClassDef(), vi);
+  EXPECT_EQ(viGet->templateMaster(), get);
+  EXPECT_EQ(str(viGet->typeString()), "X");
+  EXPECT_EQ(vi->getMemberByName("get"), viGet) << "made once";
+  EXPECT_EQ(vi->getMemberByName("missing"), nullptr);
+  MemberDef *viArrow = vi->isSmartPointer();
+  ASSERT_NE(viArrow, nullptr) << "the operator of a name not asked for yet";
+  EXPECT_EQ(viArrow->templateMaster(), arrow);
+  EXPECT_EQ(str(viArrow->typeString()), "X *");
+
+  // the lists as a whole: every member once, those asked for included
+  for (MemberDef *m : {get, arrow, type})
+  {
+    std::vector<MemberInfo *> r = records(vi, m->name());
+    ASSERT_EQ(r.size(), 1u) << m->name();
+    EXPECT_EQ(r[0]->memberDef->templateMaster(), m);
+  }
+  EXPECT_EQ(records(vi, "get")[0]->memberDef, viGet);
+  ASSERT_NE(vi->getMemberList(MemberListType_pubTypes), nullptr) << "the typedef never asked for by name";
+  EXPECT_EQ(str(vi->getMemberList(MemberListType_pubTypes)->getFirst()->typeString()), "X");
+
+  // an instance whose lists are read first finds the same members by name
+  ClassDef *vj = t->getVariableInstance("<Y>");
+  ASSERT_EQ(records(vj, "get").size(), 1u);
+  EXPECT_EQ(vj->getMemberByName("get"), records(vj, "get")[0]->memberDef);
+  EXPECT_EQ(str(vj->isSmartPointer()->typeString()), "Y *");
+}
+
 // Listings make variable instances while pages are written: a name looked
 // up on a later page must meet the same candidates whether or not an
 // earlier page made an instance, so the copies are reached only through

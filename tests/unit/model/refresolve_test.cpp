@@ -547,6 +547,10 @@ TEST_F(RefResolveTest, LinkToText)
       {SrcLangExt_Cpp, "file.h", true, "file.h"},
       {SrcLangExt_Cpp, "A.b<c.d>", false, "A.b<c.d>"},
       {SrcLangExt_Cpp, "", false, ""},
+      {SrcLangExt_Cpp, "plain_Word2", false, "plain_Word2"},
+      {SrcLangExt_Cpp, "Cls.member", false, "Cls::member"},
+      {SrcLangExt_Java, "Cls#member", false, "Cls.member"},
+      {SrcLangExt_Cpp, "::global", false, "global"},
   };
   for (const Case &c : cases) EXPECT_EQ(str(linkToText(c.lang, c.link, c.isFile)), c.out) << c.link;
 }
