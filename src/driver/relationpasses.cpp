@@ -20,6 +20,7 @@
 #include "model/symutil.h"
 #include "util/util.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace
@@ -28,6 +29,22 @@ namespace
 // Instances being made inside instances (the recursion of
 // findTemplateInstanceRelation through the bases of each fresh instance).
 int g_templateInstanceDepth = 0;
+
+// Whether a class entry names bases, as its record showed when a pass first
+// read it. A record's base list is never changed after parsing, so a later
+// pass that would read the record only for its bases skips the read.
+std::unordered_map<const EntryNav *, bool> g_namesBases;
+
+void noteBases(const EntryNav *nav, const Entry *root)
+{
+  g_namesBases[nav] = root->extends && !root->extends->isEmpty();
+}
+
+bool knownWithoutBases(const EntryNav *nav)
+{
+  auto it = g_namesBases.find(nav);
+  return it != g_namesBases.end() && !it->second;
+}
 
 const char *protText(Protection p) { return p == Private ? "private" : p == Protected ? "protected" : "public"; }
 
@@ -251,6 +268,7 @@ bool isClassSection(EntryNav *rootNav)
 
 void findClassEntries(EntryNav *rootNav)
 {
+  g_namesBases.clear();
   walkEntries(rootNav, [](EntryNav *nav) {
     if (isClassSection(nav)) g_classEntries.insert(nav->name(), nav);
   });
@@ -325,6 +343,7 @@ void findBaseClassesForClass(EntryNav *rootNav, Definition *context, ClassDef *m
 {
   Entry *root = rootNav->entry();
   masterCd->visited = TRUE;
+  noteBases(rootNav, root);
   ArgumentList *formalArgs = masterCd->templateArguments();
   if (root->extends == 0) return;
   QListIterator<BaseInfo> bii(*root->extends);
@@ -541,7 +560,10 @@ bool findTemplateInstanceRelation(Entry *root, Definition *context, ClassDef *te
 
 void computeTemplateClassRelations()
 {
-  forEachClassEntry([](EntryNav *nav) {
+  bool trace = Debug::isFlagSet(Debug::Classes);
+  forEachClassEntry([trace](EntryNav *nav) {
+    // Only the bases of a template are related for its instances.
+    if (!trace && knownWithoutBases(nav)) return;
     withEntry(nav, [](EntryNav *n, Entry *root) {
       QCString name = stripTemplateSpecifiersFromScope(stripAnonymousNamespaceScope(root->name));
       ClassDef *cd = getClass(name);
@@ -584,6 +606,12 @@ void computeTemplateClassRelations()
 
 namespace
 {
+bool mayBeWarnedUndocumented(ClassDef *cd, const QCString &bName)
+{
+  return !cd->hasDocumentation() && !cd->isReference() && cd->memberNameInfoSDict() != 0 &&
+         cd->memberNameInfoSDict()->count() != 0 && bName.right(2) != "::";
+}
+
 // The relations of one class entry; a Java class's outer classes come
 // first, since its bases may name the nested types they inherit.
 void relateClassEntry(EntryNav *nav, std::unordered_set<EntryNav *> &done)
@@ -596,12 +624,18 @@ void relateClassEntry(EntryNav *nav, std::unordered_set<EntryNav *> &done)
   {
     if (EntryNav *outerNav = g_classEntries.find(outer->name())) relateClassEntry(outerNav, done);
   }
+  // The record is read for the class's bases and for the warning about an
+  // undocumented class; when neither can come of it, it is not read.
+  if (cd == 0 || (knownWithoutBases(nav) && !mayBeWarnedUndocumented(cd, bName)))
+  {
+    Debug::print(Debug::Classes, 0, "  Relations: Class %s : \n", bName.data());
+    if (cd) cd->visited = TRUE; // as the search for its bases marks it
+    return;
+  }
   withEntry(nav, [cd, &bName](EntryNav *n, Entry *root) {
     Debug::print(Debug::Classes, 0, "  Relations: Class %s : \n", bName.data());
-    if (cd) findBaseClassesForClass(n, cd, cd, cd, DocumentedOnly, FALSE);
-    if (cd == 0 || cd->hasDocumentation() || cd->isReference() || cd->memberNameInfoSDict() == 0 ||
-        cd->memberNameInfoSDict()->count() == 0 || bName.right(2) == "::")
-      return;
+    findBaseClassesForClass(n, cd, cd, cd, DocumentedOnly, FALSE);
+    if (!mayBeWarnedUndocumented(cd, bName)) return;
     if (!root->name.isEmpty() && !hasAnonymousScope(root->name) &&
         (guessSection(root->fileName) == Entry::HEADER_SEC || options().EXTRACT_LOCAL_CLASSES) &&
         protectionLevelVisible(root->protection) && !options().HIDE_UNDOC_CLASSES)
@@ -615,6 +649,7 @@ void computeClassRelations()
   resetVisited();
   std::unordered_set<EntryNav *> done;
   forEachClassEntry([&done](EntryNav *nav) { relateClassEntry(nav, done); });
+  g_namesBases.clear(); // the last pass over the class entries
 }
 
 bool isRecursiveBaseClass(const QCString &scope, const QCString &name)
@@ -666,4 +701,8 @@ int findEndOfTemplate(const QCString &s, int startPos)
   return -1;
 }
 
-void resetRelationPassState() { g_templateInstanceDepth = 0; }
+void resetRelationPassState()
+{
+  g_templateInstanceDepth = 0;
+  g_namesBases.clear();
+}

@@ -129,6 +129,22 @@ TEST_F(RelationPassTest, TemplateBaseMakesOneInstance)
   EXPECT_TRUE(t->isTemplateArgument());
 }
 
+TEST_F(RelationPassTest, InstanceTakesTheBasesOfItsTemplateOnly)
+{
+  FileDef *fd = inputFile("/p/a.h");
+  Entry *f = new Entry;
+  klass(f, "Root", {});
+  klass(f, "Plain", {}, "T"); // a template without bases: its instance has none
+  klass(f, "Base", {"Root"}, "T");
+  klass(f, "D", {"Base<int>", "Plain<int>"});
+  parsed(fd, f);
+  runRelationSteps();
+  EXPECT_EQ("Base< int > Plain< int >", bases("D"));
+  EXPECT_EQ("Root", bases("Base< int >"));
+  EXPECT_EQ("", bases("Plain< int >"));
+  EXPECT_EQ(2, subCount("Root")); // the template and its instance
+}
+
 TEST_F(RelationPassTest, MutuallyRecursiveTemplateBasesStop)
 {
   FileDef *fd = inputFile("/p/a.h");
