@@ -20,6 +20,7 @@
 #include "model/symutil.h"
 #include "util/util.h"
 
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -179,6 +180,34 @@ bool skipsRecursion(EntryNav *rootNav, const ClassDef *cd, const QCString &baseC
   return !idlMember;
 }
 
+// The name of every class that is no instance, cut before each '<' in it:
+// a template's name followed by '<' begins one of those names exactly when
+// it is one of the cuts. The class list only grows while the relations are
+// computed (an instance is its template's from the start), so the classes
+// appended since the last use are added to the cuts.
+struct SpecializationCuts
+{
+  const ClassSDict *dict = 0;
+  int seen = 0;
+  std::unordered_set<std::string> cuts;
+};
+SpecializationCuts g_specializationCuts;
+
+const std::unordered_set<std::string> &specializationCuts()
+{
+  SpecializationCuts &sc = g_specializationCuts;
+  const ClassSDict *dict = Lumenta::classSDict;
+  if (sc.dict != dict || dict->count() < sc.seen) sc = SpecializationCuts{dict, 0, {}};
+  for (; sc.seen < dict->count(); sc.seen++)
+  {
+    const ClassDef *scd = dict->at((uint)sc.seen);
+    if (scd->templateMaster()) continue;
+    const QCString &name = scd->name();
+    for (int i = name.find('<'); i != -1; i = name.find('<', i + 1)) sc.cuts.emplace(name.data(), (size_t)i);
+  }
+  return sc.cuts;
+}
+
 // A base naming another instance of the class's own template, as in
 // "template<unsigned N> struct tag : tag<N-1>", is a recursion that an
 // explicit or partial specialisation of the template ends: no cycle.
@@ -186,13 +215,9 @@ bool recursionEndsInSpecialization(const ClassDef *cd, const QCString &baseClass
 {
   if (baseClassName.find('<') == -1 || Lumenta::classSDict == 0) return FALSE;
   const ClassDef *templ = cd->templateMaster() ? cd->templateMaster() : cd; // an instance's bases are its template's
-  QCString prefix = templ->name() + "<";
-  ClassSDict::Iterator it(*Lumenta::classSDict);
-  for (ClassDef *scd; (scd = it.current()); ++it)
-  {
-    if (scd->templateMaster() == 0 && scd->name().left(prefix.length()) == prefix) return TRUE;
-  }
-  return FALSE;
+  const QCString &name = templ->name();
+  std::string key = name.isEmpty() ? std::string() : std::string(name.data(), name.length());
+  return specializationCuts().count(key) > 0;
 }
 
 bool sipSupport() { return options().SIP_SUPPORT; }
@@ -705,4 +730,5 @@ void resetRelationPassState()
 {
   g_templateInstanceDepth = 0;
   g_namesBases.clear();
+  g_specializationCuts = SpecializationCuts();
 }

@@ -145,6 +145,20 @@ TEST_F(RelationPassTest, InstanceTakesTheBasesOfItsTemplateOnly)
   EXPECT_EQ(2, subCount("Root")); // the template and its instance
 }
 
+TEST_F(RelationPassTest, RecursionThatASpecializationEndsIsNoCycle)
+{
+  FileDef *fd = inputFile("/p/a.h");
+  Entry *f = new Entry;
+  klass(f, "tag", {"tag<N-1>"}, "N");
+  klass(f, "tag<0>", {});
+  klass(f, "end", {"end<N-1>"}, "N");
+  klass(f, "endx<0>", {}); // another template's specialisation
+  parsed(fd, f);
+  std::string warnings = runRelationSteps();
+  EXPECT_EQ(std::string::npos, warnings.find("between class tag ")) << warnings;
+  EXPECT_NE(std::string::npos, warnings.find("between class end and base class end<N-1>!")) << warnings;
+}
+
 TEST_F(RelationPassTest, MutuallyRecursiveTemplateBasesStop)
 {
   FileDef *fd = inputFile("/p/a.h");
