@@ -301,6 +301,7 @@ void findClassEntries(EntryNav *rootNav)
 
 void findInheritedTemplateInstances()
 {
+  LookupNameMemory names;
   resetVisited();
   forEachClassEntry([](EntryNav *nav) {
     QCString name = classEntryName(nav);
@@ -333,6 +334,7 @@ bool hasTypedMember(ClassDef *cd)
 
 void findUsedTemplateInstances()
 {
+  LookupNameMemory names;
   resetVisited();
   forEachClassEntry([](EntryNav *nav) {
     QCString name = classEntryName(nav);
@@ -585,6 +587,7 @@ bool findTemplateInstanceRelation(Entry *root, Definition *context, ClassDef *te
 
 void computeTemplateClassRelations()
 {
+  LookupNameMemory names;
   bool trace = Debug::isFlagSet(Debug::Classes);
   forEachClassEntry([trace](EntryNav *nav) {
     // Only the bases of a template are related for its instances.
@@ -671,6 +674,7 @@ void relateClassEntry(EntryNav *nav, std::unordered_set<EntryNav *> &done)
 
 void computeClassRelations()
 {
+  LookupNameMemory names;
   resetVisited();
   std::unordered_set<EntryNav *> done;
   forEachClassEntry([&done](EntryNav *nav) { relateClassEntry(nav, done); });

@@ -68,6 +68,19 @@ Definition *findCompoundThroughInline(const QCString &name);
 // of a base, imported by using), 1 a class nested in a base class, and +2
 // for every step out to an enclosing scope.
 
+//! While one lives (a building pass makes one), class lookups keep the form
+//! in which they search each name asked: the members and bases of many
+//! classes ask for the same names. Nothing else that the form reads may
+//! change meanwhile but the class list, which may grow.
+class LookupNameMemory
+{
+public:
+  LookupNameMemory();
+  ~LookupNameMemory();
+  LookupNameMemory(const LookupNameMemory &) = delete;
+  LookupNameMemory &operator=(const LookupNameMemory &) = delete;
+};
+
 //! The class (or, through `pTypeDef`, the typedef or enumeration) that `n`
 //! denotes as seen from `scope` in `fileScope`; null when none is visible,
 //! or when the class found is not linkable and neither `mayBeUnlinkable`
