@@ -55,9 +55,30 @@ void resetVisited()
   for (ClassDef *cd; (cd = cli.current()); ++cli) cd->visited = FALSE;
 }
 
+// The class name of each class entry (without anonymous namespaces and the
+// template specifiers of its scopes), which each pass over the entries asks
+// for every entry; kept while the lists it was read against hold.
+struct EntryClassName
+{
+  QCString name;
+  bool known = false;
+  bool readsClasses = false;
+  ScopeListsStamp lists;
+};
+std::unordered_map<const EntryNav *, EntryClassName> g_entryClassNames;
+
 QCString classEntryName(EntryNav *nav)
 {
-  return stripTemplateSpecifiersFromScope(stripAnonymousNamespaceScope(nav->name()), TRUE);
+  ScopeListsStamp lists = ScopeListsStamp::current();
+  EntryClassName &known = g_entryClassNames[nav];
+  if (known.known && known.lists.sameNamespaces(lists) && (!known.readsClasses || known.lists.sameClasses(lists)))
+    return known.name;
+  QCString outside = stripAnonymousNamespaceScope(nav->name());
+  known.readsClasses = stripReadsClasses(outside);
+  known.name = stripTemplateSpecifiersFromScope(outside, TRUE);
+  known.lists = lists;
+  known.known = true;
+  return known.name;
 }
 
 template <class Fn>
@@ -294,6 +315,7 @@ bool isClassSection(EntryNav *rootNav)
 void findClassEntries(EntryNav *rootNav)
 {
   g_namesBases.clear();
+  g_entryClassNames.clear();
   walkEntries(rootNav, [](EntryNav *nav) {
     if (isClassSection(nav)) g_classEntries.insert(nav->name(), nav);
   });
@@ -678,7 +700,9 @@ void computeClassRelations()
   resetVisited();
   std::unordered_set<EntryNav *> done;
   forEachClassEntry([&done](EntryNav *nav) { relateClassEntry(nav, done); });
-  g_namesBases.clear(); // the last pass over the class entries
+  // the last pass over the class entries
+  g_namesBases.clear();
+  g_entryClassNames.clear();
 }
 
 bool isRecursiveBaseClass(const QCString &scope, const QCString &name)
@@ -734,5 +758,6 @@ void resetRelationPassState()
 {
   g_templateInstanceDepth = 0;
   g_namesBases.clear();
+  g_entryClassNames.clear();
   g_specializationCuts = SpecializationCuts();
 }

@@ -77,10 +77,8 @@ struct ScopeClass
   QCString scope;
   QCString classScope;
   ClassDef *cd = 0;
-  const ClassSDict *classes = 0;
-  const NamespaceSDict *namespaces = 0;
-  int classCount = -1;
-  int namespaceCount = -1;
+  bool known = false;
+  ScopeListsStamp lists;
 };
 
 ScopeClass g_scopeClass;
@@ -219,26 +217,19 @@ MemberDef *addToEnclosingScope(EntryNav *nav, Entry *root, const QCString &scope
   return 0;
 }
 
-int countOf(const ClassSDict *d) { return d ? d->count() : -1; }
-int countOf(const NamespaceSDict *d) { return d ? d->count() : -1; }
-
 const ScopeClass &scopeClass(const QCString &scope)
 {
   ScopeClass &last = g_scopeClass;
-  const ClassSDict *classes = Lumenta::classSDict;
-  const NamespaceSDict *namespaces = Lumenta::namespaceSDict;
-  if (g_indexClassMembers && last.classCount != -1 && last.scope == scope && last.classes == classes &&
-      last.namespaces == namespaces && last.classCount == countOf(classes) &&
-      last.namespaceCount == countOf(namespaces))
+  ScopeListsStamp lists = ScopeListsStamp::current();
+  if (g_indexClassMembers && last.known && last.scope == scope && last.lists.sameClasses(lists) &&
+      last.lists.sameNamespaces(lists))
     return last;
   last.scope = scope;
   last.classScope = stripTemplateSpecifiersFromScope(stripAnonymousNamespaceScope(scope), FALSE);
   last.cd = getClass(scope);
   if (last.cd == 0 && last.classScope != scope) last.cd = getClass(last.classScope);
-  last.classes = classes;
-  last.namespaces = namespaces;
-  last.classCount = countOf(classes);
-  last.namespaceCount = countOf(namespaces);
+  last.known = true;
+  last.lists = lists;
   return last;
 }
 

@@ -513,12 +513,8 @@ struct LookupName
   QCString name;
   QCString templateArgs;
   QCString explicitScope;
-  // Read against the class list: only a name with a scope after a template
-  // specifier asks it whether the specifier names a specialisation.
   bool readsClasses = false;
-  const ClassSDict *classes = 0;
-  int classCount = 0;
-  bool plainGenerics = false;
+  ScopeListsStamp lists;
 };
 
 LookupName lookupNameOf(const char *n)
@@ -526,21 +522,13 @@ LookupName lookupNameOf(const char *n)
   LookupName ln;
   ln.name = strippedLookupName(n, ln.templateArgs);
   ln.explicitScope = splitExplicitScope(ln.name);
-  QCString given = n;
-  int lt = given.find('<');
-  ln.readsClasses = lt != -1 && given.find(':', lt) != -1;
-  ln.classes = Lumenta::classSDict;
-  ln.classCount = Lumenta::classSDict ? Lumenta::classSDict->count() : 0;
-  ln.plainGenerics = anyPlainGenericNames();
+  ln.readsClasses = stripReadsClasses(n);
+  ln.lists = ScopeListsStamp::current();
   return ln;
 }
 
-bool stillHolds(const LookupName &ln)
-{
-  if (!ln.readsClasses) return true;
-  int classCount = Lumenta::classSDict ? Lumenta::classSDict->count() : 0;
-  return ln.classes == Lumenta::classSDict && ln.classCount == classCount && ln.plainGenerics == anyPlainGenericNames();
-}
+// The namespace aliases that splitting reads do not change within a pass.
+bool stillHolds(const LookupName &ln) { return !ln.readsClasses || ln.lists.sameClasses(ScopeListsStamp::current()); }
 
 // While a building pass keeps them, the lookup forms of the names asked:
 // the members and bases of many classes ask for the same names again and
@@ -931,6 +919,35 @@ void checkRememberedClass(Definition *scope, FileDef *fileScope, const char *n, 
         describe(searched).data());
     exit(1);
   }
+}
+
+ScopeListsStamp ScopeListsStamp::current()
+{
+  ScopeListsStamp s;
+  s.classes = Lumenta::classSDict;
+  s.classCount = Lumenta::classSDict ? Lumenta::classSDict->count() : -1;
+  s.namespaces = Lumenta::namespaceSDict;
+  s.namespaceCount = Lumenta::namespaceSDict ? Lumenta::namespaceSDict->count() : -1;
+  s.plainGenerics = anyPlainGenericNames();
+  return s;
+}
+
+bool ScopeListsStamp::sameClasses(const ScopeListsStamp &o) const
+{
+  return classes == o.classes && classCount == o.classCount && plainGenerics == o.plainGenerics;
+}
+
+bool ScopeListsStamp::sameNamespaces(const ScopeListsStamp &o) const
+{
+  return namespaces == o.namespaces && namespaceCount == o.namespaceCount;
+}
+
+bool stripReadsClasses(const QCString &name)
+{
+  // A ':' after the first '<' stands for any scope after a specifier, as
+  // the text before white space is normalised may write it.
+  int lt = name.find('<');
+  return lt != -1 && name.find(':', lt) != -1;
 }
 
 LookupNameMemory::LookupNameMemory()
