@@ -36,11 +36,6 @@ int g_templateInstanceDepth = 0;
 // pass that would read the record only for its bases skips the read.
 std::unordered_map<const EntryNav *, bool> g_namesBases;
 
-void noteBases(const EntryNav *nav, const Entry *root)
-{
-  g_namesBases[nav] = root->extends && !root->extends->isEmpty();
-}
-
 bool knownWithoutBases(const EntryNav *nav)
 {
   auto it = g_namesBases.find(nav);
@@ -302,6 +297,11 @@ void linkUndocumentedBase(EntryNav *rootNav, Entry *root, ClassDef *cd, BaseInfo
 
 } // namespace
 
+void noteClassEntryBases(const EntryNav *nav, const Entry *root)
+{
+  g_namesBases[nav] = root->extends && !root->extends->isEmpty();
+}
+
 bool isClassSection(EntryNav *rootNav)
 {
   if (rootNav->name().isEmpty()) return FALSE;
@@ -314,7 +314,6 @@ bool isClassSection(EntryNav *rootNav)
 
 void findClassEntries(EntryNav *rootNav)
 {
-  g_namesBases.clear();
   g_entryClassNames.clear();
   walkEntries(rootNav, [](EntryNav *nav) {
     if (isClassSection(nav)) g_classEntries.insert(nav->name(), nav);
@@ -330,6 +329,11 @@ void findInheritedTemplateInstances()
     Debug::print(Debug::Classes, 0, "  Inheritance: Class %s : \n", name.data());
     ClassDef *cd = getClass(name);
     if (cd == 0) return;
+    if (knownWithoutBases(nav))
+    {
+      cd->visited = TRUE; // as the search for its bases marks it
+      return;
+    }
     withEntry(nav, [&](EntryNav *n, Entry *) { findBaseClassesForClass(n, cd, cd, cd, TemplateInstances, FALSE); });
   });
 }
@@ -392,7 +396,7 @@ void findBaseClassesForClass(EntryNav *rootNav, Definition *context, ClassDef *m
 {
   Entry *root = rootNav->entry();
   masterCd->visited = TRUE;
-  noteBases(rootNav, root);
+  noteClassEntryBases(rootNav, root);
   ArgumentList *formalArgs = masterCd->templateArguments();
   if (root->extends == 0) return;
   QListIterator<BaseInfo> bii(*root->extends);
