@@ -31,16 +31,9 @@ namespace
 // findTemplateInstanceRelation through the bases of each fresh instance).
 int g_templateInstanceDepth = 0;
 
-// Whether a class entry names bases, as its record showed when a pass first
-// read it. A record's base list is never changed after parsing, so a later
-// pass that would read the record only for its bases skips the read.
-std::unordered_map<const EntryNav *, bool> g_namesBases;
-
-bool knownWithoutBases(const EntryNav *nav)
-{
-  auto it = g_namesBases.find(nav);
-  return it != g_namesBases.end() && !it->second;
-}
+// A pass that would read a class record only for its bases skips one that
+// an earlier pass found without any.
+bool knownWithoutBases(const EntryNav *nav) { return nav->namesBases() == 0; }
 
 const char *protText(Protection p) { return p == Private ? "private" : p == Protected ? "protected" : "public"; }
 
@@ -297,9 +290,9 @@ void linkUndocumentedBase(EntryNav *rootNav, Entry *root, ClassDef *cd, BaseInfo
 
 } // namespace
 
-void noteClassEntryBases(const EntryNav *nav, const Entry *root)
+void noteClassEntryBases(EntryNav *nav, const Entry *root)
 {
-  g_namesBases[nav] = root->extends && !root->extends->isEmpty();
+  nav->noteNamesBases(root->extends && !root->extends->isEmpty());
 }
 
 bool isClassSection(EntryNav *rootNav)
@@ -704,9 +697,7 @@ void computeClassRelations()
   resetVisited();
   std::unordered_set<EntryNav *> done;
   forEachClassEntry([&done](EntryNav *nav) { relateClassEntry(nav, done); });
-  // the last pass over the class entries
-  g_namesBases.clear();
-  g_entryClassNames.clear();
+  g_entryClassNames.clear(); // the last pass over the class entries
 }
 
 bool isRecursiveBaseClass(const QCString &scope, const QCString &name)
@@ -761,7 +752,6 @@ int findEndOfTemplate(const QCString &s, int startPos)
 void resetRelationPassState()
 {
   g_templateInstanceDepth = 0;
-  g_namesBases.clear();
   g_entryClassNames.clear();
   g_specializationCuts = SpecializationCuts();
 }

@@ -21,7 +21,7 @@ const int k_maxTemplateInstanceDepth = 30;
 
 //! Notes whether the record of class entry `nav` names bases, so that the
 //! relation passes need not read it again only to find none.
-void noteClassEntryBases(const EntryNav *nav, const Entry *root);
+void noteClassEntryBases(EntryNav *nav, const Entry *root);
 bool isClassSection(EntryNav *rootNav);
 void findClassEntries(EntryNav *rootNav);
 void findInheritedTemplateInstances();
