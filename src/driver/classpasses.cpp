@@ -5,6 +5,7 @@
 #include "config/message.h"
 #include "driver/entrywalk.h"
 #include "driver/parsephase.h"
+#include "driver/relationpasses.h"
 #include "driver/runstate.h"
 #include "driver/scopepasses.h"
 #include "model/entry.h"
@@ -238,6 +239,7 @@ void placeRemainingClasses()
 void addClassToContext(EntryNav *rootNav)
 {
   withEntry(rootNav, [](EntryNav *nav, Entry *root) {
+    noteClassEntryBases(nav, root);
     QCString scName = scopeNameOf(nav);
     QCString fullName = stripTemplateSpecifiersFromScope(root->name, TRUE);
     QCString qualifiedName = fullName;

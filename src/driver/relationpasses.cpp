@@ -20,6 +20,8 @@
 #include "model/symutil.h"
 #include "util/util.h"
 
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace
@@ -29,6 +31,10 @@ namespace
 // findTemplateInstanceRelation through the bases of each fresh instance).
 int g_templateInstanceDepth = 0;
 
+// A pass that would read a class record only for its bases skips one that
+// an earlier pass found without any.
+bool knownWithoutBases(const EntryNav *nav) { return nav->namesBases() == 0; }
+
 const char *protText(Protection p) { return p == Private ? "private" : p == Protected ? "protected" : "public"; }
 
 void resetVisited()
@@ -37,9 +43,30 @@ void resetVisited()
   for (ClassDef *cd; (cd = cli.current()); ++cli) cd->visited = FALSE;
 }
 
+// The class name of each class entry (without anonymous namespaces and the
+// template specifiers of its scopes), which each pass over the entries asks
+// for every entry; kept while the lists it was read against hold.
+struct EntryClassName
+{
+  QCString name;
+  bool known = false;
+  bool readsClasses = false;
+  ScopeListsStamp lists;
+};
+std::unordered_map<const EntryNav *, EntryClassName> g_entryClassNames;
+
 QCString classEntryName(EntryNav *nav)
 {
-  return stripTemplateSpecifiersFromScope(stripAnonymousNamespaceScope(nav->name()), TRUE);
+  ScopeListsStamp lists = ScopeListsStamp::current();
+  EntryClassName &known = g_entryClassNames[nav];
+  if (known.known && known.lists.sameNamespaces(lists) && (!known.readsClasses || known.lists.sameClasses(lists)))
+    return known.name;
+  QCString outside = stripAnonymousNamespaceScope(nav->name());
+  known.readsClasses = stripReadsClasses(outside);
+  known.name = stripTemplateSpecifiersFromScope(outside, TRUE);
+  known.lists = lists;
+  known.known = true;
+  return known.name;
 }
 
 template <class Fn>
@@ -162,6 +189,34 @@ bool skipsRecursion(EntryNav *rootNav, const ClassDef *cd, const QCString &baseC
   return !idlMember;
 }
 
+// The name of every class that is no instance, cut before each '<' in it:
+// a template's name followed by '<' begins one of those names exactly when
+// it is one of the cuts. The class list only grows while the relations are
+// computed (an instance is its template's from the start), so the classes
+// appended since the last use are added to the cuts.
+struct SpecializationCuts
+{
+  const ClassSDict *dict = 0;
+  int seen = 0;
+  std::unordered_set<std::string> cuts;
+};
+SpecializationCuts g_specializationCuts;
+
+const std::unordered_set<std::string> &specializationCuts()
+{
+  SpecializationCuts &sc = g_specializationCuts;
+  const ClassSDict *dict = Lumenta::classSDict;
+  if (sc.dict != dict || dict->count() < sc.seen) sc = SpecializationCuts{dict, 0, {}};
+  for (; sc.seen < dict->count(); sc.seen++)
+  {
+    const ClassDef *scd = dict->at((uint)sc.seen);
+    if (scd->templateMaster()) continue;
+    const QCString &name = scd->name();
+    for (int i = name.find('<'); i != -1; i = name.find('<', i + 1)) sc.cuts.emplace(name.data(), (size_t)i);
+  }
+  return sc.cuts;
+}
+
 // A base naming another instance of the class's own template, as in
 // "template<unsigned N> struct tag : tag<N-1>", is a recursion that an
 // explicit or partial specialisation of the template ends: no cycle.
@@ -169,13 +224,9 @@ bool recursionEndsInSpecialization(const ClassDef *cd, const QCString &baseClass
 {
   if (baseClassName.find('<') == -1 || Lumenta::classSDict == 0) return FALSE;
   const ClassDef *templ = cd->templateMaster() ? cd->templateMaster() : cd; // an instance's bases are its template's
-  QCString prefix = templ->name() + "<";
-  ClassSDict::Iterator it(*Lumenta::classSDict);
-  for (ClassDef *scd; (scd = it.current()); ++it)
-  {
-    if (scd->templateMaster() == 0 && scd->name().left(prefix.length()) == prefix) return TRUE;
-  }
-  return FALSE;
+  const QCString &name = templ->name();
+  std::string key = name.isEmpty() ? std::string() : std::string(name.data(), name.length());
+  return specializationCuts().count(key) > 0;
 }
 
 bool sipSupport() { return options().SIP_SUPPORT; }
@@ -239,6 +290,11 @@ void linkUndocumentedBase(EntryNav *rootNav, Entry *root, ClassDef *cd, BaseInfo
 
 } // namespace
 
+void noteClassEntryBases(EntryNav *nav, const Entry *root)
+{
+  nav->noteNamesBases(root->extends && !root->extends->isEmpty());
+}
+
 bool isClassSection(EntryNav *rootNav)
 {
   if (rootNav->name().isEmpty()) return FALSE;
@@ -251,6 +307,7 @@ bool isClassSection(EntryNav *rootNav)
 
 void findClassEntries(EntryNav *rootNav)
 {
+  g_entryClassNames.clear();
   walkEntries(rootNav, [](EntryNav *nav) {
     if (isClassSection(nav)) g_classEntries.insert(nav->name(), nav);
   });
@@ -258,12 +315,18 @@ void findClassEntries(EntryNav *rootNav)
 
 void findInheritedTemplateInstances()
 {
+  LookupNameMemory names;
   resetVisited();
   forEachClassEntry([](EntryNav *nav) {
     QCString name = classEntryName(nav);
     Debug::print(Debug::Classes, 0, "  Inheritance: Class %s : \n", name.data());
     ClassDef *cd = getClass(name);
     if (cd == 0) return;
+    if (knownWithoutBases(nav))
+    {
+      cd->visited = TRUE; // as the search for its bases marks it
+      return;
+    }
     withEntry(nav, [&](EntryNav *n, Entry *) { findBaseClassesForClass(n, cd, cd, cd, TemplateInstances, FALSE); });
   });
 }
@@ -290,6 +353,7 @@ bool hasTypedMember(ClassDef *cd)
 
 void findUsedTemplateInstances()
 {
+  LookupNameMemory names;
   resetVisited();
   forEachClassEntry([](EntryNav *nav) {
     QCString name = classEntryName(nav);
@@ -325,6 +389,7 @@ void findBaseClassesForClass(EntryNav *rootNav, Definition *context, ClassDef *m
 {
   Entry *root = rootNav->entry();
   masterCd->visited = TRUE;
+  noteClassEntryBases(rootNav, root);
   ArgumentList *formalArgs = masterCd->templateArguments();
   if (root->extends == 0) return;
   QListIterator<BaseInfo> bii(*root->extends);
@@ -541,7 +606,11 @@ bool findTemplateInstanceRelation(Entry *root, Definition *context, ClassDef *te
 
 void computeTemplateClassRelations()
 {
-  forEachClassEntry([](EntryNav *nav) {
+  LookupNameMemory names;
+  bool trace = Debug::isFlagSet(Debug::Classes);
+  forEachClassEntry([trace](EntryNav *nav) {
+    // Only the bases of a template are related for its instances.
+    if (!trace && knownWithoutBases(nav)) return;
     withEntry(nav, [](EntryNav *n, Entry *root) {
       QCString name = stripTemplateSpecifiersFromScope(stripAnonymousNamespaceScope(root->name));
       ClassDef *cd = getClass(name);
@@ -584,6 +653,12 @@ void computeTemplateClassRelations()
 
 namespace
 {
+bool mayBeWarnedUndocumented(ClassDef *cd, const QCString &bName)
+{
+  return !cd->hasDocumentation() && !cd->isReference() && cd->memberNameInfoSDict() != 0 &&
+         cd->memberNameInfoSDict()->count() != 0 && bName.right(2) != "::";
+}
+
 // The relations of one class entry; a Java class's outer classes come
 // first, since its bases may name the nested types they inherit.
 void relateClassEntry(EntryNav *nav, std::unordered_set<EntryNav *> &done)
@@ -596,12 +671,18 @@ void relateClassEntry(EntryNav *nav, std::unordered_set<EntryNav *> &done)
   {
     if (EntryNav *outerNav = g_classEntries.find(outer->name())) relateClassEntry(outerNav, done);
   }
+  // The record is read for the class's bases and for the warning about an
+  // undocumented class; when neither can come of it, it is not read.
+  if (cd == 0 || (knownWithoutBases(nav) && !mayBeWarnedUndocumented(cd, bName)))
+  {
+    Debug::print(Debug::Classes, 0, "  Relations: Class %s : \n", bName.data());
+    if (cd) cd->visited = TRUE; // as the search for its bases marks it
+    return;
+  }
   withEntry(nav, [cd, &bName](EntryNav *n, Entry *root) {
     Debug::print(Debug::Classes, 0, "  Relations: Class %s : \n", bName.data());
-    if (cd) findBaseClassesForClass(n, cd, cd, cd, DocumentedOnly, FALSE);
-    if (cd == 0 || cd->hasDocumentation() || cd->isReference() || cd->memberNameInfoSDict() == 0 ||
-        cd->memberNameInfoSDict()->count() == 0 || bName.right(2) == "::")
-      return;
+    findBaseClassesForClass(n, cd, cd, cd, DocumentedOnly, FALSE);
+    if (!mayBeWarnedUndocumented(cd, bName)) return;
     if (!root->name.isEmpty() && !hasAnonymousScope(root->name) &&
         (guessSection(root->fileName) == Entry::HEADER_SEC || options().EXTRACT_LOCAL_CLASSES) &&
         protectionLevelVisible(root->protection) && !options().HIDE_UNDOC_CLASSES)
@@ -612,9 +693,11 @@ void relateClassEntry(EntryNav *nav, std::unordered_set<EntryNav *> &done)
 
 void computeClassRelations()
 {
+  LookupNameMemory names;
   resetVisited();
   std::unordered_set<EntryNav *> done;
   forEachClassEntry([&done](EntryNav *nav) { relateClassEntry(nav, done); });
+  g_entryClassNames.clear(); // the last pass over the class entries
 }
 
 bool isRecursiveBaseClass(const QCString &scope, const QCString &name)
@@ -666,4 +749,9 @@ int findEndOfTemplate(const QCString &s, int startPos)
   return -1;
 }
 
-void resetRelationPassState() { g_templateInstanceDepth = 0; }
+void resetRelationPassState()
+{
+  g_templateInstanceDepth = 0;
+  g_entryClassNames.clear();
+  g_specializationCuts = SpecializationCuts();
+}

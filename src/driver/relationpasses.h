@@ -19,6 +19,9 @@ enum FindBaseClassRelation_Mode { TemplateInstances = 0, DocumentedOnly = 1, Und
 //! B<T> : A<B<T> >) stop at this nesting depth.
 const int k_maxTemplateInstanceDepth = 30;
 
+//! Notes whether the record of class entry `nav` names bases, so that the
+//! relation passes need not read it again only to find none.
+void noteClassEntryBases(EntryNav *nav, const Entry *root);
 bool isClassSection(EntryNav *rootNav);
 void findClassEntries(EntryNav *rootNav);
 void findInheritedTemplateInstances();

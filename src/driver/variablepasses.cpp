@@ -67,6 +67,22 @@ struct ClassMembersOfName
 bool g_indexClassMembers = false;
 std::unordered_map<const MemberName *, ClassMembersOfName> g_classMembersOfName;
 
+// The class a variable's scope names, and the scope as a class name. The
+// variables of a class come one after another with the same scope, so a
+// variable pass keeps the answer for the last scope; it reads only the class
+// and namespace lists, which grow and are never changed otherwise, so it
+// holds while their sizes do.
+struct ScopeClass
+{
+  QCString scope;
+  QCString classScope;
+  ClassDef *cd = 0;
+  bool known = false;
+  ScopeListsStamp lists;
+};
+
+ScopeClass g_scopeClass;
+
 // Sets the index up for the length of one variable pass.
 struct ClassMemberIndexScope
 {
@@ -74,11 +90,13 @@ struct ClassMemberIndexScope
   {
     g_classMembersOfName.clear();
     g_indexClassMembers = true;
+    g_scopeClass = ScopeClass();
   }
   ~ClassMemberIndexScope()
   {
     g_indexClassMembers = false;
     g_classMembersOfName.clear();
+    g_scopeClass = ScopeClass();
   }
 };
 
@@ -199,6 +217,22 @@ MemberDef *addToEnclosingScope(EntryNav *nav, Entry *root, const QCString &scope
   return 0;
 }
 
+const ScopeClass &scopeClass(const QCString &scope)
+{
+  ScopeClass &last = g_scopeClass;
+  ScopeListsStamp lists = ScopeListsStamp::current();
+  if (g_indexClassMembers && last.known && last.scope == scope && last.lists.sameClasses(lists) &&
+      last.lists.sameNamespaces(lists))
+    return last;
+  last.scope = scope;
+  last.classScope = stripTemplateSpecifiersFromScope(stripAnonymousNamespaceScope(scope), FALSE);
+  last.cd = getClass(scope);
+  if (last.cd == 0 && last.classScope != scope) last.cd = getClass(last.classScope);
+  last.known = true;
+  last.lists = lists;
+  return last;
+}
+
 void addVariableEntry(EntryNav *nav, Entry *root, int isFuncPtr)
 {
   Debug::print(
@@ -234,11 +268,11 @@ void addVariableEntry(EntryNav *nav, Entry *root, int isFuncPtr)
     else
       scope = mergeScopes(scope, root->relates);
   }
-  QCString classScope = stripTemplateSpecifiersFromScope(stripAnonymousNamespaceScope(scope), FALSE);
+  const ScopeClass &sc = scopeClass(scope);
+  uint classScopeLength = sc.classScope.length();
   QCString annScopePrefix =
-      scope.length() > classScope.length() ? scope.left(scope.length() - classScope.length()) : QCString();
-  ClassDef *cd = getClass(scope);
-  if (cd == 0 && classScope != scope) cd = getClass(classScope);
+      scope.length() > classScopeLength ? scope.left(scope.length() - classScopeLength) : QCString();
+  ClassDef *cd = sc.cd;
   if (cd)
   {
     MemberDef *annMember = 0;

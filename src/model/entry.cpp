@@ -1,5 +1,7 @@
 #include "model/entry.h"
 
+#include <cctype>
+
 #include "config/message.h"
 #include "model/filestorage.h"
 #include "model/marshal.h"
@@ -352,10 +354,17 @@ int guessSection(const char *name)
   static const char *const sourceExt[] = {".c",  ".cc", ".cxx", ".cpp", ".c++", ".java", ".m",
                                           ".mm", ".ii", ".ixx", ".ipp", ".i++", ".inl",  ".xml"};
   static const char *const headerExt[] = {".h", ".hh", ".hxx", ".hpp", ".h++", ".idl", ".ddl", ".pidl"};
-  QCString n = QCString(name).lower();
-  auto endsWith = [&n](const char *ext) {
+  // Only the end of the name can match, so it alone is lowered (a class or
+  // member asks with its whole path); no extension is longer than that end.
+  const uint maxExt = 8;
+  uint len = (uint)qstrlen(name);
+  uint tl = len < maxExt ? len : maxExt;
+  char n[maxExt + 1];
+  for (uint i = 0; i < tl; i++) n[i] = (char)tolower((uchar)name[len - tl + i]);
+  n[tl] = '\0';
+  auto endsWith = [&n, tl](const char *ext) {
     uint l = (uint)qstrlen(ext);
-    return n.length() >= l && qstrcmp(n.data() + n.length() - l, ext) == 0;
+    return tl >= l && qstrcmp(n + tl - l, ext) == 0;
   };
   for (const char *ext : sourceExt)
   {

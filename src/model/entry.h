@@ -308,6 +308,10 @@ public:
   FileDef *fileDef() const { return m_fileDef; }
   // Entry::namesGroupByCommand of the record, known without loading it.
   bool namesGroupByCommand() const { return m_namesGroup; }
+  // Whether the record names bases, once a pass that read it noted so: its
+  // base list never changes after parsing. -1 while unknown.
+  void noteNamesBases(bool names) { m_namesBases = names ? 1 : 0; }
+  int namesBases() const { return m_namesBases; }
 
 private:
   EntryNav *m_parent;
@@ -322,6 +326,7 @@ private:
   long long m_offset;
   bool m_noLoad;
   bool m_namesGroup;
+  signed char m_namesBases = -1;
 };
 
 //! Entry::SOURCE_SEC, Entry::HEADER_SEC or 0, from the name's extension.

@@ -506,6 +506,53 @@ QCString splitExplicitScope(QCString &name)
   return explicitScopePart;
 }
 
+// A name as a class lookup searches it: the last name, the template
+// arguments stripped off its scope and the explicit scope in front of it.
+struct LookupName
+{
+  QCString name;
+  QCString templateArgs;
+  QCString explicitScope;
+  bool readsClasses = false;
+  ScopeListsStamp lists;
+};
+
+LookupName lookupNameOf(const char *n)
+{
+  LookupName ln;
+  ln.name = strippedLookupName(n, ln.templateArgs);
+  ln.explicitScope = splitExplicitScope(ln.name);
+  ln.readsClasses = stripReadsClasses(n);
+  ln.lists = ScopeListsStamp::current();
+  return ln;
+}
+
+// The namespace aliases that splitting reads do not change within a pass.
+bool stillHolds(const LookupName &ln) { return !ln.readsClasses || ln.lists.sameClasses(ScopeListsStamp::current()); }
+
+// While a building pass keeps them, the lookup forms of the names asked:
+// the members and bases of many classes ask for the same names again and
+// again. The namespace aliases and the options a form reads do not change
+// within a pass, and the class list only grows, so a form holds while the
+// class list keeps its size. The memory is bounded; past that it starts anew.
+int g_lookupNameKeepers = 0;
+std::unordered_map<std::string, LookupName> g_lookupNames;
+const size_t k_maxLookupNames = 1 << 16;
+
+const LookupName &rememberedLookupName(const char *n)
+{
+  std::string key = n ? n : "";
+  auto it = g_lookupNames.find(key);
+  if (it != g_lookupNames.end() && stillHolds(it->second)) return it->second;
+  if (it == g_lookupNames.end())
+  {
+    if (g_lookupNames.size() >= k_maxLookupNames) g_lookupNames.clear();
+    it = g_lookupNames.emplace(std::move(key), LookupName()).first;
+  }
+  it->second = lookupNameOf(n);
+  return it->second;
+}
+
 } // namespace
 
 namespace
@@ -874,6 +921,45 @@ void checkRememberedClass(Definition *scope, FileDef *fileScope, const char *n, 
   }
 }
 
+ScopeListsStamp ScopeListsStamp::current()
+{
+  ScopeListsStamp s;
+  s.classes = Lumenta::classSDict;
+  s.classCount = Lumenta::classSDict ? Lumenta::classSDict->count() : -1;
+  s.namespaces = Lumenta::namespaceSDict;
+  s.namespaceCount = Lumenta::namespaceSDict ? Lumenta::namespaceSDict->count() : -1;
+  s.plainGenerics = anyPlainGenericNames();
+  return s;
+}
+
+bool ScopeListsStamp::sameClasses(const ScopeListsStamp &o) const
+{
+  return classes == o.classes && classCount == o.classCount && plainGenerics == o.plainGenerics;
+}
+
+bool ScopeListsStamp::sameNamespaces(const ScopeListsStamp &o) const
+{
+  return namespaces == o.namespaces && namespaceCount == o.namespaceCount;
+}
+
+bool stripReadsClasses(const QCString &name)
+{
+  // A ':' after the first '<' stands for any scope after a specifier, as
+  // the text before white space is normalised may write it.
+  int lt = name.find('<');
+  return lt != -1 && name.find(':', lt) != -1;
+}
+
+LookupNameMemory::LookupNameMemory()
+{
+  if (g_lookupNameKeepers++ == 0) g_lookupNames.clear();
+}
+
+LookupNameMemory::~LookupNameMemory()
+{
+  if (--g_lookupNameKeepers == 0) g_lookupNames.clear();
+}
+
 ClassDef *getResolvedClass(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                            QCString *pTemplSpec, bool mayBeUnlinkable, bool mayBeHidden, QCString *pResolvedType)
 {
@@ -902,10 +988,21 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
   if (scope == 0) scope = Lumenta::globalScope;
   if (scope == 0 || Lumenta::symbolMap == 0) return 0;
   QCString strippedTemplateParams;
-  QCString name = strippedLookupName(n, strippedTemplateParams);
+  QCString name;
+  QCString explicitScopePart;
+  if (g_lookupNameKeepers > 0)
+  {
+    const LookupName &ln = rememberedLookupName(n);
+    name = ln.name;
+    strippedTemplateParams = ln.templateArgs;
+    explicitScopePart = ln.explicitScope;
+  }
+  else
+  {
+    name = strippedLookupName(n, strippedTemplateParams);
+    explicitScopePart = splitExplicitScope(name);
+  }
   ArgumentList *actTemplParams = templateArgumentList(strippedTemplateParams);
-
-  QCString explicitScopePart = splitExplicitScope(name);
 
   DefinitionIntf *di = name.isEmpty() ? 0 : Lumenta::symbolMap->find(name);
   if (di == 0 && !name.isEmpty()) di = findProtocolSymbol(name); // an Objective-C protocol

@@ -68,6 +68,41 @@ Definition *findCompoundThroughInline(const QCString &name);
 // of a base, imported by using), 1 a class nested in a base class, and +2
 // for every step out to an enclosing scope.
 
+//! Which class and namespace lists a name was read against, and their sizes:
+//! a name stripped of anonymous namespaces and template specifiers, or split
+//! for a lookup, reads nothing else that a building pass changes, and the
+//! lists only grow, so it holds while the part it read keeps its size.
+struct ScopeListsStamp
+{
+  const void *classes = 0;
+  const void *namespaces = 0;
+  int classCount = -1;
+  int namespaceCount = -1;
+  bool plainGenerics = false;
+  //! The lists as they are now.
+  static ScopeListsStamp current();
+  //! The class list (and the Java generic names that its lookups follow).
+  bool sameClasses(const ScopeListsStamp &o) const;
+  bool sameNamespaces(const ScopeListsStamp &o) const;
+};
+//! Whether stripping the template specifiers of `name`'s scopes may ask the
+//! class list (whether a specifier names a specialisation): only when a
+//! scope follows a specifier.
+bool stripReadsClasses(const QCString &name);
+
+//! While one lives (a building pass makes one), class lookups keep the form
+//! in which they search each name asked: the members and bases of many
+//! classes ask for the same names. Nothing else that the form reads may
+//! change meanwhile but the class list, which may grow.
+class LookupNameMemory
+{
+public:
+  LookupNameMemory();
+  ~LookupNameMemory();
+  LookupNameMemory(const LookupNameMemory &) = delete;
+  LookupNameMemory &operator=(const LookupNameMemory &) = delete;
+};
+
 //! The class (or, through `pTypeDef`, the typedef or enumeration) that `n`
 //! denotes as seen from `scope` in `fileScope`; null when none is visible,
 //! or when the class found is not linkable and neither `mayBeUnlinkable`

@@ -129,6 +129,36 @@ TEST_F(RelationPassTest, TemplateBaseMakesOneInstance)
   EXPECT_TRUE(t->isTemplateArgument());
 }
 
+TEST_F(RelationPassTest, InstanceTakesTheBasesOfItsTemplateOnly)
+{
+  FileDef *fd = inputFile("/p/a.h");
+  Entry *f = new Entry;
+  klass(f, "Root", {});
+  klass(f, "Plain", {}, "T"); // a template without bases: its instance has none
+  klass(f, "Base", {"Root"}, "T");
+  klass(f, "D", {"Base<int>", "Plain<int>"});
+  parsed(fd, f);
+  runRelationSteps();
+  EXPECT_EQ("Base< int > Plain< int >", bases("D"));
+  EXPECT_EQ("Root", bases("Base< int >"));
+  EXPECT_EQ("", bases("Plain< int >"));
+  EXPECT_EQ(2, subCount("Root")); // the template and its instance
+}
+
+TEST_F(RelationPassTest, RecursionThatASpecializationEndsIsNoCycle)
+{
+  FileDef *fd = inputFile("/p/a.h");
+  Entry *f = new Entry;
+  klass(f, "tag", {"tag<N-1>"}, "N");
+  klass(f, "tag<0>", {});
+  klass(f, "end", {"end<N-1>"}, "N");
+  klass(f, "endx<0>", {}); // another template's specialisation
+  parsed(fd, f);
+  std::string warnings = runRelationSteps();
+  EXPECT_EQ(std::string::npos, warnings.find("between class tag ")) << warnings;
+  EXPECT_NE(std::string::npos, warnings.find("between class end and base class end<N-1>!")) << warnings;
+}
+
 TEST_F(RelationPassTest, MutuallyRecursiveTemplateBasesStop)
 {
   FileDef *fd = inputFile("/p/a.h");

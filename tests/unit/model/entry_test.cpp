@@ -41,11 +41,14 @@ TEST(Entry, SectionAndSpecifierValues)
 
 TEST(Entry, GuessSection)
 {
-  for (const char *n : {"a.CPP", "b.inl", "t.xml", "x.c", "y.C", "z.M", "w.c++", "v.java"})
+  for (const char *n :
+       {"a.CPP", "b.inl", "t.xml", "x.c", "y.C", "z.M", "w.c++", "v.java", "/a/long/Path.d/To/The/File.JAVA", ".ixx"})
     EXPECT_EQ(guessSection(n), (int)Entry::SOURCE_SEC) << n;
-  for (const char *n : {"c.hpp", "i.pidl", "x.H", "y.idl", "d/z.h"})
+  for (const char *n : {"c.hpp", "i.pidl", "x.H", "y.idl", "d/z.h", ".pidl", "/usr/include/Eigen/src/Core/Matrix.HPP"})
     EXPECT_EQ(guessSection(n), (int)Entry::HEADER_SEC) << n;
-  for (const char *n : {"d.py", "e.txt", "Makefile", "e.cs", "", "h", ".h.bak"}) EXPECT_EQ(guessSection(n), 0) << n;
+  for (const char *n : {"d.py", "e.txt", "Makefile", "e.cs", "", "h", ".h.bak", "/src/x.cpp/README"})
+    EXPECT_EQ(guessSection(n), 0) << n;
+  EXPECT_EQ(guessSection(nullptr), 0);
   EXPECT_EQ(Entry::SOURCE_SEC, 4194304);
   EXPECT_EQ(Entry::HEADER_SEC, 8388608);
 }

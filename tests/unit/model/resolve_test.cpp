@@ -322,6 +322,23 @@ TEST_F(ResolveTest, ParentTemplateSpecifierIsStrippedAndSubstitutedIntoTypedefs)
   EXPECT_EQ(getResolvedClass(0, 0, "A<int>::Missing"), nullptr);
 }
 
+// A pass that keeps the lookup forms of names still sees a specialisation
+// made after it first asked: the form of a name with a specifier in its
+// scope follows the class list (the cache key shows the form searched).
+TEST_F(ResolveTest, RememberedLookupNamesFollowTheGrowingClassList)
+{
+  ClassDef *w = cls("W");
+  ClassDef *a = templ("A", "<class T>");
+  ClassDef *b = cls("B", a);
+  LookupNameMemory names;
+  for (int round = 0; round < 2; round++) EXPECT_EQ(getResolvedClass(w, 0, "A<int>::B"), b) << round;
+  EXPECT_NE(Lumenta::lookupCache->find("W+B+A+< int >"), nullptr);
+  // an explicit specialisation without a B: the name no longer reaches A's
+  cls("A< int >");
+  EXPECT_EQ(getResolvedClass(w, 0, "A<int>::B"), nullptr);
+  EXPECT_EQ(getResolvedClass(w, 0, "A<long>::B"), b);
+}
+
 // The value of a typedef of a class template is read with the arguments the
 // name gives, so two uses that differ only in them have answers of their own,
 // whatever the cache holds and in whichever order they come.
