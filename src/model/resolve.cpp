@@ -553,6 +553,23 @@ const LookupName &rememberedLookupName(const char *n)
   return it->second;
 }
 
+// The lookup form of `n`, remembered while a pass keeps the forms. Out of
+// line: typedef chains make the class lookup recurse a thousand deep, and
+// its frame must not hold what working out the form takes.
+[[gnu::noinline]] void lookupFormOf(const char *n, QCString &name, QCString &templateArgs, QCString &explicitScope)
+{
+  if (g_lookupNameKeepers > 0)
+  {
+    const LookupName &ln = rememberedLookupName(n);
+    name = ln.name;
+    templateArgs = ln.templateArgs;
+    explicitScope = ln.explicitScope;
+    return;
+  }
+  name = strippedLookupName(n, templateArgs);
+  explicitScope = splitExplicitScope(name);
+}
+
 } // namespace
 
 namespace
@@ -990,18 +1007,7 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
   QCString strippedTemplateParams;
   QCString name;
   QCString explicitScopePart;
-  if (g_lookupNameKeepers > 0)
-  {
-    const LookupName &ln = rememberedLookupName(n);
-    name = ln.name;
-    strippedTemplateParams = ln.templateArgs;
-    explicitScopePart = ln.explicitScope;
-  }
-  else
-  {
-    name = strippedLookupName(n, strippedTemplateParams);
-    explicitScopePart = splitExplicitScope(name);
-  }
+  lookupFormOf(n, name, strippedTemplateParams, explicitScopePart);
   ArgumentList *actTemplParams = templateArgumentList(strippedTemplateParams);
 
   DefinitionIntf *di = name.isEmpty() ? 0 : Lumenta::symbolMap->find(name);
