@@ -255,9 +255,29 @@ bool QDir::isRoot() const { return dPath == "/"; }
 
 bool QDir::isRelativePath(const QString &path) { return path.isEmpty() || path.at(0) != '/'; }
 
+// Whether cleaning would give `path` back as it is: no segment is empty,
+// "." or "..", and no '/' closes it but that of the root. Most paths met are
+// of this kind, and taking them apart costs a string per segment.
+static bool isCleanPath(const QString &path)
+{
+  const QChar *u = path.unicode();
+  const uint l = path.length();
+  if (l == 1 && u[0] == '/') return true;
+  uint segStart = u[0] == '/' ? 1 : 0;
+  for (uint i = segStart; i <= l; i++)
+  {
+    if (i < l && !(u[i] == '/')) continue;
+    const uint n = i - segStart;
+    if (n == 0) return false;
+    if (u[segStart] == '.' && (n == 1 || (n == 2 && u[segStart + 1] == '.'))) return false;
+    segStart = i + 1;
+  }
+  return true;
+}
+
 QString QDir::cleanDirPath(const QString &path)
 {
-  if (path.isEmpty()) return path;
+  if (path.isEmpty() || isCleanPath(path)) return path;
   const bool relative = path.at(0) != '/';
   QString p = relative ? QChar('/') + path : path;
 
