@@ -11,28 +11,36 @@ DefineDict::DefineDict(int buckets, bool owning) : m_dict(buckets) { m_dict.setA
 Define *DefineDict::find(const char *name) const
 {
   if (name == 0) return 0;
-  auto it = m_index.find(name);
+  auto it = m_index.find(std::string_view(name));
   return it == m_index.end() ? 0 : it->second;
 }
 
 Define *DefineDict::find(const std::string &name) const
 {
-  auto it = m_index.find(name);
+  auto it = m_index.find(std::string_view(name));
   return it == m_index.end() ? 0 : it->second;
 }
 
 void DefineDict::replace(Define *def)
 {
-  if (find(def->name) == def) return;
-  remove(def->name);
-  m_dict.insert(def->name, def);
-  m_index[def->name.data()] = def;
+  const QCString &defName = def->name;
+  const char *name = defName.data() ? defName.data() : "";
+  auto it = m_index.find(std::string_view(name));
+  if (it != m_index.end())
+  {
+    if (it->second == def) return;
+    // the key is the old record's name: it goes before the record may
+    m_index.erase(it);
+    m_dict.remove(name);
+  }
+  m_dict.insert(name, def);
+  m_index.emplace(std::string_view(name), def);
 }
 
 void DefineDict::remove(const char *name)
 {
   if (name == 0) return;
-  auto it = m_index.find(name);
+  auto it = m_index.find(std::string_view(name));
   if (it == m_index.end()) return;
   m_index.erase(it);
   m_dict.remove(name);
