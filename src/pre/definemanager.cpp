@@ -332,8 +332,9 @@ void DefineManager::addInclude(const char *fromFileName, const char *toFileName)
 void DefineManager::forEachInclude(const char *fileName, const std::function<bool(const char *)> &visit) const
 {
   if (fileName == 0) return;
-  QDict<void> seen(1009);
-  seen.insert(fileName, (void *)0x8);
+  // the names are the include tables' own keys, which outlive the walk
+  std::unordered_set<std::string_view> seen;
+  seen.insert(fileName);
   // a stack instead of recursion: a chain of headers can be as long as the input
   std::vector<const DefinesPerFile *> stack;
   if (const DefinesPerFile *dpf = m_fileMap.find(fileName)) stack.push_back(dpf);
@@ -344,8 +345,7 @@ void DefineManager::forEachInclude(const char *fileName, const std::function<boo
     for (QDictIterator<void> it(dpf->m_includedFiles); it.current(); ++it)
     {
       const char *name = it.currentKey();
-      if (seen.find(name) != 0) continue;
-      seen.insert(name, (void *)0x8);
+      if (!seen.insert(name).second) continue;
       if (!visit(name)) continue;
       if (const DefinesPerFile *below = m_fileMap.find(name)) stack.push_back(below);
     }
