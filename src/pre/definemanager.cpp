@@ -3,44 +3,62 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 
 //----------------------------------------------------------------------------
 
 DefineDict::DefineDict(int buckets, bool owning) : m_dict(buckets) { m_dict.setAutoDelete(owning); }
 
+namespace
+{
+
+// The look-up key for a name: one buffer serves every look-up, so that a
+// name read in the text costs no allocation of its own.
+const std::string &lookupKey(const char *name)
+{
+  thread_local std::string key;
+  key.assign(name);
+  return key;
+}
+
+} // namespace
+
 Define *DefineDict::find(const char *name) const
 {
   if (name == 0) return 0;
-  auto it = m_index.find(std::string_view(name));
-  return it == m_index.end() ? 0 : it->second;
+  return find(lookupKey(name));
 }
 
 Define *DefineDict::find(const std::string &name) const
 {
-  auto it = m_index.find(std::string_view(name));
+  auto it = m_index.find(name);
   return it == m_index.end() ? 0 : it->second;
 }
 
 void DefineDict::replace(Define *def)
 {
   const QCString &defName = def->name;
-  const char *name = defName.data() ? defName.data() : "";
-  auto it = m_index.find(std::string_view(name));
-  if (it != m_index.end())
+  auto it = m_index.find(lookupKey(defName.data() ? defName.data() : ""));
+  if (it == m_index.end())
   {
-    if (it->second == def) return;
-    // the key is the old record's name: it goes before the record may
-    m_index.erase(it);
-    m_dict.remove(name);
+    m_dict.insert(defName, def);
+    m_index.emplace(defName.data() ? defName.data() : "", def);
+    return;
   }
-  m_dict.insert(name, def);
-  m_index.emplace(std::string_view(name), def);
+  if (it->second == def) return;
+  // the index keeps its own copy of the name: the entry stays, pointing to
+  // the new record, while the dictionary drops (and may delete) the old one
+  it->second = def;
+  m_dict.remove(defName);
+  m_dict.insert(defName, def);
 }
 
 void DefineDict::remove(const char *name)
 {
   if (name == 0) return;
-  auto it = m_index.find(std::string_view(name));
+  auto it = m_index.find(lookupKey(name));
   if (it == m_index.end()) return;
   m_index.erase(it);
   m_dict.remove(name);

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -41,9 +40,7 @@ public:
 
 private:
   QDict<Define> m_dict;
-  // keyed by the name each record holds: no copy of a name is made to
-  // look it up or to store it
-  std::unordered_map<std::string_view, Define *> m_index;
+  std::unordered_map<std::string, Define *> m_index;
 };
 
 class DefineManager
