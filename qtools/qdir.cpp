@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "qfile.h"
@@ -255,41 +256,68 @@ bool QDir::isRoot() const { return dPath == "/"; }
 
 bool QDir::isRelativePath(const QString &path) { return path.isEmpty() || path.at(0) != '/'; }
 
+// Whether cleaning would give `path` back as it is: no segment is empty,
+// "." or "..", and no '/' closes it but that of the root. Most paths met are
+// of this kind, and taking them apart costs a string per segment.
+static bool isCleanPath(const QString &path)
+{
+  const QChar *u = path.unicode();
+  const uint l = path.length();
+  if (l == 1 && u[0] == '/') return true;
+  uint segStart = u[0] == '/' ? 1 : 0;
+  for (uint i = segStart; i <= l; i++)
+  {
+    if (i < l && !(u[i] == '/')) continue;
+    const uint n = i - segStart;
+    if (n == 0) return false;
+    if (u[segStart] == '.' && (n == 1 || (n == 2 && u[segStart + 1] == '.'))) return false;
+    segStart = i + 1;
+  }
+  return true;
+}
+
 QString QDir::cleanDirPath(const QString &path)
 {
-  if (path.isEmpty()) return path;
+  if (path.isEmpty() || isCleanPath(path)) return path;
   const bool relative = path.at(0) != '/';
-  QString p = relative ? QChar('/') + path : path;
+  const QChar *u = path.unicode();
 
-  // From the end towards the start, so that ".." knows what it removes.
-  std::vector<QString> kept;
+  // From the end towards the start, so that ".." knows what it removes; the
+  // segments kept are places in `path`. A relative path reads as if a '/'
+  // stood before it.
+  std::vector<std::pair<int, int>> kept; // start, length
   int levels = 0;
-  int end = static_cast<int>(p.length());
-  while (end > 0)
+  const int floor = relative ? -1 : 0;
+  for (int end = static_cast<int>(path.length()); end > floor;)
   {
-    int start = p.findRev('/', end - 1);
-    QString seg = p.mid(static_cast<uint>(start + 1), static_cast<uint>(end - start - 1));
+    int start = end - 1;
+    while (start >= 0 && !(u[start] == '/')) start--;
+    const int len = end - start - 1;
+    const bool dot = len >= 1 && u[start + 1] == '.';
     end = start;
-    if (seg == "..")
+    if (dot && len == 2 && u[start + 2] == '.')
       levels++;
-    else if (seg.isEmpty() || seg == ".")
+    else if (len == 0 || (dot && len == 1))
       ;
     else if (levels > 0)
       levels--;
     else
-      kept.push_back(seg);
+      kept.emplace_back(start + 1, len);
   }
 
-  QString result;
+  // a relative path keeps the ".." that climb above it; the root has none
+  std::vector<QChar> out;
+  out.reserve(path.length() + 3 * static_cast<size_t>(relative ? levels : 0) + 1);
   if (relative)
-    for (int i = 0; i < levels; i++) result += QString::fromLatin1("/..");
+    for (int i = 0; i < levels; i++) out.insert(out.end(), {QChar('/'), QChar('.'), QChar('.')});
   for (auto it = kept.rbegin(); it != kept.rend(); ++it)
   {
-    result += QChar('/');
-    result += *it;
+    out.push_back(QChar('/'));
+    out.insert(out.end(), u + it->first, u + it->first + it->second);
   }
-  if (relative) return result.isEmpty() ? QString::fromLatin1(".") : result.mid(1);
-  return result.isEmpty() ? QString::fromLatin1("/") : result;
+  if (relative)
+    return out.empty() ? QString::fromLatin1(".") : QString(out.data() + 1, static_cast<uint>(out.size() - 1));
+  return out.empty() ? QString::fromLatin1("/") : QString(out.data(), static_cast<uint>(out.size()));
 }
 
 QString QDir::currentDirPath()

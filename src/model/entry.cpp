@@ -1,6 +1,7 @@
 #include "model/entry.h"
 
 #include <cctype>
+#include <string>
 
 #include "config/message.h"
 #include "model/filestorage.h"
@@ -289,10 +290,37 @@ void EntryNav::addChild(EntryNav *e)
   m_subList->append(e);
 }
 
+namespace
+{
+
+// The bytes of one record, collected so that the file gets them in one
+// write: a record is some sixty numbers and strings, and the buffered
+// stream's call per value cost more than the values themselves.
+class RecordBuffer : public StorageIntf
+{
+public:
+  int read(char *, uint) override { return -1; }
+  int write(const char *buf, uint size) override
+  {
+    m_bytes.append(buf, size);
+    return (int)size;
+  }
+  std::string m_bytes;
+};
+
+} // namespace
+
 bool EntryNav::saveEntry(Entry *e, FileStorage *storage)
 {
   m_offset = storage->pos();
-  marshalEntry(storage, e);
+  if (storage->failed()) return FALSE;
+  static RecordBuffer record;
+  record.m_bytes.clear();
+  marshalEntry(&record, e);
+  const uint length = (uint)record.m_bytes.size();
+  if (storage->write(record.m_bytes.data(), length) != (int)length) storage->setFailed();
+  // a record holding a long body keeps no large buffer alive after it
+  if (record.m_bytes.capacity() > 65536) std::string().swap(record.m_bytes);
   return !storage->failed();
 }
 

@@ -3,16 +3,32 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 
 //----------------------------------------------------------------------------
 
 DefineDict::DefineDict(int buckets, bool owning) : m_dict(buckets) { m_dict.setAutoDelete(owning); }
 
+namespace
+{
+
+// The look-up key for a name: one buffer serves every look-up, so that a
+// name read in the text costs no allocation of its own.
+const std::string &lookupKey(const char *name)
+{
+  thread_local std::string key;
+  key.assign(name);
+  return key;
+}
+
+} // namespace
+
 Define *DefineDict::find(const char *name) const
 {
   if (name == 0) return 0;
-  auto it = m_index.find(name);
-  return it == m_index.end() ? 0 : it->second;
+  return find(lookupKey(name));
 }
 
 Define *DefineDict::find(const std::string &name) const
@@ -23,16 +39,26 @@ Define *DefineDict::find(const std::string &name) const
 
 void DefineDict::replace(Define *def)
 {
-  if (find(def->name) == def) return;
-  remove(def->name);
-  m_dict.insert(def->name, def);
-  m_index[def->name.data()] = def;
+  const QCString &defName = def->name;
+  auto it = m_index.find(lookupKey(defName.data() ? defName.data() : ""));
+  if (it == m_index.end())
+  {
+    m_dict.insert(defName, def);
+    m_index.emplace(defName.data() ? defName.data() : "", def);
+    return;
+  }
+  if (it->second == def) return;
+  // the index keeps its own copy of the name: the entry stays, pointing to
+  // the new record, while the dictionary drops (and may delete) the old one
+  it->second = def;
+  m_dict.remove(defName);
+  m_dict.insert(defName, def);
 }
 
 void DefineDict::remove(const char *name)
 {
   if (name == 0) return;
-  auto it = m_index.find(name);
+  auto it = m_index.find(lookupKey(name));
   if (it == m_index.end()) return;
   m_index.erase(it);
   m_dict.remove(name);
@@ -324,8 +350,9 @@ void DefineManager::addInclude(const char *fromFileName, const char *toFileName)
 void DefineManager::forEachInclude(const char *fileName, const std::function<bool(const char *)> &visit) const
 {
   if (fileName == 0) return;
-  QDict<void> seen(1009);
-  seen.insert(fileName, (void *)0x8);
+  // the names are the include tables' own keys, which outlive the walk
+  std::unordered_set<std::string_view> seen;
+  seen.insert(fileName);
   // a stack instead of recursion: a chain of headers can be as long as the input
   std::vector<const DefinesPerFile *> stack;
   if (const DefinesPerFile *dpf = m_fileMap.find(fileName)) stack.push_back(dpf);
@@ -336,8 +363,7 @@ void DefineManager::forEachInclude(const char *fileName, const std::function<boo
     for (QDictIterator<void> it(dpf->m_includedFiles); it.current(); ++it)
     {
       const char *name = it.currentKey();
-      if (seen.find(name) != 0) continue;
-      seen.insert(name, (void *)0x8);
+      if (!seen.insert(name).second) continue;
       if (!visit(name)) continue;
       if (const DefinesPerFile *below = m_fileMap.find(name)) stack.push_back(below);
     }

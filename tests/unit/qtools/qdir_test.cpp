@@ -49,6 +49,15 @@ TEST(QDir, CleanDirPath)
       {"../../a/./", "../../a"},
       {"//x//", "/x"},
       {"a/b/../../..", ".."},
+      // paths that are clean already, or nearly so
+      {"/a/b", "/a/b"},
+      {"a", "a"},
+      {"/.a/..b/c..", "/.a/..b/c.."},
+      {".", "."},
+      {"a/.", "a"},
+      {"/a/b/..", "/a"},
+      {"a/", "a"},
+      {"/a//", "/a"},
   };
   for (auto &c : cases) EXPECT_EQ(str(QDir::cleanDirPath(QString(c[0]))), c[1]) << c[0];
   EXPECT_TRUE(QDir::cleanDirPath(QString("")).isEmpty());
