@@ -232,6 +232,12 @@ struct ScopedNameKeyHash
     return h;
   }
 };
+//! Ends a key's name with the lookup language, whole: its flags lie past
+//! the first byte.
+inline void appendKeyLanguage(std::string &name, SrcLangExt lang)
+{
+  name.append(reinterpret_cast<const char *>(&lang), sizeof(lang));
+}
 //! The value of the nearest typedef `name` seen from `scope`, or `name`.
 QCString substTypedef(Definition *scope, FileDef *fileScope, const QCString &name, MemberDef **pTypeDef = 0);
 //! The value of typedef `qualifiedName` seen from `context` outward, or "".
