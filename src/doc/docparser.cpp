@@ -1744,26 +1744,6 @@ static bool resolveWordAnew(const QCString &name, FileDef *fd, Definition **comp
 // With the model frozen the same words come back in text after text of the
 // same scope, and what they name depends on nothing else: the scope's name,
 // the file, the language names are looked up in and the kind of block.
-struct ResolvedWordKey
-{
-  std::string text; // the scope's name, a zero byte, the word
-  const FileDef *fd;
-  SrcLangExt lang;
-  bool inSeeBlock;
-  bool operator==(const ResolvedWordKey &o) const
-  {
-    return fd == o.fd && lang == o.lang && inSeeBlock == o.inSeeBlock && text == o.text;
-  }
-};
-struct ResolvedWordKeyHash
-{
-  size_t operator()(const ResolvedWordKey &k) const
-  {
-    size_t h = std::hash<std::string>()(k.text);
-    h ^= std::hash<const void *>()(k.fd) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    return h ^ ((size_t)k.lang << 1) ^ (size_t)k.inSeeBlock;
-  }
-};
 struct ResolvedWord
 {
   bool found;
@@ -1772,8 +1752,8 @@ struct ResolvedWord
 };
 static const size_t kRememberedWords = 16384;
 static int g_wordMemoGeneration = 0;
-static std::unordered_map<ResolvedWordKey, ResolvedWord, ResolvedWordKeyHash> g_wordMemo;
-static ResolvedWordKey g_wordProbe; // keeps its buffer from word to word
+static std::unordered_map<ScopedNameKey, ResolvedWord, ScopedNameKeyHash> g_wordMemo;
+static ScopedNameKey g_wordProbe{0, 0, std::string()}; // keeps its buffer from word to word
 
 static QCString describeWord(const ResolvedWord &w)
 {
@@ -1807,13 +1787,14 @@ static bool resolveWord(const QCString &name, Definition **compound, MemberDef *
     g_wordMemo.clear();
     g_wordMemoGeneration = generation;
   }
-  ResolvedWordKey &k = g_wordProbe;
-  k.text.assign(g_context.data(), g_context.length());
-  k.text.push_back('\0');
-  k.text.append(name.data(), name.length());
-  k.fd = fd;
-  k.lang = namespaceLookupLanguage();
-  k.inSeeBlock = g_inSeeBlock;
+  ScopedNameKey &k = g_wordProbe;
+  k.fileScope = fd;
+  k.name.assign(g_context.data(), g_context.length());
+  k.name.push_back('\0');
+  k.name.append(name.data(), name.length());
+  k.name.push_back('\0');
+  appendKeyLanguage(k.name, namespaceLookupLanguage());
+  k.name.push_back(g_inSeeBlock ? '1' : '0');
   auto it = g_wordMemo.find(k);
   if (it == g_wordMemo.end())
   {
@@ -1821,7 +1802,7 @@ static bool resolveWord(const QCString &name, Definition **compound, MemberDef *
     w.found = resolveWordAnew(name, fd, &w.compound, &w.member);
     it = g_wordMemo.emplace(k, w).first;
   }
-  else if (Debug::isFlagSet(Debug::Lookup))
+  else if (checkingRememberedLookups())
   {
     checkRememberedWord(it->second, name, fd);
   }
