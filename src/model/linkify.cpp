@@ -219,34 +219,40 @@ bool scopeMadeByPage(const Definition *scope)
          static_cast<const ClassDef *>(scope)->isMadeByPage();
 }
 
-// The targets of `matchWord`, from memory while the model is frozen (the
-// member target is added to them once asked for).
-WordTargets &targetsOf(Definition *scope, FileDef *fileScope, const QCString &matchWord, WordTargets &local,
+// Whether the targets of the words seen from `scope` are remembered: while
+// the model is frozen, except in a scope a page made, which is that page's
+// own (what is remembered for it would be found by a later page whose
+// scope came to the same address).
+bool targetsRemembered(const Definition *scope) { return frozenModelGeneration() != 0 && !scopeMadeByPage(scope); }
+
+inline QCString asQCString(const std::string &s) { return QCString(s.c_str(), (uint)s.length()); }
+
+// The targets of the word `key`, from memory while they are remembered
+// (the member target is added to them once asked for). The word is made a
+// string of the look-ups only for the look-ups.
+WordTargets &targetsOf(Definition *scope, FileDef *fileScope, const std::string &key, WordTargets &local,
                        ScopedNameKey &probe)
 {
-  int generation = frozenModelGeneration();
-  // A scope a page made is that page's own: what is remembered for it
-  // would be found by a later page whose scope came to the same address.
-  if (generation == 0 || scopeMadeByPage(scope))
+  if (!targetsRemembered(scope))
   {
-    local = classTargets(scope, fileScope, matchWord);
+    local = classTargets(scope, fileScope, asQCString(key));
     return local;
   }
-  auto &memo = wordMemo(generation);
+  auto &memo = wordMemo(frozenModelGeneration());
   // the probe's name keeps its buffer from word to word
   probe.scope = scope;
   probe.fileScope = fileHasUsing(fileScope) ? fileScope : 0;
-  probe.name.assign(matchWord.data(), matchWord.length());
+  probe.name.assign(key);
   auto it = memo.find(probe);
   if (it == memo.end())
   {
     WordTargets t;
-    t = frozenClassTargets(scope, fileScope, matchWord, probe.name);
+    t = frozenClassTargets(scope, fileScope, asQCString(key), probe.name);
     it = memo.emplace(probe, t).first;
   }
   else if (Debug::isFlagSet(Debug::Lookup))
   {
-    checkRemembered(it->second, scope, fileScope, matchWord, probe.name);
+    checkRemembered(it->second, scope, fileScope, asQCString(key), probe.name);
   }
   return it->second;
 }
@@ -254,16 +260,16 @@ WordTargets &targetsOf(Definition *scope, FileDef *fileScope, const QCString &ma
 // The symbol a word links to, or null: a typedef, a class, a protocol, then
 // a member.
 Definition *linkTarget(Definition *scope, FileDef *fileScope, Definition *self, bool external,
-                       const QCString &matchWord, ScopedNameKey &probe)
+                       const std::string &key, ScopedNameKey &probe)
 {
   WordTargets local;
-  WordTargets &t = targetsOf(scope, fileScope, matchWord, local, probe);
+  WordTargets &t = targetsOf(scope, fileScope, key, local, probe);
   // the typedef first: a typedef and a class of one name link to the typedef
   if (t.typeDef && isLinkableFor(t.typeDef, external) && t.typeDef->getOuterScope() != self) return t.typeDef;
   if (t.cd && isLinkableFor(t.cd, external) && t.cd != self) return t.cd;
   if (!t.membersLooked)
   {
-    t.md = memberTarget(scope, matchWord);
+    t.md = memberTarget(scope, asQCString(key));
     t.membersLooked = true;
   }
   MemberDef *md = t.md;
@@ -333,7 +339,9 @@ void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileS
   const Definition *context = self ? self : scope ? scope : fileScope;
   NamespaceLookupLanguage lookupLanguage(context ? context->getLanguage() : SrcLangExt_Unknown);
 
-  // A word met again in this text links as it did the first time.
+  // A word met again in this text links as it did the first time: kept
+  // here only where the targets are not remembered anyway.
+  bool remembered = targetsRemembered(scope);
   std::unordered_map<std::string, Definition *> resolved;
   // The buffers are filled anew for each word (no allocation per word).
   std::string gap, word;
@@ -376,26 +384,23 @@ void linkifyText(const TextGeneratorIntf &out, Definition *scope, FileDef *fileS
     {
       // "\\" (PHP) and "." (Java, C#) separate scopes as "::" does
       bool otherSeparator = word.find_first_of("\\.") != std::string::npos;
-      QCString matchWord;
       std::string substituted;
       const std::string *key = &word;
       if (otherSeparator)
       {
-        matchWord = substitute(substitute(word.c_str(), "\\", "::"), ".", "::");
-        substituted = matchWord.data();
+        substituted = substitute(substitute(word.c_str(), "\\", "::"), ".", "::").data();
         key = &substituted;
       }
-      auto hit = resolved.find(*key);
+      auto hit = remembered ? resolved.end() : resolved.find(*key);
       if (hit != resolved.end())
       {
         target = hit->second;
       }
       else
       {
-        if (!otherSeparator) matchWord = QCString(word.c_str(), (uint)word.length());
-        target = linkTarget(scope, fileScope, self, external, matchWord, probe);
+        target = linkTarget(scope, fileScope, self, external, *key, probe);
         if (target && !sameLanguageWorld(context, target)) target = 0;
-        resolved.emplace(*key, target);
+        if (!remembered) resolved.emplace(*key, target);
       }
     }
     if (target)
