@@ -694,6 +694,31 @@ TEST_F(CodeHeadsTest, RememberedClassLookupsWriteWhatThePlainLookupsWrite)
   EXPECT_LT(finds, firstFinds) << "the remembered round asks the cache as often as the first";
 }
 
+// While the model is frozen a word that no class could be named by is
+// remembered as such only while the symbol map keeps its size: a class a
+// page adds under the word is linked by the next text, and the words that
+// miss stay unlinked however often they come back.
+TEST_F(CodeHeadsTest, WordsNamingNoClassLinkOnceAClassTakesTheirName)
+{
+  struct Thaw
+  {
+    ~Thaw() { setModelFrozen(false); }
+  } thaw;
+  setModelFrozen(true);
+  const char *text = "Late a; Late b;\nS s; Missing m; Missing::Inner i;\n";
+  std::string before = run(text);
+  EXPECT_EQ(before.find("[Late@"), std::string::npos) << before;
+  EXPECT_EQ(before.find("[Missing"), std::string::npos) << before;
+  EXPECT_NE(before.find("[S@"), std::string::npos) << before;
+  EXPECT_EQ(run(text), before) << "a text listed again";
+  cls("Late");
+  std::string after = run(text);
+  size_t first = after.find("[Late@");
+  ASSERT_NE(first, std::string::npos) << after;
+  EXPECT_NE(after.find("[Late@", first + 1), std::string::npos) << "every use links: " << after;
+  EXPECT_EQ(after.find("[Missing"), std::string::npos) << after;
+}
+
 // Parameters whose type the highlighter cannot read as a class (a template
 // parameter, a template instance taken by reference or pointer) and locals
 // declared with auto hide the globals of their names.

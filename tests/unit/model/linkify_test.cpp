@@ -138,6 +138,11 @@ TEST_F(LinkifyTest, FrozenModelLinksAsBefore)
       {"none", holder, 0, 0, "none"},
       {"N::none", 0, 0, usingFile, "N::none"},
       {"T", 0, 0, 0, linkTo("T", globalT)},
+      // a word met again in one text links again, or stays unlinked again
+      {"f(Cls f, Cls)", c, 0, 0, linkTo("f", f) + "(" + linkTo("Cls", c) + " " + linkTo("f", f) + ", " + linkTo("Cls", c) + ")"},
+      {"f f", c, fOverload, 0, "f f"},
+      {"N.K N::K N.K", 0, 0, 0, linkTo("N.K", k) + " " + linkTo("N::K", k) + " " + linkTo("N.K", k)},
+      {"none none", c, 0, 0, "none none"},
   };
   for (bool frozen : {false, true})
   {
