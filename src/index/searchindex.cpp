@@ -912,16 +912,18 @@ void SearchIndexList::append(Definition *d)
 {
   const QCString &name = d->name();
   // case folded as qstricmp folds (ASCII letters); a null name is a key of
-  // its own
-  std::string key;
+  // its own. The key is made in one buffer for all calls, and copied only
+  // for a group the table does not hold yet.
+  static std::string key;
+  key.clear();
   if (const char *p = name.data())
   {
-    key.reserve(name.length() + 1);
     key += 'n';
     for (; *p; p++) key += asciiLower(*p);
   }
-  QList<Definition> *&l = m_groups[key];
-  if (l == 0)
+  auto group = m_groups.try_emplace(key, nullptr);
+  QList<Definition> *&l = group.first->second;
+  if (group.second)
   {
     l = new SearchGroup(d);
     SDict<QList<Definition>>::append(name, l);
