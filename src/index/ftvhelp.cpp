@@ -735,33 +735,24 @@ void writeSubIndexHead(FTextStream &t, int subIndex)
   t << "var NAVTREEINDEX" << subIndex << " =" << endl << "{" << endl;
 }
 
-// The sorted navigation index, split into files of at most 250 entries;
-// navtree.js gets the first URL of each.
-void writeNavIndex(FTextStream &t, const NavIndexEntryList &navIndex)
+const size_t g_navIndexFileEntries = 250;
+
+// The index file `subIndex`, its entries from `first` on.
+void writeNavIndexFile(const NavIndexEntryList &navIndex, size_t first, int subIndex, const QCString &name)
 {
-  const int maxElemCount = 250;
   TreeFile sub;
-  if (!sub.open(htmlOutput() + "/navtreeindex0.js")) return;
-  t << "var NAVTREEINDEX =" << endl << "[" << endl;
-  writeSubIndexHead(sub.stream(), 0);
-  int elemCount = 0, subIndex = 0;
-  bool writing = TRUE;
+  if (!sub.open(name)) return;
+  FTextStream &st = sub.stream();
+  writeSubIndexHead(st, subIndex);
+  size_t end = std::min(navIndex.size(), first + g_navIndexFileEntries);
   const FTVNode *prefixOf = 0;
   QCString prefix;
   bool havePrefix = FALSE;
   UrlLiterals urls;
-  for (size_t i = 0; i < navIndex.size() && writing; i++)
+  for (size_t i = first; i < end; i++)
   {
     const NavIndexEntry &e = navIndex[i];
-    bool more = i + 1 < navIndex.size();
-    const char *url = urls.of(e).c_str();
-    if (elemCount == 0)
-    {
-      if (i > 0) t << "," << endl;
-      t << "\"" << url << "\"";
-    }
-    FTextStream &st = sub.stream();
-    st << "\"" << url << "\":[";
+    st << "\"" << urls.of(e).c_str() << "\":[";
     if (e.node)
     {
       // Entries of one page follow each other and share the path to
@@ -777,21 +768,35 @@ void writeNavIndex(FTextStream &t, const NavIndexEntryList &navIndex)
       st << prefix << number.c_str();
     }
     st << "]";
-    if (more && elemCount < maxElemCount - 1) st << ",";
+    if (i + 1 < end) st << ",";
     st << endl;
-    elemCount++;
-    if (more && elemCount == maxElemCount)
-    {
-      st << "};" << endl;
-      sub.close();
-      subIndex++;
-      writing = sub.open(htmlOutput() + "/navtreeindex" + QCString().setNum(subIndex) + ".js");
-      if (writing) writeSubIndexHead(sub.stream(), subIndex);
-      elemCount = 0;
-    }
   }
-  if (writing) sub.stream() << "};" << endl;
-  t << endl << "];" << endl;
+  st << "};" << endl;
+}
+
+// The sorted navigation index, split into files of at most 250 entries,
+// each written by a task of its own; navtree.js gets the first URL of
+// each. The files end with the first one that cannot be made (whether it
+// can is known before the tasks run), so that navtree.js names only files
+// that are there and the index has no gap.
+void addNavIndexTasks(FTextStream &t, const NavIndexEntryList &navIndex, IndexTasks &tasks, IndexTaskFiles &files)
+{
+  UrlLiterals urls;
+  int subIndex = 0;
+  for (size_t first = 0; first < navIndex.size(); first += g_navIndexFileEntries, subIndex++)
+  {
+    QCString name = htmlOutput() + "/navtreeindex" + QCString().setNum(subIndex) + ".js";
+    bool opens = childFileOpens(name.data());
+    tasks.push_back([&navIndex, first, subIndex, name] { writeNavIndexFile(navIndex, first, subIndex, name); });
+    files.push_back({name.data()});
+    if (!opens) break;
+    if (subIndex == 0)
+      t << "var NAVTREEINDEX =" << endl << "[" << endl;
+    else
+      t << "," << endl;
+    t << "\"" << urls.of(navIndex[first]).c_str() << "\"";
+  }
+  if (subIndex > 0) t << endl << "];" << endl;
 }
 
 QCString resourceText(const char *name)
@@ -1129,14 +1134,14 @@ void generateJSNavTree(const QList<FTVNode> &nodeList)
   else
     t << endl << "  ] ]" << endl;
   t << "];" << endl << endl;
-  // The children's files are written before the index files, as walking
-  // the tree writes them without a runner.
+  // The children's files come before the index files, as walking the tree
+  // writes them without a runner.
+  sortNavIndex(navIndex);
+  addNavIndexTasks(t, navIndex, g_childFileTasks, g_childFileNames);
   runIndexTasks(g_childFileRunner, g_childFileTasks, g_childFileNames);
   g_childFileTasks.clear();
   g_childFileNames.clear();
   g_childFileFolders.clear();
-  sortNavIndex(navIndex);
-  writeNavIndex(t, navIndex);
   t << endl
     << "var SYNCONMSG = '" << singleQuotedJS(theTranslator->trPanelSynchronisationTooltip(FALSE)) << "';" << endl;
   t << "var SYNCOFFMSG = '" << singleQuotedJS(theTranslator->trPanelSynchronisationTooltip(TRUE)) << "';" << endl;

@@ -270,7 +270,7 @@ void writeSortedMemberList(OutputList &ol, bool useSections, int page, const Mem
 void writeFilterPage(OutputList &ol, const MemberIndex &ix, const FilterPage &p)
 {
   const CmhlInfo *info = ix.info(p.hl);
-  const MemberIndexLetters &letters = ix.lists[p.hl];
+  MemberIndexLetters &letters = ix.lists[p.hl];
   bool first = TRUE;
   ol.startFile(p.fileName + Lumenta::htmlFileExtension, 0, p.title);
   ol.startQuickIndices();
@@ -294,19 +294,20 @@ void writeFilterPage(OutputList &ol, const MemberIndex &ix, const FilterPage &p)
   {
     ol.writeString("&#160;");
   }
-  writeSortedMemberList(ol, p.quickIndex, p.page, letters, ix.linkType);
+  // Only this page reads its letters' lists: it sorts them, wherever it
+  // is written, and the step that hands out the pages stays short.
+  writeMemberList(ol, p.quickIndex, p.page, letters, ix.linkType);
   endFile(ol);
 }
 
 // The pages of one filter as tasks, each page with its help-index items.
-// The letters are sorted here, once, so that a page only reads them.
 void addFilterTasks(OutputList &ol, const MemberIndex &ix, int hl, IndexTasks &tasks)
 {
   int count = ix.counters[hl];
   if (count == 0) return;
   bool multiPageIndex = count > maxItemsBeforeMultiPageIndex;
   const CmhlInfo *info = ix.info(hl);
-  MemberIndexLetters &letters = ix.lists[hl];
+  const MemberIndexLetters &letters = ix.lists[hl];
 
   FilterPage p;
   p.hl = hl;
@@ -327,11 +328,8 @@ void addFilterTasks(OutputList &ol, const MemberIndex &ix, int hl, IndexTasks &t
 
   // Every letter with members gets its page, those beyond ASCII too.
   std::vector<int> pages;
-  for (auto &entry : letters)
-  {
-    if (multiPageIndex) pages.push_back(entry.first);
-    entry.second.sort();
-  }
+  if (multiPageIndex)
+    for (const auto &entry : letters) pages.push_back(entry.first);
   if (!multiPageIndex) pages.push_back(-1);
   int firstLetter = firstUsedLetter(letters);
   for (int page : pages)

@@ -755,8 +755,7 @@ bool writeSearchFile(const QCString &name, const QGString &text)
   return writeWholeFile(name, text.data(), text.length(), g_failedToOpen);
 }
 
-// Each letter's result page and data as a task of its own: the lists are
-// sorted already, so a task only reads them.
+// Each letter's result page and data as a task of its own.
 void addLetterFileTasks(SearchSymbols &s, const QCString &searchDirName, IndexTasks &tasks)
 {
   for (int i = 0; i < NUM_SEARCH_INDICES; i++)
@@ -775,6 +774,8 @@ void addLetterFileTasks(SearchSymbols &s, const QCString &searchDirName, IndexTa
         Lumenta::indexList->addStyleSheetFile("search/" + baseName + ".js");
       }
       tasks.push_back([sl, baseName, searchDirName] {
+        // Only this task reads the list: it sorts it, wherever it runs.
+        if (sl->count() > 1) sl->sort();
         QGString html, js;
         FTextStream th(&html), tj(&js);
         writeResultsPage(th, baseName);
@@ -872,9 +873,6 @@ void collectSymbols(SearchSymbols &s)
   }
   if (Lumenta::mainPage && !Lumenta::mainPage->title().isEmpty())
     fileIfLetter(s, SEARCH_INDEX_PAGES, Lumenta::mainPage->title(), Lumenta::mainPage);
-  for (int i = 0; i < NUM_SEARCH_INDICES; i++)
-    for (int j = 0; j < 256; j++)
-      if (s.lists[i][j].count() > 1) s.lists[i][j].sort();
 }
 
 } // namespace
@@ -914,16 +912,18 @@ void SearchIndexList::append(Definition *d)
 {
   const QCString &name = d->name();
   // case folded as qstricmp folds (ASCII letters); a null name is a key of
-  // its own
-  std::string key;
+  // its own. The key is made in one buffer for all calls, and copied only
+  // for a group the table does not hold yet.
+  static std::string key;
+  key.clear();
   if (const char *p = name.data())
   {
-    key.reserve(name.length() + 1);
     key += 'n';
     for (; *p; p++) key += asciiLower(*p);
   }
-  QList<Definition> *&l = m_groups[key];
-  if (l == 0)
+  auto group = m_groups.try_emplace(key, nullptr);
+  QList<Definition> *&l = group.first->second;
+  if (group.second)
   {
     l = new SearchGroup(d);
     SDict<QList<Definition>>::append(name, l);

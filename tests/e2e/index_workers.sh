@@ -84,3 +84,21 @@ for jobs in 1 4; do
   grep -q '"classgeo_1_1Derived0.html#' "proj-$jobs"/out/html/navtreeindex*.js || fail "jobs $jobs: other members lost"
 done
 diff -r -x out.txt proj-1 proj-4 > diff.txt || fail "an unwritable tree file: one worker and four differ: $(head -n 20 diff.txt)"
+
+# a directory where the second file of the navigation index goes: the
+# index ends before it, and navtree.js names only the first, with one
+# process and with four
+project "GENERATE_TREEVIEW = YES"
+rm -rf proj/out
+mkdir -p proj/out/html/navtreeindex1.js
+runs_one_and_four proj
+for jobs in 1 4; do
+  html="proj-$jobs/out/html"
+  expect_eq "jobs $jobs: status" "status 1" "$(tail -n 1 "proj-$jobs/err.txt")"
+  grep -q "navtreeindex1.js: it is not a regular file" "proj-$jobs/err.txt" || fail "jobs $jobs: the index file is not named"
+  [ -s "$html/navtreeindex0.js" ] && [ ! -e "$html/navtreeindex2.js" ] || fail "jobs $jobs: index files: $(ls "$html" | grep navtreeindex)"
+  expect_eq "jobs $jobs: index files navtree.js names" 1 \
+    "$(sed -n '/^var NAVTREEINDEX =/,/^];/p' "$html/navtree.js" | grep -c '^"')"
+  tail -n 2 "$html/navtreeindex0.js" | head -n 1 | grep -q '\]$' || fail "jobs $jobs: the first file ends with a comma"
+done
+diff -r -x out.txt proj-1 proj-4 > diff.txt || fail "an unwritable index file: one worker and four differ: $(head -n 20 diff.txt)"

@@ -651,7 +651,7 @@ TEST_F(FTVHelpTest, UnwritableNestedChildFileDropsOnlyItsChildren)
     EXPECT_EQ(file("grp/g.js").find("var g =\n"), 0u) << asTasks;
   }
   setNavTreeFileRunner(IndexTaskRunner());
-  EXPECT_EQ(tasksRun, 3u); // g.js, h.js and linked.js, each a task
+  EXPECT_EQ(tasksRun, 4u); // g.js, h.js, linked.js and navtreeindex0.js, each a task
 }
 
 TEST_F(FTVHelpTest, SeparateChildrenGoToFilesOfTheirOwn)
