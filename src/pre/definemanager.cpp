@@ -9,7 +9,9 @@
 
 //----------------------------------------------------------------------------
 
-DefineDict::DefineDict(int buckets, bool owning) : m_dict(buckets) { m_dict.setAutoDelete(owning); }
+DefineDict::DefineDict(int buckets, bool owning) : m_buckets(buckets > 0 ? (uint)buckets : 1), m_owning(owning) {}
+
+DefineDict::~DefineDict() { clear(); }
 
 namespace
 {
@@ -34,7 +36,12 @@ Define *DefineDict::find(const char *name) const
 Define *DefineDict::find(const std::string &name) const
 {
   auto it = m_index.find(name);
-  return it == m_index.end() ? 0 : it->second;
+  return it == m_index.end() ? 0 : it->second.def;
+}
+
+void DefineDict::release(Define *def)
+{
+  if (m_owning) delete def;
 }
 
 void DefineDict::replace(Define *def)
@@ -43,16 +50,16 @@ void DefineDict::replace(Define *def)
   auto it = m_index.find(lookupKey(defName.data() ? defName.data() : ""));
   if (it == m_index.end())
   {
-    m_dict.insert(defName, def);
-    m_index.emplace(defName.data() ? defName.data() : "", def);
+    m_index.emplace(defName.data() ? defName.data() : "", Slot{def, ++m_added});
+    m_orderedCurrent = FALSE;
     return;
   }
-  if (it->second == def) return;
-  // the index keeps its own copy of the name: the entry stays, pointing to
-  // the new record, while the dictionary drops (and may delete) the old one
-  it->second = def;
-  m_dict.remove(defName);
-  m_dict.insert(defName, def);
+  if (it->second.def == def) return;
+  // the index keeps its own copy of the name: the entry stays, now for the
+  // new record, and counts as added last
+  release(it->second.def);
+  it->second = Slot{def, ++m_added};
+  m_orderedCurrent = FALSE;
 }
 
 void DefineDict::remove(const char *name)
@@ -60,14 +67,41 @@ void DefineDict::remove(const char *name)
   if (name == 0) return;
   auto it = m_index.find(lookupKey(name));
   if (it == m_index.end()) return;
+  Define *def = it->second.def;
   m_index.erase(it);
-  m_dict.remove(name);
+  release(def);
+  m_orderedCurrent = FALSE;
 }
 
 void DefineDict::clear()
 {
+  if (m_owning)
+  {
+    for (auto &entry : m_index) delete entry.second.def;
+  }
   m_index.clear();
-  m_dict.clear();
+  m_ordered.clear();
+  m_orderedCurrent = TRUE;
+}
+
+// A dictionary puts each entry at the head of its bucket's chain: filled
+// anew in the order the entries were last added, it iterates as one that
+// had the whole history would.
+const std::vector<Define *> &DefineDict::ordered() const
+{
+  if (m_orderedCurrent) return m_ordered;
+  std::vector<std::pair<unsigned long long, std::pair<const char *, Define *>>> byAge;
+  byAge.reserve(m_index.size());
+  for (const auto &entry : m_index) byAge.push_back({entry.second.added, {entry.first.c_str(), entry.second.def}});
+  std::sort(byAge.begin(), byAge.end(),
+            [](const auto &a, const auto &b) { return a.first < b.first; });
+  QDict<Define> dict(m_buckets);
+  for (const auto &e : byAge) dict.insert(e.second.first, e.second.second);
+  m_ordered.clear();
+  m_ordered.reserve(byAge.size());
+  for (QDictIterator<Define> it(dict); it.current(); ++it) m_ordered.push_back(it.current());
+  m_orderedCurrent = TRUE;
+  return m_ordered;
 }
 
 //----------------------------------------------------------------------------
@@ -156,10 +190,9 @@ void DefineManager::keepIncluderContext(const char *fileName)
 {
   if (fileName == 0 || m_contextsStarted.count(fileName) || m_includerContexts.count(fileName)) return;
   std::vector<std::unique_ptr<Define>> &kept = m_includerContexts[fileName];
-  QDictIterator<Define> di(m_contextDefines.dict());
-  for (di.toFirst(); di.current(); ++di)
+  for (const Define *def : m_contextDefines.ordered())
   {
-    if (!di.current()->undef) kept.emplace_back(new Define(*di.current()));
+    if (!def->undef) kept.emplace_back(new Define(*def));
   }
 }
 
@@ -258,8 +291,8 @@ void DefineManager::collect(DefinesPerFile *root)
       continue;
     }
     DefinesPerFile *done = f.dpf;
-    QDictIterator<Define> dli(done->m_defines.dict());
-    for (dli.toFirst(); dli.current(); ++dli) defines.push_back(dli.current());
+    const std::vector<Define *> &own = done->m_defines.ordered();
+    defines.insert(defines.end(), own.begin(), own.end());
     if (f.firstSkipped >= f.node)
     {
       done->m_collected = collected;
@@ -330,10 +363,9 @@ bool DefineManager::isObjectMacroName(const QCString &name)
     QDictIterator<DefinesPerFile> fi(m_fileMap);
     for (fi.toFirst(); fi.current(); ++fi)
     {
-      QDictIterator<Define> di(fi.current()->m_defines.dict());
-      for (di.toFirst(); di.current(); ++di)
+      for (const Define *def : fi.current()->m_defines.ordered())
       {
-        if (!di.current()->undef && di.current()->nargs == -1) m_objectMacroNames.insert(di.currentKey());
+        if (!def->undef && def->nargs == -1) m_objectMacroNames.insert(def->name.data() ? def->name.data() : "");
       }
     }
     m_objectMacroNamesCurrent = TRUE;

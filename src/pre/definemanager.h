@@ -16,16 +16,19 @@
 #include "model/define.h"
 #include "qdict.h"
 
-// Macros by name. The dictionary gives the iteration order (its buckets and
-// insertion order are what the debug dump shows); the index answers the
-// look-ups, so that a file with tens of thousands of macros does not walk
-// long bucket chains for every name it reads. Names are unique.
+// Macros by name. The index answers the look-ups, so that a file with tens
+// of thousands of macros does not walk long bucket chains for every name it
+// reads; the order of the records is that of a dictionary of `buckets`
+// buckets filled the same way (what the debug dump shows), worked out only
+// when it is asked for, since the visible table is refilled at every
+// include and its order is seldom read. Names are unique.
 class DefineDict
 {
 public:
   DefineDict(int buckets, bool owning);
   DefineDict(const DefineDict &) = delete;
   DefineDict &operator=(const DefineDict &) = delete;
+  ~DefineDict();
 
   Define *find(const char *name) const;
   Define *find(const std::string &name) const;
@@ -35,12 +38,25 @@ public:
   //! Takes the entry of that name out; when owning it is deleted.
   void remove(const char *name);
   void clear();
-  uint count() const { return m_dict.count(); }
-  const QDict<Define> &dict() const { return m_dict; }
+  uint count() const { return (uint)m_index.size(); }
+  //! The records in the dictionary's iteration order: by bucket, and in a
+  //! bucket the one added last first.
+  const std::vector<Define *> &ordered() const;
 
 private:
-  QDict<Define> m_dict;
-  std::unordered_map<std::string, Define *> m_index;
+  struct Slot
+  {
+    Define *def;
+    unsigned long long added; // when it was last added
+  };
+  void release(Define *def);
+
+  uint m_buckets;
+  bool m_owning;
+  std::unordered_map<std::string, Slot> m_index;
+  unsigned long long m_added = 0;
+  mutable std::vector<Define *> m_ordered;
+  mutable bool m_orderedCurrent = true;
 };
 
 class DefineManager

@@ -157,7 +157,7 @@ TEST_F(DefineManagerTest, VisibleOrderIsThatOfTheDictionary)
   }
   std::vector<std::string> expected, actual;
   for (QDictIterator<Define> it(reference); it.current(); ++it) expected.push_back(it.currentKey());
-  for (QDictIterator<Define> it(dm.defineContext().dict()); it.current(); ++it) actual.push_back(it.currentKey());
+  for (const Define *def : dm.defineContext().ordered()) actual.push_back(def->name.data());
   EXPECT_EQ(actual, expected);
   EXPECT_EQ(dm.defineContext().count(), reference.count());
 }
@@ -213,7 +213,7 @@ private:
       auto f = m_records.find(it.currentKey());
       if (f != m_records.end() && visited.insert(it.currentKey()).second) collect(f->second.get(), visited);
     }
-    for (QDictIterator<Define> d(r->defines.dict()); d.current(); ++d) context.replace(d.current());
+    for (Define *def : r->defines.ordered()) context.replace(def);
   }
   std::map<std::string, std::unique_ptr<Record>> m_records;
 };
@@ -249,13 +249,9 @@ private:
   // Same names, same records, same order.
   std::string compare(const std::string &where) const
   {
-    QDictIterator<Define> e(m_ref.context.dict());
-    QDictIterator<Define> a(DefineManager::instance().defineContext().dict());
-    for (; e.current() && a.current(); ++e, ++a)
-    {
-      if (e.current() != a.current() || qstrcmp(e.currentKey(), a.currentKey()) != 0) break;
-    }
-    return e.current() == 0 && a.current() == 0 ? std::string() : "differs after " + where;
+    const std::vector<Define *> &e = m_ref.context.ordered();
+    const std::vector<Define *> &a = DefineManager::instance().defineContext().ordered();
+    return e == a ? std::string() : "differs after " + where;
   }
   std::string read(const std::string &name, std::vector<std::string> &open)
   {
