@@ -120,6 +120,7 @@ void DefineManager::DefinesPerFile::addInclude(const char *fileName)
 {
   // the value only marks presence
   m_includedFiles.insert(fileName, (void *)0x8);
+  m_includeLinksCurrent = FALSE;
   changed();
 }
 
@@ -219,6 +220,23 @@ void DefineManager::addFileToContext(const char *fileName)
   for (size_t i = dpf->m_definesBegin; i < dpf->m_definesEnd; i++) m_contextDefines.replace(defines[i]);
 }
 
+std::vector<DefineManager::DefinesPerFile::IncludeLink> &DefineManager::includeLinks(const DefinesPerFile *dpf) const
+{
+  DefinesPerFile *self = const_cast<DefinesPerFile *>(dpf);
+  std::vector<DefinesPerFile::IncludeLink> &links = self->m_includeLinks;
+  if (!dpf->m_includeLinksCurrent)
+  {
+    links.clear();
+    for (QDictIterator<void> it(dpf->m_includedFiles); it.current(); ++it) links.push_back({it.currentKey(), 0});
+    self->m_includeLinksCurrent = TRUE;
+  }
+  for (DefinesPerFile::IncludeLink &link : links)
+  {
+    if (link.record == 0) link.record = m_fileMap.find(link.name);
+  }
+  return links;
+}
+
 bool DefineManager::collectedIsCurrent(const DefinesPerFile *dpf) const
 {
   if (!dpf->m_collected || dpf->m_collected->changed[dpf->m_node]) return FALSE;
@@ -231,8 +249,9 @@ namespace
 struct ReplayFrame
 {
   DefineManager::DefinesPerFile *dpf;
-  std::unique_ptr<QDictIterator<void>> pending; // its includes not yet followed
-  size_t node;                                  // its visit index
+  const std::vector<DefineManager::DefinesPerFile::IncludeLink> *includes;
+  size_t pending; // the first include not yet followed
+  size_t node;    // its visit index
   size_t definesBegin;
   size_t firstSkipped; // the lowest visit index of a file skipped below it
   bool missing;
@@ -263,20 +282,15 @@ void DefineManager::collect(DefinesPerFile *root)
     dpf->m_visitMark = mark;
     dpf->m_visitIndex = node;
     dpf->m_readBy.emplace_back(collected, node);
-    stack.push_back(ReplayFrame{dpf,
-                                std::unique_ptr<QDictIterator<void>>(new QDictIterator<void>(dpf->m_includedFiles)),
-                                node, defines.size(), node, FALSE});
+    stack.push_back(ReplayFrame{dpf, &includeLinks(dpf), 0, node, defines.size(), node, FALSE});
   };
   visit(root);
   while (!stack.empty())
   {
     ReplayFrame &f = stack.back();
-    QDictIterator<void> &it = *f.pending;
-    if (it.current())
+    if (f.pending < f.includes->size())
     {
-      const char *incFile = it.currentKey();
-      ++it;
-      DefinesPerFile *dpf = m_fileMap.find(incFile);
+      DefinesPerFile *dpf = (*f.includes)[f.pending++].record;
       if (dpf == 0)
       {
         f.missing = TRUE; // a record made later would change the answer
@@ -392,12 +406,11 @@ void DefineManager::forEachInclude(const char *fileName, const std::function<boo
   {
     const DefinesPerFile *dpf = stack.back();
     stack.pop_back();
-    for (QDictIterator<void> it(dpf->m_includedFiles); it.current(); ++it)
+    for (const DefinesPerFile::IncludeLink &link : includeLinks(dpf))
     {
-      const char *name = it.currentKey();
-      if (!seen.insert(name).second) continue;
-      if (!visit(name)) continue;
-      if (const DefinesPerFile *below = m_fileMap.find(name)) stack.push_back(below);
+      if (!seen.insert(link.name).second) continue;
+      if (!visit(link.name)) continue;
+      if (link.record) stack.push_back(link.record);
     }
   }
 }

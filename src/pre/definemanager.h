@@ -84,6 +84,12 @@ public:
     void addDefine(Define *def);
     void addInclude(const char *fileName);
 
+    struct IncludeLink
+    {
+      const char *name; // the include table's own key
+      DefinesPerFile *record;
+    };
+
   private:
     friend class DefineManager;
     //! Marks every replay list that read this file as out of date.
@@ -91,6 +97,11 @@ public:
 
     DefineDict m_defines; // owns the records
     QDict<void> m_includedFiles;
+    // The included files in the dictionary's order, each with its record
+    // once it has one: the replays walk these links instead of looking
+    // every name up again. Records are never deleted before the manager.
+    std::vector<IncludeLink> m_includeLinks;
+    bool m_includeLinksCurrent = TRUE;
     unsigned long m_visitMark = 0; // the replay that reached it last
     size_t m_visitIndex = 0;       // its place in that replay's tree
     // What an include of this file replays: a stretch of a list gathered
@@ -150,6 +161,8 @@ private:
   DefineManager();
   static Define *visible(Define *def) { return def && !def->undef ? def : 0; }
   DefinesPerFile *recordFor(const char *fileName);
+  //! The includes of `dpf`, those with a record found now.
+  std::vector<DefinesPerFile::IncludeLink> &includeLinks(const DefinesPerFile *dpf) const;
   bool collectedIsCurrent(const DefinesPerFile *dpf) const;
   void collect(DefinesPerFile *root);
   //! Drops every remembered replay but those gathered into `keep`.
