@@ -1,6 +1,7 @@
 #include "pre/definemanager.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,70 +17,111 @@ DefineDict::~DefineDict() { clear(); }
 namespace
 {
 
-// The look-up key for a name: one buffer serves every look-up, so that a
-// name read in the text costs no allocation of its own.
-const std::string &lookupKey(const char *name)
-{
-  thread_local std::string key;
-  key.assign(name);
-  return key;
-}
+size_t nameHash(const char *name, size_t len) { return std::hash<std::string_view>()(std::string_view(name, len)); }
 
 } // namespace
+
+// The slot holding `name` (or `known`, which bears that name), else the
+// free slot where it would go.
+size_t DefineDict::slotOf(const char *name, size_t len, size_t hash, const Define *known) const
+{
+  const size_t mask = m_slots.size() - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask)
+  {
+    const Slot &s = m_slots[i];
+    if (s.def == 0) return i;
+    if (s.hash != hash) continue;
+    if (s.def == known) return i;
+    if (s.name.size() == len && memcmp(s.name.data(), name, len) == 0) return i;
+  }
+}
+
+Define *DefineDict::find(const char *name, size_t len) const
+{
+  if (m_count == 0) return 0;
+  return m_slots[slotOf(name, len, nameHash(name, len), 0)].def;
+}
 
 Define *DefineDict::find(const char *name) const
 {
   if (name == 0) return 0;
-  return find(lookupKey(name));
+  return find(name, strlen(name));
 }
 
-Define *DefineDict::find(const std::string &name) const
-{
-  auto it = m_index.find(name);
-  return it == m_index.end() ? 0 : it->second.def;
-}
+Define *DefineDict::find(const std::string &name) const { return find(name.data(), name.size()); }
 
 void DefineDict::release(Define *def)
 {
   if (m_owning) delete def;
 }
 
+void DefineDict::grow()
+{
+  std::vector<Slot> old;
+  old.swap(m_slots);
+  m_slots.resize(old.empty() ? 64 : old.size() * 2);
+  for (Slot &s : old)
+  {
+    if (s.def) m_slots[slotOf(s.name.data(), s.name.size(), s.hash, s.def)] = std::move(s);
+  }
+}
+
 void DefineDict::replace(Define *def)
 {
   const QCString &defName = def->name;
-  auto it = m_index.find(lookupKey(defName.data() ? defName.data() : ""));
-  if (it == m_index.end())
+  const char *name = defName.data() ? defName.data() : "";
+  const size_t len = defName.data() ? defName.length() : 0;
+  if ((m_count + 1) * 4 > m_slots.size() * 3) grow();
+  const size_t hash = nameHash(name, len);
+  Slot &s = m_slots[slotOf(name, len, hash, def)];
+  if (s.def == def) return;
+  if (s.def == 0)
   {
-    m_index.emplace(defName.data() ? defName.data() : "", Slot{def, ++m_added});
-    m_orderedCurrent = FALSE;
-    return;
+    s.name.assign(name, len);
+    s.hash = hash;
+    m_count++;
   }
-  if (it->second.def == def) return;
-  // the index keeps its own copy of the name: the entry stays, now for the
-  // new record, and counts as added last
-  release(it->second.def);
-  it->second = Slot{def, ++m_added};
+  else
+  {
+    release(s.def);
+  }
+  s.def = def;
+  s.added = ++m_added;
   m_orderedCurrent = FALSE;
 }
 
 void DefineDict::remove(const char *name)
 {
-  if (name == 0) return;
-  auto it = m_index.find(lookupKey(name));
-  if (it == m_index.end()) return;
-  Define *def = it->second.def;
-  m_index.erase(it);
-  release(def);
+  if (name == 0 || m_count == 0) return;
+  const size_t len = strlen(name);
+  size_t i = slotOf(name, len, nameHash(name, len), 0);
+  if (m_slots[i].def == 0) return;
+  release(m_slots[i].def);
+  m_count--;
   m_orderedCurrent = FALSE;
+  // the entries after it in its run move up where their probe would find
+  // them, so that no look-up stops at the hole
+  const size_t mask = m_slots.size() - 1;
+  for (size_t j = (i + 1) & mask; m_slots[j].def; j = (j + 1) & mask)
+  {
+    const size_t home = m_slots[j].hash & mask;
+    const bool between = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+    if (between) continue;
+    m_slots[i] = std::move(m_slots[j]);
+    i = j;
+  }
+  m_slots[i].def = 0;
 }
 
 void DefineDict::clear()
 {
-  if (m_owning)
+  // the slots stay for the next file's table
+  for (Slot &s : m_slots)
   {
-    for (auto &entry : m_index) delete entry.second.def;
+    if (s.def) release(s.def);
+    s.def = 0;
   }
-  m_index.clear();
+  m_count = 0;
   m_ordered.clear();
   m_orderedCurrent = TRUE;
 }
@@ -91,8 +133,11 @@ const std::vector<Define *> &DefineDict::ordered() const
 {
   if (m_orderedCurrent) return m_ordered;
   std::vector<std::pair<unsigned long long, std::pair<const char *, Define *>>> byAge;
-  byAge.reserve(m_index.size());
-  for (const auto &entry : m_index) byAge.push_back({entry.second.added, {entry.first.c_str(), entry.second.def}});
+  byAge.reserve(m_count);
+  for (const Slot &slot : m_slots)
+  {
+    if (slot.def) byAge.push_back({slot.added, {slot.name.c_str(), slot.def}});
+  }
   std::sort(byAge.begin(), byAge.end(),
             [](const auto &a, const auto &b) { return a.first < b.first; });
   QDict<Define> dict(m_buckets);

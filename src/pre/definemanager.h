@@ -38,22 +38,30 @@ public:
   //! Takes the entry of that name out; when owning it is deleted.
   void remove(const char *name);
   void clear();
-  uint count() const { return (uint)m_index.size(); }
+  uint count() const { return (uint)m_count; }
   //! The records in the dictionary's iteration order: by bucket, and in a
   //! bucket the one added last first.
   const std::vector<Define *> &ordered() const;
 
 private:
+  // An open table probed in line: a name's look-up hashes its bytes where
+  // they are, and a record that is there already is known by its address.
   struct Slot
   {
-    Define *def;
-    unsigned long long added; // when it was last added
+    Define *def = 0; // null: a free slot
+    unsigned long long added = 0; // when it was last added
+    size_t hash = 0;
+    std::string name; // the index's own copy
   };
+  size_t slotOf(const char *name, size_t len, size_t hash, const Define *known) const;
+  Define *find(const char *name, size_t len) const;
+  void grow();
   void release(Define *def);
 
   uint m_buckets;
   bool m_owning;
-  std::unordered_map<std::string, Slot> m_index;
+  std::vector<Slot> m_slots; // a power of two of them, or none
+  size_t m_count = 0;
   unsigned long long m_added = 0;
   mutable std::vector<Define *> m_ordered;
   mutable bool m_orderedCurrent = true;
