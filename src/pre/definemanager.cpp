@@ -66,13 +66,20 @@ void DefineDict::grow()
   }
 }
 
-void DefineDict::replace(Define *def)
+size_t DefineDict::hashOf(const Define *def)
+{
+  const QCString &name = def->name;
+  return name.data() ? nameHash(name.data(), name.length()) : nameHash("", 0);
+}
+
+void DefineDict::replace(Define *def) { replace(def, hashOf(def)); }
+
+void DefineDict::replace(Define *def, size_t hash)
 {
   const QCString &defName = def->name;
   const char *name = defName.data() ? defName.data() : "";
   const size_t len = defName.data() ? defName.length() : 0;
   if ((m_count + 1) * 4 > m_slots.size() * 3) grow();
-  const size_t hash = nameHash(name, len);
   Slot &s = m_slots[slotOf(name, len, hash, def)];
   if (s.def == def) return;
   if (s.def == 0)
@@ -123,6 +130,7 @@ void DefineDict::clear()
   }
   m_count = 0;
   m_ordered.clear();
+  m_orderedHashes.clear();
   m_orderedCurrent = TRUE;
 }
 
@@ -132,21 +140,32 @@ void DefineDict::clear()
 const std::vector<Define *> &DefineDict::ordered() const
 {
   if (m_orderedCurrent) return m_ordered;
-  std::vector<std::pair<unsigned long long, std::pair<const char *, Define *>>> byAge;
+  std::vector<const Slot *> byAge;
   byAge.reserve(m_count);
   for (const Slot &slot : m_slots)
   {
-    if (slot.def) byAge.push_back({slot.added, {slot.name.c_str(), slot.def}});
+    if (slot.def) byAge.push_back(&slot);
   }
-  std::sort(byAge.begin(), byAge.end(),
-            [](const auto &a, const auto &b) { return a.first < b.first; });
-  QDict<Define> dict(m_buckets);
-  for (const auto &e : byAge) dict.insert(e.second.first, e.second.second);
+  std::sort(byAge.begin(), byAge.end(), [](const Slot *a, const Slot *b) { return a->added < b->added; });
+  QDict<Slot> dict(m_buckets);
+  for (const Slot *slot : byAge) dict.insert(slot->name.c_str(), const_cast<Slot *>(slot));
   m_ordered.clear();
+  m_orderedHashes.clear();
   m_ordered.reserve(byAge.size());
-  for (QDictIterator<Define> it(dict); it.current(); ++it) m_ordered.push_back(it.current());
+  m_orderedHashes.reserve(byAge.size());
+  for (QDictIterator<Slot> it(dict); it.current(); ++it)
+  {
+    m_ordered.push_back(it.current()->def);
+    m_orderedHashes.push_back(it.current()->hash);
+  }
   m_orderedCurrent = TRUE;
   return m_ordered;
+}
+
+const std::vector<size_t> &DefineDict::orderedHashes() const
+{
+  ordered();
+  return m_orderedHashes;
 }
 
 //----------------------------------------------------------------------------
@@ -262,7 +281,8 @@ void DefineManager::addFileToContext(const char *fileName)
   }
   if (!collectedIsCurrent(dpf)) collect(dpf);
   const std::vector<Define *> &defines = dpf->m_collected->defines;
-  for (size_t i = dpf->m_definesBegin; i < dpf->m_definesEnd; i++) m_contextDefines.replace(defines[i]);
+  const std::vector<size_t> &hashes = dpf->m_collected->hashes;
+  for (size_t i = dpf->m_definesBegin; i < dpf->m_definesEnd; i++) m_contextDefines.replace(defines[i], hashes[i]);
 }
 
 std::vector<DefineManager::DefinesPerFile::IncludeLink> &DefineManager::includeLinks(const DefinesPerFile *dpf) const
@@ -351,7 +371,9 @@ void DefineManager::collect(DefinesPerFile *root)
     }
     DefinesPerFile *done = f.dpf;
     const std::vector<Define *> &own = done->m_defines.ordered();
+    const std::vector<size_t> &ownHashes = done->m_defines.orderedHashes();
     defines.insert(defines.end(), own.begin(), own.end());
+    collected->hashes.insert(collected->hashes.end(), ownHashes.begin(), ownHashes.end());
     if (f.firstSkipped >= f.node)
     {
       done->m_collected = collected;

@@ -35,6 +35,9 @@ public:
   //! Adds `def`, first dropping (and, when owning, deleting) any entry of
   //! the same name.
   void replace(Define *def);
+  //! The same, with `hash` the hashOf(def) worked out before.
+  void replace(Define *def, size_t hash);
+  static size_t hashOf(const Define *def);
   //! Takes the entry of that name out; when owning it is deleted.
   void remove(const char *name);
   void clear();
@@ -42,6 +45,8 @@ public:
   //! The records in the dictionary's iteration order: by bucket, and in a
   //! bucket the one added last first.
   const std::vector<Define *> &ordered() const;
+  //! The hashOf() of each record of ordered().
+  const std::vector<size_t> &orderedHashes() const;
 
 private:
   // An open table probed in line: a name's look-up hashes its bytes where
@@ -64,6 +69,7 @@ private:
   size_t m_count = 0;
   unsigned long long m_added = 0;
   mutable std::vector<Define *> m_ordered;
+  mutable std::vector<size_t> m_orderedHashes;
   mutable bool m_orderedCurrent = true;
 };
 
@@ -75,6 +81,7 @@ public:
   struct Collected
   {
     std::vector<Define *> defines;
+    std::vector<size_t> hashes; // DefineDict::hashOf of each
     std::vector<size_t> parent; // per visited file, the one it was reached from
     std::vector<char> changed;  // a file of its subtree changed since
   };
