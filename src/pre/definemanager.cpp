@@ -1,6 +1,7 @@
 #include "pre/definemanager.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,65 +10,162 @@
 
 //----------------------------------------------------------------------------
 
-DefineDict::DefineDict(int buckets, bool owning) : m_dict(buckets) { m_dict.setAutoDelete(owning); }
+DefineDict::DefineDict(int buckets, bool owning) : m_buckets(buckets > 0 ? (uint)buckets : 1), m_owning(owning) {}
+
+DefineDict::~DefineDict() { clear(); }
 
 namespace
 {
 
-// The look-up key for a name: one buffer serves every look-up, so that a
-// name read in the text costs no allocation of its own.
-const std::string &lookupKey(const char *name)
-{
-  thread_local std::string key;
-  key.assign(name);
-  return key;
-}
+size_t nameHash(const char *name, size_t len) { return std::hash<std::string_view>()(std::string_view(name, len)); }
 
 } // namespace
+
+// The slot holding `name` (or `known`, which bears that name), else the
+// free slot where it would go.
+size_t DefineDict::slotOf(const char *name, size_t len, size_t hash, const Define *known) const
+{
+  const size_t mask = m_slots.size() - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask)
+  {
+    const Slot &s = m_slots[i];
+    if (s.def == 0) return i;
+    if (s.hash != hash) continue;
+    if (s.def == known) return i;
+    if (s.name.size() == len && memcmp(s.name.data(), name, len) == 0) return i;
+  }
+}
+
+Define *DefineDict::find(const char *name, size_t len) const
+{
+  if (m_count == 0) return 0;
+  return m_slots[slotOf(name, len, nameHash(name, len), 0)].def;
+}
 
 Define *DefineDict::find(const char *name) const
 {
   if (name == 0) return 0;
-  return find(lookupKey(name));
+  return find(name, strlen(name));
 }
 
-Define *DefineDict::find(const std::string &name) const
+Define *DefineDict::find(const std::string &name) const { return find(name.data(), name.size()); }
+
+void DefineDict::release(Define *def)
 {
-  auto it = m_index.find(name);
-  return it == m_index.end() ? 0 : it->second;
+  if (m_owning) delete def;
 }
 
-void DefineDict::replace(Define *def)
+void DefineDict::grow()
+{
+  std::vector<Slot> old;
+  old.swap(m_slots);
+  m_slots.resize(old.empty() ? 64 : old.size() * 2);
+  for (Slot &s : old)
+  {
+    if (s.def) m_slots[slotOf(s.name.data(), s.name.size(), s.hash, s.def)] = std::move(s);
+  }
+}
+
+size_t DefineDict::hashOf(const Define *def)
+{
+  const QCString &name = def->name;
+  return name.data() ? nameHash(name.data(), name.length()) : nameHash("", 0);
+}
+
+void DefineDict::replace(Define *def) { replace(def, hashOf(def)); }
+
+void DefineDict::replace(Define *def, size_t hash)
 {
   const QCString &defName = def->name;
-  auto it = m_index.find(lookupKey(defName.data() ? defName.data() : ""));
-  if (it == m_index.end())
+  const char *name = defName.data() ? defName.data() : "";
+  const size_t len = defName.data() ? defName.length() : 0;
+  if ((m_count + 1) * 4 > m_slots.size() * 3) grow();
+  Slot &s = m_slots[slotOf(name, len, hash, def)];
+  if (s.def == def) return;
+  if (s.def == 0)
   {
-    m_dict.insert(defName, def);
-    m_index.emplace(defName.data() ? defName.data() : "", def);
-    return;
+    s.name.assign(name, len);
+    s.hash = hash;
+    m_count++;
   }
-  if (it->second == def) return;
-  // the index keeps its own copy of the name: the entry stays, pointing to
-  // the new record, while the dictionary drops (and may delete) the old one
-  it->second = def;
-  m_dict.remove(defName);
-  m_dict.insert(defName, def);
+  else
+  {
+    release(s.def);
+  }
+  s.def = def;
+  s.added = ++m_added;
+  m_orderedCurrent = FALSE;
 }
 
 void DefineDict::remove(const char *name)
 {
-  if (name == 0) return;
-  auto it = m_index.find(lookupKey(name));
-  if (it == m_index.end()) return;
-  m_index.erase(it);
-  m_dict.remove(name);
+  if (name == 0 || m_count == 0) return;
+  const size_t len = strlen(name);
+  size_t i = slotOf(name, len, nameHash(name, len), 0);
+  if (m_slots[i].def == 0) return;
+  release(m_slots[i].def);
+  m_count--;
+  m_orderedCurrent = FALSE;
+  // the entries after it in its run move up where their probe would find
+  // them, so that no look-up stops at the hole
+  const size_t mask = m_slots.size() - 1;
+  for (size_t j = (i + 1) & mask; m_slots[j].def; j = (j + 1) & mask)
+  {
+    const size_t home = m_slots[j].hash & mask;
+    const bool between = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+    if (between) continue;
+    m_slots[i] = std::move(m_slots[j]);
+    i = j;
+  }
+  m_slots[i].def = 0;
 }
 
 void DefineDict::clear()
 {
-  m_index.clear();
-  m_dict.clear();
+  // the slots stay for the next file's table
+  for (Slot &s : m_slots)
+  {
+    if (s.def) release(s.def);
+    s.def = 0;
+  }
+  m_count = 0;
+  m_ordered.clear();
+  m_orderedHashes.clear();
+  m_orderedCurrent = TRUE;
+}
+
+// A dictionary puts each entry at the head of its bucket's chain: filled
+// anew in the order the entries were last added, it iterates as one that
+// had the whole history would.
+const std::vector<Define *> &DefineDict::ordered() const
+{
+  if (m_orderedCurrent) return m_ordered;
+  std::vector<const Slot *> byAge;
+  byAge.reserve(m_count);
+  for (const Slot &slot : m_slots)
+  {
+    if (slot.def) byAge.push_back(&slot);
+  }
+  std::sort(byAge.begin(), byAge.end(), [](const Slot *a, const Slot *b) { return a->added < b->added; });
+  QDict<Slot> dict(m_buckets);
+  for (const Slot *slot : byAge) dict.insert(slot->name.c_str(), const_cast<Slot *>(slot));
+  m_ordered.clear();
+  m_orderedHashes.clear();
+  m_ordered.reserve(byAge.size());
+  m_orderedHashes.reserve(byAge.size());
+  for (QDictIterator<Slot> it(dict); it.current(); ++it)
+  {
+    m_ordered.push_back(it.current()->def);
+    m_orderedHashes.push_back(it.current()->hash);
+  }
+  m_orderedCurrent = TRUE;
+  return m_ordered;
+}
+
+const std::vector<size_t> &DefineDict::orderedHashes() const
+{
+  ordered();
+  return m_orderedHashes;
 }
 
 //----------------------------------------------------------------------------
@@ -86,6 +184,7 @@ void DefineManager::DefinesPerFile::addInclude(const char *fileName)
 {
   // the value only marks presence
   m_includedFiles.insert(fileName, (void *)0x8);
+  m_includeLinksCurrent = FALSE;
   changed();
 }
 
@@ -156,10 +255,9 @@ void DefineManager::keepIncluderContext(const char *fileName)
 {
   if (fileName == 0 || m_contextsStarted.count(fileName) || m_includerContexts.count(fileName)) return;
   std::vector<std::unique_ptr<Define>> &kept = m_includerContexts[fileName];
-  QDictIterator<Define> di(m_contextDefines.dict());
-  for (di.toFirst(); di.current(); ++di)
+  for (const Define *def : m_contextDefines.ordered())
   {
-    if (!di.current()->undef) kept.emplace_back(new Define(*di.current()));
+    if (!def->undef) kept.emplace_back(new Define(*def));
   }
 }
 
@@ -183,7 +281,25 @@ void DefineManager::addFileToContext(const char *fileName)
   }
   if (!collectedIsCurrent(dpf)) collect(dpf);
   const std::vector<Define *> &defines = dpf->m_collected->defines;
-  for (size_t i = dpf->m_definesBegin; i < dpf->m_definesEnd; i++) m_contextDefines.replace(defines[i]);
+  const std::vector<size_t> &hashes = dpf->m_collected->hashes;
+  for (size_t i = dpf->m_definesBegin; i < dpf->m_definesEnd; i++) m_contextDefines.replace(defines[i], hashes[i]);
+}
+
+std::vector<DefineManager::DefinesPerFile::IncludeLink> &DefineManager::includeLinks(const DefinesPerFile *dpf) const
+{
+  DefinesPerFile *self = const_cast<DefinesPerFile *>(dpf);
+  std::vector<DefinesPerFile::IncludeLink> &links = self->m_includeLinks;
+  if (!dpf->m_includeLinksCurrent)
+  {
+    links.clear();
+    for (QDictIterator<void> it(dpf->m_includedFiles); it.current(); ++it) links.push_back({it.currentKey(), 0});
+    self->m_includeLinksCurrent = TRUE;
+  }
+  for (DefinesPerFile::IncludeLink &link : links)
+  {
+    if (link.record == 0) link.record = m_fileMap.find(link.name);
+  }
+  return links;
 }
 
 bool DefineManager::collectedIsCurrent(const DefinesPerFile *dpf) const
@@ -198,8 +314,9 @@ namespace
 struct ReplayFrame
 {
   DefineManager::DefinesPerFile *dpf;
-  std::unique_ptr<QDictIterator<void>> pending; // its includes not yet followed
-  size_t node;                                  // its visit index
+  const std::vector<DefineManager::DefinesPerFile::IncludeLink> *includes;
+  size_t pending; // the first include not yet followed
+  size_t node;    // its visit index
   size_t definesBegin;
   size_t firstSkipped; // the lowest visit index of a file skipped below it
   bool missing;
@@ -230,20 +347,15 @@ void DefineManager::collect(DefinesPerFile *root)
     dpf->m_visitMark = mark;
     dpf->m_visitIndex = node;
     dpf->m_readBy.emplace_back(collected, node);
-    stack.push_back(ReplayFrame{dpf,
-                                std::unique_ptr<QDictIterator<void>>(new QDictIterator<void>(dpf->m_includedFiles)),
-                                node, defines.size(), node, FALSE});
+    stack.push_back(ReplayFrame{dpf, &includeLinks(dpf), 0, node, defines.size(), node, FALSE});
   };
   visit(root);
   while (!stack.empty())
   {
     ReplayFrame &f = stack.back();
-    QDictIterator<void> &it = *f.pending;
-    if (it.current())
+    if (f.pending < f.includes->size())
     {
-      const char *incFile = it.currentKey();
-      ++it;
-      DefinesPerFile *dpf = m_fileMap.find(incFile);
+      DefinesPerFile *dpf = (*f.includes)[f.pending++].record;
       if (dpf == 0)
       {
         f.missing = TRUE; // a record made later would change the answer
@@ -258,8 +370,10 @@ void DefineManager::collect(DefinesPerFile *root)
       continue;
     }
     DefinesPerFile *done = f.dpf;
-    QDictIterator<Define> dli(done->m_defines.dict());
-    for (dli.toFirst(); dli.current(); ++dli) defines.push_back(dli.current());
+    const std::vector<Define *> &own = done->m_defines.ordered();
+    const std::vector<size_t> &ownHashes = done->m_defines.orderedHashes();
+    defines.insert(defines.end(), own.begin(), own.end());
+    collected->hashes.insert(collected->hashes.end(), ownHashes.begin(), ownHashes.end());
     if (f.firstSkipped >= f.node)
     {
       done->m_collected = collected;
@@ -330,10 +444,9 @@ bool DefineManager::isObjectMacroName(const QCString &name)
     QDictIterator<DefinesPerFile> fi(m_fileMap);
     for (fi.toFirst(); fi.current(); ++fi)
     {
-      QDictIterator<Define> di(fi.current()->m_defines.dict());
-      for (di.toFirst(); di.current(); ++di)
+      for (const Define *def : fi.current()->m_defines.ordered())
       {
-        if (!di.current()->undef && di.current()->nargs == -1) m_objectMacroNames.insert(di.currentKey());
+        if (!def->undef && def->nargs == -1) m_objectMacroNames.insert(def->name.data() ? def->name.data() : "");
       }
     }
     m_objectMacroNamesCurrent = TRUE;
@@ -360,12 +473,11 @@ void DefineManager::forEachInclude(const char *fileName, const std::function<boo
   {
     const DefinesPerFile *dpf = stack.back();
     stack.pop_back();
-    for (QDictIterator<void> it(dpf->m_includedFiles); it.current(); ++it)
+    for (const DefinesPerFile::IncludeLink &link : includeLinks(dpf))
     {
-      const char *name = it.currentKey();
-      if (!seen.insert(name).second) continue;
-      if (!visit(name)) continue;
-      if (const DefinesPerFile *below = m_fileMap.find(name)) stack.push_back(below);
+      if (!seen.insert(link.name).second) continue;
+      if (!visit(link.name)) continue;
+      if (link.record) stack.push_back(link.record);
     }
   }
 }

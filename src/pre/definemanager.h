@@ -16,31 +16,61 @@
 #include "model/define.h"
 #include "qdict.h"
 
-// Macros by name. The dictionary gives the iteration order (its buckets and
-// insertion order are what the debug dump shows); the index answers the
-// look-ups, so that a file with tens of thousands of macros does not walk
-// long bucket chains for every name it reads. Names are unique.
+// Macros by name. The index answers the look-ups, so that a file with tens
+// of thousands of macros does not walk long bucket chains for every name it
+// reads; the order of the records is that of a dictionary of `buckets`
+// buckets filled the same way (what the debug dump shows), worked out only
+// when it is asked for, since the visible table is refilled at every
+// include and its order is seldom read. Names are unique.
 class DefineDict
 {
 public:
   DefineDict(int buckets, bool owning);
   DefineDict(const DefineDict &) = delete;
   DefineDict &operator=(const DefineDict &) = delete;
+  ~DefineDict();
 
   Define *find(const char *name) const;
   Define *find(const std::string &name) const;
   //! Adds `def`, first dropping (and, when owning, deleting) any entry of
   //! the same name.
   void replace(Define *def);
+  //! The same, with `hash` the hashOf(def) worked out before.
+  void replace(Define *def, size_t hash);
+  static size_t hashOf(const Define *def);
   //! Takes the entry of that name out; when owning it is deleted.
   void remove(const char *name);
   void clear();
-  uint count() const { return m_dict.count(); }
-  const QDict<Define> &dict() const { return m_dict; }
+  uint count() const { return (uint)m_count; }
+  //! The records in the dictionary's iteration order: by bucket, and in a
+  //! bucket the one added last first.
+  const std::vector<Define *> &ordered() const;
+  //! The hashOf() of each record of ordered().
+  const std::vector<size_t> &orderedHashes() const;
 
 private:
-  QDict<Define> m_dict;
-  std::unordered_map<std::string, Define *> m_index;
+  // An open table probed in line: a name's look-up hashes its bytes where
+  // they are, and a record that is there already is known by its address.
+  struct Slot
+  {
+    Define *def = 0; // null: a free slot
+    unsigned long long added = 0; // when it was last added
+    size_t hash = 0;
+    std::string name; // the index's own copy
+  };
+  size_t slotOf(const char *name, size_t len, size_t hash, const Define *known) const;
+  Define *find(const char *name, size_t len) const;
+  void grow();
+  void release(Define *def);
+
+  uint m_buckets;
+  bool m_owning;
+  std::vector<Slot> m_slots; // a power of two of them, or none
+  size_t m_count = 0;
+  unsigned long long m_added = 0;
+  mutable std::vector<Define *> m_ordered;
+  mutable std::vector<size_t> m_orderedHashes;
+  mutable bool m_orderedCurrent = true;
 };
 
 class DefineManager
@@ -51,6 +81,7 @@ public:
   struct Collected
   {
     std::vector<Define *> defines;
+    std::vector<size_t> hashes; // DefineDict::hashOf of each
     std::vector<size_t> parent; // per visited file, the one it was reached from
     std::vector<char> changed;  // a file of its subtree changed since
   };
@@ -68,6 +99,12 @@ public:
     void addDefine(Define *def);
     void addInclude(const char *fileName);
 
+    struct IncludeLink
+    {
+      const char *name; // the include table's own key
+      DefinesPerFile *record;
+    };
+
   private:
     friend class DefineManager;
     //! Marks every replay list that read this file as out of date.
@@ -75,6 +112,11 @@ public:
 
     DefineDict m_defines; // owns the records
     QDict<void> m_includedFiles;
+    // The included files in the dictionary's order, each with its record
+    // once it has one: the replays walk these links instead of looking
+    // every name up again. Records are never deleted before the manager.
+    std::vector<IncludeLink> m_includeLinks;
+    bool m_includeLinksCurrent = TRUE;
     unsigned long m_visitMark = 0; // the replay that reached it last
     size_t m_visitIndex = 0;       // its place in that replay's tree
     // What an include of this file replays: a stretch of a list gathered
@@ -134,6 +176,8 @@ private:
   DefineManager();
   static Define *visible(Define *def) { return def && !def->undef ? def : 0; }
   DefinesPerFile *recordFor(const char *fileName);
+  //! The includes of `dpf`, those with a record found now.
+  std::vector<DefinesPerFile::IncludeLink> &includeLinks(const DefinesPerFile *dpf) const;
   bool collectedIsCurrent(const DefinesPerFile *dpf) const;
   void collect(DefinesPerFile *root);
   //! Drops every remembered replay but those gathered into `keep`.

@@ -157,9 +157,52 @@ TEST_F(DefineManagerTest, VisibleOrderIsThatOfTheDictionary)
   }
   std::vector<std::string> expected, actual;
   for (QDictIterator<Define> it(reference); it.current(); ++it) expected.push_back(it.currentKey());
-  for (QDictIterator<Define> it(dm.defineContext().dict()); it.current(); ++it) actual.push_back(it.currentKey());
+  for (const Define *def : dm.defineContext().ordered()) actual.push_back(def->name.data());
   EXPECT_EQ(actual, expected);
   EXPECT_EQ(dm.defineContext().count(), reference.count());
+}
+
+// Adding, replacing and removing names in an order that makes long probe
+// runs and wraps them around the table: every name stays findable, removed
+// ones are gone, and the order is still the dictionary's.
+TEST(DefineDictTest, RemovalsKeepEveryOtherNameFindableAndTheOrder)
+{
+  DefineDict dict(17, FALSE);
+  QDict<Define> reference(17);
+  std::map<std::string, Define *> expected;
+  std::vector<std::unique_ptr<Define>> owned;
+  for (int i = 0; i < 4000; i++)
+  {
+    std::string name = "N" + std::to_string(i * 7919 % 701);
+    if (i % 3 == 2)
+    {
+      dict.remove(name.c_str());
+      reference.remove(name.c_str());
+      expected.erase(name);
+    }
+    else
+    {
+      owned.emplace_back(makeDefine(name.c_str(), "v"));
+      dict.replace(owned.back().get());
+      reference.remove(name.c_str());
+      reference.insert(name.c_str(), owned.back().get());
+      expected[name] = owned.back().get();
+    }
+    if (i % 500 != 0) continue;
+    for (int k = 0; k < 701; k++)
+    {
+      std::string probe = "N" + std::to_string(k);
+      auto it = expected.find(probe);
+      ASSERT_EQ(dict.find(probe.c_str()), it == expected.end() ? 0 : it->second) << probe << " after " << i;
+    }
+  }
+  std::vector<Define *> order;
+  for (QDictIterator<Define> it(reference); it.current(); ++it) order.push_back(it.current());
+  EXPECT_EQ(dict.ordered(), order);
+  EXPECT_EQ(dict.count(), expected.size());
+  dict.clear();
+  EXPECT_EQ(dict.find("N1"), nullptr);
+  EXPECT_TRUE(dict.ordered().empty());
 }
 
 } // namespace
@@ -213,7 +256,7 @@ private:
       auto f = m_records.find(it.currentKey());
       if (f != m_records.end() && visited.insert(it.currentKey()).second) collect(f->second.get(), visited);
     }
-    for (QDictIterator<Define> d(r->defines.dict()); d.current(); ++d) context.replace(d.current());
+    for (Define *def : r->defines.ordered()) context.replace(def);
   }
   std::map<std::string, std::unique_ptr<Record>> m_records;
 };
@@ -249,13 +292,9 @@ private:
   // Same names, same records, same order.
   std::string compare(const std::string &where) const
   {
-    QDictIterator<Define> e(m_ref.context.dict());
-    QDictIterator<Define> a(DefineManager::instance().defineContext().dict());
-    for (; e.current() && a.current(); ++e, ++a)
-    {
-      if (e.current() != a.current() || qstrcmp(e.currentKey(), a.currentKey()) != 0) break;
-    }
-    return e.current() == 0 && a.current() == 0 ? std::string() : "differs after " + where;
+    const std::vector<Define *> &e = m_ref.context.ordered();
+    const std::vector<Define *> &a = DefineManager::instance().defineContext().ordered();
+    return e == a ? std::string() : "differs after " + where;
   }
   std::string read(const std::string &name, std::vector<std::string> &open)
   {

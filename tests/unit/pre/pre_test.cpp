@@ -67,6 +67,9 @@ TEST_F(PreScanTest, PredefinedMacros)
   expectCases({
       {"ONE EMPTY P(1,2)\n", "1   1  +  2 \n"},
       {"R\n", "R+1\n"},
+      // names among operators, digits, literals, comments and trigraphs
+      {"x=1+ONE*(2-ONE)/ONE;0ONE 1.5e+ONE\n", "x=1+1*(2-1)/1;01 1.5e+1\n"},
+      {"a=ONE/*ONE*/+'{'-\"ONE\"?\?=ONE}\xc3\xa9ONE\n", "a=1/*ONE*/+'{'-\"ONE\"#1}\xc3\xa9" "1\n"},
   });
   // stored as written in the option: " @k " markers for the parameters
   run("\n");
