@@ -14,6 +14,9 @@
 #include <string.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -475,10 +478,15 @@ void pageOutputFailed()
 
 // A worker's allocations would fill the holes of the parent's heap pages,
 // each first write to such a page copying it; a heap of its own takes
-// fresh pages instead, filled by the kernel without a copy (in huge pages,
-// one fault for 2 MB).
+// fresh pages instead, filled by the kernel without a copy.
 void freshHeap()
 {
+#ifdef PR_SET_THP_DISABLE
+  // The parent's heap is in huge pages, so that forks copy fewer page
+  // table entries; a worker's fresh pages are touched a few kilobytes at a
+  // time, and in huge pages each first touch zeroes 2 MB.
+  prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+#endif
 #ifdef PAGEWORKERS_MIMALLOC
   if (mi_heap_new && mi_heap_set_default)
   {
