@@ -14,6 +14,9 @@
 #include <string.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -208,16 +211,39 @@ int64_t g_workerHits = 0, g_workerMisses = 0;
 std::vector<size_t> g_owner;
 
 // The tasks of a step are handed out as they are asked for, so that a
-// worker whose pages are light takes more of them: one unit at a time, in
-// the order of their first tasks. A unit is a task, or the tasks that
-// write a file in common. Each worker writes its tasks in task order.
+// worker whose pages are light takes more of them: a run of units at a
+// time (takeUnits), in the order of their first tasks. A unit is a task,
+// or the tasks that write a file in common. Each worker writes its tasks
+// in task order.
 std::vector<std::vector<size_t>> g_units;
 // Shared with the workers of the step: the next unit to hand out, then
 // the worker each task was handed to (k_noOwner: to none).
 std::atomic<size_t> *g_handOut = nullptr;
 const size_t k_noOwner = ~size_t(0);
 
-size_t takeUnit() { return g_handOut[0].fetch_add(1); }
+// The workers the step may have, for the size of the runs handed out.
+size_t g_stepJobs = 1;
+
+// Takes the next run of units, [first, end): a share of those left, so
+// that a worker writes neighbouring pages, which look up much the same
+// names (their answers are remembered in the process), and the shares
+// shrink towards single units as the step ends, keeping the workers
+// evenly loaded.
+size_t takeUnits(size_t &end)
+{
+  size_t units = g_units.size();
+  size_t first = g_handOut[0].load();
+  for (;;)
+  {
+    size_t left = first < units ? units - first : 0;
+    size_t n = std::max<size_t>(1, left / (4 * g_stepJobs));
+    if (g_handOut[0].compare_exchange_weak(first, first + n))
+    {
+      end = first + n;
+      return first;
+    }
+  }
+}
 void setOwner(size_t task, size_t worker) { g_handOut[1 + task].store(worker); }
 
 // Set in a worker when the page did something that cannot be replayed
@@ -475,10 +501,15 @@ void pageOutputFailed()
 
 // A worker's allocations would fill the holes of the parent's heap pages,
 // each first write to such a page copying it; a heap of its own takes
-// fresh pages instead, filled by the kernel without a copy (in huge pages,
-// one fault for 2 MB).
+// fresh pages instead, filled by the kernel without a copy.
 void freshHeap()
 {
+#ifdef PR_SET_THP_DISABLE
+  // The parent's heap is in huge pages, so that forks copy fewer page
+  // table entries; a worker's fresh pages are touched a few kilobytes at a
+  // time, and in huge pages each first touch zeroes 2 MB.
+  prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+#endif
 #ifdef PAGEWORKERS_MIMALLOC
   if (mi_heap_new && mi_heap_set_default)
   {
@@ -497,7 +528,8 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
   bool logged = true;
   // the later tasks of the units this worker took, smallest first
   std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> later;
-  size_t unit = takeUnit();
+  size_t unitsEnd = 0;
+  size_t unit = takeUnits(unitsEnd);
   while (logged)
   {
     size_t i;
@@ -512,7 +544,7 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
       i = tasksOfUnit[0];
       for (size_t t = 1; t < tasksOfUnit.size(); t++) later.push(tasksOfUnit[t]);
       for (size_t t : tasksOfUnit) setOwner(t, worker);
-      unit = takeUnit();
+      if (++unit >= unitsEnd) unit = takeUnits(unitsEnd);
     }
     else
     {
@@ -1402,6 +1434,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
     return;
   }
   g_handOut = static_cast<std::atomic<size_t> *>(handOut);
+  g_stepJobs = n;
   // Every page is a function of the frozen model: the workers write them
   // all once, and the pages up to the first that cannot be replayed here
   // are replayed in page order. The parent writes that one and the rest.

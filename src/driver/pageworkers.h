@@ -44,9 +44,10 @@ void pageWorkerCacheCounts(int64_t &hits, int64_t &misses);
 
 //! Runs every task in order. With more than one worker the tasks run in
 //! worker processes forked from the frozen model (as many as the step's
-//! work is worth, see setPageWorkerSizing), handed out one at a time
-//! to the worker that asks next (tasks that write one of the same `files`
-//! to the same worker), each worker writing its tasks in task order;
+//! work is worth, see setPageWorkerSizing), handed out in runs of
+//! neighbouring ones to the worker that asks next (tasks that write one of
+//! the same `files` to the same worker), each worker writing its tasks in
+//! task order;
 //! everything a task adds to what the run shares (messages,
 //! tag-file text, help-index and search entries, references, write
 //! failures) is logged per task and replayed here in task order, so the

@@ -457,6 +457,34 @@ void waitForRecord(std::vector<Worker> &workers, size_t k)
   }
 }
 
+// Starts one more worker; false when it could not be started.
+bool addWorker(std::vector<Worker> &workers, Entry *root)
+{
+  // Nothing buffered may be written twice, by the parent and a worker.
+  flushMessages();
+  fflush(stdout);
+  Worker w;
+  w.log = tmpfile();
+  if (w.log) w.pid = forkWorker();
+  if (w.pid == 0) runWorker(root, workers.size(), fileno(w.log));
+  if (w.pid > 0)
+  {
+    workers.push_back(w);
+    return true;
+  }
+  if (w.log) fclose(w.log);
+  return false;
+}
+
+// Of the `ready` files, the ones no worker has taken: each worker takes
+// its next file before the text is there, so a file waits only while
+// every worker is busy with an earlier one.
+size_t filesWaiting(size_t ready)
+{
+  size_t taken = g_next->load();
+  return ready > taken ? ready - taken : 0;
+}
+
 // The renumbering of the file being added, for the texts read back.
 bool renumberRead(const void *renumbering, const char *text, size_t len, std::string &out)
 {
@@ -827,26 +855,24 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
       if (g_files[g_workFiles[k]].readByWorker) g_slots[k].state.store(FileSlot::TextReady);
     }
     g_textFile = fileno(textFile);
-    // Nothing buffered may be written twice, by the parent and a worker.
-    flushMessages();
-    fflush(stdout);
-    workers.resize(n);
-    for (size_t k = 0; k < n; k++)
-    {
-      Worker &w = workers[k];
-      w.log = tmpfile();
-      if (w.log) w.pid = forkWorker();
-      if (w.pid == 0) runWorker(root, k, fileno(w.log));
-      if (w.pid <= 0)
-      {
-        if (w.log) fclose(w.log);
-        workers.resize(k);
-        break;
-      }
-    }
+    addWorker(workers, root);
   }
   // Without processes to spare, every file is scanned here.
   bool inWorkers = !workers.empty();
+  // The files whose text the workers may take: those they read, and those
+  // preprocessed so far.
+  size_t ready = 0;
+  for (size_t k : g_workFiles) ready += g_files[k].readByWorker ? 1 : 0;
+  // Another worker is started while more than two files per worker wait,
+  // all of them busy: one process preprocesses, and where that is slower
+  // than the scans, fewer workers keep up (each costs its fork and the
+  // pages it fills as it starts).
+  bool forking = inWorkers;
+  auto moreWorkers = [&]() {
+    while (forking && workers.size() < n && filesWaiting(ready) > 2 * workers.size())
+      forking = addWorker(workers, root);
+  };
+  moreWorkers();
 
   uint64_t textEnd = 0;
   int scannedHere = 0;
@@ -924,12 +950,14 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
       textEnd += f.text->curPos();
       slot.state.store(FileSlot::TextReady, std::memory_order_release);
       wakeWaiting(slot);
+      ready++;
     }
     workIndex++;
+    moreWorkers();
     addFiles(false);
   }
   Debug::print(Debug::Workers, 0, "parse: %d of %d files preprocessed for %d workers (%.3f s)\n",
-               static_cast<int>(g_workFiles.size()), static_cast<int>(g_files.size()), static_cast<int>(n),
+               static_cast<int>(g_workFiles.size()), static_cast<int>(g_files.size()), static_cast<int>(workers.size()),
                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   addFiles(true);
   for (size_t k = 0; k < workers.size(); k++) workerEnded(workers, k, true);

@@ -854,17 +854,27 @@ namespace
 // same whichever processes asked (a key a process finds was missed by it
 // or by the process it was forked from), so the cache's advice follows it.
 std::unordered_set<uint64_t> g_keysMissed;
+// While new keys are kept (in a worker), the keys it was forked with are
+// only read and the new ones go here: an insertion into the inherited set
+// writes to its buckets and nodes, each first write copying a page the
+// parent shares, and a set that grows rehashes and rewrites them all.
+std::unordered_set<uint64_t> g_keysMissedSinceKept;
 std::vector<uint64_t> g_newKeysMissed;
 bool g_keepNewKeysMissed = false;
 
 void noteKeyMissed(const QCString &key)
 {
   uint64_t h = nameHash(key.data());
-  if (g_keysMissed.insert(h).second && g_keepNewKeysMissed) g_newKeysMissed.push_back(h);
+  if (g_keepNewKeysMissed)
+  {
+    if (g_keysMissed.count(h) == 0 && g_keysMissedSinceKept.insert(h).second) g_newKeysMissed.push_back(h);
+    return;
+  }
+  if (g_keysMissedSinceKept.count(h) == 0) g_keysMissed.insert(h);
 }
 } // namespace
 
-size_t lookupKeysMissed() { return g_keysMissed.size(); }
+size_t lookupKeysMissed() { return g_keysMissed.size() + g_keysMissedSinceKept.size(); }
 
 void keepNewLookupKeysMissed(bool on)
 {
@@ -879,7 +889,11 @@ std::vector<uint64_t> takeNewLookupKeysMissed()
   return keys;
 }
 
-void addLookupKeysMissed(const std::vector<uint64_t> &keys) { g_keysMissed.insert(keys.begin(), keys.end()); }
+void addLookupKeysMissed(const std::vector<uint64_t> &keys)
+{
+  for (uint64_t k : keys)
+    if (g_keysMissedSinceKept.count(k) == 0) g_keysMissed.insert(k);
+}
 
 ClassDef *getResolvedClassByKey(Definition *scope, FileDef *fileScope, const char *n, MemberDef **pTypeDef,
                                 QCString &key)

@@ -262,6 +262,55 @@ std::string withoutRounds(const std::string &text)
   return kept;
 }
 
+// Many tasks are handed out in runs of neighbouring ones: the workers
+// write every task once (none is left to the parent), its messages arrive
+// in task order, and tasks that write a file in common (here far apart,
+// across the runs) leave it as the last of them does in one process,
+// however the runs fall to the workers.
+TEST_F(PageWorkersTest, ManyTasksInRunsEachRunOnceInTaskOrder)
+{
+  const int count = 300;
+  std::string dir = testing::TempDir();
+  auto fileOf = [dir](int i) {
+    return dir + "/pageworkers_run_" + std::to_string(i % 3 == 0 ? i % 40 : 100 + i) + ".html";
+  };
+  PageTasks tasks;
+  PageFiles files;
+  for (int i = 0; i < count; i++)
+  {
+    std::string path = fileOf(i);
+    tasks.push_back([i, path] {
+      if (i % 17 == 0) usleep(2000); // uneven pages, so that the runs shrink unevenly
+      msg("Generating docs for page %d...\n", i);
+      std::ofstream(path) << "task " << i;
+    });
+    files.push_back({path.substr(dir.size())});
+  }
+  auto contents = [&] {
+    std::string all;
+    for (int i = 0; i < count; i++)
+    {
+      std::ifstream in(fileOf(i));
+      all += std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) + "\n";
+    }
+    return all;
+  };
+  std::string one = runWith("1", tasks, files);
+  std::string written = contents();
+  EXPECT_NE(written.find("task 282\n"), std::string::npos); // the last of the tasks writing file 2
+  EXPECT_EQ(written.find("task 42\n"), std::string::npos);
+  Debug::setFlag("workers");
+  for (const char *jobs : {"3", "8"})
+  {
+    std::string many = runWith(jobs, tasks, files);
+    EXPECT_EQ(withoutRounds(many), one) << "jobs " << jobs;
+    EXPECT_NE(many.find("round 1: 300 of 300 pages settled ("), std::string::npos) << many;
+    EXPECT_EQ(contents(), written) << "jobs " << jobs;
+  }
+  Debug::clearFlag("workers");
+  for (int i = 0; i < count; i++) unlink(fileOf(i).c_str());
+}
+
 // A documented member with an anchor, the tag file lists it.
 MemberDef *tagged(const char *name, MemberType type, const char *args = "")
 {

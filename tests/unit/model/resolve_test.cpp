@@ -426,6 +426,39 @@ TEST_F(ResolveTest, LookupCacheKeysAndRecordsFailuresToo)
   EXPECT_NE(Lumenta::lookupCache->find("N::C+f+A+/src/u.cpp"), nullptr);
 }
 
+// The keys the cache missed are counted once each, however they were
+// missed: a worker keeps the keys it is the first to miss for its parent,
+// and a key missed again, or added back from a worker's log, counts no
+// more.
+TEST_F(ResolveTest, EachKeyMissedCountsOnceWhetherKeptForTheParentOrNot)
+{
+  NamespaceDef *n = ns("N");
+  ClassDef *c = cls("C", n);
+  ClassDef *a = cls("A");
+  cls("f", a);
+  cls("Hidden", c);
+  size_t before = lookupKeysMissed();
+  getResolvedClass(c, 0, "A::f");
+  EXPECT_EQ(lookupKeysMissed(), before + 1);
+
+  keepNewLookupKeysMissed(true);
+  Lumenta::lookupCache->clear();
+  getResolvedClass(c, 0, "A::f"); // missed before the keeping began
+  getResolvedClass(a, 0, "Hidden");
+  Lumenta::lookupCache->clear();
+  getResolvedClass(a, 0, "Hidden"); // missed twice, kept once
+  std::vector<uint64_t> kept = takeNewLookupKeysMissed();
+  EXPECT_EQ(kept.size(), 1u);
+  EXPECT_EQ(lookupKeysMissed(), before + 2);
+  keepNewLookupKeysMissed(false);
+
+  addLookupKeysMissed(kept);
+  Lumenta::lookupCache->clear();
+  getResolvedClass(a, 0, "Hidden");
+  EXPECT_EQ(lookupKeysMissed(), before + 2);
+  EXPECT_TRUE(takeNewLookupKeysMissed().empty());
+}
+
 // A name that only functions and variables have finds nothing from any
 // scope, and is not asked of the cache; once a typedef or an enumeration of
 // the name joins them (also where the long list's index was built before),
