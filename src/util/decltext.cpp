@@ -837,21 +837,33 @@ bool isLowerCase(QCString &s)
 namespace
 {
 
+// A byte of a word: a letter, '_' or any byte of a multi-byte character;
+// digits part words ("int32_t" holds the word "int").
+bool isWordByte(uchar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80; }
+
 // The first word of `s` equal to `word`: its position and length, or -1.
+// A plain scan: it is asked for the words of every function type.
 int findWord(const QCString &s, const QCString &word, int *len)
 {
-  static const QRegExp wordExp("[a-z_A-Z\\x80-\\xFF]+");
-  int p = 0;
-  int i;
-  int l;
-  while ((i = wordExp.match(s, p, &l)) != -1)
+  const char *d = s.data();
+  const uint n = d ? s.length() : 0;
+  const uint wl = word.length();
+  uint i = 0;
+  while (i < n)
   {
-    if (l > 0 && s.mid((uint)i, (uint)l) == word)
+    if (!isWordByte((uchar)d[i]))
     {
-      *len = l;
-      return i;
+      i++;
+      continue;
     }
-    p = i + (l > 0 ? l : 1);
+    uint e = i + 1;
+    while (e < n && isWordByte((uchar)d[e])) e++;
+    if (e - i == wl && memcmp(d + i, word.data(), wl) == 0)
+    {
+      *len = (int)wl;
+      return (int)i;
+    }
+    i = e;
   }
   return -1;
 }
