@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <unordered_map>
 
 #include "config/options.h"
 #include "qregexp.h"
@@ -324,6 +326,42 @@ uint fyppExpressionEnd(const char *s, uint j, uint l)
   return 0;
 }
 
+namespace
+{
+int g_normalFormMemos = 0;
+std::unordered_map<std::string, QCString> g_normalForms;
+std::unordered_map<std::string, QCString> g_withoutQualifiers;
+
+// `make(s)`, kept in `memory` while a NormalFormMemo lives.
+template <class Make>
+QCString remembered(std::unordered_map<std::string, QCString> &memory, const QCString &s, Make make)
+{
+  if (g_normalFormMemos == 0) return make(s);
+  std::string key(s.data(), s.length());
+  auto known = memory.find(key);
+  if (known != memory.end()) return known->second;
+  return memory.emplace(std::move(key), make(s)).first->second;
+}
+} // namespace
+
+NormalFormMemo::NormalFormMemo() { g_normalFormMemos++; }
+
+NormalFormMemo::~NormalFormMemo()
+{
+  if (--g_normalFormMemos > 0) return;
+  g_normalForms.clear();
+  g_withoutQualifiers.clear();
+}
+
+namespace
+{
+QCString normalForm(const QCString &s)
+{
+  return remembered(g_normalForms, s,
+                    [](const QCString &t) { return normaliseWhiteSpace(t, options().CPP_CLI_SUPPORT); });
+}
+} // namespace
+
 QCString removeRedundantWhiteSpace(const QCString &s)
 {
   if (s.isEmpty()) return s;
@@ -343,7 +381,7 @@ QCString removeRedundantWhiteSpace(const QCString &s)
     }
     if (p == e) return s;
   }
-  return normaliseWhiteSpace(s, options().CPP_CLI_SUPPORT);
+  return normalForm(s);
 }
 
 QCString maskSpecifierOperands(const QCString &type)
@@ -490,8 +528,13 @@ void stripIrrelevantString(QCString &target, const QCString &str)
 
 void stripIrrelevantConstVolatile(QCString &s)
 {
-  stripIrrelevantString(s, "const");
-  stripIrrelevantString(s, "volatile");
+  // the qualifiers are words of five letters at least
+  if (s.length() < 5) return;
+  s = remembered(g_withoutQualifiers, s, [](QCString t) {
+    stripIrrelevantString(t, "const");
+    stripIrrelevantString(t, "volatile");
+    return t;
+  });
 }
 
 QCString stripDeclKeywords(const QCString &s)
