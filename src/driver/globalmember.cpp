@@ -209,6 +209,43 @@ QCString substituteName(const QList<ArgumentList> &srcLists, const QList<Argumen
   return name;
 }
 
+// Whether substituteName gives every word back as it is: each destination
+// parameter it may pick bears the name of the source parameter it pairs,
+// or none, and none is a nameless "class U" that a renaming would split.
+// A declaration and its definition mostly name their parameters alike.
+bool renamesNothing(const QList<ArgumentList> &srcLists, const QList<ArgumentList> &dstLists)
+{
+  QListIterator<ArgumentList> srcIt(srcLists), dstIt(dstLists);
+  for (; srcIt.current() && dstIt.current(); ++srcIt, ++dstIt)
+  {
+    ArgumentListIterator tsaIt(*srcIt.current()), tdaIt(*dstIt.current());
+    for (Argument *tsa, *tda; (tsa = tsaIt.current()) && (tda = tdaIt.current()); ++tsaIt, ++tdaIt)
+    {
+      if (unnamedParameterKeyword(tda)) return FALSE;
+      if (!tda->name.isEmpty() && !isTemplateParameterName(tsa, tda->name.data(), tda->name.length())) return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+QCString renameTemplateWords(const QList<ArgumentList> &srcTempArgLists, const QList<ArgumentList> &dstTempArgLists,
+                             ArgumentList *funcTempArgList, const QCString &src)
+{
+  QCString dst;
+  int i, p = 0, l;
+  while ((i = nextIdentifier(src, p, &l)) != -1)
+  {
+    appendPart(dst, src, p, i - p);
+    if (namesTemplateParameter(srcTempArgLists, dstTempArgLists, src.data() + i, (uint)l))
+      dst += substituteName(srcTempArgLists, dstTempArgLists, funcTempArgList, QCString(src.data() + i, (uint)l));
+    else
+      dst.appendBytes(src.data() + i, (uint)l);
+    p = i + l;
+  }
+  if (p == 0) return src; // "right" of all the text is a copy of it
+  appendPart(dst, src, p, (int)src.length() - p);
+  return dst;
+}
 } // namespace
 
 bool findGlobalMember(EntryNav *rootNav, const QCString &namespaceName, const char *type, const char *name,
@@ -351,11 +388,12 @@ bool sameTemplateParameterKinds(const QList<ArgumentList> &srcLists, const QList
   ArgumentList *src = srcLists.getLast(), *dst = dstLists.getLast();
   if (src == 0 || dst == 0) return src == dst;
   if (src->count() != dst->count()) return FALSE;
+  bool copyOnly = renamesNothing(srcLists, dstLists);
   ArgumentListIterator si(*src), di(*dst);
   for (Argument *sa, *da; (sa = si.current()) && (da = di.current()); ++si, ++di)
   {
     Argument renamed(*sa);
-    renamed.type = substituteTemplatesInString(srcLists, dstLists, 0, sa->type);
+    if (!copyOnly) renamed.type = renameTemplateWords(srcLists, dstLists, 0, sa->type);
     if (templateParameterKind(&renamed) != templateParameterKind(da)) return FALSE;
   }
   return TRUE;
@@ -468,20 +506,8 @@ QCString substituteTemplatesInString(const QList<ArgumentList> &srcTempArgLists,
                                      const QList<ArgumentList> &dstTempArgLists, ArgumentList *funcTempArgList,
                                      const QCString &src)
 {
-  QCString dst;
-  int i, p = 0, l;
-  while ((i = nextIdentifier(src, p, &l)) != -1)
-  {
-    appendPart(dst, src, p, i - p);
-    if (namesTemplateParameter(srcTempArgLists, dstTempArgLists, src.data() + i, (uint)l))
-      dst += substituteName(srcTempArgLists, dstTempArgLists, funcTempArgList, QCString(src.data() + i, (uint)l));
-    else
-      dst.appendBytes(src.data() + i, (uint)l);
-    p = i + l;
-  }
-  if (p == 0) return src; // "right" of all the text is a copy of it
-  appendPart(dst, src, p, (int)src.length() - p);
-  return dst;
+  if (funcTempArgList == 0 && renamesNothing(srcTempArgLists, dstTempArgLists)) return src;
+  return renameTemplateWords(srcTempArgLists, dstTempArgLists, funcTempArgList, src);
 }
 
 void substituteTemplatesInArgList(const QList<ArgumentList> &srcTempArgLists,
@@ -489,17 +515,21 @@ void substituteTemplatesInArgList(const QList<ArgumentList> &srcTempArgLists,
                                   ArgumentList *funcTempArgs)
 {
   if (src == 0 || dst == 0) return;
+  // the lists are asked once whether they rename anything, not per text
+  bool copyOnly = funcTempArgs == 0 && renamesNothing(srcTempArgLists, dstTempArgLists);
+  auto renamed = [&](const QCString &text) {
+    return copyOnly ? text : renameTemplateWords(srcTempArgLists, dstTempArgLists, funcTempArgs, text);
+  };
   ArgumentListIterator sai(*src);
   for (Argument *sa; (sa = sai.current()); ++sai)
   {
     Argument *da = new Argument(*sa);
-    da->type = substituteTemplatesInString(srcTempArgLists, dstTempArgLists, funcTempArgs, sa->type);
-    da->array = substituteTemplatesInString(srcTempArgLists, dstTempArgLists, funcTempArgs, sa->array);
+    da->type = renamed(sa->type);
+    da->array = renamed(sa->array);
     dst->append(da);
   }
   dst->constSpecifier = src->constSpecifier;
   dst->volatileSpecifier = src->volatileSpecifier;
   dst->pureSpecifier = src->pureSpecifier;
-  dst->trailingReturnType =
-      substituteTemplatesInString(srcTempArgLists, dstTempArgLists, funcTempArgs, src->trailingReturnType);
+  dst->trailingReturnType = renamed(src->trailingReturnType);
 }

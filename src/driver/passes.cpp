@@ -32,6 +32,7 @@
 #include "model/memberdef.h"
 #include "model/membername.h"
 #include "model/resolve.h"
+#include "util/util.h"
 #include "vhdl/vhdldocgen.h"
 
 namespace
@@ -297,6 +298,7 @@ void runBuildingPasses(EntryNav *rootNav)
 {
   PassState state{rootNav};
   keepParsedArgumentTexts(true);
+  NormalFormMemo normalForms;
   for (const BuildStep *step = g_buildSteps; step->text || step->run; step++)
   {
     if (!conditionHolds(*step)) continue;

@@ -448,13 +448,22 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
   const std::vector<Argument *> formals = argumentsOf(formalArgs);
   const std::vector<Argument *> actuals = argumentsOf(actualArgs);
   size_t split = 0; // the formals before it are split
+  // The text between replacements is copied in one piece when the next
+  // replacement comes; a text that names no formal is not copied at all.
   QCString result;
+  bool replaced = false;
+  int copied = 0; // the text before it is in `result`
+  auto replaceWith = [&](int at, int len, const QCString &by) {
+    if (at > copied) result.appendBytes(name.data() + copied, (uint)(at - copied));
+    result += by;
+    copied = at + len;
+    replaced = true;
+  };
   int p = 0;
   int l;
   int i;
   while ((i = findIdentifier(name, p, &l)) != -1)
   {
-    if (i > p) result.appendBytes(name.data() + p, (uint)(i - p));
     bool found = false;
     for (size_t k = 0; !found && k < formals.size(); k++)
     {
@@ -473,21 +482,22 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
         // "A" is not replaced by "A::T": that would grow without end
         if (!leftScopeMatch(actArg->type, n))
         {
-          result += actArg->type + " ";
-          if (!actArg->name.isEmpty()) result += actArg->name + " "; // as in "unsigned" "int"
+          QCString by = actArg->type + " ";
+          if (!actArg->name.isEmpty()) by += actArg->name + " "; // as in "unsigned" "int"
+          replaceWith(i, l, by);
           found = true;
         }
       }
       else if (actArg == 0 && !formArg->defval.isEmpty() && formArg->defval != name && !defaultInProgress(formArg))
       {
-        result += substituteDefault(formArg, formalArgs, actualArgs) + " ";
+        replaceWith(i, l, substituteDefault(formArg, formalArgs, actualArgs) + " ");
         found = true;
       }
     }
-    if (!found) result.appendBytes(name.data() + i, (uint)l);
     p = i + l;
   }
-  if ((uint)p < name.length()) result.appendBytes(name.data() + p, name.length() - (uint)p);
+  if (!replaced) return name.stripWhiteSpace();
+  if ((uint)copied < name.length()) result.appendBytes(name.data() + copied, name.length() - (uint)copied);
   return result.stripWhiteSpace();
 }
 

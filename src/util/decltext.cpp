@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <unordered_map>
 
 #include "config/options.h"
 #include "qregexp.h"
@@ -324,6 +326,42 @@ uint fyppExpressionEnd(const char *s, uint j, uint l)
   return 0;
 }
 
+namespace
+{
+int g_normalFormMemos = 0;
+std::unordered_map<std::string, QCString> g_normalForms;
+std::unordered_map<std::string, QCString> g_withoutQualifiers;
+
+// `make(s)`, kept in `memory` while a NormalFormMemo lives.
+template <class Make>
+QCString remembered(std::unordered_map<std::string, QCString> &memory, const QCString &s, Make make)
+{
+  if (g_normalFormMemos == 0) return make(s);
+  std::string key(s.data(), s.length());
+  auto known = memory.find(key);
+  if (known != memory.end()) return known->second;
+  return memory.emplace(std::move(key), make(s)).first->second;
+}
+} // namespace
+
+NormalFormMemo::NormalFormMemo() { g_normalFormMemos++; }
+
+NormalFormMemo::~NormalFormMemo()
+{
+  if (--g_normalFormMemos > 0) return;
+  g_normalForms.clear();
+  g_withoutQualifiers.clear();
+}
+
+namespace
+{
+QCString normalForm(const QCString &s)
+{
+  return remembered(g_normalForms, s,
+                    [](const QCString &t) { return normaliseWhiteSpace(t, options().CPP_CLI_SUPPORT); });
+}
+} // namespace
+
 QCString removeRedundantWhiteSpace(const QCString &s)
 {
   if (s.isEmpty()) return s;
@@ -343,7 +381,7 @@ QCString removeRedundantWhiteSpace(const QCString &s)
     }
     if (p == e) return s;
   }
-  return normaliseWhiteSpace(s, options().CPP_CLI_SUPPORT);
+  return normalForm(s);
 }
 
 QCString maskSpecifierOperands(const QCString &type)
@@ -490,8 +528,13 @@ void stripIrrelevantString(QCString &target, const QCString &str)
 
 void stripIrrelevantConstVolatile(QCString &s)
 {
-  stripIrrelevantString(s, "const");
-  stripIrrelevantString(s, "volatile");
+  // the qualifiers are words of five letters at least
+  if (s.length() < 5) return;
+  s = remembered(g_withoutQualifiers, s, [](QCString t) {
+    stripIrrelevantString(t, "const");
+    stripIrrelevantString(t, "volatile");
+    return t;
+  });
 }
 
 QCString stripDeclKeywords(const QCString &s)
@@ -837,21 +880,33 @@ bool isLowerCase(QCString &s)
 namespace
 {
 
+// A byte of a word: a letter, '_' or any byte of a multi-byte character;
+// digits part words ("int32_t" holds the word "int").
+bool isWordByte(uchar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80; }
+
 // The first word of `s` equal to `word`: its position and length, or -1.
+// A plain scan: it is asked for the words of every function type.
 int findWord(const QCString &s, const QCString &word, int *len)
 {
-  static const QRegExp wordExp("[a-z_A-Z\\x80-\\xFF]+");
-  int p = 0;
-  int i;
-  int l;
-  while ((i = wordExp.match(s, p, &l)) != -1)
+  const char *d = s.data();
+  const uint n = d ? s.length() : 0;
+  const uint wl = word.length();
+  uint i = 0;
+  while (i < n)
   {
-    if (l > 0 && s.mid((uint)i, (uint)l) == word)
+    if (!isWordByte((uchar)d[i]))
     {
-      *len = l;
-      return i;
+      i++;
+      continue;
     }
-    p = i + (l > 0 ? l : 1);
+    uint e = i + 1;
+    while (e < n && isWordByte((uchar)d[e])) e++;
+    if (e - i == wl && memcmp(d + i, word.data(), wl) == 0)
+    {
+      *len = (int)wl;
+      return (int)i;
+    }
+    i = e;
   }
   return -1;
 }

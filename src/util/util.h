@@ -117,6 +117,18 @@ void setFileNameDictLookup(FileNameDictLookup fn);
 // isId comes from base/escape.h.
 
 QCString removeRedundantWhiteSpace(const QCString &s);
+//! While one lives, removeRedundantWhiteSpace and stripIrrelevantConstVolatile
+//! keep what they work out for each text, for the next time the text comes:
+//! the building passes normalise the same types and names for member after
+//! member and comparison after comparison.
+class NormalFormMemo
+{
+public:
+  NormalFormMemo();
+  ~NormalFormMemo();
+  NormalFormMemo(const NormalFormMemo &) = delete;
+  NormalFormMemo &operator=(const NormalFormMemo &) = delete;
+};
 // The same for a member or scope name of `lang`: a Tcl name is a word, kept
 // as written.
 QCString removeRedundantWhiteSpace(const QCString &s, SrcLangExt lang);

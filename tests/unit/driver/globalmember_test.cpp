@@ -201,6 +201,49 @@ TEST_F(GlobalMemberTest, TemplateParametersAreRenamedForTheDefinition)
   EXPECT_FALSE(isSpecialization(none, src)); // extra destination lists do not count
 }
 
+// Parameters pair by place: a text changes where a paired parameter is named
+// otherwise, whatever the other parameters' names are.
+TEST_F(GlobalMemberTest, TemplateParametersPairByPlace)
+{
+  struct Case
+  {
+    std::initializer_list<std::pair<const char *, const char *>> decl, def;
+    const char *type, *renamed;
+  } cases[] = {
+      {{{"class", "T"}, {"int", "N"}}, {{"class", "T"}, {"int", "N"}}, "A<T, N> *", "A<T, N> *"},
+      {{{"class", "T"}, {"class", "U"}}, {{"class", "T"}, {"class", "V"}}, "f(T, U)", "f(T, V)"},
+      {{{"class", "T"}, {"class", "U"}}, {{"class", "U"}, {"class", "T"}}, "f(T, U)", "f(U, T)"},
+      {{{"class", "T"}, {"int", "N"}}, {{"class", "T"}, {"int", ""}}, "A<T, N>", "A<T, N>"},
+      {{{"class", "T"}}, {{"class", "T"}, {"class", "X"}}, "T X", "T X"},
+      {{{"class T", ""}}, {{"class", "T"}}, "T &", "T &"},
+      {{{"class", "T"}, {"class", "U"}}, {{"class", "T"}}, "U<T>", "U<T>"},
+  };
+  for (const Case &c : cases)
+  {
+    QList<ArgumentList> src, dst;
+    src.setAutoDelete(TRUE);
+    dst.setAutoDelete(TRUE);
+    src.append(params(c.decl));
+    dst.append(params(c.def));
+    EXPECT_EQ(c.renamed, str(substituteTemplatesInString(src, dst, 0, c.type))) << c.type;
+    std::unique_ptr<ArgumentList> decl(params({{c.type, "a"}}));
+    decl->trailingReturnType = c.type;
+    ArgumentList def;
+    substituteTemplatesInArgList(src, dst, decl.get(), &def);
+    EXPECT_EQ(c.renamed, str(def.getFirst()->type)) << c.type;
+    EXPECT_EQ(c.renamed, str(def.trailingReturnType)) << c.type;
+  }
+  // a nameless "class U" of the definition is split by a renaming that
+  // meets it, even where the name stays
+  QList<ArgumentList> src, dst;
+  src.setAutoDelete(TRUE);
+  dst.setAutoDelete(TRUE);
+  src.append(params({{"class", "U"}}));
+  dst.append(params({{"class U", ""}}));
+  EXPECT_EQ("U *", str(substituteTemplatesInString(src, dst, 0, "U *")));
+  EXPECT_EQ("U", str(dst.getFirst()->getFirst()->name));
+}
+
 // What makes two template heads and two return types the same, and what
 // keeps two templates apart.
 TEST_F(GlobalMemberTest, TemplateHeadsAndReturnTypesCompareAsWritten)

@@ -201,6 +201,11 @@ TEST_F(ScopesTest, TemplateArgumentSubstitution)
       {"Map<K,V>", "<class K, class V = int>", "<char>", "Map<char ,int >"},
       {"X", "<class T>", "<int>", "X"},
       {"F<T>", "<template<class> class T>", "<Vec>", "F<Vec >"},
+      // the text around and between replacements stays as written
+      {"T x, const T &", "<class T>", "<int>", "int  x, const int  &"},
+      {" X ", "<class T>", "<int>", "X"},
+      {"*", "<class T>", "<int>", "*"},
+      {"", "<class T>", "<int>", ""},
   };
   for (const Case &c : cases)
   {

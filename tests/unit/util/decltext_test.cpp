@@ -1,5 +1,9 @@
 #include "util/util_test_util.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "qstring.h"
 #include "testsupport/mutate.h"
 
@@ -256,6 +260,32 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceOnMutatedTexts)
   }
 }
 
+// A remembered normal form is the one worked out afresh, for texts that
+// differ in one character, asked again, and in a memo made after another.
+TEST_F(UtilTest, RemoveRedundantWhiteSpaceRemembersExactly)
+{
+  Mutator mutate(11);
+  mutate.alphabet(" <>,*&\"'\t").replaceOnly().maxEdits(1);
+  std::vector<std::string> texts = mutate.copies("const std::map<int,char *> &f(A<B<C> >) const", 100);
+  texts.push_back("const  T&");
+  texts.push_back("const T &");
+  texts.push_back("");
+  std::vector<QCString> fresh;
+  for (const std::string &t : texts) fresh.push_back(removeRedundantWhiteSpace(QCString(t.c_str())));
+  for (int round = 0; round < 2; round++)
+  {
+    NormalFormMemo memo;
+    NormalFormMemo nested; // only the outer one's end forgets
+    for (int pass = 0; pass < 2; pass++)
+    {
+      for (size_t i = 0; i < texts.size(); i++)
+        EXPECT_EQ(str(removeRedundantWhiteSpace(QCString(texts[i].c_str()))), str(fresh[i])) << texts[i];
+    }
+  }
+  NormalFormMemo memo;
+  EXPECT_TRUE(removeRedundantWhiteSpace(QCString()).isNull());
+}
+
 TEST_F(UtilTest, FindOperator)
 {
   EXPECT_TRUE(findOperator("operator <", 9));
@@ -303,12 +333,22 @@ TEST_F(UtilTest, StripIrrelevantQualifiers)
       {"volatile int", "int"},
       {"const volatile int", "int"},
       {"int const", "int"},
+      {"int", "int"},
+      {"", ""},
   };
-  for (const Case &c : cases)
+  // the same afresh and, twice, from the memory of a NormalFormMemo
+  for (int memorised = 0; memorised < 3; memorised++)
   {
-    QCString s = c.in;
-    stripIrrelevantConstVolatile(s);
-    EXPECT_EQ(str(s), c.out) << c.in;
+    std::unique_ptr<NormalFormMemo> memo(memorised ? new NormalFormMemo : nullptr);
+    for (int pass = 0; pass < memorised + 1; pass++)
+    {
+      for (const Case &c : cases)
+      {
+        QCString s = c.in;
+        stripIrrelevantConstVolatile(s);
+        EXPECT_EQ(str(s), c.out) << c.in;
+      }
+    }
   }
 }
 

@@ -163,6 +163,15 @@ TEST_F(TextUtilTest, WordsOfDeclarations)
       {"static", "static", true, ""},
       {"statics int", "static", false, "statics int"},
       {"a\tstatic", "static", true, "a"},
+      // words are runs of letters, '_' and bytes of multi-byte characters
+      {"statics static x", "static", true, "statics x"},
+      {"static_cast x", "static", false, "static_cast x"},
+      {"x_static", "static", false, "x_static"},
+      {"\xC3\xA9static", "static", false, "\xC3\xA9static"},
+      {"static\xC3\xA9 y", "static", false, "static\xC3\xA9 y"},
+      {"2static", "static", true, "2"},
+      {"const2 x", "const", true, "2 x"},
+      {"<static>", "static", true, "<>"},
   };
   for (const Case &c : cases)
   {
