@@ -449,9 +449,24 @@ bool accessibleViaUsingNamespaceRec(const NamespaceSDict *nl, FileDef *fileScope
 QCString lookupKey(Definition *scope, FileDef *fileScope, const QCString &name, const QCString &explicitScopePart,
                    const QCString &templateArgs)
 {
-  QCString key = scope->name() + "+" + name + "+" + explicitScopePart;
-  if (!templateArgs.isEmpty()) key += "+" + templateArgs;
-  if (fileHasUsing(fileScope)) key += "+" + fileScope->absFilePath();
+  // built in place: every first-time lookup builds one
+  const QCString &scopeName = scope->name();
+  QCString key;
+  key += scopeName;
+  key += '+';
+  key += name;
+  key += '+';
+  key += explicitScopePart;
+  if (!templateArgs.isEmpty())
+  {
+    key += '+';
+    key += templateArgs;
+  }
+  if (fileHasUsing(fileScope))
+  {
+    key += '+';
+    key += fileScope->absFilePath();
+  }
   return key;
 }
 
