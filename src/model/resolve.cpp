@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "qcache.h"
@@ -103,7 +104,7 @@ void pushFrame(const QCString &key, unsigned long long hash, bool typedefKey)
   f.through.add(hash);
   f.through.since = ++g_framesPushed;
   g_framesByHash[hash].push_back((int)g_frames.size());
-  g_frames.push_back(f);
+  g_frames.push_back(std::move(f));
 }
 
 // Ends the top frame; true when its answer holds outside it.
@@ -112,7 +113,7 @@ bool popFrame(LookupKeySet &through)
   LookupFrame &f = g_frames.back();
   int self = currentFrame();
   bool pure = f.low >= self;
-  through = f.through;
+  through = std::move(f.through);
   int low = f.low;
   auto byHash = g_framesByHash.find(f.hash);
   byHash->second.pop_back();
