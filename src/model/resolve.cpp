@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "qcache.h"
@@ -103,7 +104,7 @@ void pushFrame(const QCString &key, unsigned long long hash, bool typedefKey)
   f.through.add(hash);
   f.through.since = ++g_framesPushed;
   g_framesByHash[hash].push_back((int)g_frames.size());
-  g_frames.push_back(f);
+  g_frames.push_back(std::move(f));
 }
 
 // Ends the top frame; true when its answer holds outside it.
@@ -112,7 +113,7 @@ bool popFrame(LookupKeySet &through)
   LookupFrame &f = g_frames.back();
   int self = currentFrame();
   bool pure = f.low >= self;
-  through = f.through;
+  through = std::move(f.through);
   int low = f.low;
   auto byHash = g_framesByHash.find(f.hash);
   byHash->second.pop_back();
@@ -449,9 +450,24 @@ bool accessibleViaUsingNamespaceRec(const NamespaceSDict *nl, FileDef *fileScope
 QCString lookupKey(Definition *scope, FileDef *fileScope, const QCString &name, const QCString &explicitScopePart,
                    const QCString &templateArgs)
 {
-  QCString key = scope->name() + "+" + name + "+" + explicitScopePart;
-  if (!templateArgs.isEmpty()) key += "+" + templateArgs;
-  if (fileHasUsing(fileScope)) key += "+" + fileScope->absFilePath();
+  // built in place: every first-time lookup builds one
+  const QCString &scopeName = scope->name();
+  QCString key;
+  key += scopeName;
+  key += '+';
+  key += name;
+  key += '+';
+  key += explicitScopePart;
+  if (!templateArgs.isEmpty())
+  {
+    key += '+';
+    key += templateArgs;
+  }
+  if (fileHasUsing(fileScope))
+  {
+    key += '+';
+    key += fileScope->absFilePath();
+  }
   return key;
 }
 
@@ -553,12 +569,14 @@ const LookupName &rememberedLookupName(const char *n)
   return it->second;
 }
 
-// The lookup form of `n`, remembered while a pass keeps the forms. Out of
-// line: typedef chains make the class lookup recurse a thousand deep, and
-// its frame must not hold what working out the form takes.
+// The lookup form of `n`, remembered while a pass keeps the forms or the
+// model is frozen (the pages ask the same names from many scopes, and
+// nothing a form reads but the class list changes then). Out of line:
+// typedef chains make the class lookup recurse a thousand deep, and its
+// frame must not hold what working out the form takes.
 [[gnu::noinline]] void lookupFormOf(const char *n, QCString &name, QCString &templateArgs, QCString &explicitScope)
 {
-  if (g_lookupNameKeepers > 0)
+  if (g_lookupNameKeepers > 0 || g_modelFrozen)
   {
     const LookupName &ln = rememberedLookupName(n);
     name = ln.name;
@@ -1794,6 +1812,7 @@ void setModelFrozen(bool frozen)
   g_frozenGeneration++;
   g_substCache.clear();
   g_fileTypedefValues.clear();
+  g_lookupNames.clear();
 }
 
 void forgetFrozenAnswers()
@@ -1802,6 +1821,7 @@ void forgetFrozenAnswers()
   g_typedefThrough.clear();
   g_substCache.clear();
   g_fileTypedefValues.clear();
+  g_lookupNames.clear();
 }
 
 int frozenModelGeneration() { return g_modelFrozen ? g_frozenGeneration : 0; }

@@ -339,6 +339,32 @@ TEST_F(ResolveTest, RememberedLookupNamesFollowTheGrowingClassList)
   EXPECT_EQ(getResolvedClass(w, 0, "A<long>::B"), b);
 }
 
+// The pages ask names while the model is frozen: a form remembered then
+// follows a class a page makes, and an alias made before the next freeze.
+TEST_F(ResolveTest, LookupNamesRememberedWhileTheModelIsFrozenFollowItsChanges)
+{
+  struct Thaw
+  {
+    ~Thaw() { setModelFrozen(false); }
+  } thaw;
+  ClassDef *w = cls("W");
+  ClassDef *a = templ("A", "<class T>");
+  ClassDef *b = cls("B", a);
+  ClassDef *c = cls("C", ns("N"));
+  setModelFrozen(true);
+  for (int round = 0; round < 2; round++)
+  {
+    EXPECT_EQ(getResolvedClass(w, 0, "A<int>::B"), b) << round;
+    EXPECT_EQ(getResolvedClass(w, 0, "NA::C"), nullptr) << round;
+  }
+  cls("A< int >");
+  EXPECT_EQ(getResolvedClass(w, 0, "A<int>::B"), nullptr);
+  setModelFrozen(false);
+  alias("NA", "N");
+  setModelFrozen(true);
+  EXPECT_EQ(getResolvedClass(w, 0, "NA::C"), c);
+}
+
 // The value of a typedef of a class template is read with the arguments the
 // name gives, so two uses that differ only in them have answers of their own,
 // whatever the cache holds and in whichever order they come.
