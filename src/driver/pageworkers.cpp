@@ -1314,7 +1314,11 @@ std::string workerLoads(size_t n, size_t from, size_t to)
   return text;
 }
 
-// What the tasks of a step took when it last ran in this process.
+// What the tasks of a step took when it last ran in this process. It
+// speaks only for a run of as many tasks: one step name may cover pages of
+// different kinds (the index pages are written in several runs, the first
+// a single light page), and a light run's pace, scaled to a heavy run's
+// tasks, would hold that one to a worker or two.
 struct StepCost
 {
   double seconds = 0;
@@ -1324,7 +1328,7 @@ std::unordered_map<std::string, StepCost> g_stepCosts;
 
 // A worker is worth its fork (a few milliseconds of the parent's, and the
 // pages it copies as it starts) for this much work: seconds of the tasks
-// where the step was timed before, else tasks.
+// where the same step was timed before, else tasks.
 const double k_secondsWorthAWorker = 0.01;
 const size_t k_unitsWorthAWorker = 4;
 
@@ -1336,15 +1340,10 @@ size_t workersWorthForking(size_t jobs, size_t taskCount)
   if (sizingOn())
   {
     auto it = g_stepCosts.find(g_stepText);
-    if (it != g_stepCosts.end() && it->second.tasks > 0 && it->second.seconds > 0)
-    {
-      double work = it->second.seconds / static_cast<double>(it->second.tasks) * static_cast<double>(taskCount);
-      worth = std::min(worth, static_cast<size_t>(work / k_secondsWorthAWorker));
-    }
+    if (it != g_stepCosts.end() && it->second.tasks == taskCount && it->second.seconds > 0)
+      worth = std::min(worth, static_cast<size_t>(it->second.seconds / k_secondsWorthAWorker));
     else
-    {
       worth /= k_unitsWorthAWorker;
-    }
   }
   return std::min(jobs, worth);
 }
