@@ -624,6 +624,12 @@ public:
     return v;
   }
   bool flag() { return take(1) && m_p[-1] != '\0'; }
+  // Passes over a text that may be null.
+  void skipBytes()
+  {
+    uint64_t n = number();
+    if (n != k_nullText) take(n);
+  }
   uint64_t peekNumber() const
   {
     uint64_t v = 0;
@@ -680,27 +686,26 @@ struct Text
 // Passes over one record, its kind read; false for an unknown kind.
 bool skipRecord(LogReader &r, char kind)
 {
-  std::string t;
   switch (kind)
   {
     case MessageRecord:
       r.flag();
-      r.bytes(t);
-      r.bytes(t);
+      r.skipBytes();
+      r.skipBytes();
       return true;
     case TagTextRecord:
     case IndexFileRecord:
     case ImageFileRecord:
-    case StyleSheetRecord: r.bytes(t); return true;
+    case StyleSheetRecord: r.skipBytes(); return true;
     case EpsToPdfRecord:
-      r.bytes(t);
-      r.bytes(t);
+      r.skipBytes();
+      r.skipBytes();
       return true;
     case IncDepthRecord:
     case DecDepthRecord: return true;
     case ContentsRecord:
       r.flag();
-      for (int i = 0; i < 4; i++) r.bytes(t);
+      for (int i = 0; i < 4; i++) r.skipBytes();
       r.flag();
       r.flag();
       r.number();
@@ -708,16 +713,16 @@ bool skipRecord(LogReader &r, char kind)
     case IndexItemRecord:
       r.number();
       r.number();
-      r.bytes(t);
-      r.bytes(t);
+      r.skipBytes();
+      r.skipBytes();
       return true;
     case SearchDocRecord:
       r.number();
-      r.bytes(t);
+      r.skipBytes();
       r.flag();
       return true;
     case SearchWordRecord:
-      r.bytes(t);
+      r.skipBytes();
       r.flag();
       return true;
     case CrossReferenceRecord:
@@ -737,7 +742,9 @@ bool skipRecord(LogReader &r, char kind)
 // What the log says of one page.
 struct PageLog
 {
-  std::string records;
+  // the page's records, in its worker's log (kept until the step is replayed)
+  const char *records = nullptr;
+  size_t size = 0;
   bool replayable = true;
   unsigned whyNot = 0; // the bits of g_notReplayable
   bool endedRun = false;
@@ -1158,7 +1165,8 @@ void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
     uint64_t size = r.number();
     LogReader records = r.sub(size);
     if (!r.ok() || index != i) failStep(k, "left a log that cannot be read");
-    page.records.assign(records.rest(), size);
+    page.records = records.rest();
+    page.size = records.left();
     if (!readPage(records, i, false, page) || !r.ok()) failStep(k, "left a log that cannot be read");
     if (r.peekNumber() == k_endedRun)
     {
@@ -1183,7 +1191,7 @@ void replayPages(const std::vector<PageLog> &pages, size_t end)
   for (size_t i = 0; i < end; i++)
   {
     PageLog scratch;
-    if (!readPage(LogReader(pages[i].records.data(), pages[i].records.size()), i, true, scratch))
+    if (!readPage(LogReader(pages[i].records, pages[i].size), i, true, scratch))
       failStep(g_owner[i], "left a log that cannot be read");
   }
 }
@@ -1314,7 +1322,11 @@ std::string workerLoads(size_t n, size_t from, size_t to)
   return text;
 }
 
-// What the tasks of a step took when it last ran in this process.
+// What the tasks of a step took when it last ran in this process. It
+// speaks only for a run of as many tasks: one step name may cover pages of
+// different kinds (the index pages are written in several runs, the first
+// a single light page), and a light run's pace, scaled to a heavy run's
+// tasks, would hold that one to a worker or two.
 struct StepCost
 {
   double seconds = 0;
@@ -1324,7 +1336,7 @@ std::unordered_map<std::string, StepCost> g_stepCosts;
 
 // A worker is worth its fork (a few milliseconds of the parent's, and the
 // pages it copies as it starts) for this much work: seconds of the tasks
-// where the step was timed before, else tasks.
+// where the same step was timed before, else tasks.
 const double k_secondsWorthAWorker = 0.01;
 const size_t k_unitsWorthAWorker = 4;
 
@@ -1336,15 +1348,10 @@ size_t workersWorthForking(size_t jobs, size_t taskCount)
   if (sizingOn())
   {
     auto it = g_stepCosts.find(g_stepText);
-    if (it != g_stepCosts.end() && it->second.tasks > 0 && it->second.seconds > 0)
-    {
-      double work = it->second.seconds / static_cast<double>(it->second.tasks) * static_cast<double>(taskCount);
-      worth = std::min(worth, static_cast<size_t>(work / k_secondsWorthAWorker));
-    }
+    if (it != g_stepCosts.end() && it->second.tasks == taskCount && it->second.seconds > 0)
+      worth = std::min(worth, static_cast<size_t>(it->second.seconds / k_secondsWorthAWorker));
     else
-    {
       worth /= k_unitsWorthAWorker;
-    }
   }
   return std::min(jobs, worth);
 }
@@ -1440,8 +1447,9 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
   // are replayed in page order. The parent writes that one and the rest.
   std::vector<PageLog> pages(tasks.size());
   size_t good = 0;
+  // Their logs hold the pages' records until the pages are replayed.
+  std::vector<Worker> workers(n);
   {
-    std::vector<Worker> workers(n);
     auto start = std::chrono::steady_clock::now();
     bool ran = runRound(workers, tasks);
     // No processes to spare: every page here.

@@ -630,6 +630,20 @@ TEST_F(PageWorkersTest, AStepIsWrittenByTheWorkersItsWorkIsWorth)
     EXPECT_EQ(again, one);
     EXPECT_NE(one.find("page " + std::to_string(c.tasks - 1) + "\n"), std::string::npos) << one;
   }
+  // a step that writes one light page, then many heavy ones under the same
+  // name: what the light page took says nothing of the others
+  setPageStep("Generating index pages...\n");
+  runWith("4", PageTasks{[] { msg("title page\n"); }});
+  PageTasks heavy;
+  for (int i = 0; i < most; i++)
+    heavy.push_back([=] {
+      inWorker[i] = getpid() != parent;
+      usleep(5000);
+      msg("page %d\n", i);
+    });
+  std::string four = runWith("4", heavy);
+  for (int i = 0; i < most; i++) EXPECT_TRUE(inWorker[i]) << "page " << i;
+  EXPECT_EQ(four, runWith("1", heavy));
   munmap(inWorker, most * sizeof(int));
 }
 
