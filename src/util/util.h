@@ -117,6 +117,9 @@ void setFileNameDictLookup(FileNameDictLookup fn);
 // isId comes from base/escape.h.
 
 QCString removeRedundantWhiteSpace(const QCString &s);
+// The same for a member or scope name of `lang`: a Tcl name is a word, kept
+// as written.
+QCString removeRedundantWhiteSpace(const QCString &s, SrcLangExt lang);
 //! While one lives, removeRedundantWhiteSpace and stripIrrelevantConstVolatile
 //! keep what they work out for each text, for the next time the text comes:
 //! the building passes normalise the same types and names for member after
@@ -129,9 +132,6 @@ public:
   NormalFormMemo(const NormalFormMemo &) = delete;
   NormalFormMemo &operator=(const NormalFormMemo &) = delete;
 };
-// The same for a member or scope name of `lang`: a Tcl name is a word, kept
-// as written.
-QCString removeRedundantWhiteSpace(const QCString &s, SrcLangExt lang);
 // One past the end of the fypp template expression ("${k1}$") that starts at
 // `s[j]` of the `l` characters of `s`, or 0. A template's names hold such
 // expressions as written, and each reads as a piece of the name around it.
