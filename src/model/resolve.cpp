@@ -569,14 +569,12 @@ const LookupName &rememberedLookupName(const char *n)
   return it->second;
 }
 
-// The lookup form of `n`, remembered while a pass keeps the forms or the
-// model is frozen (the pages ask the same names from many scopes, and
-// nothing a form reads but the class list changes then). Out of line:
-// typedef chains make the class lookup recurse a thousand deep, and its
-// frame must not hold what working out the form takes.
+// The lookup form of `n`, remembered while a pass keeps the forms. Out of
+// line: typedef chains make the class lookup recurse a thousand deep, and
+// its frame must not hold what working out the form takes.
 [[gnu::noinline]] void lookupFormOf(const char *n, QCString &name, QCString &templateArgs, QCString &explicitScope)
 {
-  if (g_lookupNameKeepers > 0 || g_modelFrozen)
+  if (g_lookupNameKeepers > 0)
   {
     const LookupName &ln = rememberedLookupName(n);
     name = ln.name;
@@ -1812,7 +1810,6 @@ void setModelFrozen(bool frozen)
   g_frozenGeneration++;
   g_substCache.clear();
   g_fileTypedefValues.clear();
-  g_lookupNames.clear();
 }
 
 void forgetFrozenAnswers()
@@ -1821,7 +1818,6 @@ void forgetFrozenAnswers()
   g_typedefThrough.clear();
   g_substCache.clear();
   g_fileTypedefValues.clear();
-  g_lookupNames.clear();
 }
 
 int frozenModelGeneration() { return g_modelFrozen ? g_frozenGeneration : 0; }
