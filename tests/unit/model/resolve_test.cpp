@@ -458,21 +458,23 @@ TEST_F(ResolveTest, LookupCacheKeysAndRecordsFailuresToo)
 // more.
 TEST_F(ResolveTest, EachKeyMissedCountsOnceWhetherKeptForTheParentOrNot)
 {
-  NamespaceDef *n = ns("N");
-  ClassDef *c = cls("C", n);
-  ClassDef *a = cls("A");
-  cls("f", a);
-  cls("Hidden", c);
+  // The keys missed are the process's: names of their own keep the
+  // figures of the other tests out of this one's.
+  NamespaceDef *n = ns("MissedN");
+  ClassDef *c = cls("MissedC", n);
+  ClassDef *a = cls("MissedA");
+  cls("missedF", a);
+  cls("MissedHidden", c);
   size_t before = lookupKeysMissed();
-  getResolvedClass(c, 0, "A::f");
+  getResolvedClass(c, 0, "MissedA::missedF");
   EXPECT_EQ(lookupKeysMissed(), before + 1);
 
   keepNewLookupKeysMissed(true);
   Lumenta::lookupCache->clear();
-  getResolvedClass(c, 0, "A::f"); // missed before the keeping began
-  getResolvedClass(a, 0, "Hidden");
+  getResolvedClass(c, 0, "MissedA::missedF"); // missed before the keeping began
+  getResolvedClass(a, 0, "MissedHidden");
   Lumenta::lookupCache->clear();
-  getResolvedClass(a, 0, "Hidden"); // missed twice, kept once
+  getResolvedClass(a, 0, "MissedHidden"); // missed twice, kept once
   std::vector<uint64_t> kept = takeNewLookupKeysMissed();
   EXPECT_EQ(kept.size(), 1u);
   EXPECT_EQ(lookupKeysMissed(), before + 2);
@@ -480,7 +482,7 @@ TEST_F(ResolveTest, EachKeyMissedCountsOnceWhetherKeptForTheParentOrNot)
 
   addLookupKeysMissed(kept);
   Lumenta::lookupCache->clear();
-  getResolvedClass(a, 0, "Hidden");
+  getResolvedClass(a, 0, "MissedHidden");
   EXPECT_EQ(lookupKeysMissed(), before + 2);
   EXPECT_TRUE(takeNewLookupKeysMissed().empty());
 }
