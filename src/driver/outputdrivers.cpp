@@ -16,6 +16,7 @@
 #include "model/pagedef.h"
 #include "output/mangen.h"
 #include "output/outputlist.h"
+#include "util/util.h"
 
 OutputList *g_outputList = 0;
 const char g_classDocsStep[] = "Generating class documentation...\n";
@@ -181,26 +182,41 @@ void generateFileDocs()
 void generatePageDocs()
 {
   if (documentedPageCount() == 0) return;
+  PageTasks tasks;
+  PageFiles files;
   PageSDict::Iterator pdi(*Lumenta::pageSDict);
   for (PageDef *pd; (pd = pdi.current()); ++pdi)
   {
+    // a page of a group is written on the group's page
     if (pd->getGroupDef() || pd->isReference()) continue;
-    msg("Generating docs for page %s...\n", qTextOrEmpty(pd->name()));
-    Lumenta::insideMainPage = TRUE;
-    pd->writeDocumentation(*g_outputList);
-    Lumenta::insideMainPage = FALSE;
+    tasks.push_back([pd] {
+      msg("Generating docs for page %s...\n", qTextOrEmpty(pd->name()));
+      Lumenta::insideMainPage = TRUE;
+      pd->writeDocumentation(*g_outputList);
+      Lumenta::insideMainPage = FALSE;
+    });
+    files.push_back({qTextOrEmpty(pd->getOutputFileBase())});
+    addManPageFile(files.back(), escapeCharsInString(pd->name(), TRUE, TRUE));
   }
+  writePages(tasks, files);
 }
 
 void generateGroupDocs()
 {
   if (Lumenta::groupSDict == 0) return;
+  PageTasks tasks;
+  PageFiles files;
   GroupSDict::Iterator gli(*Lumenta::groupSDict);
   for (GroupDef *gd; (gd = gli.current()); ++gli)
   {
     if (gd->isReference()) continue;
-    gd->writeDocumentation(*g_outputList);
+    tasks.push_back([gd] { gd->writeDocumentation(*g_outputList); });
+    files.push_back({qTextOrEmpty(gd->getOutputFileBase())});
+    addManPageFile(files.back(), gd->name());
+    addManLinkFiles(files.back(), gd->getMemberLists());
   }
+  writePages(tasks, files);
+  for (gli.toFirst(); GroupDef *gd = gli.current(); ++gli) gd->sortSubGroupsAsPageDid();
 }
 
 namespace

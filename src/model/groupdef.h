@@ -115,6 +115,10 @@ public:
   void writeDetailedDescription(OutputList &ol, const QCString &title);
   void writeFiles(OutputList &ol, const QCString &title);
   void writeNestedGroups(OutputList &ol, const QCString &title);
+  //! With SORT_GROUP_NAMES the page sorts the sub-groups for its list of
+  //! them, and later steps read them in that order: where another process
+  //! wrote the page, this sorts them here as the page did.
+  void sortSubGroupsAsPageDid();
   void writeDirs(OutputList &ol, const QCString &title);
   void writePageDocumentation(OutputList &ol);
   //! Every member group of the group as a block of its own.
@@ -146,6 +150,7 @@ private:
   Definition *groupScope;                      // not owned
   QList<MemberList> m_memberLists;             // owns its lists
   MemberGroupSDict *memberGroupSDict;          // owned, with its groups
+  int m_subGroupSortsOfPage = 0;               // done in this process
 };
 
 //! Groups ordered by title, byte by byte; it does not own them.

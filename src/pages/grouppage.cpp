@@ -227,7 +227,11 @@ bool GroupDef::hasVisibleSubGroups() const
 void GroupDef::writeNestedGroups(OutputList &ol, const QCString &sectionTitleText)
 {
   if (!hasVisibleSubGroups()) return;
-  if (sortGroupNames()) groupList->sort();
+  if (sortGroupNames())
+  {
+    groupList->sort();
+    m_subGroupSortsOfPage++;
+  }
   startCompoundList(ol, "groups", sectionTitleText);
   GroupListIterator it(*groupList);
   for (GroupDef *gd; (gd = it.current()); ++it)
@@ -236,6 +240,17 @@ void GroupDef::writeNestedGroups(OutputList &ol, const QCString &sectionTitleTex
     writeCompoundItem(ol, *this, gd, gd->groupTitle(), 0, "subgroup", gd->name());
   }
   ol.endMemberList();
+}
+
+void GroupDef::sortSubGroupsAsPageDid()
+{
+  if (isReference() || !sortGroupNames() || !hasVisibleSubGroups()) return;
+  // the heap sort is not stable: ties end as that many sorts leave them
+  int sorts = 0;
+  QListIterator<LayoutDocEntry> eli(LayoutDocManager::instance().docEntries(LayoutDocManager::Group));
+  for (LayoutDocEntry *lde; (lde = eli.current()); ++eli)
+    if (lde->kind() == LayoutDocEntry::GroupNestedGroups) sorts++;
+  for (; m_subGroupSortsOfPage < sorts; m_subGroupSortsOfPage++) groupList->sort();
 }
 
 void GroupDef::writeDirs(OutputList &ol, const QCString &sectionTitleText)
