@@ -367,3 +367,56 @@ rm -rf mannames; mkdir -p mannames/src
 fixture_runs mannames "man names" "GENERATE_MAN = YES" "EXTRACT_ALL = YES" "GENERATE_HTML = NO"
 [ -s "mannames-1/out/man/man3/Pick__T__[3]_.3" ] || fail "man names: no page of the shared name: $(ls mannames-1/out/man/man3)"
 same_fixture_runs mannames "man names"
+
+# groups and related pages written by workers: nested groups, sub-groups
+# of one title (sorted, ties and all, as many times as one process sorts
+# them before the index and the XML read them), a page in a group, pages of
+# their own (one a sub-page), a member documented in a group, a formula and an image
+rm -rf groups; mkdir -p groups/src groups/img
+printf '\211PNG\r\n\032\n' > groups/img/pic.png
+cat > groups/src/groups.h <<'EOF2'
+/** \file */
+/** \defgroup top Top
+ *  The top group, \f$ a^2 + b^2 \f$, and a picture: \image html pic.png
+ */
+/** \defgroup same1 Same
+ *  \ingroup top
+ */
+/** \defgroup same2 Same
+ *  \ingroup top
+ */
+/** \defgroup same3 Same
+ *  \ingroup top
+ */
+/** \defgroup alpha Alpha
+ *  \ingroup top
+ */
+/** \defgroup inner Inner
+ *  \ingroup same2
+ *  @{
+ */
+/** A function documented in a group, with \nosuchcommand in it. */
+int grouped(int value);
+/** @} */
+/** \page guide The guide
+ *  \ingroup inner
+ *  A page inside a group, naming grouped() and \ref nowhere.
+ */
+/** \page loose A page of its own
+ *  With \f$ x \f$ and \ref guide.
+ */
+/** \page other Another page
+ *  \subpage loose
+ */
+EOF2
+fixture_runs groups "groups" "GENERATE_XML = YES" "GENERATE_TAGFILE = out/groups.tag" "GENERATE_MAN = YES" \
+  "MAN_LINKS = YES" "SORT_GROUP_NAMES = YES" "USE_MATHJAX = YES" "IMAGE_PATH = img"
+same_fixture_runs groups "groups"
+grep -q 'nosuchcommand' groups-4/err.txt || fail "groups: no warning of the grouped member"
+grep -q '<compound kind="group">' groups-4/out/groups.tag || fail "groups: no group in the tag file"
+[ -f groups-4/out/html/pic.png ] || fail "groups: the picture was not copied"
+(cd groups-4 && LUMENTA_JOBS=4 "$LUMENTA" -d workers Vezuzida > workers.txt 2>&1) || fail "groups: the run with -d workers failed"
+for step in "group documentation" "page documentation"; do
+  grep -q "step \"Generating $step\" round 1: [0-9]* of [0-9]* pages settled" groups-4/workers.txt ||
+    fail "groups: the $step was not written by workers: $(grep -m 3 'step ' groups-4/workers.txt)"
+done
