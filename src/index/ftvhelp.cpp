@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -529,24 +530,58 @@ bool writeChildFile(const std::string &name, const std::string &text)
 IndexTaskRunner g_childFileRunner;
 IndexTasks g_childFileTasks;
 IndexTaskFiles g_childFileNames;
-// Per folder of such files, whether a file can be made in it.
-std::unordered_map<std::string, bool> g_childFileFolders;
+// Per folder of such files: whether a file can be made in it, and its
+// entries that are not regular files, listed once (a fresh output folder
+// holds none; a look-up of each of thousands of names walked its path).
+struct ChildFileFolder
+{
+  bool writable = false;
+  bool listed = false; // else each name is looked up
+  std::unordered_set<std::string> notRegular;
+};
+std::unordered_map<std::string, ChildFileFolder> g_childFileFolders;
+
+bool isRegularFile(const std::string &path)
+{
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+ChildFileFolder readChildFileFolder(const std::string &folder)
+{
+  ChildFileFolder f;
+  struct stat st;
+  f.writable = stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(folder.c_str(), W_OK | X_OK) == 0;
+  DIR *dir = f.writable ? opendir(folder.c_str()) : nullptr;
+  if (dir == nullptr) return f;
+  while (struct dirent *e = readdir(dir))
+  {
+    if (e->d_type == DT_REG) continue;
+    std::string name = e->d_name;
+    if (e->d_type != DT_UNKNOWN || !isRegularFile(folder + "/" + name)) f.notRegular.insert(name);
+  }
+  f.listed = closedir(dir) == 0;
+  return f;
+}
 
 // Whether the file routine will open `name` for writing, as the walk must
 // know before the file is written: a regular file or none at the name, in
 // a folder where files can be made. (A disk that fills up meanwhile fails
-// the run either way.)
+// the run either way; the files the walk's own tasks write are regular.)
 bool childFileOpens(const std::string &name)
 {
-  struct stat st;
-  if (lstat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
   size_t slash = name.rfind('/');
   std::string folder = slash == std::string::npos ? "." : name.substr(0, slash);
   auto known = g_childFileFolders.find(folder);
-  if (known != g_childFileFolders.end()) return known->second;
-  bool ok = stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(folder.c_str(), W_OK | X_OK) == 0;
-  g_childFileFolders.emplace(folder, ok);
-  return ok;
+  if (known == g_childFileFolders.end()) known = g_childFileFolders.emplace(folder, readChildFileFolder(folder)).first;
+  const ChildFileFolder &f = known->second;
+  if (!f.writable) return false;
+  if (!f.listed)
+  {
+    struct stat st;
+    return lstat(name.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+  }
+  return f.notRegular.count(slash == std::string::npos ? name : name.substr(slash + 1)) == 0;
 }
 
 // Set while a task makes the text of a file of children: the files of the
