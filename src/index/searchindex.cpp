@@ -463,7 +463,7 @@ enum SearchCategory {
 
 struct SearchSymbols
 {
-  SearchIndexList lists[NUM_SEARCH_INDICES][256];
+  SearchLetterSymbols lists[NUM_SEARCH_INDICES][256];
   int count[NUM_SEARCH_INDICES] = {0};
 };
 
@@ -526,9 +526,9 @@ bool isIndexableLetter(int c) { return c == '_' || c >= 128 || (c < 128 && isaln
 
 void fileUnder(SearchSymbols &s, int category, int letter, Definition *d)
 {
-  s.lists[SEARCH_INDEX_ALL][letter].append(d);
+  s.lists[SEARCH_INDEX_ALL][letter].push_back(d);
   s.count[SEARCH_INDEX_ALL]++;
-  s.lists[category][letter].append(d);
+  s.lists[category][letter].push_back(d);
   s.count[category]++;
 }
 
@@ -762,8 +762,8 @@ void addLetterFileTasks(SearchSymbols &s, const QCString &searchDirName, IndexTa
   {
     for (int j = 0; j < 256; j++)
     {
-      SearchIndexList *sl = &s.lists[i][j];
-      if (sl->count() == 0) continue;
+      const SearchLetterSymbols *symbols = &s.lists[i][j];
+      if (symbols->empty()) continue;
       QCString baseName;
       baseName.sprintf("%s_%02x", g_searchIndexName[i], j);
       // Named here, in the process that feeds the help projects; a file
@@ -773,13 +773,16 @@ void addLetterFileTasks(SearchSymbols &s, const QCString &searchDirName, IndexTa
         Lumenta::indexList->addStyleSheetFile("search/" + baseName + ".html");
         Lumenta::indexList->addStyleSheetFile("search/" + baseName + ".js");
       }
-      tasks.push_back([sl, baseName, searchDirName] {
-        // Only this task reads the list: it sorts it, wherever it runs.
-        if (sl->count() > 1) sl->sort();
+      tasks.push_back([symbols, baseName, searchDirName] {
+        // Only this task reads the letter's symbols: it groups them by name
+        // and sorts the groups, wherever it runs.
+        SearchIndexList sl;
+        for (Definition *d : *symbols) sl.append(d);
+        if (sl.count() > 1) sl.sort();
         QGString html, js;
         FTextStream th(&html), tj(&js);
         writeResultsPage(th, baseName);
-        writeDataFile(tj, *sl);
+        writeDataFile(tj, sl);
         // The page is useless without its data: only both, or neither.
         if (writeSearchFile(searchDirName + "/" + baseName + ".html", html))
           writeSearchFile(searchDirName + "/" + baseName + ".js", js);
@@ -799,7 +802,7 @@ void writeSectionTable(FTextStream &t, SearchSymbols &s, const char *name, bool 
     if (j > 0) t << ",\n";
     t << "  " << j << ": \"";
     if (letters)
-      for (int k = 0; k < 256; k++) t << (s.lists[i][k].count() > 0 ? "1" : "0");
+      for (int k = 0; k < 256; k++) t << (s.lists[i][k].empty() ? "0" : "1");
     else
       t << g_searchIndexName[i];
     t << "\"";
@@ -931,12 +934,6 @@ void SearchIndexList::append(Definition *d)
   l->append(d);
 }
 
-void SearchIndexList::release()
-{
-  clear();
-  m_groups.clear();
-}
-
 int SearchIndexList::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
   // every group is made by append, with the local name of its first
@@ -947,7 +944,7 @@ int SearchIndexList::compareItems(QCollection::Item item1, QCollection::Item ite
   return strcmp(a->foldedKey.c_str(), b->foldedKey.c_str());
 }
 
-void addMemberToSearchIndex(SearchIndexList symbols[NUM_SEARCH_INDICES][256], int symbolCount[NUM_SEARCH_INDICES],
+void addMemberToSearchIndex(SearchLetterSymbols symbols[NUM_SEARCH_INDICES][256], int symbolCount[NUM_SEARCH_INDICES],
                             MemberDef *md)
 {
   bool hideFriendCompounds = options().HIDE_FRIEND_COMPOUNDS;
@@ -959,7 +956,7 @@ void addMemberToSearchIndex(SearchIndexList symbols[NUM_SEARCH_INDICES][256], in
   FileDef *fd = md->getFileDef();
   auto add = [&](int category) {
     int letter = letterOf(n);
-    symbols[category][letter].append(md);
+    symbols[category][letter].push_back(md);
     symbolCount[category]++;
   };
   if ((cd && cd->isLinkable() && cd->templateMaster() == 0) || (gd && gd->isLinkable()))
@@ -1089,7 +1086,7 @@ void writeJavascriptSearchIndex(const IndexTaskRunner &run)
   // From here on only the counts are read (by the search box of every
   // page); the lists hold a record per symbol.
   for (int i = 0; i < NUM_SEARCH_INDICES; i++)
-    for (int j = 0; j < 256; j++) s.lists[i][j].release();
+    for (int j = 0; j < 256; j++) SearchLetterSymbols().swap(s.lists[i][j]);
   QGString page;
   FTextStream t(&page);
   writeNoMatchesPage(t);

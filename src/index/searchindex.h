@@ -111,8 +111,6 @@ public:
   SearchIndexList();
   void append(Definition *d);
   int compareItems(QCollection::Item item1, QCollection::Item item2) override;
-  //! Empties the list and gives its index back.
-  void release();
 
 private:
   // The groups by name, folded as the list's own dictionary compares: that
@@ -122,7 +120,11 @@ private:
   std::unordered_map<std::string, QList<Definition> *> m_groups;
 };
 
-void addMemberToSearchIndex(SearchIndexList symbols[NUM_SEARCH_INDICES][256], int symbolCount[NUM_SEARCH_INDICES],
+//! The definitions filed under one letter of one category, in the order
+//! filed: the task that writes the letter's files groups and sorts them.
+typedef std::vector<Definition *> SearchLetterSymbols;
+
+void addMemberToSearchIndex(SearchLetterSymbols symbols[NUM_SEARCH_INDICES][256], int symbolCount[NUM_SEARCH_INDICES],
                             MemberDef *md);
 //! The lower-case partner of code point `c` where the client-side search
 //! folds case (ASCII, Latin-1, Latin Extended-A, Greek, basic Cyrillic);
