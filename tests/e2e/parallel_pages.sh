@@ -155,7 +155,7 @@ diff <(grep -v "^lookup cache used" tips-1/out.txt) <(grep -v "^lookup cache use
 # of a documented class; another class's page, written in another worker,
 # shows a fragment that uses the documented function `x`: each page's
 # fragments start from what they declare themselves, so the second links
-# it, whichever process writes it
+# it, whichever process writes it; the same for related pages and groups
 rm -rf frags; mkdir -p frags/src
 cat > frags/src/frags.h <<'EOF'
 /** \file */
@@ -176,9 +176,15 @@ struct Alpha { int a; };
  */
 struct Beta { int b; };
 EOF
+for kind in page defgroup; do
+  printf '/** \\%s %s1 First\n *  \\code\n *  Widget x;\n *  \\endcode\n */\n' $kind $kind >> frags/src/frags.h
+  printf '/** \\%s %s2 Second\n *  \\code\n *  int y = x(2);\n *  \\endcode\n */\n' $kind $kind >> frags/src/frags.h
+done
 fixture_runs frags "fragments"
-grep -q 'href="frags_8h.html#[^"]*">x</a>' frags-1/out/html/structBeta.html ||
-  fail "the fragment of the second page does not link x: $(grep -o '<div class="line">.*y = .*</div>' frags-1/out/html/structBeta.html)"
+for page in structBeta page2 group__defgroup2; do
+  grep -q 'href="frags_8h.html#[^"]*">x</a>' "frags-1/out/html/$page.html" ||
+    fail "the fragment of $page does not link x: $(grep -o '<div class="line">.*y = .*</div>' "frags-1/out/html/$page.html")"
+done
 diff -r -x out.txt frags-1 frags-4 > diff.txt || fail "fragments: one worker and four differ: $(head -n 20 diff.txt)"
 
 # same_fixture_runs NAME WHAT: the outputs and the messages of one process
