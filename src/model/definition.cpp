@@ -86,7 +86,11 @@ static const char *sharedFileName(const char *name)
 {
   if (name == 0 || *name == 0) return 0;
   static std::unordered_set<std::string> names;
-  return names.insert(name).first->c_str();
+  // the definitions of one file mostly come one after another
+  static const char *last = 0;
+  if (last && strcmp(last, name) == 0) return last;
+  last = names.insert(name).first->c_str();
+  return last;
 }
 
 void DefinitionImpl::init(const char *df, const QCString &name)
