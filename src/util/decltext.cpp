@@ -587,7 +587,7 @@ int rawStringEnd(const char *s, int l, int q)
 
 } // namespace
 
-int skipLiteral(const QCString &s, int i)
+int skipQuotedLiteral(const QCString &s, int i)
 {
   const char *d = s.data();
   int l = (int)s.length();
