@@ -321,6 +321,8 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
     return cd == 0 || tcd != cd;
   };
   std::vector<MemberDef *> typeOnlyDiffers;
+  // the entry's side of the return type comparison, the same for every candidate
+  EntryReturnType entryType(d.funcType, root->argList);
   // Weighs `md`; true where the entry was placed as a partial
   // specialisation instead.
   auto weigh = [&](MemberDef *md) {
@@ -366,7 +368,7 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
         matching = FALSE;
       }
       else if (comparableReturnType(declaredType(md, declTemplArgs, root, substDone), argList) !=
-               comparableReturnType(d.funcType, root->argList))
+               entryType.comparable())
       {
         // The type may be spelled otherwise at the definition (a typedef
         // of the class, the class's own name with its arguments): such a

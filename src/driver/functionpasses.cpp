@@ -99,15 +99,41 @@ GroupDef *firstGroupOf(Entry *root)
   return Lumenta::groupSDict->find(root->groups->getFirst()->groupname);
 }
 
-bool isSameGlobalFunction(EntryNav *nav, Entry *root, const QCString &scope, EntryReturnType &type, MemberDef *md)
+// The namespace an entry's function is declared in, by key, as every
+// overload weighed against the entry asks for it: looked up once.
+class EntryNamespace
+{
+public:
+  EntryNamespace(EntryNav *nav, Entry *root, const QCString &scope) : m_nav(nav), m_root(root), m_scope(scope) {}
+  NamespaceDef *def() { return resolve().m_nd; }
+  const QCString &key() { return resolve().m_key; }
+
+private:
+  EntryNamespace &resolve()
+  {
+    if (m_done) return *this;
+    m_done = true;
+    QCString fullScope = namespaceScopeOf(m_nav, m_scope);
+    m_nd = fullScope.isEmpty() ? 0 : getResolvedNamespace(fullScope, m_root->lang);
+    // by key: the namespaces of one name in two language families are two
+    if (m_nd) m_key = m_nd->registryKey();
+    return *this;
+  }
+  EntryNav *m_nav;
+  Entry *m_root;
+  const QCString &m_scope;
+  bool m_done = false;
+  NamespaceDef *m_nd = 0;
+  QCString m_key;
+};
+
+bool isSameGlobalFunction(EntryNav *nav, Entry *root, EntryNamespace &ns, EntryReturnType &type, MemberDef *md)
 {
   NamespaceDef *mnd = md->getNamespaceDef();
-  QCString fullScope = namespaceScopeOf(nav, scope);
-  NamespaceDef *rnd = fullScope.isEmpty() ? 0 : getResolvedNamespace(fullScope, root->lang);
+  NamespaceDef *rnd = ns.def();
   FileDef *mfd = md->getFileDef();
-  // by key: the namespaces of one name in two language families are two
   QCString nsName = mnd ? mnd->registryKey() : QCString();
-  QCString rnsName = rnd ? rnd->registryKey() : QCString();
+  const QCString &rnsName = ns.key();
   std::unique_ptr<ArgumentList> renamed;
   ArgumentList *mdArgs = md->argumentList();
   if (!sameTemplateHead(md, root, type, renamed, mdArgs)) return FALSE;
@@ -177,12 +203,13 @@ MemberDef *findExistingGlobalFunction(EntryNav *nav, Entry *root, const QCString
   if (mn == 0) return 0;
   Debug::print(Debug::Functions, 0, "  --> function %s already found!\n", rname.data());
   EntryReturnType type(removeRedundantWhiteSpace(root->type), root->argList);
+  EntryNamespace ns(nav, root, scope);
   if (!OverloadIndex::pays(mn->count()))
   {
     MemberNameIterator mni(*mn);
     for (MemberDef *md; (md = mni.current()); ++mni)
     {
-      if (!isSameGlobalFunction(nav, root, scope, type, md)) continue;
+      if (!isSameGlobalFunction(nav, root, ns, type, md)) continue;
       mergeIntoGlobalFunction(nav, root, md);
       return md;
     }
@@ -193,7 +220,7 @@ MemberDef *findExistingGlobalFunction(EntryNav *nav, Entry *root, const QCString
   for (long i = index.next(root->argList, 0); i != -1; i = index.next(root->argList, (size_t)i + 1))
   {
     MemberDef *md = index.member((size_t)i);
-    bool same = isSameGlobalFunction(nav, root, scope, type, md);
+    bool same = isSameGlobalFunction(nav, root, ns, type, md);
     index.refile((size_t)i);
     if (!same) continue;
     mergeIntoGlobalFunction(nav, root, md);

@@ -39,10 +39,10 @@ bool isCandidateScope(const QCString &namespaceName, FileDef *fd, MemberDef *md)
   return (namespaceName.isEmpty() && nd == 0) || (nd && nd->name() == namespaceName) || usedThroughDirective(fd, md);
 }
 
-bool matchesEntry(EntryNav *nav, Entry *root, const QCString &namespaceName, EntryReturnType &type, MemberName *mn,
+// `rnd`: the entry's namespace, the same for every member weighed.
+bool matchesEntry(EntryNav *nav, Entry *root, NamespaceDef *rnd, EntryReturnType &type, MemberName *mn,
                   MemberDef *md)
 {
-  NamespaceDef *rnd = namespaceName.isEmpty() ? 0 : findNamespaceFor(namespaceName, root->lang);
   std::unique_ptr<ArgumentList> renamed;
   ArgumentList *mdAl = md->argumentList();
   if (!sameTemplateHead(md, root, type, renamed, mdAl)) return FALSE;
@@ -267,13 +267,14 @@ bool findGlobalMember(EntryNav *rootNav, const QCString &namespaceName, const ch
   }
   Debug::print(Debug::FindMembers, 0, "3. Found symbol scope\n");
   EntryReturnType entryType(type, root->argList);
+  NamespaceDef *rnd = namespaceName.isEmpty() ? 0 : findNamespaceFor(namespaceName, root->lang);
   MemberNameIterator mni(*mn);
   for (MemberDef *md; (md = mni.current()); ++mni)
   {
     if (!isCandidateScope(namespaceName, rootNav->fileDef(), md)) continue;
     Debug::print(Debug::FindMembers, 0, "4. Try to add member `%s' to scope `%s'\n", md->name().data(),
                  namespaceName.data());
-    if (!matchesEntry(rootNav, root, namespaceName, entryType, mn, md)) continue;
+    if (!matchesEntry(rootNav, root, rnd, entryType, mn, md)) continue;
     Debug::print(Debug::FindMembers, 0, "5. Match found\n");
     addMemberDocs(rootNav, md, decl, root->argList, FALSE);
     return TRUE;
@@ -443,20 +444,30 @@ void addKeyParts(std::string &key, ArgumentList *al)
 }
 
 // memberHead, kept by the texts it reads while a memo is alive; only for
-// lists that renaming leaves as they are.
-MemberHead rememberedHead(const QList<ArgumentList> &mdLists, const QList<ArgumentList> &rootLists, MemberDef *md)
+// lists that renaming leaves as they are. The entry's part of the key is
+// made once for all the members weighed against it, and the key is put
+// together in one buffer, copied only when it is new.
+MemberHead rememberedHead(const QList<ArgumentList> &mdLists, const QList<ArgumentList> &rootLists, MemberDef *md,
+                          EntryReturnType &type)
 {
   if (g_headMemos == 0) return memberHead(mdLists, rootLists, md);
-  std::string key;
-  key.reserve(128);
+  static std::string key;
+  key.clear();
   addKeyParts(key, mdLists.getLast());
-  addKeyParts(key, rootLists.getLast());
+  key += type.headKey(rootLists.getLast());
   addKeyPart(key, md->typeString());
   auto known = g_memberHeads.find(key);
   if (known != g_memberHeads.end()) return known->second;
-  return g_memberHeads.emplace(std::move(key), memberHead(mdLists, rootLists, md)).first->second;
+  return g_memberHeads.emplace(key, memberHead(mdLists, rootLists, md)).first->second;
 }
 } // namespace
+
+const std::string &EntryReturnType::headKey(ArgumentList *templ)
+{
+  if (!m_keyDone) addKeyParts(m_headKey, templ);
+  m_keyDone = true;
+  return m_headKey;
+}
 
 TemplateHeadMemo::TemplateHeadMemo() { g_headMemos++; }
 
@@ -477,7 +488,7 @@ bool sameTemplateHead(MemberDef *md, Entry *root, EntryReturnType &type, std::un
   // Renaming may split a nameless "class U" parameter of the entry when
   // it first meets a use of it: then every renaming is done, and in order.
   bool splits = hasNamelessParameter(rootTempl);
-  MemberHead head = splits ? memberHead(mdLists, rootLists, md) : rememberedHead(mdLists, rootLists, md);
+  MemberHead head = splits ? memberHead(mdLists, rootLists, md) : rememberedHead(mdLists, rootLists, md, type);
   if (!head.sameKinds) return FALSE;
   std::unique_ptr<ArgumentList> mdRenamed;
   // Most members fail on the return type: their arguments are renamed

@@ -5,6 +5,7 @@
 #define DRIVER_GLOBALMEMBER_H
 
 #include <memory>
+#include <string>
 
 #include "qcstring.h"
 #include "qlist.h"
@@ -49,12 +50,17 @@ class EntryReturnType
 public:
   EntryReturnType(const QCString &type, const ArgumentList *al) : m_type(type), m_al(al) {}
   const QCString &comparable();
+  //! The entry's side of the key sameTemplateHead remembers by: the texts
+  //! of its template list `templ`, the same for every member weighed.
+  const std::string &headKey(ArgumentList *templ);
 
 private:
   QCString m_type;
   const ArgumentList *m_al;
   bool m_done = false;
   QCString m_comparable;
+  bool m_keyDone = false;
+  std::string m_headKey;
 };
 //! While one lives, sameTemplateHead keeps what it works out for a member's
 //! template head and return type against an entry's parameters, by the

@@ -252,10 +252,16 @@ void buildCompleteMemberLists()
   // resolution reads, so the argument matching on the way may remember its
   // typedef substitutions.
   setModelFrozen(true);
-  // Leaf classes merge recursively from their bases down.
-  forEachClass([](ClassDef *cd) {
-    if (cd->subClasses() == 0 && cd->baseClasses()) cd->mergeMembers();
-  });
+  {
+    // nor the types that argument texts name: the base members' argument
+    // types, compared again in each class that inherits them, are
+    // remembered by their texts
+    MatchingPass canonicalTypes;
+    // Leaf classes merge recursively from their bases down.
+    forEachClass([](ClassDef *cd) {
+      if (cd->subClasses() == 0 && cd->baseClasses()) cd->mergeMembers();
+    });
+  }
   setModelFrozen(false);
   forEachClass([](ClassDef *cd) {
     if (cd->memberNameInfoSDict()) cd->memberNameInfoSDict()->sort();

@@ -332,7 +332,9 @@ QCString withoutAttributes(const QCString &type)
   return result.stripWhiteSpace();
 }
 
-QCString extractCanonicalArgType(Definition *d, FileDef *fs, const Argument *arg)
+// The type text of `arg` whose canonical form is its canonical type: its
+// name only where the name is a part of the type.
+QCString argumentTypeText(const Argument *arg)
 {
   QCString type = arg->type.stripWhiteSpace();
   const QCString &name = arg->name;
@@ -347,7 +349,12 @@ QCString extractCanonicalArgType(Definition *d, FileDef *fs, const Argument *arg
     type += name;
   }
   if (!arg->array.isEmpty()) type += arg->array;
-  return extractCanonicalType(d, fs, withoutAttributes(type));
+  return withoutAttributes(type);
+}
+
+QCString extractCanonicalArgType(Definition *d, FileDef *fs, const Argument *arg)
+{
+  return extractCanonicalType(d, fs, argumentTypeText(arg));
 }
 
 // Whether the name text " name" is the end of the type.
@@ -373,24 +380,17 @@ CanonicalTypes g_frozenCanTypes;
 // and how many of them this caller's scope would read otherwise.
 unsigned long g_keptUses = 0, g_keptOtherwise = 0;
 
-ScopedNameKey argumentTextsKey(Definition *scope, FileDef *fileScope, const Argument *a)
-{
-  std::string texts = qTextOrEmpty(a->type);
-  texts += '\0';
-  texts += qTextOrEmpty(a->name);
-  texts += '\0';
-  texts += qTextOrEmpty(a->array);
-  return ScopedNameKey{scope, fileScope, std::move(texts)};
-}
-
 // The canonical type of `a` as `memory` holds it, computed the first time.
-// With `-d lookup` a type remembered must be the one computed afresh.
+// It is kept by the type text it is made of, so that the arguments of one
+// type and other names share it. With `-d lookup` a type remembered must
+// be the one computed afresh.
 QCString rememberedCanonicalType(CanonicalTypes &memory, Definition *scope, FileDef *fileScope, const Argument *a)
 {
-  ScopedNameKey key = argumentTextsKey(scope, fileScope, a);
+  QCString type = argumentTypeText(a);
+  ScopedNameKey key{scope, fileScope, qTextOrEmpty(type)};
   auto known = memory.find(key);
   if (known == memory.end())
-    return memory.emplace(std::move(key), extractCanonicalArgType(scope, fileScope, a)).first->second;
+    return memory.emplace(std::move(key), extractCanonicalType(scope, fileScope, type)).first->second;
   if (Debug::isFlagSet(Debug::Lookup))
   {
     QCString fresh = extractCanonicalArgType(scope, fileScope, a);

@@ -86,7 +86,11 @@ static const char *sharedFileName(const char *name)
 {
   if (name == 0 || *name == 0) return 0;
   static std::unordered_set<std::string> names;
-  return names.insert(name).first->c_str();
+  // the definitions of one file mostly come one after another
+  static const char *last = 0;
+  if (last && strcmp(last, name) == 0) return last;
+  last = names.insert(name).first->c_str();
+  return last;
 }
 
 void DefinitionImpl::init(const char *df, const QCString &name)
@@ -380,12 +384,40 @@ void Definition::setId(const char *id)
 //----------------------------------------------------------------------------
 // Documentation
 
+namespace
+{
+// Whether `sigs` holds the signature `sig`; it is added when not.
+bool signatureKnown(QCString &sigs, const QCString &sig)
+{
+  if (sigs.find(sig) != -1) return TRUE;
+  sigs += ":" + sig;
+  return FALSE;
+}
+
+// The signature of a text, without the differences in white space.
+QCString docSignature(const QCString &doc) { return md5Hex(doc.simplifyWhiteSpace()); }
+
+// The signature of a record's text, worked out once per text: a
+// template's member shares its record with the same member of every
+// instance, and each asks for it. Kept by record with the text it was
+// made of, so that a record changed or made anew where another was is
+// read again.
+const QCString &sharedDocSignature(const DocInfo *info)
+{
+  static std::unordered_map<const DocInfo *, std::pair<QCString, QCString>> known;
+  std::pair<QCString, QCString> &entry = known[info];
+  if (entry.second.isEmpty() || entry.first != info->doc)
+  {
+    entry.first = info->doc;
+    entry.second = docSignature(info->doc);
+  }
+  return entry.second;
+}
+} // namespace
+
 bool Definition::docsAlreadyAdded(const QCString &doc)
 {
-  QCString sigStr = md5Hex(doc.simplifyWhiteSpace());
-  if (m_impl->docSignatures.find(sigStr) != -1) return TRUE;
-  m_impl->docSignatures += ":" + sigStr;
-  return FALSE;
+  return signatureKnown(m_impl->docSignatures, docSignature(doc));
 }
 
 void Definition::setDocumentationAt(const char *d, const char *docFile, int docLine, bool stripWhiteSpace, bool atTop)
@@ -433,7 +465,7 @@ void Definition::shareDocumentation(const Definition *src)
     setDocumentationAt(src->documentation(), src->docFile(), src->docLine(), TRUE, FALSE);
     return;
   }
-  if (docsAlreadyAdded(from->doc)) return;
+  if (signatureKnown(m_impl->docSignatures, sharedDocSignature(from))) return;
   from->users++;
   m_impl->details = from;
 }

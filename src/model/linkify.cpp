@@ -487,7 +487,10 @@ void setAnchors(MemberList *ml)
   MemberListIterator mli(*ml);
   for (MemberDef *md; (md = mli.current()); ++mli)
   {
-    if (!md->isReference()) md->setAnchor();
+    // A member of a template instance shows its template's anchor: a
+    // digest of its own would never be read.
+    bool instance = md->templateMaster() && md->templateMaster() != md;
+    if (!md->isReference() && !instance) md->setAnchor();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -427,15 +428,45 @@ QCString normalizeNonTemplateArgumentsInString(const QCString &name, Definition 
 
 namespace
 {
-std::vector<Argument *> argumentsOf(ArgumentList *al)
+void readArguments(ArgumentList *al, std::vector<Argument *> &args)
 {
-  std::vector<Argument *> args;
-  if (al == 0) return args;
-  args.reserve(al->count());
+  args.clear();
+  if (al == 0) return;
   ArgumentListIterator it(*al);
   for (Argument *a; (a = it.current()); ++it) args.push_back(a);
-  return args;
 }
+
+// The arrays a substitution reads its lists into: one pair per depth of
+// substitutions within substitutions (a default value substituted in
+// turn), kept from text to text so that each text does without making
+// them anew.
+struct ArgumentArrays
+{
+  std::vector<Argument *> formals, actuals;
+};
+
+class ArgumentArraysInUse
+{
+public:
+  ArgumentArraysInUse(ArgumentList *formalArgs, ArgumentList *actualArgs)
+  {
+    static std::vector<std::unique_ptr<ArgumentArrays>> pool;
+    if (s_depth == pool.size()) pool.emplace_back(new ArgumentArrays);
+    m_arrays = pool[s_depth++].get();
+    readArguments(formalArgs, m_arrays->formals);
+    readArguments(actualArgs, m_arrays->actuals);
+  }
+  ~ArgumentArraysInUse() { s_depth--; }
+  ArgumentArraysInUse(const ArgumentArraysInUse &) = delete;
+  ArgumentArraysInUse &operator=(const ArgumentArraysInUse &) = delete;
+  const std::vector<Argument *> &formals() const { return m_arrays->formals; }
+  const std::vector<Argument *> &actuals() const { return m_arrays->actuals; }
+
+private:
+  static size_t s_depth;
+  ArgumentArrays *m_arrays;
+};
+size_t ArgumentArraysInUse::s_depth = 0;
 } // namespace
 
 QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList *formalArgs, ArgumentList *actualArgs)
@@ -445,8 +476,9 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
   // text as they stand, and no word is made a string of its own. The lists
   // are read into arrays once; a formal is split when a word first reaches
   // it, as a walk of the list for each word would.
-  const std::vector<Argument *> formals = argumentsOf(formalArgs);
-  const std::vector<Argument *> actuals = argumentsOf(actualArgs);
+  ArgumentArraysInUse arrays(formalArgs, actualArgs);
+  const std::vector<Argument *> &formals = arrays.formals();
+  const std::vector<Argument *> &actuals = arrays.actuals();
   size_t split = 0; // the formals before it are split
   // The text between replacements is copied in one piece when the next
   // replacement comes; a text that names no formal is not copied at all.

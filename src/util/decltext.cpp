@@ -149,6 +149,21 @@ struct ReshapingChars
 
 constexpr ReshapingChars g_reshaping;
 
+// Characters the normaliser copies as they stand wherever they are, and on
+// which both of its keyword counters start again from nothing: none
+// reshapes the text or is a letter of "const:" or "virtual:".
+struct PlainChars
+{
+  bool table[256];
+  constexpr PlainChars() : table()
+  {
+    for (int c = 1; c < 256; c++) table[c] = !g_reshaping.table[c];
+    for (const char *p = "const:virtual:"; *p; p++) table[(uchar)*p] = false;
+  }
+};
+
+constexpr PlainChars g_plainChars;
+
 // Whether the normaliser would give `s` back unchanged without looking at
 // it more closely: none of its characters reshapes the text and neither
 // keyword that gets a blank after it occurs. Most names and types of
@@ -185,6 +200,12 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
   for (uint i = 0; i < l; i++)
   {
     char c = src[i];
+    if (g_plainChars.table[(uchar)c] && !(i > 0 && src[i - 1] == ')' && isId(c)))
+    {
+      csp = vsp = 0; // as both counters would miss it
+      growBuf.addChar(c);
+      continue;
+    }
     advance(csp, 6, constScope, src, i);
     advance(vsp, 8, virtualScope, src, i);
     // an ordinary character is copied unless it ends a keyword that gets a
@@ -587,7 +608,7 @@ int rawStringEnd(const char *s, int l, int q)
 
 } // namespace
 
-int skipLiteral(const QCString &s, int i)
+int skipQuotedLiteral(const QCString &s, int i)
 {
   const char *d = s.data();
   int l = (int)s.length();

@@ -2,6 +2,8 @@
 #include "util/util.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -125,10 +127,27 @@ SrcLangExt getLanguageFromFileName(const QCString &fileName)
   int i = fileName.findRev('.');
   if (i != -1)
   {
-    QCString extStr = fileName.right(fileName.length() - (uint)i).lower();
-    if (!extStr.isEmpty())
+    // Every member made asks for its file's language: a short extension is
+    // lowered in place instead of in two new strings.
+    uint n = fileName.length() - (uint)i;
+    const char *ext = fileName.data() + i;
+    char lowered[32];
+    const char *key = 0;
+    QCString extStr;
+    if (n < sizeof(lowered) && strnlen(ext, n) == n)
     {
-      int *pVal = extLookup().find(extStr);
+      for (uint k = 0; k < n; k++) lowered[k] = (char)tolower((uchar)ext[k]);
+      lowered[n] = '\0';
+      key = lowered;
+    }
+    else
+    {
+      extStr = fileName.right(n).lower();
+      key = extStr.data();
+    }
+    if (key && *key)
+    {
+      int *pVal = extLookup().find(key);
       if (pVal) return (SrcLangExt)*pVal;
     }
   }

@@ -156,10 +156,17 @@ QCString stripDeclKeywords(const QCString &s);
 //----------------------------------------------------------------------------
 // Scope strings and words of declaration text
 
+//! skipLiteral at a quote.
+int skipQuotedLiteral(const QCString &s, int i);
 //! One past the character, string or raw string literal that starts at
 //! `i` (with its escapes), or `i` when none starts there (an unclosed quote,
-//! a digit separator).
-int skipLiteral(const QCString &s, int i);
+//! a digit separator). Inline: the scans of names ask it at every byte.
+inline int skipLiteral(const QCString &s, int i)
+{
+  if (i < 0 || i >= (int)s.length()) return i;
+  char q = s.data()[i];
+  return q == '\'' || q == '"' ? skipQuotedLiteral(s, i) : i;
+}
 //! `s` with every byte of its literals made "_", so that the brackets,
 //! quotes, colons and "@" inside them count as text; `s` itself when it
 //! holds no quote, else the masked copy, kept in `buffer`.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -202,6 +203,31 @@ TEST_F(ArgMatchTest, MatchingPassesRememberCanonicalTypesPerScopeWhileTheyRun)
   cls("B", n1); // a later pass may add a type
   MatchingPass pass;
   EXPECT_TRUE(matchArguments2(n1, 0, list("(B x)"), g, 0, list("(N1::B y)"), false));
+}
+
+// The remembered type is shared by arguments of one type and other names,
+// but not where the name or the array bounds are part of the type: what a
+// matching pass answers is what a comparison outside one answers, in
+// whatever order the lists come.
+TEST_F(ArgMatchTest, MatchingPassesShareTypesOnlyWhereTheNameIsNoPartOfThem)
+{
+  Definition *g = Lumenta::globalScope;
+  cls("A", ns("N"));
+  const char *lists[] = {"(N::A x)", "(N::A y)", "(A x)",          "(int a[2])",     "(int b[2])",
+                         "(int b[3])", "(const A)", "(A const)",    "(volatile int)", "(int volatile)",
+                         "(int)",      "(A const x)", "(const int)"};
+  std::map<std::pair<int, int>, bool> fresh;
+  int same = 0, n = (int)(sizeof(lists) / sizeof(lists[0]));
+  for (int i = 0; i < n; i++)
+    for (int j = 0; j < n; j++) same += fresh[std::make_pair(i, j)] = matchArguments2(g, 0, list(lists[i]), g, 0, list(lists[j]), false);
+  EXPECT_GT(same, n); // more pairs alike than each list with itself
+  EXPECT_LT(same, n * n);
+  MatchingPass pass;
+  for (int round = 0; round < 2; round++)
+    for (int i = n - 1; i >= 0; i--)
+      for (int j = 0; j < n; j++)
+        EXPECT_EQ(matchArguments2(g, 0, list(lists[i]), g, 0, list(lists[j]), false), fresh[std::make_pair(i, j)])
+            << lists[i] << " " << lists[j] << " round " << round;
 }
 
 TEST_F(ArgMatchTest, MergeArguments)

@@ -195,6 +195,28 @@ TEST_F(MemberDefTest, SharedDocumentationReadsAsSetAndChangesApart)
   EXPECT_EQ(none->docLine(), 1);
 }
 
+// A record whose text grew after an instance shared it is read anew by the
+// next instance: the texts it holds count as added, and no other.
+TEST_F(MemberDefTest, SharedDocumentationFollowsTheTextOfItsRecord)
+{
+  MemberDef *tmpl = member("f");
+  tmpl->setDocumentation("First.", "a.h", 5);
+  std::unique_ptr<MemberDef> first(member("f")->deepCopy());
+  first->shareDocumentation(tmpl);
+  first.reset(); // the template's record is its own again, and grows in place
+  tmpl->setDocumentation("Second.", "a.h", 9);
+  QCString both = tmpl->documentation();
+  for (const char *again : {"First.", "Second.", "First.\n\nSecond."})
+  {
+    std::unique_ptr<MemberDef> next(member("f")->deepCopy());
+    next->shareDocumentation(tmpl);
+    EXPECT_EQ(next->documentation(), both) << again;
+    next->setDocumentation(again, "b.h", 1);
+    bool whole = std::string(again) == both.data();
+    EXPECT_EQ(next->documentation(), whole ? both : both + "\n\n" + again) << again;
+  }
+}
+
 TEST_F(MemberDefTest, ArgumentListsAreCopiedNotTakenOver)
 {
   ArgumentList *al = args("(int x)");
