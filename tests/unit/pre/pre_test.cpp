@@ -42,6 +42,27 @@ TEST_F(PreScanTest, ObjectMacroExpandsWithBlanksAndLeavesHeader)
   });
 }
 
+// Names, blanks and operators of a code line are copied a stretch at a
+// time; a name stays a token of its own where it is a macro, or where a
+// token that goes on past the stretch may begin with it: a call whose "("
+// is on the next line (a header's guard is then no longer expected), a raw
+// string, extern "C".
+TEST_F(PreScanTest, NamesInCodeKeepTheirOwnTokens)
+{
+  std::string warnings;
+  EXPECT_EQ(run("x = R\"(a\n#define Q 1\n)\";\n", "t.cpp"), "x = R\"(a\n#define Q 1\n)\";\n");
+  EXPECT_EQ(run("static extern \"C\" {\n#include \"missing.h\"\n}\n", warnings, "t.cpp"), "static extern \"C\" {\n\n}\n");
+  EXPECT_EQ(warnings, "");
+  const std::string guard = "#ifndef G\n#define G\n#endif\n";
+  EXPECT_EQ(run("int x = f\n(1);\n" + guard, "t.h"), "int x = f\n(1);\n\n#define G\n\n");
+  EXPECT_EQ(run("int x = 2 * f (1) + y;\n" + guard, "t.h"), "int x = 2 * f (1) + y;\n\n#define G\n\n");
+  EXPECT_EQ(run("int y = f (1) + R\"(z)\";\n" + guard, "t.h"), "int y = f (1) + R\"(z)\";\n\n#define G\n\n");
+  EXPECT_EQ(run("int x = f + 1;\n" + guard, "t.h"), "int x = f + 1;\n\n\n\n");
+  setBool("MACRO_EXPANSION", TRUE);
+  expectCases({{"#define FOO bar\n#define F(x) (x+1)\nint a = b FOO c + F(2) * z;\nint d = e F\n(3);\n",
+                "#define FOO\n#define F(x) \nint a = b  bar  c + ( 2 +1) * z;\nint d = e \n( 3 +1);\n"}});
+}
+
 TEST_F(PreScanTest, WithoutExpansionCodeIsCopied)
 {
   expectCases({
