@@ -481,9 +481,6 @@ void DefineManager::addInclude(const char *fromFileName, const char *toFileName)
 void DefineManager::forEachInclude(const char *fileName, const std::function<bool(const char *)> &visit) const
 {
   if (fileName == 0) return;
-  // the names are the include tables' own keys, which outlive the walk
-  std::unordered_set<std::string_view> seen;
-  seen.insert(fileName);
   // a stack instead of recursion: a chain of headers can be as long as the input
   std::vector<const DefinesPerFile *> stack;
   if (const DefinesPerFile *dpf = m_fileMap.find(fileName)) stack.push_back(dpf);
@@ -493,7 +490,6 @@ void DefineManager::forEachInclude(const char *fileName, const std::function<boo
     stack.pop_back();
     for (const DefinesPerFile::IncludeLink &link : includeLinks(dpf))
     {
-      if (!seen.insert(link.name).second) continue;
       if (!visit(link.name)) continue;
       if (link.record) stack.push_back(link.record);
     }

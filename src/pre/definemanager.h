@@ -180,9 +180,10 @@ public:
   void addIncluderContext();
   //! Whether some file read so far defines an object-like macro `name`.
   bool isObjectMacroName(const QCString &name);
-  //! Calls `visit` for every file that `fileName` includes, directly or
-  //! through others, each once; the files below one are visited only when
-  //! `visit` returned true for it.
+  //! Calls `visit` for the files that `fileName` includes, directly or
+  //! through others; the files below one are visited only when `visit`
+  //! returned true for it, which it does once per file at most (the names
+  //! are the include tables' own keys, kept as long as the manager).
   void forEachInclude(const char *fileName, const std::function<bool(const char *)> &visit) const;
   //! The visible macro of that name; null when there is none or an
   //! #undef ended it.
