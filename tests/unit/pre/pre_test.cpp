@@ -58,6 +58,17 @@ TEST_F(PreScanTest, NamesInCodeKeepTheirOwnTokens)
   EXPECT_EQ(run("int x = 2 * f (1) + y;\n" + guard, "t.h"), "int x = 2 * f (1) + y;\n\n#define G\n\n");
   EXPECT_EQ(run("int y = f (1) + R\"(z)\";\n" + guard, "t.h"), "int y = f (1) + R\"(z)\";\n\n#define G\n\n");
   EXPECT_EQ(run("int x = f + 1;\n" + guard, "t.h"), "int x = f + 1;\n\n\n\n");
+  // the same where the text read so far ends after the name: the first read
+  // of a file takes 196606 bytes
+  for (size_t at = 196603; at <= 196609; at++)
+  {
+    std::string line = "x = 1";
+    while (line.size() < at - 1) line += line.size() % 7 ? " + 1" : " + y";
+    line.resize(at - 1);
+    if (line.back() == ' ') line.back() = '+';
+    const std::string text = line + "R\"(\n#define Q 1\n)\";\n";
+    EXPECT_EQ(run(text, "t.cpp"), text) << at;
+  }
   setBool("MACRO_EXPANSION", TRUE);
   expectCases({{"#define FOO bar\n#define F(x) (x+1)\nint a = b FOO c + F(2) * z;\nint d = e F\n(3);\n",
                 "#define FOO\n#define F(x) \nint a = b  bar  c + ( 2 +1) * z;\nint d = e \n( 3 +1);\n"}});
