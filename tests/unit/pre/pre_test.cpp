@@ -74,6 +74,27 @@ TEST_F(PreScanTest, NamesInCodeKeepTheirOwnTokens)
                 "#define FOO\n#define F(x) \nint a = b  bar  c + ( 2 +1) * z;\nint d = e \n( 3 +1);\n"}});
 }
 
+// The text of a comment is copied as one run, whether or not it goes on
+// past the end of the first read of a file (196606 bytes): a carriage
+// return inside a run stays, while one that begins a token is dropped.
+TEST_F(PreScanTest, CommentTextAcrossTheEndOfARead)
+{
+  for (const char *opener : {"/* ", "// "})
+  {
+    const bool block = opener[1] == '*';
+    for (size_t at = 196603; at <= 196609; at++)
+    {
+      for (char fill : {'x', '\r'})
+      {
+        std::string body(at - 4, fill);
+        const std::string text = opener + std::string("a") + body + "\r\n" + (block ? "*/\n" : "");
+        std::string out = run(text);
+        EXPECT_TRUE(out == text) << opener << " at " << at << " fill " << (int)fill;
+      }
+    }
+  }
+}
+
 TEST_F(PreScanTest, WithoutExpansionCodeIsCopied)
 {
   expectCases({
