@@ -138,16 +138,19 @@ TEST_F(PreCondTest, ConditionsSeeMacros)
 // that read its arguments from the lines below, or warned, every time.
 TEST_F(PreCondTest, RepeatedConditionFollowsItsMacros)
 {
+  const std::string twice = "#if A\none\n#endif\n#if A\none\n#endif\n";
   expectCases({
-      {"#define B 1\n#define A B\n#if A\none\n#endif\n#undef B\n#define B 0\n#if A\ntwo\n#endif\n",
-       "#define B\n#define A\n\none\n\n\n#define B\n\n\n\n"},
-      {"#if A\nno\n#endif\n#define A 2\n#if A\nyes\n#endif\n", "\n\n\n#define A\n\nyes\n\n"},
-      {"#define A(x) x\n#if A\n(0)\nno\n#endif\n#if A\n(1)\nyes\n#endif\n",
-       "#define A(x) \n\n\n\n\n\n\nyes\n\n"},
+      {("#define B 1\n#define A B\n" + twice + "#undef B\n#define B 0\n#if A\ntwo\n#endif\n").c_str(),
+       "#define B\n#define A\n\none\n\n\none\n\n\n#define B\n\n\n\n"},
+      {("#define A 0\n" + twice + "#undef A\n#define A 2\n#if A\nyes\n#endif\n").c_str(),
+       "#define A\n\n\n\n\n\n\n\n#define A\n\nyes\n\n"},
+      {"#define A(x) x\n#if A\n(0)\nno\n#endif\n#if A\n(0)\nno\n#endif\n#if A\n(1)\nyes\n#endif\n",
+       "#define A(x) \n\n\n\n\n\n\n\n\n\n\nyes\n\n"},
   });
-  EXPECT_EQ(warningsOf("#if 1/0\n#endif\n#if 1/0\n#endif\n"),
+  EXPECT_EQ(warningsOf("#if 1/0\n#endif\n#if 1/0\n#endif\n#if 1/0\n#endif\n"),
             "1: Warning: preprocessing issue while doing constant expression evaluation: division by zero\n"
-            "3: Warning: preprocessing issue while doing constant expression evaluation: division by zero\n");
+            "3: Warning: preprocessing issue while doing constant expression evaluation: division by zero\n"
+            "5: Warning: preprocessing issue while doing constant expression evaluation: division by zero\n");
 }
 
 TEST_F(PreCondTest, IncludeGuards)
