@@ -147,10 +147,10 @@ TEST_F(PreCondTest, RepeatedConditionFollowsItsMacros)
       {"#define A(x) x\n#if A\n(0)\nno\n#endif\n#if A\n(0)\nno\n#endif\n#if A\n(1)\nyes\n#endif\n",
        "#define A(x) \n\n\n\n\n\n\n\n\n\n\nyes\n\n"},
   });
-  EXPECT_EQ(warningsOf("#if 1/0\n#endif\n#if 1/0\n#endif\n#if 1/0\n#endif\n"),
-            "1: Warning: preprocessing issue while doing constant expression evaluation: division by zero\n"
-            "3: Warning: preprocessing issue while doing constant expression evaluation: division by zero\n"
-            "5: Warning: preprocessing issue while doing constant expression evaluation: division by zero\n");
+  const std::string byZero = "Warning: preprocessing issue while doing constant expression evaluation: division by "
+                             "zero (the undefined macro X counts as 0)\n";
+  EXPECT_EQ(warningsOf("#if 1/X\n#endif\n#if 1/X\n#endif\n#if 1/X\n#endif\n"),
+            "1: " + byZero + "3: " + byZero + "5: " + byZero);
 }
 
 TEST_F(PreCondTest, IncludeGuards)
