@@ -151,6 +151,9 @@ TEST_F(PreCondTest, RepeatedConditionFollowsItsMacros)
                              "zero (the undefined macro X counts as 0)\n";
   EXPECT_EQ(warningsOf("#if 1/X\n#endif\n#if 1/X\n#endif\n#if 1/X\n#endif\n"),
             "1: " + byZero + "3: " + byZero + "5: " + byZero);
+  const std::string syntax = "Warning: preprocessing issue while doing constant expression evaluation: syntax error\n";
+  EXPECT_EQ(warningsOf("#if 1L && (\n#endif\n#if 1L && (\n#endif\n#if 1L && (\n#endif\n"),
+            "1: " + syntax + "3: " + syntax + "5: " + syntax);
 }
 
 TEST_F(PreCondTest, IncludeGuards)
