@@ -314,8 +314,9 @@ void cppExpYYerror(const char *s)
   warn(g_constExpFileName, g_constExpLineNr, "preprocessing issue while doing constant expression evaluation: %s", s);
 }
 
-bool parseCppExpression(const char *fileName, int lineNr, const QCString &s, const QCString &zeroNames)
+bool parseCppExpression(const char *fileName, int lineNr, const QCString &s, const QCString &zeroNames, bool *parsed)
 {
+  if (parsed) *parsed = false;
   g_constExpFileName = fileName;
   g_constExpLineNr = lineNr;
   g_inputString = s.data() ? s.data() : "";
@@ -338,5 +339,6 @@ bool parseCppExpression(const char *fileName, int lineNr, const QCString &s, con
     cppExpYYerror(cause);
     return false;
   }
+  if (parsed) *parsed = true;
   return (long)g_resultValue != 0;
 }

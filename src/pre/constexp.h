@@ -8,8 +8,10 @@
 //! Whether the expression `s` is non-zero. A text that is no expression, or
 //! one that divides by zero, is reported as a warning at fileName:lineNr
 //! and counts as false. `zeroNames` lists (", " between them) the names
-//! that were replaced by 0 in `s`, for that warning.
-bool parseCppExpression(const char *fileName, int lineNr, const QCString &s, const QCString &zeroNames = QCString());
+//! that were replaced by 0 in `s`, for that warning. `parsed`, when given,
+//! tells whether the value came without a warning.
+bool parseCppExpression(const char *fileName, int lineNr, const QCString &s, const QCString &zeroNames = QCString(),
+                        bool *parsed = nullptr);
 
 // Shared by the scanner and the parser of the evaluator only.
 class CPPValue;

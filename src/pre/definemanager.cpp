@@ -91,6 +91,7 @@ void DefineDict::replace(Define *def, size_t hash)
   else
   {
     release(s.def);
+    m_losses++;
   }
   s.def = def;
   s.added = ++m_added;
@@ -105,6 +106,7 @@ void DefineDict::remove(const char *name)
   if (m_slots[i].def == 0) return;
   release(m_slots[i].def);
   m_count--;
+  m_losses++;
   m_orderedCurrent = FALSE;
   // the entries after it in its run move up where their probe would find
   // them, so that no look-up stops at the hole
@@ -129,6 +131,7 @@ void DefineDict::clear()
     s.def = 0;
   }
   m_count = 0;
+  m_losses++;
   m_ordered.clear();
   m_orderedHashes.clear();
   m_orderedCurrent = TRUE;
@@ -190,6 +193,7 @@ void DefineManager::DefinesPerFile::addInclude(const char *fileName)
 
 void DefineManager::DefinesPerFile::changed()
 {
+  m_version++;
   // the files it was reached through are out of date with it; a file
   // already marked had its own path marked too
   for (auto &read : m_readBy)
@@ -280,9 +284,19 @@ void DefineManager::addFileToContext(const char *fileName)
     return;
   }
   if (!collectedIsCurrent(dpf)) collect(dpf);
-  const std::vector<Define *> &defines = dpf->m_collected->defines;
-  const std::vector<size_t> &hashes = dpf->m_collected->hashes;
-  for (size_t i = dpf->m_definesBegin; i < dpf->m_definesEnd; i++) m_contextDefines.replace(defines[i], hashes[i]);
+  const Collected &collected = *dpf->m_collected;
+  for (size_t k = dpf->m_partsBegin; k < dpf->m_partsEnd; k++)
+  {
+    // A file whose macros were made visible and none lost since would only
+    // put each record where it is: the headers of one input include the
+    // same few headers through each other over and over.
+    const Collected::Part &part = collected.parts[k];
+    DefinesPerFile *file = part.file;
+    if (file->m_visibleAtLosses == m_contextDefines.losses() && file->m_visibleVersion == file->m_version) continue;
+    for (size_t i = part.begin; i < part.end; i++) m_contextDefines.replace(collected.defines[i], collected.hashes[i]);
+    file->m_visibleAtLosses = m_contextDefines.losses();
+    file->m_visibleVersion = file->m_version;
+  }
 }
 
 std::vector<DefineManager::DefinesPerFile::IncludeLink> &DefineManager::includeLinks(const DefinesPerFile *dpf) const
@@ -318,6 +332,7 @@ struct ReplayFrame
   size_t pending; // the first include not yet followed
   size_t node;    // its visit index
   size_t definesBegin;
+  size_t partsBegin;
   size_t firstSkipped; // the lowest visit index of a file skipped below it
   bool missing;
 };
@@ -347,7 +362,7 @@ void DefineManager::collect(DefinesPerFile *root)
     dpf->m_visitMark = mark;
     dpf->m_visitIndex = node;
     dpf->m_readBy.emplace_back(collected, node);
-    stack.push_back(ReplayFrame{dpf, &includeLinks(dpf), 0, node, defines.size(), node, FALSE});
+    stack.push_back(ReplayFrame{dpf, &includeLinks(dpf), 0, node, defines.size(), collected->parts.size(), node, FALSE});
   };
   visit(root);
   while (!stack.empty())
@@ -372,6 +387,7 @@ void DefineManager::collect(DefinesPerFile *root)
     DefinesPerFile *done = f.dpf;
     const std::vector<Define *> &own = done->m_defines.ordered();
     const std::vector<size_t> &ownHashes = done->m_defines.orderedHashes();
+    collected->parts.push_back(Collected::Part{done, defines.size(), defines.size() + own.size()});
     defines.insert(defines.end(), own.begin(), own.end());
     collected->hashes.insert(collected->hashes.end(), ownHashes.begin(), ownHashes.end());
     if (f.firstSkipped >= f.node)
@@ -380,6 +396,8 @@ void DefineManager::collect(DefinesPerFile *root)
       done->m_node = f.node;
       done->m_definesBegin = f.definesBegin;
       done->m_definesEnd = defines.size();
+      done->m_partsBegin = f.partsBegin;
+      done->m_partsEnd = collected->parts.size();
       done->m_collectedMissing = f.missing;
       done->m_collectedRecords = m_fileMap.count();
     }
@@ -463,9 +481,6 @@ void DefineManager::addInclude(const char *fromFileName, const char *toFileName)
 void DefineManager::forEachInclude(const char *fileName, const std::function<bool(const char *)> &visit) const
 {
   if (fileName == 0) return;
-  // the names are the include tables' own keys, which outlive the walk
-  std::unordered_set<std::string_view> seen;
-  seen.insert(fileName);
   // a stack instead of recursion: a chain of headers can be as long as the input
   std::vector<const DefinesPerFile *> stack;
   if (const DefinesPerFile *dpf = m_fileMap.find(fileName)) stack.push_back(dpf);
@@ -475,7 +490,6 @@ void DefineManager::forEachInclude(const char *fileName, const std::function<boo
     stack.pop_back();
     for (const DefinesPerFile::IncludeLink &link : includeLinks(dpf))
     {
-      if (!seen.insert(link.name).second) continue;
       if (!visit(link.name)) continue;
       if (link.record) stack.push_back(link.record);
     }

@@ -42,6 +42,10 @@ public:
   void remove(const char *name);
   void clear();
   uint count() const { return (uint)m_count; }
+  //! How often a record left the table (taken out, replaced by another,
+  //! or cleared away): while it stays the same, every record added since
+  //! it last changed is still there.
+  unsigned long losses() const { return m_losses; }
   //! The records in the dictionary's iteration order: by bucket, and in a
   //! bucket the one added last first.
   const std::vector<Define *> &ordered() const;
@@ -68,6 +72,7 @@ private:
   std::vector<Slot> m_slots; // a power of two of them, or none
   size_t m_count = 0;
   unsigned long long m_added = 0;
+  unsigned long m_losses = 0;
   mutable std::vector<Define *> m_ordered;
   mutable std::vector<size_t> m_orderedHashes;
   mutable bool m_orderedCurrent = true;
@@ -76,6 +81,8 @@ private:
 class DefineManager
 {
 public:
+  class DefinesPerFile;
+
   //! The macros one replay made visible, in order, and the tree of the
   //! files it visited: a file's part of the replay is that of its subtree.
   struct Collected
@@ -84,6 +91,13 @@ public:
     std::vector<size_t> hashes; // DefineDict::hashOf of each
     std::vector<size_t> parent; // per visited file, the one it was reached from
     std::vector<char> changed;  // a file of its subtree changed since
+    //! Per visited file, in the order of `defines`, where its own macros lie.
+    struct Part
+    {
+      DefinesPerFile *file;
+      size_t begin, end;
+    };
+    std::vector<Part> parts;
   };
 
   class DefinesPerFile
@@ -124,6 +138,13 @@ public:
     std::shared_ptr<Collected> m_collected;
     size_t m_node = 0;
     size_t m_definesBegin = 0, m_definesEnd = 0;
+    size_t m_partsBegin = 0, m_partsEnd = 0;
+    // Changes with every macro or include the file gains.
+    unsigned long m_version = 0;
+    // The visible table's losses() and this file's version when its own
+    // macros were last made visible: while both hold, they are all there.
+    unsigned long m_visibleAtLosses = ~0UL;
+    unsigned long m_visibleVersion = 0;
     bool m_collectedMissing = FALSE; // a name without a record was met
     unsigned long m_collectedRecords = 0;
     // The replays that read this file since it last changed, and where.
@@ -159,9 +180,10 @@ public:
   void addIncluderContext();
   //! Whether some file read so far defines an object-like macro `name`.
   bool isObjectMacroName(const QCString &name);
-  //! Calls `visit` for every file that `fileName` includes, directly or
-  //! through others, each once; the files below one are visited only when
-  //! `visit` returned true for it.
+  //! Calls `visit` for the files that `fileName` includes, directly or
+  //! through others; the files below one are visited only when `visit`
+  //! returned true for it, which it does once per file at most (the names
+  //! are the include tables' own keys, kept as long as the manager).
   void forEachInclude(const char *fileName, const std::function<bool(const char *)> &visit) const;
   //! The visible macro of that name; null when there is none or an
   //! #undef ended it.

@@ -42,6 +42,59 @@ TEST_F(PreScanTest, ObjectMacroExpandsWithBlanksAndLeavesHeader)
   });
 }
 
+// Names, blanks and operators of a code line are copied a stretch at a
+// time; a name stays a token of its own where it is a macro, or where a
+// token that goes on past the stretch may begin with it: a call whose "("
+// is on the next line (a header's guard is then no longer expected), a raw
+// string, extern "C".
+TEST_F(PreScanTest, NamesInCodeKeepTheirOwnTokens)
+{
+  std::string warnings;
+  EXPECT_EQ(run("x = R\"(a\n#define Q 1\n)\";\n", "t.cpp"), "x = R\"(a\n#define Q 1\n)\";\n");
+  EXPECT_EQ(run("static extern \"C\" {\n#include \"missing.h\"\n}\n", warnings, "t.cpp"), "static extern \"C\" {\n\n}\n");
+  EXPECT_EQ(warnings, "");
+  const std::string guard = "#ifndef G\n#define G\n#endif\n";
+  EXPECT_EQ(run("int x = f\n(1);\n" + guard, "t.h"), "int x = f\n(1);\n\n#define G\n\n");
+  EXPECT_EQ(run("int x = 2 * f (1) + y;\n" + guard, "t.h"), "int x = 2 * f (1) + y;\n\n#define G\n\n");
+  EXPECT_EQ(run("int y = f (1) + R\"(z)\";\n" + guard, "t.h"), "int y = f (1) + R\"(z)\";\n\n#define G\n\n");
+  EXPECT_EQ(run("int x = f + 1;\n" + guard, "t.h"), "int x = f + 1;\n\n\n\n");
+  // the same where the text read so far ends after the name: the first read
+  // of a file takes 196606 bytes
+  for (size_t at = 196603; at <= 196609; at++)
+  {
+    std::string line = "x = 1";
+    while (line.size() < at - 1) line += line.size() % 7 ? " + 1" : " + y";
+    line.resize(at - 1);
+    if (line.back() == ' ') line.back() = '+';
+    const std::string text = line + "R\"(\n#define Q 1\n)\";\n";
+    EXPECT_EQ(run(text, "t.cpp"), text) << at;
+  }
+  setBool("MACRO_EXPANSION", TRUE);
+  expectCases({{"#define FOO bar\n#define F(x) (x+1)\nint a = b FOO c + F(2) * z;\nint d = e F\n(3);\n",
+                "#define FOO\n#define F(x) \nint a = b  bar  c + ( 2 +1) * z;\nint d = e \n( 3 +1);\n"}});
+}
+
+// The text of a comment is copied as one run, whether or not it goes on
+// past the end of the first read of a file (196606 bytes): a carriage
+// return inside a run stays, while one that begins a token is dropped.
+TEST_F(PreScanTest, CommentTextAcrossTheEndOfARead)
+{
+  for (const char *opener : {"/* ", "// "})
+  {
+    const bool block = opener[1] == '*';
+    for (size_t at = 196603; at <= 196609; at++)
+    {
+      for (char fill : {'x', '\r'})
+      {
+        std::string body(at - 4, fill);
+        const std::string text = opener + std::string("a") + body + "\r\n" + (block ? "*/\n" : "");
+        std::string out = run(text);
+        EXPECT_TRUE(out == text) << opener << " at " << at << " fill " << (int)fill;
+      }
+    }
+  }
+}
+
 TEST_F(PreScanTest, WithoutExpansionCodeIsCopied)
 {
   expectCases({

@@ -133,6 +133,29 @@ TEST_F(PreCondTest, ConditionsSeeMacros)
   expectCases({{"#define G(x) x\n#if G\ng\n#endif\nafter\n", "#define G(x) \n\n\n\nafter\n"}});
 }
 
+// A condition met again, in the same file or a later one, is worked out
+// again once a macro its expansion reached, however deep, has changed; one
+// that read its arguments from the lines below, or warned, every time.
+TEST_F(PreCondTest, RepeatedConditionFollowsItsMacros)
+{
+  const std::string twice = "#if A\none\n#endif\n#if A\none\n#endif\n";
+  expectCases({
+      {("#define B 1\n#define A B\n" + twice + "#undef B\n#define B 0\n#if A\ntwo\n#endif\n").c_str(),
+       "#define B\n#define A\n\none\n\n\none\n\n\n#define B\n\n\n\n"},
+      {("#define A 0\n" + twice + "#undef A\n#define A 2\n#if A\nyes\n#endif\n").c_str(),
+       "#define A\n\n\n\n\n\n\n\n#define A\n\nyes\n\n"},
+      {"#define A(x) x\n#if A\n(0)\nno\n#endif\n#if A\n(0)\nno\n#endif\n#if A\n(1)\nyes\n#endif\n",
+       "#define A(x) \n\n\n\n\n\n\n\n\n\n\nyes\n\n"},
+  });
+  const std::string byZero = "Warning: preprocessing issue while doing constant expression evaluation: division by "
+                             "zero (the undefined macro X counts as 0)\n";
+  EXPECT_EQ(warningsOf("#if 1/X\n#endif\n#if 1/X\n#endif\n#if 1/X\n#endif\n"),
+            "1: " + byZero + "3: " + byZero + "5: " + byZero);
+  const std::string syntax = "Warning: preprocessing issue while doing constant expression evaluation: syntax error\n";
+  EXPECT_EQ(warningsOf("#if 1L && (\n#endif\n#if 1L && (\n#endif\n#if 1L && (\n#endif\n"),
+            "1: " + syntax + "3: " + syntax + "5: " + syntax);
+}
+
 TEST_F(PreCondTest, IncludeGuards)
 {
   // in a header the guard is neither emitted nor recorded, and it counts as defined
