@@ -458,7 +458,9 @@ MemberHead rememberedHead(const QList<ArgumentList> &mdLists, const QList<Argume
   addKeyPart(key, md->typeString());
   auto known = g_memberHeads.find(key);
   if (known != g_memberHeads.end()) return known->second;
-  return g_memberHeads.emplace(key, memberHead(mdLists, rootLists, md)).first->second;
+  // before the key is copied in, so that no other use of the buffer comes between
+  MemberHead head = memberHead(mdLists, rootLists, md);
+  return g_memberHeads.emplace(key, head).first->second;
 }
 } // namespace
 
