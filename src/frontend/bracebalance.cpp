@@ -425,22 +425,33 @@ public:
     return m_textSize;
   }
 
+  // Appends the first few of `braces` that `cand` does not hold yet.
+  static void addCandidates(std::vector<int> &cand, const std::vector<int> &braces)
+  {
+    size_t limit = cand.size() + 64;
+    for (int k : braces)
+    {
+      if (cand.size() == limit) break;
+      if (std::find(cand.begin(), cand.end(), k) == cand.end()) cand.push_back(k);
+    }
+  }
+
   bool improve(Trial &t, std::vector<BraceRepair> &repairs) const
   {
     Outcome base = run(t, true);
     if (base.unbalanced == 0) return false;
-    // The braces of pairs that stand off each other's indentation first,
-    // then those left without a partner.
-    std::vector<int> cand = base.mismatched;
-    cand.insert(cand.end(), base.unmatched.begin(), base.unmatched.end());
-    std::vector<int> uniq;
-    for (int k : cand)
-    {
-      if (std::find(uniq.begin(), uniq.end(), k) != uniq.end()) continue;
-      uniq.push_back(k);
-      if (uniq.size() == 64) break;
-    }
-    cand.swap(uniq);
+    // A '}' that closes nothing comes first: leaving it out changes no pair,
+    // so it wins a tie against a brace whose dropping only moves the damage
+    // elsewhere. Then the braces of pairs that stand off each other's
+    // indentation, then the blocks never closed. Each kind has a quota, so
+    // that a file whose style puts many pairs off their indentation does
+    // not crowd out the lone brace.
+    std::vector<int> strayClose, neverClosed;
+    for (int k : base.unmatched) (m_r.braces[k].open ? neverClosed : strayClose).push_back(k);
+    std::vector<int> cand;
+    addCandidates(cand, strayClose);
+    addCandidates(cand, base.mismatched);
+    addCandidates(cand, neverClosed);
 
     long best = score(base);
     Trial bestTrial;

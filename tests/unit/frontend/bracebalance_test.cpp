@@ -57,6 +57,12 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
       {"a string ends at its line",
        "class A {\n  void f() { s = \"a; }\n  int x;\n};\n", "class A {\n  void f() { s = \"a; }\n  }int x;\n};\n",
        {BraceRepair::AddedClose}, {3}},
+      {"a '}' left by a lost function head goes, not a brace of an initializer off its indentation",
+       "static const Node d = {\n  {{0}, 1,\n   2, {0}}\n};\nint g(int x) {\n  return x;\n}\n  return 1;\n}\n"
+       "int h(void) {\n  return 2;\n}\n",
+       "static const Node d = {\n  {{0}, 1,\n   2, {0}}\n};\nint g(int x) {\n  return x;\n}\n  return 1;\n \n"
+       "int h(void) {\n  return 2;\n}\n",
+       {BraceRepair::DroppedClose}, {9}},
       {"a comment never closed ends at its line",
        "class A {\n  int x; /* open\n  int y;\n};\n", "class A {\n  int x;    open\n  int y;\n};\n",
        {BraceRepair::OpenComment}, {2}},
