@@ -89,6 +89,32 @@ TEST_F(PreCondTest, UnbalancedDirectivesWarn)
             "1: Warning: preprocessing issue while doing constant expression evaluation: syntax error\n");
 }
 
+// A slip after the name of an #ifdef or #ifndef (a stray bracket, quote or
+// comment closer) is warned and ignored: the name alone decides, so that a
+// broken include guard does not hide the whole file.
+TEST_F(PreCondTest, SlipAfterIfdefNameIsIgnored)
+{
+  const struct
+  {
+    const char *input, *output, *warnings;
+  } cases[] = {
+      {"#ifndef G_H<\n#define G_H\nint a;\n#endif\n", "\n#define G_H\nint a;\n\n",
+       "1: Warning: extra text after the name of #ifdef or #ifndef is ignored\n"},
+      {"#define K\n#ifdef K )\nk\n#endif\n#ifndef K*/\nn\n#endif\n", "#define K\n\nk\n\n\n\n\n",
+       "2: Warning: extra text after the name of #ifdef or #ifndef is ignored\n"
+       "5: Warning: extra text after the name of #ifdef or #ifndef is ignored\n"},
+      {"#ifdef K \\\n  \nk\n#endif\nafter\n", "\n\n\n\nafter\n", ""},
+  };
+  for (const auto &c : cases)
+  {
+    std::string warnings;
+    std::string out = run(c.input, warnings);
+    EXPECT_EQ(out, c.output) << c.input;
+    EXPECT_TRUE(sameLineCount(c.input, out)) << c.input;
+    EXPECT_EQ(warningsOf(c.input), c.warnings) << c.input;
+  }
+}
+
 // A failed expression counts as false, whatever came before it.
 TEST_F(PreCondTest, SyntaxErrorIsFalse)
 {
