@@ -1,0 +1,59 @@
+# One slip in a C or C++ file costs the construct it is in: a warning names
+# the line of the slip, not an unrelated one, and the declarations before and
+# after it stay.
+
+# members DIR: the "kind name" of every compound and member of the XML index.
+members() { sed -n 's/.*kind="\([a-z]*\)"><name>\([^<]*\)<.*/\1 \2/p' "$1/out/xml/index.xml" | sort; }
+# check DIR WARNINGS MEMBERS...: documents the one source in DIR; the
+# warnings (file:line: text, without the folder) and the members it must keep.
+check() {
+  local dir=$1 warnings=$2
+  shift 2
+  printf 'INPUT = .\nEXTRACT_ALL = YES\nEXTRACT_STATIC = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\n' > "$dir/Vezuzida"
+  (cd "$dir" && run Vezuzida && echo "$rc" > rc.txt)
+  expect_eq "$dir status" 0 "$(cat "$dir/rc.txt")"
+  expect_eq "$dir warnings" "$warnings" "$(sed "s|^$PWD/$dir/||" "$dir/err.txt")"
+  local want
+  want=$(printf '%s\n' "$@" | sort)
+  expect_eq "$dir members" "$want" "$(members "$dir" | grep -Fx -f <(printf '%s\n' "$@") || true)"
+}
+
+mkdir -p lost_head broken_guard
+
+# the head of a function was deleted, so its '}' closes nothing; the braces of
+# an initializer before it stand off their indentation, as real ones do, and
+# must not be taken for the slip
+cat > lost_head/t.c <<'E'
+/** A node. */
+typedef struct Node { int a[2]; int b; } Node;
+/** The empty node. */
+static const Node empty = {
+  {{0}, 1,
+   2, {0}}
+};
+/** G. */
+int g(int x) {
+  return x;
+}
+  return 1;
+}
+/** H. */
+int h(void) {
+  return 2;
+}
+E
+check lost_head "t.c:13: Warning: unbalanced '}': it has no '{' to close and is ignored
+t.c:12: Warning: cannot place the declaration named \`return'; it is skipped" \
+  "variable empty" "function g" "function h"
+
+# a stray character after the name of an include guard
+cat > broken_guard/g.h <<'E'
+#ifndef G_H<
+#define G_H
+/** A. */
+int a;
+/** F. */
+void f(void);
+#endif
+E
+check broken_guard "g.h:1: Warning: extra text after the name of #ifdef or #ifndef is ignored" "variable a" "function f"
