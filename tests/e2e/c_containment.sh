@@ -18,7 +18,7 @@ check() {
   expect_eq "$dir members" "$want" "$(members "$dir" | grep -Fx -f <(printf '%s\n' "$@") || true)"
 }
 
-mkdir -p lost_head broken_guard
+mkdir -p lost_head broken_guard open_paren_template
 
 # the head of a function was deleted, so its '}' closes nothing; the braces of
 # an initializer before it stand off their indentation, as real ones do, and
@@ -57,3 +57,22 @@ void f(void);
 #endif
 E
 check broken_guard "g.h:1: Warning: extra text after the name of #ifdef or #ifndef is ignored" "variable a" "function f"
+
+# a '(' left open in a template parameter list ends with the declaration it
+# heads; what follows it in the namespace stays
+cat > open_paren_template/t.hpp <<'E'
+namespace glm
+{
+	template<typename T, qualifier (Q>
+	struct mat
+	{
+		void f();
+	};
+	/** G. */
+	void g();
+	/** H. */
+	struct H { int y; };
+}
+E
+check open_paren_template "t.hpp:3: Warning: a template parameter list is not closed" \
+  "namespace glm" "function g" "struct glm::H" "variable y"
