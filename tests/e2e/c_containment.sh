@@ -18,7 +18,7 @@ check() {
   expect_eq "$dir members" "$want" "$(members "$dir" | grep -Fx -f <(printf '%s\n' "$@") || true)"
 }
 
-mkdir -p lost_head broken_guard open_paren_template
+mkdir -p lost_head broken_guard open_paren_template include_brace
 
 # the head of a function was deleted, so its '}' closes nothing; the braces of
 # an initializer before it stand off their indentation, as real ones do, and
@@ -76,3 +76,19 @@ namespace glm
 E
 check open_paren_template "t.hpp:3: Warning: a template parameter list is not closed" \
   "namespace glm" "function g" "struct glm::H" "variable y"
+
+# a stray '{' after the name of an included file opens no scope
+cat > include_brace/t.hpp <<'E'
+#include <cstddef>{
+
+namespace glm
+{
+	/** S. */
+	struct S
+	{
+		int x;
+	};
+}
+E
+check include_brace "t.hpp:1: Warning: extra text after the name of an included file is ignored" \
+  "namespace glm" "struct glm::S" "variable x"

@@ -182,6 +182,24 @@ TEST_F(PreIncludeTest, ExternCAndImport)
   EXPECT_EQ(runPath(u), "{\n" + begin(path("src/h.h")) + "int h;\n" + back(2, u) + "\n}\n\n");
 }
 
+// A slip after the name of an #include (a stray brace would open a scope
+// over the rest of the file) is warned and dropped, whether the file is found
+// or not; blanks and a comment after the name stay.
+TEST_F(PreIncludeTest, TextAfterTheIncludedNameIsDropped)
+{
+  write("src/h.h", "int h;");
+  write("src/t.c", "{\n#include \"h.h\"{\n#include <none.h> } /* c */\n#include \"none.h\" //< d\r\n}\n");
+  std::string t = path("src/t.c");
+  testing::internal::CaptureStderr();
+  std::string out = runPath(t);
+  std::string warnings = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(out, "{\n" + begin(path("src/h.h")) + "int h;\n" + back(2, t) + "\n /* c */\n //< d\n}\n\n");
+  const std::string extra = ": Warning: extra text after the name of an included file is ignored\n";
+  const std::string missing = ": Warning: include file none.h not found, perhaps you forgot to add its directory to "
+                              "INCLUDE_PATH?\n";
+  EXPECT_EQ(warnings, t + ":2" + extra + t + ":3" + missing + t + ":3" + extra + t + ":4" + missing);
+}
+
 TEST_F(PreIncludeTest, ExcludedCandidateDoesNotStopTheSearch)
 {
   write("inc/x.h", "EXCLUDED");
