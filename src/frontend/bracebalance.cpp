@@ -112,6 +112,7 @@ public:
     m_line = 1;
     openComments.clear();
     openCommentLines.clear();
+    openCommentInner.clear();
     m_noCommentEndFrom = std::string::npos;
     readLines();
     readLiterals();
@@ -164,6 +165,7 @@ public:
   std::vector<LineInfo> lines; // index: line number
   std::vector<size_t> openComments;
   std::vector<int> openCommentLines;
+  std::vector<int> openCommentInner; // the line of the opener inside it, or 0: never closed
 
 private:
   void readLines()
@@ -220,13 +222,36 @@ private:
   {
     // Once one comment is known to run to the end, so does every later one.
     size_t e = i >= m_noCommentEndFrom ? std::string::npos : m_t.find("*/", i + 2);
-    if (e != std::string::npos) return skipTo(i, e + 2);
-    m_noCommentEndFrom = std::min(m_noCommentEndFrom, i);
-    // Never closed: it is taken to end with its line.
+    int inner = e != std::string::npos && m_record ? innerOpenerLine(i, e) : 0;
+    if (e != std::string::npos && !inner) return skipTo(i, e + 2);
+    if (e == std::string::npos) m_noCommentEndFrom = std::min(m_noCommentEndFrom, i);
+    // Never closed, or a slip's: it is taken to end at its "/*", which goes,
+    // so the rest of its line is code.
     openComments.push_back(i);
     openCommentLines.push_back(m_line);
-    return lineEnd(i);
+    openCommentInner.push_back(inner);
+    return i + 2;
   }
+
+  // A comment that starts after code on its line and holds a line that starts
+  // with a comment opener of its own was opened by a slip ("f(a,/* b);"): the
+  // line of that opener, or 0.
+  int innerOpenerLine(size_t open, size_t close) const
+  {
+    const LineInfo &li = lines[m_line];
+    if (li.indent < 0 || li.textPos >= open) return 0;
+    int line = m_line;
+    for (size_t k = open + 2; k < close; ++k)
+    {
+      if (m_t[k] != '\n') continue;
+      ++line;
+      size_t b = k + 1;
+      while (b < close && (m_t[b] == ' ' || m_t[b] == '\t')) ++b;
+      if (m_t.compare(b, 2, "/*") == 0) return line;
+    }
+    return 0;
+  }
+
 
   size_t skipString(size_t i)
   {
@@ -534,7 +559,9 @@ std::vector<BraceRepair> balanceBraces(std::string_view text, const BraceSyntax 
     size_t p = reader.openComments[k];
     mended[p] = ' ';
     mended[p + 1] = ' ';
-    repairs.push_back({BraceRepair::OpenComment, reader.openCommentLines[k], reader.openCommentLines[k]});
+    int inner = reader.openCommentInner[k];
+    repairs.push_back({inner ? BraceRepair::CutComment : BraceRepair::OpenComment, inner ? inner : reader.openCommentLines[k],
+                       reader.openCommentLines[k]});
   }
   for (auto it = trial.inserted.rbegin(); it != trial.inserted.rend(); ++it) mended.insert(*it, 1, '}');
   return repairs;

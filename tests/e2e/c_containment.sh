@@ -18,7 +18,7 @@ check() {
   expect_eq "$dir members" "$want" "$(members "$dir" | grep -Fx -f <(printf '%s\n' "$@") || true)"
 }
 
-mkdir -p lost_head broken_guard open_paren_template include_brace
+mkdir -p lost_head broken_guard open_paren_template include_brace cut_comment skipped_comment
 
 # the head of a function was deleted, so its '}' closes nothing; the braces of
 # an initializer before it stand off their indentation, as real ones do, and
@@ -92,3 +92,43 @@ namespace glm
 E
 check include_brace "t.hpp:1: Warning: extra text after the name of an included file is ignored" \
   "namespace glm" "struct glm::S" "variable x"
+
+# a stray '/*' on a code line would run to the end of the next comment,
+# taking the '}' of the function with it
+cat > cut_comment/t.cpp <<'E'
+namespace N
+{
+	/** F. */
+	void f() {
+		int x = 1;/*
+		g();
+	}
+	/** B. */
+	int b();
+}
+E
+check cut_comment "t.cpp:5: Warning: the comment opened here runs into the comment of line 8; it is taken to end here" \
+  "namespace N" "function f" "function b"
+
+# a stray '/*' in a section the preprocessor skips, never closed, hides no
+# more than its line
+cat > skipped_comment/q.hpp <<'E'
+namespace glm
+{
+	/// Q.
+	struct qua
+	{
+#		ifdef GLM_FORCE_QUAT_DATA_WXYZ
+			T w,/* x, y, z;
+#		else
+			T x, y, z, w;
+#		endif
+		/// L.
+		int length();
+	};
+	/// After.
+	int after;
+}
+E
+check skipped_comment "q.hpp:7: Warning: a comment in a skipped section is never closed; it is taken to end with its line" \
+  "struct glm::qua" "variable x" "variable w" "function length" "variable after"

@@ -66,6 +66,12 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
       {"a comment never closed ends at its line",
        "class A {\n  int x; /* open\n  int y;\n};\n", "class A {\n  int x;    open\n  int y;\n};\n",
        {BraceRepair::OpenComment}, {2}},
+      {"the rest of the line of a comment never closed is code, braces and all",
+       "class A {\n  struct { int w,/* x; };\n};\n", "class A {\n  struct { int w,   x; };\n};\n",
+       {BraceRepair::OpenComment}, {2}},
+      {"a comment opened after code that runs into a later comment ends at its opener",
+       "namespace N {\nvoid f() {\n  int x = 1;/*\n  g();\n}\n/** B. */\nint b();\n}\n",
+       "namespace N {\nvoid f() {\n  int x = 1;  \n  g();\n}\n/** B. */\nint b();\n}\n", {BraceRepair::CutComment}, {6}},
   };
   for (const Case &c : cases)
   {

@@ -71,6 +71,10 @@ TEST_F(PreCondTest, SkippedStringEndsAtLineEnd)
       {"#if 0\nsay \"a \\\n#endif\"\n#endif\nseen\n", "\n\n\n\nseen\n"},
       {"#if 0\nx /* open\n#endif\n*/\n#endif\nseen\n", "\n\n\n\n\nseen\n"},
   });
+  // a comment that nothing closes ends with its line, warned there
+  const char *open = "#if 0\nx /* open\n#else\ny\n#endif\nseen\n";
+  EXPECT_EQ(run(open), "\n\n\ny\n\nseen\n");
+  EXPECT_EQ(warningsOf(open), "2: Warning: a comment in a skipped section is never closed; it is taken to end with its line\n");
 }
 
 TEST_F(PreCondTest, UnbalancedDirectivesWarn)
