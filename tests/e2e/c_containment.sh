@@ -18,7 +18,7 @@ check() {
   expect_eq "$dir members" "$want" "$(members "$dir" | grep -Fx -f <(printf '%s\n' "$@") || true)"
 }
 
-mkdir -p lost_head broken_guard open_paren_template include_brace cut_comment skipped_comment
+mkdir -p lost_head broken_guard open_paren_template include_brace cut_comment skipped_comment define_comment
 
 # the head of a function was deleted, so its '}' closes nothing; the braces of
 # an initializer before it stand off their indentation, as real ones do, and
@@ -132,3 +132,18 @@ namespace glm
 E
 check skipped_comment "q.hpp:7: Warning: a comment in a skipped section is never closed; it is taken to end with its line" \
   "struct glm::qua" "variable x" "variable w" "function length" "variable after"
+
+# a '/*' that nothing closes in a macro definition takes no more than the
+# definition
+cat > define_comment/s.hpp <<'E'
+/// Wraps f.
+#define WRAP(F) \
+	int F(int a)/* \
+	{ return a; }
+/// After.
+int after;
+/// Last.
+struct Last { int y; };
+E
+check define_comment "s.hpp:3: Warning: a comment in a macro definition is never closed; its opener is ignored" \
+  "define WRAP" "variable after" "struct Last" "variable y"

@@ -141,6 +141,22 @@ TEST_F(PreDefineTest, ExpansionKeepsLiteralsAndAtSigns)
   }
 }
 
+// A comment opener in a definition that nothing closes is a slip's: it is
+// warned and dropped, and the definition and the lines after it are read as
+// if it were not there.
+TEST_F(PreDefineTest, CommentNeverClosedInADefinitionIsDropped)
+{
+  const std::string input = "#define F(a) g(a) /* h(a) \\\n  k(a)\nint x;\n";
+  std::string warnings;
+  std::string out = run(input, warnings);
+  EXPECT_EQ(out, "#define F(a) \n\nint x;\n");
+  EXPECT_EQ(warnings, m_dir.file("t.c") +
+                          ":1: Warning: a comment in a macro definition is never closed; its opener is ignored\n");
+  const Define *def = recorded(m_dir.file("t.c"), "F");
+  ASSERT_NE(def, nullptr);
+  EXPECT_EQ(str(def->definition), "g(@0)  h(@0)   k(@0)");
+}
+
 TEST_F(PreDefineTest, CommentsPassThrough)
 {
   setBool("MACRO_EXPANSION", TRUE);
