@@ -14,6 +14,7 @@
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/memberlist.h"
+#include "model/membername.h"
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
 #include "output/mangen.h"
@@ -267,6 +268,8 @@ void addClassTask(PageTasks &tasks, PageFiles &files, PageWeights &weights, Clas
     addManPageFile(files.back(), c->name());
     addManLinkFiles(files.back(), c->getMemberLists());
     weights.back() += memberWeight(c->getMemberLists());
+    // and the members it inherits, which its page lists by name
+    if (MemberNameInfoSDict *all = c->memberNameInfoSDict()) weights.back() += all->count();
     if (ClassSDict *inner = c->getClassSDict())
     {
       ClassSDict::Iterator cli(*inner);

@@ -224,19 +224,37 @@ const size_t k_noOwner = ~size_t(0);
 // The workers the step may have, for the size of the runs handed out.
 size_t g_stepJobs = 1;
 
-// The units handed out first, one at a time, heaviest first: those whose
-// known weight is over a quarter of a worker's share of the step. In their
-// place among the others one of them could start last and hold the step's
-// end long after the other workers are done.
-size_t g_heavyUnits = 0;
-// Per task: whether it is of such a unit (its time says nothing of the
+// Forks take far less than a worker's first pages: this many are started
+// before the pace of the pages is known, the rest once it shows they pay.
+const size_t k_workersBeforeThePace = 3;
+
+// The size of a run of units that starts at `first`: a share of those
+// left, so that a worker writes neighbouring pages, which look up much
+// the same names (their answers are remembered in the process), and the
+// shares shrink towards single units as the step ends, keeping the
+// workers evenly loaded.
+size_t runLength(size_t first)
+{
+  size_t units = g_units.size();
+  size_t left = first < units ? units - first : 0;
+  return std::max<size_t>(1, left / (4 * g_stepJobs));
+}
+
+// The heavy units, [g_heavyFrom, g_heavyEnd) of the hand-out order, each a
+// run of its own, heaviest first: those whose known weight is over
+// half a worker's share of the step. In their place among the others
+// one of them could start last and hold the step's end long after the
+// other workers are done. They come after the first runs of the workers
+// started before the pace is known, whose pages show it.
+size_t g_heavyFrom = 0, g_heavyEnd = 0;
+// Per task: whether it is of a heavy unit (its time says nothing of the
 // pace of the others).
 std::vector<bool> g_heavyTask;
-const double k_heavyShareOfAWorker = 0.25;
+const double k_heavyShareOfAWorker = 0.5;
 
-void handOutHeavyUnitsFirst(const PageWeights &weights, size_t taskCount)
+void handOutHeavyUnitsEarly(const PageWeights &weights, size_t taskCount)
 {
-  g_heavyUnits = 0;
+  g_heavyFrom = g_heavyEnd = 0;
   g_heavyTask.assign(taskCount, false);
   if (weights.empty()) return;
   std::vector<double> unitWeight(g_units.size(), 0.0);
@@ -248,35 +266,38 @@ void handOutHeavyUnitsFirst(const PageWeights &weights, size_t taskCount)
     total += unitWeight[u];
   }
   double heavy = total / static_cast<double>(g_stepJobs) * k_heavyShareOfAWorker;
-  std::vector<size_t> order;
-  for (size_t u = 0; u < g_units.size(); u++)
-    if (unitWeight[u] > heavy) order.push_back(u);
-  if (order.empty()) return;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return unitWeight[a] > unitWeight[b]; });
-  g_heavyUnits = order.size();
-  for (size_t u = 0; u < g_units.size(); u++)
-    if (unitWeight[u] <= heavy) order.push_back(u);
+  std::vector<size_t> heavyUnits, lightUnits;
+  for (size_t u = 0; u < g_units.size(); u++) (unitWeight[u] > heavy ? heavyUnits : lightUnits).push_back(u);
+  if (heavyUnits.empty()) return;
+  std::stable_sort(heavyUnits.begin(), heavyUnits.end(),
+                   [&](size_t a, size_t b) { return unitWeight[a] > unitWeight[b]; });
+  size_t from = 0;
+  for (size_t k = 0; k < k_workersBeforeThePace; k++) from = std::min(from + runLength(from), lightUnits.size());
+  std::vector<size_t> order(lightUnits.begin(), lightUnits.begin() + static_cast<std::ptrdiff_t>(from));
+  order.insert(order.end(), heavyUnits.begin(), heavyUnits.end());
+  order.insert(order.end(), lightUnits.begin() + static_cast<std::ptrdiff_t>(from), lightUnits.end());
   std::vector<std::vector<size_t>> units;
   units.reserve(order.size());
   for (size_t u : order) units.push_back(std::move(g_units[u]));
   g_units.swap(units);
-  for (size_t u = 0; u < g_heavyUnits; u++)
+  g_heavyFrom = from;
+  g_heavyEnd = from + heavyUnits.size();
+  for (size_t u = g_heavyFrom; u < g_heavyEnd; u++)
     for (size_t t : g_units[u]) g_heavyTask[t] = true;
 }
 
-// Takes the next run of units, [first, end): a share of those left, so
-// that a worker writes neighbouring pages, which look up much the same
-// names (their answers are remembered in the process), and the shares
-// shrink towards single units as the step ends, keeping the workers
-// evenly loaded. A heavy unit is a run of its own.
+// Takes the next run of units, [first, end) (runLength), none of which
+// goes past the heavy units, each of those a run of its own.
 size_t takeUnits(size_t &end)
 {
-  size_t units = g_units.size();
   size_t first = g_handOut[0].load();
   for (;;)
   {
-    size_t left = first < units ? units - first : 0;
-    size_t n = first < g_heavyUnits ? 1 : std::max<size_t>(1, left / (4 * g_stepJobs));
+    size_t n = 1;
+    if (first < g_heavyFrom)
+      n = std::min(runLength(first), g_heavyFrom - first);
+    else if (first >= g_heavyEnd)
+      n = runLength(first);
     if (g_handOut[0].compare_exchange_weak(first, first + n))
     {
       end = first + n;
@@ -1039,16 +1060,13 @@ const double k_workerCostInForks = 2;
 // close to what one process spends.
 const double k_workerWorkInForks = 16;
 const double k_secondsOfWorkForAWorker = 0.02;
-// Forks take far less than a worker's first pages: this many are started
-// before the pace of the pages is known, the rest once it shows they pay.
-const size_t k_workersBeforeThePace = 3;
-
 // The seconds of work the tasks not yet done hold, at the pace of the
 // last ones done (tasks are handed out in order, so the pace follows pages
 // that grow heavier or lighter along the step), where the workers share
 // the tasks' times; false while too little is known: a worker's first page
 // also pays for what it fills as it starts, so some pages beyond one per
-// running worker must be done.
+// running worker must be done. The heavy units' pages say nothing of the
+// others' pace.
 bool workLeftByTaskTimes(size_t running, double cost, double &workLeft)
 {
   const size_t window = std::max<size_t>(2 * running, 8);
@@ -1489,7 +1507,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   }
   g_handOut = static_cast<std::atomic<size_t> *>(handOut);
   g_stepJobs = n;
-  handOutHeavyUnitsFirst(weights, tasks.size());
+  handOutHeavyUnitsEarly(weights, tasks.size());
   // Every page is a function of the frozen model: the workers write them
   // all once, and the pages up to the first that cannot be replayed here
   // are replayed in page order. The parent writes that one and the rest.
@@ -1526,7 +1544,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   munmap(handOut, handOutBytes);
   g_handOut = nullptr;
   g_units.clear();
-  g_heavyUnits = 0;
+  g_heavyFrom = g_heavyEnd = 0;
   auto replayStart = std::chrono::steady_clock::now();
   replayPages(pages, good);
   Debug::print(Debug::Workers, 0, "step \"%s\": %d pages replayed (%.3f s)\n", stepName().c_str(),

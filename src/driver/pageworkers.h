@@ -64,8 +64,8 @@ void pageWorkerCacheCounts(int64_t &hits, int64_t &misses);
 //! With `seconds`, it receives the seconds each task took where it last ran
 //! (a worker or here), zero where they could not be measured.
 //! With `weights`, the few units far heavier than the rest are handed out
-//! first, one at a time, so that none of them starts last and holds the
-//! step's end.
+//! early (after the first workers' first runs), one at a time, so that none
+//! of them starts last and holds the step's end.
 void writePages(const PageTasks &tasks, const PageFiles &files = PageFiles(), std::vector<double> *seconds = nullptr,
                 const PageWeights &weights = PageWeights());
 

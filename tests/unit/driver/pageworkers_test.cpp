@@ -312,12 +312,12 @@ TEST_F(PageWorkersTest, ManyTasksInRunsEachRunOnceInTaskOrder)
   for (int i = 0; i < count; i++) unlink(fileOf(i).c_str());
 }
 
-// A unit known to weigh far more than the rest is handed out first, alone,
+// A unit known to weigh far more than the rest is handed out early, alone,
 // wherever it stands among the tasks, so that it cannot start last; its
 // tasks still run in task order in one worker (here the heavy task shares
 // a file with a later one), the messages arrive in task order and the
 // file ends as the last of its tasks leaves it, as in one process.
-TEST_F(PageWorkersTest, AHeavyUnitIsHandedOutFirst)
+TEST_F(PageWorkersTest, AHeavyUnitIsHandedOutEarly)
 {
   const int count = 40, heavy = 30, sharing = 36;
   // the order the tasks started in, shared with the workers
@@ -350,8 +350,8 @@ TEST_F(PageWorkersTest, AHeavyUnitIsHandedOutFirst)
     SCOPED_TRACE(jobs);
     started[count] = 0;
     EXPECT_EQ(runWith(std::to_string(jobs).c_str(), tasks, files, weights), one);
-    // the first page of the first worker, while the others begin theirs
-    EXPECT_LT(started[heavy], jobs);
+    // after the first runs of the first workers, long before its place
+    EXPECT_LT(started[heavy], count / 3);
     EXPECT_GT(started[sharing], started[heavy]);
     EXPECT_EQ(contents(), "task 36");
   }
