@@ -1,4 +1,6 @@
 #include "driver/outputdrivers.h"
+
+#include <sys/stat.h>
 #include "code/code.h"
 
 #include "config/message.h"
@@ -12,6 +14,7 @@
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/memberlist.h"
+#include "model/membername.h"
 #include "model/namespacedef.h"
 #include "model/pagedef.h"
 #include "output/mangen.h"
@@ -59,6 +62,24 @@ void addManLinkFiles(std::vector<std::string> &files, const QList<MemberList> &l
       }
     }
   }
+}
+
+// What a page listing these member lists weighs, known before it is
+// written: the members it lists (a few pages list thousands).
+double memberWeight(const QList<MemberList> &lists)
+{
+  double members = 0;
+  QListIterator<MemberList> mli(lists);
+  for (MemberList *ml; (ml = mli.current()); ++mli) members += ml->count();
+  return members;
+}
+
+// What a source listing weighs: the size of the file it lists.
+double sourceWeight(const FileDef *fd)
+{
+  struct stat st;
+  if (stat(fd->absFilePath().data(), &st) != 0) return 0;
+  return static_cast<double>(st.st_size);
 }
 
 template <class Fn>
@@ -153,8 +174,12 @@ void generateExampleDocs()
 void generateFileSources()
 {
   PageTasks tasks;
-  forEachInputFile([&tasks](FileDef *fd) { tasks.push_back([fd] { writeFileSource(fd); }); });
-  writePages(tasks);
+  PageWeights weights;
+  forEachInputFile([&tasks, &weights](FileDef *fd) {
+    tasks.push_back([fd] { writeFileSource(fd); });
+    weights.push_back(sourceWeight(fd));
+  });
+  writePages(tasks, PageFiles(), nullptr, weights);
   // The highlighter's buffers fit the largest file listed; the fragments
   // of the pages that follow need far less.
   codeFreeScanner();
@@ -166,7 +191,8 @@ void generateFileDocs()
   // the index counts them.
   PageTasks tasks;
   PageFiles files;
-  forEachInputFile([&tasks, &files](FileDef *fd) {
+  PageWeights weights;
+  forEachInputFile([&tasks, &files, &weights](FileDef *fd) {
     if (!fd->isLinkableInProject()) return;
     tasks.push_back([fd] {
       msg("Generating docs for file %s...\n", qTextOrEmpty(fd->docName()));
@@ -175,8 +201,9 @@ void generateFileDocs()
     files.emplace_back();
     addManPageFile(files.back(), fd->name());
     addManLinkFiles(files.back(), fd->getMemberLists());
+    weights.push_back(memberWeight(fd->getMemberLists()));
   });
-  writePages(tasks, files);
+  writePages(tasks, files, nullptr, weights);
 }
 
 void generatePageDocs()
@@ -221,42 +248,43 @@ void generateGroupDocs()
 
 namespace
 {
-// The pages a class task may write: the class's and its inner classes'.
-// Two classes can share a page name (one class documented in two places).
-std::vector<std::string> classPageFiles(const ClassDef *cd)
+// The pages a class task may write, the class's and its inner classes'
+// (two classes can share a page name: one class documented in two
+// places), and the members they list.
+void addClassTask(PageTasks &tasks, PageFiles &files, PageWeights &weights, ClassDef *cd)
 {
-  std::vector<std::string> files;
+  tasks.push_back([cd] {
+    if (classGetsPage(cd) && shownOnItsOwn(cd)) writeClassPage(cd);
+    writeInnerClassPages(cd);
+  });
+  files.emplace_back();
+  weights.push_back(0);
   std::vector<const ClassDef *> todo{cd};
   while (!todo.empty())
   {
     const ClassDef *c = todo.back();
     todo.pop_back();
-    files.push_back(qTextOrEmpty(c->getOutputFileBase()));
-    addManPageFile(files, c->name());
-    addManLinkFiles(files, c->getMemberLists());
+    files.back().push_back(qTextOrEmpty(c->getOutputFileBase()));
+    addManPageFile(files.back(), c->name());
+    addManLinkFiles(files.back(), c->getMemberLists());
+    weights.back() += memberWeight(c->getMemberLists());
+    // and the members it inherits, which its page lists by name
+    if (MemberNameInfoSDict *all = c->memberNameInfoSDict()) weights.back() += all->count();
     if (ClassSDict *inner = c->getClassSDict())
     {
       ClassSDict::Iterator cli(*inner);
       for (ClassDef *icd; (icd = cli.current()); ++cli) todo.push_back(icd);
     }
   }
-  return files;
 }
 
 // A task per class that starts a page walk (those of global scope): its
 // page and its inner classes'.
-void addClassTasks(PageTasks &tasks, PageFiles &files, ClassSDict &classes)
+void addClassTasks(PageTasks &tasks, PageFiles &files, PageWeights &weights, ClassSDict &classes)
 {
   ClassSDict::Iterator cli(classes);
   for (ClassDef *cd; (cd = cli.current()); ++cli)
-  {
-    if (!startsPageWalk(cd)) continue;
-    tasks.push_back([cd] {
-      if (classGetsPage(cd) && shownOnItsOwn(cd)) writeClassPage(cd);
-      writeInnerClassPages(cd);
-    });
-    files.push_back(classPageFiles(cd));
-  }
+    if (startsPageWalk(cd)) addClassTask(tasks, files, weights, cd);
 }
 } // namespace
 
@@ -264,9 +292,10 @@ void generateClassDocs()
 {
   PageTasks tasks;
   PageFiles files;
-  if (Lumenta::classSDict) addClassTasks(tasks, files, *Lumenta::classSDict);
-  if (Lumenta::hiddenClasses) addClassTasks(tasks, files, *Lumenta::hiddenClasses);
-  writePages(tasks, files);
+  PageWeights weights;
+  if (Lumenta::classSDict) addClassTasks(tasks, files, weights, *Lumenta::classSDict);
+  if (Lumenta::hiddenClasses) addClassTasks(tasks, files, weights, *Lumenta::hiddenClasses);
+  writePages(tasks, files, nullptr, weights);
 }
 
 void generateNamespaceDocs()
@@ -274,6 +303,7 @@ void generateNamespaceDocs()
   if (Lumenta::namespaceSDict == 0) return;
   PageTasks tasks;
   PageFiles files;
+  PageWeights weights;
   std::vector<bool> classTask; // per task: a class's pages
   NamespaceSDict::Iterator nli(*Lumenta::namespaceSDict);
   for (NamespaceDef *nd; (nd = nli.current()); ++nli)
@@ -287,6 +317,7 @@ void generateNamespaceDocs()
       files.push_back({qTextOrEmpty(nd->getOutputFileBase())});
       addManPageFile(files.back(), nd->name());
       addManLinkFiles(files.back(), nd->getMemberLists());
+      weights.push_back(memberWeight(nd->getMemberLists()));
       classTask.push_back(false);
     }
     ClassSDict *classes = nd->getClassSDict();
@@ -294,18 +325,14 @@ void generateNamespaceDocs()
     ClassSDict::Iterator cli(*classes);
     for (ClassDef *cd; (cd = cli.current()); ++cli)
     {
-      tasks.push_back([cd] {
-        if (classGetsPage(cd) && shownOnItsOwn(cd)) writeClassPage(cd);
-        writeInnerClassPages(cd);
-      });
-      files.push_back(classPageFiles(cd));
+      addClassTask(tasks, files, weights, cd);
       classTask.push_back(true);
     }
   }
   QTime stepTime;
   stepTime.start();
   std::vector<double> seconds;
-  writePages(tasks, files, &seconds);
+  writePages(tasks, files, &seconds, weights);
   // Class pages written in this step are timed under their own step: their
   // share of the tasks' time, of the step's wall time (workers run the tasks
   // side by side, and the parent's work for them counts too).

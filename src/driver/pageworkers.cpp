@@ -224,19 +224,80 @@ const size_t k_noOwner = ~size_t(0);
 // The workers the step may have, for the size of the runs handed out.
 size_t g_stepJobs = 1;
 
-// Takes the next run of units, [first, end): a share of those left, so
-// that a worker writes neighbouring pages, which look up much the same
-// names (their answers are remembered in the process), and the shares
-// shrink towards single units as the step ends, keeping the workers
-// evenly loaded.
-size_t takeUnits(size_t &end)
+// Forks take far less than a worker's first pages: this many are started
+// before the pace of the pages is known, the rest once it shows they pay.
+const size_t k_workersBeforeThePace = 3;
+
+// The size of a run of units that starts at `first`: a share of those
+// left, so that a worker writes neighbouring pages, which look up much
+// the same names (their answers are remembered in the process), and the
+// shares shrink towards single units as the step ends, keeping the
+// workers evenly loaded.
+size_t runLength(size_t first)
 {
   size_t units = g_units.size();
+  size_t left = first < units ? units - first : 0;
+  return std::max<size_t>(1, left / (4 * g_stepJobs));
+}
+
+// The heavy units, [g_heavyFrom, g_heavyEnd) of the hand-out order, each a
+// run of its own, heaviest first: those whose known weight is over
+// half a worker's share of the step. In their place among the others
+// one of them could start last and hold the step's end long after the
+// other workers are done. They come after the first runs of the workers
+// started before the pace is known, whose pages show it.
+size_t g_heavyFrom = 0, g_heavyEnd = 0;
+// Per task: whether it is of a heavy unit (its time says nothing of the
+// pace of the others).
+std::vector<bool> g_heavyTask;
+const double k_heavyShareOfAWorker = 0.5;
+
+void handOutHeavyUnitsEarly(const PageWeights &weights, size_t taskCount)
+{
+  g_heavyFrom = g_heavyEnd = 0;
+  g_heavyTask.assign(taskCount, false);
+  if (weights.empty()) return;
+  std::vector<double> unitWeight(g_units.size(), 0.0);
+  double total = 0;
+  for (size_t u = 0; u < g_units.size(); u++)
+  {
+    for (size_t t : g_units[u])
+      if (t < weights.size()) unitWeight[u] += weights[t];
+    total += unitWeight[u];
+  }
+  double heavy = total / static_cast<double>(g_stepJobs) * k_heavyShareOfAWorker;
+  std::vector<size_t> heavyUnits, lightUnits;
+  for (size_t u = 0; u < g_units.size(); u++) (unitWeight[u] > heavy ? heavyUnits : lightUnits).push_back(u);
+  if (heavyUnits.empty()) return;
+  std::stable_sort(heavyUnits.begin(), heavyUnits.end(),
+                   [&](size_t a, size_t b) { return unitWeight[a] > unitWeight[b]; });
+  size_t from = 0;
+  for (size_t k = 0; k < k_workersBeforeThePace; k++) from = std::min(from + runLength(from), lightUnits.size());
+  std::vector<size_t> order(lightUnits.begin(), lightUnits.begin() + static_cast<std::ptrdiff_t>(from));
+  order.insert(order.end(), heavyUnits.begin(), heavyUnits.end());
+  order.insert(order.end(), lightUnits.begin() + static_cast<std::ptrdiff_t>(from), lightUnits.end());
+  std::vector<std::vector<size_t>> units;
+  units.reserve(order.size());
+  for (size_t u : order) units.push_back(std::move(g_units[u]));
+  g_units.swap(units);
+  g_heavyFrom = from;
+  g_heavyEnd = from + heavyUnits.size();
+  for (size_t u = g_heavyFrom; u < g_heavyEnd; u++)
+    for (size_t t : g_units[u]) g_heavyTask[t] = true;
+}
+
+// Takes the next run of units, [first, end) (runLength), none of which
+// goes past the heavy units, each of those a run of its own.
+size_t takeUnits(size_t &end)
+{
   size_t first = g_handOut[0].load();
   for (;;)
   {
-    size_t left = first < units ? units - first : 0;
-    size_t n = std::max<size_t>(1, left / (4 * g_stepJobs));
+    size_t n = 1;
+    if (first < g_heavyFrom)
+      n = std::min(runLength(first), g_heavyFrom - first);
+    else if (first >= g_heavyEnd)
+      n = runLength(first);
     if (g_handOut[0].compare_exchange_weak(first, first + n))
     {
       end = first + n;
@@ -528,27 +589,28 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
   bool logged = true;
   // the later tasks of the units this worker took, smallest first
   std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> later;
-  size_t unitsEnd = 0;
-  size_t unit = takeUnits(unitsEnd);
+  // the run of units taken and not yet begun, [unit, unitsEnd); the next
+  // run is taken only once this one and the later tasks are written, so
+  // that no run waits behind a heavy page
+  size_t unit = 0, unitsEnd = 0;
   while (logged)
   {
     size_t i;
-    if (!later.empty() && (unit >= g_units.size() || later.top() < g_units[unit][0]))
+    bool runLeft = unit < unitsEnd;
+    if (!later.empty() && (!runLeft || later.top() < g_units[unit][0]))
     {
       i = later.top();
       later.pop();
     }
-    else if (unit < g_units.size())
+    else
     {
+      if (!runLeft) unit = takeUnits(unitsEnd);
+      if (unit >= g_units.size()) break;
       const std::vector<size_t> &tasksOfUnit = g_units[unit];
       i = tasksOfUnit[0];
       for (size_t t = 1; t < tasksOfUnit.size(); t++) later.push(tasksOfUnit[t]);
       for (size_t t : tasksOfUnit) setOwner(t, worker);
-      if (++unit >= unitsEnd) unit = takeUnits(unitsEnd);
-    }
-    else
-    {
-      break;
+      unit++;
     }
     g_page.clear();
     g_tagText.clear();
@@ -903,7 +965,6 @@ struct Worker
   pid_t pid = -1;
   FILE *log = nullptr;
   std::string text; // the whole log, once the worker has ended
-  LogReader reader{nullptr, 0};
   std::string failure; // why the worker failed, empty when it did not
 };
 
@@ -999,16 +1060,13 @@ const double k_workerCostInForks = 2;
 // close to what one process spends.
 const double k_workerWorkInForks = 16;
 const double k_secondsOfWorkForAWorker = 0.02;
-// Forks take far less than a worker's first pages: this many are started
-// before the pace of the pages is known, the rest once it shows they pay.
-const size_t k_workersBeforeThePace = 3;
-
 // The seconds of work the tasks not yet done hold, at the pace of the
 // last ones done (tasks are handed out in order, so the pace follows pages
 // that grow heavier or lighter along the step), where the workers share
 // the tasks' times; false while too little is known: a worker's first page
 // also pays for what it fills as it starts, so some pages beyond one per
-// running worker must be done.
+// running worker must be done. The heavy units' pages say nothing of the
+// others' pace.
 bool workLeftByTaskTimes(size_t running, double cost, double &workLeft)
 {
   const size_t window = std::max<size_t>(2 * running, 8);
@@ -1020,7 +1078,7 @@ bool workLeftByTaskTimes(size_t running, double cost, double &workLeft)
     double t = taskSeconds[i];
     if (t <= 0) continue;
     done++;
-    if (recent == window) continue;
+    if (recent == window || g_heavyTask[i]) continue;
     recent++;
     seconds += t;
   }
@@ -1038,9 +1096,8 @@ bool workLeftByWorkerTimes(const std::vector<TimePoint> &starts, size_t taken, d
   TimePoint now = std::chrono::steady_clock::now();
   double busy = 0;
   for (TimePoint t : starts) busy += secondsSince(t, now);
-  // each running worker is at work on one of the units taken and holds the
-  // next (runWorker takes it before the pages of the one it has)
-  size_t held = 2 * starts.size();
+  // each running worker is at work on one of the units taken
+  size_t held = starts.size();
   size_t finished = taken > held ? taken - held : 0;
   if (finished == 0 || busy < cost) return false;
   workLeft = static_cast<double>(g_units.size() - taken) * busy / static_cast<double>(finished);
@@ -1142,46 +1199,54 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
   return true;
 }
 
-// Reads the logs of the pages into `pages`, in task order, each worker's
-// pages in its log. A page that ended the run is the
-// last its worker logged.
-void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
+// Reads worker `k`'s log into `pages`: its pages in the order it wrote
+// them, which need not be theirs (a heavy unit goes first). Whether it
+// ended the run with a page; the pages it took after that one are not
+// written.
+bool readWorkerLog(size_t k, const Worker &w, std::vector<PageLog> &pages, std::vector<bool> &logged)
 {
-  size_t n = workers.size();
-  std::vector<bool> ended(n, false);
-  for (Worker &w : workers) w.reader = LogReader(w.text.data(), w.text.size());
-  for (size_t i = 0; i < pages.size(); i++)
+  LogReader r(w.text.data(), w.text.size());
+  for (;;)
   {
-    size_t k = g_owner[i];
-    PageLog &page = pages[i];
-    page = PageLog();
-    if (k == k_noOwner || ended[k])
-    {
-      page.replayable = false; // never written: the run ended before it
-      continue;
-    }
-    LogReader &r = workers[k].reader;
     uint64_t index = r.number();
+    if (r.ok() && index == k_endOfLog)
+    {
+      if (!r.atEnd()) failStep(k, "left a log that cannot be read");
+      return false;
+    }
     uint64_t size = r.number();
     LogReader records = r.sub(size);
-    if (!r.ok() || index != i) failStep(k, "left a log that cannot be read");
+    if (!r.ok() || index >= pages.size() || g_owner[index] != k || logged[index])
+      failStep(k, "left a log that cannot be read");
+    PageLog &page = pages[index];
     page.records = records.rest();
     page.size = records.left();
-    if (!readPage(records, i, false, page) || !r.ok()) failStep(k, "left a log that cannot be read");
+    if (!readPage(records, index, false, page) || !r.ok()) failStep(k, "left a log that cannot be read");
+    logged[index] = true;
     if (r.peekNumber() == k_endedRun)
     {
       r.number();
       page.endedRun = true;
       page.status = static_cast<int>(r.number());
-      ended[k] = true;
+      return true;
     }
   }
-  for (size_t k = 0; k < n; k++)
+}
+
+// Reads the logs of the pages into `pages`, in task order. A page no
+// worker wrote (the run ended before it) cannot be replayed.
+void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
+{
+  size_t n = workers.size();
+  for (PageLog &page : pages) page = PageLog();
+  std::vector<bool> logged(pages.size(), false), ended(n, false);
+  for (size_t k = 0; k < n; k++) ended[k] = readWorkerLog(k, workers[k], pages, logged);
+  for (size_t i = 0; i < pages.size(); i++)
   {
-    LogReader &r = workers[k].reader;
-    if (ended[k]) continue;
-    uint64_t end = r.number();
-    if (!r.ok() || end != k_endOfLog || !r.atEnd()) failStep(k, "left a log that cannot be read");
+    if (logged[i]) continue;
+    size_t k = g_owner[i];
+    if (k != k_noOwner && !ended[k]) failStep(k, "left a log that cannot be read");
+    pages[i].replayable = false;
   }
 }
 
@@ -1372,9 +1437,9 @@ void pageWorkerCacheCounts(int64_t &hits, int64_t &misses)
   misses = g_workerMisses;
 }
 
-static void writeTaskPages(const PageTasks &tasks, const PageFiles &files);
+static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const PageWeights &weights);
 
-void writePages(const PageTasks &tasks, const PageFiles &files, std::vector<double> *seconds)
+void writePages(const PageTasks &tasks, const PageFiles &files, std::vector<double> *seconds, const PageWeights &weights)
 {
   if (seconds) seconds->assign(tasks.size(), 0.0);
   if (tasks.empty()) return;
@@ -1384,7 +1449,7 @@ void writePages(const PageTasks &tasks, const PageFiles &files, std::vector<doub
   void *shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   // Without shared memory the tasks still run, untimed.
   g_taskSeconds = shared == MAP_FAILED ? nullptr : static_cast<double *>(shared);
-  writeTaskPages(tasks, files);
+  writeTaskPages(tasks, files, weights);
   if (g_taskSeconds)
   {
     rememberStepCost(g_taskSeconds, tasks.size());
@@ -1394,7 +1459,7 @@ void writePages(const PageTasks &tasks, const PageFiles &files, std::vector<doub
   g_taskSeconds = nullptr;
 }
 
-static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
+static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const PageWeights &weights)
 {
   size_t n = static_cast<size_t>(pageWorkerCount());
   // Graphs queue their dot runs, register the patches of their pages and
@@ -1442,6 +1507,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
   }
   g_handOut = static_cast<std::atomic<size_t> *>(handOut);
   g_stepJobs = n;
+  handOutHeavyUnitsEarly(weights, tasks.size());
   // Every page is a function of the frozen model: the workers write them
   // all once, and the pages up to the first that cannot be replayed here
   // are replayed in page order. The parent writes that one and the rest.
@@ -1478,6 +1544,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files)
   munmap(handOut, handOutBytes);
   g_handOut = nullptr;
   g_units.clear();
+  g_heavyFrom = g_heavyEnd = 0;
   auto replayStart = std::chrono::steady_clock::now();
   replayPages(pages, good);
   Debug::print(Debug::Workers, 0, "step \"%s\": %d pages replayed (%.3f s)\n", stepName().c_str(),

@@ -14,6 +14,9 @@
 typedef std::vector<std::function<void()>> PageTasks;
 //! The output files each task writes, where two tasks may write the same.
 typedef std::vector<std::vector<std::string>> PageFiles;
+//! What each task is known to weigh before it runs (the size of what it
+//! writes, the members it lists), in any one measure for the step.
+typedef std::vector<double> PageWeights;
 
 //! Names the output step whose tasks writePages runs next (its progress
 //! text), for the message about a worker that failed.
@@ -60,7 +63,11 @@ void pageWorkerCacheCounts(int64_t &hits, int64_t &misses);
 //! step.
 //! With `seconds`, it receives the seconds each task took where it last ran
 //! (a worker or here), zero where they could not be measured.
-void writePages(const PageTasks &tasks, const PageFiles &files = PageFiles(), std::vector<double> *seconds = nullptr);
+//! With `weights`, the few units far heavier than the rest are handed out
+//! early (after the first workers' first runs), one at a time, so that none
+//! of them starts last and holds the step's end.
+void writePages(const PageTasks &tasks, const PageFiles &files = PageFiles(), std::vector<double> *seconds = nullptr,
+                const PageWeights &weights = PageWeights());
 
 //! Says in `why` how a worker process ended badly, waitpid having returned
 //! `r` for it with `status`; false (and `why` empty) when it ended well.

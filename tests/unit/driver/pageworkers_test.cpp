@@ -112,7 +112,8 @@ protected:
 
   //! Standard output, standard error, the collectors and the tag file
   //! after running `tasks` with `jobs` workers.
-  std::string runWith(const char *jobs, const PageTasks &tasks, const PageFiles &files = PageFiles())
+  std::string runWith(const char *jobs, const PageTasks &tasks, const PageFiles &files = PageFiles(),
+                      const PageWeights &weights = PageWeights())
   {
     portable_setenv("LUMENTA_JOBS", jobs);
     g_collected.clear();
@@ -121,7 +122,7 @@ protected:
     m_tag.open(IO_WriteOnly);
     setWarnOncePerPlace(true);
     testing::internal::CaptureStderr();
-    std::string out = outputOf([&] { writePages(tasks, files); });
+    std::string out = outputOf([&] { writePages(tasks, files, nullptr, weights); });
     std::string errText = testing::internal::GetCapturedStderr();
     QByteArray tag = m_tag.buffer();
     return "out:\n" + out + "err:\n" + errText + "collected:\n" + g_collected + "tag:\n" +
@@ -309,6 +310,76 @@ TEST_F(PageWorkersTest, ManyTasksInRunsEachRunOnceInTaskOrder)
   }
   Debug::clearFlag("workers");
   for (int i = 0; i < count; i++) unlink(fileOf(i).c_str());
+}
+
+// A unit known to weigh far more than the rest is handed out early, alone,
+// wherever it stands among the tasks, so that it cannot start last; its
+// tasks still run in task order in one worker (here the heavy task shares
+// a file with a later one), the messages arrive in task order and the
+// file ends as the last of its tasks leaves it, as in one process.
+TEST_F(PageWorkersTest, AHeavyUnitIsHandedOutEarly)
+{
+  const int count = 40, heavy = 30, sharing = 36;
+  // the order the tasks started in, shared with the workers
+  int *started = static_cast<int *>(
+      mmap(nullptr, (count + 1) * sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(started, MAP_FAILED);
+  std::string path = testing::TempDir() + "/pageworkers_heavy.html";
+  PageTasks tasks;
+  PageFiles files;
+  PageWeights weights;
+  for (int i = 0; i < count; i++)
+  {
+    tasks.push_back([=] {
+      started[i] = __atomic_fetch_add(&started[count], 1, __ATOMIC_SEQ_CST);
+      usleep(i == heavy ? 100 * 1000 : i == sharing ? 0 : 2000);
+      msg("Generating docs for page %d...\n", i);
+      if (i == heavy || i == sharing) std::ofstream(path) << "task " << i;
+    });
+    files.push_back({i == heavy || i == sharing ? "heavy" : "page" + std::to_string(i)});
+    weights.push_back(i == heavy ? 100 : 1);
+  }
+  auto contents = [&] {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  std::string one = runWith("1", tasks, files, weights);
+  EXPECT_EQ(contents(), "task 36");
+  for (int jobs : {2, 4})
+  {
+    SCOPED_TRACE(jobs);
+    started[count] = 0;
+    EXPECT_EQ(runWith(std::to_string(jobs).c_str(), tasks, files, weights), one);
+    // after the first runs of the first workers, long before its place
+    EXPECT_LT(started[heavy], count / 3);
+    EXPECT_GT(started[sharing], started[heavy]);
+    EXPECT_EQ(contents(), "task 36");
+  }
+  unlink(path.c_str());
+  munmap(started, (count + 1) * sizeof(int));
+}
+
+// A heavy page that ends the run, written first by its worker, ends it as
+// in one process: the pages before it in task order are all written (by
+// the parent where its worker had taken them), none after it.
+TEST_F(PageWorkersTest, AHeavyPageThatEndsTheRunEndsItInTaskOrder)
+{
+  PageTasks tasks;
+  PageWeights weights;
+  const int count = 30, heavy = 20;
+  for (int i = 0; i < count; i++)
+  {
+    tasks.push_back([=] {
+      usleep(1000);
+      err("page %d\n", i);
+      if (i == heavy) exit(3);
+    });
+    weights.push_back(i == heavy ? 100 : 1);
+  }
+  portable_setenv("LUMENTA_JOBS", "3");
+  std::string before;
+  for (int i = 0; i <= heavy; i++) before += "Error: page " + std::to_string(i) + "\n";
+  EXPECT_EXIT(writePages(tasks, PageFiles(), nullptr, weights), ::testing::ExitedWithCode(3), before + "$");
 }
 
 // A documented member with an anchor, the tag file lists it.
