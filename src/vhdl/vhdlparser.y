@@ -684,12 +684,24 @@ design_unit : context_item
             | package_body
             | configuration_decl
             | context_decl
+            | stray_end
             /* a text no unit can begin with is skipped up to the next unit
                or clause */
             | error { resumeAt(0); endOfUnit(true, true); g_unitLine = 0; SKIP_GROUPS(); }
             ;
 
 context_item : library_clause | use_clause | context_ref ;
+
+/* An end with no unit open, as when a unit's last line is written twice: it
+   costs its own line, and its keyword begins no unit. */
+stray_end : t_END stray_end_tail t_Semicolon
+              {
+                if (!getVhdlCont()->fileName.isEmpty())
+                  warn(getVhdlCont()->fileName, getParsedLine(t_END), "'end' where no design unit is open; it is skipped");
+              }
+          ;
+stray_end_tail : %empty | t_Identifier | unit_word id_opt | t_PACKAGE t_BODY id_opt ;
+unit_word : t_ENTITY | t_ARCHITECTURE | t_PACKAGE | t_CONFIGURATION | t_CONTEXT ;
 
 /* ---- literals and names ---- */
 
@@ -1721,6 +1733,68 @@ static bool beginsUnit(int token, int prev)
            (token == t_LIBRARY && g_unitLine > 0);
 }
 
+// Reading an "end" and the words that may follow it (the unit's kind and
+// name): the tokens read since it, -1 elsewhere.
+int g_sinceEnd = -1;
+int g_endLine = 0;
+int g_heldUnitWord = -1; // a word that begins a unit, read after the ";" put before it
+
+static void noteEndWords(int token, int line)
+{
+    if (token == t_END)
+    {
+        g_sinceEnd = 0;
+        g_endLine = line;
+        return;
+    }
+    bool endWord = token == t_ENTITY || token == t_ARCHITECTURE || token == t_PACKAGE || token == t_BODY ||
+                   token == t_CONFIGURATION || token == t_LETTER;
+    g_sinceEnd = endWord && g_sinceEnd >= 0 && g_sinceEnd < 3 ? g_sinceEnd + 1 : -1;
+}
+
+static const char *skipBlanks(const char *p)
+{
+    for (;;)
+    {
+        while (isspace((unsigned char)*p)) p++;
+        if (p[0] != '-' || p[1] != '-') return p;
+        while (*p && *p != '\n') p++;
+    }
+}
+
+// The word at `p` and the blanks after it; null where no identifier stands
+// there or where it is `keyword` (when given).
+static const char *skipWord(const char *p, const char *keyword = 0)
+{
+    if (!isalpha((unsigned char)*p)) return 0;
+    const char *q = p;
+    while (isalnum((unsigned char)*q) || *q == '_') q++;
+    if (keyword && ((size_t)(q - p) != strlen(keyword) || qstrnicmp(p, keyword, (uint)(q - p)) != 0)) return 0;
+    return skipBlanks(q);
+}
+
+static bool isWord(const char *p, const char *keyword) { return p && skipWord(p, keyword); }
+
+// The text after the word `token` reads as the head of a unit ("entity e
+// is", "architecture a of", "package [body] p is", "configuration c of"),
+// not as the end of one ("end entity e ;") nor as an instance or a clause.
+static bool textBeginsUnit(int token)
+{
+    const char *p = skipBlanks(vhdlTextAfterToken());
+    switch (token)
+    {
+        case t_LIBRARY:
+        case t_USE: return skipWord(p) != 0;
+        case t_ENTITY: return isWord(skipWord(p), "is");
+        case t_ARCHITECTURE:
+        case t_CONFIGURATION: return isWord(skipWord(p), "of");
+        case t_PACKAGE:
+            if (isWord(p, "body")) p = skipWord(p, "body");
+            return isWord(skipWord(p), "is");
+        default: return false;
+    }
+}
+
 static const char *openName(OpenKind kind)
 {
     switch (kind)
@@ -1792,7 +1866,24 @@ static int nextToken()
         return token;
     }
     int line = getVhdlCont()->yyLineNr;
-    int token = ::vhdlScanYYlex();
+    int token = g_heldUnitWord;
+    g_heldUnitWord = -1;
+    if (token < 0)
+    {
+        token = ::vhdlScanYYlex();
+        bool afterEnd = g_sinceEnd >= 0;
+        noteEndWords(token, getVhdlCont()->yyLineNr);
+        if (afterEnd && textBeginsUnit(token))
+        {
+            // the end of a unit without its ";": it is put there, and the
+            // word is read again after it
+            if (!getVhdlCont()->fileName.isEmpty())
+                warn(getVhdlCont()->fileName, g_endLine, "';' missing after 'end'; the unit ends here");
+            g_heldUnitWord = token;
+            g_sinceEnd = -1;
+            return t_Semicolon;
+        }
+    }
     if (token == t_LeftParen && g_parenDepth++ == 0) g_openParenLine = line;
     if (token == t_RightParen && g_parenDepth > 0) g_parenDepth--;
     if (g_parenDepth > 0 && outsideLists(token, g_prevToken) && !getVhdlCont()->fileName.isEmpty())
@@ -2412,6 +2503,8 @@ void vhdlParse()
     g_prevToken = 0;
     g_closingTokens.clear();
     vhdlScanYY::g_heldToken = -1;
+    vhdlScanYY::g_sinceEnd = -1;
+    vhdlScanYY::g_heldUnitWord = -1;
     g_open.clear();
     vhdlScanYY::g_construct.clear();
     vhdlScanYY::g_lastConstruct.clear();

@@ -55,6 +55,8 @@ std::vector<Entry *> &getLibUse();
 int getParsedLine(int token);
 //! The next token for the grammar; 0 at the end of the text.
 int vhdlScanYYlex();
+//! The text after the token read last, to the end of the file.
+const char *vhdlTextAfterToken();
 //! Follows the tokens the grammar reads, for the comments inside records.
 void vhdlNoteToken(int token);
 
