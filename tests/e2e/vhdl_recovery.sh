@@ -202,6 +202,64 @@ entity h2 is<
 end entity;
 VHD
 
+# A "/*" that no "*/" of its own closes (none follows, or another comment
+# opens on a later line first) is read as "/" and "*": its line is read on.
+case_file unclosed <<'VHD'
+entity u is
+  port (clk : in bit; /*q : out bit);
+end entity;
+
+architecture rtl of u is
+  signal s1 : bit;
+  signal /*s2 : bit;
+  signal s3, s4 :/* bit;
+  /* a comment
+     signal hidden : bit;
+  */
+  --! kept signal
+  signal s5 : bit;
+  /*! documented signal */
+  signal s6 : bit;
+begin
+end architecture;
+VHD
+
+case_file nested <<'VHD'
+package np is
+  constant c1 : natural := 1; /* the constant
+  constant c2 : natural := 2;
+  /*! the third */
+  constant c3 : natural := 3;
+end package;
+VHD
+
+# The end of a unit written twice, or without its ";": the next unit is
+# still a unit of its own.
+case_file ends <<'VHD'
+library ieee;
+use ieee.std_logic_1164.all;
+entity e1 is
+  port (clk : in bit);
+end entity;
+end entity;
+
+architecture rtl of e1 is
+  signal a1 : bit;
+begin
+end architecture
+
+entity e2 is
+  port (d : in bit);
+end e2
+
+package ep is
+  constant k : bit := '1';
+end package ep
+package body ep is
+  constant k2 : bit := '1';
+end package body;
+VHD
+
 if command -v ghdl >/dev/null 2>&1; then
   (mkdir -p gh && cd gh && ghdl -s --std=08 ../src/constraints.vhd) || fail "the element constraints are not valid VHDL"
 else
@@ -278,8 +336,27 @@ l::a p2 |
 h1 a |
 h2 G |
 h2 b |
+u clk |
+u q |
+u::rtl s1 |
+u::rtl s2 |
+u::rtl s3 |
+u::rtl s4 |
+u::rtl s5 | kept signal
+u::rtl s6 | documented signal
+np c1 |
+np c2 |
+np c3 | the third
+e1 clk |
+e1 ieee |
+e1::rtl a1 |
+e2 d |
+ep k |
+_ep k2 |
 MEMBERS
 [ -z "$missing" ] || fail "members:$missing"
+# What a closed block comment holds stays a comment.
+if grep -F ' hidden ' members.txt; then fail "a block comment read as code"; fi
 # Each name once: a construct read by its names is not read again.
 dups=$(sort members.txt | uniq -d)
 [ -z "$dups" ] || fail "members read twice: $dups"
@@ -303,5 +380,13 @@ labels.vhd:13: Warning: syntax error
 heads.vhd:1: Warning: syntax error
 heads.vhd:4: Warning: syntax error
 bodies.vhd:29: Warning: the if statement begun here has no end; it is closed at line 33
+unclosed.vhd:2: Warning: '/*' without its own '*/'; it is read as '/' and '*', not as a comment
+unclosed.vhd:7: Warning: '/*' without its own '*/'
+unclosed.vhd:8: Warning: '/*' without its own '*/'
+nested.vhd:2: Warning: '/*' without its own '*/'
+ends.vhd:6: Warning: 'end' where no design unit is open; it is skipped
+ends.vhd:11: Warning: ';' missing after 'end'; the unit ends here
+ends.vhd:15: Warning: ';' missing after 'end'
+ends.vhd:19: Warning: ';' missing after 'end'
 WARNINGS
 [ -z "$missing" ] || fail "warnings:$missing"$'\n'"$(cat err.txt)"
