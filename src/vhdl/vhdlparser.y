@@ -1898,18 +1898,24 @@ static int nextToken()
         g_parenDepth = 0;
         return nextToken();
     }
-    if ((g_parenDepth > 0 || g_unitLine > 0) && beginsUnit(token, g_prevToken))
+    if ((g_parenDepth > 0 && textBeginsUnit(token)) || ((g_parenDepth > 0 || g_unitLine > 0) && beginsUnit(token, g_prevToken)))
     {
         // Read in this order: ")" for each open list and ";", the ends of
         // the statements still open, "end ;", and the word that begins the
-        // next unit.
+        // next unit. A list outside any unit holds nothing to close: its
+        // skipped text ends at the ";".
         int at = getVhdlCont()->yyLineNr;
-        std::vector<int> tokens((size_t)g_parenDepth, t_RightParen);
-        if (g_parenDepth > 0) tokens.push_back(t_Semicolon);
-        appendClosings(tokens, -1, at);
-        if (g_unitLine > 0 && !getVhdlCont()->fileName.isEmpty())
-            warn(getVhdlCont()->fileName, g_unitLine, "the design unit begun here has no end; it is closed at line %d", at);
-        tokens.insert(tokens.end(), {t_END, t_Semicolon, token});
+        std::vector<int> tokens;
+        if (g_unitLine > 0)
+        {
+            tokens.assign((size_t)g_parenDepth, t_RightParen);
+            if (g_parenDepth > 0) tokens.push_back(t_Semicolon);
+            appendClosings(tokens, -1, at);
+            if (!getVhdlCont()->fileName.isEmpty())
+                warn(getVhdlCont()->fileName, g_unitLine, "the design unit begun here has no end; it is closed at line %d", at);
+            tokens.push_back(t_END);
+        }
+        tokens.insert(tokens.end(), {t_Semicolon, token});
         queueTokens(tokens);
         g_parenDepth = 0;
         g_unitLine = 0;
@@ -2481,11 +2487,11 @@ void parser::error(const std::string &)
     // A body read again for its flow chart was reported with its file.
     if (getVhdlCont()->fileName.isEmpty()) return;
     constructFailed();
+    int line = getVhdlCont()->yyLineNr;
     // An unexpected "(" opens a group that is skipped whole: its ")" ends
     // no list around it.
     if (g_prevToken == t_LeftParen && !followsUnitWord()) skipGroup();
-    warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr,
-         "syntax error; the text from here to the end of the construct is not documented");
+    warn(getVhdlCont()->fileName, line, "syntax error; the text from here to the end of the construct is not documented");
 }
 } // namespace vhdlScanYY
 
