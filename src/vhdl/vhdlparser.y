@@ -1250,7 +1250,7 @@ type_def : lparen enum_literals t_RightParen { $$.qstr = "( " + $2.qstr + " )"; 
              { $$.qstr = " array ( " + $3.qstr + " ) of " + $6.qstr; }
          | t_ARRAY lparen index_ranges t_RightParen t_OF subtype_indication
              { $$.qstr = " array (" + $3.qstr + ") of " + $6.qstr; }
-         | t_RECORD record_elements t_END record_end
+         | t_RECORD record_elements record_close
              {
                Entry *e = cur();
                e->spec = VhdlDocGen::RECORD;
@@ -1294,7 +1294,15 @@ record_element : idf_list t_Colon subtype_indication t_Semicolon { $$.qstr = $1.
                | error t_Semicolon { $$.qstr.resize(0); }
                | error { SKIP_GROUPS(); $$.qstr.resize(0); }
                ;
-/* a misspelt "record" still ends the record: nothing else follows its "end" */
+/* a misspelt "record" still ends the record: nothing else follows its "end";
+   nor does an element's name stand before "record" */
+record_close : t_END record_end
+             | t_Identifier t_RECORD id_opt
+                 {
+                   if (!getVhdlCont()->fileName.isEmpty())
+                     warn(getVhdlCont()->fileName, getParsedLine(t_RECORD), "'%s record' is read as the end of the record", $1.qstr.data());
+                 }
+             ;
 record_end : t_RECORD id_opt | t_Identifier ;
 
 subtype_decl : t_SUBTYPE t_Identifier t_IS subtype_indication t_Semicolon
@@ -1795,6 +1803,34 @@ static bool textBeginsUnit(int token)
     }
 }
 
+static bool startsDeclaration(int token);
+static void queueTokens(const std::vector<int> &tokens);
+
+// A record type being read, and the line of its "record".
+bool g_recordOpen = false;
+int g_recordLine = 0;
+
+// A record ends before the next declaration or "begin" even where its
+// "end record" is missing: "end record ;" is read there first. True when
+// `token` is held back for it.
+static bool closeRecordBefore(int token, int line)
+{
+    if (token == t_RECORD)
+    {
+        // "is record" opens one; any other "record" ends it
+        g_recordOpen = g_prevToken == t_IS;
+        g_recordLine = line;
+        return false;
+    }
+    if (token == t_END) g_recordOpen = false;
+    if (!g_recordOpen || g_prevToken != t_Semicolon || (!startsDeclaration(token) && token != t_BEGIN)) return false;
+    g_recordOpen = false;
+    if (!getVhdlCont()->fileName.isEmpty())
+        warn(getVhdlCont()->fileName, g_recordLine, "the record begun here has no end; it is closed at line %d", line);
+    queueTokens({t_END, t_RECORD, t_Semicolon, token});
+    return true;
+}
+
 static const char *openName(OpenKind kind)
 {
     switch (kind)
@@ -1871,6 +1907,7 @@ static int nextToken()
     if (token < 0)
     {
         token = ::vhdlScanYYlex();
+        if (closeRecordBefore(token, getVhdlCont()->yyLineNr)) return nextToken();
         bool afterEnd = g_sinceEnd >= 0;
         noteEndWords(token, getVhdlCont()->yyLineNr);
         if (afterEnd && textBeginsUnit(token))
@@ -2511,6 +2548,7 @@ void vhdlParse()
     vhdlScanYY::g_heldToken = -1;
     vhdlScanYY::g_sinceEnd = -1;
     vhdlScanYY::g_heldUnitWord = -1;
+    vhdlScanYY::g_recordOpen = false;
     g_open.clear();
     vhdlScanYY::g_construct.clear();
     vhdlScanYY::g_lastConstruct.clear();
