@@ -260,6 +260,30 @@ package body ep is
 end package body;
 VHD
 
+# A record whose end is missing or misspelt ends before the next
+# declaration; a stray "(" after a unit takes not the next unit's head.
+case_file records <<'VHD'
+package rp is
+  type r1_t is record
+    x : bit;
+  ned record;
+  constant c1 : bit := '1';
+  type r2_t is record
+    y : bit;
+
+  signal s1 : bit;
+end package;
+
+entity re is
+  port (clk : in bit);
+end entity;(
+
+architecture rtl of re is
+  signal a2 : bit;
+begin
+end architecture;
+VHD
+
 if command -v ghdl >/dev/null 2>&1; then
   (mkdir -p gh && cd gh && ghdl -s --std=08 ../src/constraints.vhd) || fail "the element constraints are not valid VHDL"
 else
@@ -353,6 +377,11 @@ e1::rtl a1 |
 e2 d |
 ep k |
 _ep k2 |
+rp r1_t |
+rp c1 |
+rp r2_t |
+rp s1 |
+re::rtl a2 |
 MEMBERS
 [ -z "$missing" ] || fail "members:$missing"
 # What a closed block comment holds stays a comment.
@@ -388,5 +417,8 @@ ends.vhd:6: Warning: 'end' where no design unit is open; it is skipped
 ends.vhd:11: Warning: ';' missing after 'end'; the unit ends here
 ends.vhd:15: Warning: ';' missing after 'end'
 ends.vhd:19: Warning: ';' missing after 'end'
+records.vhd:4: Warning: 'ned record' is read as the end of the record
+records.vhd:6: Warning: the record begun here has no end; it is closed at line 9
+records.vhd:14: Warning: syntax error
 WARNINGS
 [ -z "$missing" ] || fail "warnings:$missing"$'\n'"$(cat err.txt)"
