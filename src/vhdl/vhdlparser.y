@@ -1831,6 +1831,44 @@ static bool closeRecordBefore(int token, int line)
     return true;
 }
 
+// One letter dropped, added, changed, or two neighbours swapped.
+static bool oneEditApart(const char *a, const char *b)
+{
+    size_t la = strlen(a), lb = strlen(b);
+    if (la < lb) return oneEditApart(b, a);
+    if (la - lb > 1) return false;
+    size_t i = 0;
+    while (i < lb && a[i] == b[i]) i++;
+    if (i == la) return false; // the same word
+    if (la > lb) return strcmp(a + i + 1, b + i) == 0;
+    if (strcmp(a + i + 1, b + i + 1) == 0) return true;
+    return i + 1 < la && a[i] == b[i + 1] && a[i + 1] == b[i] && strcmp(a + i + 2, b + i + 2) == 0;
+}
+
+// An identifier where a unit may begin that is a misspelt unit word, as
+// the text after it shows ("enity e is"): that word; else the identifier.
+static int misspeltUnitWord(int token)
+{
+    if (token != t_LETTER || g_unitLine > 0 || g_parenDepth > 0 || (g_prevToken != t_Semicolon && g_prevToken != 0))
+        return token;
+    static const struct
+    {
+        const char *word;
+        int token;
+    } k_unitWords[] = {{"entity", t_ENTITY}, {"architecture", t_ARCHITECTURE}, {"package", t_PACKAGE}, {"configuration", t_CONFIGURATION}};
+    QCString word = getVhdlCont()->qstr.lower();
+    for (const auto &u : k_unitWords)
+    {
+        if (!oneEditApart(word.data(), u.word) || !textBeginsUnit(u.token)) continue;
+        int line = getVhdlCont()->yyLineNr;
+        if (!getVhdlCont()->fileName.isEmpty())
+            warn(getVhdlCont()->fileName, line, "'%s' is read as '%s'", getVhdlCont()->qstr.data(), u.word);
+        setParsedLine(u.token, line);
+        return u.token;
+    }
+    return token;
+}
+
 static const char *openName(OpenKind kind)
 {
     switch (kind)
@@ -1906,7 +1944,7 @@ static int nextToken()
     g_heldUnitWord = -1;
     if (token < 0)
     {
-        token = ::vhdlScanYYlex();
+        token = misspeltUnitWord(::vhdlScanYYlex());
         if (closeRecordBefore(token, getVhdlCont()->yyLineNr)) return nextToken();
         bool afterEnd = g_sinceEnd >= 0;
         noteEndWords(token, getVhdlCont()->yyLineNr);
