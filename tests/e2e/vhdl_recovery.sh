@@ -284,6 +284,18 @@ begin
 end architecture;
 VHD
 
+# A misspelt unit word is read as the word the text after it shows.
+case_file spelling <<'VHD'
+enity se is
+  port (clk : in bit);
+end entity;
+
+archtecture rtl of se is
+  signal a3 : bit;
+begin
+end architecture;
+VHD
+
 if command -v ghdl >/dev/null 2>&1; then
   (mkdir -p gh && cd gh && ghdl -s --std=08 ../src/constraints.vhd) || fail "the element constraints are not valid VHDL"
 else
@@ -382,6 +394,8 @@ rp c1 |
 rp r2_t |
 rp s1 |
 re::rtl a2 |
+se clk |
+se::rtl a3 |
 MEMBERS
 [ -z "$missing" ] || fail "members:$missing"
 # What a closed block comment holds stays a comment.
@@ -420,5 +434,7 @@ ends.vhd:19: Warning: ';' missing after 'end'
 records.vhd:4: Warning: 'ned record' is read as the end of the record
 records.vhd:6: Warning: the record begun here has no end; it is closed at line 9
 records.vhd:14: Warning: syntax error
+spelling.vhd:1: Warning: 'enity' is read as 'entity'
+spelling.vhd:5: Warning: 'archtecture' is read as 'architecture'
 WARNINGS
 [ -z "$missing" ] || fail "warnings:$missing"$'\n'"$(cat err.txt)"
