@@ -62,6 +62,8 @@ int g_savedParseSec = 0;
 // before the next unit, so that it is read.
 int g_parenDepth = 0;
 int g_unitLine = 0; // where the design unit being read begins; 0 outside one
+QCString g_archName;       // of the architecture whose head was read last
+QCString g_lastEntityName; // of the entity read last
 void unitOpened(int line)
 {
     if (g_unitLine == 0) g_unitLine = line;
@@ -341,6 +343,7 @@ void startUnit(const QCString &name, uint64_t kind, Protection prot, int line)
 
 void startEntity(const QCString &name)
 {
+    g_lastEntityName = name;
     startUnit(markedUnitName(unitName(name), UnitRole::Primary), VhdlDocGen::ENTITY, Public, getParsedLine(t_ENTITY));
     unitOpened(getParsedLine(t_ENTITY));
     st().lastEntity = cur();
@@ -988,18 +991,30 @@ entity_generic : t_GENERIC { st().currP = VhdlDocGen::GENERIC; st().parse_sec = 
 entity_port : t_PORT { st().currP = VhdlDocGen::PORT; } interf_list t_Semicolon { st().currP = 0; } ;
 entity_stats : %empty | t_BEGIN conc_stats ;
 
-architecture_body : t_ARCHITECTURE t_Identifier t_OF t_Identifier t_IS
+architecture_body : arch_head
                       {
-                        startUnit(markedUnitName(unitName($4.qstr), UnitRole::Architecture, $2.qstr) + "::" + $2.qstr,
+                        startUnit(markedUnitName(unitName($1.qstr), UnitRole::Architecture, g_archName) + "::" + g_archName,
                                   VhdlDocGen::ARCHITECTURE, Private,
                                   getParsedLine(t_ARCHITECTURE));
                         st().lastCompound = cur();
                         unitOpened(getParsedLine(t_ARCHITECTURE));
-                        lst().genLabels = "|" + $2.qstr;
+                        lst().genLabels = "|" + g_archName;
                         newVhdlEntry();
                       }
                     arch_rest { st().lastCompound = 0; lst().genLabels.resize(0); }
                   ;
+/* The entity's name; the architecture's in g_archName. A head cut by a
+   syntax error still opens the architecture its names show, of the entity
+   read last where its name is lost, so that its body is read. */
+arch_head : t_ARCHITECTURE t_Identifier t_OF t_Identifier t_IS { g_archName = $2.qstr; $$.qstr = $4.qstr; }
+          | t_ARCHITECTURE error t_Identifier t_OF t_Identifier t_IS { g_archName = $3.qstr; $$.qstr = $5.qstr; }
+          | t_ARCHITECTURE t_Identifier t_OF t_Identifier error { g_archName = $2.qstr; $$.qstr = $4.qstr; }
+          | t_ARCHITECTURE t_Identifier error
+              {
+                g_archName = $2.qstr;
+                $$.qstr = g_lastEntityName.isEmpty() ? $2.qstr : g_lastEntityName;
+              }
+          ;
 arch_rest : decls t_BEGIN conc_stats arch_end t_Semicolon ;
 arch_end : t_END | t_END t_Identifier | t_END t_ARCHITECTURE id_opt ;
 
@@ -2580,6 +2595,8 @@ void vhdlParse()
     g_seqLabel.resize(0);
     g_parenDepth = 0;
     g_unitLine = 0;
+    g_archName.resize(0);
+    g_lastEntityName.resize(0);
     g_discarding = false;
     g_prevToken = 0;
     g_closingTokens.clear();
