@@ -284,7 +284,8 @@ begin
 end architecture;
 VHD
 
-# A misspelt unit word is read as the word the text after it shows.
+# A misspelt unit word is read as the word the text after it shows; an
+# architecture head cut by a slip still opens the architecture.
 case_file spelling <<'VHD'
 enity se is
   port (clk : in bit);
@@ -292,6 +293,16 @@ end entity;
 
 archtecture rtl of se is
   signal a3 : bit;
+begin
+end architecture;
+
+architecture two o
+  signal a4 : bit;
+begin
+end architecture;
+
+architecture )three of se is
+  signal a5 : bit;
 begin
 end architecture;
 VHD
@@ -396,6 +407,8 @@ rp s1 |
 re::rtl a2 |
 se clk |
 se::rtl a3 |
+se::two a4 |
+se::three a5 |
 MEMBERS
 [ -z "$missing" ] || fail "members:$missing"
 # What a closed block comment holds stays a comment.
@@ -436,5 +449,7 @@ records.vhd:6: Warning: the record begun here has no end; it is closed at line 9
 records.vhd:14: Warning: syntax error
 spelling.vhd:1: Warning: 'enity' is read as 'entity'
 spelling.vhd:5: Warning: 'archtecture' is read as 'architecture'
+spelling.vhd:10: Warning: syntax error
+spelling.vhd:15: Warning: syntax error
 WARNINGS
 [ -z "$missing" ] || fail "warnings:$missing"$'\n'"$(cat err.txt)"
