@@ -74,6 +74,7 @@ int g_openParenLine = 0; // where the outermost open parenthesis is
 bool g_discarding = false;
 bool g_lookaheadGroupSkipped = false; // the group of the "(" read last was skipped
 int g_prevToken = 0;
+int g_tokenBeforePrev = 0;
 std::vector<int> g_closingTokens; // returned before the next token, last first
 
 VhdlGrammarState &st() { return vhdlGrammarState(); }
@@ -1923,11 +1924,33 @@ static void queueTokens(const std::vector<int> &tokens)
 // Words that stand inside no parentheses, unless they begin an element of
 // an interface list (after "(" or ";"), an external name or an attribute,
 // or are entity classes of a group template (after "(" or ",").
+// The outermost open "(" may hold those words: it opens an interface list
+// (after port, generic, parameter or a subprogram's name) or a group
+// template's classes (after is); an expression's or a map's holds none.
+bool g_declaringParen = false;
+
+static bool opensDeclaringList(int prev, int beforePrev)
+{
+    switch (prev)
+    {
+        case t_PORT:
+        case t_GENERIC:
+        case t_PARAMETER:
+        case t_IS:
+            return true;
+        case t_LETTER:
+        case t_STRING:
+            return beforePrev == t_FUNCTION || beforePrev == t_PROCEDURE;
+        default:
+            return false;
+    }
+}
+
 static bool outsideLists(int token, int prev)
 {
     if (token == t_BEGIN || token == t_END) return true;
-    if (prev == t_LeftParen || prev == t_Semicolon || prev == t_Comma || prev == t_SLSL || prev == t_Apostrophe)
-        return false;
+    if (g_declaringParen && (prev == t_LeftParen || prev == t_Semicolon || prev == t_Comma)) return false;
+    if (prev == t_SLSL || prev == t_Apostrophe) return false;
     switch (token)
     {
         case t_SIGNAL:
@@ -1974,7 +1997,11 @@ static int nextToken()
             return t_Semicolon;
         }
     }
-    if (token == t_LeftParen && g_parenDepth++ == 0) g_openParenLine = line;
+    if (token == t_LeftParen && g_parenDepth++ == 0)
+    {
+        g_openParenLine = line;
+        g_declaringParen = opensDeclaringList(g_prevToken, g_tokenBeforePrev);
+    }
     if (token == t_RightParen && g_parenDepth > 0) g_parenDepth--;
     if (g_parenDepth > 0 && outsideLists(token, g_prevToken) && !getVhdlCont()->fileName.isEmpty())
     {
@@ -2372,6 +2399,7 @@ static int readToken(parser::semantic_type *value)
 {
     int token = nextToken();
     int prev = g_prevToken;
+    g_tokenBeforePrev = g_prevToken;
     g_prevToken = token;
     vhdlNoteToken(token);
     const QCString &text = getVhdlCont()->qstr;
@@ -2599,6 +2627,7 @@ void vhdlParse()
     g_lastEntityName.resize(0);
     g_discarding = false;
     g_prevToken = 0;
+    g_tokenBeforePrev = 0;
     g_closingTokens.clear();
     vhdlScanYY::g_heldToken = -1;
     vhdlScanYY::g_sinceEnd = -1;
