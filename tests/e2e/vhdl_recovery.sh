@@ -284,6 +284,16 @@ begin
 end architecture;
 VHD
 
+# An expression's "(" left open holds no declarations; an interface
+# list's may.
+case_file parens <<'VHD'
+package pp is
+  constant c1 : natural := g(2,
+  constant c2 : natural := 3;
+  procedure p (signal x : in bit; constant y : in natural);
+end package;
+VHD
+
 # A misspelt unit word is read as the word the text after it shows; an
 # architecture head cut by a slip still opens the architecture.
 case_file spelling <<'VHD'
@@ -406,6 +416,9 @@ rp r2_t |
 rp s1 |
 re::rtl a2 |
 se clk |
+pp c1 |
+pp c2 |
+pp p |
 se::rtl a3 |
 se::two a4 |
 se::three a5 |
@@ -447,6 +460,7 @@ ends.vhd:19: Warning: ';' missing after 'end'
 records.vhd:4: Warning: 'ned record' is read as the end of the record
 records.vhd:6: Warning: the record begun here has no end; it is closed at line 9
 records.vhd:14: Warning: syntax error
+parens.vhd:2: Warning: '(' without ')'; the list is closed before line 3
 spelling.vhd:1: Warning: 'enity' is read as 'entity'
 spelling.vhd:5: Warning: 'archtecture' is read as 'architecture'
 spelling.vhd:10: Warning: syntax error
