@@ -1496,8 +1496,13 @@ sub_end : %empty | designator | t_FUNCTION | t_FUNCTION designator | t_PROCEDURE
 
 /* ---- concurrent statements ---- */
 
+/* A declaration or a "begin" among the statements: the text before it lost
+   the "begin" of its part (a generate's head cut by a slip); what it
+   declares is still read. */
 conc_stats : %empty { $$.itype = g_bodyDepth; }
            | conc_stats conc_stat { $$.itype = $1.itype; }
+           | conc_stats decl_item { $$.itype = $1.itype; }
+           | conc_stats t_BEGIN { $$.itype = $1.itype; }
            | conc_stats error t_Semicolon { g_label.resize(0); resumeAt($1.itype); $$.itype = $1.itype; }
            | conc_stats error { g_label.resize(0); resumeAt($1.itype); SKIP_GROUPS(); $$.itype = $1.itype; }
            ;
@@ -1585,12 +1590,8 @@ gen_param : t_Identifier | t_Identifier t_Colon t_Identifier ;
 gen_cond : expr | t_Identifier t_Colon expr ;
 gen_range : expr direction expr { $$.qstr = $1.qstr + $2.qstr + $3.qstr; } | expr { $$.qstr = $1.qstr; }
           | name range_constraint { $$.qstr = $1.qstr + " " + $2.qstr; } ;
-gen_body : conc_stats | decls_nonempty t_BEGIN conc_stats | t_BEGIN conc_stats ;
-decls_nonempty : decl_item
-               | decls_nonempty decl_item
-               | decls_nonempty error t_Semicolon { resumeAt(g_bodyDepth); }
-               | decls_nonempty error { resumeAt(g_bodyDepth); SKIP_GROUPS(); }
-               ;
+/* its declarations, its "begin" and its statements */
+gen_body : conc_stats ;
 gen_elsifs : %empty | gen_elsifs t_ELSIF gen_cond t_GENERATE gen_body ;
 gen_else : %empty | t_ELSE gen_label t_GENERATE gen_body ;
 case_gen_alts : case_gen_alt | case_gen_alts case_gen_alt ;
