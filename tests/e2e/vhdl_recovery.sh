@@ -294,6 +294,31 @@ package pp is
 end package;
 VHD
 
+# A generate whose head or first declaration is cut keeps its declarations.
+case_file generates <<'VHD'
+entity ge is
+  port (clk : in bit);
+end entity;
+
+architecture rtl of ge is
+begin
+  g1 : if true generate
+    FOO signal s1 : bit;
+    signal s2 : bit;
+  begin
+    s1 <= s2;
+  end generate;
+  g2 : if tru( generate
+    signal t2 : bit;
+  begin
+    t2 <= t2;
+  end generate;
+  p1 : process (clk)
+  begin
+  end process;
+end architecture;
+VHD
+
 # A misspelt unit word is read as the word the text after it shows; an
 # architecture head cut by a slip still opens the architecture.
 case_file spelling <<'VHD'
@@ -419,6 +444,9 @@ se clk |
 pp c1 |
 pp c2 |
 pp p |
+ge::rtl s2 |
+ge::rtl t2 |
+ge::rtl p1 |
 se::rtl a3 |
 se::two a4 |
 se::three a5 |
@@ -461,6 +489,8 @@ records.vhd:4: Warning: 'ned record' is read as the end of the record
 records.vhd:6: Warning: the record begun here has no end; it is closed at line 9
 records.vhd:14: Warning: syntax error
 parens.vhd:2: Warning: '(' without ')'; the list is closed before line 3
+generates.vhd:8: Warning: syntax error
+generates.vhd:13: Warning: '(' without ')'; the list is closed before line 14
 spelling.vhd:1: Warning: 'enity' is read as 'entity'
 spelling.vhd:5: Warning: 'archtecture' is read as 'architecture'
 spelling.vhd:10: Warning: syntax error
