@@ -1825,11 +1825,12 @@ static void queueTokens(const std::vector<int> &tokens);
 
 // A record type being read, and the line of its "record".
 bool g_recordOpen = false;
+bool g_recordEnding = false; // the "end" of an open record was read last
 int g_recordLine = 0;
 
 // A record ends before the next declaration or "begin" even where its
 // "end record" is missing: "end record ;" is read there first. True when
-// `token` is held back for it.
+// `token` is held back for it, or skipped.
 static bool closeRecordBefore(int token, int line)
 {
     if (token == t_RECORD)
@@ -1839,7 +1840,24 @@ static bool closeRecordBefore(int token, int line)
         g_recordLine = line;
         return false;
     }
-    if (token == t_END) g_recordOpen = false;
+    if (token == t_END)
+    {
+        g_recordEnding = g_recordOpen;
+        g_recordOpen = false;
+        return false;
+    }
+    if (g_recordEnding)
+    {
+        g_recordEnding = false;
+        // "end < record": the stray token alone is skipped
+        bool word = token == t_LETTER || token == t_Semicolon;
+        if (!word && isWord(skipBlanks(vhdlTextAfterToken()), "record"))
+        {
+            if (!getVhdlCont()->fileName.isEmpty())
+                warn(getVhdlCont()->fileName, line, "stray text between 'end' and 'record'; it is skipped");
+            return true;
+        }
+    }
     if (!g_recordOpen || g_prevToken != t_Semicolon || (!startsDeclaration(token) && token != t_BEGIN)) return false;
     g_recordOpen = false;
     if (!getVhdlCont()->fileName.isEmpty())
@@ -2634,6 +2652,7 @@ void vhdlParse()
     vhdlScanYY::g_sinceEnd = -1;
     vhdlScanYY::g_heldUnitWord = -1;
     vhdlScanYY::g_recordOpen = false;
+    vhdlScanYY::g_recordEnding = false;
     g_open.clear();
     vhdlScanYY::g_construct.clear();
     vhdlScanYY::g_lastConstruct.clear();
