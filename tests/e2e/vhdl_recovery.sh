@@ -202,8 +202,9 @@ entity h2 is<
 end entity;
 VHD
 
-# A "/*" that no "*/" of its own closes (none follows, or another comment
-# opens on a later line first) is read as "/" and "*": its line is read on.
+# A "/*" that no "*/" of its own closes (none follows, another comment
+# opens on a later line first, or the "*/" ends a later line's "--"
+# comment) is read as "/" and "*": its line is read on.
 case_file unclosed <<'VHD'
 entity u is
   port (clk : in bit; /*q : out bit);
@@ -230,6 +231,10 @@ package np is
   constant c2 : natural := 2;
   /*! the third */
   constant c3 : natural := 3;
+  constant c4 : natural := 4; /* the next
+  constant c5 : natural := 5; -- not */
+  /* one -- line */
+  constant c6 : natural := 6;
 end package;
 VHD
 
@@ -433,6 +438,9 @@ u::rtl s6 | documented signal
 np c1 |
 np c2 |
 np c3 | the third
+np c4 |
+np c5 |
+np c6 |
 e1 clk |
 e1 ieee |
 e1::rtl a1 |
@@ -487,6 +495,7 @@ unclosed.vhd:2: Warning: '/*' without its own '*/'; it is read as '/' and '*', n
 unclosed.vhd:7: Warning: '/*' without its own '*/'
 unclosed.vhd:8: Warning: '/*' without its own '*/'
 nested.vhd:2: Warning: '/*' without its own '*/'
+nested.vhd:6: Warning: '/*' without its own '*/'
 ends.vhd:6: Warning: 'end' where no design unit is open; it is skipped
 ends.vhd:11: Warning: ';' missing after 'end'; the unit ends here
 ends.vhd:15: Warning: ';' missing after 'end'
