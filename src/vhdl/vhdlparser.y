@@ -1944,8 +1944,9 @@ static void queueTokens(const std::vector<int> &tokens)
 // an interface list (after "(" or ";"), an external name or an attribute,
 // or are entity classes of a group template (after "(" or ",").
 // The outermost open "(" may hold those words: it opens an interface list
-// (after port, generic, parameter or a subprogram's name) or a group
-// template's classes (after is); an expression's or a map's holds none.
+// (after port, generic, parameter, a subprogram's name or its generic list)
+// or a group template's classes (after is); an expression's or a map's
+// holds none.
 bool g_declaringParen = false;
 
 static bool opensDeclaringList(int prev, int beforePrev)
@@ -1956,6 +1957,7 @@ static bool opensDeclaringList(int prev, int beforePrev)
         case t_GENERIC:
         case t_PARAMETER:
         case t_IS:
+        case t_RightParen:
             return true;
         case t_LETTER:
         case t_STRING:
