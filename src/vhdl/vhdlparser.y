@@ -1849,12 +1849,15 @@ static bool closeRecordBefore(int token, int line)
     if (g_recordEnding)
     {
         g_recordEnding = false;
-        // "end < record": the stray token alone is skipped
-        bool word = token == t_LETTER || token == t_Semicolon;
-        if (!word && isWord(skipBlanks(vhdlTextAfterToken()), "record"))
+        // "end < record", "end /* record": the stray tokens alone are skipped
+        bool word = token == t_LETTER || token == t_Semicolon || token == t_RECORD;
+        const char *p = vhdlTextAfterToken();
+        while (*p && *p != ';' && *p != '\n' && !isalnum((unsigned char)*p)) p++;
+        if (!word && isWord(p, "record"))
         {
             if (!getVhdlCont()->fileName.isEmpty())
                 warn(getVhdlCont()->fileName, line, "stray text between 'end' and 'record'; it is skipped");
+            g_recordEnding = true;
             return true;
         }
     }

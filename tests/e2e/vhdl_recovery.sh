@@ -281,6 +281,10 @@ package rp is
     z : bit;
   end <record;
   constant c3 : bit := '1';
+  type r4_t is record
+    w : bit;
+  end /*record;
+  constant c4 : bit := '1';
 end package;
 
 entity re is
@@ -453,6 +457,8 @@ rp r2_t |
 rp s1 |
 rp r3_t |
 rp c3 |
+rp r4_t |
+rp c4 |
 re::rtl a2 |
 se clk |
 pp c1 |
@@ -503,7 +509,8 @@ ends.vhd:19: Warning: ';' missing after 'end'
 records.vhd:4: Warning: 'ned record' is read as the end of the record
 records.vhd:6: Warning: the record begun here has no end; it is closed at line 9
 records.vhd:12: Warning: stray text between 'end' and 'record'; it is skipped
-records.vhd:18: Warning: syntax error
+records.vhd:16: Warning: stray text between 'end' and 'record'; it is skipped
+records.vhd:22: Warning: syntax error
 parens.vhd:2: Warning: '(' without ')'; the list is closed before line 3
 generates.vhd:8: Warning: syntax error
 generates.vhd:13: Warning: '(' without ')'; the list is closed before line 14
