@@ -1820,6 +1820,22 @@ static bool textBeginsUnit(int token)
     }
 }
 
+// The end of a unit without its ";" before the head of the next: the ";" is
+// read first, then `token`, as the first token after a ";". True when it is
+// held back for that.
+static bool semicolonBefore(int token)
+{
+    bool afterEnd = g_sinceEnd >= 0;
+    noteEndWords(token, getVhdlCont()->yyLineNr);
+    if (!afterEnd || !textBeginsUnit(token)) return false;
+    if (!getVhdlCont()->fileName.isEmpty())
+        warn(getVhdlCont()->fileName, g_endLine, "';' missing after 'end'; the unit ends here");
+    g_heldUnitWord = token;
+    g_sinceEnd = -1;
+    g_closingTokens.push_back(t_Semicolon);
+    return true;
+}
+
 static bool startsDeclaration(int token);
 static void queueTokens(const std::vector<int> &tokens);
 
@@ -1943,13 +1959,10 @@ static void queueTokens(const std::vector<int> &tokens)
     for (auto it = tokens.rbegin(); it != tokens.rend(); ++it) g_closingTokens.push_back(*it);
 }
 
-// Words that stand inside no parentheses, unless they begin an element of
-// an interface list (after "(" or ";"), an external name or an attribute,
-// or are entity classes of a group template (after "(" or ",").
-// The outermost open "(" may hold those words: it opens an interface list
-// (after port, generic, parameter, a subprogram's name or its generic list)
-// or a group template's classes (after is); an expression's or a map's
-// holds none.
+// The outermost open "(" may hold declaration words: it opens an interface
+// list (after port, generic, parameter, a subprogram's name or its generic
+// list) or a group template's classes (after is); an expression's or a
+// map's holds none.
 bool g_declaringParen = false;
 
 static bool opensDeclaringList(int prev, int beforePrev)
@@ -1970,6 +1983,9 @@ static bool opensDeclaringList(int prev, int beforePrev)
     }
 }
 
+// Words that stand inside no parentheses, unless they begin an element of
+// an interface list (after "(" or ";"), an external name or an attribute,
+// or are entity classes of a group template (after "(" or ",").
 static bool outsideLists(int token, int prev)
 {
     if (token == t_BEGIN || token == t_END) return true;
@@ -2007,19 +2023,7 @@ static int nextToken()
     if (token < 0)
     {
         token = misspeltUnitWord(::vhdlScanYYlex());
-        if (closeRecordBefore(token, getVhdlCont()->yyLineNr)) return nextToken();
-        bool afterEnd = g_sinceEnd >= 0;
-        noteEndWords(token, getVhdlCont()->yyLineNr);
-        if (afterEnd && textBeginsUnit(token))
-        {
-            // the end of a unit without its ";": it is put there, and the
-            // word is read again after it
-            if (!getVhdlCont()->fileName.isEmpty())
-                warn(getVhdlCont()->fileName, g_endLine, "';' missing after 'end'; the unit ends here");
-            g_heldUnitWord = token;
-            g_sinceEnd = -1;
-            return t_Semicolon;
-        }
+        if (closeRecordBefore(token, getVhdlCont()->yyLineNr) || semicolonBefore(token)) return nextToken();
     }
     if (token == t_LeftParen && g_parenDepth++ == 0)
     {
