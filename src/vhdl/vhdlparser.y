@@ -62,6 +62,7 @@ int g_savedParseSec = 0;
 // before the next unit, so that it is read.
 int g_parenDepth = 0;
 int g_unitLine = 0; // where the design unit being read begins; 0 outside one
+int g_labelLine = 0; // of the statement label read last
 QCString g_archName;       // of the architecture whose head was read last
 QCString g_lastEntityName; // of the entity read last
 void unitOpened(int line)
@@ -342,6 +343,12 @@ void startUnit(const QCString &name, uint64_t kind, Protection prot, int line)
     e->bodyLine = line;
 }
 
+void beginLost(int line)
+{
+    if (getVhdlCont()->fileName.isEmpty()) return;
+    warn(getVhdlCont()->fileName, line, "'begin' missing before the statements; they are read from here");
+}
+
 void startEntity(const QCString &name)
 {
     g_lastEntityName = name;
@@ -450,6 +457,7 @@ void resumeAt(int depth)
     g_open.clear(); // no statement is open where declarations or concurrent statements are read
     while (g_bodyDepth > depth) bodyClosed();
     if (g_bodyDepth > 0) return;
+    g_label.resize(0); // a label read was the skipped statement's
     st().currP = 0;
     st().parse_sec = 0;
     st().tempEntry = 0;
@@ -1016,7 +1024,17 @@ arch_head : t_ARCHITECTURE t_Identifier t_OF t_Identifier t_IS { g_archName = $2
                 $$.qstr = g_lastEntityName.isEmpty() ? $2.qstr : g_lastEntityName;
               }
           ;
-arch_rest : decls t_BEGIN conc_stats arch_end t_Semicolon ;
+/* A process, an instance, a block or a generate among the declarations:
+   the "begin" before it is lost, and the statements are read from there.
+   ("x : t ;" is a declaration cut by a slip, not a statement.) */
+arch_rest : decls t_BEGIN conc_stats arch_end t_Semicolon
+          | decls first_stat { beginLost($2.itype); } conc_stats arch_end t_Semicolon
+          ;
+/* itype: its line */
+first_stat : stat_label first_labelled { g_label.resize(0); $$.itype = g_labelLine; }
+           | process_body { $$.itype = getParsedLine(t_PROCESS); }
+           ;
+first_labelled : block_stat | inst_stat | generate_stat | process_body ;
 arch_end : t_END | t_END t_Identifier | t_END t_ARCHITECTURE id_opt ;
 
 /* The package is started before the next token is read, so that a comment
@@ -1507,10 +1525,12 @@ conc_stats : %empty { $$.itype = g_bodyDepth; }
            | conc_stats error { g_label.resize(0); resumeAt($1.itype); SKIP_GROUPS(); $$.itype = $1.itype; }
            ;
 
-conc_stat : t_Identifier t_Colon { g_label = $1.qstr; } labelled_conc { g_label.resize(0); }
+conc_stat : labelled_stat
           | process_body
           | plain_conc
           ;
+labelled_stat : stat_label labelled_conc { g_label.resize(0); } ;
+stat_label : t_Identifier t_Colon { g_label = $1.qstr; g_labelLine = getVhdlCont()->yyLineNr; } ;
 labelled_conc : block_stat
               | inst_stat
               | generate_stat
