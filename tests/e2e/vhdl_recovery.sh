@@ -332,6 +332,25 @@ begin
 end architecture;
 VHD
 
+# An architecture whose "begin" is lost reads its statements all the same;
+# a misspelt declaration word there gives its name to no statement.
+case_file begins <<'VHD'
+entity be is
+  port (clk : in bit);
+end entity;
+
+architecture rtl of be is
+  signal b1 : bit;
+  sgnal b2 : bit;
+  signal b3 : bit;
+
+  u1 : entity work.foo port map (a => b1);
+  process (clk)
+  begin
+  end process;
+end architecture;
+VHD
+
 # A misspelt unit word is read as the word the text after it shows; an
 # architecture head cut by a slip still opens the architecture.
 case_file spelling <<'VHD'
@@ -467,6 +486,10 @@ pp p |
 ge::rtl s2 |
 ge::rtl t2 |
 ge::rtl p1 |
+be::rtl b1 |
+be::rtl b3 |
+be::rtl u1 |
+be::rtl PROCESS_0 |
 se::rtl a3 |
 se::two a4 |
 se::three a5 |
@@ -514,6 +537,8 @@ records.vhd:22: Warning: syntax error
 parens.vhd:2: Warning: '(' without ')'; the list is closed before line 3
 generates.vhd:8: Warning: syntax error
 generates.vhd:13: Warning: '(' without ')'; the list is closed before line 14
+begins.vhd:7: Warning: syntax error
+begins.vhd:10: Warning: 'begin' missing before the statements; they are read from here
 spelling.vhd:1: Warning: 'enity' is read as 'entity'
 spelling.vhd:5: Warning: 'archtecture' is read as 'architecture'
 spelling.vhd:10: Warning: syntax error
