@@ -62,6 +62,9 @@ int g_savedParseSec = 0;
 // before the next unit, so that it is read.
 int g_parenDepth = 0;
 int g_unitLine = 0; // where the design unit being read begins; 0 outside one
+int g_labelLine = 0; // of the statement label read last
+QCString g_archName;       // of the architecture whose head was read last
+QCString g_lastEntityName; // of the entity read last
 void unitOpened(int line)
 {
     if (g_unitLine == 0) g_unitLine = line;
@@ -72,6 +75,7 @@ int g_openParenLine = 0; // where the outermost open parenthesis is
 bool g_discarding = false;
 bool g_lookaheadGroupSkipped = false; // the group of the "(" read last was skipped
 int g_prevToken = 0;
+int g_tokenBeforePrev = 0;
 std::vector<int> g_closingTokens; // returned before the next token, last first
 
 VhdlGrammarState &st() { return vhdlGrammarState(); }
@@ -339,8 +343,15 @@ void startUnit(const QCString &name, uint64_t kind, Protection prot, int line)
     e->bodyLine = line;
 }
 
+void beginLost(int line)
+{
+    if (getVhdlCont()->fileName.isEmpty()) return;
+    warn(getVhdlCont()->fileName, line, "'begin' missing before the statements; they are read from here");
+}
+
 void startEntity(const QCString &name)
 {
+    g_lastEntityName = name;
     startUnit(markedUnitName(unitName(name), UnitRole::Primary), VhdlDocGen::ENTITY, Public, getParsedLine(t_ENTITY));
     unitOpened(getParsedLine(t_ENTITY));
     st().lastEntity = cur();
@@ -446,6 +457,7 @@ void resumeAt(int depth)
     g_open.clear(); // no statement is open where declarations or concurrent statements are read
     while (g_bodyDepth > depth) bodyClosed();
     if (g_bodyDepth > 0) return;
+    g_label.resize(0); // a label read was the skipped statement's
     st().currP = 0;
     st().parse_sec = 0;
     st().tempEntry = 0;
@@ -684,12 +696,24 @@ design_unit : context_item
             | package_body
             | configuration_decl
             | context_decl
+            | stray_end
             /* a text no unit can begin with is skipped up to the next unit
                or clause */
             | error { resumeAt(0); endOfUnit(true, true); g_unitLine = 0; SKIP_GROUPS(); }
             ;
 
 context_item : library_clause | use_clause | context_ref ;
+
+/* An end with no unit open, as when a unit's last line is written twice: it
+   costs its own line, and its keyword begins no unit. */
+stray_end : t_END stray_end_tail t_Semicolon
+              {
+                if (!getVhdlCont()->fileName.isEmpty())
+                  warn(getVhdlCont()->fileName, getParsedLine(t_END), "'end' where no design unit is open; it is skipped");
+              }
+          ;
+stray_end_tail : %empty | t_Identifier | unit_word id_opt | t_PACKAGE t_BODY id_opt ;
+unit_word : t_ENTITY | t_ARCHITECTURE | t_PACKAGE | t_CONFIGURATION | t_CONTEXT ;
 
 /* ---- literals and names ---- */
 
@@ -976,19 +1000,41 @@ entity_generic : t_GENERIC { st().currP = VhdlDocGen::GENERIC; st().parse_sec = 
 entity_port : t_PORT { st().currP = VhdlDocGen::PORT; } interf_list t_Semicolon { st().currP = 0; } ;
 entity_stats : %empty | t_BEGIN conc_stats ;
 
-architecture_body : t_ARCHITECTURE t_Identifier t_OF t_Identifier t_IS
+architecture_body : arch_head
                       {
-                        startUnit(markedUnitName(unitName($4.qstr), UnitRole::Architecture, $2.qstr) + "::" + $2.qstr,
+                        startUnit(markedUnitName(unitName($1.qstr), UnitRole::Architecture, g_archName) + "::" + g_archName,
                                   VhdlDocGen::ARCHITECTURE, Private,
                                   getParsedLine(t_ARCHITECTURE));
                         st().lastCompound = cur();
                         unitOpened(getParsedLine(t_ARCHITECTURE));
-                        lst().genLabels = "|" + $2.qstr;
+                        lst().genLabels = "|" + g_archName;
                         newVhdlEntry();
                       }
                     arch_rest { st().lastCompound = 0; lst().genLabels.resize(0); }
                   ;
-arch_rest : decls t_BEGIN conc_stats arch_end t_Semicolon ;
+/* The entity's name; the architecture's in g_archName. A head cut by a
+   syntax error still opens the architecture its names show, of the entity
+   read last where its name is lost, so that its body is read. */
+arch_head : t_ARCHITECTURE t_Identifier t_OF t_Identifier t_IS { g_archName = $2.qstr; $$.qstr = $4.qstr; }
+          | t_ARCHITECTURE error t_Identifier t_OF t_Identifier t_IS { g_archName = $3.qstr; $$.qstr = $5.qstr; }
+          | t_ARCHITECTURE t_Identifier t_OF t_Identifier error { g_archName = $2.qstr; $$.qstr = $4.qstr; }
+          | t_ARCHITECTURE t_Identifier error
+              {
+                g_archName = $2.qstr;
+                $$.qstr = g_lastEntityName.isEmpty() ? $2.qstr : g_lastEntityName;
+              }
+          ;
+/* A process, an instance, a block or a generate among the declarations:
+   the "begin" before it is lost, and the statements are read from there.
+   ("x : t ;" is a declaration cut by a slip, not a statement.) */
+arch_rest : decls t_BEGIN conc_stats arch_end t_Semicolon
+          | decls first_stat { beginLost($2.itype); } conc_stats arch_end t_Semicolon
+          ;
+/* itype: its line */
+first_stat : stat_label first_labelled { g_label.resize(0); $$.itype = g_labelLine; }
+           | process_body { $$.itype = getParsedLine(t_PROCESS); }
+           ;
+first_labelled : block_stat | inst_stat | generate_stat | process_body ;
 arch_end : t_END | t_END t_Identifier | t_END t_ARCHITECTURE id_opt ;
 
 /* The package is started before the next token is read, so that a comment
@@ -1238,7 +1284,7 @@ type_def : lparen enum_literals t_RightParen { $$.qstr = "( " + $2.qstr + " )"; 
              { $$.qstr = " array ( " + $3.qstr + " ) of " + $6.qstr; }
          | t_ARRAY lparen index_ranges t_RightParen t_OF subtype_indication
              { $$.qstr = " array (" + $3.qstr + ") of " + $6.qstr; }
-         | t_RECORD record_elements t_END record_end
+         | t_RECORD record_elements record_close
              {
                Entry *e = cur();
                e->spec = VhdlDocGen::RECORD;
@@ -1282,7 +1328,15 @@ record_element : idf_list t_Colon subtype_indication t_Semicolon { $$.qstr = $1.
                | error t_Semicolon { $$.qstr.resize(0); }
                | error { SKIP_GROUPS(); $$.qstr.resize(0); }
                ;
-/* a misspelt "record" still ends the record: nothing else follows its "end" */
+/* a misspelt "record" still ends the record: nothing else follows its "end";
+   nor does an element's name stand before "record" */
+record_close : t_END record_end
+             | t_Identifier t_RECORD id_opt
+                 {
+                   if (!getVhdlCont()->fileName.isEmpty())
+                     warn(getVhdlCont()->fileName, getParsedLine(t_RECORD), "'%s record' is read as the end of the record", $1.qstr.data());
+                 }
+             ;
 record_end : t_RECORD id_opt | t_Identifier ;
 
 subtype_decl : t_SUBTYPE t_Identifier t_IS subtype_indication t_Semicolon
@@ -1460,16 +1514,23 @@ sub_end : %empty | designator | t_FUNCTION | t_FUNCTION designator | t_PROCEDURE
 
 /* ---- concurrent statements ---- */
 
+/* A declaration or a "begin" among the statements: the text before it lost
+   the "begin" of its part (a generate's head cut by a slip); what it
+   declares is still read. */
 conc_stats : %empty { $$.itype = g_bodyDepth; }
            | conc_stats conc_stat { $$.itype = $1.itype; }
+           | conc_stats decl_item { $$.itype = $1.itype; }
+           | conc_stats t_BEGIN { $$.itype = $1.itype; }
            | conc_stats error t_Semicolon { g_label.resize(0); resumeAt($1.itype); $$.itype = $1.itype; }
            | conc_stats error { g_label.resize(0); resumeAt($1.itype); SKIP_GROUPS(); $$.itype = $1.itype; }
            ;
 
-conc_stat : t_Identifier t_Colon { g_label = $1.qstr; } labelled_conc { g_label.resize(0); }
+conc_stat : labelled_stat
           | process_body
           | plain_conc
           ;
+labelled_stat : stat_label labelled_conc { g_label.resize(0); } ;
+stat_label : t_Identifier t_Colon { g_label = $1.qstr; g_labelLine = getVhdlCont()->yyLineNr; } ;
 labelled_conc : block_stat
               | inst_stat
               | generate_stat
@@ -1549,12 +1610,8 @@ gen_param : t_Identifier | t_Identifier t_Colon t_Identifier ;
 gen_cond : expr | t_Identifier t_Colon expr ;
 gen_range : expr direction expr { $$.qstr = $1.qstr + $2.qstr + $3.qstr; } | expr { $$.qstr = $1.qstr; }
           | name range_constraint { $$.qstr = $1.qstr + " " + $2.qstr; } ;
-gen_body : conc_stats | decls_nonempty t_BEGIN conc_stats | t_BEGIN conc_stats ;
-decls_nonempty : decl_item
-               | decls_nonempty decl_item
-               | decls_nonempty error t_Semicolon { resumeAt(g_bodyDepth); }
-               | decls_nonempty error { resumeAt(g_bodyDepth); SKIP_GROUPS(); }
-               ;
+/* its declarations, its "begin" and its statements */
+gen_body : conc_stats ;
 gen_elsifs : %empty | gen_elsifs t_ELSIF gen_cond t_GENERATE gen_body ;
 gen_else : %empty | t_ELSE gen_label t_GENERATE gen_body ;
 case_gen_alts : case_gen_alt | case_gen_alts case_gen_alt ;
@@ -1721,6 +1778,171 @@ static bool beginsUnit(int token, int prev)
            (token == t_LIBRARY && g_unitLine > 0);
 }
 
+// Reading an "end" and the words that may follow it (the unit's kind and
+// name): the tokens read since it, -1 elsewhere.
+int g_sinceEnd = -1;
+int g_endLine = 0;
+int g_heldUnitWord = -1; // a word that begins a unit, read after the ";" put before it
+
+static void noteEndWords(int token, int line)
+{
+    if (token == t_END)
+    {
+        g_sinceEnd = 0;
+        g_endLine = line;
+        return;
+    }
+    bool endWord = token == t_ENTITY || token == t_ARCHITECTURE || token == t_PACKAGE || token == t_BODY ||
+                   token == t_CONFIGURATION || token == t_LETTER;
+    g_sinceEnd = endWord && g_sinceEnd >= 0 && g_sinceEnd < 3 ? g_sinceEnd + 1 : -1;
+}
+
+static const char *skipBlanks(const char *p)
+{
+    for (;;)
+    {
+        while (isspace((unsigned char)*p)) p++;
+        if (p[0] != '-' || p[1] != '-') return p;
+        while (*p && *p != '\n') p++;
+    }
+}
+
+// The word at `p` and the blanks after it; null where no identifier stands
+// there or where it is `keyword` (when given).
+static const char *skipWord(const char *p, const char *keyword = 0)
+{
+    if (!isalpha((unsigned char)*p)) return 0;
+    const char *q = p;
+    while (isalnum((unsigned char)*q) || *q == '_') q++;
+    if (keyword && ((size_t)(q - p) != strlen(keyword) || qstrnicmp(p, keyword, (uint)(q - p)) != 0)) return 0;
+    return skipBlanks(q);
+}
+
+static bool isWord(const char *p, const char *keyword) { return p && skipWord(p, keyword); }
+
+// The text after the word `token` reads as the head of a unit ("entity e
+// is", "architecture a of", "package [body] p is", "configuration c of"),
+// not as the end of one ("end entity e ;") nor as an instance or a clause.
+static bool textBeginsUnit(int token)
+{
+    const char *p = skipBlanks(vhdlTextAfterToken());
+    switch (token)
+    {
+        case t_LIBRARY:
+        case t_USE: return skipWord(p) != 0;
+        case t_ENTITY: return isWord(skipWord(p), "is");
+        case t_ARCHITECTURE:
+        case t_CONFIGURATION: return isWord(skipWord(p), "of");
+        case t_PACKAGE:
+            if (isWord(p, "body")) p = skipWord(p, "body");
+            return isWord(skipWord(p), "is");
+        default: return false;
+    }
+}
+
+// The end of a unit without its ";" before the head of the next: the ";" is
+// read first, then `token`, as the first token after a ";". True when it is
+// held back for that.
+static bool semicolonBefore(int token)
+{
+    bool afterEnd = g_sinceEnd >= 0;
+    noteEndWords(token, getVhdlCont()->yyLineNr);
+    if (!afterEnd || !textBeginsUnit(token)) return false;
+    if (!getVhdlCont()->fileName.isEmpty())
+        warn(getVhdlCont()->fileName, g_endLine, "';' missing after 'end'; the unit ends here");
+    g_heldUnitWord = token;
+    g_sinceEnd = -1;
+    g_closingTokens.push_back(t_Semicolon);
+    return true;
+}
+
+static bool startsDeclaration(int token);
+static void queueTokens(const std::vector<int> &tokens);
+
+// A record type being read, and the line of its "record".
+bool g_recordOpen = false;
+bool g_recordEnding = false; // the "end" of an open record was read last
+int g_recordLine = 0;
+
+// A record ends before the next declaration or "begin" even where its
+// "end record" is missing: "end record ;" is read there first. True when
+// `token` is held back for it, or skipped.
+static bool closeRecordBefore(int token, int line)
+{
+    if (token == t_RECORD)
+    {
+        // "is record" opens one; any other "record" ends it
+        g_recordOpen = g_prevToken == t_IS;
+        g_recordLine = line;
+        return false;
+    }
+    if (token == t_END)
+    {
+        g_recordEnding = g_recordOpen;
+        g_recordOpen = false;
+        return false;
+    }
+    if (g_recordEnding)
+    {
+        g_recordEnding = false;
+        // "end < record", "end /* record": the stray tokens alone are skipped
+        bool word = token == t_LETTER || token == t_Semicolon || token == t_RECORD;
+        const char *p = vhdlTextAfterToken();
+        while (*p && *p != ';' && *p != '\n' && !isalnum((unsigned char)*p)) p++;
+        if (!word && isWord(p, "record"))
+        {
+            if (!getVhdlCont()->fileName.isEmpty())
+                warn(getVhdlCont()->fileName, line, "stray text between 'end' and 'record'; it is skipped");
+            g_recordEnding = true;
+            return true;
+        }
+    }
+    if (!g_recordOpen || g_prevToken != t_Semicolon || (!startsDeclaration(token) && token != t_BEGIN)) return false;
+    g_recordOpen = false;
+    if (!getVhdlCont()->fileName.isEmpty())
+        warn(getVhdlCont()->fileName, g_recordLine, "the record begun here has no end; it is closed at line %d", line);
+    queueTokens({t_END, t_RECORD, t_Semicolon, token});
+    return true;
+}
+
+// One letter dropped, added, changed, or two neighbours swapped.
+static bool oneEditApart(const char *a, const char *b)
+{
+    size_t la = strlen(a), lb = strlen(b);
+    if (la < lb) return oneEditApart(b, a);
+    if (la - lb > 1) return false;
+    size_t i = 0;
+    while (i < lb && a[i] == b[i]) i++;
+    if (i == la) return false; // the same word
+    if (la > lb) return strcmp(a + i + 1, b + i) == 0;
+    if (strcmp(a + i + 1, b + i + 1) == 0) return true;
+    return i + 1 < la && a[i] == b[i + 1] && a[i + 1] == b[i] && strcmp(a + i + 2, b + i + 2) == 0;
+}
+
+// An identifier where a unit may begin that is a misspelt unit word, as
+// the text after it shows ("enity e is"): that word; else the identifier.
+static int misspeltUnitWord(int token)
+{
+    if (token != t_LETTER || g_unitLine > 0 || g_parenDepth > 0 || (g_prevToken != t_Semicolon && g_prevToken != 0))
+        return token;
+    static const struct
+    {
+        const char *word;
+        int token;
+    } k_unitWords[] = {{"entity", t_ENTITY}, {"architecture", t_ARCHITECTURE}, {"package", t_PACKAGE}, {"configuration", t_CONFIGURATION}};
+    QCString word = getVhdlCont()->qstr.lower();
+    for (const auto &u : k_unitWords)
+    {
+        if (!oneEditApart(word.data(), u.word) || !textBeginsUnit(u.token)) continue;
+        int line = getVhdlCont()->yyLineNr;
+        if (!getVhdlCont()->fileName.isEmpty())
+            warn(getVhdlCont()->fileName, line, "'%s' is read as '%s'", getVhdlCont()->qstr.data(), u.word);
+        setParsedLine(u.token, line);
+        return u.token;
+    }
+    return token;
+}
+
 static const char *openName(OpenKind kind)
 {
     switch (kind)
@@ -1757,14 +1979,38 @@ static void queueTokens(const std::vector<int> &tokens)
     for (auto it = tokens.rbegin(); it != tokens.rend(); ++it) g_closingTokens.push_back(*it);
 }
 
+// The outermost open "(" may hold declaration words: it opens an interface
+// list (after port, generic, parameter, a subprogram's name or its generic
+// list) or a group template's classes (after is); an expression's or a
+// map's holds none.
+bool g_declaringParen = false;
+
+static bool opensDeclaringList(int prev, int beforePrev)
+{
+    switch (prev)
+    {
+        case t_PORT:
+        case t_GENERIC:
+        case t_PARAMETER:
+        case t_IS:
+        case t_RightParen:
+            return true;
+        case t_LETTER:
+        case t_STRING:
+            return beforePrev == t_FUNCTION || beforePrev == t_PROCEDURE;
+        default:
+            return false;
+    }
+}
+
 // Words that stand inside no parentheses, unless they begin an element of
 // an interface list (after "(" or ";"), an external name or an attribute,
 // or are entity classes of a group template (after "(" or ",").
 static bool outsideLists(int token, int prev)
 {
     if (token == t_BEGIN || token == t_END) return true;
-    if (prev == t_LeftParen || prev == t_Semicolon || prev == t_Comma || prev == t_SLSL || prev == t_Apostrophe)
-        return false;
+    if (g_declaringParen && (prev == t_LeftParen || prev == t_Semicolon || prev == t_Comma)) return false;
+    if (prev == t_SLSL || prev == t_Apostrophe) return false;
     switch (token)
     {
         case t_SIGNAL:
@@ -1792,8 +2038,18 @@ static int nextToken()
         return token;
     }
     int line = getVhdlCont()->yyLineNr;
-    int token = ::vhdlScanYYlex();
-    if (token == t_LeftParen && g_parenDepth++ == 0) g_openParenLine = line;
+    int token = g_heldUnitWord;
+    g_heldUnitWord = -1;
+    if (token < 0)
+    {
+        token = misspeltUnitWord(::vhdlScanYYlex());
+        if (closeRecordBefore(token, getVhdlCont()->yyLineNr) || semicolonBefore(token)) return nextToken();
+    }
+    if (token == t_LeftParen && g_parenDepth++ == 0)
+    {
+        g_openParenLine = line;
+        g_declaringParen = opensDeclaringList(g_prevToken, g_tokenBeforePrev);
+    }
     if (token == t_RightParen && g_parenDepth > 0) g_parenDepth--;
     if (g_parenDepth > 0 && outsideLists(token, g_prevToken) && !getVhdlCont()->fileName.isEmpty())
     {
@@ -1807,18 +2063,24 @@ static int nextToken()
         g_parenDepth = 0;
         return nextToken();
     }
-    if ((g_parenDepth > 0 || g_unitLine > 0) && beginsUnit(token, g_prevToken))
+    if ((g_parenDepth > 0 && textBeginsUnit(token)) || ((g_parenDepth > 0 || g_unitLine > 0) && beginsUnit(token, g_prevToken)))
     {
         // Read in this order: ")" for each open list and ";", the ends of
         // the statements still open, "end ;", and the word that begins the
-        // next unit.
+        // next unit. A list outside any unit holds nothing to close: its
+        // skipped text ends at the ";".
         int at = getVhdlCont()->yyLineNr;
-        std::vector<int> tokens((size_t)g_parenDepth, t_RightParen);
-        if (g_parenDepth > 0) tokens.push_back(t_Semicolon);
-        appendClosings(tokens, -1, at);
-        if (g_unitLine > 0 && !getVhdlCont()->fileName.isEmpty())
-            warn(getVhdlCont()->fileName, g_unitLine, "the design unit begun here has no end; it is closed at line %d", at);
-        tokens.insert(tokens.end(), {t_END, t_Semicolon, token});
+        std::vector<int> tokens;
+        if (g_unitLine > 0)
+        {
+            tokens.assign((size_t)g_parenDepth, t_RightParen);
+            if (g_parenDepth > 0) tokens.push_back(t_Semicolon);
+            appendClosings(tokens, -1, at);
+            if (!getVhdlCont()->fileName.isEmpty())
+                warn(getVhdlCont()->fileName, g_unitLine, "the design unit begun here has no end; it is closed at line %d", at);
+            tokens.push_back(t_END);
+        }
+        tokens.insert(tokens.end(), {t_Semicolon, token});
         queueTokens(tokens);
         g_parenDepth = 0;
         g_unitLine = 0;
@@ -2185,6 +2447,7 @@ static int readToken(parser::semantic_type *value)
 {
     int token = nextToken();
     int prev = g_prevToken;
+    g_tokenBeforePrev = g_prevToken;
     g_prevToken = token;
     vhdlNoteToken(token);
     const QCString &text = getVhdlCont()->qstr;
@@ -2390,11 +2653,11 @@ void parser::error(const std::string &)
     // A body read again for its flow chart was reported with its file.
     if (getVhdlCont()->fileName.isEmpty()) return;
     constructFailed();
+    int line = getVhdlCont()->yyLineNr;
     // An unexpected "(" opens a group that is skipped whole: its ")" ends
     // no list around it.
     if (g_prevToken == t_LeftParen && !followsUnitWord()) skipGroup();
-    warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr,
-         "syntax error; the text from here to the end of the construct is not documented");
+    warn(getVhdlCont()->fileName, line, "syntax error; the text from here to the end of the construct is not documented");
 }
 } // namespace vhdlScanYY
 
@@ -2408,10 +2671,17 @@ void vhdlParse()
     g_seqLabel.resize(0);
     g_parenDepth = 0;
     g_unitLine = 0;
+    g_archName.resize(0);
+    g_lastEntityName.resize(0);
     g_discarding = false;
     g_prevToken = 0;
+    g_tokenBeforePrev = 0;
     g_closingTokens.clear();
     vhdlScanYY::g_heldToken = -1;
+    vhdlScanYY::g_sinceEnd = -1;
+    vhdlScanYY::g_heldUnitWord = -1;
+    vhdlScanYY::g_recordOpen = false;
+    vhdlScanYY::g_recordEnding = false;
     g_open.clear();
     vhdlScanYY::g_construct.clear();
     vhdlScanYY::g_lastConstruct.clear();

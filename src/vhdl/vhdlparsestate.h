@@ -53,8 +53,12 @@ void vhdlHoldBody(bool inProcess);
 void vhdlRestoreBody();
 std::vector<Entry *> &getLibUse();
 int getParsedLine(int token);
+//! Records `line` as the one `token` last occurred on, for a word read as that token.
+void setParsedLine(int token, int line);
 //! The next token for the grammar; 0 at the end of the text.
 int vhdlScanYYlex();
+//! The text after the token read last, to the end of the file.
+const char *vhdlTextAfterToken();
 //! Follows the tokens the grammar reads, for the comments inside records.
 void vhdlNoteToken(int token);
 

@@ -202,6 +202,178 @@ entity h2 is<
 end entity;
 VHD
 
+# A "/*" that no "*/" of its own closes (none follows, another comment
+# opens on a later line first, or the "*/" ends a later line's "--"
+# comment) is read as "/" and "*": its line is read on.
+case_file unclosed <<'VHD'
+entity u is
+  port (clk : in bit; /*q : out bit);
+end entity;
+
+architecture rtl of u is
+  signal s1 : bit;
+  signal /*s2 : bit;
+  signal s3, s4 :/* bit;
+  /* a comment
+     signal hidden : bit;
+  */
+  --! kept signal
+  signal s5 : bit;
+  /*! documented signal */
+  signal s6 : bit;
+begin
+end architecture;
+VHD
+
+case_file nested <<'VHD'
+package np is
+  constant c1 : natural := 1; /* the constant
+  constant c2 : natural := 2;
+  /*! the third */
+  constant c3 : natural := 3;
+  constant c4 : natural := 4; /* the next
+  constant c5 : natural := 5; -- not */
+  /* one -- line */
+  constant c6 : natural := 6;
+end package;
+VHD
+
+# The end of a unit written twice, or without its ";": the next unit is
+# still a unit of its own.
+case_file ends <<'VHD'
+library ieee;
+use ieee.std_logic_1164.all;
+entity e1 is
+  port (clk : in bit);
+end entity;
+end entity;
+
+architecture rtl of e1 is
+  signal a1 : bit;
+begin
+end architecture
+
+entity e2 is
+  port (d : in bit);
+end e2
+
+package ep is
+  constant k : bit := '1';
+end package ep
+package body ep is
+  constant k2 : bit := '1';
+end package body;
+VHD
+
+# A record whose end is missing or misspelt ends before the next
+# declaration; a stray "(" after a unit takes not the next unit's head.
+case_file records <<'VHD'
+package rp is
+  type r1_t is record
+    x : bit;
+  ned record;
+  constant c1 : bit := '1';
+  type r2_t is record
+    y : bit;
+
+  signal s1 : bit;
+  type r3_t is record
+    z : bit;
+  end <record;
+  constant c3 : bit := '1';
+  type r4_t is record
+    w : bit;
+  end /*record;
+  constant c4 : bit := '1';
+end package;
+
+entity re is
+  port (clk : in bit);
+end entity;(
+
+architecture rtl of re is
+  signal a2 : bit;
+begin
+end architecture;
+VHD
+
+# An expression's "(" left open holds no declarations; an interface
+# list's may.
+case_file parens <<'VHD'
+package pp is
+  constant c1 : natural := g(2,
+  constant c2 : natural := 3;
+  procedure p (signal x : in bit; constant y : in natural);
+end package;
+VHD
+
+# A generate whose head or first declaration is cut keeps its declarations.
+case_file generates <<'VHD'
+entity ge is
+  port (clk : in bit);
+end entity;
+
+architecture rtl of ge is
+begin
+  g1 : if true generate
+    FOO signal s1 : bit;
+    signal s2 : bit;
+  begin
+    s1 <= s2;
+  end generate;
+  g2 : if tru( generate
+    signal t2 : bit;
+  begin
+    t2 <= t2;
+  end generate;
+  p1 : process (clk)
+  begin
+  end process;
+end architecture;
+VHD
+
+# An architecture whose "begin" is lost reads its statements all the same;
+# a misspelt declaration word there gives its name to no statement.
+case_file begins <<'VHD'
+entity be is
+  port (clk : in bit);
+end entity;
+
+architecture rtl of be is
+  signal b1 : bit;
+  sgnal b2 : bit;
+  signal b3 : bit;
+
+  u1 : entity work.foo port map (a => b1);
+  process (clk)
+  begin
+  end process;
+end architecture;
+VHD
+
+# A misspelt unit word is read as the word the text after it shows; an
+# architecture head cut by a slip still opens the architecture.
+case_file spelling <<'VHD'
+enity se is
+  port (clk : in bit);
+end entity;
+
+archtecture rtl of se is
+  signal a3 : bit;
+begin
+end architecture;
+
+architecture two o
+  signal a4 : bit;
+begin
+end architecture;
+
+architecture )three of se is
+  signal a5 : bit;
+begin
+end architecture;
+VHD
+
 if command -v ghdl >/dev/null 2>&1; then
   (mkdir -p gh && cd gh && ghdl -s --std=08 ../src/constraints.vhd) || fail "the element constraints are not valid VHDL"
 else
@@ -278,8 +450,53 @@ l::a p2 |
 h1 a |
 h2 G |
 h2 b |
+u clk |
+u q |
+u::rtl s1 |
+u::rtl s2 |
+u::rtl s3 |
+u::rtl s4 |
+u::rtl s5 | kept signal
+u::rtl s6 | documented signal
+np c1 |
+np c2 |
+np c3 | the third
+np c4 |
+np c5 |
+np c6 |
+e1 clk |
+e1 ieee |
+e1::rtl a1 |
+e2 d |
+ep k |
+_ep k2 |
+rp r1_t |
+rp c1 |
+rp r2_t |
+rp s1 |
+rp r3_t |
+rp c3 |
+rp r4_t |
+rp c4 |
+re::rtl a2 |
+se clk |
+pp c1 |
+pp c2 |
+pp p |
+ge::rtl s2 |
+ge::rtl t2 |
+ge::rtl p1 |
+be::rtl b1 |
+be::rtl b3 |
+be::rtl u1 |
+be::rtl PROCESS_0 |
+se::rtl a3 |
+se::two a4 |
+se::three a5 |
 MEMBERS
 [ -z "$missing" ] || fail "members:$missing"
+# What a closed block comment holds stays a comment.
+if grep -F ' hidden ' members.txt; then fail "a block comment read as code"; fi
 # Each name once: a construct read by its names is not read again.
 dups=$(sort members.txt | uniq -d)
 [ -z "$dups" ] || fail "members read twice: $dups"
@@ -303,5 +520,28 @@ labels.vhd:13: Warning: syntax error
 heads.vhd:1: Warning: syntax error
 heads.vhd:4: Warning: syntax error
 bodies.vhd:29: Warning: the if statement begun here has no end; it is closed at line 33
+unclosed.vhd:2: Warning: '/*' without its own '*/'; it is read as '/' and '*', not as a comment
+unclosed.vhd:7: Warning: '/*' without its own '*/'
+unclosed.vhd:8: Warning: '/*' without its own '*/'
+nested.vhd:2: Warning: '/*' without its own '*/'
+nested.vhd:6: Warning: '/*' without its own '*/'
+ends.vhd:6: Warning: 'end' where no design unit is open; it is skipped
+ends.vhd:11: Warning: ';' missing after 'end'; the unit ends here
+ends.vhd:15: Warning: ';' missing after 'end'
+ends.vhd:19: Warning: ';' missing after 'end'
+records.vhd:4: Warning: 'ned record' is read as the end of the record
+records.vhd:6: Warning: the record begun here has no end; it is closed at line 9
+records.vhd:12: Warning: stray text between 'end' and 'record'; it is skipped
+records.vhd:16: Warning: stray text between 'end' and 'record'; it is skipped
+records.vhd:22: Warning: syntax error
+parens.vhd:2: Warning: '(' without ')'; the list is closed before line 3
+generates.vhd:8: Warning: syntax error
+generates.vhd:13: Warning: '(' without ')'; the list is closed before line 14
+begins.vhd:7: Warning: syntax error
+begins.vhd:10: Warning: 'begin' missing before the statements; they are read from here
+spelling.vhd:1: Warning: 'enity' is read as 'entity'
+spelling.vhd:5: Warning: 'archtecture' is read as 'architecture'
+spelling.vhd:10: Warning: syntax error
+spelling.vhd:15: Warning: syntax error
 WARNINGS
 [ -z "$missing" ] || fail "warnings:$missing"$'\n'"$(cat err.txt)"

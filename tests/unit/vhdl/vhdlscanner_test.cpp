@@ -98,7 +98,12 @@ TEST_F(VhdlScannerTest, LongTokensAndUnclosedCommentsEndQuietly)
   EXPECT_EQ(260, t[5]);
   EXPECT_EQ(std::vector<int>({262}), tokens("-- " + std::string(1 << 20, 'c') + "\nx"));
   testing::internal::CaptureStdout();
-  EXPECT_EQ(std::vector<int>({262}), tokens("a /* never closed\n entity * x"));
+  // A "/*" that nothing closes is read as "/" and "*", and the text on.
+  EXPECT_EQ(std::vector<int>({262, 395, 396, 262, 262, 286, 396, 262}), tokens("a /* never closed\n entity * x"));
+  // One closed by its own "*/" is a comment, to the end of the text too.
+  EXPECT_EQ(std::vector<int>({262, 262}), tokens("a /* shut */ b"));
+  // One whose only "*/" is a later comment's: that comment stays one.
+  EXPECT_EQ(std::vector<int>({262, 395, 396, 262}), tokens("a /* b\n /* */"));
   // The next file starts outside the comment.
   EXPECT_EQ(std::vector<int>({286}), tokens("entity"));
   EXPECT_EQ("", testing::internal::GetCapturedStdout());
