@@ -281,9 +281,14 @@ bool weighedWhole(MemberDef *md)
 
 // The class members of a name filed by their argument lists while the
 // member documentation is placed; a path that changes the members
-// otherwise forgets the name's index.
+// otherwise has the name's index checked against them at its next use.
 int g_placingDepth = 0;
-std::unordered_map<MemberName *, std::unique_ptr<OverloadIndex>> g_classOverloads;
+struct ClassOverloads
+{
+  std::unique_ptr<OverloadIndex> index;
+  bool changed = false;
+};
+std::unordered_map<MemberName *, ClassOverloads> g_classOverloads;
 
 // The member's return type, in the definition's names for the template
 // parameters when they were substituted.
@@ -296,13 +301,21 @@ QCString declaredType(MemberDef *md, const QList<ArgumentList> &declTemplArgs, E
 OverloadIndex *classOverloads(MemberName *mn)
 {
   if (g_placingDepth == 0 || !OverloadIndex::pays(mn->count())) return 0;
-  std::unique_ptr<OverloadIndex> &index = g_classOverloads[mn];
-  if (!index) index.reset(new OverloadIndex(weighedWhole));
-  index->sync(mn);
-  return index.get();
+  ClassOverloads &known = g_classOverloads[mn];
+  if (!known.index) known.index.reset(new OverloadIndex(weighedWhole));
+  if (known.changed)
+    known.index->revise(mn);
+  else
+    known.index->sync(mn);
+  known.changed = false;
+  return known.index.get();
 }
 
-void forgetClassOverloads(MemberName *mn) { g_classOverloads.erase(mn); }
+void markClassOverloadsChanged(MemberName *mn)
+{
+  auto known = g_classOverloads.find(mn);
+  if (known != g_classOverloads.end()) known->second.changed = true;
+}
 
 // Case 1a: an ordinary member of a known name.
 Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
@@ -413,7 +426,7 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
       index->refile((size_t)i);
       if (placed)
       {
-        forgetClassOverloads(mn);
+        markClassOverloadsChanged(mn);
         return Outcome::Done;
       }
     }
@@ -426,7 +439,7 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
       {
         if (md->getClassDef() && isOtherClass(md->getClassDef())) noMatchCount++;
       }
-      forgetClassOverloads(mn); // what follows may change any member
+      markClassOverloadsChanged(mn); // what follows may change any member
     }
   }
   else
@@ -574,7 +587,7 @@ void addRelated(EntryNav *nav, Entry *root, Decl &d)
   MemberName *mn = Lumenta::memberNameSDict->find(d.funcName);
   if (mn)
   {
-    forgetClassOverloads(mn);
+    markClassOverloadsChanged(mn);
     MemberNameIterator mni(*mn);
     for (MemberDef *rmd; newMember && (rmd = mni.current()); ++mni)
     {
@@ -654,12 +667,12 @@ void decide(EntryNav *nav, Entry *root, Decl &d)
     }
     else if (!d.className.isEmpty())
     {
-      forgetClassOverloads(mn);
+      markClassOverloadsChanged(mn);
       addSpecialisation(nav, root, d, mn);
     }
     else if (d.overloaded)
     {
-      forgetClassOverloads(mn);
+      markClassOverloadsChanged(mn);
       addOverload(nav, root, d, mn);
     }
     else if (!toGlobalMember(nav, d))

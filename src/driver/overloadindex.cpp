@@ -129,17 +129,14 @@ void OverloadIndex::unfile(size_t i)
   f = Filing();
 }
 
-void OverloadIndex::rebuild()
+void OverloadIndex::refileChanged()
 {
-  m_nodes.clear();
-  m_roots.clear();
-  m_children.clear();
-  m_movable.clear();
-  m_voidLists.clear();
-  m_whole.clear();
+  // A filing is made of the list as it reads and of whether the overload is
+  // offered to every list alone: one that reads as it did stands.
   for (size_t i = 0; i < m_members.size(); i++)
   {
-    m_filings[i] = Filing();
+    if (filedAsNow(i)) continue;
+    unfile(i);
     file(i);
   }
   m_editsSeen = argumentEditCount();
@@ -174,6 +171,26 @@ void OverloadIndex::sync(MemberName *mn)
   for (MemberDef *md; (md = mni.current()); ++mni) append(md);
 }
 
+bool OverloadIndex::filedAsNow(size_t i) const
+{
+  const Filing &f = m_filings[i];
+  bool whole = m_isWhole && m_isWhole(m_members[i]);
+  if (whole || f.whole) return whole == f.whole;
+  return f.text == filedText(m_members[i]->argumentList());
+}
+
+void OverloadIndex::revise(MemberName *mn)
+{
+  MemberNameIterator mni(*mn);
+  size_t same = 0;
+  for (MemberDef *md; same < m_members.size() && (md = mni.current()) && md == m_members[same]; ++mni) same++;
+  if (same < m_members.size())
+    *this = OverloadIndex(m_isWhole);
+  else
+    refileChanged();
+  sync(mn);
+}
+
 void OverloadIndex::refile(size_t i)
 {
   // what makes an overload offered to every list is not in its list
@@ -185,7 +202,7 @@ void OverloadIndex::refile(size_t i)
 
 long OverloadIndex::next(const ArgumentList *al, size_t from)
 {
-  if (argumentEditCount() != m_editsSeen) rebuild();
+  if (argumentEditCount() != m_editsSeen) refileChanged();
   if (from >= m_members.size()) return -1;
   size_t best = m_members.size();
   auto consider = [&](const Places &places) {

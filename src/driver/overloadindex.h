@@ -40,6 +40,11 @@ public:
   //! Takes in the members appended to `mn` since the last call, or all of
   //! them again where `mn` changed otherwise.
   void sync(MemberName *mn);
+  //! As `sync`, where the members of `mn` may also have changed in place:
+  //! each overload whose filing no longer reads as it would be filed now
+  //! is filed anew, and a list whose members are not the ones known, in
+  //! their order, is filed anew whole.
+  void revise(MemberName *mn);
   size_t size() const { return m_members.size(); }
   MemberDef *member(size_t i) const { return m_members[i]; }
   //! The first overload from place `from` on that matching `al` against
@@ -47,7 +52,8 @@ public:
   long next(const ArgumentList *al, size_t from);
   //! After overload `i` was compared or merged with a list: files it as its
   //! list now reads. A counted edit of any list (a "void" gained, a name
-  //! moved) makes the next lookup file every overload anew.
+  //! moved) makes the next lookup file anew every overload whose list
+  //! changed.
   void refile(size_t i);
 
 private:
@@ -70,7 +76,8 @@ private:
   int child(int node, const std::string &canType);
   void file(size_t i);
   void unfile(size_t i);
-  void rebuild();
+  bool filedAsNow(size_t i) const;
+  void refileChanged();
 
   std::vector<MemberDef *> m_members;
   std::vector<Filing> m_filings;

@@ -511,18 +511,21 @@ void makeAnchorsUnique(MemberList *ml, PageAnchors &taken)
         (md->getGroupAlias() && md->getGroupAlias() != md))
       continue;
     int saltCame = md->anchorSalt();
-    std::string came = std::string(md->anchor().data()) + '#' + std::to_string(saltCame);
+    std::string anchor = qTextOrEmpty(md->anchor());
+    std::string came; // made at the first clash only: most anchors are free
     bool jumped = false;
     for (;;)
     {
-      auto it = taken.emplace(std::string(md->anchor().data()), md).first;
+      auto it = taken.emplace(anchor, md).first;
       // a member shown through another member of its group has that
       // member's anchor whatever its own: moving its own on would
       // never end
       if (it->second == md || (md->getGroupDef() && md->getGroupMember() && md->getGroupMember() != md)) break;
+      if (!jumped) came = anchor + '#' + std::to_string(saltCame);
       auto known = jumped ? nextFree.end() : nextFree.find(came);
       jumped = true;
       md->disambiguateAnchor(known != nextFree.end() ? known->second : 0);
+      anchor = qTextOrEmpty(md->anchor());
     }
     if (md->anchorSalt() != saltCame) nextFree[came] = md->anchorSalt() + 1;
   }

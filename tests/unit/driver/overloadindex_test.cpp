@@ -200,3 +200,70 @@ TEST_F(OverloadIndexTest, SyncTakesInAppendedMembersAndStartsOverWhenTheNameChan
 }
 
 } // namespace
+
+// Members changed in place between two uses (a list retyped, a member now
+// offered to every list, one removed) leave a revised index offering what
+// one filed afresh offers.
+TEST_F(OverloadIndexTest, ReviseOffersWhatAFreshIndexOffersAfterMembersChanged)
+{
+  struct Change
+  {
+    const char *what;
+    void (*apply)(MemberName &mn, std::vector<MemberDef *> &members, std::set<MemberDef *> &whole);
+  };
+  const Change changes[] = {
+      {"nothing", [](MemberName &, std::vector<MemberDef *> &, std::set<MemberDef *> &) {}},
+      {"a list retyped",
+       [](MemberName &, std::vector<MemberDef *> &m, std::set<MemberDef *> &) {
+         Argument *a = m[1]->argumentList()->getFirst();
+         a->type = "T5";
+         a->canType = "T5";
+       }},
+      {"a name that may move into a type",
+       [](MemberName &, std::vector<MemberDef *> &m, std::set<MemberDef *> &) {
+         Argument *a = m[2]->argumentList()->getFirst();
+         a->type = "unsigned";
+         a->name = "int";
+         a->canType = "";
+       }},
+      {"offered to every list", [](MemberName &, std::vector<MemberDef *> &m,
+                                   std::set<MemberDef *> &whole) { whole.insert(m[0]); }},
+      {"no longer offered to every list", [](MemberName &, std::vector<MemberDef *> &m,
+                                             std::set<MemberDef *> &whole) { whole.erase(m[3]); }},
+      {"one removed", [](MemberName &mn, std::vector<MemberDef *> &m,
+                         std::set<MemberDef *> &) { mn.remove(m[1]); }},
+  };
+  for (const Change &change : changes)
+  {
+    MemberName mn("f");
+    mn.setAutoDelete(FALSE); // the test owns the members
+    std::vector<MemberDef *> members;
+    for (int i = 0; i < 5; i++)
+    {
+      std::string t = "T" + std::to_string(i);
+      members.push_back(overload({{t, "", t}}));
+      mn.append(members.back());
+    }
+    std::set<MemberDef *> whole = {members[3]};
+    auto isWhole = [&whole](MemberDef *md) { return whole.count(md) > 0; };
+    OverloadIndex revised(isWhole);
+    revised.sync(&mn);
+    change.apply(mn, members, whole);
+    mn.append(overload({{"T6", "", "T6"}}));
+    revised.revise(&mn);
+    OverloadIndex fresh(isWhole);
+    fresh.sync(&mn);
+    ASSERT_EQ(fresh.size(), revised.size()) << change.what;
+    for (size_t i = 0; i < fresh.size(); i++) ASSERT_EQ(fresh.member(i), revised.member(i)) << change.what;
+    auto offered = [&](OverloadIndex &index, ArgumentList *al) {
+      std::vector<long> places;
+      for (long i = index.next(al, 0); i != -1; i = index.next(al, (size_t)i + 1)) places.push_back(i);
+      return places;
+    };
+    for (const char *t : {"T0", "T1", "T2", "T5", "T6", "unsigned int"})
+    {
+      ArgumentList *al = query({{t, "", t}});
+      EXPECT_EQ(offered(fresh, al), offered(revised, al)) << change.what << " / " << t;
+    }
+  }
+}
