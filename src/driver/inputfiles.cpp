@@ -315,7 +315,8 @@ void readDir(QFileInfo *fi, FileNameList *fnList, FileNameDict *fnDict, QDict<vo
   {
     QCString absPath = utf8(cfi->absFilePath());
     if (contains(exclDict, absPath)) continue;
-    if (!cfi->exists() || !cfi->isReadable())
+    // a file that can be read exists: one question per entry
+    if (!cfi->isReadable())
     {
       if (errorIfNotExist) warnUnreadable(absPath);
       continue;

@@ -177,10 +177,16 @@ int utf8SequenceLength(const unsigned char *p, int n)
   return len;
 }
 
-// The end of the run of ASCII bytes at `i`, tested a word at a time.
+// The end of the run of ASCII bytes at `i`, tested four words at a time,
+// then a word at a time.
 int asciiRunEnd(const unsigned char *p, int i, int size)
 {
   const uint64_t high = 0x8080808080808080ull;
+  for (uint64_t w[4]; i + 32 <= size; i += 32)
+  {
+    memcpy(w, p + i, 32);
+    if ((w[0] | w[1] | w[2] | w[3]) & high) break;
+  }
   for (uint64_t w; i + 8 <= size; i += 8)
   {
     memcpy(&w, p + i, 8);

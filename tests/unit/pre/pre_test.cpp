@@ -74,6 +74,35 @@ TEST_F(PreScanTest, NamesInCodeKeepTheirOwnTokens)
                 "#define FOO\n#define F(x) \nint a = b  bar  c + ( 2 +1) * z;\nint d = e \n( 3 +1);\n"}});
 }
 
+// A code line read by hand up to its end ends there as one the rules read:
+// the next line is a line start (its directive is one), the lines are
+// counted, and a name at a line's end still waits for a "(" on the next.
+TEST_F(PreScanTest, CodeLinesReadByHandEndAsTheirLines)
+{
+  const std::string text = "void f() {\n"
+                           "int a = 1;\n"
+                           "x = y\n"
+                           "+ 2; g(a)\n"
+                           "  (b);\n"
+                           "  h\n"
+                           "  (c) + 3\n"
+                           "#define K 4\n"
+                           "#include \"missing.h\"\n"
+                           "}\n";
+  for (bool expand : {false, true})
+  {
+    setBool("MACRO_EXPANSION", expand);
+    std::string warnings;
+    std::string out = run(text, warnings, "t.cpp");
+    EXPECT_EQ(out, "void f() {\nint a = 1;\nx = y\n+ 2; g(a)\n  (b);\n  h\n  (c) + 3\n#define K\n\n}\n") << expand;
+    EXPECT_EQ(warnings, m_dir.file("t.cpp") + ":9: Warning: include file missing.h not found, perhaps you forgot to "
+                                              "add its directory to INCLUDE_PATH?\n")
+        << expand;
+  }
+  // the guard of a header is still found after a call split over two lines
+  EXPECT_EQ(run("int x = f\n(1);\n#ifndef G\n#define G\n#endif\n", "t.h"), "int x = f\n(1);\n\n#define G\n\n");
+}
+
 // The text of a comment is copied as one run, whether or not it goes on
 // past the end of the first read of a file (196606 bytes): a carriage
 // return inside a run stays, while one that begins a token is dropped.

@@ -131,6 +131,20 @@ TEST_F(InputTest, InvalidUtf8IsReportedAtItsLineAndReplaced)
       EXPECT_EQ(err, "");
     }
   }
+  // a bad byte anywhere in long ASCII, whatever its place among the words
+  // the check reads at once
+  for (size_t at = 0; at < 80; at++)
+  {
+    std::string bytes;
+    for (int i = 0; i < 90; i++) bytes += i % 9 == 8 ? '\n' : 'a';
+    bytes[at] = '\xe9';
+    const int line = 1 + (int)std::count(bytes.begin(), bytes.begin() + (long)at, '\n');
+    testing::internal::CaptureStderr();
+    std::string text = read(file("bad.c", bytes.c_str()));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(text, bytes.substr(0, at) + R + bytes.substr(at + 1) + "\n") << at;
+    EXPECT_THAT(err, HasSubstr("bad.c:" + std::to_string(line) + ": Warning: input is not valid UTF-8")) << at;
+  }
 #undef R
 }
 
