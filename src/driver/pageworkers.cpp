@@ -140,6 +140,12 @@ void storeMemberAnswers(MemberDef *md)
 void storeClassAnswers(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
 {
   if (!seen.insert(cd).second) return;
+  // Names every link to the class asks for: a worker working one out
+  // would copy the page that keeps it, and the next step's worker would
+  // work it out again.
+  cd->displayName(true);
+  cd->displayName(false);
+  cd->getOutputFileBase();
   QListIterator<MemberList> mli(cd->getMemberLists());
   for (MemberList *ml; (ml = mli.current()); ++mli)
   {
