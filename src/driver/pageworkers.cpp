@@ -38,6 +38,7 @@
 #include "config/config.h"
 #include "config/options.h"
 #include "config/message.h"
+#include "doc/docparser.h"
 #include "doc/indexintf.h"
 #include "driver/termination.h"
 #include "graph/figurename.h"
@@ -588,6 +589,7 @@ void freshHeap()
 void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
 {
   freshHeap();
+  leaveInheritedWords();
   g_workerLog = log;
   on_exit(pageEndsRun, nullptr);
   setOutputFailureAction(pageOutputFailed);
