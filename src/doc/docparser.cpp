@@ -1755,6 +1755,16 @@ static int g_wordMemoGeneration = 0;
 static std::unordered_map<ScopedNameKey, ResolvedWord, ScopedNameKeyHash> g_wordMemo;
 static ScopedNameKey g_wordProbe{0, 0, std::string()}; // keeps its buffer from word to word
 
+void leaveInheritedWords()
+{
+  // Each entry added, each growth of the table and its clearing when full
+  // would write to the parent's pages, and every write copies one. The
+  // parent's table is handed to an owner the worker never frees: a worker
+  // ends without giving its memory back.
+  new std::unordered_map<ScopedNameKey, ResolvedWord, ScopedNameKeyHash>(std::move(g_wordMemo));
+  g_wordMemo = std::unordered_map<ScopedNameKey, ResolvedWord, ScopedNameKeyHash>();
+}
+
 static QCString describeWord(const ResolvedWord &w)
 {
   if (!w.found) return "nothing";

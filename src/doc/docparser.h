@@ -48,6 +48,9 @@ const char *sectionLevelToName(int level);
 void installDocParser();
 //! Disconnects the parser and frees its tables at the end of the run.
 void cleanUpDocParser();
+//! In a forked worker: the words resolved so far stay with the parent, and
+//! the worker remembers its own from none.
+void leaveInheritedWords();
 
 //---------------------------------------------------------------------------
 

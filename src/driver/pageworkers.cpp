@@ -38,6 +38,7 @@
 #include "config/config.h"
 #include "config/options.h"
 #include "config/message.h"
+#include "doc/docparser.h"
 #include "doc/indexintf.h"
 #include "driver/termination.h"
 #include "graph/figurename.h"
@@ -136,10 +137,32 @@ void storeMemberAnswers(MemberDef *md)
   md->isDestructor();
 }
 
+// The names every link to a class asks for (its display names, its page's
+// name): a worker working one out copies the page that keeps it, and the
+// workers of each later step work it out again. The parent works them out
+// while it waits for the workers of the first steps, a few classes at a
+// time, and the workers forked after find them.
+std::vector<ClassDef *> g_classNamesLeft;
+
+// False once no class is left.
+bool storeSomeClassNames()
+{
+  for (int n = 0; n < 32 && !g_classNamesLeft.empty(); n++)
+  {
+    ClassDef *cd = g_classNamesLeft.back();
+    g_classNamesLeft.pop_back();
+    cd->displayName(true);
+    cd->displayName(false);
+    cd->getOutputFileBase();
+  }
+  return !g_classNamesLeft.empty();
+}
+
 // Of a class, its members and its template instances.
 void storeClassAnswers(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
 {
   if (!seen.insert(cd).second) return;
+  g_classNamesLeft.push_back(cd);
   QListIterator<MemberList> mli(cd->getMemberLists());
   for (MemberList *ml; (ml = mli.current()); ++mli)
   {
@@ -582,6 +605,7 @@ void freshHeap()
 void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
 {
   freshHeap();
+  leaveInheritedWords();
   g_workerLog = log;
   on_exit(pageEndsRun, nullptr);
   setOutputFailureAction(pageOutputFailed);
@@ -978,18 +1002,35 @@ bool readWholeLog(Worker &w)
   return true;
 }
 
+// What the parent moves on while it waits for its workers: the idle work
+// it was given, and the class names for the workers of later steps.
+struct WaitingWork
+{
+  bool given = g_idleWork != nullptr;
+  bool names = !g_classNamesLeft.empty();
+  bool any() const { return given || names; }
+  // false once neither has anything left to do
+  bool move()
+  {
+    if (given) given = g_idleWork();
+    if (names) names = storeSomeClassNames();
+    return any();
+  }
+};
+
 // Waits for the process `pid`, moving the idle work on meanwhile.
 pid_t waitMovingIdleWork(pid_t pid, int &status)
 {
-  bool moving = g_idleWork != nullptr;
+  WaitingWork work;
+  bool moving = work.any();
   for (;;)
   {
-    if (moving) moving = g_idleWork();
+    if (moving) moving = work.move();
     pid_t r = waitpid(pid, &status, moving ? WNOHANG : 0);
     if (r < 0 && errno == EINTR) continue;
     if (r == 0)
     {
-      usleep(2000);
+      if (!work.names) usleep(2000);
       continue;
     }
     workerReaped(pid); // reaped, or gone: its id must not be signalled again
@@ -1145,13 +1186,14 @@ bool anyWorkerEnded(const std::vector<Worker> &workers, size_t running)
 // wanted (or a worker has ended: the step is not going as planned).
 bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<TimePoint> &starts, double forkSeconds)
 {
-  bool moving = g_idleWork != nullptr;
+  WaitingWork work;
+  bool moving = work.any();
   for (;;)
   {
     WorkerVerdict v = anotherWorker(starts, forkSeconds);
     if (v != WorkerWaits) return v == WorkerPays;
     if (anyWorkerEnded(workers, starts.size())) return false;
-    if (moving) moving = g_idleWork();
+    if (moving) moving = work.move();
     if (!moving) usleep(1000);
   }
 }
