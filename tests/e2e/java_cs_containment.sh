@@ -1,0 +1,63 @@
+# One slip in a Java or C# file costs the declaration it is in: a warning
+# names the line of the slip, and the members before and after it, in its
+# class and in the rest of the file, stay.
+
+# members DIR: the "kind name" of every compound and member of the XML index.
+members() { sed -n 's/.*kind="\([a-z]*\)"><name>\([^<]*\)<.*/\1 \2/p' "$1/out/xml/index.xml" | sort; }
+# check DIR WARNINGS MEMBERS...: documents the one source in DIR; the
+# warnings (file:line: text, without the folder) and the members it must keep.
+check() {
+  local dir=$1 warnings=$2
+  shift 2
+  printf 'INPUT = .\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\n' > "$dir/Vezuzida"
+  (cd "$dir" && run Vezuzida && echo "$rc" > rc.txt)
+  expect_eq "$dir status" 0 "$(cat "$dir/rc.txt")"
+  expect_eq "$dir warnings" "$warnings" "$(sed "s|^$PWD/$dir/||" "$dir/err.txt")"
+  local want
+  want=$(printf '%s\n' "$@" | sort)
+  expect_eq "$dir members" "$want" "$(members "$dir" | grep -Fx -f <(printf '%s\n' "$@") || true)"
+}
+
+mkdir -p open_paren_method open_paren_cs
+
+# a '(' left open in a method head ends at the '{' of its body; the methods
+# after it stay
+cat > open_paren_method/W.java <<'E'
+package acme;
+/** W. */
+public class W {
+    /** A. */
+    public int (a() {
+        return 1;
+    }
+    /** B. */
+    public int b() {
+        return 2;
+    }
+    /** C. */
+    public void c() {}
+}
+E
+check open_paren_method "W.java:5: Warning: the \`(' of \`int' is not closed; it ends at the \`{'" \
+  "class acme::W" "function b" "function c"
+
+cat > open_paren_cs/P.cs <<'E'
+namespace N
+{
+    /// <summary>P.</summary>
+    public class P
+    {
+        /// <summary>M.</summary>
+        public int M(int a, (int b)
+        {
+            return a;
+        }
+        /// <summary>Q.</summary>
+        public int Q { get; }
+        /// <summary>R.</summary>
+        public void R() {}
+    }
+}
+E
+check open_paren_cs "P.cs:7: Warning: the \`(' of \`M' is not closed; it ends at the \`{'" \
+  "class N::P" "function M" "property Q" "function R"
