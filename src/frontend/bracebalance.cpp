@@ -16,7 +16,7 @@ struct Brace
   bool open;
   bool first; // nothing but blanks before it on its line
   bool last;  // nothing but blanks after it on its line
-  bool onWord; // a name runs into it, or it repeats the lone '{' of the line before: more often a slip's
+  bool onWord; // a name runs into it, or it or the lone '{' of the line before repeats the other: more often a slip's
                // brace than a block's
 };
 
@@ -336,9 +336,12 @@ private:
     size_t k = i + 1;
     while (k < e && (m_t[k] == ' ' || m_t[k] == '\t' || m_t[k] == '\r')) ++k;
     b.last = k == e || m_t.compare(k, 2, "//") == 0;
-    b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) ||
-               (open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
-                braces.back().last && braces.back().line + 1 == m_line);
+    bool repeats = open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
+                   braces.back().last && braces.back().line + 1 == m_line;
+    b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats;
+    // Of two lone '{' on lines one after the other either may be the slip's:
+    // the one left unclosed is.
+    if (repeats) braces.back().onWord = true;
     braces.push_back(b);
   }
 

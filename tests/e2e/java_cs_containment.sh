@@ -61,3 +61,48 @@ namespace N
 E
 check open_paren_cs "P.cs:7: Warning: the \`(' of \`M' is not closed; it ends at the \`{'" \
   "class N::P" "function M" "property Q" "function R"
+
+mkdir -p dup_brace macro_line
+# a lone '{' written twice: the one left unclosed goes, not what follows
+cat > dup_brace/M.cs <<'E'
+namespace Humanizer;
+
+/// <summary>Mode.</summary>
+enum Mode
+{
+{
+    Numeric,
+    Ordinal
+}
+
+/// <summary>P.</summary>
+class P
+{
+    /// <summary>F.</summary>
+    public int F() => 1;
+}
+E
+check dup_brace "M.cs:5: Warning: unbalanced '{': it is never closed and is ignored" \
+  "enum Mode" "enumvalue Ordinal" "class Humanizer::P" "function F"
+
+# a call without ';' before a class or a method: the call goes, the class
+# and the method stay, with their comments
+cat > macro_line/U.java <<'E'
+package p;
+/** Utils. */
+FOO(x)
+public class U {
+    /** A. */
+    public int a() { return 1; }
+    /** F. */
+    FOO(x)
+    public static <L> void f(final Object s) {
+    }
+    /** G. */
+    public void g() {}
+}
+E
+check macro_line "U.java:3: Warning: the declaration \`FOO' has no end before \`public' at line 4; it is skipped
+U.java:8: Warning: the declaration \`FOO' has no end before \`public' at line 9; it is skipped" \
+  "class p::U" "function a" "function f" "function g"
+grep -q '<para>Utils. </para>' macro_line/out/xml/classp_1_1U.xml || fail "the class lost its comment"
