@@ -97,7 +97,7 @@ class BraceReader
 public:
   BraceReader(std::string_view text, const BraceSyntax &syntax) : m_t(text), m_syn(syntax) {}
 
-  // Whether the braces pair up and every comment closes: the usual case,
+  // Whether the braces pair up and every comment closes where it should: the usual case,
   // told by one pass that keeps nothing.
   bool pairsUp()
   {
@@ -197,6 +197,14 @@ private:
     lines.push_back(LineInfo());
   }
 
+  // Whether text other than blanks stands before `pos` on its line.
+  bool afterCode(size_t pos) const
+  {
+    for (size_t k = pos; k > 0 && m_t[k - 1] != '\n'; --k)
+      if (m_t[k - 1] != ' ' && m_t[k - 1] != '\t' && m_t[k - 1] != '\r') return true;
+    return false;
+  }
+
   size_t lineEnd(size_t i) const
   {
     size_t e = m_t.find('\n', i);
@@ -222,7 +230,7 @@ private:
   {
     // Once one comment is known to run to the end, so does every later one.
     size_t e = i >= m_noCommentEndFrom ? std::string::npos : m_t.find("*/", i + 2);
-    int inner = e != std::string::npos && m_record ? innerOpenerLine(i, e) : 0;
+    int inner = e != std::string::npos ? innerOpenerLine(i, e) : 0;
     if (e != std::string::npos && !inner) return skipTo(i, e + 2);
     if (e == std::string::npos) m_noCommentEndFrom = std::min(m_noCommentEndFrom, i);
     // Never closed, or a slip's: it is taken to end at its "/*", which goes,
@@ -238,8 +246,7 @@ private:
   // line of that opener, or 0.
   int innerOpenerLine(size_t open, size_t close) const
   {
-    const LineInfo &li = lines[m_line];
-    if (li.indent < 0 || li.textPos >= open) return 0;
+    if (!afterCode(open)) return 0;
     int line = m_line;
     for (size_t k = open + 2; k < close; ++k)
     {

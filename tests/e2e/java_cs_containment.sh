@@ -106,3 +106,19 @@ check macro_line "U.java:3: Warning: the declaration \`FOO' has no end before \`
 U.java:8: Warning: the declaration \`FOO' has no end before \`public' at line 9; it is skipped" \
   "class p::U" "function a" "function f" "function g"
 grep -q '<para>Utils. </para>' macro_line/out/xml/classp_1_1U.xml || fail "the class lost its comment"
+
+mkdir -p import_comment
+# a '/*' after an import runs into the class's comment: it ends at its
+# opener, and the class keeps its package and its members
+cat > import_comment/C.java <<'E'
+package p;
+import /*java.util.Objects;
+
+/** C. */
+public class C {
+    /** X. */
+    int x;
+}
+E
+check import_comment "C.java:2: Warning: the comment opened here runs into the comment of line 4; it is taken to end here" \
+  "class p::C" "variable x"
