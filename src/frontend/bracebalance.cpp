@@ -16,8 +16,8 @@ struct Brace
   bool open;
   bool first; // nothing but blanks before it on its line
   bool last;  // nothing but blanks after it on its line
-  bool onWord; // a name runs into it, or it or the lone '{' of the line before repeats the other: more often a slip's
-               // brace than a block's
+  bool onWord; // a name runs into it, it follows a '}' on its line, or it or the lone '{' of the line before
+               // repeats the other: more often a slip's brace than a block's
 };
 
 // `w` as loaded from memory, with its first byte lowest.
@@ -197,6 +197,15 @@ private:
     lines.push_back(LineInfo());
   }
 
+  // Whether the '{' at `pos` comes right after a '}' on its line ("}{"):
+  // no block opens so.
+  bool followsClose(size_t pos) const
+  {
+    size_t k = pos;
+    while (k > 0 && (m_t[k - 1] == ' ' || m_t[k - 1] == '\t')) --k;
+    return k > 0 && m_t[k - 1] == '}';
+  }
+
   // Whether text other than blanks stands before `pos` on its line.
   bool afterCode(size_t pos) const
   {
@@ -345,7 +354,8 @@ private:
     b.last = k == e || m_t.compare(k, 2, "//") == 0;
     bool repeats = open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
                    braces.back().last && braces.back().line + 1 == m_line;
-    b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats;
+    b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats ||
+               (open && followsClose(i));
     // Of two lone '{' on lines one after the other either may be the slip's:
     // the one left unclosed is.
     if (repeats) braces.back().onWord = true;

@@ -122,3 +122,30 @@ public class C {
 E
 check import_comment "C.java:2: Warning: the comment opened here runs into the comment of line 4; it is taken to end here" \
   "class p::C" "variable x"
+
+mkdir -p brace_after_close angle_after_close
+# a '{' right after the '}' that ends an enum opens nothing: it goes, and
+# the class after the enum stays
+cat > brace_after_close/M.cs <<'E'
+namespace Humanizer;
+
+/// <summary>Mode.</summary>
+enum Mode
+{
+    Numeric
+}{
+
+/// <summary>P.</summary>
+sealed class P(int a)
+{
+    /// <summary>F.</summary>
+    public int F() => a;
+}
+E
+check brace_after_close "M.cs:7: Warning: unbalanced '{': it is never closed and is ignored" \
+  "enum Mode" "enumvalue Numeric" "class Humanizer::P" "function F"
+
+# a '<' there ends at the next line that starts a declaration
+sed 's/^}{$/}</' brace_after_close/M.cs > angle_after_close/M.cs
+check angle_after_close "M.cs:7: Warning: a \`<' is not closed; the declaration is skipped" \
+  "enum Mode" "enumvalue Numeric" "class Humanizer::P" "function F"
