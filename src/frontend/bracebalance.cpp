@@ -16,7 +16,7 @@ struct Brace
   bool open;
   bool first; // nothing but blanks before it on its line
   bool last;  // nothing but blanks after it on its line
-  bool onWord; // a name runs into it, it follows a '}' on its line, or it or the lone '{' of the line before
+  bool onWord; // a name runs into it, it follows a '}' or ';' on its line, or it or the lone '{' of the line before
                // repeats the other: more often a slip's brace than a block's
 };
 
@@ -197,13 +197,13 @@ private:
     lines.push_back(LineInfo());
   }
 
-  // Whether the '{' at `pos` comes right after a '}' on its line ("}{"):
-  // no block opens so.
-  bool followsClose(size_t pos) const
+  // Whether the '{' at `pos` comes right after a '}' or a ';' on its line
+  // ("}{", "f();{"): no block opens so.
+  bool followsEnd(size_t pos) const
   {
     size_t k = pos;
     while (k > 0 && (m_t[k - 1] == ' ' || m_t[k - 1] == '\t')) --k;
-    return k > 0 && m_t[k - 1] == '}';
+    return k > 0 && (m_t[k - 1] == '}' || m_t[k - 1] == ';');
   }
 
   // Whether text other than blanks stands before `pos` on its line.
@@ -355,7 +355,7 @@ private:
     bool repeats = open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
                    braces.back().last && braces.back().line + 1 == m_line;
     b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats ||
-               (open && followsClose(i));
+               (open && followsEnd(i));
     // Of two lone '{' on lines one after the other either may be the slip's:
     // the one left unclosed is.
     if (repeats) braces.back().onWord = true;

@@ -149,3 +149,30 @@ check brace_after_close "M.cs:7: Warning: unbalanced '{': it is never closed and
 sed 's/^}{$/}</' brace_after_close/M.cs > angle_after_close/M.cs
 check angle_after_close "M.cs:7: Warning: a \`<' is not closed; the declaration is skipped" \
   "enum Mode" "enumvalue Numeric" "class Humanizer::P" "function F"
+
+mkdir -p brace_after_member
+# ... nor one right after a member that ends its line: the members after
+# it stay in the class
+cat > brace_after_member/S.cs <<'E'
+namespace N
+{
+    /// <summary>S.</summary>
+    public class S
+    {
+        /// <summary>A.</summary>
+        public int A { get; }{
+        /// <summary>B.</summary>
+        public int B { get; }
+        /// <summary>C.</summary>
+        public void C()
+        {
+            Run();{
+        }
+        /// <summary>D.</summary>
+        public void D() {}
+    }
+}
+E
+check brace_after_member "S.cs:13: Warning: unbalanced '{': it is never closed and is ignored
+S.cs:7: Warning: unbalanced '{': it is never closed and is ignored" \
+  "class N::S" "property A" "property B" "function C" "function D"
