@@ -176,3 +176,28 @@ E
 check brace_after_member "S.cs:13: Warning: unbalanced '{': it is never closed and is ignored
 S.cs:7: Warning: unbalanced '{': it is never closed and is ignored" \
   "class N::S" "property A" "property B" "function C" "function D"
+
+mkdir -p enum_paren
+# a '(' before an enum constant's name takes no constants after it, nor
+# the members of the enum
+cat > enum_paren/V.java <<'E'
+package p;
+/** V. */
+public enum V {
+    /** A. */
+    A(1.1f, "1.1"),
+    /** B. */
+    (B(1.2f, "1.2"),
+    /** C. */
+    C(1.3f, "1.3");
+
+    private final float value;
+
+    /** Get. */
+    public float get() {
+        return value;
+    }
+}
+E
+check enum_paren "V.java:7: Warning: the \`(' here follows no enum constant; it is ignored" \
+  "enum p::V" "variable A" "variable B" "variable C" "variable value" "function get"
