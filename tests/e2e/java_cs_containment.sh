@@ -94,7 +94,7 @@ FOO(x)
 public class U {
     /** A. */
     public int a() { return 1; }
-    /** F. */
+    /** F. @deprecated Use g. */
     FOO(x)
     public static <L> void f(final Object s) {
     }
@@ -106,6 +106,7 @@ check macro_line "U.java:3: Warning: the declaration \`FOO' has no end before \`
 U.java:8: Warning: the declaration \`FOO' has no end before \`public' at line 9; it is skipped" \
   "class p::U" "function a" "function f" "function g"
 grep -q '<para>Utils. </para>' macro_line/out/xml/classp_1_1U.xml || fail "the class lost its comment"
+grep -q 'Use g' macro_line/out/xml/deprecated.xml || fail "the method left the deprecated list"
 
 mkdir -p import_comment
 # a '/*' after an import runs into the class's comment: it ends at its
