@@ -202,3 +202,33 @@ public enum V {
 E
 check enum_paren "V.java:7: Warning: the \`(' here follows no enum constant; it is ignored" \
   "enum p::V" "variable A" "variable B" "variable C" "variable value" "function get"
+
+mkdir -p open_paren_value
+# a '(' left open in a member's value (an expression body, a field's
+# initializer) ends at the ';'; a lambda's ';' inside braces ends nothing
+cat > open_paren_value/T.cs <<'E'
+namespace N
+{
+    /// <summary>T.</summary>
+    public class T
+    {
+        /// <summary>A.</summary>
+        public string A(string input) =>
+            Transform(input, (CultureInfo.CurrentCulture);
+
+        /// <summary>L.</summary>
+        static readonly Action L = Run(() => { Step(); Step(); });
+
+        /// <summary>B.</summary>
+        public string B(string input)
+        {
+            return input;
+        }
+
+        /// <summary>C.</summary>
+        public int C => 1;
+    }
+}
+E
+check open_paren_value "T.cs:8: Warning: the \`(' of the value of \`A' is not closed; it ends at the \`;'" \
+  "class N::T" "function A" "variable L" "function B" "property C"
