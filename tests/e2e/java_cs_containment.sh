@@ -232,3 +232,33 @@ namespace N
 E
 check open_paren_value "T.cs:8: Warning: the \`(' of the value of \`A' is not closed; it ends at the \`;'" \
   "class N::T" "function A" "variable L" "function B" "property C"
+
+mkdir -p class_head
+# a misspelt class head with a primary constructor: the body holds members,
+# so it is read as the class's, and the class after it stays
+cat > class_head/P.cs <<'E'
+namespace Humanizer;
+
+/// <summary>P.</summary>
+sealed clas Pattern(
+    string template,
+    int mode = 0)
+{
+    const string Placeholder = "{day}";
+    readonly string template = template;
+
+    /// <summary>F.</summary>
+    public string Format(int date)
+    {
+        return template;
+    }
+}
+
+/// <summary>After.</summary>
+class After
+{
+    public int X;
+}
+E
+check class_head "P.cs:4: Warning: the head of \`Pattern' is broken, but its body holds members; it is read as a class" \
+  "class Humanizer::Pattern" "variable Placeholder" "function Format" "class Humanizer::After" "variable X"
