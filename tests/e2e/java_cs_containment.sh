@@ -56,11 +56,21 @@ namespace N
         public int Q { get; }
         /// <summary>R.</summary>
         public void R() {}
+        /// <summary>S: a stray brace in the list, which its ')' still closes.</summary>
+        public int S(
+            int a,{
+            int b)
+        {
+            return a;
+        }
+        /// <summary>U.</summary>
+        public void U() {}
     }
 }
 E
-check open_paren_cs "P.cs:7: Warning: the \`(' of \`M' is not closed; it ends at the \`{'" \
-  "class N::P" "function M" "property Q" "function R"
+check open_paren_cs "P.cs:17: Warning: the '{' opened here is not closed; it is taken to close before line 24
+P.cs:7: Warning: the \`(' of \`M' is not closed; it ends at the \`{'" \
+  "class N::P" "function M" "property Q" "function R" "function S" "function U"
 
 mkdir -p dup_brace macro_line
 # a lone '{' written twice: the one left unclosed goes, not what follows
