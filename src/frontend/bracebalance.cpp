@@ -16,8 +16,8 @@ struct Brace
   bool open;
   bool first; // nothing but blanks before it on its line
   bool last;  // nothing but blanks after it on its line
-  bool onWord; // a name runs into it, or it repeats the lone '{' of the line before: more often a slip's
-               // brace than a block's
+  bool onWord; // a name runs into it, it follows a '}' or ';' on its line, or it or the lone '{' of the line before
+               // repeats the other: more often a slip's brace than a block's
 };
 
 // `w` as loaded from memory, with its first byte lowest.
@@ -97,7 +97,7 @@ class BraceReader
 public:
   BraceReader(std::string_view text, const BraceSyntax &syntax) : m_t(text), m_syn(syntax) {}
 
-  // Whether the braces pair up and every comment closes: the usual case,
+  // Whether the braces pair up and every comment closes where it should: the usual case,
   // told by one pass that keeps nothing.
   bool pairsUp()
   {
@@ -197,6 +197,23 @@ private:
     lines.push_back(LineInfo());
   }
 
+  // Whether the '{' at `pos` comes right after a '}' or a ';' on its line
+  // ("}{", "f();{"): no block opens so.
+  bool followsEnd(size_t pos) const
+  {
+    size_t k = pos;
+    while (k > 0 && (m_t[k - 1] == ' ' || m_t[k - 1] == '\t')) --k;
+    return k > 0 && (m_t[k - 1] == '}' || m_t[k - 1] == ';');
+  }
+
+  // Whether text other than blanks stands before `pos` on its line.
+  bool afterCode(size_t pos) const
+  {
+    for (size_t k = pos; k > 0 && m_t[k - 1] != '\n'; --k)
+      if (m_t[k - 1] != ' ' && m_t[k - 1] != '\t' && m_t[k - 1] != '\r') return true;
+    return false;
+  }
+
   size_t lineEnd(size_t i) const
   {
     size_t e = m_t.find('\n', i);
@@ -222,7 +239,7 @@ private:
   {
     // Once one comment is known to run to the end, so does every later one.
     size_t e = i >= m_noCommentEndFrom ? std::string::npos : m_t.find("*/", i + 2);
-    int inner = e != std::string::npos && m_record ? innerOpenerLine(i, e) : 0;
+    int inner = e != std::string::npos ? innerOpenerLine(i, e) : 0;
     if (e != std::string::npos && !inner) return skipTo(i, e + 2);
     if (e == std::string::npos) m_noCommentEndFrom = std::min(m_noCommentEndFrom, i);
     // Never closed, or a slip's: it is taken to end at its "/*", which goes,
@@ -238,8 +255,7 @@ private:
   // line of that opener, or 0.
   int innerOpenerLine(size_t open, size_t close) const
   {
-    const LineInfo &li = lines[m_line];
-    if (li.indent < 0 || li.textPos >= open) return 0;
+    if (!afterCode(open)) return 0;
     int line = m_line;
     for (size_t k = open + 2; k < close; ++k)
     {
@@ -336,9 +352,13 @@ private:
     size_t k = i + 1;
     while (k < e && (m_t[k] == ' ' || m_t[k] == '\t' || m_t[k] == '\r')) ++k;
     b.last = k == e || m_t.compare(k, 2, "//") == 0;
-    b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) ||
-               (open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
-                braces.back().last && braces.back().line + 1 == m_line);
+    bool repeats = open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
+                   braces.back().last && braces.back().line + 1 == m_line;
+    b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats ||
+               (open && followsEnd(i));
+    // Of two lone '{' on lines one after the other either may be the slip's:
+    // the one left unclosed is.
+    if (repeats) braces.back().onWord = true;
     braces.push_back(b);
   }
 

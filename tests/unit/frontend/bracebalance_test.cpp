@@ -72,6 +72,18 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
       {"a comment opened after code that runs into a later comment ends at its opener",
        "namespace N {\nvoid f() {\n  int x = 1;/*\n  g();\n}\n/** B. */\nint b();\n}\n",
        "namespace N {\nvoid f() {\n  int x = 1;  \n  g();\n}\n/** B. */\nint b();\n}\n", {BraceRepair::CutComment}, {6}},
+      {"... also where the braces pair up",
+       "package p;\nimport /*a.B;\n/** C. */\nclass C {\n}\n", "package p;\nimport   a.B;\n/** C. */\nclass C {\n}\n",
+       {BraceRepair::CutComment}, {3}},
+      {"a '{' right after a '}' is a slip's",
+       "enum E\n{\n  A\n}{\n\nclass C\n{\n  int x;\n}\n", "enum E\n{\n  A\n} \n\nclass C\n{\n  int x;\n}\n",
+       {BraceRepair::DroppedOpen}, {4}},
+      {"... or right after a ';'",
+       "class C {\n  void f() {\n    g();{\n  }\n  int x;\n}\n", "class C {\n  void f() {\n    g(); \n  }\n  int x;\n}\n",
+       {BraceRepair::DroppedOpen}, {3}},
+      {"of two lone '{' in a row, the one left unclosed goes",
+       "enum E\n{\n{\n  A,\n  B\n}\n\nclass C\n{\n  int x;\n}\n", "enum E\n \n{\n  A,\n  B\n}\n\nclass C\n{\n  int x;\n}\n",
+       {BraceRepair::DroppedOpen}, {2}},
   };
   for (const Case &c : cases)
   {

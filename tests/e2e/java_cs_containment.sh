@@ -1,0 +1,274 @@
+# One slip in a Java or C# file costs the declaration it is in: a warning
+# names the line of the slip, and the members before and after it, in its
+# class and in the rest of the file, stay.
+
+# members DIR: the "kind name" of every compound and member of the XML index.
+members() { sed -n 's/.*kind="\([a-z]*\)"><name>\([^<]*\)<.*/\1 \2/p' "$1/out/xml/index.xml" | sort; }
+# check DIR WARNINGS MEMBERS...: documents the one source in DIR; the
+# warnings (file:line: text, without the folder) and the members it must keep.
+check() {
+  local dir=$1 warnings=$2
+  shift 2
+  printf 'INPUT = .\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\n' > "$dir/Vezuzida"
+  (cd "$dir" && run Vezuzida && echo "$rc" > rc.txt)
+  expect_eq "$dir status" 0 "$(cat "$dir/rc.txt")"
+  expect_eq "$dir warnings" "$warnings" "$(sed "s|^$PWD/$dir/||" "$dir/err.txt")"
+  local want
+  want=$(printf '%s\n' "$@" | sort)
+  expect_eq "$dir members" "$want" "$(members "$dir" | grep -Fx -f <(printf '%s\n' "$@") || true)"
+}
+
+mkdir -p open_paren_method open_paren_cs
+
+# a '(' left open in a method head ends at the '{' of its body; the methods
+# after it stay
+cat > open_paren_method/W.java <<'E'
+package acme;
+/** W. */
+public class W {
+    /** A. */
+    public int (a() {
+        return 1;
+    }
+    /** B. */
+    public int b() {
+        return 2;
+    }
+    /** C. */
+    public void c() {}
+}
+E
+check open_paren_method "W.java:5: Warning: the \`(' of \`int' is not closed; it ends at the \`{'" \
+  "class acme::W" "function b" "function c"
+
+cat > open_paren_cs/P.cs <<'E'
+namespace N
+{
+    /// <summary>P.</summary>
+    public class P
+    {
+        /// <summary>M.</summary>
+        public int M(int a, (int b)
+        {
+            return a;
+        }
+        /// <summary>Q.</summary>
+        public int Q { get; }
+        /// <summary>R.</summary>
+        public void R() {}
+        /// <summary>S: a stray brace in the list, which its ')' still closes.</summary>
+        public int S(
+            int a,{
+            int b)
+        {
+            return a;
+        }
+        /// <summary>U.</summary>
+        public void U() {}
+    }
+}
+E
+check open_paren_cs "P.cs:17: Warning: the '{' opened here is not closed; it is taken to close before line 24
+P.cs:7: Warning: the \`(' of \`M' is not closed; it ends at the \`{'" \
+  "class N::P" "function M" "property Q" "function R" "function S" "function U"
+
+mkdir -p dup_brace macro_line
+# a lone '{' written twice: the one left unclosed goes, not what follows
+cat > dup_brace/M.cs <<'E'
+namespace Humanizer;
+
+/// <summary>Mode.</summary>
+enum Mode
+{
+{
+    Numeric,
+    Ordinal
+}
+
+/// <summary>P.</summary>
+class P
+{
+    /// <summary>F.</summary>
+    public int F() => 1;
+}
+E
+check dup_brace "M.cs:5: Warning: unbalanced '{': it is never closed and is ignored" \
+  "enum Mode" "enumvalue Ordinal" "class Humanizer::P" "function F"
+
+# a call without ';' before a class or a method: the call goes, the class
+# and the method stay, with their comments
+cat > macro_line/U.java <<'E'
+package p;
+/** Utils. */
+FOO(x)
+public class U {
+    /** A. */
+    public int a() { return 1; }
+    /** F. @deprecated Use g. */
+    FOO(x)
+    public static <L> void f(final Object s) {
+    }
+    /** G. */
+    public void g() {}
+}
+E
+check macro_line "U.java:3: Warning: the declaration \`FOO' has no end before \`public' at line 4; it is skipped
+U.java:8: Warning: the declaration \`FOO' has no end before \`public' at line 9; it is skipped" \
+  "class p::U" "function a" "function f" "function g"
+grep -q '<para>Utils. </para>' macro_line/out/xml/classp_1_1U.xml || fail "the class lost its comment"
+grep -q 'Use g' macro_line/out/xml/deprecated.xml || fail "the method left the deprecated list"
+
+mkdir -p import_comment
+# a '/*' after an import runs into the class's comment: it ends at its
+# opener, and the class keeps its package and its members
+cat > import_comment/C.java <<'E'
+package p;
+import /*java.util.Objects;
+
+/** C. */
+public class C {
+    /** X. */
+    int x;
+}
+E
+check import_comment "C.java:2: Warning: the comment opened here runs into the comment of line 4; it is taken to end here" \
+  "class p::C" "variable x"
+
+mkdir -p brace_after_close angle_after_close
+# a '{' right after the '}' that ends an enum opens nothing: it goes, and
+# the class after the enum stays
+cat > brace_after_close/M.cs <<'E'
+namespace Humanizer;
+
+/// <summary>Mode.</summary>
+enum Mode
+{
+    Numeric
+}{
+
+/// <summary>P.</summary>
+sealed class P(int a)
+{
+    /// <summary>F.</summary>
+    public int F() => a;
+}
+E
+check brace_after_close "M.cs:7: Warning: unbalanced '{': it is never closed and is ignored" \
+  "enum Mode" "enumvalue Numeric" "class Humanizer::P" "function F"
+
+# a '<' there ends at the next line that starts a declaration
+sed 's/^}{$/}</' brace_after_close/M.cs > angle_after_close/M.cs
+check angle_after_close "M.cs:7: Warning: a \`<' is not closed; the declaration is skipped" \
+  "enum Mode" "enumvalue Numeric" "class Humanizer::P" "function F"
+
+mkdir -p brace_after_member
+# ... nor one right after a member that ends its line: the members after
+# it stay in the class
+cat > brace_after_member/S.cs <<'E'
+namespace N
+{
+    /// <summary>S.</summary>
+    public class S
+    {
+        /// <summary>A.</summary>
+        public int A { get; }{
+        /// <summary>B.</summary>
+        public int B { get; }
+        /// <summary>C.</summary>
+        public void C()
+        {
+            Run();{
+        }
+        /// <summary>D.</summary>
+        public void D() {}
+    }
+}
+E
+check brace_after_member "S.cs:13: Warning: unbalanced '{': it is never closed and is ignored
+S.cs:7: Warning: unbalanced '{': it is never closed and is ignored" \
+  "class N::S" "property A" "property B" "function C" "function D"
+
+mkdir -p enum_paren
+# a '(' before an enum constant's name takes no constants after it, nor
+# the members of the enum
+cat > enum_paren/V.java <<'E'
+package p;
+/** V. */
+public enum V {
+    /** A. */
+    A(1.1f, "1.1"),
+    /** B. */
+    (B(1.2f, "1.2"),
+    /** C. */
+    C(1.3f, "1.3");
+
+    private final float value;
+
+    /** Get. */
+    public float get() {
+        return value;
+    }
+}
+E
+check enum_paren "V.java:7: Warning: the \`(' here follows no enum constant; it is ignored" \
+  "enum p::V" "variable A" "variable B" "variable C" "variable value" "function get"
+
+mkdir -p open_paren_value
+# a '(' left open in a member's value (an expression body, a field's
+# initializer) ends at the ';'; a lambda's ';' inside braces ends nothing
+cat > open_paren_value/T.cs <<'E'
+namespace N
+{
+    /// <summary>T.</summary>
+    public class T
+    {
+        /// <summary>A.</summary>
+        public string A(string input) =>
+            Transform(input, (CultureInfo.CurrentCulture);
+
+        /// <summary>L.</summary>
+        static readonly Action L = Run(() => { Step(); Step(); });
+
+        /// <summary>B.</summary>
+        public string B(string input)
+        {
+            return input;
+        }
+
+        /// <summary>C.</summary>
+        public int C => 1;
+    }
+}
+E
+check open_paren_value "T.cs:8: Warning: the \`(' of the value of \`A' is not closed; it ends at the \`;'" \
+  "class N::T" "function A" "variable L" "function B" "property C"
+
+mkdir -p class_head
+# a misspelt class head with a primary constructor: the body holds members,
+# so it is read as the class's, and the class after it stays
+cat > class_head/P.cs <<'E'
+namespace Humanizer;
+
+/// <summary>P.</summary>
+sealed clas Pattern(
+    string template,
+    int mode = 0)
+{
+    const string Placeholder = "{day}";
+    readonly string template = template;
+
+    /// <summary>F.</summary>
+    public string Format(int date)
+    {
+        return template;
+    }
+}
+
+/// <summary>After.</summary>
+class After
+{
+    public int X;
+}
+E
+check class_head "P.cs:4: Warning: the head of \`Pattern' is broken, but its body holds members; it is read as a class" \
+  "class Humanizer::Pattern" "variable Placeholder" "function Format" "class Humanizer::After" "variable X"
