@@ -2,21 +2,9 @@
 # names the line of the slip, and the members before and after it, in its
 # class and in the rest of the file, stay.
 
-# members DIR: the "kind name" of every compound and member of the XML index.
-members() { sed -n 's/.*kind="\([a-z]*\)"><name>\([^<]*\)<.*/\1 \2/p' "$1/out/xml/index.xml" | sort; }
-# check DIR WARNINGS MEMBERS...: documents the one source in DIR; the
-# warnings (file:line: text, without the folder) and the members it must keep.
-check() {
-  local dir=$1 warnings=$2
-  shift 2
-  printf 'INPUT = .\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\n' > "$dir/Vezuzida"
-  (cd "$dir" && run Vezuzida && echo "$rc" > rc.txt)
-  expect_eq "$dir status" 0 "$(cat "$dir/rc.txt")"
-  expect_eq "$dir warnings" "$warnings" "$(sed "s|^$PWD/$dir/||" "$dir/err.txt")"
-  local want
-  want=$(printf '%s\n' "$@" | sort)
-  expect_eq "$dir members" "$want" "$(members "$dir" | grep -Fx -f <(printf '%s\n' "$@") || true)"
-}
+# check DIR WARNINGS MEMBERS...: the one source in DIR keeps MEMBERS, and
+# warns WARNINGS only.
+check() { keeps_after_slip "$1" EXTRACT_PRIVATE "${@:2}"; }
 
 mkdir -p open_paren_method open_paren_cs
 

@@ -67,5 +67,22 @@ wait_until() {
     sleep 0.05
   done
 }
-export -f fail expect_eq run timed_run runs_one_and_four bounded_run grep_q wait_until
+# keeps_after_slip DIR EXTRACT_OPTION WARNINGS MEMBERS...: documents the
+# sources in DIR with everything extracted (EXTRACT_ALL and EXTRACT_OPTION
+# set) into XML; the warnings (file:line: text, without the folder) must be
+# WARNINGS, and each of MEMBERS ("kind name" as the XML index lists compounds
+# and members) must be kept.
+keeps_after_slip() {
+  local dir=$1 option=$2 warnings=$3
+  shift 3
+  printf 'INPUT = .\nEXTRACT_ALL = YES\n%s = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\n' "$option" > "$dir/Vezuzida"
+  (cd "$dir" && run Vezuzida && echo "$rc" > rc.txt)
+  expect_eq "$dir status" 0 "$(cat "$dir/rc.txt")"
+  expect_eq "$dir warnings" "$warnings" "$(sed "s|^$PWD/$dir/||" "$dir/err.txt")"
+  local want kept
+  want=$(printf '%s\n' "$@" | sort)
+  kept=$(sed -n 's/.*kind="\([a-z]*\)"><name>\([^<]*\)<.*/\1 \2/p' "$dir/out/xml/index.xml" | sort | grep -Fx -f <(printf '%s\n' "$@") || true)
+  expect_eq "$dir members" "$want" "$kept"
+}
+export -f fail expect_eq run timed_run runs_one_and_four bounded_run grep_q wait_until keeps_after_slip
 source "$script"
