@@ -6,7 +6,7 @@
 # warns WARNINGS only.
 check() { keeps_after_slip "$1" EXTRACT_STATIC "${@:2}"; }
 
-mkdir -p lost_head broken_guard open_paren_template include_brace cut_comment skipped_comment define_comment
+mkdir -p lost_head broken_guard open_paren_template include_brace cut_comment skipped_comment define_comment open_if
 
 # the head of a function was deleted, so its '}' closes nothing; the braces of
 # an initializer before it stand off their indentation, as real ones do, and
@@ -135,3 +135,17 @@ struct Last { int y; };
 E
 check define_comment "s.hpp:3: Warning: a comment in a macro definition is never closed; its opener is ignored" \
   "define WRAP" "variable after" "struct Last" "variable y"
+
+# an #endif cut to "#en" leaves a skipped section open to the end of the
+# file: what it hides is named where it began
+cat > open_if/r.c <<'E'
+/// Before.
+int before;
+#if WITH_CHECK
+int check;
+#en
+/// After.
+int after;
+E
+check open_if "r.c:3: Warning: this #if has no #endif; its section runs to the end of the file" "variable before"
+
