@@ -122,6 +122,11 @@ TEST_F(OutputPhaseTest, StepsAreAnnouncedInOrderWhenTheirConditionsHold)
   }
   TearDown();
   SetUp();
+  // htags indexes the input folder: give it an empty one, not the working directory.
+  std::string src = m_dir.file("src");
+  mkdir(src.c_str(), 0755);
+  Config_getList("INPUT").clear();
+  Config_getList("INPUT").append(src.c_str());
   Config_getBool("USE_HTAGS") = true;
   Config::optionsChanged();
   std::vector<std::string> withHtags = announcements();
