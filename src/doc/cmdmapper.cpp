@@ -198,6 +198,12 @@ int Mapper::map(const char *name)
 Mapper *Mappers::cmdMapper = new Mapper(cmdMap, true);
 Mapper *Mappers::htmlTagMapper = new Mapper(htmlTagMap, false);
 
+void Mappers::createMappers()
+{
+  if (cmdMapper == 0) cmdMapper = new Mapper(cmdMap, true);
+  if (htmlTagMapper == 0) htmlTagMapper = new Mapper(htmlTagMap, false);
+}
+
 void Mappers::freeMappers()
 {
   delete cmdMapper;

@@ -187,6 +187,8 @@ private:
 
 struct Mappers
 {
+  //! Builds the mappers again after freeMappers(), for a run that follows a clean-up.
+  static void createMappers();
   static void freeMappers();
   static Mapper *cmdMapper;     // case-sensitive
   static Mapper *htmlTagMapper; // not case-sensitive

@@ -5453,6 +5453,7 @@ QCString commentAsTextHook(Definition *scope, MemberDef *md, const QCString &doc
 
 void installDocParser()
 {
+  Mappers::createMappers();
   setDocFindSectionsHook(findSectionsHook);
   setCommentAsTextHook(commentAsTextHook);
 }

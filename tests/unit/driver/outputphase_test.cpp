@@ -12,6 +12,7 @@
 #include "base/ftextstream.h"
 #include "driver/outputdrivers.h"
 #include "driver/outputphase.h"
+#include "doc/cmdmapper.h"
 #include "graph/dot.h"
 #include "output/htmlgen.h"
 #include "output/layout.h"
@@ -304,6 +305,9 @@ TEST_F(ClassPagesTest, GlobalClassesHereTheRestThroughTheirNamespace)
 
 class ExamplePagesTest : public RecordingOutputTest
 {
+protected:
+  // The doc parser's mappers go with a clean-up; a test before this one may have run it.
+  void SetUp() override { Mappers::createMappers(); }
 };
 
 TEST_F(ExamplePagesTest, ExamplesAreFramedPagesWithoutManPages)
