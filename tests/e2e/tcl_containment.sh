@@ -1,0 +1,42 @@
+# One slip in a Tcl file costs the command it is in: a warning names the
+# line of the slip, and the declarations of the class or namespace around
+# it and after it stay where they are.
+
+# check DIR WARNINGS MEMBERS...: the one source in DIR keeps MEMBERS, and
+# warns WARNINGS only.
+check() { keeps_after_slip "$1" EXTRACT_PRIVATE "${@:2}"; }
+
+mkdir -p brace_in_comment brace_in_name
+
+# a '}' in a comment after a command closes the class body for Tcl; the
+# indented rest and the lone '}' at the end show where it really ends
+cat > brace_in_comment/c.tcl <<'E'
+oo::class create C {
+    superclass Base ; # }-> initialize
+    constructor {x} {
+        set a $x
+    }
+    method m {} {
+        return 1
+    }
+}
+proc after {} {}
+E
+check brace_in_comment "c.tcl:2: Warning: stray '}' at line 2 closes the word opened at line 1 early; it is read on to line 9" \
+  "class C" "function constructor" "function m" "function after"
+
+# a '}' glued to a method's name, with the method's own braces after it on
+# its line: the words those open close inside the class
+cat > brace_in_name/c.tcl <<'E'
+oo::class create C {
+    method w} {a b} {
+        return $a
+    }
+    method m {} {
+        return 1
+    }
+}
+proc after {} {}
+E
+check brace_in_name "c.tcl:2: Warning: stray '}' at line 2 closes the word opened at line 1 early; it is read on to line 8" \
+  "class C" "function m" "function after"
