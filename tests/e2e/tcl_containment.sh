@@ -41,16 +41,22 @@ E
 check brace_in_name "c.tcl:2: Warning: stray '}' at line 2 closes the word opened at line 1 early; it is read on to line 8" \
   "class C" "function m" "function after"
 
-# a word put before a namespace's or a class's command, or its name
-# misspelt: the body is read all the same
+# a word put before a namespace's or a class's command, its name misspelt,
+# or a stray character glued to its opening brace: the body is read all the
+# same
 while IFS='|' read -r dir head scope warning; do
   mkdir -p "$dir"
   printf '%s\n' "$head" '    variable count' '    proc get {} {' '        return 1' '    }' '}' 'proc after {} {}' > "$dir/n.tcl"
   check "$dir" "n.tcl:1: Warning: $warning" "$scope" "variable count" "function get" "function after"
+  # and its members are the scope's, not the file's
+  for name in count get; do
+    grep_q "<name>$name</name>" "$dir/out/xml/${scope%% *}${scope##* }.xml" || fail "$dir: $name is not in $scope"
+  done
 done <<'CASES'
 prefix|FOO namespace eval ::n {|namespace n|unknown command "FOO" before "namespace" is left out
 misspelt|namespace evl ::n {|namespace n|unknown command "namespace evl" is read as "namespace eval"
 stray_in_name|namespace) eval ::n {|namespace n|unknown command "namespace) eval" is read as "namespace eval"
 itcl_misspelt|itcl::clas C {|class C|unknown command "itcl::clas" is read as "itcl::class"
 oo_swapped|oo::class cerate C {|class C|unknown command "oo::class cerate" is read as "oo::class create"
+glued_brace|namespace eval ::n ){|namespace n|text ")" glued to the opening brace is left out; the body is read on to line 6
 CASES
