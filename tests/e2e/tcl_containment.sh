@@ -43,8 +43,8 @@ check brace_in_name "c.tcl:2: Warning: stray '}' at line 2 closes the word opene
 
 # a word put before a namespace's or a class's command, its name misspelt,
 # or a stray character glued to its opening brace or to its name, or a quote
-# that opens no string, in its head or right after its brace: the body is
-# read all the same, its members in their scope
+# or brace that nothing closes, in its head or right after its brace: the
+# body is read all the same, its members in their scope
 while IFS='|' read -r dir head scope warning; do
   mkdir -p "$dir"
   printf '%s\n' "$head" '    variable count' '    proc get {} {' '        return 1' '    }' '}' 'proc after {} {}' > "$dir/n.tcl"
@@ -62,7 +62,9 @@ oo_swapped|oo::class cerate C {|class C|unknown command "oo::class cerate" is re
 glued_brace|namespace eval ::n ){|namespace n|text ")" glued to the opening brace is left out; the body is read on to line 6
 stray_before_name|namespace eval */::n {|namespace n|stray characters in the name "*/::n" are left out
 stray_after_name|oo::class create C" {|class C|stray characters in the name "C"" are left out
-quote_in_head|namespace "eval ::n {|namespace n|unbalanced quote at line 1 is read as a plain character
-quote_before_name|oo::class create "C {|class C|unbalanced quote at line 1 is read as a plain character
+quote_in_head|namespace "eval ::n {|namespace n|unbalanced quote at line 1 is left out
+quote_before_name|oo::class create "C {|class C|unbalanced quote at line 1 is left out
+quote_before_body|namespace eval ::n "{|namespace n|unbalanced quote at line 1 is left out
+brace_before_name|namespace eval {n {|namespace n|unbalanced brace at line 1 is left out
 quote_after_brace|namespace eval ::n {"|namespace n|unbalanced quote opened at line 1; its word is taken to end at line 1
 CASES
