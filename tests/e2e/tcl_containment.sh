@@ -66,5 +66,6 @@ quote_in_head|namespace "eval ::n {|namespace n|unbalanced quote at line 1 is le
 quote_before_name|oo::class create "C {|class C|unbalanced quote at line 1 is left out
 quote_before_body|namespace eval ::n "{|namespace n|unbalanced quote at line 1 is left out
 brace_before_name|namespace eval {n {|namespace n|unbalanced brace at line 1 is left out
+stray_word|namespace eval > ::n {|namespace n|stray characters ">" before the name are left out
 quote_after_brace|namespace eval ::n {"|namespace n|unbalanced quote opened at line 1; its word is taken to end at line 1
 CASES

@@ -288,7 +288,7 @@ TEST_F(TclCodeTest, ListingKeepsEveryCharacter)
                            "namespace eval a {\n  proc h {} {} ;#< x\n}\n", "x   ", "if {$a} {b} else {c} ;#< d\n",
                            "namespace evl a {\n  proc h {} {}\n}\n", "FOO namespace eval a {\n  proc h {} {}\n}\n",
                            "namespace eval */a ){\n  proc h {} {}\n}\n", "namespace \"eval a {\n  proc h {} {}\n}\n",
-                           "namespace eval {a {\n  proc h {} {}\n}\n",
+                           "namespace eval {a {\n  proc h {} {}\n}\n", "namespace eval > a {\n  proc h {} {}\n}\n",
                            "oo::class create C {\n  method m} {} {\n    x\n  }\n  method n {} {}\n}\n"})
   {
     run(text);
