@@ -22,8 +22,8 @@ oo::class create C {
 }
 proc after {} {}
 E
-check brace_in_comment "c.tcl:2: Warning: stray '}' at line 2 closes the word opened at line 1 early; it is read on to line 9" \
-  "class C" "function constructor" "function m" "function after"
+check brace_in_comment \
+  "c.tcl:2: Warning: stray '}' at line 2 closes the word opened at line 1 early; it is read on to line 9" "class C" "function constructor" "function m" "function after"
 
 # a '}' glued to a method's name, with the method's own braces after it on
 # its line: the words those open close inside the class
@@ -38,8 +38,8 @@ oo::class create C {
 }
 proc after {} {}
 E
-check brace_in_name "c.tcl:2: Warning: stray '}' at line 2 closes the word opened at line 1 early; it is read on to line 8" \
-  "class C" "function m" "function after"
+check brace_in_name \
+  "c.tcl:2: Warning: stray '}' at line 2 closes the word opened at line 1 early; it is read on to line 8" "class C" "function m" "function after"
 
 # a word put before a namespace's or a class's command, its name misspelt,
 # or a stray character glued to its opening brace or to its name, or a quote
@@ -47,7 +47,8 @@ check brace_in_name "c.tcl:2: Warning: stray '}' at line 2 closes the word opene
 # body is read all the same, its members in their scope
 while IFS='|' read -r dir head scope warning; do
   mkdir -p "$dir"
-  printf '%s\n' "$head" '    variable count' '    proc get {} {' '        return 1' '    }' '}' 'proc after {} {}' > "$dir/n.tcl"
+  printf '%s\n' "$head" '    variable count' '    proc get {} {' '        return 1' '    }' '}' 'proc after {} {}' \
+    > "$dir/n.tcl"
   check "$dir" "n.tcl:1: Warning: $warning" "$scope" "variable count" "function get" "function after"
   # and its members are the scope's, not the file's
   for name in count get; do
@@ -56,7 +57,7 @@ while IFS='|' read -r dir head scope warning; do
 done <<'CASES'
 prefix|FOO namespace eval ::n {|namespace n|unknown command "FOO" before "namespace" is left out
 misspelt|namespace evl ::n {|namespace n|unknown command "namespace evl" is read as "namespace eval"
-stray_in_name|namespace) eval ::n {|namespace n|unknown command "namespace) eval" is read as "namespace eval"
+stray_in_command|namespace) eval ::n {|namespace n|unknown command "namespace) eval" is read as "namespace eval"
 itcl_misspelt|itcl::clas C {|class C|unknown command "itcl::clas" is read as "itcl::class"
 oo_swapped|oo::class cerate C {|class C|unknown command "oo::class cerate" is read as "oo::class create"
 glued_brace|namespace eval ::n ){|namespace n|text ")" glued to the opening brace is left out; the body is read on to line 6
