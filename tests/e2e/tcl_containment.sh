@@ -70,3 +70,10 @@ brace_before_name|namespace eval {n {|namespace n|unbalanced brace at line 1 is 
 stray_word|namespace eval > ::n {|namespace n|stray characters ">" before the name are left out
 quote_after_brace|namespace eval ::n {"|namespace n|unbalanced quote opened at line 1; its word is taken to end at line 1
 CASES
+
+# a stray quote in a namespace's head that a quote in the body closes
+mkdir -p quote_closed
+printf '%s\n' 'namespace eval "::n {' '    variable count' '    proc get {} {' '        return "one"' '    }' '}' \
+  'proc after {} {}' > quote_closed/n.tcl
+check quote_closed "n.tcl:1: Warning: stray quote at line 1 is left out" \
+  "namespace n" "variable count" "function get" "function after"

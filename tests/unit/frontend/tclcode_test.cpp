@@ -289,6 +289,7 @@ TEST_F(TclCodeTest, ListingKeepsEveryCharacter)
                            "namespace evl a {\n  proc h {} {}\n}\n", "FOO namespace eval a {\n  proc h {} {}\n}\n",
                            "namespace eval */a ){\n  proc h {} {}\n}\n", "namespace \"eval a {\n  proc h {} {}\n}\n",
                            "namespace eval {a {\n  proc h {} {}\n}\n", "namespace eval > a {\n  proc h {} {}\n}\n",
+                           "namespace eval \"a {\n  proc h {} { return \"x\" }\n}\n",
                            "oo::class create C {\n  method m} {} {\n    x\n  }\n  method n {} {}\n}\n"})
   {
     run(text);
