@@ -68,12 +68,19 @@ quote_before_name|oo::class create "C {|class C|unbalanced quote at line 1 is le
 quote_before_body|namespace eval ::n "{|namespace n|unbalanced quote at line 1 is left out
 brace_before_name|namespace eval {n {|namespace n|unbalanced brace at line 1 is left out
 stray_word|namespace eval > ::n {|namespace n|stray characters ">" before the name are left out
-quote_after_brace|namespace eval ::n {"|namespace n|unbalanced quote opened at line 1; its word is taken to end at line 1
+quote_after_brace|namespace eval ::n {"|namespace n|stray quote at line 1 is left out
+brace_after_brace|namespace eval ::n {{|namespace n|unbalanced brace at line 1 is left out
+bracket_after_brace|namespace eval ::n {[|namespace n|unbalanced bracket opened at line 1; its word is taken to end at line 1
 CASES
 
-# a stray quote in a namespace's head that a quote in the body closes
+# a stray quote in a namespace's head that a quote in the body closes, and
+# a procedure's body with a stray brace glued to the arguments' one
 mkdir -p quote_closed
 printf '%s\n' 'namespace eval "::n {' '    variable count' '    proc get {} {' '        return "one"' '    }' '}' \
   'proc after {} {}' > quote_closed/n.tcl
 check quote_closed "n.tcl:1: Warning: stray quote at line 1 is left out" \
   "namespace n" "variable count" "function get" "function after"
+mkdir -p glued_stray
+printf '%s\n' 'proc outer {}{ {' '    proc inner {} {}' '}' 'proc after {} {}' > glued_stray/p.tcl
+check glued_stray "p.tcl:1: Warning: no blank between a closing brace and \"{\"; they are read as two words" \
+  "function outer" "function inner" "function after"
