@@ -42,9 +42,10 @@ check brace_in_name \
   "c.tcl:2: Warning: stray '}' at line 2 closes the word opened at line 1 early; it is read on to line 8" "class C" "function m" "function after"
 
 # a word put before a namespace's or a class's command, its name misspelt,
-# or a stray character glued to its opening brace or to its name, or a quote
-# or brace that nothing closes, in its head or right after its brace: the
-# body is read all the same, its members in their scope
+# a stray character glued to its opening brace or to its name, a quote or
+# brace that nothing closes, in its head or right after its brace, or a '}'
+# right after that brace: the body is read all the same, its members in
+# their scope
 while IFS='|' read -r dir head scope warning; do
   mkdir -p "$dir"
   printf '%s\n' "$head" '    variable count' '    proc get {} {' '        return 1' '    }' '}' 'proc after {} {}' \
@@ -70,6 +71,7 @@ brace_before_name|namespace eval {n {|namespace n|unbalanced brace at line 1 is 
 stray_word|namespace eval > ::n {|namespace n|stray characters ">" before the name are left out
 quote_after_brace|namespace eval ::n {"|namespace n|stray quote at line 1 is left out
 brace_after_brace|namespace eval ::n {{|namespace n|unbalanced brace at line 1 is left out
+empty_body|namespace eval ::n {}|namespace n|stray '}' at line 1 closes the word opened at line 1 early; it is read on to line 6
 bracket_after_brace|namespace eval ::n {[|namespace n|unbalanced bracket opened at line 1; its word is taken to end at line 1
 CASES
 
