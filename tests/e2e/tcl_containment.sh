@@ -69,18 +69,24 @@ quote_before_name|oo::class create "C {|class C|unbalanced quote at line 1 is le
 quote_before_body|namespace eval ::n "{|namespace n|unbalanced quote at line 1 is left out
 brace_before_name|namespace eval {n {|namespace n|unbalanced brace at line 1 is left out
 stray_word|namespace eval > ::n {|namespace n|stray characters ">" before the name are left out
-quote_after_brace|namespace eval ::n {"|namespace n|stray quote at line 1 is left out
+quote_after_brace|namespace eval ::n {"|namespace n|stray quote at line 1 opens no string
 brace_after_brace|namespace eval ::n {{|namespace n|unbalanced brace at line 1 is left out
 empty_body|namespace eval ::n {}|namespace n|stray '}' at line 1 closes the word opened at line 1 early; it is read on to line 6
 bracket_after_brace|namespace eval ::n {[|namespace n|unbalanced bracket opened at line 1; its word is taken to end at line 1
 CASES
 
-# a stray quote in a namespace's head that a quote in the body closes, and
-# a procedure's body with a stray brace glued to the arguments' one
+# a stray quote in a namespace's head that a quote in the body closes, one
+# before a declaration in the body, and a procedure's body with a stray
+# brace glued to the arguments' one
 mkdir -p quote_closed
 printf '%s\n' 'namespace eval "::n {' '    variable count' '    proc get {} {' '        return "one"' '    }' '}' \
   'proc after {} {}' > quote_closed/n.tcl
 check quote_closed "n.tcl:1: Warning: stray quote at line 1 is left out" \
+  "namespace n" "variable count" "function get" "function after"
+mkdir -p quote_before_variable
+printf '%s\n' 'namespace eval ::n {' '    "variable state' '    variable count' '    proc get {} {' '        return "one"' \
+  '    }' '}' 'proc after {} {}' > quote_before_variable/n.tcl
+check quote_before_variable "n.tcl:2: Warning: stray quote at line 2 opens no string" \
   "namespace n" "variable count" "function get" "function after"
 mkdir -p glued_stray
 printf '%s\n' 'proc outer {}{ {' '    proc inner {} {}' '}' 'proc after {} {}' > glued_stray/p.tcl

@@ -292,6 +292,7 @@ TEST_F(TclCodeTest, ListingKeepsEveryCharacter)
                            "namespace eval \"a {\n  proc h {} { return \"x\" }\n}\n",
                            "namespace eval a {\"\n  proc h {} { return \"x\" }\n}\n",
                            "proc o {}{ {\n  proc i {} {}\n}\n", "namespace evl {\n  proc h {} {}\n}\n",
+                           "namespace eval a {\n  \"variable v\n  proc h {} {}\n}\n", "namespace eval a {}\n  proc h {} {}\n}\n",
                            "oo::class create C {\n  method m} {} {\n    x\n  }\n  method n {} {}\n}\n"})
   {
     run(text);
