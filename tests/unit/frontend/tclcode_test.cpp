@@ -281,11 +281,19 @@ TEST_F(TclCodeTest, FuzzedScriptsAreListedWhole)
 
 // Texts whose every character a listing must keep: a command without body,
 // a braced word run into text, trailing comments that end their script,
-// blanks before the end.
+// blanks before the end, and slips that are mended to read a body.
 TEST_F(TclCodeTest, ListingKeepsEveryCharacter)
 {
   for (const char *text : {"proc a {x}", "proc a {x}\n", "puts {a b}c\n", "proc g {} {} ;#< Does g.",
-                           "namespace eval a {\n  proc h {} {} ;#< x\n}\n", "x   ", "if {$a} {b} else {c} ;#< d\n"})
+                           "namespace eval a {\n  proc h {} {} ;#< x\n}\n", "x   ", "if {$a} {b} else {c} ;#< d\n",
+                           "namespace evl a {\n  proc h {} {}\n}\n", "FOO namespace eval a {\n  proc h {} {}\n}\n",
+                           "namespace eval */a ){\n  proc h {} {}\n}\n", "namespace \"eval a {\n  proc h {} {}\n}\n",
+                           "namespace eval {a {\n  proc h {} {}\n}\n", "namespace eval > a {\n  proc h {} {}\n}\n",
+                           "namespace eval \"a {\n  proc h {} { return \"x\" }\n}\n",
+                           "namespace eval a {\"\n  proc h {} { return \"x\" }\n}\n",
+                           "proc o {}{ {\n  proc i {} {}\n}\n", "namespace evl {\n  proc h {} {}\n}\n",
+                           "namespace eval a {\n  \"variable v\n  proc h {} {}\n}\n", "namespace eval a {}\n  proc h {} {}\n}\n",
+                           "oo::class create C {\n  method m} {} {\n    x\n  }\n  method n {} {}\n}\n"})
   {
     run(text);
     EXPECT_EQ(listed(), whole(text)) << text;

@@ -410,6 +410,12 @@ TEST_F(TclScannerTest, ValidScriptsGiveNoWarning)
            "if {[string match \"*]\" $x]} {proc p {} {}}\n",
            "while {[regexp \"a\\\\\\]\" $x]} {set x 1}\n",
            "set dequote [list \\\\\" \\\" \\\\\\\\ \\\\ ]\n",
+           // a quoted command name
+           "\"proc\" x {} {}\n\"puts\" \"proc y\"\n",
+           // a string holding a script
+           "variable tmpl \"proc x {} {\n    set a 1\n}\n\"\nproc after {} {}\n",
+           // the global namespace, named empty
+           "namespace eval {} {\n    proc p {} {}\n}\nnamespace eval \"\" {\n    proc q {} {}\n}\n",
        })
   {
     tcl(text);
