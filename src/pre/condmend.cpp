@@ -1,0 +1,303 @@
+#include "pre/condmend.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace
+{
+
+bool isBlank(char c)
+{
+  return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool isIdChar(char c)
+{
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool isConditionalName(std::string_view name)
+{
+  return name == "if" || name == "ifdef" || name == "ifndef" || name == "elif" || name == "else" || name == "endif";
+}
+
+enum class Directive
+{
+  Other,
+  Open,
+  Close,
+  EndifSlip
+};
+
+struct Candidate
+{
+  int line;
+  bool endif; // else an opener repeated
+};
+
+// One reading of a file's directive lines as a compiler sees them: comments
+// hide what they span, strings end with their line. With `mendComments`, a
+// comment opened on a directive line that hides conditional directives and
+// runs into another comment's opener ends where it began instead.
+class DirectiveWalk
+{
+public:
+  DirectiveWalk(const char *text, size_t len, bool mendComments) : m_t(text), m_n(len), m_mend(mendComments) {}
+
+  void run()
+  {
+    while (m_p < m_n) line();
+  }
+
+  int depth = 0;
+  bool closedNothing = false; // an #endif with no conditional open
+  std::vector<Candidate> candidates;
+  std::vector<int> strayComments;
+
+private:
+  const char *m_t;
+  size_t m_n;
+  bool m_mend;
+  size_t m_p = 0;
+  int m_line = 1;
+  int m_prevOpenLine = 0;
+  std::string_view m_prevOpenText;
+
+  char at(size_t i) const { return i < m_n ? m_t[i] : '\0'; }
+
+  void skipBlanks()
+  {
+    while (m_p < m_n && isBlank(m_t[m_p])) m_p++;
+  }
+
+  // the physical line from `start`, without its trailing blanks
+  std::string_view lineText(size_t start) const
+  {
+    const void *nl = memchr(m_t + start, '\n', m_n - start);
+    size_t end = nl ? (size_t)((const char *)nl - m_t) : m_n;
+    while (end > start && isBlank(m_t[end - 1])) end--;
+    return std::string_view(m_t + start, end - start);
+  }
+
+  void line()
+  {
+    size_t start = m_p;
+    skipBlanks();
+    if (at(m_p) != '#')
+    {
+      rest(false);
+      return;
+    }
+    m_p++;
+    skipBlanks();
+    size_t name = m_p;
+    while (m_p < m_n && isIdChar(m_t[m_p])) m_p++;
+    directive(classify(std::string_view(m_t + name, m_p - name)), start);
+    rest(true);
+  }
+
+  Directive classify(std::string_view name) const
+  {
+    char next = at(m_p);
+    bool openerFollows = next == ' ' || next == '\t' || next == '(' || next == '!';
+    if ((name == "if" || name == "ifdef" || name == "ifndef") && openerFollows) return Directive::Open;
+    if (name == "endif") return Directive::Close;
+    if (isEndifSlip(name.data(), name.size())) return Directive::EndifSlip;
+    return Directive::Other;
+  }
+
+  void directive(Directive d, size_t start)
+  {
+    if (d == Directive::Open)
+    {
+      std::string_view text = lineText(start);
+      if (m_prevOpenLine == m_line - 1 && text == m_prevOpenText) candidates.push_back({m_line, false});
+      m_prevOpenLine = m_line;
+      m_prevOpenText = text;
+      depth++;
+    }
+    else if (d == Directive::Close)
+    {
+      if (depth > 0)
+        depth--;
+      else
+        closedNothing = true;
+    }
+    else if (d == Directive::EndifSlip && depth > 0)
+    {
+      candidates.push_back({m_line, true});
+    }
+  }
+
+  // the rest of a logical line, its line end included
+  void rest(bool directiveLine)
+  {
+    while (m_p < m_n)
+    {
+      char c = m_t[m_p];
+      if (c == '\n')
+      {
+        m_p++;
+        m_line++;
+        return;
+      }
+      if (c == '\\' && (at(m_p + 1) == '\n' || (at(m_p + 1) == '\r' && at(m_p + 2) == '\n')))
+      {
+        m_p += at(m_p + 1) == '\n' ? 2 : 3;
+        m_line++;
+      }
+      else if (c == '/' && at(m_p + 1) == '*')
+      {
+        blockComment(directiveLine);
+      }
+      else if (c == '/' && at(m_p + 1) == '/')
+      {
+        const void *nl = memchr(m_t + m_p, '\n', m_n - m_p);
+        m_p = nl ? (size_t)((const char *)nl - m_t) : m_n;
+      }
+      else if (c == '"')
+      {
+        stringLiteral();
+      }
+      else if (c == '\'')
+      {
+        charLiteral();
+      }
+      else
+      {
+        m_p++;
+      }
+    }
+  }
+
+  void stringLiteral()
+  {
+    for (m_p++; m_p < m_n; m_p++)
+    {
+      char c = m_t[m_p];
+      if (c == '"' || c == '\n')
+      {
+        if (c == '"') m_p++;
+        return;
+      }
+      if (c == '\\' && m_p + 1 < m_n)
+      {
+        m_p++;
+        if (m_t[m_p] == '\n') m_line++;
+      }
+    }
+  }
+
+  // a literal as the preprocessor knows one; any other quote is a character
+  void charLiteral()
+  {
+    size_t q = m_p + 1;
+    if (at(q) == '\\')
+    {
+      size_t d = q + 1;
+      while (d < q + 4 && at(d) >= '0' && at(d) <= '7') d++;
+      if (d == q + 1 && at(d) != '\n' && d < m_n) d++;
+      if (d > q + 1 && at(d) == '\'')
+      {
+        m_p = d + 1;
+        return;
+      }
+    }
+    else if (at(q) != '\'' && at(q) != '\n' && at(q + 1) == '\'' && q < m_n)
+    {
+      m_p = q + 2;
+      return;
+    }
+    m_p++;
+  }
+
+  void blockComment(bool directiveLine)
+  {
+    size_t body = m_p + 2;
+    size_t close = std::string_view(m_t, m_n).find("*/", body);
+    size_t end = close == std::string_view::npos ? m_n : close;
+    const void *nl = end > body ? memchr(m_t + body, '\n', end - body) : 0;
+    if (directiveLine && m_mend && nl && hidesConditionalsIntoComment((size_t)((const char *)nl - m_t), end))
+    {
+      strayComments.push_back(m_line);
+      m_p = body;
+      return;
+    }
+    m_line += (int)std::count(m_t + m_p, m_t + end, '\n');
+    m_p = end < m_n ? end + 2 : m_n;
+  }
+
+  // Whether the comment text from its first line end `from` to its closer
+  // `to` holds a conditional directive line and another comment's opener.
+  bool hidesConditionalsIntoComment(size_t from, size_t to) const
+  {
+    bool hides = false, opener = false;
+    for (size_t i = from; i < to && !(hides && opener); i++)
+    {
+      if (m_t[i] == '/' && at(i + 1) == '*') opener = true;
+      if (m_t[i] != '\n' || hides) continue;
+      size_t j = i + 1;
+      while (j < to && isBlank(m_t[j])) j++;
+      if (j >= to || m_t[j] != '#') continue;
+      for (j++; j < to && isBlank(m_t[j]); j++) {}
+      size_t name = j;
+      while (j < to && isIdChar(m_t[j])) j++;
+      hides = isConditionalName(std::string_view(m_t + name, j - name));
+    }
+    return hides && opener;
+  }
+};
+
+} // namespace
+
+bool CondMends::holds(const std::vector<int> &lines, int line)
+{
+  return std::binary_search(lines.begin(), lines.end(), line);
+}
+
+bool isEndifSlip(const char *name, size_t len)
+{
+  const std::string_view e("endif"), w(name, len);
+  const size_t n = e.size();
+  if (len == 0 || w == e) return false;
+  if (len < n && e.substr(0, len) == w) return true; // cut short
+  if (len + 1 == n) // one letter dropped
+  {
+    for (size_t k = 0; k < n; k++)
+      if (w.substr(0, k) == e.substr(0, k) && w.substr(k) == e.substr(k + 1)) return true;
+    return false;
+  }
+  if (len == n) // one letter changed, or two neighbours swapped
+  {
+    size_t k = 0;
+    while (w[k] == e[k]) k++;
+    if (w.substr(k + 1) == e.substr(k + 1)) return true;
+    return k + 1 < n && w[k] == e[k + 1] && w[k + 1] == e[k] && w.substr(k + 2) == e.substr(k + 2);
+  }
+  if (len == n + 1) // one letter added
+  {
+    for (size_t k = 0; k <= n; k++)
+      if (w.substr(0, k) == e.substr(0, k) && w.substr(k + 1) == e.substr(k)) return true;
+  }
+  return false;
+}
+
+CondMends findCondMends(const char *text, size_t len)
+{
+  CondMends mends;
+  DirectiveWalk plain(text, len, false);
+  plain.run();
+  if (plain.depth == 0 && !plain.closedNothing) return mends;
+  DirectiveWalk mended(text, len, true);
+  mended.run();
+  mends.commentLines = mended.strayComments;
+  // the first slips in the file are read as what the conditionals lack
+  int lacking = mended.depth;
+  for (const Candidate &c : mended.candidates)
+  {
+    if (lacking-- <= 0) break;
+    (c.endif ? mends.endifLines : mends.repeatLines).push_back(c.line);
+  }
+  return mends;
+}
