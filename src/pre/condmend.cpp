@@ -27,7 +27,17 @@ enum class Directive
   Other,
   Open,
   Close,
+  Branch, // #else or #elif
   EndifSlip
+};
+
+// A conditional open at some point of the walk.
+struct OpenConditional
+{
+  int line;
+  // the first blank line directly inside it after its last #else or #elif:
+  // where a lost #endif most likely stood
+  int blank = 0;
 };
 
 struct Candidate
@@ -50,10 +60,23 @@ public:
     while (m_p < m_n) line();
   }
 
-  int depth = 0;
+  int depth() const { return (int)m_open.size(); }
   bool closedNothing = false; // an #endif with no conditional open
   std::vector<Candidate> candidates;
   std::vector<int> strayComments;
+
+  // Where the one #endif the file lacks most likely stood, or 0. The
+  // conditional left open is the one the walk leaves open, except in a
+  // header whose guard is left open: the file's last #endif is the guard's,
+  // and the conditional it closed in the walk is the one that lost its own.
+  int lostEndifLine() const
+  {
+    if (m_open.size() != 1) return 0;
+    bool guardOpen = m_open[0].line == m_guardLine;
+    int blank = guardOpen ? m_lastClosed.blank : m_open[0].blank;
+    return blank < m_lastTextLine ? blank : 0; // blank lines that end the file end nothing
+
+  }
 
 private:
   const char *m_t;
@@ -63,6 +86,11 @@ private:
   int m_line = 1;
   int m_prevOpenLine = 0;
   std::string_view m_prevOpenText;
+  std::vector<OpenConditional> m_open;
+  OpenConditional m_lastClosed{0};
+  bool m_anyDirective = false;
+  int m_guardLine = -1; // the line of an #ifndef that is the file's first directive
+  int m_lastTextLine = 0;
 
   char at(size_t i) const { return i < m_n ? m_t[i] : '\0'; }
 
@@ -86,14 +114,21 @@ private:
     skipBlanks();
     if (at(m_p) != '#')
     {
+      bool blank = at(m_p) == '\n' || at(m_p) == '\0';
+      if (blank && !m_open.empty() && m_open.back().blank == 0) m_open.back().blank = m_line;
+      if (!blank) m_lastTextLine = m_line;
       rest(false);
       return;
     }
+    m_lastTextLine = m_line;
     m_p++;
     skipBlanks();
     size_t name = m_p;
     while (m_p < m_n && isIdChar(m_t[m_p])) m_p++;
-    directive(classify(std::string_view(m_t + name, m_p - name)), start);
+    std::string_view word(m_t + name, m_p - name);
+    if (!m_anyDirective && word == "ifndef") m_guardLine = m_line;
+    m_anyDirective = true;
+    directive(classify(word), start);
     rest(true);
   }
 
@@ -103,6 +138,7 @@ private:
     bool openerFollows = next == ' ' || next == '\t' || next == '(' || next == '!';
     if ((name == "if" || name == "ifdef" || name == "ifndef") && openerFollows) return Directive::Open;
     if (name == "endif") return Directive::Close;
+    if (name == "else" || name == "elif") return Directive::Branch;
     if (isEndifSlip(name.data(), name.size())) return Directive::EndifSlip;
     return Directive::Other;
   }
@@ -115,16 +151,23 @@ private:
       if (m_prevOpenLine == m_line - 1 && text == m_prevOpenText) candidates.push_back({m_line, false});
       m_prevOpenLine = m_line;
       m_prevOpenText = text;
-      depth++;
+      m_open.push_back({m_line});
     }
     else if (d == Directive::Close)
     {
-      if (depth > 0)
-        depth--;
-      else
+      if (m_open.empty())
+      {
         closedNothing = true;
+        return;
+      }
+      m_lastClosed = m_open.back();
+      m_open.pop_back();
     }
-    else if (d == Directive::EndifSlip && depth > 0)
+    else if (d == Directive::Branch && !m_open.empty())
+    {
+      m_open.back().blank = 0;
+    }
+    else if (d == Directive::EndifSlip && !m_open.empty())
     {
       candidates.push_back({m_line, true});
     }
@@ -288,16 +331,20 @@ CondMends findCondMends(const char *text, size_t len)
   CondMends mends;
   DirectiveWalk plain(text, len, false);
   plain.run();
-  if (plain.depth == 0 && !plain.closedNothing) return mends;
+  if (plain.depth() == 0 && !plain.closedNothing) return mends;
   DirectiveWalk mended(text, len, true);
   mended.run();
   mends.commentLines = mended.strayComments;
   // the first slips in the file are read as what the conditionals lack
-  int lacking = mended.depth;
+  int lacking = mended.depth();
   for (const Candidate &c : mended.candidates)
   {
-    if (lacking-- <= 0) break;
+    if (lacking <= 0) break;
     (c.endif ? mends.endifLines : mends.repeatLines).push_back(c.line);
+    lacking--;
   }
+  // no slip to mend: the section ends where its #endif most likely stood
+  int lost = mended.candidates.empty() ? mended.lostEndifLine() : 0;
+  if (lost > 0) mends.blankEndifLines.push_back(lost);
   return mends;
 }

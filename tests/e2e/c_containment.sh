@@ -7,7 +7,7 @@
 check() { keeps_after_slip "$1" EXTRACT_STATIC "${@:2}"; }
 
 mkdir -p lost_head broken_guard open_paren_template include_brace cut_comment skipped_comment define_comment open_if \
-  cut_endif repeated_if directive_comment cut_guard open_guard define_brace
+  cut_endif repeated_if directive_comment cut_guard open_guard define_brace lost_endif
 
 # the head of a function was deleted, so its '}' closes nothing; the braces of
 # an initializer before it stand off their indentation, as real ones do, and
@@ -148,6 +148,20 @@ int check;
 int after;
 E
 check open_if "r.c:3: Warning: this #if has no #endif; its section runs to the end of the file" "variable before"
+
+# an #endif lost before a blank line: the section ends there
+cat > lost_endif/m.c <<'E'
+#if FIGS > 64
+#undef FIGS
+#define FIGS 64
+
+/** Mode. */
+int mode;
+/** Next. */
+int next(int x);
+E
+check lost_endif "m.c:1: Warning: this #if has no #endif; its section is taken to end at the blank line 4" \
+  "variable mode" "function next"
 
 # where the conditionals lack an #endif, a directive line a slip damaged is
 # read as what it was: an #endif cut short, an opener written twice, a

@@ -30,7 +30,7 @@ TEST(CondMendTest, MendsWhereConditionalsLackAnEndif)
   const struct
   {
     const char *text;
-    Lines endif, repeat, comment;
+    Lines endif, repeat, comment, blank;
   } cases[] = {
       // balanced: nothing is mended, not even a slip in a skipped section
       {"#if 0\n#en\n#endif\n", {}, {}, {}},
@@ -56,6 +56,14 @@ TEST(CondMendTest, MendsWhereConditionalsLackAnEndif)
       {"#if A /* c\n#endif\n*/\n", {}, {}, {}},
       // a comment on a code line is not a directive's
       {"#if A\nint x; /* c\n#endif\n/* d */\n", {}, {}, {}},
+      // no slip to mend: the #endif itself was lost, most likely before the
+      // first blank line after the section's last branch; in a header the
+      // last #endif is the guard's
+      {"#if A\nint a;\n\nint b;\n", {}, {}, {}, {3}},
+      {"#if A\n\nint a;\n#else\nint b;\n\nint c;\n", {}, {}, {}, {6}},
+      {"#if A\n#if B\n#endif\nint a;\n", {}, {}, {}, {}},
+      {"#ifndef G_H\n#define G_H\n\n#ifdef W\nint w;\n\nint x;\n#endif\n", {}, {}, {}, {6}},
+      {"#if A\n\n#en\n", {3}, {}, {}, {}},
   };
   for (const auto &c : cases)
   {
@@ -63,6 +71,7 @@ TEST(CondMendTest, MendsWhereConditionalsLackAnEndif)
     EXPECT_EQ(m.endifLines, c.endif) << c.text;
     EXPECT_EQ(m.repeatLines, c.repeat) << c.text;
     EXPECT_EQ(m.commentLines, c.comment) << c.text;
+    EXPECT_EQ(m.blankEndifLines, c.blank) << c.text;
   }
 }
 
