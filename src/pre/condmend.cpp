@@ -48,8 +48,8 @@ struct Candidate
 
 // One reading of a file's directive lines as a compiler sees them: comments
 // hide what they span, strings end with their line. With `mendComments`, a
-// comment opened on a directive line that hides conditional directives and
-// runs into another comment's opener ends where it began instead.
+// comment that hides conditional directives and runs into another comment's
+// opener ends where it began instead.
 class DirectiveWalk
 {
 public:
@@ -117,7 +117,7 @@ private:
       bool blank = at(m_p) == '\n' || at(m_p) == '\0';
       if (blank && !m_open.empty() && m_open.back().blank == 0) m_open.back().blank = m_line;
       if (!blank) m_lastTextLine = m_line;
-      rest(false);
+      rest();
       return;
     }
     m_lastTextLine = m_line;
@@ -129,7 +129,7 @@ private:
     if (!m_anyDirective && word == "ifndef") m_guardLine = m_line;
     m_anyDirective = true;
     directive(classify(word), start);
-    rest(true);
+    rest();
   }
 
   Directive classify(std::string_view name) const
@@ -174,7 +174,7 @@ private:
   }
 
   // the rest of a logical line, its line end included
-  void rest(bool directiveLine)
+  void rest()
   {
     while (m_p < m_n)
     {
@@ -192,7 +192,7 @@ private:
       }
       else if (c == '/' && at(m_p + 1) == '*')
       {
-        blockComment(directiveLine);
+        blockComment();
       }
       else if (c == '/' && at(m_p + 1) == '/')
       {
@@ -255,13 +255,13 @@ private:
     m_p++;
   }
 
-  void blockComment(bool directiveLine)
+  void blockComment()
   {
     size_t body = m_p + 2;
     size_t close = std::string_view(m_t, m_n).find("*/", body);
     size_t end = close == std::string_view::npos ? m_n : close;
     const void *nl = end > body ? memchr(m_t + body, '\n', end - body) : 0;
-    if (directiveLine && m_mend && nl && hidesConditionalsIntoComment((size_t)((const char *)nl - m_t), end))
+    if (m_mend && nl && hidesConditionalsIntoComment((size_t)((const char *)nl - m_t), end))
     {
       strayComments.push_back(m_line);
       m_p = body;

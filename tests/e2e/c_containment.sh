@@ -202,7 +202,7 @@ int posix;
 /// After.
 int after;
 E
-check directive_comment "s.c:1: Warning: the comment opened on this directive line hides the conditional directives below it; its opener is ignored" \
+check directive_comment "s.c:1: Warning: the comment opened here hides the conditional directives below it; its opener is ignored" \
   "variable posix" "variable after"
 
 # a guard whose name or ')' a slip cut still opens its header

@@ -47,15 +47,15 @@ TEST(CondMendTest, MendsWhereConditionalsLackAnEndif)
       // an opener written twice
       {"#ifdef X\n#ifdef X\nint a;\n#endif\n", {}, {2}, {}},
       {"#ifdef X\n#ifdef Y\nint a;\n#endif\n", {}, {}, {}},
-      // a comment opened on a directive line that hides the directives below
-      // it up to another comment's closer
+      // a comment that hides the directives below it up to another
+      // comment's closer
       {"#ifdef A /* stray\n#else\nint b;\n#endif /* A */\nint c;\n", {}, {}, {1}},
       {"#if 0\n#define S(m) ((m) &/* M) == R)\n#endif\n#endif /* S */\n#if B\n#endif\n", {}, {}, {2}},
       // one that hides no directive, or runs into no other comment, is a comment
       {"#if A /* note\n   more /* text */\nint x;\n", {}, {}, {}},
       {"#if A /* c\n#endif\n*/\n", {}, {}, {}},
-      // a comment on a code line is not a directive's
-      {"#if A\nint x; /* c\n#endif\n/* d */\n", {}, {}, {}},
+      // on a code line too: the reader drops it where the line is skipped
+      {"#if A\nint x; /* c\n#endif\n/* d */\n", {}, {}, {2}},
       // no slip to mend: the #endif itself was lost, most likely before the
       // first blank line after the section's last branch; in a header the
       // last #endif is the guard's

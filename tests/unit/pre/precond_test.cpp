@@ -136,11 +136,11 @@ TEST_F(PreCondTest, SlipsInDirectivesCostTheirSection)
        "2: Warning: this conditional repeats the line before it and is ignored: the file's conditionals lack an "
        "#endif\n"},
       {"#ifdef /*X\nno\n#else\nyes\n#endif /* X */\nafter\n", "\n\n\nyes\n/* X */\nafter\n",
-       "1: Warning: the comment opened on this directive line hides the conditional directives below it; its opener "
-       "is ignored\n"},
+       "1: Warning: the comment opened here hides the conditional directives below it; its opener is ignored\n"},
       {"#if 0\n#if 1\n#define S(m) ((m) &/* M) == R)\n#endif\n#endif /* S */\nafter\n", "\n\n\n\n /* S */\nafter\n",
-       "3: Warning: the comment opened on this directive line hides the conditional directives below it; its opener "
-       "is ignored\n"},
+       "3: Warning: the comment opened here hides the conditional directives below it; its opener is ignored\n"},
+      {"#if 1\nint a;\n#else\nint b; /* c\n#endif\n/* d */\nint e;\n", "\nint a;\n\n\n\n/* d */\nint e;\n",
+       "4: Warning: the comment opened here hides the conditional directives below it; its opener is ignored\n"},
       {"#define K\n#if defined(K\nk\n#endif\n", "#define K\n\nk\n\n",
        "2: Warning: the `(' of this condition is not closed; it is taken to close at the line end\n"},
       {"#ifndef (G_H\n#define G_H\nint a;\n#endif\n", "\n#define G_H\nint a;\n\n",
