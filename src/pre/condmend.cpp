@@ -64,6 +64,7 @@ public:
   bool closedNothing = false; // an #endif with no conditional open
   std::vector<Candidate> candidates;
   std::vector<int> strayComments;
+  std::vector<int> strayPrefixes;
 
   // Where the one #endif the file lacks most likely stood, or 0. The
   // conditional left open is the one the walk leaves open, except in a
@@ -112,6 +113,11 @@ private:
   {
     size_t start = m_p;
     skipBlanks();
+    if (m_mend && strayBeforeConditional())
+    {
+      strayPrefixes.push_back(m_line);
+      for (m_p++; isBlank(at(m_p));) m_p++;
+    }
     if (at(m_p) != '#')
     {
       bool blank = at(m_p) == '\n' || at(m_p) == '\0';
@@ -130,6 +136,20 @@ private:
     m_anyDirective = true;
     directive(classify(word), start);
     rest();
+  }
+
+  // One stray bracket or quote before a conditional directive, which it
+  // turns into a line of code.
+  bool strayBeforeConditional() const
+  {
+    if (!strchr("{}()<>\"'", at(m_p)) || at(m_p) == '\0') return false;
+    size_t j = m_p + 1;
+    while (isBlank(at(j))) j++;
+    if (at(j) != '#') return false;
+    for (j++; isBlank(at(j));) j++;
+    size_t name = j;
+    while (j < m_n && isIdChar(m_t[j])) j++;
+    return isConditionalName(std::string_view(m_t + name, j - name));
   }
 
   Directive classify(std::string_view name) const
@@ -335,6 +355,7 @@ CondMends findCondMends(const char *text, size_t len)
   DirectiveWalk mended(text, len, true);
   mended.run();
   mends.commentLines = mended.strayComments;
+  mends.prefixLines = mended.strayPrefixes;
   // the first slips in the file are read as what the conditionals lack
   int lacking = mended.depth();
   for (const Candidate &c : mended.candidates)

@@ -1,8 +1,9 @@
 // A file whose #if, #ifdef and #ifndef lines outnumber its #endif lines
 // cannot be compiled, and read as it stands a section of it runs to the end
 // of the file. The slip is most often one directive line: an #endif cut
-// short or misspelt, an opener written twice, or a comment that hides the
-// directives below it up to another comment's end. Where no such line is found, the #endif itself was lost, most likely
+// short or misspelt, an opener written twice, a bracket or quote that makes
+// a line of code of one, or a comment that hides the directives below it up
+// to another comment's end. Where no such line is found, the #endif itself was lost, most likely
 // before the first blank line after the section's last branch. Read with
 // those lines mended, the damage stays in the section the slip is in. A
 // file whose conditionals balance gets no mends at all.
@@ -17,6 +18,7 @@ struct CondMends
   std::vector<int> endifLines;   // unknown directives read as #endif
   std::vector<int> repeatLines;  // openers that repeat the line before them, ignored
   std::vector<int> commentLines; // lines whose unclosed comment opener is ignored, on a directive line or skipped
+  std::vector<int> prefixLines;  // a stray bracket or quote before a conditional directive, ignored
   std::vector<int> blankEndifLines; // a blank line that ends a skipped section whose #endif is lost
 
   // whether the sorted `lines` hold `line`

@@ -30,7 +30,7 @@ TEST(CondMendTest, MendsWhereConditionalsLackAnEndif)
   const struct
   {
     const char *text;
-    Lines endif, repeat, comment, blank;
+    Lines endif, repeat, comment, blank, prefix;
   } cases[] = {
       // balanced: nothing is mended, not even a slip in a skipped section
       {"#if 0\n#en\n#endif\n", {}, {}, {}},
@@ -64,6 +64,9 @@ TEST(CondMendTest, MendsWhereConditionalsLackAnEndif)
       {"#if A\n#if B\n#endif\nint a;\n", {}, {}, {}, {}},
       {"#ifndef G_H\n#define G_H\n\n#ifdef W\nint w;\n\nint x;\n#endif\n", {}, {}, {}, {6}},
       {"#if A\n\n#en\n", {3}, {}, {}, {}},
+      // a bracket or quote that made code of a conditional directive
+      {"#if A\nint a;\n  {#endif\n", {}, {}, {}, {}, {3}},
+      {"#if A\n\"#endif\";\n#endif\n", {}, {}, {}, {}, {}},
   };
   for (const auto &c : cases)
   {
@@ -72,6 +75,7 @@ TEST(CondMendTest, MendsWhereConditionalsLackAnEndif)
     EXPECT_EQ(m.repeatLines, c.repeat) << c.text;
     EXPECT_EQ(m.commentLines, c.comment) << c.text;
     EXPECT_EQ(m.blankEndifLines, c.blank) << c.text;
+    EXPECT_EQ(m.prefixLines, c.prefix) << c.text;
   }
 }
 

@@ -150,12 +150,15 @@ TEST_F(PreCondTest, SlipsInDirectivesCostTheirSection)
        "4: Warning: #ifdef or #ifndef without a name: the name counts as not defined\n"},
       {"#define {N 1\nint a;\n", "#define N\nint a;\n",
        "1: Warning: a stray `{' before the name of a #define is ignored\n"},
+      {"#if 0\nno\n{#endif\nyes\n", "\n\n\nyes\n", "3: Warning: a stray `{' before a directive is ignored\n"},
+      {"#if 0\nno\n#endif{ /* c */\nyes\n", "\n\n/* c */\nyes\n", "3: Warning: extra text after #endif is ignored\n"},
       {"#if 0\nno\n\nyes\n", "\n\n\nyes\n",
        "1: Warning: this #if has no #endif; its section is taken to end at the blank line 3\n"},
       // a balanced file keeps its reading: an unknown directive in a skipped
       // section, and a comment over directive lines, are left as they are
       {"#if 0\n#en\n#endif\nyes\n", "\n\n\nyes\n", ""},
       {"#if 1 /* a\n#else\n/* b */\nyes\n#endif\n", "/* a\n#else\n/* b */\nyes\n\n", ""},
+      {"#if 1\nchar *s =\n\"#endif\";\n#endif\n", "\nchar *s =\n\"#endif\";\n\n", ""},
   };
   for (const auto &c : cases)
   {
