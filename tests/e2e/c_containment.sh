@@ -7,7 +7,7 @@
 check() { keeps_after_slip "$1" EXTRACT_STATIC "${@:2}"; }
 
 mkdir -p lost_head broken_guard open_paren_template include_brace cut_comment skipped_comment define_comment open_if \
-  cut_endif repeated_if directive_comment cut_guard open_guard define_brace lost_endif
+  cut_endif repeated_if directive_comment cut_guard open_guard define_brace lost_endif brace_endif
 
 # the head of a function was deleted, so its '}' closes nothing; the braces of
 # an initializer before it stand off their indentation, as real ones do, and
@@ -204,6 +204,25 @@ int after;
 E
 check directive_comment "s.c:1: Warning: the comment opened here hides the conditional directives below it; its opener is ignored" \
   "variable posix" "variable after"
+
+# a stray brace before or after an #endif: the directive stays one, and the
+# brace opens no scope
+cat > brace_endif/w.c <<'E'
+/// Before.
+int before;
+#ifdef _WIN32
+int win;
+  {#endif
+/// After.
+int after;
+#ifdef _WIN32
+int win2;
+#endif{
+/// Last.
+int last;
+E
+check brace_endif "w.c:5: Warning: a stray \`{' before a directive is ignored
+w.c:10: Warning: extra text after #endif is ignored" "variable before" "variable after" "variable last"
 
 # a guard whose name or ')' a slip cut still opens its header
 cat > cut_guard/g.h <<'E'
