@@ -7,7 +7,7 @@
 check() { keeps_after_slip "$1" EXTRACT_STATIC "${@:2}"; }
 
 mkdir -p lost_head broken_guard open_paren_template include_brace cut_comment skipped_comment define_comment open_if \
-  cut_endif repeated_if directive_comment cut_guard open_guard define_brace lost_endif brace_endif
+  cut_endif repeated_if directive_comment cut_guard open_guard define_brace lost_endif brace_endif define_params
 
 # the head of a function was deleted, so its '}' closes nothing; the braces of
 # an initializer before it stand off their indentation, as real ones do, and
@@ -220,9 +220,16 @@ int win2;
 #endif{
 /// Last.
 int last;
+#ifdef _WIN32
+int win3;
+#else{
+/// Posix.
+int posix;
+#endif
 E
 check brace_endif "w.c:5: Warning: a stray \`{' before a directive is ignored
-w.c:10: Warning: extra text after #endif is ignored" "variable before" "variable after" "variable last"
+w.c:10: Warning: extra text after #endif is ignored
+w.c:15: Warning: extra text after #else is ignored" "variable before" "variable after" "variable last" "variable posix"
 
 # a guard whose name or ')' a slip cut still opens its header
 cat > cut_guard/g.h <<'E'
@@ -241,6 +248,17 @@ int a;
 #endif
 E
 check open_guard "g.h:1: Warning: the \`(' of this condition is not closed; it is taken to close at the line end" "variable a"
+
+# a #define's parameter list cut by its line end ends with its line
+cat > define_params/c.h <<'E'
+#define check_cb(exp
+/** A callback. */
+typedef int (*cb)(int);
+/** F. */
+int f(cb c);
+E
+check define_params "c.h:1: Warning: the parameter list of #define check_cb is not closed; it ends with its line" \
+  "define check_cb" "typedef cb" "function f"
 
 # a stray '{' before the name of a #define opens no scope
 cat > define_brace/l.c <<'E'

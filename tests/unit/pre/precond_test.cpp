@@ -152,6 +152,11 @@ TEST_F(PreCondTest, SlipsInDirectivesCostTheirSection)
        "1: Warning: a stray `{' before the name of a #define is ignored\n"},
       {"#if 0\nno\n{#endif\nyes\n", "\n\n\nyes\n", "3: Warning: a stray `{' before a directive is ignored\n"},
       {"#if 0\nno\n#endif{ /* c */\nyes\n", "\n\n/* c */\nyes\n", "3: Warning: extra text after #endif is ignored\n"},
+      {"#if 0\nno\n#else{\nyes\n#endif\n", "\n\n\nyes\n\n", "3: Warning: extra text after #else is ignored\n"},
+      {"#if 1\nint a; /* c\n#else\nint b;\n#endif /* d */\nint e;\n", "\nint a;  c\n\n\n /* d */\nint e;\n",
+       "2: Warning: the comment opened here hides the conditional directives below it; its opener is ignored\n"},
+      {"#define F(a, b\nint x;\n", "#define F(a, b)\nint x;\n",
+       "1: Warning: the parameter list of #define F is not closed; it ends with its line\n"},
       {"#if 0\nno\n\nyes\n", "\n\n\nyes\n",
        "1: Warning: this #if has no #endif; its section is taken to end at the blank line 3\n"},
       // a balanced file keeps its reading: an unknown directive in a skipped
