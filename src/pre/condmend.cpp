@@ -47,13 +47,14 @@ struct Candidate
 };
 
 // One reading of a file's directive lines as a compiler sees them: comments
-// hide what they span, strings end with their line. With `mendComments`, a
-// comment that hides conditional directives and runs into another comment's
-// opener ends where it began instead.
+// hide what they span, strings end with their line. With `mend`, the slips
+// that hide directives are read away: a comment that hides conditional
+// directives and runs into another comment's opener ends where it began, and
+// a bracket or quote before a conditional directive is passed over.
 class DirectiveWalk
 {
 public:
-  DirectiveWalk(const char *text, size_t len, bool mendComments) : m_t(text), m_n(len), m_mend(mendComments) {}
+  DirectiveWalk(const char *text, size_t len, bool mend) : m_t(text), m_n(len), m_mend(mend) {}
 
   void run()
   {
@@ -76,7 +77,6 @@ public:
     bool guardOpen = m_open[0].line == m_guardLine;
     int blank = guardOpen ? m_lastClosed.blank : m_open[0].blank;
     return blank < m_lastTextLine ? blank : 0; // blank lines that end the file end nothing
-
   }
 
 private:
