@@ -6,7 +6,8 @@
 # warns WARNINGS only.
 check() { keeps_after_slip "$1" EXTRACT_STATIC "${@:2}"; }
 
-mkdir -p lost_head broken_guard open_paren_template include_brace cut_comment skipped_comment define_comment open_if
+mkdir -p lost_head broken_guard open_paren_template include_brace cut_comment skipped_comment define_comment open_if \
+  cut_endif repeated_if directive_comment cut_guard open_guard define_brace lost_endif brace_endif define_params
 
 # the head of a function was deleted, so its '}' closes nothing; the braces of
 # an initializer before it stand off their indentation, as real ones do, and
@@ -136,9 +137,36 @@ E
 check define_comment "s.hpp:3: Warning: a comment in a macro definition is never closed; its opener is ignored" \
   "define WRAP" "variable after" "struct Last" "variable y"
 
-# an #endif cut to "#en" leaves a skipped section open to the end of the
-# file: what it hides is named where it began
+# an #endif lost leaves a skipped section open to the end of the file:
+# what it hides is named where it began
 cat > open_if/r.c <<'E'
+/// Before.
+int before;
+#if WITH_CHECK
+int check;
+/// After.
+int after;
+E
+check open_if "r.c:3: Warning: this #if has no #endif; its section runs to the end of the file" "variable before"
+
+# an #endif lost before a blank line: the section ends there
+cat > lost_endif/m.c <<'E'
+#if FIGS > 64
+#undef FIGS
+#define FIGS 64
+
+/** Mode. */
+int mode;
+/** Next. */
+int next(int x);
+E
+check lost_endif "m.c:1: Warning: this #if has no #endif; its section is taken to end at the blank line 4" \
+  "variable mode" "function next"
+
+# where the conditionals lack an #endif, a directive line a slip damaged is
+# read as what it was: an #endif cut short, an opener written twice, a
+# comment opened on a directive line that hides the directives below it
+cat > cut_endif/r.c <<'E'
 /// Before.
 int before;
 #if WITH_CHECK
@@ -147,5 +175,98 @@ int check;
 /// After.
 int after;
 E
-check open_if "r.c:3: Warning: this #if has no #endif; its section runs to the end of the file" "variable before"
+check cut_endif "r.c:5: Warning: the unknown directive #en is read as #endif: the file's conditionals lack one" \
+  "variable before" "variable after"
 
+cat > repeated_if/s.c <<'E'
+#ifdef _WIN32
+#ifdef _WIN32
+int win;
+#else
+/// Posix.
+int posix;
+#endif
+/// After.
+int after;
+E
+check repeated_if "s.c:2: Warning: this conditional repeats the line before it and is ignored: the file's conditionals lack an #endif" \
+  "variable posix" "variable after"
+
+cat > directive_comment/s.c <<'E'
+#ifdef /*_WIN32
+int win;
+#else
+/// Posix.
+int posix;
+#endif /* _WIN32 */
+/// After.
+int after;
+E
+check directive_comment "s.c:1: Warning: the comment opened here hides the conditional directives below it; its opener is ignored" \
+  "variable posix" "variable after"
+
+# a stray brace before or after an #endif: the directive stays one, and the
+# brace opens no scope
+cat > brace_endif/w.c <<'E'
+/// Before.
+int before;
+#ifdef _WIN32
+int win;
+  {#endif
+/// After.
+int after;
+#ifdef _WIN32
+int win2;
+#endif{
+/// Last.
+int last;
+#ifdef _WIN32
+int win3;
+#else{
+/// Posix.
+int posix;
+#endif
+E
+check brace_endif "w.c:5: Warning: a stray \`{' before a directive is ignored
+w.c:10: Warning: extra text after #endif is ignored
+w.c:15: Warning: extra text after #else is ignored" "variable before" "variable after" "variable last" "variable posix"
+
+# a guard whose name or ')' a slip cut still opens its header
+cat > cut_guard/g.h <<'E'
+#ifndef 
+#define G_H
+/** A. */
+int a;
+#endif
+E
+check cut_guard "g.h:1: Warning: #ifdef or #ifndef without a name: the name counts as not defined" "variable a"
+cat > open_guard/g.h <<'E'
+#ifndef (G_H
+#define G_H
+/** A. */
+int a;
+#endif
+E
+check open_guard "g.h:1: Warning: the \`(' of this condition is not closed; it is taken to close at the line end" "variable a"
+
+# a #define's parameter list cut by its line end ends with its line
+cat > define_params/c.h <<'E'
+#define check_cb(exp
+/** A callback. */
+typedef int (*cb)(int);
+/** F. */
+int f(cb c);
+E
+check define_params "c.h:1: Warning: the parameter list of #define check_cb is not closed; it ends with its line" \
+  "define check_cb" "typedef cb" "function f"
+
+# a stray '{' before the name of a #define opens no scope
+cat > define_brace/l.c <<'E'
+#define {LUA_LIB
+/** F. */
+static int f(void) { return 0; }
+/** G. */
+int g(void);
+E
+check define_brace "l.c:1: Warning: a stray \`{' before the name of a #define is ignored" \
+  "define LUA_LIB" "function f" "function g"

@@ -50,7 +50,6 @@ TEST_F(PreCondTest, IfFamilyChoosesBranches)
       {"#if defined(UNKNOWN) || 1\nv\n#endif\n", "\nv\n\n"},
       {"#define K\n#ifdef K\nk\n#endif\n#ifndef K\nn\n#endif\n", "#define K\n\nk\n\n\n\n\n"},
       {"#ifdef (K)\nk\n#endif\n", "\n\n\n"},
-      {"#if defined(K\nk\n#endif\n", "\n\n\n"},
       {"#if 1 \\\n  && 0\nc\n#endif\n", "\n\n\n\n"},
       {"#if 2 > 1 /* note */\nc\n#endif\n", "/* note */\nc\n\n"},
       {"#if 0\n/* a */ #endif\nafter\n", "\n\nafter\n"},
@@ -108,6 +107,63 @@ TEST_F(PreCondTest, SlipAfterIfdefNameIsIgnored)
        "2: Warning: extra text after the name of #ifdef or #ifndef is ignored\n"
        "5: Warning: extra text after the name of #ifdef or #ifndef is ignored\n"},
       {"#ifdef K \\\n  \nk\n#endif\nafter\n", "\n\n\n\nafter\n", ""},
+  };
+  for (const auto &c : cases)
+  {
+    std::string warnings;
+    std::string out = run(c.input, warnings);
+    EXPECT_EQ(out, c.output) << c.input;
+    EXPECT_TRUE(sameLineCount(c.input, out)) << c.input;
+    EXPECT_EQ(warningsOf(c.input), c.warnings) << c.input;
+  }
+}
+
+// Where a slip leaves a file's conditionals without an #endif, the damaged
+// directive line is read as what it most plausibly was, with a warning; a
+// condition cut by the line end is decided as far as it goes. Either way the
+// section the slip is in ends where it should, not with the file.
+TEST_F(PreCondTest, SlipsInDirectivesCostTheirSection)
+{
+  const struct
+  {
+    const char *input, *output, *warnings;
+  } cases[] = {
+      {"#if 0\nno\n#en\nyes\n", "\n\n\nyes\n",
+       "3: Warning: the unknown directive #en is read as #endif: the file's conditionals lack one\n"},
+      {"#if 1\n#if 0\nno\n#  edif\nyes\n#else\nno\n#endif\n", "\n\n\n\nyes\n\n\n\n",
+       "4: Warning: the unknown directive #edif is read as #endif: the file's conditionals lack one\n"},
+      {"#ifdef X\n#ifdef X\nno\n#else\nyes\n#endif\nafter\n", "\n\n\n\nyes\n\nafter\n",
+       "2: Warning: this conditional repeats the line before it and is ignored: the file's conditionals lack an "
+       "#endif\n"},
+      {"#ifdef /*X\nno\n#else\nyes\n#endif /* X */\nafter\n", "\n\n\nyes\n/* X */\nafter\n",
+       "1: Warning: the comment opened here hides the conditional directives below it; its opener is ignored\n"},
+      {"#if 0\n#if 1\n#define S(m) ((m) &/* M) == R)\n#endif\n#endif /* S */\nafter\n", "\n\n\n\n /* S */\nafter\n",
+       "3: Warning: the comment opened here hides the conditional directives below it; its opener is ignored\n"},
+      {"#if 1\nint a;\n#else\nint b; /* c\n#endif\n/* d */\nint e;\n", "\nint a;\n\n\n\n/* d */\nint e;\n",
+       "4: Warning: the comment opened here hides the conditional directives below it; its opener is ignored\n"},
+      {"#define K\n#if defined(K\nk\n#endif\n", "#define K\n\nk\n\n",
+       "2: Warning: the `(' of this condition is not closed; it is taken to close at the line end\n"},
+      {"#ifndef (G_H\n#define G_H\nint a;\n#endif\n", "\n#define G_H\nint a;\n\n",
+       "1: Warning: the `(' of this condition is not closed; it is taken to close at the line end\n"},
+      {"#ifndef \nint a;\n#endif\n#ifdef \nno\n#endif\n", "\nint a;\n\n\n\n\n",
+       "1: Warning: #ifdef or #ifndef without a name: the name counts as not defined\n"
+       "4: Warning: #ifdef or #ifndef without a name: the name counts as not defined\n"},
+      {"#define {N 1\nint a;\n", "#define N\nint a;\n",
+       "1: Warning: a stray `{' before the name of a #define is ignored\n"},
+      {"#if 0\nno\n{#endif\nyes\n", "\n\n\nyes\n", "3: Warning: a stray `{' before a directive is ignored\n"},
+      {"#if 0\nno\n#endif{ /* c */\nyes\n", "\n\n/* c */\nyes\n", "3: Warning: extra text after #endif is ignored\n"},
+      {"#if 0\nno\n#else{\nyes\n#endif\n", "\n\n\nyes\n\n", "3: Warning: extra text after #else is ignored\n"},
+      {"#if 1\nint a; /* c\n#else\nint b;\n#endif /* d */\nint e;\n", "\nint a;  c\n\n\n /* d */\nint e;\n",
+       "2: Warning: the comment opened here hides the conditional directives below it; its opener is ignored\n"},
+      {"#define F(a, b\nint x;\n", "#define F(a, b)\nint x;\n",
+       "1: Warning: the parameter list of #define F is not closed; it ends with its line\n"},
+      {"#if 0\nno\n\nyes\n", "\n\n\nyes\n",
+       "1: Warning: this #if has no #endif; its section is taken to end at the blank line 3\n"},
+      // a balanced file keeps its reading: an unknown directive in a skipped
+      // section, and a comment over directive lines, are left as they are
+      {"#if 0\n#en\n#endif\nyes\n", "\n\n\nyes\n", ""},
+      {"#if 1 /* a\n#else\n/* b */\nyes\n#endif\n", "/* a\n#else\n/* b */\nyes\n\n", ""},
+      {"#if 1\nchar *s =\n\"#endif\";\n#endif\n", "\nchar *s =\n\"#endif\";\n\n", ""},
   };
   for (const auto &c : cases)
   {

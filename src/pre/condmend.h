@@ -1,0 +1,35 @@
+// A file whose #if, #ifdef and #ifndef lines outnumber its #endif lines
+// cannot be compiled, and read as it stands a section of it runs to the end
+// of the file. The slip is most often one directive line: an #endif cut
+// short or misspelt, an opener written twice, a bracket or quote that makes
+// a line of code of one, or a comment that hides the directives below it up
+// to another comment's end. Where no such line is found, the #endif itself was lost, most likely
+// before the first blank line after the section's last branch. Read with
+// those lines mended, the damage stays in the section the slip is in. A
+// file whose conditionals balance gets no mends at all.
+#ifndef PRE_CONDMEND_H
+#define PRE_CONDMEND_H
+
+#include <cstddef>
+#include <vector>
+
+struct CondMends
+{
+  std::vector<int> endifLines;   // unknown directives read as #endif
+  std::vector<int> repeatLines;  // openers that repeat the line before them, ignored
+  std::vector<int> commentLines; // lines whose unclosed comment opener is ignored, on a directive line or skipped
+  std::vector<int> prefixLines;  // a stray bracket or quote before a conditional directive, ignored
+  std::vector<int> blankEndifLines; // a blank line that ends a skipped section whose #endif is lost
+
+  // whether the sorted `lines` hold `line`
+  static bool holds(const std::vector<int> &lines, int line);
+};
+
+// The mends of the file `text`, its lines counted from 1.
+CondMends findCondMends(const char *text, size_t len);
+
+// Whether a directive name is "endif" cut short, or with one letter dropped,
+// added or changed, or two neighbours swapped.
+bool isEndifSlip(const char *name, size_t len);
+
+#endif

@@ -1,0 +1,82 @@
+// The directive lines read otherwise where a slip unbalanced a file's
+// conditionals; a balanced file gets none.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "pre/condmend.h"
+
+namespace
+{
+
+TEST(CondMendTest, EndifSlips)
+{
+  for (const char *w : {"e", "en", "end", "endi", "edif", "ndif", "endf", "nedif", "endfi", "enidf", "endix", "endiff",
+                        "eendif"})
+    EXPECT_TRUE(isEndifSlip(w, strlen(w))) << w;
+  // the directives a compiler knows, and words two edits away
+  for (const char *w : {"", "endif", "else", "elif", "el", "error", "pragma", "warning", "import", "include_next",
+                        "ident", "define", "ifdef", "endiffs", "nedfi"})
+    EXPECT_FALSE(isEndifSlip(w, strlen(w))) << w;
+  // a name is read by its length, not up to a NUL
+  EXPECT_TRUE(isEndifSlip("enXXX", 2));
+}
+
+TEST(CondMendTest, MendsWhereConditionalsLackAnEndif)
+{
+  using Lines = std::vector<int>;
+  const struct
+  {
+    const char *text;
+    Lines endif, repeat, comment, blank, prefix;
+  } cases[] = {
+      // balanced: nothing is mended, not even a slip in a skipped section
+      {"#if 0\n#en\n#endif\n", {}, {}, {}},
+      {"#ifdef X\n#ifdef X\n#endif\n#endif\n", {}, {}, {}},
+      {"#if A\nchar *s = \"/*\"; char c = '\"';\n#endif\n", {}, {}, {}},
+      {"#if A /* a note\n   over two lines */\n#endif\n", {}, {}, {}},
+      // a cut #endif; only as many slips are mended as the file lacks
+      {"#if A\nint a;\n#en\nint b;\n", {3}, {}, {}},
+      {"#if A \\\n && B\n#  endi\n", {3}, {}, {}},
+      {"#if A\n#en\n#ifdef B\n#endif\n#endi\n", {2}, {}, {}},
+      {"#if A\n#en\n#ifdef B\n#endi\n", {2, 4}, {}, {}},
+      // before any conditional a slip closes nothing
+      {"#en\n#if A\n", {}, {}, {}},
+      // an opener written twice
+      {"#ifdef X\n#ifdef X\nint a;\n#endif\n", {}, {2}, {}},
+      {"#ifdef X\n#ifdef Y\nint a;\n#endif\n", {}, {}, {}},
+      // a comment that hides the directives below it up to another
+      // comment's closer
+      {"#ifdef A /* stray\n#else\nint b;\n#endif /* A */\nint c;\n", {}, {}, {1}},
+      {"#if 0\n#define S(m) ((m) &/* M) == R)\n#endif\n#endif /* S */\n#if B\n#endif\n", {}, {}, {2}},
+      // one that hides no directive, or runs into no other comment, is a comment
+      {"#if A /* note\n   more /* text */\nint x;\n", {}, {}, {}},
+      {"#if A /* c\n#endif\n*/\n", {}, {}, {}},
+      // on a code line too: the reader drops it where the line is skipped
+      {"#if A\nint x; /* c\n#endif\n/* d */\n", {}, {}, {2}},
+      // no slip to mend: the #endif itself was lost, most likely before the
+      // first blank line after the section's last branch; in a header the
+      // last #endif is the guard's
+      {"#if A\nint a;\n\nint b;\n", {}, {}, {}, {3}},
+      {"#if A\n\nint a;\n#else\nint b;\n\nint c;\n", {}, {}, {}, {6}},
+      {"#if A\n#if B\n#endif\nint a;\n", {}, {}, {}, {}},
+      {"#ifndef G_H\n#define G_H\n\n#ifdef W\nint w;\n\nint x;\n#endif\n", {}, {}, {}, {6}},
+      {"#if A\n\n#en\n", {3}, {}, {}, {}},
+      // a bracket or quote that made code of a conditional directive
+      {"#if A\nint a;\n  {#endif\n", {}, {}, {}, {}, {3}},
+      {"#if A\n\"#endif\";\n#endif\n", {}, {}, {}, {}, {}},
+  };
+  for (const auto &c : cases)
+  {
+    CondMends m = findCondMends(c.text, strlen(c.text));
+    EXPECT_EQ(m.endifLines, c.endif) << c.text;
+    EXPECT_EQ(m.repeatLines, c.repeat) << c.text;
+    EXPECT_EQ(m.commentLines, c.comment) << c.text;
+    EXPECT_EQ(m.blankEndifLines, c.blank) << c.text;
+    EXPECT_EQ(m.prefixLines, c.prefix) << c.text;
+  }
+}
+
+} // namespace
