@@ -17,6 +17,26 @@ bool isIdChar(char c)
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// The bytes at which the walk of a line's rest must look closer.
+struct StopTable
+{
+  bool stop[256];
+};
+
+constexpr StopTable makeStops()
+{
+  StopTable t{};
+  for (unsigned char c : {'\n', '\\', '/', '"', '\''}) t.stop[c] = true;
+  return t;
+}
+
+constexpr StopTable k_stops = makeStops();
+
+bool startsToken(char c)
+{
+  return k_stops.stop[(unsigned char)c];
+}
+
 bool isConditionalName(std::string_view name)
 {
   return name == "if" || name == "ifdef" || name == "ifndef" || name == "elif" || name == "else" || name == "endif";
@@ -229,7 +249,8 @@ private:
       }
       else
       {
-        m_p++;
+        // most of a file is text none of the above starts: pass it in one go
+        for (m_p++; m_p < m_n && !startsToken(m_t[m_p]);) m_p++;
       }
     }
   }
