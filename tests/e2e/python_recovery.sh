@@ -239,6 +239,53 @@ Z = 1
 P
 check one_line_classes "namespace@m variable@m::Z class@m::A function@m::A::f function@m::A::g class@m::A::X class@m::A::E class@m::Y" ""
 
+# A stray quote before a def or class, in a class or at module level: the
+# definition is read after it; a string that closes on its line stays one.
+cat > stray_quote.py <<'P'
+class A:
+    """A."""
+
+    'def __init__(
+        self,
+        data,
+    ) -> None:
+        self.boundary = data
+        self.fields = list(data)
+
+    def g(self):
+        return 1
+
+"def top(a):
+    return a
+
+'def not_a_function(x): pass'
+
+"class B:
+    def k(self):
+        pass
+P
+check stray_quote "namespace@m class@m::A variable@m::A::boundary variable@m::A::fields function@m::A::__init__ function@m::A::g function@m::top class@m::B function@m::B::k" \
+  "4: Warning: the quote before the definition cannot be read; it is skipped
+14: Warning: the quote before the definition cannot be read; it is skipped
+19: Warning: the quote before the definition cannot be read; it is skipped"
+
+# A def cut before its parameters: the lines of the list, the ")" at the
+# def's own indentation and the body below are its body still.
+cat > cut_params.py <<'P'
+class C:
+    def __
+        self,
+        app,
+    ) -> None:
+        self.app = app
+        x = 1
+
+    def g(self):
+        pass
+P
+check cut_params "namespace@m class@m::C variable@m::C::app function@m::C::__ function@m::C::g" \
+  "2: Warning: the header of '__' does not end with ':'; the header ends at line 2"
+
 # The listing colours an open string up to its line end only, and a quote
 # inside a docstring ('r' for reading) opens no string of its own.
 mkdir -p listing && cp string_in_method/m.py listing/ && cd listing
