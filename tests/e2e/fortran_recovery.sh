@@ -314,3 +314,65 @@ interface m::set
 file m.f90' "m.f90:7: Warning: the line holds names without a procedure statement; they are read as procedures the interface lists
 m.f90:11: Warning: the quote in the procedure list cannot be read; it is skipped
 m.f90:15: Warning: the procedure list runs into the end of its interface; the interface ends there"
+
+# A submodule statement whose ")" and name are cut, and one whose name is
+# cut short: each is the unit its end statement names, with what it holds.
+three submodules <<'F'
+module parent
+  interface
+    module subroutine s1()
+    end subroutine s1
+  end interface
+end module parent
+submodule(par
+  integer :: k1
+contains
+  module procedure s1
+  end procedure s1
+end submodule child_one
+submodule(parent) child_t
+  integer :: k2
+end submodule child_two
+F
+check submodules 'module child_one
+  variable k1
+  function s1
+module child_two
+  variable k2
+module parent
+interface parent::s1
+  function s1
+file m.f90' "m.f90:7: Warning: the module statement names no module; it is read as 'child_one', the name its end statement gives
+m.f90:13: Warning: the name 'child_t' of the module statement is cut short; it is read as 'child_two', the name its end statement gives"
+
+# A continued declaration whose "&" a slip took, in the middle of a value
+# and after one: the lines after it are more of its entities.
+three declarations <<'F'
+module m
+  character(len=*), parameter ::        &
+      e1 = "first " // "message", &
+      e2 = "second " //   &
+           "message",     &
+      e3 = "third",       &
+      e4 = "fourth"
+  integer, parameter ::  &
+      n1 = 1,            &
+      n2 = 2,
+      n3 = 3,            &
+      n4 = 4
+  integer :: after
+end module m
+F
+sed -i 's/^      e2 = "second " \/\/   &$/      e2 = "second/' declarations/m.f90
+check declarations 'module m
+  variable e1
+  variable e2
+  variable e3
+  variable e4
+  variable n1
+  variable n2
+  variable n3
+  variable n4
+  variable after
+file m.f90' "m.f90:4: Warning: the declaration that ends here has lost its '&'; the line after it is read as more of its entities
+m.f90:10: Warning: the declaration that ends here has lost its '&'; the line after it is read as more of its entities"
