@@ -286,6 +286,32 @@ P
 check cut_params "namespace@m class@m::C variable@m::C::app function@m::C::__ function@m::C::g" \
   "2: Warning: the header of '__' does not end with ':'; the header ends at line 2"
 
+# A stray "(" in a header spread over lines: its list ends at the ")" before
+# the ":" that ends a line, and the body below is the def's; a ")" of a
+# default's call before that line closes no list.
+cat > header_bracket.py <<'P'
+class T:
+    def __init__((
+        self,
+        app: int,
+    ) -> None:
+        self.app = app
+        self.name = "x"
+
+    def run(
+        (self,
+        key=dict(a=1), flag: bool = f(
+            2),
+    ):
+        self.key = key
+
+    def last(self):
+        pass
+P
+check header_bracket "namespace@m class@m::T variable@m::T::app variable@m::T::name variable@m::T::key function@m::T::__init__ function@m::T::run function@m::T::last" \
+  "2: Warning: a bracket in the header of '__init__' is not closed; the header ends at line 5
+9: Warning: a bracket in the header of 'run' is not closed; the header ends at line 13"
+
 # The listing colours an open string up to its line end only, and a quote
 # inside a docstring ('r' for reading) opens no string of its own.
 mkdir -p listing && cp string_in_method/m.py listing/ && cd listing
