@@ -216,7 +216,8 @@ b' "$(sed -n 's/.*<parametername direction="[a-z]*">\([a-z]*\)<.*/\1/p' modulem.
 done
 
 # A module or interface statement whose name a slip cut short or took:
-# its end statement gives the name, and the interface stays generic.
+# its end statement gives the name (without what a slip left after it), and
+# the interface stays generic.
 three cut_names <<'F'
 module ma
   interface ge
@@ -225,7 +226,15 @@ module ma
   interface
     module procedure put_a
   end interface put
+  interface operator(+)
+    module procedure add_a
+  end interface operator(+)"
 contains
+  function add_a(x, y)
+    integer, intent(in) :: x, y
+    integer :: add_a
+    add_a = x + y
+  end function add_a
   subroutine get_a(x)
     integer, intent(out) :: x
   end subroutine get_a
@@ -237,8 +246,11 @@ F
 check cut_names 'interface map::get
   function get_a
 module map
+  function add_a
   function get_a
   function put_a
+interface map::operator(+)
+  function add_a
 interface map::put
   function put_a
 file m.f90' "m.f90:1: Warning: the name 'ma' of the module statement is cut short; it is read as 'map', the name its end statement gives
