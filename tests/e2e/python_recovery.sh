@@ -312,6 +312,25 @@ check header_bracket "namespace@m class@m::T variable@m::T::app variable@m::T::n
   "2: Warning: a bracket in the header of '__init__' is not closed; the header ends at line 5
 9: Warning: a bracket in the header of 'run' is not closed; the header ends at line 13"
 
+# A method whose def line is lost: the self attributes its body assigns are
+# still the class's, and the methods after it stay.
+cat > lost_def.py <<'P'
+class S:
+    name: str
+
+        self,
+        root: str,
+    ):
+        self.root = root
+        if root is None:
+            self._cache = {}
+
+    def get(self):
+        self.hits = 1
+P
+check lost_def "namespace@m class@m::S variable@m::S::name variable@m::S::root variable@m::S::_cache variable@m::S::hits function@m::S::get" \
+  "7: Warning: an assignment to a self attribute stands outside any method; its def line may be lost"
+
 # The listing colours an open string up to its line end only, and a quote
 # inside a docstring ('r' for reading) opens no string of its own.
 mkdir -p listing && cp string_in_method/m.py listing/ && cd listing
