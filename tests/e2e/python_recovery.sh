@@ -269,6 +269,24 @@ check stray_quote "namespace@m class@m::A variable@m::A::boundary variable@m::A:
 14: Warning: the quote before the definition cannot be read; it is skipped
 19: Warning: the quote before the definition cannot be read; it is skipped"
 
+# A stray quote right after "def" or "class": the name after it is read,
+# and the class before a column-0 one ends there.
+cat > quote_after_keyword.py <<'P'
+class A:
+    def" f(self):
+        self.x = 1
+
+    def g(self):
+        pass
+
+class" B:
+    def k(self):
+        pass
+P
+check quote_after_keyword "namespace@m class@m::A variable@m::A::x function@m::A::f function@m::A::g class@m::B function@m::B::k" \
+  "8: Warning: stray text after 'class' is not read
+2: Warning: stray text after 'def' is not read"
+
 # A def cut before its parameters: the lines of the list, the ")" at the
 # def's own indentation and the body below are its body still.
 cat > cut_params.py <<'P'
