@@ -214,3 +214,177 @@ b' "$(sed -n 's/.*<parametername direction="[a-z]*">\([a-z]*\)<.*/\1/p' modulem.
     grep_q -F '<para>The a argument</para>' modulem.xml || fail "$form: a lost its description"
   )
 done
+
+# A module or interface statement whose name a slip cut short or took:
+# its end statement gives the name (without what a slip left after it), and
+# the interface stays generic.
+three cut_names <<'F'
+module ma
+  interface ge
+    module procedure get_a
+  end interface get
+  interface
+    module procedure put_a
+  end interface put
+  interface operator(+)
+    module procedure add_a
+  end interface operator(+)"
+contains
+  function add_a(x, y)
+    integer, intent(in) :: x, y
+    integer :: add_a
+    add_a = x + y
+  end function add_a
+  subroutine get_a(x)
+    integer, intent(out) :: x
+  end subroutine get_a
+  subroutine put_a(x)
+    integer, intent(in) :: x
+  end subroutine put_a
+end module map
+F
+check cut_names 'interface map::get
+  function get_a
+module map
+  function add_a
+  function get_a
+  function put_a
+interface map::operator(+)
+  function add_a
+interface map::put
+  function put_a
+file m.f90' "m.f90:1: Warning: the name 'ma' of the module statement is cut short; it is read as 'map', the name its end statement gives
+m.f90:2: Warning: the name 'ge' of the interface statement is cut short; it is read as 'get', the name its end statement gives
+m.f90:5: Warning: the interface statement names no interface; it is read as 'put', the name its end statement gives"
+
+# A type statement lost before the type's "contains": the type's end shows
+# that the module's declarations go on, so the type and interface after it
+# stay the module's.
+three lost_type <<'F'
+module m
+  !> Visitor.
+  contains
+    procedure(visit), deferred :: visit
+  end type visitor
+  type :: key
+    integer :: origin = 0
+  end type key
+  abstract interface
+    subroutine visit(self)
+      integer, intent(inout) :: self
+    end subroutine visit
+  end interface
+contains
+  subroutine accept(v)
+    integer, intent(inout) :: v
+  end subroutine accept
+end module m
+F
+check lost_type 'type m::key
+  variable origin
+module m
+  function accept
+interface m::visit
+  function visit
+file m.f90' "m.f90:3: Warning: the 'contains' here is followed by the end of a type at line 5, whose type statement is lost; the module's declarations go on after it"
+
+# Procedure lists continued with "&": one whose first line is lost, one with
+# a stray quote, one continued onto its interface's end. Each interface
+# keeps its procedures and nothing else.
+three lists <<'F'
+module m
+  interface get
+    module procedure get_a,  &
+                     get_b
+  end interface get
+  interface put
+                     put_b,  &
+                     put_c
+  end interface put
+  interface set
+    module procedure set_a,"  &
+                     set_b
+  end interface set
+  interface del
+    module procedure del_a,  &
+
+  end interface del
+end module m
+F
+check lists 'interface m::del
+  function del_a
+interface m::get
+  function get_a
+  function get_b
+module m
+interface m::put
+  function put_b
+  function put_c
+interface m::set
+  function set_a
+  function set_b
+file m.f90' "m.f90:7: Warning: the line holds names without a procedure statement; they are read as procedures the interface lists
+m.f90:11: Warning: the quote in the procedure list cannot be read; it is skipped
+m.f90:15: Warning: the procedure list runs into the end of its interface; the interface ends there"
+
+# A submodule statement whose ")" and name are cut, and one whose name is
+# cut short: each is the unit its end statement names, with what it holds.
+three submodules <<'F'
+module parent
+  interface
+    module subroutine s1()
+    end subroutine s1
+  end interface
+end module parent
+submodule(par
+  integer :: k1
+contains
+  module procedure s1
+  end procedure s1
+end submodule child_one
+submodule(parent) child_t
+  integer :: k2
+end submodule child_two
+F
+check submodules 'module child_one
+  variable k1
+  function s1
+module child_two
+  variable k2
+module parent
+interface parent::s1
+  function s1
+file m.f90' "m.f90:7: Warning: the module statement names no module; it is read as 'child_one', the name its end statement gives
+m.f90:13: Warning: the name 'child_t' of the module statement is cut short; it is read as 'child_two', the name its end statement gives"
+
+# A continued declaration whose "&" a slip took, in the middle of a value
+# and after one: the lines after it are more of its entities.
+three declarations <<'F'
+module m
+  character(len=*), parameter ::        &
+      e1 = "first " // "message", &
+      e2 = "second " //   &
+           "message",     &
+      e3 = "third",       &
+      e4 = "fourth"
+  integer, parameter ::  &
+      n1 = 1,            &
+      n2 = 2,
+      n3 = 3,            &
+      n4 = 4
+  integer :: after
+end module m
+F
+sed -i 's/^      e2 = "second " \/\/   &$/      e2 = "second/' declarations/m.f90
+check declarations 'module m
+  variable e1
+  variable e2
+  variable e3
+  variable e4
+  variable n1
+  variable n2
+  variable n3
+  variable n4
+  variable after
+file m.f90' "m.f90:4: Warning: the declaration that ends here has lost its '&'; the line after it is read as more of its entities
+m.f90:10: Warning: the declaration that ends here has lost its '&'; the line after it is read as more of its entities"

@@ -239,6 +239,116 @@ Z = 1
 P
 check one_line_classes "namespace@m variable@m::Z class@m::A function@m::A::f function@m::A::g class@m::A::X class@m::A::E class@m::Y" ""
 
+# A stray quote before a def or class, in a class or at module level: the
+# definition is read after it; a string that closes on its line stays one.
+cat > stray_quote.py <<'P'
+class A:
+    """A."""
+
+    'def __init__(
+        self,
+        data,
+    ) -> None:
+        self.boundary = data
+        self.fields = list(data)
+
+    def g(self):
+        return 1
+
+"def top(a):
+    return a
+
+'def not_a_function(x): pass'
+
+"class B:
+    def k(self):
+        pass
+P
+check stray_quote "namespace@m class@m::A variable@m::A::boundary variable@m::A::fields function@m::A::__init__ function@m::A::g function@m::top class@m::B function@m::B::k" \
+  "4: Warning: the quote before the definition cannot be read; it is skipped
+14: Warning: the quote before the definition cannot be read; it is skipped
+19: Warning: the quote before the definition cannot be read; it is skipped"
+
+# A stray quote right after "def" or "class": the name after it is read,
+# and the class before a column-0 one ends there.
+cat > quote_after_keyword.py <<'P'
+class A:
+    def" f(self):
+        self.x = 1
+
+    def g(self):
+        pass
+
+class" B:
+    def k(self):
+        pass
+P
+check quote_after_keyword "namespace@m class@m::A variable@m::A::x function@m::A::f function@m::A::g class@m::B function@m::B::k" \
+  "8: Warning: stray text after 'class' is not read
+2: Warning: stray text after 'def' is not read"
+
+# A def cut before its parameters: the lines of the list, the ")" at the
+# def's own indentation and the body below are its body still.
+cat > cut_params.py <<'P'
+class C:
+    def __
+        self,
+        app,
+    ) -> None:
+        self.app = app
+        x = 1
+
+    def g(self):
+        pass
+P
+check cut_params "namespace@m class@m::C variable@m::C::app function@m::C::__ function@m::C::g" \
+  "2: Warning: the header of '__' does not end with ':'; the header ends at line 2"
+
+# A stray "(" in a header spread over lines: its list ends at the ")" before
+# the ":" that ends a line, and the body below is the def's; a ")" of a
+# default's call before that line closes no list.
+cat > header_bracket.py <<'P'
+class T:
+    def __init__((
+        self,
+        app: int,
+    ) -> None:
+        self.app = app
+        self.name = "x"
+
+    def run(
+        (self,
+        key=dict(a=1), flag: bool = f(
+            2),
+    ):
+        self.key = key
+
+    def last(self):
+        pass
+P
+check header_bracket "namespace@m class@m::T variable@m::T::app variable@m::T::name variable@m::T::key function@m::T::__init__ function@m::T::run function@m::T::last" \
+  "2: Warning: a bracket in the header of '__init__' is not closed; the header ends at line 5
+9: Warning: a bracket in the header of 'run' is not closed; the header ends at line 13"
+
+# A method whose def line is lost: the self attributes its body assigns are
+# still the class's, and the methods after it stay.
+cat > lost_def.py <<'P'
+class S:
+    name: str
+
+        self,
+        root: str,
+    ):
+        self.root = root
+        if root is None:
+            self._cache = {}
+
+    def get(self):
+        self.hits = 1
+P
+check lost_def "namespace@m class@m::S variable@m::S::name variable@m::S::root variable@m::S::_cache variable@m::S::hits function@m::S::get" \
+  "7: Warning: an assignment to a self attribute stands outside any method; its def line may be lost"
+
 # The listing colours an open string up to its line end only, and a quote
 # inside a docstring ('r' for reading) opens no string of its own.
 mkdir -p listing && cp string_in_method/m.py listing/ && cd listing
