@@ -252,6 +252,31 @@ for w in "7: Warning: the value begun here is not closed before the declaration 
   grep -Eq "t\.php:$w" values/err.txt || fail "values: no warning like [$w] in: $(cat values/err.txt)"
 done
 
+# Slips in a class or namespace head, or in its "{", or a "/*" after code
+# that runs into a documentation comment: each costs its own line, and the
+# class keeps its name, its namespace and its members. A row is a case: its
+# namespace line, class head and the line after the head (the body's "{"
+# or, where that is lost, the first member's), and the expected warning.
+while IFS='|' read -r name nsline head after warning; do
+  case_dir "$name"
+  printf '%s\n' '<?php' "$nsline" "$head" "$after" '    /**' '     * Doc of a.' '     */' \
+    '    public function a(): void' '    {' '    }' '    use T;' '    public function b(): void' '    {' '    }' \
+    '    public function d(): void' '    {' '    }' '}' > "$name/t.php"
+  check "$name" "$warning"
+done <<'EOF'
+headquote|namespace A;|class C 'implements I|{|3: Warning: unexpected .'. in the head of class .C'; it is skipped
+headbrace|namespace A;|class{ C implements I|{|3: Warning: unexpected .\{. in the head of class .C'
+headcomment|namespace A;|final class C*/|{|3: Warning: unexpected .\*/. in the head of class .C'
+headopener|namespace A;|class /*C extends B|{|3: Warning: unexpected ./\*. in the head of class .C'
+nsmisspelt|namespce A;|class C|{|2: Warning: .namespce' is read as .namespace'
+nsbrace|namespace{ A;|class C|{|2: Warning: unexpected .\{. in the head of namespace .A'
+nsquote|namespace 'A;|class C|{|2: Warning: unexpected .'. in the head of namespace .A'
+nssemicolon|namespace A|use X;|class C {|2: Warning: the namespace .A' has no ';' at the end of its line
+nobracedoc|namespace A;|class C implements I|    /** @var int */|3: Warning: the body of .C' has no '\{' before the declaration at line 8
+nobraceuse|namespace A;|class C|    use T;|3: Warning: the body of .C' has no '\{' before the declaration at line 4
+openeruse|namespace A;/*|class C|{|2: Warning: the comment opened here runs into the comment of line 5; it is taken to end here
+EOF
+
 # Not a slip: the members of an anonymous class in a body, a string that
 # spans lines and a nested function keep the methods as they are.
 case_dir valid
