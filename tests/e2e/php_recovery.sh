@@ -268,6 +268,8 @@ headquote|namespace A;|class C 'implements I|{|3: Warning: unexpected .'. in the
 headbrace|namespace A;|class{ C implements I|{|3: Warning: unexpected .\{. in the head of class .C'
 headcomment|namespace A;|final class C*/|{|3: Warning: unexpected .\*/. in the head of class .C'
 headopener|namespace A;|class /*C extends B|{|3: Warning: unexpected ./\*. in the head of class .C'
+headbefore|namespace A;|final (class C|{|3: Warning: unexpected .\(. in the head of class .C'
+headmisspelt|namespace A;|cass C implements I|{|3: Warning: .cass' is not a PHP keyword; .C' is read as a class
 nsmisspelt|namespce A;|class C|{|2: Warning: .namespce' is read as .namespace'
 nsbrace|namespace{ A;|class C|{|2: Warning: unexpected .\{. in the head of namespace .A'
 nsquote|namespace 'A;|class C|{|2: Warning: unexpected .'. in the head of namespace .A'
@@ -276,6 +278,12 @@ nobracedoc|namespace A;|class C implements I|    /** @var int */|3: Warning: the
 nobraceuse|namespace A;|class C|    use T;|3: Warning: the body of .C' has no '\{' before the declaration at line 4
 openeruse|namespace A;/*|class C|{|2: Warning: the comment opened here runs into the comment of line 5; it is taken to end here
 EOF
+
+# A file that lost its "<?php" line: its code is read all the same.
+case_dir notag
+printf '%s\n' '' 'namespace A;' 'class C' '{' '    public function a(): void' '    {' '    }' \
+  '    public function b(): void' '    {' '    }' '    public function d(): void' '    {' '    }' '}' > notag/t.php
+check notag "1: Warning: the file has no '<.php' tag; it is read as PHP code from its first line"
 
 # Not a slip: the members of an anonymous class in a body, a string that
 # spans lines and a nested function keep the methods as they are.
