@@ -277,6 +277,7 @@ nssemicolon|namespace A|use X;|class C {|2: Warning: the namespace .A' has no ';
 nobracedoc|namespace A;|class C implements I|    /** @var int */|3: Warning: the body of .C' has no '\{' before the declaration at line 8
 nobraceuse|namespace A;|class C|    use T;|3: Warning: the body of .C' has no '\{' before the declaration at line 4
 openeruse|namespace A;/*|class C|{|2: Warning: the comment opened here runs into the comment of line 5; it is taken to end here
+openerbody|namespace A;|class C|{/*|4: Warning: the comment opened here runs into the comment of line 5; it is taken to end here
 EOF
 
 # A file that lost its "<?php" line: its code is read all the same.
