@@ -259,7 +259,8 @@ done
 # or, where that is lost, the first member's), and the expected warning.
 while IFS='|' read -r name nsline head after warning; do
   case_dir "$name"
-  printf '%s\n' '<?php' "$nsline" "$head" "$after" '    /**' '     * Doc of a.' '     */' \
+  echo 'variable A::C::$p' >> "$name/expected"
+  printf '%s\n' '<?php' "$nsline" "$head" "$after" '    private $p = 1;' '    /**' '     * Doc of a.' '     */' \
     '    public function a(): void' '    {' '    }' '    use T;' '    public function b(): void' '    {' '    }' \
     '    public function d(): void' '    {' '    }' '}' > "$name/t.php"
   check "$name" "$warning"
@@ -274,10 +275,10 @@ nsmisspelt|namespce A;|class C|{|2: Warning: .namespce' is read as .namespace'
 nsbrace|namespace{ A;|class C|{|2: Warning: unexpected .\{. in the head of namespace .A'
 nsquote|namespace 'A;|class C|{|2: Warning: unexpected .'. in the head of namespace .A'
 nssemicolon|namespace A|use X;|class C {|2: Warning: the namespace .A' has no ';' at the end of its line
-nobracedoc|namespace A;|class C implements I|    /** @var int */|3: Warning: the body of .C' has no '\{' before the declaration at line 8
+nobracedoc|namespace A;|class C implements I|    /** @var int */|3: Warning: the body of .C' has no '\{' before the declaration at line 5
 nobraceuse|namespace A;|class C|    use T;|3: Warning: the body of .C' has no '\{' before the declaration at line 4
-openeruse|namespace A;/*|class C|{|2: Warning: the comment opened here runs into the comment of line 5; it is taken to end here
-openerbody|namespace A;|class C|{/*|4: Warning: the comment opened here runs into the comment of line 5; it is taken to end here
+openeruse|namespace A;/*|class C|{|2: Warning: the comment opened here runs into the comment of line 6; it is taken to end here
+openerbody|namespace A;|class C|{/*|4: Warning: the comment opened here runs into the comment of line 6; it is taken to end here
 EOF
 
 # A file that lost its "<?php" line: its code is read all the same.
