@@ -287,6 +287,41 @@ printf '%s\n' '' 'namespace A;' 'class C' '{' '    public function a(): void' ' 
   '    public function b(): void' '    {' '    }' '    public function d(): void' '    {' '    }' '}' > notag/t.php
 check notag "1: Warning: the file has no '<.php' tag; it is read as PHP code from its first line"
 
+# A "(" in a parameter list whose ")" is not on its line, outside a call in a
+# default value: the parameters after it stay parameters, and promoted.
+case_dir round
+printf '%s\n' 'function A::C::__construct' 'variable A::C::$p' 'variable A::C::$q' 'variable A::C::$r' \
+  'variable A::C::$s' >> round/expected
+cat > round/t.php <<'EOF'
+<?php
+namespace A;
+class C
+{
+    public function __construct(
+        private (int $p,
+        private string( $q,
+        private array $r = ('',
+        private array $s = array(
+            1,
+        ),
+    ) {
+    }
+    public function a(): void
+    {
+    }
+    public function b(): void
+    {
+    }
+    public function d(): void
+    {
+    }
+}
+EOF
+check round "6: Warning: the '\(' here opens nothing in the parameter list; it is skipped"
+for w in 7 8; do
+  grep -q "t.php:$w: Warning: the '(' here opens nothing" round/err.txt || fail "round: no warning at line $w: $(cat round/err.txt)"
+done
+
 # Not a slip: the members of an anonymous class in a body, a string that
 # spans lines and a nested function keep the methods as they are.
 case_dir valid
