@@ -322,6 +322,35 @@ for w in 7 8; do
   grep -q "t.php:$w: Warning: the '(' here opens nothing" round/err.txt || fail "round: no warning at line $w: $(cat round/err.txt)"
 done
 
+# Strays in members' head lines: among the modifiers, before a method's name
+# and in a property's type.
+case_dir member
+printf '%s\n' 'variable A::C::$p' 'variable A::C::$q' >> member/expected
+cat > member/t.php <<'EOF'
+<?php
+namespace A;
+class C
+{
+    private{ static $p = [
+        1,
+    ];
+    private Prefixer ($q;
+    public function{ a(): void
+    {
+    }
+    public static( function b(): void
+    {
+    }
+    public function (d(): void
+    {
+    }
+}
+EOF
+check member "5: Warning: unexpected .\{. in the head of a member; it is skipped"
+for w in 8 9 12 15; do
+  grep -q "t.php:$w: Warning: unexpected .[{(]. in the head of a member" member/err.txt || fail "member: no warning at line $w: $(cat member/err.txt)"
+done
+
 # Not a slip: the members of an anonymous class in a body, a string that
 # spans lines and a nested function keep the methods as they are.
 case_dir valid
@@ -355,4 +384,56 @@ printf 'INPUT = t.php\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO
 (cd valid && run Vezuzida)
 expect_eq "valid: entities" "$(sort valid/expected)" "$(entities valid/xml)"
 grep -q 'Warning: the' valid/err.txt && fail "valid PHP warned: $(cat valid/err.txt)"
+# Not a slip either: heads with comments, groups in types, a one-line class,
+# an enum's backing type, and calls and attributes in promoted parameters
+# that span lines.
+mkdir validheads
+printf '%s\n' 'class A::C' 'class A::E' 'enum A::S' 'function A::C::__construct' 'function A::C::b' 'function A::F::d' 'interface A::F' 'namespace A' 'variable A::C::$a' 'variable A::C::$k' 'variable A::C::$m' 'variable A::C::$n' 'variable A::S::One' > validheads/expected
+cat > validheads/t.php <<'EOF'
+<?php
+namespace A;
+
+use X\Y;
+
+/**
+ * A class whose head holds a comment.
+ */
+final class C /* the one */ implements I, J // and more
+{
+    use T;
+    private (K&L)|null $k = null;
+    public static ?int $n = 1;
+
+    public function __construct(
+        private array $a = array(
+            'x' => 1,
+        ),
+        #[Attr(
+            1
+        )]
+        private M $m = new M(
+            2
+        ),
+    ) {
+    }
+    public static function &b(): void
+    {
+        /* a comment
+         * in a body */
+    }
+}
+enum S: string
+{
+    case One = 'one';
+}
+class E {}
+interface F extends G, H
+{
+    public function d(): void;
+}
+EOF
+printf 'INPUT = t.php\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nQUIET = YES\n' > validheads/Vezuzida
+(cd validheads && run Vezuzida)
+expect_eq "validheads: entities" "$(sort validheads/expected)" "$(entities validheads/xml)"
+grep -q 'Warning' validheads/err.txt && fail "valid heads warned: $(cat validheads/err.txt)"
 true
