@@ -351,6 +351,41 @@ for w in 8 9 12 15; do
   grep -q "t.php:$w: Warning: unexpected .[{(]. in the head of a member" member/err.txt || fail "member: no warning at line $w: $(cat member/err.txt)"
 done
 
+# A trait's "use" without ";", a quote after a property, a misspelt
+# visibility before a nullable type and a "<" before a promoted parameter.
+case_dir members2
+printf '%s\n' 'function A::C::__construct' 'variable A::C::$p' 'variable A::C::$q' 'variable A::C::$r' >> members2/expected
+cat > members2/t.php <<'EOF'
+<?php
+namespace A;
+class C
+{
+    use T
+    private $p;'
+    /** The constructor's doc. */
+    public function __construct(
+        pivate ?int $q = null,
+        <private int $r,
+    ) {
+    }
+    public function a(): void
+    {
+    }
+    public function b(): void
+    {
+    }
+    /** It's d. */
+    public function d(): void
+    {
+    }
+}
+EOF
+check members2 "5: Warning: the declaration or statement here has no ';' before .private' at line 6"
+for w in "6: Warning: the quote here opens no string; it is skipped" "8: Warning: .pivate' is not a PHP keyword" \
+         "10: Warning: the '<' here opens nothing in the parameter list; it is skipped"; do
+  grep -Eq "t\.php:$w" members2/err.txt || fail "members2: no warning like [$w] in: $(cat members2/err.txt)"
+done
+
 # Not a slip: the members of an anonymous class in a body, a string that
 # spans lines and a nested function keep the methods as they are.
 case_dir valid
