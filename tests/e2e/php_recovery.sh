@@ -252,6 +252,140 @@ for w in "7: Warning: the value begun here is not closed before the declaration 
   grep -Eq "t\.php:$w" values/err.txt || fail "values: no warning like [$w] in: $(cat values/err.txt)"
 done
 
+# Slips in a class or namespace head, or in its "{", or a "/*" after code
+# that runs into a documentation comment: each costs its own line, and the
+# class keeps its name, its namespace and its members. A row is a case: its
+# namespace line, class head and the line after the head (the body's "{"
+# or, where that is lost, the first member's), and the expected warning.
+while IFS='|' read -r name nsline head after warning; do
+  case_dir "$name"
+  echo 'variable A::C::$p' >> "$name/expected"
+  printf '%s\n' '<?php' "$nsline" "$head" "$after" '    private $p = 1;' '    /**' '     * Doc of a.' '     */' \
+    '    public function a(): void' '    {' '    }' '    use T;' '    public function b(): void' '    {' '    }' \
+    '    public function d(): void' '    {' '    }' '}' > "$name/t.php"
+  check "$name" "$warning"
+done <<'EOF'
+headquote|namespace A;|class C 'implements I|{|3: Warning: unexpected .'. in the head of class .C'; it is skipped
+headbrace|namespace A;|class{ C implements I|{|3: Warning: unexpected .\{. in the head of class .C'
+headcomment|namespace A;|final class C*/|{|3: Warning: unexpected .\*/. in the head of class .C'
+headopener|namespace A;|class /*C extends B|{|3: Warning: unexpected ./\*. in the head of class .C'
+headbefore|namespace A;|final (class C|{|3: Warning: unexpected .\(. in the head of class .C'
+headmisspelt|namespace A;|cass C implements I|{|3: Warning: .cass' is not a PHP keyword; .C' is read as a class
+nsmisspelt|namespce A;|class C|{|2: Warning: .namespce' is read as .namespace'
+nsbrace|namespace{ A;|class C|{|2: Warning: unexpected .\{. in the head of namespace .A'
+nsquote|namespace 'A;|class C|{|2: Warning: unexpected .'. in the head of namespace .A'
+nssemicolon|namespace A|use X;|class C {|2: Warning: the namespace .A' has no ';' at the end of its line
+nobracedoc|namespace A;|class C implements I|    /** @var int */|3: Warning: the body of .C' has no '\{' before the declaration at line 5
+nobraceuse|namespace A;|class C|    use T;|3: Warning: the body of .C' has no '\{' before the declaration at line 4
+openeruse|namespace A;/*|class C|{|2: Warning: the comment opened here runs into the comment of line 6; it is taken to end here
+openerbody|namespace A;|class C|{/*|4: Warning: the comment opened here runs into the comment of line 6; it is taken to end here
+EOF
+
+# A file that lost its "<?php" line: its code is read all the same.
+case_dir notag
+printf '%s\n' '' 'namespace A;' 'class C' '{' '    public function a(): void' '    {' '    }' \
+  '    public function b(): void' '    {' '    }' '    public function d(): void' '    {' '    }' '}' > notag/t.php
+check notag "1: Warning: the file has no '<.php' tag; it is read as PHP code from its first line"
+
+# A "(" in a parameter list whose ")" is not on its line, outside a call in a
+# default value: the parameters after it stay parameters, and promoted.
+case_dir round
+printf '%s\n' 'function A::C::__construct' 'variable A::C::$p' 'variable A::C::$q' 'variable A::C::$r' \
+  'variable A::C::$s' >> round/expected
+cat > round/t.php <<'EOF'
+<?php
+namespace A;
+class C
+{
+    public function __construct(
+        private (int $p,
+        private string( $q,
+        private array $r = ('',
+        private array $s = array(
+            1,
+        ),
+    ) {
+    }
+    public function a(): void
+    {
+    }
+    public function b(): void
+    {
+    }
+    public function d(): void
+    {
+    }
+}
+EOF
+check round "6: Warning: the '\(' here opens nothing in the parameter list; it is skipped"
+for w in 7 8; do
+  grep -q "t.php:$w: Warning: the '(' here opens nothing" round/err.txt || fail "round: no warning at line $w: $(cat round/err.txt)"
+done
+
+# Strays in members' head lines: among the modifiers, before a method's name
+# and in a property's type.
+case_dir member
+printf '%s\n' 'variable A::C::$p' 'variable A::C::$q' >> member/expected
+cat > member/t.php <<'EOF'
+<?php
+namespace A;
+class C
+{
+    private{ static $p = [
+        1,
+    ];
+    private Prefixer ($q;
+    public function{ a(): void
+    {
+    }
+    public static( function b(): void
+    {
+    }
+    public function (d(): void
+    {
+    }
+}
+EOF
+check member "5: Warning: unexpected .\{. in the head of a member; it is skipped"
+for w in 8 9 12 15; do
+  grep -q "t.php:$w: Warning: unexpected .[{(]. in the head of a member" member/err.txt || fail "member: no warning at line $w: $(cat member/err.txt)"
+done
+
+# A trait's "use" without ";", a quote after a property, a misspelt
+# visibility before a nullable type and a "<" before a promoted parameter.
+case_dir members2
+printf '%s\n' 'function A::C::__construct' 'variable A::C::$p' 'variable A::C::$q' 'variable A::C::$r' >> members2/expected
+cat > members2/t.php <<'EOF'
+<?php
+namespace A;
+class C
+{
+    use T
+    private $p;'
+    /** The constructor's doc. */
+    public function __construct(
+        pivate ?int $q = null,
+        <private int $r,
+    ) {
+    }
+    public function a(): void
+    {
+    }
+    public function b(): void
+    {
+    }
+    /** It's d. */
+    public function d(): void
+    {
+    }
+}
+EOF
+check members2 "5: Warning: the declaration or statement here has no ';' before .private' at line 6"
+for w in "6: Warning: the quote here opens no string; it is skipped" "8: Warning: .pivate' is not a PHP keyword" \
+         "10: Warning: the '<' here opens nothing in the parameter list; it is skipped"; do
+  grep -Eq "t\.php:$w" members2/err.txt || fail "members2: no warning like [$w] in: $(cat members2/err.txt)"
+done
+
 # Not a slip: the members of an anonymous class in a body, a string that
 # spans lines and a nested function keep the methods as they are.
 case_dir valid
@@ -285,4 +419,56 @@ printf 'INPUT = t.php\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO
 (cd valid && run Vezuzida)
 expect_eq "valid: entities" "$(sort valid/expected)" "$(entities valid/xml)"
 grep -q 'Warning: the' valid/err.txt && fail "valid PHP warned: $(cat valid/err.txt)"
+# Not a slip either: heads with comments, groups in types, a one-line class,
+# an enum's backing type, and calls and attributes in promoted parameters
+# that span lines.
+mkdir validheads
+printf '%s\n' 'class A::C' 'class A::E' 'enum A::S' 'function A::C::__construct' 'function A::C::b' 'function A::F::d' 'interface A::F' 'namespace A' 'variable A::C::$a' 'variable A::C::$k' 'variable A::C::$m' 'variable A::C::$n' 'variable A::S::One' > validheads/expected
+cat > validheads/t.php <<'EOF'
+<?php
+namespace A;
+
+use X\Y;
+
+/**
+ * A class whose head holds a comment.
+ */
+final class C /* the one */ implements I, J // and more
+{
+    use T;
+    private (K&L)|null $k = null;
+    public static ?int $n = 1;
+
+    public function __construct(
+        private array $a = array(
+            'x' => 1,
+        ),
+        #[Attr(
+            1
+        )]
+        private M $m = new M(
+            2
+        ),
+    ) {
+    }
+    public static function &b(): void
+    {
+        /* a comment
+         * in a body */
+    }
+}
+enum S: string
+{
+    case One = 'one';
+}
+class E {}
+interface F extends G, H
+{
+    public function d(): void;
+}
+EOF
+printf 'INPUT = t.php\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nQUIET = YES\n' > validheads/Vezuzida
+(cd validheads && run Vezuzida)
+expect_eq "validheads: entities" "$(sort validheads/expected)" "$(entities validheads/xml)"
+grep -q 'Warning' validheads/err.txt && fail "valid heads warned: $(cat validheads/err.txt)"
 true
