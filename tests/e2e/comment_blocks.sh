@@ -154,3 +154,61 @@ int shown;
 int hidden_d;
 #endif
 E
+
+# --- a literal in code ends where its language ends it: one left open, or a
+# digit separator, ends with its line; raw and verbatim strings and text
+# blocks end at their own closers. A comment after any of them is read as a
+# comment (its alias expanded), and a raw string keeps its text.
+# literal NAME FILE CLASS TEXT: documents FILE (the source on standard input,
+# an alias in the comment of CLASS) and compares CLASS's "brief || details".
+literal() {
+  mkdir -p "$1"
+  cat > "$1/$2"
+  printf 'INPUT = %s\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\nALIASES = "greet=Hello."\n' \
+    "$2" > "$1/Vezuzida"
+  (cd "$1" && run Vezuzida && echo "$rc" > rc.txt)
+  expect_eq "$1 status" 0 "$(cat "$1/rc.txt")"
+  expect_eq "$1 unknown commands" "" "$(grep 'unknown command' "$1/err.txt" || true)"
+  expect_eq "$1 text" "$4" "$(text "$1" "class$3" brief) || $(text "$1" "class$3" detailed)"
+}
+literal digit_separator s.h Counted ' || Hello. More.' <<'E'
+const int big = 1'000;
+/// \greet
+/// More.
+class Counted {};
+E
+literal open_string o.h Opened ' || Hello. More.' <<'E'
+const char *open = "not closed;
+/// \greet
+/// More.
+class Opened {};
+E
+literal raw_string r.h Raw ' || Hello. More.' <<'E'
+const char *raw = R"x(a " /* \greet */ b)x";
+/// \greet
+/// More.
+class Raw {};
+E
+expect_eq "raw string text" '= R&quot;x(a &quot; /* \greet */ b)x&quot;' \
+  "$(sed -n 's/.*<initializer>\(.*\)<\/initializer>.*/\1/p' raw_string/out/xml/r_8h.xml)"
+literal spliced_string p.h Spliced ' || Hello. More.' <<'E'
+const char *spliced = "one \
+two /* \greet */ three";
+/// \greet
+/// More.
+class Spliced {};
+E
+expect_eq "spliced string text" '= &quot;one \' \
+  "$(sed -n 's/.*<initializer>\(.*\)/\1/p' spliced_string/out/xml/p_8h.xml)"
+literal verbatim_string v.cs Verbatim 'Hello. || ' <<'E'
+class Path { string p = @"C:\dir\"; }
+/// <summary>\greet</summary>
+class Verbatim { }
+E
+literal text_block T.java After ' || Hello.' <<'E'
+class Text { String t = """
+    " and '
+    """; }
+/** \greet */
+class After { }
+E
