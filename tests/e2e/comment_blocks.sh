@@ -155,6 +155,34 @@ int hidden_d;
 #endif
 E
 
+# --- a command on an \ingroup line is a command: here a block left open,
+# not a group named "code" with its "@" left in the group's text
+check ingroup_line g.h 5 'file g.h
+function lerp
+function lerp
+group gtx
+group gtx_compat
+namespace glm' <<'E'
+/// @defgroup gtx Extensions
+/// @file g.h
+///
+/// @defgroup gtx_compat Compatibility
+/// @ingroup gtx @code
+///
+/// Include it to use the features.
+
+namespace glm {
+/// @addtogroup gtx_compat
+/// @{
+/// Linear blend.
+template<typename T> T lerp(T x, T y, T a);
+/// @}
+}
+E
+case "$(text ingroup_line group__gtx__compat detailed)" in
+  *@*) fail "ingroup_line: the marker of the command reached the group's text" ;;
+esac
+
 # --- a literal in code ends where its language ends it: one left open, or a
 # digit separator, ends with its line; raw and verbatim strings and text
 # blocks end at their own closers. A comment after any of them is read as a
