@@ -702,6 +702,9 @@ TEST_F(CommentScanTest, GuardWarnings)
     const char *warning;
   } cases[] = {
       {"\\if A x", "test.cpp:1: Warning: Documentation block ended in the middle of a conditional section!\n"},
+      // named at the outermost section left open
+      {"a\n\\if A x\n\\if B y\nz\n", "test.cpp:2: Warning: Documentation block ended in the middle of a conditional section!\n"},
+      {"a\n\\if B\n\\if A y \\endif\nz\n", "test.cpp:2: Warning: Documentation block ended in the middle of a conditional section!\n"},
       {"\\else x", "test.cpp:1: Warning: found \\else without matching start command\n"},
       {"\\elseif A x", "test.cpp:1: Warning: found @elseif without matching start command\n"},
       {"\\endif x", "test.cpp:1: Warning: found \\endif without matching start command\n"},
