@@ -183,6 +183,25 @@ case "$(text ingroup_line group__gtx__compat detailed)" in
   *@*) fail "ingroup_line: the marker of the command reached the group's text" ;;
 esac
 
+# --- a stray "@" or "\" at the end of a line stays text, also where the
+# brief took the lines after it out of the details
+check stray_marker m.h - 'class M
+class N
+file m.h' <<'E'
+/** Text @
+ * \brief Short.
+ * \return A.
+ */
+class M {};
+/** Text \
+ * \brief Short.
+ * \return B.
+ */
+class N {};
+E
+expect_eq "stray @ details" 'Text @ A.' "$(text stray_marker classM detailed)"
+expect_eq "stray backslash details" 'Text \ B.' "$(text stray_marker classN detailed)"
+
 # --- a literal in code ends where its language ends it: one left open, or a
 # digit separator, ends with its line; raw and verbatim strings and text
 # blocks end at their own closers. A comment after any of them is read as a
