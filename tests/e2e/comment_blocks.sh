@@ -154,3 +154,108 @@ int shown;
 int hidden_d;
 #endif
 E
+
+# --- a command on an \ingroup line is a command: here a block left open,
+# not a group named "code" with its "@" left in the group's text
+check ingroup_line g.h 5 'file g.h
+function lerp
+function lerp
+group gtx
+group gtx_compat
+namespace glm' <<'E'
+/// @defgroup gtx Extensions
+/// @file g.h
+///
+/// @defgroup gtx_compat Compatibility
+/// @ingroup gtx @code
+///
+/// Include it to use the features.
+
+namespace glm {
+/// @addtogroup gtx_compat
+/// @{
+/// Linear blend.
+template<typename T> T lerp(T x, T y, T a);
+/// @}
+}
+E
+case "$(text ingroup_line group__gtx__compat detailed)" in
+  *@*) fail "ingroup_line: the marker of the command reached the group's text" ;;
+esac
+
+# --- a stray "@" or "\" at the end of a line stays text, also where the
+# brief took the lines after it out of the details
+check stray_marker m.h - 'class M
+class N
+file m.h' <<'E'
+/** Text @
+ * \brief Short.
+ * \return A.
+ */
+class M {};
+/** Text \
+ * \brief Short.
+ * \return B.
+ */
+class N {};
+E
+expect_eq "stray @ details" 'Text @ A.' "$(text stray_marker classM detailed)"
+expect_eq "stray backslash details" 'Text \ B.' "$(text stray_marker classN detailed)"
+
+# --- a literal in code ends where its language ends it: one left open, or a
+# digit separator, ends with its line; raw and verbatim strings and text
+# blocks end at their own closers. A comment after any of them is read as a
+# comment (its alias expanded), and a raw string keeps its text.
+# literal NAME FILE CLASS TEXT: documents FILE (the source on standard input,
+# an alias in the comment of CLASS) and compares CLASS's "brief || details".
+literal() {
+  mkdir -p "$1"
+  cat > "$1/$2"
+  printf 'INPUT = %s\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\nALIASES = "greet=Hello."\n' \
+    "$2" > "$1/Vezuzida"
+  (cd "$1" && run Vezuzida && echo "$rc" > rc.txt)
+  expect_eq "$1 status" 0 "$(cat "$1/rc.txt")"
+  expect_eq "$1 unknown commands" "" "$(grep 'unknown command' "$1/err.txt" || true)"
+  expect_eq "$1 text" "$4" "$(text "$1" "class$3" brief) || $(text "$1" "class$3" detailed)"
+}
+literal digit_separator s.h Counted ' || Hello. More.' <<'E'
+const int big = 1'000;
+/// \greet
+/// More.
+class Counted {};
+E
+literal open_string o.h Opened ' || Hello. More.' <<'E'
+const char *open = "not closed;
+/// \greet
+/// More.
+class Opened {};
+E
+literal raw_string r.h Raw ' || Hello. More.' <<'E'
+const char *raw = R"x(a " /* \greet */ b)x";
+/// \greet
+/// More.
+class Raw {};
+E
+expect_eq "raw string text" '= R&quot;x(a &quot; /* \greet */ b)x&quot;' \
+  "$(sed -n 's/.*<initializer>\(.*\)<\/initializer>.*/\1/p' raw_string/out/xml/r_8h.xml)"
+literal spliced_string p.h Spliced ' || Hello. More.' <<'E'
+const char *spliced = "one \
+two /* \greet */ three";
+/// \greet
+/// More.
+class Spliced {};
+E
+expect_eq "spliced string text" '= &quot;one \' \
+  "$(sed -n 's/.*<initializer>\(.*\)/\1/p' spliced_string/out/xml/p_8h.xml)"
+literal verbatim_string v.cs Verbatim 'Hello. || ' <<'E'
+class Path { string p = @"C:\dir\"; }
+/// <summary>\greet</summary>
+class Verbatim { }
+E
+literal text_block T.java After ' || Hello.' <<'E'
+class Text { String t = """
+    " and '
+    """; }
+/** \greet */
+class After { }
+E

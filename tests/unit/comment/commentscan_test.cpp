@@ -304,6 +304,9 @@ TEST_F(CommentScanTest, CommandsFillTheEntry)
       {"\\memberof Foo\n", "relates", "Foo/2"},
       {"\\inherit Base\n\\extends Other\n", "extends", "Base Other "},
       {"\\ingroup a b\n", "groups", "a:3 b:3 "},
+      // a command ends the names and is read as a command
+      {"\\ingroup a @code x\n", "groups", "a:3 "},
+      {"\\ingroup a \\brief B\n", "brief", "B"},
       {"\\static \\pure \\callgraph \\callergraph \\showinitializer\n", "flags",
        "static pure callgraph callergraph init=100000 prot=0"},
       {"\\nosubgrouping \\hideinitializer \\private\n", "flags", "nosubgrouping init=0 prot=2"},
@@ -375,6 +378,7 @@ TEST_F(CommentScanTest, CommandWarnings)
       {"\\relates\n", "test.cpp:1: Warning: Missing argument of \\relates or \\memberof command\n"},
       {"\\inherit ,x\n", "test.cpp:1: Warning: Invalid or missing name for \\inherit command\n"},
       {"\\ingroup\n", "test.cpp:1: Warning: Missing group name for \\ingroup command\n"},
+      {"\\ingroup \\b x\n", "test.cpp:1: Warning: Missing group name for \\ingroup command\n"},
       // an open block is named at its command, once
       {"text\n\\code\nx\n", "test.cpp:2: Warning: reached end of comment while inside a @code block; check for missing "
                             "@endcode tag!\n"},
@@ -698,6 +702,9 @@ TEST_F(CommentScanTest, GuardWarnings)
     const char *warning;
   } cases[] = {
       {"\\if A x", "test.cpp:1: Warning: Documentation block ended in the middle of a conditional section!\n"},
+      // named at the outermost section left open
+      {"a\n\\if A x\n\\if B y\nz\n", "test.cpp:2: Warning: Documentation block ended in the middle of a conditional section!\n"},
+      {"a\n\\if B\n\\if A y \\endif\nz\n", "test.cpp:2: Warning: Documentation block ended in the middle of a conditional section!\n"},
       {"\\else x", "test.cpp:1: Warning: found \\else without matching start command\n"},
       {"\\elseif A x", "test.cpp:1: Warning: found @elseif without matching start command\n"},
       {"\\endif x", "test.cpp:1: Warning: found \\endif without matching start command\n"},
