@@ -721,7 +721,7 @@ int DocPara::handleStyleCommand(DocStyleChange::Style s, const QCString &cmdName
 }
 
 // The raw blocks: their state, node type and the warning when the text ends
-// before the end command (the DocBook block has none).
+// before the end command.
 struct RawBlock
 {
   int cmdId;
@@ -737,11 +737,19 @@ static const RawBlock g_rawBlocks[] = {
     {CMD_MANONLY, doctokenizerYYsetStateManOnly, DocVerbatim::ManOnly, "manonly section ended without end marker"},
     {CMD_RTFONLY, doctokenizerYYsetStateRtfOnly, DocVerbatim::RtfOnly, "rtfonly section ended without end marker"},
     {CMD_XMLONLY, doctokenizerYYsetStateXmlOnly, DocVerbatim::XmlOnly, "xmlonly section ended without end marker"},
-    {CMD_DOCBOOKONLY, doctokenizerYYsetStateDbOnly, DocVerbatim::DocbookOnly, 0},
+    {CMD_DOCBOOKONLY, doctokenizerYYsetStateDbOnly, DocVerbatim::DocbookOnly,
+     "docbookonly section ended without end marker"},
     {CMD_VERBATIM, doctokenizerYYsetStateVerbatim, DocVerbatim::Verbatim, "verbatim section ended without end marker"},
     {CMD_DOT, doctokenizerYYsetStateDot, DocVerbatim::Dot, "dot section ended without end marker"},
     {CMD_MSC, doctokenizerYYsetStateMsc, DocVerbatim::Msc, "msc section ended without end marker"},
 };
+
+// Text passed unchanged into the one output it is meant for.
+static bool isFormatOnly(DocVerbatim::Type type)
+{
+  return type == DocVerbatim::HtmlOnly || type == DocVerbatim::LatexOnly || type == DocVerbatim::ManOnly ||
+         type == DocVerbatim::RtfOnly || type == DocVerbatim::XmlOnly || type == DocVerbatim::DocbookOnly;
+}
 
 static const RawBlock *findRawBlock(int cmdId)
 {
@@ -757,8 +765,12 @@ int DocPara::handleRawBlock(int cmdId)
   const RawBlock *b = findRawBlock(cmdId);
   b->setState();
   int retval = doctokenizerYYlex();
-  m_children.append(new DocVerbatim(this, g_context, g_token->verb, b->type, g_isExample, g_exampleName));
-  if (retval == 0 && b->missingEnd) warnDoc(b->missingEnd);
+  // A block for one output that the text ends in is cut short: written as it
+  // stands, with whatever followed the slip, it would break the file of that
+  // output (an open tag, the comment's own markers), so it is left out.
+  bool cut = retval == 0 && isFormatOnly(b->type);
+  if (!cut) m_children.append(new DocVerbatim(this, g_context, g_token->verb, b->type, g_isExample, g_exampleName));
+  if (retval == 0) warnDoc(b->missingEnd);
   doctokenizerYYsetStatePara();
   return retval;
 }

@@ -259,3 +259,23 @@ class Text { String t = """
 /** \greet */
 class After { }
 E
+
+# --- a block for one output that its comment leaves open is not written into
+# that output: cut short, with the comment's rest in it, it broke the file
+check open_xmlonly x.cs 4 'class N::C
+file x.cs
+function M
+namespace N' <<'E'
+namespace N
+{
+    /// <summary>
+    /// A thing. \xmlonly <b>
+    /// </summary>
+    public class C
+    {
+        /// <summary>Does it.</summary>
+        public void M() {}
+    }
+}
+E
+expect_eq "open xmlonly brief" 'A thing.' "$(text open_xmlonly classN_1_1C brief 2>&1)"

@@ -224,6 +224,10 @@ TEST_F(DocParserTest, ProblemsAreWarnedAndParsingGoesOn)
        "(root (para first last a.png _))"}, // no image; the name is left as text
       {"\\code\nint x;\n", "code section ended without end marker", "(root (para first last [verb 0 |int x;\n]))"},
       {"\\verbatim\nx\n", "verbatim section ended without end marker", "(root (para first last [verb 6 |\nx\n]))"},
+      // a block for one output that is never closed is not written raw into it
+      {"a \\xmlonly <b>\n/// </summary>\n", "xmlonly section ended without end marker", "(root (para first last a _))"},
+      {"\\htmlonly <table>\n", "htmlonly section ended without end marker", "(root)"},
+      {"\\docbookonly <para>\n", "docbookonly section ended without end marker", "(root)"},
       {"\\section s T\nafter\n", "Invalid section id `s'; ignoring section", "(root)"},
       {"a\n.\n", "End of list marker found without any preceding list items", "(root (para first last a))"},
   };
