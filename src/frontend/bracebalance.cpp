@@ -18,6 +18,8 @@ struct Brace
   bool last;  // nothing but blanks after it on its line
   bool onWord; // a name runs into it, it follows a '}' or ';' on its line, or it or the lone '{' of the line before
                // repeats the other: more often a slip's brace than a block's
+  bool suspect; // an opening brace that stands where no block opens ("};{") or repeats the one before it: tried
+                // even where its pair looks sound, since the pairs it shifts may all line up
 };
 
 // `w` as loaded from memory, with its first byte lowest.
@@ -206,6 +208,23 @@ private:
     return k > 0 && (m_t[k - 1] == '}' || m_t[k - 1] == ';');
   }
 
+  // Whether line `l` holds the same text as the line before it, a line
+  // written twice.
+  bool repeatsLineBefore(int l) const
+  {
+    if (l < 2) return false;
+    const LineInfo &a = lines[l - 1], &b = lines[l];
+    if (a.indent < 0 || b.indent < 0 || !a.code) return false;
+    return lineText(a) == lineText(b);
+  }
+
+  std::string_view lineText(const LineInfo &li) const
+  {
+    size_t e = lineEnd(li.textPos);
+    while (e > li.textPos && (m_t[e - 1] == ' ' || m_t[e - 1] == '\t' || m_t[e - 1] == '\r')) --e;
+    return m_t.substr(li.textPos, e - li.textPos);
+  }
+
   // Whether text other than blanks stands before `pos` on its line.
   bool afterCode(size_t pos) const
   {
@@ -354,11 +373,11 @@ private:
     b.last = k == e || m_t.compare(k, 2, "//") == 0;
     bool repeats = open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
                    braces.back().last && braces.back().line + 1 == m_line;
-    b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats ||
-               (open && followsEnd(i));
+    b.suspect = repeats || (open && (followsEnd(i) || (b.last && repeatsLineBefore(m_line))));
+    b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || b.suspect;
     // Of two lone '{' on lines one after the other either may be the slip's:
     // the one left unclosed is.
-    if (repeats) braces.back().onWord = true;
+    if (repeats) braces.back().onWord = braces.back().suspect = true;
     braces.push_back(b);
   }
 
@@ -487,14 +506,18 @@ public:
     if (base.unbalanced == 0) return false;
     // A '}' that closes nothing comes first: leaving it out changes no pair,
     // so it wins a tie against a brace whose dropping only moves the damage
-    // elsewhere. Then the braces of pairs that stand off each other's
-    // indentation, then the blocks never closed. Each kind has a quota, so
+    // elsewhere. Then the opening braces that stand where no block opens,
+    // then the braces of pairs that stand off each other's indentation, then
+    // the blocks never closed. Each kind has a quota, so
     // that a file whose style puts many pairs off their indentation does
     // not crowd out the lone brace.
-    std::vector<int> strayClose, neverClosed;
+    std::vector<int> strayClose, neverClosed, suspects;
     for (int k : base.unmatched) (m_r.braces[k].open ? neverClosed : strayClose).push_back(k);
+    for (size_t k = 0; k < m_r.braces.size(); ++k)
+      if (m_r.braces[k].suspect && !t.dropped[k]) suspects.push_back((int)k);
     std::vector<int> cand;
     addCandidates(cand, strayClose);
+    addCandidates(cand, suspects);
     addCandidates(cand, base.mismatched);
     addCandidates(cand, neverClosed);
 

@@ -84,6 +84,12 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
       {"of two lone '{' in a row, the one left unclosed goes",
        "enum E\n{\n{\n  A,\n  B\n}\n\nclass C\n{\n  int x;\n}\n", "enum E\n \n{\n  A,\n  B\n}\n\nclass C\n{\n  int x;\n}\n",
        {BraceRepair::DroppedOpen}, {2}},
+      {"a '{' after a '};' goes though the pairs it shifts all line up",
+       "namespace N {\nstruct A {\n  int a;\n};{\nstruct B {\n  int b;\n};\n}\n",
+       "namespace N {\nstruct A {\n  int a;\n}; \nstruct B {\n  int b;\n};\n}\n", {BraceRepair::DroppedOpen}, {4}},
+      {"of a line written twice, the second's '{' goes",
+       "namespace N {\nint f(int x) {\nint f(int x) {\n  return x;\n}\nint g();\n}\n",
+       "namespace N {\nint f(int x) {\nint f(int x)  \n  return x;\n}\nint g();\n}\n", {BraceRepair::DroppedOpen}, {3}},
   };
   for (const Case &c : cases)
   {
