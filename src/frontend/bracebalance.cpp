@@ -18,8 +18,11 @@ struct Brace
   bool last;  // nothing but blanks after it on its line
   bool onWord; // a name runs into it, it follows a '}' or ';' on its line, or it or the lone '{' of the line before
                // repeats the other: more often a slip's brace than a block's
-  bool suspect; // an opening brace that stands where no block opens ("};{") or repeats the one before it: tried
-                // even where its pair looks sound, since the pairs it shifts may all line up
+  bool suspect; // a brace that stands where no block opens or closes ("};{", a "{}" before deeper lines) or
+                // repeats the one before it: tried first and even where its pair looks sound, since the pairs it
+                // shifts may all line up
+  bool onName;  // a '{' that runs into a name and is not closed on its line ("{private:"), or a '}' that does
+                // ("}private:"): tried too, after the '}' that close nothing
 };
 
 // `w` as loaded from memory, with its first byte lowest.
@@ -119,6 +122,7 @@ public:
     readLines();
     readLiterals();
     markStatements();
+    markEmptyPairs();
   }
 
 private:
@@ -135,6 +139,33 @@ private:
       if (prev && li.code && !std::strchr(";{}/:", lines[prev].lastChar)) li.stmtIndent = lines[prev].stmtIndent;
       if (li.code) prev = (int)l;
     }
+  }
+
+  // A "{}" after which the lines go on deeper than its own closed the
+  // block they are in too early: its '}' is more likely the slip's than a
+  // '}' at the block's end.
+  void markEmptyPairs()
+  {
+    for (size_t k = 1; k < braces.size(); ++k)
+    {
+      Brace &c = braces[k];
+      const Brace &o = braces[k - 1];
+      if (c.open || !o.open || o.line != c.line || !blanksBetween(o.pos + 1, c.pos)) continue;
+      int indent = lines[c.line].indent;
+      for (size_t l = c.line + 1; l + 1 < lines.size(); ++l)
+      {
+        if (lines[l].indent < 0 || !lines[l].code) continue;
+        c.suspect = lines[l].indent > indent;
+        break;
+      }
+    }
+  }
+
+  bool blanksBetween(size_t from, size_t to) const
+  {
+    for (size_t k = from; k < to; ++k)
+      if (m_t[k] != ' ' && m_t[k] != '\t') return false;
+    return true;
   }
 
   void readLiterals()
@@ -223,6 +254,14 @@ private:
     size_t e = lineEnd(li.textPos);
     while (e > li.textPos && (m_t[e - 1] == ' ' || m_t[e - 1] == '\t' || m_t[e - 1] == '\r')) --e;
     return m_t.substr(li.textPos, e - li.textPos);
+  }
+
+  // Whether the '{' at `pos` runs into a name and nothing closes it on its
+  // line (before `end`): "{private:" is a slip's, "{return x;}" a block's.
+  bool opensOnName(size_t pos, size_t end) const
+  {
+    if (pos + 1 >= end || !isNameChar(m_t[pos + 1])) return false;
+    return m_t.substr(pos + 1, end - pos - 1).find('}') == std::string_view::npos;
   }
 
   // Whether text other than blanks stands before `pos` on its line.
@@ -374,6 +413,7 @@ private:
     bool repeats = open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
                    braces.back().last && braces.back().line + 1 == m_line;
     b.suspect = repeats || (open && (followsEnd(i) || (b.last && repeatsLineBefore(m_line))));
+    b.onName = open ? opensOnName(i, e) : i + 1 < e && isNameChar(m_t[i + 1]);
     b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || b.suspect;
     // Of two lone '{' on lines one after the other either may be the slip's:
     // the one left unclosed is.
@@ -504,20 +544,25 @@ public:
   {
     Outcome base = run(t, true);
     if (base.unbalanced == 0) return false;
-    // A '}' that closes nothing comes first: leaving it out changes no pair,
-    // so it wins a tie against a brace whose dropping only moves the damage
-    // elsewhere. Then the opening braces that stand where no block opens,
-    // then the braces of pairs that stand off each other's indentation, then
-    // the blocks never closed. Each kind has a quota, so
-    // that a file whose style puts many pairs off their indentation does
-    // not crowd out the lone brace.
-    std::vector<int> strayClose, neverClosed, suspects;
+    // A brace that stands where no block opens or closes comes first, then a
+    // '}' that closes nothing: leaving it out changes no pair, so it wins a
+    // tie against a brace whose dropping only moves the damage elsewhere.
+    // Then a '{' that runs into a name, the braces of pairs that stand off each other's indentation, then
+    // the blocks never closed. Each kind has a quota, so that a file whose
+    // style puts many pairs off their indentation does not crowd out the
+    // lone brace.
+    std::vector<int> strayClose, neverClosed, suspects, onName;
     for (int k : base.unmatched) (m_r.braces[k].open ? neverClosed : strayClose).push_back(k);
     for (size_t k = 0; k < m_r.braces.size(); ++k)
-      if (m_r.braces[k].suspect && !t.dropped[k]) suspects.push_back((int)k);
+    {
+      if (t.dropped[k]) continue;
+      if (m_r.braces[k].suspect) suspects.push_back((int)k);
+      else if (m_r.braces[k].onName) onName.push_back((int)k);
+    }
     std::vector<int> cand;
-    addCandidates(cand, strayClose);
     addCandidates(cand, suspects);
+    addCandidates(cand, strayClose);
+    addCandidates(cand, onName);
     addCandidates(cand, base.mismatched);
     addCandidates(cand, neverClosed);
 

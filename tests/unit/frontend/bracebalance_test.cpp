@@ -90,6 +90,15 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
       {"of a line written twice, the second's '{' goes",
        "namespace N {\nint f(int x) {\nint f(int x) {\n  return x;\n}\nint g();\n}\n",
        "namespace N {\nint f(int x) {\nint f(int x)  \n  return x;\n}\nint g();\n}\n", {BraceRepair::DroppedOpen}, {3}},
+      {"the '}' of a \"{}\" before deeper lines goes, not the one at the end of the block",
+       "namespace N\n{}\n\tstruct S\n\t{\n\t\tint a;\n\t}\n}\n", "namespace N\n{ \n\tstruct S\n\t{\n\t\tint a;\n\t}\n}\n",
+       {BraceRepair::DroppedClose}, {2}},
+      {"a '{' that runs into a name goes rather than close the block before it",
+       "namespace N\n{\n\tstruct S\n\t{\n\t\tint a;\n\t{private:\n\t\tint b;\n\t};\n}\n",
+       "namespace N\n{\n\tstruct S\n\t{\n\t\tint a;\n\t private:\n\t\tint b;\n\t};\n}\n", {BraceRepair::DroppedOpen}, {6}},
+      {"... and so does a '}' a name runs into, rather than the block's own",
+       "namespace N\n{\n\tstruct S\n\t{\n\t\tint a;\n\t}private:\n\t\tint b;\n\t};\n}\n",
+       "namespace N\n{\n\tstruct S\n\t{\n\t\tint a;\n\t private:\n\t\tint b;\n\t};\n}\n", {BraceRepair::DroppedClose}, {6}},
   };
   for (const Case &c : cases)
   {
