@@ -18,9 +18,10 @@ struct Brace
   bool last;  // nothing but blanks after it on its line
   bool onWord; // a name runs into it, it follows a '}' or ';' on its line, or it or the lone '{' of the line before
                // repeats the other: more often a slip's brace than a block's
-  bool suspect; // a brace that stands where no block opens or closes ("};{", a "{}" before deeper lines) or
-                // repeats the one before it: tried first and even where its pair looks sound, since the pairs it
-                // shifts may all line up
+  bool suspect; // a brace that stands where no block opens or closes ("};{", a line's "{{", a "{}" before
+                // deeper lines, one before a directive, where the preprocessor leaves what stood before a
+                // macro's name) or repeats the one before it: tried first and even where its pair looks sound,
+                // since the pairs it shifts may all line up
   bool onName;  // a '{' that runs into a name and is not closed on its line ("{private:"), or a '}' that does
                 // ("}private:"): tried too, after the '}' that close nothing
 };
@@ -232,11 +233,23 @@ private:
 
   // Whether the '{' at `pos` comes right after a '}' or a ';' on its line
   // ("}{", "f();{"): no block opens so.
-  bool followsEnd(size_t pos) const
+  bool followsEnd(size_t pos) const { return std::strchr("};", charBefore(pos)) != nullptr; }
+
+  // Whether the '{' at `pos` follows one that starts its line, with nothing
+  // else on the line: "{{" opens no two blocks.
+  bool doubled(size_t pos) const
+  {
+    if (charBefore(pos) != '{') return false;
+    size_t k = m_t.rfind('{', pos - 1);
+    return charBefore(k) == '\n';
+  }
+
+  // The character before `pos` on its line, blanks passed over, or '\n'.
+  char charBefore(size_t pos) const
   {
     size_t k = pos;
     while (k > 0 && (m_t[k - 1] == ' ' || m_t[k - 1] == '\t')) --k;
-    return k > 0 && (m_t[k - 1] == '}' || m_t[k - 1] == ';');
+    return k > 0 ? m_t[k - 1] : '\n';
   }
 
   // Whether line `l` holds the same text as the line before it, a line
@@ -412,7 +425,8 @@ private:
     b.last = k == e || m_t.compare(k, 2, "//") == 0;
     bool repeats = open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
                    braces.back().last && braces.back().line + 1 == m_line;
-    b.suspect = repeats || (open && (followsEnd(i) || (b.last && repeatsLineBefore(m_line))));
+    b.suspect = repeats || (b.first && k < e && m_t[k] == '#') ||
+                (open && (followsEnd(i) || (b.last && (repeatsLineBefore(m_line) || doubled(i)))));
     b.onName = open ? opensOnName(i, e) : i + 1 < e && isNameChar(m_t[i + 1]);
     b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || b.suspect;
     // Of two lone '{' on lines one after the other either may be the slip's:

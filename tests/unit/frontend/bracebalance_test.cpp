@@ -99,6 +99,12 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
       {"... and so does a '}' a name runs into, rather than the block's own",
        "namespace N\n{\n\tstruct S\n\t{\n\t\tint a;\n\t}private:\n\t\tint b;\n\t};\n}\n",
        "namespace N\n{\n\tstruct S\n\t{\n\t\tint a;\n\t private:\n\t\tint b;\n\t};\n}\n", {BraceRepair::DroppedClose}, {6}},
+      {"of a line's \"{{\", the second goes rather than close a block the first holds",
+       "namespace N\n{{\n\tstruct S\n\t{\n\t\tint a;\n\t};\n\n\tint b;\n}\n",
+       "namespace N\n{ \n\tstruct S\n\t{\n\t\tint a;\n\t};\n\n\tint b;\n}\n", {BraceRepair::DroppedOpen}, {2}},
+      {"a '{' the preprocessor left before a directive goes",
+       "int a(void);\n{#define LIB\nint b(void) {\n  return 1;\n}\n",
+       "int a(void);\n #define LIB\nint b(void) {\n  return 1;\n}\n", {BraceRepair::DroppedOpen}, {2}},
   };
   for (const Case &c : cases)
   {
