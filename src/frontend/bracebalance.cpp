@@ -109,7 +109,7 @@ public:
   {
     m_record = false;
     readLiterals();
-    return m_depth == 0 && !m_underflow && openComments.empty();
+    return m_depth == 0 && !m_underflow && openComments.empty() && openStrings.empty();
   }
 
   void read()
@@ -119,6 +119,8 @@ public:
     openComments.clear();
     openCommentLines.clear();
     openCommentInner.clear();
+    openStrings.clear();
+    openStringLines.clear();
     m_noCommentEndFrom = std::string::npos;
     readLines();
     readLiterals();
@@ -200,6 +202,8 @@ public:
   std::vector<size_t> openComments;
   std::vector<int> openCommentLines;
   std::vector<int> openCommentInner; // the line of the opener inside it, or 0: never closed
+  std::vector<size_t> openStrings;   // quotes that open no string: see skipString
+  std::vector<int> openStringLines;
 
 private:
   void readLines()
@@ -370,7 +374,16 @@ private:
       }
       else ++j;
     }
-    return j < n && m_t[j] == '"' ? j + 1 : j;
+    if (j < n && m_t[j] == '"') return j + 1;
+    // A string its line does not close is a stray quote's. The readers end
+    // it at the line's end, which would take the braces after it and put
+    // every later brace off by one; the quote goes instead.
+    // (A string a backslash continues is left as it was read.)
+    std::string_view rest(m_t.data() + i + 1, j - i - 1);
+    if (rest.find_first_of("{}") == std::string_view::npos || rest.find('\n') != std::string_view::npos) return j;
+    openStrings.push_back(i);
+    openStringLines.push_back(m_line);
+    return i + 1;
   }
 
   bool isVerbatimStart(size_t i) const
@@ -651,7 +664,7 @@ std::vector<BraceRepair> balanceBraces(std::string_view text, const BraceSyntax 
   // Each round mends one brace; a text with more slips than that is left
   // to the readers' own recovery.
   for (int round = 0; round < 4 && balancer.improve(trial, repairs); ++round) {}
-  if (repairs.empty() && reader.openComments.empty()) return repairs;
+  if (repairs.empty() && reader.openComments.empty() && reader.openStrings.empty()) return repairs;
 
   mended.assign(text.data(), text.size());
   for (size_t k = 0; k < reader.braces.size(); ++k)
@@ -664,6 +677,11 @@ std::vector<BraceRepair> balanceBraces(std::string_view text, const BraceSyntax 
     int inner = reader.openCommentInner[k];
     repairs.push_back({inner ? BraceRepair::CutComment : BraceRepair::OpenComment, inner ? inner : reader.openCommentLines[k],
                        reader.openCommentLines[k]});
+  }
+  for (size_t k = 0; k < reader.openStrings.size(); ++k)
+  {
+    mended[reader.openStrings[k]] = ' ';
+    repairs.push_back({BraceRepair::OpenString, reader.openStringLines[k], reader.openStringLines[k]});
   }
   for (auto it = trial.inserted.rbegin(); it != trial.inserted.rend(); ++it) mended.insert(*it, 1, '}');
   return repairs;

@@ -270,13 +270,10 @@ function Loader::loadURL:options:progress:
 function Loader::second
 E
 cat > cases/objc_open_quote/warnings <<'E'
-8: unbalanced '}': it has no '{' to close and is ignored
-19: unbalanced '}': it has no '{' to close and is ignored
-22: unbalanced '}': it has no '{' to close and is ignored
-5: string literal not closed on its line; it is taken to end there
+5: string literal not closed on its line; its quote is ignored
+17: string literal not closed on its line; its quote is ignored
+20: string literal not closed on its line; its quote is ignored
 13: string literal not closed on its line; it is taken to end there
-17: string literal not closed on its line; it is taken to end there
-20: string literal not closed on its line; it is taken to end there
 E
 check objc_open_quote a.m 'EXTRACT_LOCAL_METHODS = YES'
 
@@ -467,8 +464,7 @@ protocol Proto-p
 variable Foo::_count
 E
 cat > cases/objc_stray_directive/warnings <<'E'
-6: unbalanced '}': it has no '{' to close and is ignored
-4: stray `"' after `@implementation'; it is ignored
+4: string literal not closed on its line; its quote is ignored
 11: stray `)' after `@interface'; it is ignored
 14: stray `<' after `@protocol'; it is ignored
 17: stray `*/' after `@implementation'; it is ignored

@@ -54,9 +54,9 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
        "class A {\n  char c = '}';\n  const char *s = \"}\\\"}\";\n  // }\n  /* } */\n  auto r = R\"x(})x\";\n"
        "  String t = \"\"\"\n  }\n  \"\"\";\n  string v = @\"}\"\"\";\n};\n",
        {}, {}},
-      {"a string ends at its line",
-       "class A {\n  void f() { s = \"a; }\n  int x;\n};\n", "class A {\n  void f() { s = \"a; }\n  }int x;\n};\n",
-       {BraceRepair::AddedClose}, {3}},
+      {"a quote its line does not close goes where a brace follows it there",
+       "class A {\n  void f() { s = \"a; }\n  int x;\n};\n", "class A {\n  void f() { s =  a; }\n  int x;\n};\n",
+       {BraceRepair::OpenString}, {2}},
       {"a '}' left by a lost function head goes, not a brace of an initializer off its indentation",
        "static const Node d = {\n  {{0}, 1,\n   2, {0}}\n};\nint g(int x) {\n  return x;\n}\n  return 1;\n}\n"
        "int h(void) {\n  return 2;\n}\n",
@@ -105,6 +105,9 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
       {"a '{' the preprocessor left before a directive goes",
        "int a(void);\n{#define LIB\nint b(void) {\n  return 1;\n}\n",
        "int a(void);\n #define LIB\nint b(void) {\n  return 1;\n}\n", {BraceRepair::DroppedOpen}, {2}},
+      {"... but not one that no brace follows, nor a string a backslash continues",
+       "struct A {\n  int f()\" { return 1; }\n  const char *s = \"a\\\n{\";\n  int g(\"x);\n};\n",
+       "struct A {\n  int f()  { return 1; }\n  const char *s = \"a\\\n{\";\n  int g(\"x);\n};\n", {BraceRepair::OpenString}, {2}},
   };
   for (const Case &c : cases)
   {
