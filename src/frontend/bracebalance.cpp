@@ -197,6 +197,14 @@ private:
   }
 
 public:
+  // The text of a line, without its indentation and trailing blanks.
+  std::string_view lineText(const LineInfo &li) const
+  {
+    size_t e = lineEnd(li.textPos);
+    while (e > li.textPos && (m_t[e - 1] == ' ' || m_t[e - 1] == '\t' || m_t[e - 1] == '\r')) --e;
+    return m_t.substr(li.textPos, e - li.textPos);
+  }
+
   std::vector<Brace> braces;
   std::vector<LineInfo> lines; // index: line number
   std::vector<size_t> openComments;
@@ -264,13 +272,6 @@ private:
     const LineInfo &a = lines[l - 1], &b = lines[l];
     if (a.indent < 0 || b.indent < 0 || !a.code) return false;
     return lineText(a) == lineText(b);
-  }
-
-  std::string_view lineText(const LineInfo &li) const
-  {
-    size_t e = lineEnd(li.textPos);
-    while (e > li.textPos && (m_t[e - 1] == ' ' || m_t[e - 1] == '\t' || m_t[e - 1] == '\r')) --e;
-    return m_t.substr(li.textPos, e - li.textPos);
   }
 
   // Whether the '{' at `pos` runs into a name and nothing closes it on its
@@ -462,6 +463,7 @@ struct Trial
 {
   std::vector<bool> dropped;
   std::vector<size_t> inserted; // text positions, sorted
+  std::vector<Brace> opened;    // opening braces put in, sorted by position
 };
 
 struct Outcome
@@ -488,12 +490,13 @@ public:
   Outcome run(const Trial &t, bool record) const
   {
     Outcome out;
-    std::vector<int> stack;
-    size_t ins = 0;
+    std::vector<int> stack; // brace indices; -1 - j for t.opened[j]
+    size_t ins = 0, opened = 0;
     const std::vector<Brace> &bs = m_r.braces;
     for (size_t k = 0; k <= bs.size(); ++k)
     {
       size_t pos = k < bs.size() ? bs[k].pos : SIZE_MAX;
+      for (; opened < t.opened.size() && t.opened[opened].pos <= pos; ++opened) stack.push_back(-1 - (int)opened);
       for (; ins < t.inserted.size() && t.inserted[ins] <= pos; ++ins)
       {
         if (stack.empty()) continue;
@@ -515,17 +518,47 @@ public:
       }
       int o = stack.back();
       stack.pop_back();
-      if (!mismatch(bs[k], bs[o])) continue;
+      if (!mismatch(bs[k], braceOf(t, o))) continue;
       out.mismatches++;
-      if (record)
+      if (record && o >= 0)
       {
         out.mismatched.push_back((int)k);
         out.mismatched.push_back(o);
       }
     }
     out.unbalanced += (int)stack.size();
-    if (record) out.unmatched.insert(out.unmatched.end(), stack.begin(), stack.end());
+    if (record)
+      for (int o : stack)
+        if (o >= 0) out.unmatched.push_back(o);
     return out;
+  }
+
+  const Brace &braceOf(const Trial &t, int id) const { return id >= 0 ? m_r.braces[id] : t.opened[-1 - id]; }
+
+  // The line whose '{' the block that the '}' `k` closes has lost: the
+  // nearest line above it at its indentation, with deeper lines between,
+  // that ends as a head does ("namespace glm", "int f(void)"); or 0.
+  int lostOpenerLine(int k) const
+  {
+    const Brace &c = m_r.braces[k];
+    if (c.open || !c.first) return 0;
+    int indent = m_r.lines[c.line].indent;
+    bool deeper = false;
+    for (int l = c.line - 1; l >= 1; --l)
+    {
+      const LineInfo &li = m_r.lines[l];
+      if (li.indent < 0 || !li.code) continue;
+      if (li.indent > indent)
+      {
+        deeper = true;
+        continue;
+      }
+      if (li.indent < indent || !deeper || std::strchr(";{},:\\", li.lastChar)) return 0;
+      std::string_view text = m_r.lineText(li);
+      bool head = text.find_first_of("/\"'{}#") == std::string_view::npos && text.compare(0, 4, "@end") != 0;
+      return head ? l : 0;
+    }
+    return 0;
   }
 
   // Lower is better; a tie between leaving out an opening brace and closing
@@ -596,29 +629,40 @@ public:
     long best = score(base);
     Trial bestTrial;
     BraceRepair bestRepair{BraceRepair::DroppedClose, 0, 0};
+    auto consider = [&](const Trial &tried, long s, const BraceRepair &repair) {
+      if (s >= best) return;
+      best = s;
+      bestTrial = tried;
+      bestRepair = repair;
+    };
     for (int k : cand)
     {
       const Brace &b = m_r.braces[k];
+      // A '}' whose block's head is there, only its '{' lost, keeps the
+      // block: it wins a tie against leaving a brace out.
+      if (int head = b.open ? 0 : lostOpenerLine(k))
+      {
+        Trial open = t;
+        Brace o = b;
+        o.line = head;
+        o.open = true;
+        o.first = false;
+        o.last = true;
+        o.pos = m_r.lines[head].textPos + m_r.lineText(m_r.lines[head]).size();
+        auto at = std::upper_bound(open.opened.begin(), open.opened.end(), o.pos,
+                                   [](size_t pos, const Brace &x) { return pos < x.pos; });
+        open.opened.insert(at, o);
+        consider(open, score(run(open, false)) - 1, {BraceRepair::AddedOpen, head, b.line});
+      }
       Trial drop = t;
       drop.dropped[k] = true;
-      long s = score(run(drop, false)) + (b.open && !b.onWord ? 1 : 0);
-      if (s < best)
-      {
-        best = s;
-        bestTrial = drop;
-        bestRepair = {b.open ? BraceRepair::DroppedOpen : BraceRepair::DroppedClose, b.line, b.line};
-      }
+      consider(drop, score(run(drop, false)) + (b.open && !b.onWord ? 1 : 0),
+               {b.open ? BraceRepair::DroppedOpen : BraceRepair::DroppedClose, b.line, b.line});
       if (!b.open) continue;
       size_t place = closingPlace(k);
       Trial add = t;
       add.inserted.insert(std::upper_bound(add.inserted.begin(), add.inserted.end(), place), place);
-      s = score(run(add, false)) + (b.onWord ? 1 : 0);
-      if (s < best)
-      {
-        best = s;
-        bestTrial = add;
-        bestRepair = {BraceRepair::AddedClose, lineAt(place), b.line};
-      }
+      consider(add, score(run(add, false)) + (b.onWord ? 1 : 0), {BraceRepair::AddedClose, lineAt(place), b.line});
     }
     if (best >= score(base) || run(bestTrial, false).unbalanced >= base.unbalanced) return false;
     t = bestTrial;
@@ -632,7 +676,7 @@ public:
   {
     Outcome o = run(t, true);
     for (const auto &p : o.closedByInsert)
-      if (lineAt(p.first) == line) return m_r.braces[p.second].line;
+      if (lineAt(p.first) == line) return braceOf(t, p.second).line;
     return 0;
   }
 
@@ -683,6 +727,11 @@ std::vector<BraceRepair> balanceBraces(std::string_view text, const BraceSyntax 
     mended[reader.openStrings[k]] = ' ';
     repairs.push_back({BraceRepair::OpenString, reader.openStringLines[k], reader.openStringLines[k]});
   }
-  for (auto it = trial.inserted.rbegin(); it != trial.inserted.rend(); ++it) mended.insert(*it, 1, '}');
+  // Put in from the end, so that the positions before stay.
+  std::vector<std::pair<size_t, char>> added;
+  for (size_t pos : trial.inserted) added.push_back({pos, '}'});
+  for (const Brace &b : trial.opened) added.push_back({b.pos, '{'});
+  std::sort(added.begin(), added.end());
+  for (auto it = added.rbegin(); it != added.rend(); ++it) mended.insert(it->first, 1, it->second);
   return repairs;
 }

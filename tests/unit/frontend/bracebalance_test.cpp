@@ -108,6 +108,13 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
       {"... but not one that no brace follows, nor a string a backslash continues",
        "struct A {\n  int f()\" { return 1; }\n  const char *s = \"a\\\n{\";\n  int g(\"x);\n};\n",
        "struct A {\n  int f()  { return 1; }\n  const char *s = \"a\\\n{\";\n  int g(\"x);\n};\n", {BraceRepair::OpenString}, {2}},
+      {"a head whose '{' is lost gets it back, in a namespace ...",
+       "namespace N\n\tstruct S\n\t{\n\t\tint a;\n\t};\n}\n", "namespace N{\n\tstruct S\n\t{\n\t\tint a;\n\t};\n}\n",
+       {BraceRepair::AddedOpen}, {1}},
+      {"... and in a class in one, whose '}' then closes the namespace no more",
+       "namespace N {\n  struct S\n    int a;\n    int f(int x)\n      return x;\n    }\n  };\n  int b;\n}\n",
+       "namespace N {\n  struct S{\n    int a;\n    int f(int x){\n      return x;\n    }\n  };\n  int b;\n}\n",
+       {BraceRepair::AddedOpen, BraceRepair::AddedOpen}, {4, 2}},
   };
   for (const Case &c : cases)
   {
