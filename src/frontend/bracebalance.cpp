@@ -20,8 +20,8 @@ struct Brace
                // repeats the other: more often a slip's brace than a block's
   bool suspect; // a brace that stands where no block opens or closes ("};{", a line's "{{", a "{}" before
                 // deeper lines, one before a directive, where the preprocessor leaves what stood before a
-                // macro's name) or repeats the one before it: tried first and even where its pair looks sound,
-                // since the pairs it shifts may all line up
+                // macro's name) or ends a line that repeats the one before it: tried first and even where its
+                // pair looks sound, since the pairs it shifts may all line up
   bool onName;  // a '{' that runs into a name and is not closed on its line ("{private:"), or a '}' that does
                 // ("}private:"): tried too, after the '}' that close nothing
 };
@@ -144,16 +144,16 @@ private:
     }
   }
 
-  // A "{}" after which the lines go on deeper than its own closed the
-  // block they are in too early: its '}' is more likely the slip's than a
-  // '}' at the block's end.
+  // A line's lone "{}" after which the lines go on deeper than its own
+  // closed the block they are in too early: its '}' is more likely the
+  // slip's than a '}' at the block's end.
   void markEmptyPairs()
   {
     for (size_t k = 1; k < braces.size(); ++k)
     {
       Brace &c = braces[k];
       const Brace &o = braces[k - 1];
-      if (c.open || !o.open || o.line != c.line || !blanksBetween(o.pos + 1, c.pos)) continue;
+      if (c.open || !o.open || !o.first || !c.last || o.line != c.line || !blanksBetween(o.pos + 1, c.pos)) continue;
       int indent = lines[c.line].indent;
       for (size_t l = c.line + 1; l + 1 < lines.size(); ++l)
       {
@@ -327,8 +327,8 @@ private:
   }
 
   // A comment that starts after code on its line and holds a line that starts
-  // with a comment opener of its own was opened by a slip ("f(a,/* b);"): the
-  // line of that opener, or 0.
+  // with a comment opener of its own ("/*" or "//") was opened by a slip
+  // ("f(a,/* b);"): the line of that opener, or 0.
   int innerOpenerLine(size_t open, size_t close) const
   {
     if (!afterCode(open)) return 0;
@@ -339,7 +339,7 @@ private:
       ++line;
       size_t b = k + 1;
       while (b < close && (m_t[b] == ' ' || m_t[b] == '\t')) ++b;
-      if (m_t.compare(b, 2, "/*") == 0) return line;
+      if (m_t.compare(b, 2, "/*") == 0 || m_t.compare(b, 2, "//") == 0) return line;
     }
     return 0;
   }
@@ -439,13 +439,13 @@ private:
     b.last = k == e || m_t.compare(k, 2, "//") == 0;
     bool repeats = open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
                    braces.back().last && braces.back().line + 1 == m_line;
-    b.suspect = repeats || (b.first && k < e && m_t[k] == '#') ||
-                (open && (followsEnd(i) || (b.last && (repeatsLineBefore(m_line) || doubled(i)))));
+    b.suspect = (b.first && k < e && m_t[k] == '#') ||
+                (open && (followsEnd(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i)))));
     b.onName = open ? opensOnName(i, e) : i + 1 < e && isNameChar(m_t[i + 1]);
-    b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || b.suspect;
+    b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats || b.suspect;
     // Of two lone '{' on lines one after the other either may be the slip's:
     // the one left unclosed is.
-    if (repeats) braces.back().onWord = braces.back().suspect = true;
+    if (repeats) braces.back().onWord = true;
     braces.push_back(b);
   }
 
@@ -533,6 +533,24 @@ public:
     return out;
   }
 
+  // Whether a line reads as the head of a block: a parameter list's end, or
+  // a scope's keyword with the scope's name after it ("namespace glm").
+  static bool isHead(std::string_view text)
+  {
+    if (text.back() == ')') return true;
+    for (const char *key : {"namespace", "class", "struct", "union", "enum", "interface"})
+    {
+      for (size_t k = text.find(key); k != std::string_view::npos; k = text.find(key, k + 1))
+      {
+        size_t e = k + std::strlen(key);
+        if ((k > 0 && isNameChar(text[k - 1])) || e >= text.size() || isNameChar(text[e])) continue;
+        while (e < text.size() && text[e] == ' ') ++e;
+        if (e < text.size() && isNameChar(text[e])) return true;
+      }
+    }
+    return false;
+  }
+
   const Brace &braceOf(const Trial &t, int id) const { return id >= 0 ? m_r.braces[id] : t.opened[-1 - id]; }
 
   // The line whose '{' the block that the '}' `k` closes has lost: the
@@ -555,8 +573,7 @@ public:
       }
       if (li.indent < indent || !deeper || std::strchr(";{},:\\", li.lastChar)) return 0;
       std::string_view text = m_r.lineText(li);
-      bool head = text.find_first_of("/\"'{}#") == std::string_view::npos && text.compare(0, 4, "@end") != 0;
-      return head ? l : 0;
+      return text.find_first_of("/\"'{}#") == std::string_view::npos && isHead(text) ? l : 0;
     }
     return 0;
   }
