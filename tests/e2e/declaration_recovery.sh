@@ -177,10 +177,12 @@ class n::B
 function ::after_all
 function ::k
 function n::B::bm
+function n::Dims::dm
 function n::after_header
 function n::after_type
 function n::styled_arg::m
 namespace n
+struct n::Dims
 struct n::styled_arg
 typedef ::myint
 E
