@@ -4,7 +4,7 @@
 
 check() { keeps_after_slip "$1" EXTRACT_LOCAL_METHODS "${@:2}"; }
 
-mkdir -p quote_brace cut_property
+mkdir -p quote_brace cut_property lost_implementation
 
 # a quote that its line does not close, before a function's '{': the body's
 # braces still pair up and the implementation after it stays
@@ -58,3 +58,33 @@ cat > cut_property/d.m <<'E'
 E
 check cut_property "d.m:2: Warning: the comment opened here runs into the comment of line 5; it is taken to end here" \
   "class Downloader" "property HTTPHeaders" "property session" "function init" "function cancel"
+
+# the line "@implementation Manager {" deleted: its instance variables' '}'
+# closes nothing, and its methods are still read into the implementation
+cat > lost_implementation/m.m <<'E'
+@interface Manager ()
+@property (nonatomic, strong) NSArray *loaders;
+@end
+
+    NSLock *_lock;
+}
+
+/// Shared.
++ (Manager *)sharedManager {
+    static Manager *manager;
+    return manager;
+}
+
+/// Init.
+- (instancetype)init {
+    self = [super init];
+    return self;
+}
+@end
+
+/// After.
+void after(void);
+E
+check lost_implementation "m.m:6: Warning: unbalanced '}': it has no '{' to close and is ignored
+m.m:9: Warning: an Objective-C method outside any @implementation; it is read into one of \`Manager'" \
+  "class Manager" "function sharedManager" "function init" "function after"
