@@ -18,12 +18,12 @@ struct Brace
   bool last;  // nothing but blanks after it on its line
   bool onWord; // a name runs into it, it follows a '}' or ';' on its line, or it or the lone '{' of the line before
                // repeats the other: more often a slip's brace than a block's
-  bool suspect; // a brace that stands where no block opens or closes ("};{", a line's "{{", a "{}" before
-                // deeper lines, one before a directive, where the preprocessor leaves what stood before a
-                // macro's name) or ends a line that repeats the one before it: tried first and even where its
-                // pair looks sound, since the pairs it shifts may all line up
-  bool onName;  // a '{' that runs into a name and is not closed on its line ("{private:"), or a '}' that does
-                // ("}private:"): tried too, after the '}' that close nothing
+  bool suspect; // a brace that stands where no block opens or closes ("};{", "}private:", a line's "{{" or
+                // "};}", a "{}" before deeper lines, one before a directive, where the preprocessor leaves what
+                // stood before a macro's name) or ends a line that repeats the one before it: tried first and
+                // even where its pair looks sound, since the pairs it shifts may all line up
+  bool onName;  // a '{' that runs into a name and is not closed on its line ("{private:"): tried too, after the
+                // '}' that close nothing
 };
 
 // `w` as loaded from memory, with its first byte lowest.
@@ -282,6 +282,26 @@ private:
     return m_t.substr(pos + 1, end - pos - 1).find('}') == std::string_view::npos;
   }
 
+  // Whether the '}' at `pos` runs into a name that goes on no statement
+  // ("}private:"), or follows one with more than a list's end after it, on
+  // a line that holds no '{' before it ("template }<"): no block ends so.
+  bool closesOnName(size_t pos, size_t end) const
+  {
+    if (pos + 1 < end && isNameChar(m_t[pos + 1]))
+    {
+      size_t e = pos + 1;
+      while (e < end && isNameChar(m_t[e])) ++e;
+      std::string_view word = m_t.substr(pos + 1, e - pos - 1);
+      return word != "else" && word != "while" && word != "catch" && word != "finally";
+    }
+    size_t next = pos + 1;
+    while (next < end && (m_t[next] == ' ' || m_t[next] == '\t')) ++next;
+    if (!isNameChar(charBefore(pos)) || next == end || std::strchr(";,)}]", m_t[next])) return false;
+    for (size_t k = pos; k > 0 && m_t[k - 1] != '\n'; --k)
+      if (m_t[k - 1] == '{') return false;
+    return true;
+  }
+
   // Whether text other than blanks stands before `pos` on its line.
   bool afterCode(size_t pos) const
   {
@@ -440,9 +460,11 @@ private:
     bool repeats = open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
                    braces.back().last && braces.back().line + 1 == m_line;
     b.suspect = (b.first && k < e && m_t[k] == '#') ||
-                (open && (followsEnd(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i)))));
-    b.onName = open ? opensOnName(i, e) : i + 1 < e && isNameChar(m_t[i + 1]);
-    b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats || b.suspect;
+                (open && (followsEnd(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i))))) ||
+                (!open && ((b.last && !b.first && followsEnd(i) && m_t[li.textPos] == '}') || closesOnName(i, e)));
+    b.onName = open && opensOnName(i, e);
+    b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats ||
+               b.suspect;
     // Of two lone '{' on lines one after the other either may be the slip's:
     // the one left unclosed is.
     if (repeats) braces.back().onWord = true;
@@ -736,8 +758,8 @@ std::vector<BraceRepair> balanceBraces(std::string_view text, const BraceSyntax 
     mended[p] = ' ';
     mended[p + 1] = ' ';
     int inner = reader.openCommentInner[k];
-    repairs.push_back({inner ? BraceRepair::CutComment : BraceRepair::OpenComment, inner ? inner : reader.openCommentLines[k],
-                       reader.openCommentLines[k]});
+    int line = reader.openCommentLines[k];
+    repairs.push_back({inner ? BraceRepair::CutComment : BraceRepair::OpenComment, inner ? inner : line, line});
   }
   for (size_t k = 0; k < reader.openStrings.size(); ++k)
   {

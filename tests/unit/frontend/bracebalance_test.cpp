@@ -115,6 +115,13 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
        "namespace N {\n  struct S\n    int a;\n    int f(int x)\n      return x;\n    }\n  };\n  int b;\n}\n",
        "namespace N {\n  struct S{\n    int a;\n    int f(int x){\n      return x;\n    }\n  };\n  int b;\n}\n",
        {BraceRepair::AddedOpen, BraceRepair::AddedOpen}, {4, 2}},
+      {"the second '}' of a line's \"}}\" goes, not the last of a namespace its shift leaves open",
+       "namespace N {\nnamespace I {\nint a() {\n  return 1;\n}}\nint b();\n}\n}\n",
+       "namespace N {\nnamespace I {\nint a() {\n  return 1;\n} \nint b();\n}\n}\n", {BraceRepair::DroppedClose}, {5}},
+      {"... and so does a '}' after a name on a line without '{'",
+       "namespace N {\nnamespace I {\ntemplate }<typename T> struct S {\n  int a;\n};\nint b();\n}\n}\n",
+       "namespace N {\nnamespace I {\ntemplate  <typename T> struct S {\n  int a;\n};\nint b();\n}\n}\n",
+       {BraceRepair::DroppedClose}, {3}},
   };
   for (const Case &c : cases)
   {
