@@ -593,8 +593,10 @@ public:
         deeper = true;
         continue;
       }
-      if (li.indent < indent || !deeper || std::strchr(";{},:\\", li.lastChar)) return 0;
       std::string_view text = m_r.lineText(li);
+      // An access label or a comment at the block's own indentation is inside it.
+      if (li.indent == indent && (li.lastChar == ':' || text.compare(0, 2, "//") == 0)) continue;
+      if (li.indent < indent || !deeper || std::strchr(";{},:\\", li.lastChar)) return 0;
       return text.find_first_of("/\"'{}#") == std::string_view::npos && isHead(text) ? l : 0;
     }
     return 0;
