@@ -316,3 +316,46 @@ int c;
 E
 check paren_head "t.c:4: Warning: a ')' here closes no '('; the block after it is skipped as the body of a function whose head is lost" \
   "function a" "function b" "variable c"
+
+mkdir -p class_keyword_stray lost_struct_open
+
+# a stray character glued to 'struct' costs nothing of the struct
+cat > class_keyword_stray/t.hpp <<'E'
+namespace glm
+{
+	/// Q.
+	struct> qua
+	{
+		/// X.
+		int x;
+	};
+	/// After.
+	int after();
+}
+E
+check class_keyword_stray "t.hpp:4: Warning: stray \`>' after \`struct'; it is ignored" \
+  "struct glm::qua" "variable x" "function after"
+
+# the '{' of a struct with access labels deleted: its members stay its own
+cat > lost_struct_open/t.hpp <<'E'
+namespace glm
+{
+	template<typename T>
+	struct mat
+
+		typedef T value_type;
+
+	private:
+		int value[2];
+
+	public:
+		/// Length.
+		static int length();
+	};
+
+	/// Op.
+	int op(int m);
+}
+E
+check lost_struct_open "t.hpp:4: Warning: the block closed at line 14 has no '{'; it is taken to open at the end of this line" \
+  "struct glm::mat" "variable value" "function length" "function op"
