@@ -359,3 +359,27 @@ namespace glm
 E
 check lost_struct_open "t.hpp:4: Warning: the block closed at line 14 has no '{'; it is taken to open at the end of this line" \
   "struct glm::mat" "variable value" "function length" "function op"
+
+mkdir -p spec_comment_end
+
+# a stray '*/' in the template arguments of a class head keeps the class's
+# name, and its members with it
+cat > spec_comment_end/t.hpp <<'E'
+namespace Eigen {
+template<typename A, typename B>
+struct ev<A, B,*/ C>
+{
+  typedef int Scalar;
+  /// Inner.
+  class InnerIterator
+  {
+  public:
+    int index() const { return 1; }
+  };
+};
+/// After.
+int after();
+}
+E
+check spec_comment_end "t.hpp:3: Warning: a stray \`*/' is ignored" \
+  "struct Eigen::ev&lt; A, B, C &gt;" "class Eigen::ev&lt; A, B, C &gt;::InnerIterator" "function index" "function after"
