@@ -275,11 +275,15 @@ private:
   }
 
   // Whether the '{' at `pos` runs into a name and nothing closes it on its
-  // line (before `end`): "{private:" is a slip's, "{return x;}" a block's.
+  // line (before `end`), or follows a name with another '{' later on its
+  // line: "{private:" and "f{ (int x) {" are a slip's, "{return x;}" a
+  // block's.
   bool opensOnName(size_t pos, size_t end) const
   {
-    if (pos + 1 >= end || !isNameChar(m_t[pos + 1])) return false;
-    return m_t.substr(pos + 1, end - pos - 1).find('}') == std::string_view::npos;
+    std::string_view rest = m_t.substr(pos + 1, end - pos - 1);
+    if (rest.find('}') != std::string_view::npos) return false;
+    if (!rest.empty() && isNameChar(rest[0])) return true;
+    return pos > 0 && isNameChar(m_t[pos - 1]) && rest.find('{') != std::string_view::npos;
   }
 
   // Whether the '}' at `pos` runs into a name that goes on no statement
