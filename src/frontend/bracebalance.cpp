@@ -18,10 +18,11 @@ struct Brace
   bool last;  // nothing but blanks after it on its line
   bool onWord; // a name runs into it, it follows a '}' or ';' on its line, or it or the lone '{' of the line before
                // repeats the other: more often a slip's brace than a block's
-  bool suspect; // a brace that stands where no block opens or closes ("};{", "}private:", a line's "{{" or
-                // "};}", a "{}" before deeper lines, one before a directive, where the preprocessor leaves what
-                // stood before a macro's name) or ends a line that repeats the one before it: tried first and
-                // even where its pair looks sound, since the pairs it shifts may all line up
+  bool suspect; // a brace that stands where no block opens or closes ("};{", "}private:", "private:}", "{{" or
+                // "};}" ending a line, a "{}" before deeper lines, one before a directive, where the
+                // preprocessor leaves what stood before a macro's name) or ends a line that repeats the one
+                // before it: tried first and even where its pair looks sound, since the pairs it shifts may all
+                // line up
   bool onName;  // a '{' that runs into a name and is not closed on its line ("{private:"): tried too, after the
                 // '}' that close nothing
 };
@@ -157,11 +158,18 @@ private:
       int indent = lines[c.line].indent;
       for (size_t l = c.line + 1; l + 1 < lines.size(); ++l)
       {
-        if (lines[l].indent < 0 || !lines[l].code) continue;
+        if (lines[l].indent < 0 || !lines[l].code || startsAside(lines[l])) continue;
         c.suspect = lines[l].indent > indent;
         break;
       }
     }
+  }
+
+  // Whether a line starts with a comment or a directive, which stand at any
+  // indentation.
+  bool startsAside(const LineInfo &li) const
+  {
+    return m_t[li.textPos] == '#' || m_t.compare(li.textPos, 2, "//") == 0 || m_t.compare(li.textPos, 2, "/*") == 0;
   }
 
   bool blanksBetween(size_t from, size_t to) const
@@ -247,14 +255,9 @@ private:
   // ("}{", "f();{"): no block opens so.
   bool followsEnd(size_t pos) const { return std::strchr("};", charBefore(pos)) != nullptr; }
 
-  // Whether the '{' at `pos` follows one that starts its line, with nothing
-  // else on the line: "{{" opens no two blocks.
-  bool doubled(size_t pos) const
-  {
-    if (charBefore(pos) != '{') return false;
-    size_t k = m_t.rfind('{', pos - 1);
-    return charBefore(k) == '\n';
-  }
+  // Whether the '{' at `pos` follows another one on its line, with only
+  // blanks between: "{{" at a line's end opens no two blocks.
+  bool doubled(size_t pos) const { return charBefore(pos) == '{'; }
 
   // The character before `pos` on its line, blanks passed over, or '\n'.
   char charBefore(size_t pos) const
@@ -465,7 +468,8 @@ private:
                    braces.back().last && braces.back().line + 1 == m_line;
     b.suspect = (b.first && k < e && m_t[k] == '#') ||
                 (open && (followsEnd(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i))))) ||
-                (!open && ((b.last && !b.first && followsEnd(i) && m_t[li.textPos] == '}') || closesOnName(i, e)));
+                (!open && ((b.last && !b.first && followsEnd(i) && m_t[li.textPos] == '}') || charBefore(i) == ':' ||
+                           closesOnName(i, e)));
     b.onName = open && opensOnName(i, e);
     b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats ||
                b.suspect;

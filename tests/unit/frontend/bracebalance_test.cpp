@@ -128,6 +128,17 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
        "namespace N {\nnamespace I {\ntemplate }<typename T> struct S {\n  int a;\n};\nint b();\n}\n}\n",
        "namespace N {\nnamespace I {\ntemplate  <typename T> struct S {\n  int a;\n};\nint b();\n}\n}\n",
        {BraceRepair::DroppedClose}, {3}},
+      {"the second '{' of an \"enum {{\" goes",
+       "namespace N {\nnamespace I {\nenum {{\n  A = 1\n};\nint b();\n}\n}\n",
+       "namespace N {\nnamespace I {\nenum { \n  A = 1\n};\nint b();\n}\n}\n", {BraceRepair::DroppedOpen}, {3}},
+      {"a '}' after a label goes",
+       "namespace N {\nnamespace I {\nstruct S {\n  int a;\nprivate:}\n  int b;\n};\nint c();\n}\n}\n",
+       "namespace N {\nnamespace I {\nstruct S {\n  int a;\nprivate: \n  int b;\n};\nint c();\n}\n}\n",
+       {BraceRepair::DroppedClose}, {5}},
+      {"a lone \"{}\" is judged by the code after the comments and directives that follow it",
+       "namespace N {\nnamespace I {\nint f()\n{}\n// A comment.\n#if X\n  return 1;\n#endif\n}\nint c();\n}\n}\n",
+       "namespace N {\nnamespace I {\nint f()\n{ \n// A comment.\n#if X\n  return 1;\n#endif\n}\nint c();\n}\n}\n",
+       {BraceRepair::DroppedClose}, {4}},
   };
   for (const Case &c : cases)
   {
