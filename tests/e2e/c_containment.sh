@@ -383,3 +383,29 @@ int after();
 E
 check spec_comment_end "t.hpp:3: Warning: a stray \`*/' is ignored" \
   "struct Eigen::ev&lt; A, B, C &gt;" "class Eigen::ev&lt; A, B, C &gt;::InnerIterator" "function index" "function after"
+
+mkdir -p head_comment_end
+
+# ... nor does one between a namespace's name and its '{'
+cat > head_comment_end/t.hpp <<'E'
+namespace Eigen {
+
+namespace internal */{
+
+/// F.
+inline int f()
+{
+  return 1;
+}
+
+/// S.
+struct S {
+  int a;
+};
+
+} // end namespace internal
+
+} // end namespace Eigen
+E
+check head_comment_end "t.hpp:3: Warning: a stray \`*/' is ignored" \
+  "namespace Eigen::internal" "function f" "struct Eigen::internal::S" "variable a"
