@@ -279,14 +279,14 @@ private:
 
   // Whether the '{' at `pos` runs into a name and nothing closes it on its
   // line (before `end`), or follows a name with another '{' later on its
-  // line: "{private:" and "f{ (int x) {" are a slip's, "{return x;}" a
+  // line: "{private:" and "f {(int x) {" are a slip's, "{return x;}" a
   // block's.
   bool opensOnName(size_t pos, size_t end) const
   {
     std::string_view rest = m_t.substr(pos + 1, end - pos - 1);
     if (rest.find('}') != std::string_view::npos) return false;
     if (!rest.empty() && isNameChar(rest[0])) return true;
-    return pos > 0 && isNameChar(m_t[pos - 1]) && rest.find('{') != std::string_view::npos;
+    return isNameChar(charBefore(pos)) && rest.find('{') != std::string_view::npos;
   }
 
   // Whether the '}' at `pos` runs into a name that goes on no statement
@@ -472,7 +472,7 @@ private:
                            closesOnName(i, e)));
     b.onName = open && opensOnName(i, e);
     b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats ||
-               b.suspect;
+               b.suspect || b.onName;
     // Of two lone '{' on lines one after the other either may be the slip's:
     // the one left unclosed is.
     if (repeats) braces.back().onWord = true;

@@ -326,6 +326,8 @@ namespace glm
 	/// Q.
 	struct> qua
 	{
+		/// P.
+		typedef struct*/ pair { int a; } pair_t;
 		/// X.
 		int x;
 	};
@@ -333,8 +335,9 @@ namespace glm
 	int after();
 }
 E
-check class_keyword_stray "t.hpp:4: Warning: stray \`>' after \`struct'; it is ignored" \
-  "struct glm::qua" "variable x" "function after"
+check class_keyword_stray "t.hpp:4: Warning: stray \`>' after \`struct'; it is ignored
+t.hpp:7: Warning: stray \`*/' after \`struct'; it is ignored" \
+  "struct glm::qua" "struct glm::qua::pair" "variable x" "function after"
 
 # the '{' of a struct with access labels deleted: its members stay its own
 cat > lost_struct_open/t.hpp <<'E'
