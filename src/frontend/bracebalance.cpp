@@ -604,7 +604,7 @@ public:
       std::string_view text = m_r.lineText(li);
       // An access label or a comment at the block's own indentation is inside it.
       if (li.indent == indent && (li.lastChar == ':' || text.compare(0, 2, "//") == 0)) continue;
-      if (li.indent < indent || !deeper || std::strchr(";{},:\\", li.lastChar)) return 0;
+      if (li.indent < indent || !deeper || std::strchr(";{},:\\<(", li.lastChar)) return 0;
       return text.find_first_of("/\"'{}#") == std::string_view::npos && isHead(text) ? l : 0;
     }
     return 0;
@@ -705,7 +705,9 @@ public:
       }
       Trial drop = t;
       drop.dropped[k] = true;
-      consider(drop, score(run(drop, false)) + (b.open && !b.onWord ? 1 : 0),
+      // A brace that stands where none can is as likely a slip's as a lost '{'.
+      long weight = b.suspect ? -1 : b.open && !b.onWord ? 1 : 0;
+      consider(drop, score(run(drop, false)) + weight,
                {b.open ? BraceRepair::DroppedOpen : BraceRepair::DroppedClose, b.line, b.line});
       if (!b.open) continue;
       size_t place = closingPlace(k);
