@@ -18,6 +18,13 @@ struct Brace
   bool last;  // nothing but blanks after it on its line
   bool onWord; // a name runs into it, it follows a '}' or ';' on its line, or it or the lone '{' of the line before
                // repeats the other: more often a slip's brace than a block's
+  bool suspect; // a brace that stands where no block opens or closes ("};{", "}private:", "private:}", "{{" or
+                // "};}" ending a line, a "{}" before deeper lines, one before a directive, where the
+                // preprocessor leaves what stood before a macro's name) or ends a line that repeats the one
+                // before it: tried first and even where its pair looks sound, since the pairs it shifts may all
+                // line up
+  bool onName;  // a '{' that runs into a name and is not closed on its line ("{private:"): tried too, after the
+                // '}' that close nothing
 };
 
 // `w` as loaded from memory, with its first byte lowest.
@@ -103,7 +110,7 @@ public:
   {
     m_record = false;
     readLiterals();
-    return m_depth == 0 && !m_underflow && openComments.empty();
+    return m_depth == 0 && !m_underflow && openComments.empty() && openStrings.empty();
   }
 
   void read()
@@ -113,10 +120,13 @@ public:
     openComments.clear();
     openCommentLines.clear();
     openCommentInner.clear();
+    openStrings.clear();
+    openStringLines.clear();
     m_noCommentEndFrom = std::string::npos;
     readLines();
     readLiterals();
     markStatements();
+    markEmptyPairs();
   }
 
 private:
@@ -133,6 +143,40 @@ private:
       if (prev && li.code && !std::strchr(";{}/:", lines[prev].lastChar)) li.stmtIndent = lines[prev].stmtIndent;
       if (li.code) prev = (int)l;
     }
+  }
+
+  // A line's lone "{}" after which the lines go on deeper than its own
+  // closed the block they are in too early: its '}' is more likely the
+  // slip's than a '}' at the block's end.
+  void markEmptyPairs()
+  {
+    for (size_t k = 1; k < braces.size(); ++k)
+    {
+      Brace &c = braces[k];
+      const Brace &o = braces[k - 1];
+      if (c.open || !o.open || !o.first || !c.last || o.line != c.line || !blanksBetween(o.pos + 1, c.pos)) continue;
+      int indent = lines[c.line].indent;
+      for (size_t l = c.line + 1; l + 1 < lines.size(); ++l)
+      {
+        if (lines[l].indent < 0 || !lines[l].code || startsAside(lines[l])) continue;
+        c.suspect = lines[l].indent > indent;
+        break;
+      }
+    }
+  }
+
+  // Whether a line starts with a comment or a directive, which stand at any
+  // indentation.
+  bool startsAside(const LineInfo &li) const
+  {
+    return m_t[li.textPos] == '#' || m_t.compare(li.textPos, 2, "//") == 0 || m_t.compare(li.textPos, 2, "/*") == 0;
+  }
+
+  bool blanksBetween(size_t from, size_t to) const
+  {
+    for (size_t k = from; k < to; ++k)
+      if (m_t[k] != ' ' && m_t[k] != '\t') return false;
+    return true;
   }
 
   void readLiterals()
@@ -161,11 +205,21 @@ private:
   }
 
 public:
+  // The text of a line, without its indentation and trailing blanks.
+  std::string_view lineText(const LineInfo &li) const
+  {
+    size_t e = lineEnd(li.textPos);
+    while (e > li.textPos && (m_t[e - 1] == ' ' || m_t[e - 1] == '\t' || m_t[e - 1] == '\r')) --e;
+    return m_t.substr(li.textPos, e - li.textPos);
+  }
+
   std::vector<Brace> braces;
   std::vector<LineInfo> lines; // index: line number
   std::vector<size_t> openComments;
   std::vector<int> openCommentLines;
   std::vector<int> openCommentInner; // the line of the opener inside it, or 0: never closed
+  std::vector<size_t> openStrings;   // quotes that open no string: see skipString
+  std::vector<int> openStringLines;
 
 private:
   void readLines()
@@ -199,11 +253,60 @@ private:
 
   // Whether the '{' at `pos` comes right after a '}' or a ';' on its line
   // ("}{", "f();{"): no block opens so.
-  bool followsEnd(size_t pos) const
+  bool followsEnd(size_t pos) const { return std::strchr("};", charBefore(pos)) != nullptr; }
+
+  // Whether the '{' at `pos` follows another one on its line, with only
+  // blanks between: "{{" at a line's end opens no two blocks.
+  bool doubled(size_t pos) const { return charBefore(pos) == '{'; }
+
+  // The character before `pos` on its line, blanks passed over, or '\n'.
+  char charBefore(size_t pos) const
   {
     size_t k = pos;
     while (k > 0 && (m_t[k - 1] == ' ' || m_t[k - 1] == '\t')) --k;
-    return k > 0 && (m_t[k - 1] == '}' || m_t[k - 1] == ';');
+    return k > 0 ? m_t[k - 1] : '\n';
+  }
+
+  // Whether line `l` holds the same text as the line before it, a line
+  // written twice.
+  bool repeatsLineBefore(int l) const
+  {
+    if (l < 2) return false;
+    const LineInfo &a = lines[l - 1], &b = lines[l];
+    if (a.indent < 0 || b.indent < 0 || !a.code) return false;
+    return lineText(a) == lineText(b);
+  }
+
+  // Whether the '{' at `pos` runs into a name and nothing closes it on its
+  // line (before `end`), or follows a name with another '{' later on its
+  // line: "{private:" and "f {(int x) {" are a slip's, "{return x;}" a
+  // block's.
+  bool opensOnName(size_t pos, size_t end) const
+  {
+    std::string_view rest = m_t.substr(pos + 1, end - pos - 1);
+    if (rest.find('}') != std::string_view::npos) return false;
+    if (!rest.empty() && isNameChar(rest[0])) return true;
+    return isNameChar(charBefore(pos)) && rest.find('{') != std::string_view::npos;
+  }
+
+  // Whether the '}' at `pos` runs into a name that goes on no statement
+  // ("}private:"), or follows one with more than a list's end after it, on
+  // a line that holds no '{' before it ("template }<"): no block ends so.
+  bool closesOnName(size_t pos, size_t end) const
+  {
+    if (pos + 1 < end && isNameChar(m_t[pos + 1]))
+    {
+      size_t e = pos + 1;
+      while (e < end && isNameChar(m_t[e])) ++e;
+      std::string_view word = m_t.substr(pos + 1, e - pos - 1);
+      return word != "else" && word != "while" && word != "catch" && word != "finally";
+    }
+    size_t next = pos + 1;
+    while (next < end && (m_t[next] == ' ' || m_t[next] == '\t')) ++next;
+    if (!isNameChar(charBefore(pos)) || next == end || std::strchr(";,)}]", m_t[next])) return false;
+    for (size_t k = pos; k > 0 && m_t[k - 1] != '\n'; --k)
+      if (m_t[k - 1] == '{') return false;
+    return true;
   }
 
   // Whether text other than blanks stands before `pos` on its line.
@@ -251,8 +354,8 @@ private:
   }
 
   // A comment that starts after code on its line and holds a line that starts
-  // with a comment opener of its own was opened by a slip ("f(a,/* b);"): the
-  // line of that opener, or 0.
+  // with a comment opener of its own ("/*" or "//") was opened by a slip
+  // ("f(a,/* b);"): the line of that opener, or 0.
   int innerOpenerLine(size_t open, size_t close) const
   {
     if (!afterCode(open)) return 0;
@@ -263,7 +366,7 @@ private:
       ++line;
       size_t b = k + 1;
       while (b < close && (m_t[b] == ' ' || m_t[b] == '\t')) ++b;
-      if (m_t.compare(b, 2, "/*") == 0) return line;
+      if (m_t.compare(b, 2, "/*") == 0 || m_t.compare(b, 2, "//") == 0) return line;
     }
     return 0;
   }
@@ -299,7 +402,16 @@ private:
       }
       else ++j;
     }
-    return j < n && m_t[j] == '"' ? j + 1 : j;
+    if (j < n && m_t[j] == '"') return j + 1;
+    // A string its line does not close is a stray quote's. The readers end
+    // it at the line's end, which would take the braces after it and put
+    // every later brace off by one; the quote goes instead.
+    // (A string a backslash continues is left as it was read.)
+    std::string_view rest(m_t.data() + i + 1, j - i - 1);
+    if (rest.find_first_of("{}") == std::string_view::npos || rest.find('\n') != std::string_view::npos) return j;
+    openStrings.push_back(i);
+    openStringLines.push_back(m_line);
+    return i + 1;
   }
 
   bool isVerbatimStart(size_t i) const
@@ -354,8 +466,13 @@ private:
     b.last = k == e || m_t.compare(k, 2, "//") == 0;
     bool repeats = open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
                    braces.back().last && braces.back().line + 1 == m_line;
+    b.suspect = (b.first && k < e && m_t[k] == '#') ||
+                (open && (followsEnd(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i))))) ||
+                (!open && ((b.last && !b.first && followsEnd(i) && m_t[li.textPos] == '}') || charBefore(i) == ':' ||
+                           closesOnName(i, e)));
+    b.onName = open && opensOnName(i, e);
     b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats ||
-               (open && followsEnd(i));
+               b.suspect || b.onName;
     // Of two lone '{' on lines one after the other either may be the slip's:
     // the one left unclosed is.
     if (repeats) braces.back().onWord = true;
@@ -376,6 +493,7 @@ struct Trial
 {
   std::vector<bool> dropped;
   std::vector<size_t> inserted; // text positions, sorted
+  std::vector<Brace> opened;    // opening braces put in, sorted by position
 };
 
 struct Outcome
@@ -402,12 +520,13 @@ public:
   Outcome run(const Trial &t, bool record) const
   {
     Outcome out;
-    std::vector<int> stack;
-    size_t ins = 0;
+    std::vector<int> stack; // brace indices; -1 - j for t.opened[j]
+    size_t ins = 0, opened = 0;
     const std::vector<Brace> &bs = m_r.braces;
     for (size_t k = 0; k <= bs.size(); ++k)
     {
       size_t pos = k < bs.size() ? bs[k].pos : SIZE_MAX;
+      for (; opened < t.opened.size() && t.opened[opened].pos <= pos; ++opened) stack.push_back(-1 - (int)opened);
       for (; ins < t.inserted.size() && t.inserted[ins] <= pos; ++ins)
       {
         if (stack.empty()) continue;
@@ -429,17 +548,66 @@ public:
       }
       int o = stack.back();
       stack.pop_back();
-      if (!mismatch(bs[k], bs[o])) continue;
+      if (!mismatch(bs[k], braceOf(t, o))) continue;
       out.mismatches++;
-      if (record)
+      if (record && o >= 0)
       {
         out.mismatched.push_back((int)k);
         out.mismatched.push_back(o);
       }
     }
     out.unbalanced += (int)stack.size();
-    if (record) out.unmatched.insert(out.unmatched.end(), stack.begin(), stack.end());
+    if (record)
+      for (int o : stack)
+        if (o >= 0) out.unmatched.push_back(o);
     return out;
+  }
+
+  // Whether a line reads as the head of a block: a parameter list's end, or
+  // a scope's keyword with the scope's name after it ("namespace glm").
+  static bool isHead(std::string_view text)
+  {
+    if (text.back() == ')') return true;
+    for (const char *key : {"namespace", "class", "struct", "union", "enum", "interface"})
+    {
+      for (size_t k = text.find(key); k != std::string_view::npos; k = text.find(key, k + 1))
+      {
+        size_t e = k + std::strlen(key);
+        if ((k > 0 && isNameChar(text[k - 1])) || e >= text.size() || isNameChar(text[e])) continue;
+        while (e < text.size() && text[e] == ' ') ++e;
+        if (e < text.size() && isNameChar(text[e])) return true;
+      }
+    }
+    return false;
+  }
+
+  const Brace &braceOf(const Trial &t, int id) const { return id >= 0 ? m_r.braces[id] : t.opened[-1 - id]; }
+
+  // The line whose '{' the block that the '}' `k` closes has lost: the
+  // nearest line above it at its indentation, with deeper lines between,
+  // that ends as a head does ("namespace glm", "int f(void)"); or 0.
+  int lostOpenerLine(int k) const
+  {
+    const Brace &c = m_r.braces[k];
+    if (c.open || !c.first) return 0;
+    int indent = m_r.lines[c.line].indent;
+    bool deeper = false;
+    for (int l = c.line - 1; l >= 1; --l)
+    {
+      const LineInfo &li = m_r.lines[l];
+      if (li.indent < 0 || !li.code) continue;
+      if (li.indent > indent)
+      {
+        deeper = true;
+        continue;
+      }
+      std::string_view text = m_r.lineText(li);
+      // An access label or a comment at the block's own indentation is inside it.
+      if (li.indent == indent && (li.lastChar == ':' || text.compare(0, 2, "//") == 0)) continue;
+      if (li.indent < indent || !deeper || std::strchr(";{},:\\<(", li.lastChar)) return 0;
+      return text.find_first_of("/\"'{}#") == std::string_view::npos && isHead(text) ? l : 0;
+    }
+    return 0;
   }
 
   // Lower is better; a tie between leaving out an opening brace and closing
@@ -485,45 +653,67 @@ public:
   {
     Outcome base = run(t, true);
     if (base.unbalanced == 0) return false;
-    // A '}' that closes nothing comes first: leaving it out changes no pair,
-    // so it wins a tie against a brace whose dropping only moves the damage
-    // elsewhere. Then the braces of pairs that stand off each other's
-    // indentation, then the blocks never closed. Each kind has a quota, so
-    // that a file whose style puts many pairs off their indentation does
-    // not crowd out the lone brace.
-    std::vector<int> strayClose, neverClosed;
+    // A brace that stands where no block opens or closes comes first, then a
+    // '}' that closes nothing: leaving it out changes no pair, so it wins a
+    // tie against a brace whose dropping only moves the damage elsewhere.
+    // Then a '{' that runs into a name, the braces of pairs that stand off each other's indentation, then
+    // the blocks never closed. Each kind has a quota, so that a file whose
+    // style puts many pairs off their indentation does not crowd out the
+    // lone brace.
+    std::vector<int> strayClose, neverClosed, suspects, onName;
     for (int k : base.unmatched) (m_r.braces[k].open ? neverClosed : strayClose).push_back(k);
+    for (size_t k = 0; k < m_r.braces.size(); ++k)
+    {
+      if (t.dropped[k]) continue;
+      if (m_r.braces[k].suspect) suspects.push_back((int)k);
+      else if (m_r.braces[k].onName) onName.push_back((int)k);
+    }
     std::vector<int> cand;
+    addCandidates(cand, suspects);
     addCandidates(cand, strayClose);
+    addCandidates(cand, onName);
     addCandidates(cand, base.mismatched);
     addCandidates(cand, neverClosed);
 
     long best = score(base);
     Trial bestTrial;
     BraceRepair bestRepair{BraceRepair::DroppedClose, 0, 0};
+    auto consider = [&](const Trial &tried, long s, const BraceRepair &repair) {
+      if (s >= best) return;
+      best = s;
+      bestTrial = tried;
+      bestRepair = repair;
+    };
     for (int k : cand)
     {
       const Brace &b = m_r.braces[k];
+      // A '}' whose block's head is there, only its '{' lost, keeps the
+      // block: it wins a tie against leaving a brace out.
+      if (int head = b.open ? 0 : lostOpenerLine(k))
+      {
+        Trial open = t;
+        Brace o = b;
+        o.line = head;
+        o.open = true;
+        o.first = false;
+        o.last = true;
+        o.pos = m_r.lines[head].textPos + m_r.lineText(m_r.lines[head]).size();
+        auto at = std::upper_bound(open.opened.begin(), open.opened.end(), o.pos,
+                                   [](size_t pos, const Brace &x) { return pos < x.pos; });
+        open.opened.insert(at, o);
+        consider(open, score(run(open, false)) - 1, {BraceRepair::AddedOpen, head, b.line});
+      }
       Trial drop = t;
       drop.dropped[k] = true;
-      long s = score(run(drop, false)) + (b.open && !b.onWord ? 1 : 0);
-      if (s < best)
-      {
-        best = s;
-        bestTrial = drop;
-        bestRepair = {b.open ? BraceRepair::DroppedOpen : BraceRepair::DroppedClose, b.line, b.line};
-      }
+      // A brace that stands where none can is as likely a slip's as a lost '{'.
+      long weight = b.suspect ? -1 : b.open && !b.onWord ? 1 : 0;
+      consider(drop, score(run(drop, false)) + weight,
+               {b.open ? BraceRepair::DroppedOpen : BraceRepair::DroppedClose, b.line, b.line});
       if (!b.open) continue;
       size_t place = closingPlace(k);
       Trial add = t;
       add.inserted.insert(std::upper_bound(add.inserted.begin(), add.inserted.end(), place), place);
-      s = score(run(add, false)) + (b.onWord ? 1 : 0);
-      if (s < best)
-      {
-        best = s;
-        bestTrial = add;
-        bestRepair = {BraceRepair::AddedClose, lineAt(place), b.line};
-      }
+      consider(add, score(run(add, false)) + (b.onWord ? 1 : 0), {BraceRepair::AddedClose, lineAt(place), b.line});
     }
     if (best >= score(base) || run(bestTrial, false).unbalanced >= base.unbalanced) return false;
     t = bestTrial;
@@ -537,7 +727,7 @@ public:
   {
     Outcome o = run(t, true);
     for (const auto &p : o.closedByInsert)
-      if (lineAt(p.first) == line) return m_r.braces[p.second].line;
+      if (lineAt(p.first) == line) return braceOf(t, p.second).line;
     return 0;
   }
 
@@ -569,7 +759,7 @@ std::vector<BraceRepair> balanceBraces(std::string_view text, const BraceSyntax 
   // Each round mends one brace; a text with more slips than that is left
   // to the readers' own recovery.
   for (int round = 0; round < 4 && balancer.improve(trial, repairs); ++round) {}
-  if (repairs.empty() && reader.openComments.empty()) return repairs;
+  if (repairs.empty() && reader.openComments.empty() && reader.openStrings.empty()) return repairs;
 
   mended.assign(text.data(), text.size());
   for (size_t k = 0; k < reader.braces.size(); ++k)
@@ -580,9 +770,19 @@ std::vector<BraceRepair> balanceBraces(std::string_view text, const BraceSyntax 
     mended[p] = ' ';
     mended[p + 1] = ' ';
     int inner = reader.openCommentInner[k];
-    repairs.push_back({inner ? BraceRepair::CutComment : BraceRepair::OpenComment, inner ? inner : reader.openCommentLines[k],
-                       reader.openCommentLines[k]});
+    int line = reader.openCommentLines[k];
+    repairs.push_back({inner ? BraceRepair::CutComment : BraceRepair::OpenComment, inner ? inner : line, line});
   }
-  for (auto it = trial.inserted.rbegin(); it != trial.inserted.rend(); ++it) mended.insert(*it, 1, '}');
+  for (size_t k = 0; k < reader.openStrings.size(); ++k)
+  {
+    mended[reader.openStrings[k]] = ' ';
+    repairs.push_back({BraceRepair::OpenString, reader.openStringLines[k], reader.openStringLines[k]});
+  }
+  // Put in from the end, so that the positions before stay.
+  std::vector<std::pair<size_t, char>> added;
+  for (size_t pos : trial.inserted) added.push_back({pos, '}'});
+  for (const Brace &b : trial.opened) added.push_back({b.pos, '{'});
+  std::sort(added.begin(), added.end());
+  for (auto it = added.rbegin(); it != added.rend(); ++it) mended.insert(it->first, 1, it->second);
   return repairs;
 }

@@ -26,8 +26,10 @@ struct BraceRepair
     DroppedClose, //!< a '}' that closes nothing was made a blank
     DroppedOpen,  //!< a '{' that is never closed was made a blank
     AddedClose,   //!< a '}' was put before the line `line` (0: at the end) for the '{' of `openLine`
+    AddedOpen,    //!< a '{' was put at the end of the line `line` for the '}' of `openLine`
     OpenComment,  //!< a "/*" the text never closes was made blanks: it ends at its line
-    CutComment    //!< a "/*" after code, whose comment holds a line starting with "/*" (at `line`), was made blanks
+    CutComment,   //!< a "/*" after code, whose comment holds a line starting with "/*" (at `line`), was made blanks
+    OpenString    //!< a '"' its line does not close, with braces after it there, was made a blank
   };
   Kind kind;
   int line;

@@ -270,3 +270,251 @@ int g(void);
 E
 check define_brace "l.c:1: Warning: a stray \`{' before the name of a #define is ignored" \
   "define LUA_LIB" "function f" "function g"
+
+mkdir -p after_end twice lost_open empty_pair on_name quote_brace template_angle paren_head
+
+# a '{' after a '};' shifts every pair after it, and those pairs all line up
+# again: it is the one dropped, not a brace far before it
+cat > after_end/t.hpp <<'E'
+namespace dragonbox
+{
+/// A.
+struct cache_accessor {
+  int a;
+};{
+/// B.
+struct cache_accessor_double {
+  int b;
+};
+/// After.
+int after();
+}
+E
+check after_end "t.hpp:6: Warning: unbalanced '{': it is never closed and is ignored" \
+  "struct dragonbox::cache_accessor" "struct dragonbox::cache_accessor_double" "variable b" "function after"
+
+# a function head written twice: the second's '{' goes
+cat > twice/t.cpp <<'E'
+namespace N
+{
+/// F.
+int f(unsigned &n) noexcept {
+int f(unsigned &n) noexcept {
+  if (n) {
+    n = 0;
+  }
+  return 1;
+}
+/// G.
+int g();
+}
+/// H.
+int h();
+E
+check twice "t.cpp:5: Warning: unbalanced '{': it is never closed and is ignored" "namespace N" "function f" "function g" "function h"
+
+# the '{' of a namespace deleted, or closed at once by a stray '}': the
+# declarations stay in the namespace
+cat > lost_open/t.hpp <<'E'
+namespace glm
+	/// M.
+	struct mat
+	{
+		/// X.
+		int x;
+	};
+
+	/// Op.
+	int op(mat const &m);
+}//namespace glm
+/// After.
+int after;
+E
+sed '1a{}' lost_open/t.hpp > empty_pair/t.hpp
+check lost_open "t.hpp:1: Warning: the block closed at line 11 has no '{'; it is taken to open at the end of this line" \
+  "struct glm::mat" "variable x" "function op" "variable after"
+check empty_pair "t.hpp:2: Warning: unbalanced '}': it has no '{' to close and is ignored" \
+  "struct glm::mat" "variable x" "function op" "variable after"
+
+# a '{' that runs into a name goes, rather than the class closing before it
+cat > on_name/t.hpp <<'E'
+namespace glm
+{
+	/// M.
+	struct mat
+	{
+		typedef int value_type;
+
+	{private:
+		int value[2];
+
+	public:
+		/// Length.
+		static int length();
+	};
+
+	/// Op.
+	int op(mat const &m);
+}
+E
+check on_name "t.hpp:8: Warning: unbalanced '{': it is never closed and is ignored" \
+  "struct glm::mat" "variable value" "function length" "function op"
+
+# a quote its line does not close hides no brace
+cat > quote_brace/t.cpp <<'E'
+/// A.
+static int a(void) {
+  return 1;
+}
+/// B.
+static bool" b(void) {
+  if (x) {
+    y();
+  }
+  return false;
+}
+/// C.
+int c;
+E
+check quote_brace "t.cpp:6: Warning: string literal not closed on its line; its quote is ignored" \
+  "function a" "function b" "variable c"
+
+# a stray '<' in a template header costs the header, not the declaration it
+# heads nor the template arguments read after it
+cat > template_angle/t.hpp <<'E'
+namespace Eigen {
+/// D.
+template <typename Index, <int Rank> struct DimensionList {
+  /// Op.
+  Index at(Index i) const { return i; }
+};
+/// Size.
+template<typename Index, int Rank> struct array_size<DimensionList<Index, Rank> > {
+  static const int value = Rank;
+};
+}
+E
+check template_angle "t.hpp:3: Warning: a template parameter list is not closed" \
+  "struct Eigen::DimensionList" "function at" "struct Eigen::array_size&lt; DimensionList&lt; Index, Rank &gt; &gt;" "variable value"
+
+# the first line of a function head deleted: its body, nested blocks and
+# all, is skipped and the functions after it stay
+cat > paren_head/t.c <<'E'
+/// A.
+int a(void);
+
+                    int res, int event) {
+  if (res) {
+    switch (event) {
+      case 1: {
+        f();
+      }
+    }
+  }
+}
+
+/// B.
+void b(int x) {
+  g();
+}
+/// C.
+int c;
+E
+check paren_head "t.c:4: Warning: a ')' here closes no '('; the block after it is skipped as the body of a function whose head is lost" \
+  "function a" "function b" "variable c"
+
+mkdir -p class_keyword_stray lost_struct_open
+
+# a stray character glued to 'struct' costs nothing of the struct
+cat > class_keyword_stray/t.hpp <<'E'
+namespace glm
+{
+	/// Q.
+	struct> qua
+	{
+		/// P.
+		typedef struct*/ pair { int a; } pair_t;
+		/// X.
+		int x;
+	};
+	/// After.
+	int after();
+}
+E
+check class_keyword_stray "t.hpp:4: Warning: stray \`>' after \`struct'; it is ignored
+t.hpp:7: Warning: stray \`*/' after \`struct'; it is ignored" \
+  "struct glm::qua" "struct glm::qua::pair" "variable x" "function after"
+
+# the '{' of a struct with access labels deleted: its members stay its own
+cat > lost_struct_open/t.hpp <<'E'
+namespace glm
+{
+	template<typename T>
+	struct mat
+
+		typedef T value_type;
+
+	private:
+		int value[2];
+
+	public:
+		/// Length.
+		static int length();
+	};
+
+	/// Op.
+	int op(int m);
+}
+E
+check lost_struct_open "t.hpp:4: Warning: the block closed at line 14 has no '{'; it is taken to open at the end of this line" \
+  "struct glm::mat" "variable value" "function length" "function op"
+
+mkdir -p spec_comment_end
+
+# a stray '*/' in the template arguments of a class head keeps the class's
+# name, and its members with it
+cat > spec_comment_end/t.hpp <<'E'
+namespace Eigen {
+template<typename A, typename B>
+struct ev<A, B,*/ C>
+{
+  typedef int Scalar;
+  /// Inner.
+  class InnerIterator
+  {
+  public:
+    int index() const { return 1; }
+  };
+};
+/// After.
+int after();
+}
+E
+check spec_comment_end "t.hpp:3: Warning: a stray \`*/' is ignored" \
+  "struct Eigen::ev&lt; A, B, C &gt;" "class Eigen::ev&lt; A, B, C &gt;::InnerIterator" "function index" "function after"
+
+mkdir -p head_comment_end
+
+# ... nor does one between a namespace's name and its '{'
+cat > head_comment_end/t.hpp <<'E'
+namespace Eigen {
+
+namespace internal */{
+
+/// F.
+inline int f()
+{
+  return 1;
+}
+
+/// S.
+struct S {
+  int a;
+};
+
+} // end namespace internal
+
+} // end namespace Eigen
+E
+check head_comment_end "t.hpp:3: Warning: a stray \`*/' is ignored" \
+  "namespace Eigen::internal" "function f" "struct Eigen::internal::S" "variable a"

@@ -177,10 +177,12 @@ class n::B
 function ::after_all
 function ::k
 function n::B::bm
+function n::Dims::dm
 function n::after_header
 function n::after_type
 function n::styled_arg::m
 namespace n
+struct n::Dims
 struct n::styled_arg
 typedef ::myint
 E
@@ -270,13 +272,10 @@ function Loader::loadURL:options:progress:
 function Loader::second
 E
 cat > cases/objc_open_quote/warnings <<'E'
-8: unbalanced '}': it has no '{' to close and is ignored
-19: unbalanced '}': it has no '{' to close and is ignored
-22: unbalanced '}': it has no '{' to close and is ignored
-5: string literal not closed on its line; it is taken to end there
+5: string literal not closed on its line; its quote is ignored
+17: string literal not closed on its line; its quote is ignored
+20: string literal not closed on its line; its quote is ignored
 13: string literal not closed on its line; it is taken to end there
-17: string literal not closed on its line; it is taken to end there
-20: string literal not closed on its line; it is taken to end there
 E
 check objc_open_quote a.m 'EXTRACT_LOCAL_METHODS = YES'
 
@@ -467,8 +466,7 @@ protocol Proto-p
 variable Foo::_count
 E
 cat > cases/objc_stray_directive/warnings <<'E'
-6: unbalanced '}': it has no '{' to close and is ignored
-4: stray `"' after `@implementation'; it is ignored
+4: string literal not closed on its line; its quote is ignored
 11: stray `)' after `@interface'; it is ignored
 14: stray `<' after `@protocol'; it is ignored
 17: stray `*/' after `@implementation'; it is ignored

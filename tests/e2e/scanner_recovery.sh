@@ -65,8 +65,7 @@ class Widget {
 };
 /** After. */ int after;
 E
-check quote_cpp "q.h:5: Warning: the '{' opened here is not closed; it is taken to close before line 6
-q.h:5: Warning: string literal not closed on its line; it is taken to end there" \
+check quote_cpp "q.h:5: Warning: string literal not closed on its line; its quote is ignored" \
   "class Widget" "function grow" "function tell" "variable size" "function shrink" "variable after"
 
 # a '}' too many closes the class early: it is warned at its line and the

@@ -1,0 +1,90 @@
+# One slip in an Objective-C file costs the construct it is in: the warning
+# names the line of the slip, and the containers, methods and functions
+# around it stay.
+
+check() { keeps_after_slip "$1" EXTRACT_LOCAL_METHODS "${@:2}"; }
+
+mkdir -p quote_brace cut_property lost_implementation
+
+# a quote that its line does not close, before a function's '{': the body's
+# braces still pair up and the implementation after it stays
+cat > quote_brace/c.m <<'E'
+/// A.
+static BOOL A(void) {
+    return NO;
+}
+
+static BOOL" Buggy(void) {
+    if (@available(iOS 17, *)) {
+        return NO;
+    }
+    return YES;
+}
+
+/// The coder.
+@implementation Coder
+/// Decodes.
+- (void)decode {
+    [self run];
+}
+@end
+E
+check quote_brace "c.m:6: Warning: string literal not closed on its line; its quote is ignored" \
+  "function A" "function Buggy" "class Coder" "function decode"
+
+# a '/*' in a property's attributes runs into a '//' comment: it ends at
+# its opener, not at a '*/' in a string far below
+cat > cut_property/d.m <<'E'
+@interface Downloader ()
+@property (strong, nonatomic,/* nonnull) NSMutableDictionary<NSURL *, id> *URLOperations;
+@property (strong, nonatomic, nullable) NSMutableDictionary<NSString *, NSString *> *HTTPHeaders;
+
+// The session in which data tasks will run
+@property (strong, nonatomic) NSURLSession *session;
+@end
+
+/// The downloader.
+@implementation Downloader
+/// Makes one.
+- (instancetype)init {
+    headers[@"Accept"] = @"image/*,*/*;q=0.8";
+    return self;
+}
+/// Cancels.
+- (void)cancel {
+    [self stop];
+}
+@end
+E
+check cut_property "d.m:2: Warning: the comment opened here runs into the comment of line 5; it is taken to end here" \
+  "class Downloader" "property HTTPHeaders" "property session" "function init" "function cancel"
+
+# the line "@implementation Manager {" deleted: its instance variables' '}'
+# closes nothing, and its methods are still read into the implementation
+cat > lost_implementation/m.m <<'E'
+@interface Manager ()
+@property (nonatomic, strong) NSArray *loaders;
+@end
+
+    NSLock *_lock;
+}
+
+/// Shared.
++ (Manager *)sharedManager {
+    static Manager *manager;
+    return manager;
+}
+
+/// Init.
+- (instancetype)init {
+    self = [super init];
+    return self;
+}
+@end
+
+/// After.
+void after(void);
+E
+check lost_implementation "m.m:6: Warning: unbalanced '}': it has no '{' to close and is ignored
+m.m:9: Warning: an Objective-C method outside any @implementation; it is read into one of \`Manager'" \
+  "class Manager" "function sharedManager" "function init" "function after"
