@@ -260,3 +260,39 @@ class After
 E
 check class_head "P.cs:4: Warning: the head of \`Pattern' is broken, but its body holds members; it is read as a class" \
   "class Humanizer::Pattern" "variable Placeholder" "function Format" "class Humanizer::After" "variable X"
+
+mkdir -p stray_in_type_head
+# a '(' or '<' before a type's keyword or name opens nothing: it goes, and
+# the type keeps its name and its members
+cat > stray_in_type_head/P.cs <<'E'
+namespace Humanizer;
+
+/// <summary>P.</summary>
+sealed (class Pattern(
+    string template,
+    int mode = 0)
+{
+    /// <summary>F.</summary>
+    public string Format(int date) => template;
+}
+
+/// <summary>Q.</summary>
+public class <Registry<T>
+    where T : class
+{
+    /// <summary>G.</summary>
+    public T Get() => default;
+}
+E
+cat > stray_in_type_head/U.java <<'E'
+package p;
+/** U. */
+public <static class U {
+    /** A. */
+    public static <T> T a(T t) { return t; }
+}
+E
+check stray_in_type_head "P.cs:4: Warning: a stray \`(' in the head of \`Pattern' is ignored
+P.cs:13: Warning: a stray \`<' in the head of \`Registry' is ignored
+U.java:3: Warning: a stray \`<' in the head of \`U' is ignored" \
+  "class Humanizer::Pattern" "function Format" "class Humanizer::Registry&lt; T &gt;" "function Get" "class p::U" "function a"
