@@ -296,3 +296,45 @@ check stray_in_type_head "P.cs:4: Warning: a stray \`(' in the head of \`Pattern
 P.cs:13: Warning: a stray \`<' in the head of \`Registry' is ignored
 U.java:3: Warning: a stray \`<' in the head of \`U' is ignored" \
   "class Humanizer::Pattern" "function Format" "class Humanizer::Registry&lt; T &gt;" "function Get" "class p::U" "function a"
+
+mkdir -p stray_in_base_list
+# a stray in a base list, or a base's '(' left open, costs no more than
+# that base: the class and the one after it keep their members
+cat > stray_in_base_list/B.cs <<'E'
+namespace Humanizer;
+
+/// <summary>P.</summary>
+class Pluralized(Profile profile, CultureInfo culture) :
+    >GenderedConverter
+{
+    /// <summary>F.</summary>
+    public string F(int n) => profile.Name;
+}
+
+/// <summary>V.</summary>
+class Variant(Profile profile) : (GenderedConverter
+{
+    /// <summary>G.</summary>
+    public string G(int n) => profile.Name;
+}
+
+/// <summary>W.</summary>
+class Wide(Profile profile) : GenderedConverter(profile
+{
+    /// <summary>H.</summary>
+    public string H(int n) => profile.Name;
+}
+
+/// <summary>After.</summary>
+class After*/(int a)
+{
+    /// <summary>X.</summary>
+    public int X => a;
+}
+E
+check stray_in_base_list "B.cs:5: Warning: a stray \`>' in the base list of \`Pluralized' is ignored
+B.cs:12: Warning: a stray \`(' in the base list of \`Variant' is ignored
+B.cs:19: Warning: the \`(' of base \`GenderedConverter' is not closed; it ends at the \`{'
+B.cs:26: Warning: a stray \`*/' in the head of \`After' is ignored" \
+  "class Humanizer::Pluralized" "class Humanizer::Variant" "class Humanizer::Wide" "class Humanizer::After" \
+  "function F" "function G" "function H" "property X"
