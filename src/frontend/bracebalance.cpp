@@ -299,7 +299,8 @@ private:
       }
       else ++j;
     }
-    return j < n && m_t[j] == '"' ? j + 1 : j;
+    if (j < n && m_t[j] == '"') return j + 1;
+    return m_syn.lineStrings ? i + 1 : j;
   }
 
   bool isVerbatimStart(size_t i) const

@@ -15,6 +15,7 @@ struct BraceSyntax
   bool verbatimStrings = false; //!< C#: @"..." with "" for a quote
   bool textBlocks = false;      //!< Java text blocks, C# raw strings: """..."""
   bool rawStrings = false;      //!< C++: R"delim(...)delim"
+  bool lineStrings = false;     //!< Java, C#: a '"' its line does not close quotes nothing
   int tabSize = 4;
 };
 

@@ -338,3 +338,28 @@ B.cs:19: Warning: the \`(' of base \`GenderedConverter' is not closed; it ends a
 B.cs:26: Warning: a stray \`*/' in the head of \`After' is ignored" \
   "class Humanizer::Pluralized" "class Humanizer::Variant" "class Humanizer::Wide" "class Humanizer::After" \
   "function F" "function G" "function H" "property X"
+
+mkdir -p stray_quote
+# a '"' its line does not close opens no string: the brace after it on its
+# line still opens the nested class, which ends where its '}' stands
+cat > stray_quote/M.java <<'E'
+package p;
+/** M. */
+public abstract class M {
+    /** C. */
+    static final" class C extends M {
+        /** A. */
+        private final char ch;
+        C(final char ch) { this.ch = ch; }
+    }
+    /** S. */
+    static final class S extends M {
+        /** B. */
+        int b() { return "{".length(); }
+    }
+    /** T. */
+    public static M t() { return null; }
+}
+E
+check stray_quote "M.java:5: Warning: the \`\"' here opens no string on its line; it is ignored" \
+  "class p::M" "class p::M::C" "variable ch" "class p::M::S" "function b" "function t"
