@@ -363,3 +363,17 @@ public abstract class M {
 E
 check stray_quote "M.java:5: Warning: the \`\"' here opens no string on its line; it is ignored" \
   "class p::M" "class p::M::C" "variable ch" "class p::M::S" "function b" "function t"
+
+mkdir -p misspelt_bound
+# a misspelt 'extends' in a class's type parameters: the class keeps its
+# name, so its members keep their scope
+cat > misspelt_bound/C.java <<'E'
+package p;
+/** C. */
+abstract class C<K, F exends Format> {
+    /** A. */
+    public F a(K key) { return null; }
+}
+E
+check misspelt_bound "C.java:3: Warning: \`exends' is read as \`extends' in the type parameters of \`C'" \
+  "class p::C&lt; K, F extends Format &gt;" "function a"
