@@ -377,3 +377,25 @@ abstract class C<K, F exends Format> {
 E
 check misspelt_bound "C.java:3: Warning: \`exends' is read as \`extends' in the type parameters of \`C'" \
   "class p::C&lt; K, F extends Format &gt;" "function a"
+
+mkdir -p enum_stray_close
+# a stray ')' in an enum constant's arguments ends nothing but itself: the
+# constants after it stay
+cat > enum_stray_close/V.java <<'E'
+package p;
+/** V. */
+public enum V {
+    /** A. */
+    A(1.0f, "1"),
+    /** B. */
+    B(2.0f,) "2"),
+    /** C. */
+    C(3.0f, "3");
+
+    private final float value;
+
+    V(final float value, final String name) { this.value = value; }
+}
+E
+check enum_stray_close "V.java:7: Warning: a stray \`)' in the value of \`B' is ignored" \
+  "enum p::V" "variable A" "variable B" "variable C" "variable value"
