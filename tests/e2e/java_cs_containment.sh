@@ -399,3 +399,27 @@ public enum V {
 E
 check enum_stray_close "V.java:7: Warning: a stray \`)' in the value of \`B' is ignored" \
   "enum p::V" "variable A" "variable B" "variable C" "variable value"
+
+mkdir -p attribute_open
+# a C# attribute whose '[' is not closed ends with its line: the enum it
+# stands on and the declarations after it stay
+cat > attribute_open/A.cs <<'E'
+namespace Humanizer;
+
+[Fl
+enum Countability : byte
+{
+    None = 0,
+    Count = 1 << 0
+}
+
+/// <summary>Q.</summary>
+[Obsolete("old",
+    true)]
+readonly struct Quantity
+{
+    readonly double value;
+}
+E
+check attribute_open "A.cs:3: Warning: the \`[' of an attribute is not closed; it ends with its line" \
+  "enum Countability" "enumvalue Count" "struct Humanizer::Quantity" "variable value"
