@@ -423,3 +423,50 @@ readonly struct Quantity
 E
 check attribute_open "A.cs:3: Warning: the \`[' of an attribute is not closed; it ends with its line" \
   "enum Countability" "enumvalue Count" "struct Humanizer::Quantity" "variable value"
+
+mkdir -p lost_body_brace
+# a class body whose '{' is lost starts at its first member and ends before
+# the first declaration less indented than that member
+cat > lost_body_brace/C.cs <<'E'
+namespace Humanizer;
+
+/// <summary>P.</summary>
+class Pluralized(Profile profile) :
+    GenderedConverter
+    /// <summary>F.</summary>
+    readonly Profile profile = profile;
+
+    /// <summary>G.</summary>
+    public string G(int n) => profile.Name;
+}
+
+/// <summary>After.</summary>
+sealed class After(int a)
+{
+    /// <summary>X.</summary>
+    public int X => a;
+}
+E
+cat > lost_body_brace/O.java <<'E'
+package p;
+/** O. */
+public class O {
+    /** I. */
+    static final class I extends O
+        /** A. */
+        private int a;
+        /** B. */
+        int b() { return a; }
+    }
+    /** C. */
+    public void c() {}
+}
+E
+check lost_body_brace "C.cs:11: Warning: unbalanced '}': it has no '{' to close and is ignored
+C.cs:6: Warning: the body of \`Pluralized' has no '{' before the declaration at line 6; it starts there
+C.cs:4: Warning: the body of \`Pluralized' is not closed before the declaration at line 13; it ends there
+O.java:10: Warning: unbalanced '}': it has no '{' to close and is ignored
+O.java:6: Warning: the body of \`I' has no '{' before the declaration at line 6; it starts there
+O.java:5: Warning: the body of \`I' is not closed before the declaration at line 11; it ends there" \
+  "class Humanizer::Pluralized" "variable profile" "function G" "class Humanizer::After" "property X" \
+  "class p::O" "class p::O::I" "variable a" "function b" "function c"
