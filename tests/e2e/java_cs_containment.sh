@@ -238,7 +238,7 @@ cat > class_head/P.cs <<'E'
 namespace Humanizer;
 
 /// <summary>P.</summary>
-sealed clas Pattern(
+sealed cls Pattern(
     string template,
     int mode = 0)
 {
@@ -470,3 +470,31 @@ O.java:6: Warning: the body of \`I' has no '{' before the declaration at line 6;
 O.java:5: Warning: the body of \`I' is not closed before the declaration at line 11; it ends there" \
   "class Humanizer::Pluralized" "variable profile" "function G" "class Humanizer::After" "property X" \
   "class p::O" "class p::O::I" "variable a" "function b" "function c"
+
+mkdir -p misspelt_type_keyword
+# a misspelt type keyword, or 'extends', is read as the word it misspells:
+# the type keeps its name and its members
+cat > misspelt_type_keyword/P.cs <<'E'
+namespace Humanizer;
+
+/// <summary>P.</summary>
+internal clss Pluralized(Profile profile) :
+    GenderedConverter
+{
+    readonly Profile profile = profile;
+}
+E
+cat > misspelt_type_keyword/B.java <<'E'
+package p;
+/** B. */
+public abstract clas B<T> exends Base<T> {
+    /** A. */
+    public abstract T a();
+}
+E
+check misspelt_type_keyword "B.java:3: Warning: \`clas' is read as \`class'
+B.java:3: Warning: \`exends' is read as \`extends'
+P.cs:4: Warning: \`clss' is read as \`class'" \
+  "class Humanizer::Pluralized" "variable profile" "class p::B&lt; T &gt;" "function a"
+grep -q '<basecompoundref prot="public" virt="non-virtual">Base&lt; T &gt;</basecompoundref>' misspelt_type_keyword/out/xml/classp_1_1B_3_01T_01_4.xml ||
+  fail "B lost its base"
