@@ -498,3 +498,31 @@ P.cs:4: Warning: \`clss' is read as \`class'" \
   "class Humanizer::Pluralized" "variable profile" "class p::B&lt; T &gt;" "function a"
 grep -q '<basecompoundref prot="public" virt="non-virtual">Base&lt; T &gt;</basecompoundref>' misspelt_type_keyword/out/xml/classp_1_1B_3_01T_01_4.xml ||
   fail "B lost its base"
+
+mkdir -p stray_in_generic_head
+# strays in a generic C# head (its type parameters, its constraint, after
+# it) are dropped: the type keeps its name, so its members keep their scope
+cat > stray_in_generic_head/R.cs <<'E'
+namespace Humanizer;
+
+/// <summary>R.</summary>
+public class Registry<TLocaliser)>*/
+    FOO where (TLocaliser : class
+{
+    /// <summary>F.</summary>
+    public TLocaliser Find() => default;
+}
+
+/// <summary>S.</summary>
+public class Store<(TKey>
+{
+    /// <summary>G.</summary>
+    public TKey Get() => default;
+}
+E
+check stray_in_generic_head "R.cs:4: Warning: a stray \`)' in the head of \`Registry' is ignored
+R.cs:4: Warning: a stray \`*/' in the head of \`Registry' is ignored
+R.cs:5: Warning: a stray \`FOO' in the head of \`Registry' is ignored
+R.cs:5: Warning: a stray \`(' in the head of \`Registry' is ignored
+R.cs:12: Warning: a stray \`(' in the head of \`Store' is ignored" \
+  "class Humanizer::Registry&lt; TLocaliser &gt;" "function Find" "class Humanizer::Store&lt; TKey &gt;" "function Get"
