@@ -446,6 +446,14 @@ sealed class After(int a)
     /// <summary>X.</summary>
     public int X => a;
 }
+
+/// <summary>A head written twice is no body without its brace.</summary>
+public static class Two
+public static class Two
+{
+    /// <summary>D.</summary>
+    public static int D() => 2;
+}
 E
 cat > lost_body_brace/O.java <<'E'
 package p;
@@ -469,6 +477,7 @@ O.java:10: Warning: unbalanced '}': it has no '{' to close and is ignored
 O.java:6: Warning: the body of \`I' has no '{' before the declaration at line 6; it starts there
 O.java:5: Warning: the body of \`I' is not closed before the declaration at line 11; it ends there" \
   "class Humanizer::Pluralized" "variable profile" "function G" "class Humanizer::After" "property X" \
+  "class Humanizer::Two" "function D" \
   "class p::O" "class p::O::I" "variable a" "function b" "function c"
 
 mkdir -p misspelt_type_keyword
