@@ -535,3 +535,31 @@ R.cs:5: Warning: a stray \`FOO' in the head of \`Registry' is ignored
 R.cs:5: Warning: a stray \`(' in the head of \`Registry' is ignored
 R.cs:12: Warning: a stray \`(' in the head of \`Store' is ignored" \
   "class Humanizer::Registry&lt; TLocaliser &gt;" "function Find" "class Humanizer::Store&lt; TKey &gt;" "function Get"
+
+mkdir -p stray_in_package
+# a stray in the name of a package or a file's namespace, or in a Java
+# type's parameters or after 'extends', costs nothing: the classes keep
+# their scope and names
+cat > stray_in_package/F.java <<'E'
+package org.apache.(commons;
+/** F. */
+public interface F<T, U, )E extends Throwable> extends (Base {
+    /** A. */
+    boolean a(T t, U u) throws E;
+}
+E
+cat > stray_in_package/N.cs <<'E'
+namespace <Humanizer;
+
+/// <summary>T.</summary>
+partial class ToTitleCase
+{
+    /// <summary>X.</summary>
+    public int X => 1;
+}
+E
+check stray_in_package "F.java:1: Warning: a stray \`(' in the name after \`package' is ignored
+F.java:3: Warning: a stray \`)' in the head of \`F' is ignored
+F.java:3: Warning: a stray \`(' in the head of \`F' is ignored
+N.cs:1: Warning: a stray \`<' in the name after \`namespace' is ignored" \
+  "interface org::apache::commons::F&lt; T, U, E extends Throwable &gt;" "function a" "class Humanizer::ToTitleCase" "property X"
