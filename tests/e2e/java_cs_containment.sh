@@ -563,3 +563,31 @@ F.java:3: Warning: a stray \`)' in the head of \`F' is ignored
 F.java:3: Warning: a stray \`(' in the head of \`F' is ignored
 N.cs:1: Warning: a stray \`<' in the name after \`namespace' is ignored" \
   "interface org::apache::commons::F&lt; T, U, E extends Throwable &gt;" "function a" "class Humanizer::ToTitleCase" "property X"
+
+mkdir -p primary_brace
+# a '{' in a primary constructor's parameters whose ')' still follows is a
+# slip's: the class keeps its name and its body
+cat > primary_brace/O.cs <<'E'
+namespace Humanizer;
+
+/// <summary>O.</summary>
+sealed class OrdinalPattern({
+    string template,
+    int mode = 0)
+{
+    /// <summary>F.</summary>
+    public string Format(int date) => template;
+}
+
+/// <summary>Q.</summary>
+sealed class Quantity(
+    int count,{
+    int scale)
+{
+    /// <summary>G.</summary>
+    public int Get() => count * scale;
+}
+E
+check primary_brace "O.cs:4: Warning: the '{' opened here is not closed; it is taken to close before line 7
+O.cs:14: Warning: the '{' opened here is not closed; it is taken to close at the end of the file" \
+  "class Humanizer::OrdinalPattern" "function Format" "class Humanizer::Quantity" "function Get"
