@@ -528,13 +528,22 @@ public class Store<(TKey>
     /// <summary>G.</summary>
     public TKey Get() => default;
 }
+
+/// <summary>E.</summary>
+public static class Eight<
+{
+    /// <summary>H.</summary>
+    public static int H() => 8;
+}
 E
 check stray_in_generic_head "R.cs:4: Warning: a stray \`)' in the head of \`Registry' is ignored
 R.cs:4: Warning: a stray \`*/' in the head of \`Registry' is ignored
 R.cs:5: Warning: a stray \`FOO' in the head of \`Registry' is ignored
 R.cs:5: Warning: a stray \`(' in the head of \`Registry' is ignored
-R.cs:12: Warning: a stray \`(' in the head of \`Store' is ignored" \
-  "class Humanizer::Registry&lt; TLocaliser &gt;" "function Find" "class Humanizer::Store&lt; TKey &gt;" "function Get"
+R.cs:12: Warning: a stray \`(' in the head of \`Store' is ignored
+R.cs:19: Warning: a stray \`<' in the head of \`Eight' is ignored" \
+  "class Humanizer::Registry&lt; TLocaliser &gt;" "function Find" "class Humanizer::Store&lt; TKey &gt;" "function Get" \
+  "class Humanizer::Eight" "function H"
 
 mkdir -p stray_in_package
 # a stray in the name of a package or a file's namespace, or in a Java
