@@ -292,10 +292,21 @@ public <static class U {
     public static <T> T a(T t) { return t; }
 }
 E
+cat > stray_in_type_head/V.java <<'E'
+package p;
+/** V. */
+@FunctionalInterface
+(public interface V {
+    /** B. */
+    boolean b(int x);
+}
+E
 check stray_in_type_head "P.cs:4: Warning: a stray \`(' in the head of \`Pattern' is ignored
 P.cs:13: Warning: a stray \`<' in the head of \`Registry' is ignored
-U.java:3: Warning: a stray \`<' in the head of \`U' is ignored" \
-  "class Humanizer::Pattern" "function Format" "class Humanizer::Registry&lt; T &gt;" "function Get" "class p::U" "function a"
+U.java:3: Warning: a stray \`<' in the head of \`U' is ignored
+V.java:4: Warning: a stray \`(' in the head of \`V' is ignored" \
+  "class Humanizer::Pattern" "function Format" "class Humanizer::Registry&lt; T &gt;" "function Get" "class p::U" "function a" \
+  "interface p::V" "function b"
 
 mkdir -p stray_in_base_list
 # a stray in a base list, or a base's '(' left open, costs no more than
