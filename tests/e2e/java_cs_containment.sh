@@ -611,3 +611,37 @@ E
 check primary_brace "O.cs:4: Warning: the '{' opened here is not closed; it is taken to close before line 7
 O.cs:14: Warning: the '{' opened here is not closed; it is taken to close at the end of the file" \
   "class Humanizer::OrdinalPattern" "function Format" "class Humanizer::Quantity" "function Get"
+
+mkdir -p stray_angle_member
+# a '<' before a modifier or an annotation, or between a modifier and a
+# member's name, opens no type parameters: the member and those after it stay
+cat > stray_angle_member/M.java <<'E'
+package p;
+/** M. */
+public class M {
+    /** V. */
+    <@Deprecated
+    public int v() { return 1; }
+    /** W. */
+    <public M() {}
+    /** X. */
+    public <T> T x(T t) { return t; }
+}
+E
+cat > stray_angle_member/R.cs <<'E'
+namespace N
+{
+    /// <summary>R.</summary>
+    public class R
+    {
+        /// <summary>Ctor.</summary>
+        public <R(int a) { }
+        /// <summary>F.</summary>
+        public int F() => 1;
+    }
+}
+E
+check stray_angle_member "M.java:5: Warning: a stray \`<' is ignored
+M.java:8: Warning: a stray \`<' is ignored
+R.cs:7: Warning: a stray \`<' in the head of \`R' is ignored" \
+  "class p::M" "function v" "function M" "function x" "class N::R" "function R" "function F"
