@@ -645,3 +645,28 @@ check stray_angle_member "M.java:5: Warning: a stray \`<' is ignored
 M.java:8: Warning: a stray \`<' is ignored
 R.cs:7: Warning: a stray \`<' in the head of \`R' is ignored" \
   "class p::M" "function v" "function M" "function x" "class N::R" "function R" "function F"
+
+mkdir -p stray_in_java_generics
+# strays in a Java type's parameters, in its base's type arguments or before
+# them keep the type's name, so its members keep their scope
+cat > stray_in_java_generics/T.java <<'E'
+package p;
+/** T. */
+public class T<<L, M>, R extends Comparable<R>> extends Triple<(L, M, R> {
+    /** A. */
+    public L a() { return null; }
+}
+E
+cat > stray_in_java_generics/U.java <<'E'
+package p;
+/** U. */
+public abstract class U(<X> implements Typed<X> {
+    /** B. */
+    public abstract X b();
+}
+E
+check stray_in_java_generics "T.java:3: Warning: a stray \`<' in the head of \`T' is ignored
+T.java:3: Warning: a stray \`>' in the head of \`T' is ignored
+T.java:3: Warning: a stray \`(' in the head of \`T' is ignored
+U.java:3: Warning: a stray \`(' in the head of \`U' is ignored" \
+  "class p::T&lt; L, M, R extends Comparable&lt; R &gt; &gt;" "function a" "class p::U&lt; X &gt;" "function b"
