@@ -18,6 +18,7 @@ struct Case
   const char *want; // the mended text
   std::vector<BraceRepair::Kind> kinds;
   std::vector<int> lines;
+  bool lineStrings = false; // a quote its line does not close quotes nothing
 };
 
 BraceSyntax javaLike()
@@ -81,6 +82,9 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
       {"... or right after a ';'",
        "class C {\n  void f() {\n    g();{\n  }\n  int x;\n}\n", "class C {\n  void f() {\n    g(); \n  }\n  int x;\n}\n",
        {BraceRepair::DroppedOpen}, {3}},
+      {"where strings keep to their line, a quote its line does not close quotes nothing",
+       "class A {\n  static final\" class B {\n    int x;\n  }\n  int y;\n}\n",
+       "class A {\n  static final\" class B {\n    int x;\n  }\n  int y;\n}\n", {}, {}, true},
       {"of two lone '{' in a row, the one left unclosed goes",
        "enum E\n{\n{\n  A,\n  B\n}\n\nclass C\n{\n  int x;\n}\n", "enum E\n \n{\n  A,\n  B\n}\n\nclass C\n{\n  int x;\n}\n",
        {BraceRepair::DroppedOpen}, {2}},
@@ -88,7 +92,9 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
   for (const Case &c : cases)
   {
     std::string text = c.text;
-    std::vector<BraceRepair> repairs = balanceBraces(c.text, javaLike(), text);
+    BraceSyntax syntax = javaLike();
+    syntax.lineStrings = c.lineStrings;
+    std::vector<BraceRepair> repairs = balanceBraces(c.text, syntax, text);
     EXPECT_EQ(c.want, text) << c.name;
     ASSERT_EQ(c.kinds.size(), repairs.size()) << c.name;
     for (size_t i = 0; i < repairs.size(); ++i)
