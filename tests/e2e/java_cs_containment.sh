@@ -238,7 +238,7 @@ cat > class_head/P.cs <<'E'
 namespace Humanizer;
 
 /// <summary>P.</summary>
-sealed clas Pattern(
+sealed cls Pattern(
     string template,
     int mode = 0)
 {
@@ -260,3 +260,411 @@ class After
 E
 check class_head "P.cs:4: Warning: the head of \`Pattern' is broken, but its body holds members; it is read as a class" \
   "class Humanizer::Pattern" "variable Placeholder" "function Format" "class Humanizer::After" "variable X"
+
+mkdir -p stray_in_type_head
+# a '(' or '<' before a type's keyword or name opens nothing: it goes, and
+# the type keeps its name and its members
+cat > stray_in_type_head/P.cs <<'E'
+namespace Humanizer;
+
+/// <summary>P.</summary>
+sealed (class Pattern(
+    string template,
+    int mode = 0)
+{
+    /// <summary>F.</summary>
+    public string Format(int date) => template;
+}
+
+/// <summary>Q.</summary>
+public class <Registry<T>
+    where T : class
+{
+    /// <summary>G.</summary>
+    public T Get() => default;
+}
+E
+cat > stray_in_type_head/U.java <<'E'
+package p;
+/** U. */
+public <static class U {
+    /** A. */
+    public static <T> T a(T t) { return t; }
+}
+E
+cat > stray_in_type_head/V.java <<'E'
+package p;
+/** V. */
+@FunctionalInterface
+(public interface V {
+    /** B. */
+    boolean b(int x);
+}
+E
+check stray_in_type_head "P.cs:4: Warning: a stray \`(' in the head of \`Pattern' is ignored
+P.cs:13: Warning: a stray \`<' in the head of \`Registry' is ignored
+U.java:3: Warning: a stray \`<' in the head of \`U' is ignored
+V.java:4: Warning: a stray \`(' in the head of \`V' is ignored" \
+  "class Humanizer::Pattern" "function Format" "class Humanizer::Registry&lt; T &gt;" "function Get" "class p::U" "function a" \
+  "interface p::V" "function b"
+
+mkdir -p stray_in_base_list
+# a stray in a base list, or a base's '(' left open, costs no more than
+# that base: the class and the one after it keep their members
+cat > stray_in_base_list/B.cs <<'E'
+namespace Humanizer;
+
+/// <summary>P.</summary>
+class Pluralized(Profile profile, CultureInfo culture) :
+    >GenderedConverter
+{
+    /// <summary>F.</summary>
+    public string F(int n) => profile.Name;
+}
+
+/// <summary>V.</summary>
+class Variant(Profile profile) : (GenderedConverter
+{
+    /// <summary>G.</summary>
+    public string G(int n) => profile.Name;
+}
+
+/// <summary>W.</summary>
+class Wide(Profile profile) : GenderedConverter(profile
+{
+    /// <summary>H.</summary>
+    public string H(int n) => profile.Name;
+}
+
+/// <summary>After.</summary>
+class After*/(int a)
+{
+    /// <summary>X.</summary>
+    public int X => a;
+}
+E
+check stray_in_base_list "B.cs:5: Warning: a stray \`>' in the base list of \`Pluralized' is ignored
+B.cs:12: Warning: a stray \`(' in the base list of \`Variant' is ignored
+B.cs:19: Warning: the \`(' of base \`GenderedConverter' is not closed; it ends at the \`{'
+B.cs:26: Warning: a stray \`*/' in the head of \`After' is ignored" \
+  "class Humanizer::Pluralized" "class Humanizer::Variant" "class Humanizer::Wide" "class Humanizer::After" \
+  "function F" "function G" "function H" "property X"
+
+mkdir -p stray_quote
+# a '"' its line does not close opens no string: the brace after it on its
+# line still opens the nested class, which ends where its '}' stands
+cat > stray_quote/M.java <<'E'
+package p;
+/** M. */
+public abstract class M {
+    /** C. */
+    static final" class C extends M {
+        /** A. */
+        private final char ch;
+        C(final char ch) { this.ch = ch; }
+    }
+    /** S. */
+    static final class S extends M {
+        /** B. */
+        int b() { return "{".length(); }
+    }
+    /** T. */
+    public static M t() { return null; }
+}
+E
+check stray_quote "M.java:5: Warning: string literal not closed on its line; its quote is ignored" \
+  "class p::M" "class p::M::C" "variable ch" "class p::M::S" "function b" "function t"
+
+mkdir -p misspelt_bound
+# a misspelt 'extends' in a class's type parameters: the class keeps its
+# name, so its members keep their scope
+cat > misspelt_bound/C.java <<'E'
+package p;
+/** C. */
+abstract class C<K, F exends Format> {
+    /** A. */
+    public F a(K key) { return null; }
+}
+E
+check misspelt_bound "C.java:3: Warning: \`exends' is read as \`extends' in the type parameters of \`C'" \
+  "class p::C&lt; K, F extends Format &gt;" "function a"
+
+mkdir -p enum_stray_close
+# a stray ')' in an enum constant's arguments ends nothing but itself: the
+# constants after it stay
+cat > enum_stray_close/V.java <<'E'
+package p;
+/** V. */
+public enum V {
+    /** A. */
+    A(1.0f, "1"),
+    /** B. */
+    B(2.0f,) "2"),
+    /** C. */
+    C(3.0f, "3");
+
+    private final float value;
+
+    V(final float value, final String name) { this.value = value; }
+}
+E
+check enum_stray_close "V.java:7: Warning: a stray \`)' in the value of \`B' is ignored" \
+  "enum p::V" "variable A" "variable B" "variable C" "variable value"
+
+mkdir -p attribute_open
+# a C# attribute whose '[' is not closed ends with its line: the enum it
+# stands on and the declarations after it stay
+cat > attribute_open/A.cs <<'E'
+namespace Humanizer;
+
+[Fl
+enum Countability : byte
+{
+    None = 0,
+    Count = 1 << 0
+}
+
+/// <summary>Q.</summary>
+[Obsolete("old",
+    true)]
+readonly struct Quantity
+{
+    readonly double value;
+}
+E
+check attribute_open "A.cs:3: Warning: the \`[' of an attribute is not closed; it ends with its line" \
+  "enum Countability" "enumvalue Count" "struct Humanizer::Quantity" "variable value"
+
+mkdir -p lost_body_brace
+# a class body whose '{' is lost starts at its first member and ends before
+# the first declaration less indented than that member
+cat > lost_body_brace/C.cs <<'E'
+namespace Humanizer;
+
+/// <summary>P.</summary>
+class Pluralized(Profile profile) :
+    GenderedConverter
+    /// <summary>F.</summary>
+    readonly Profile profile = profile;
+
+    /// <summary>G.</summary>
+    public string G(int n) => profile.Name;
+}
+
+/// <summary>After.</summary>
+sealed class After(int a)
+{
+    /// <summary>X.</summary>
+    public int X => a;
+}
+
+/// <summary>A head written twice is no body without its brace.</summary>
+public static class Two
+public static class Two
+{
+    /// <summary>D.</summary>
+    public static int D() => 2;
+}
+E
+cat > lost_body_brace/O.java <<'E'
+package p;
+/** O. */
+public class O {
+    /** I. */
+    static final class I extends O
+        /** A. */
+        private int a;
+        /** B. */
+        int b() { return a; }
+    }
+    /** C. */
+    public void c() {}
+}
+E
+check lost_body_brace "C.cs:11: Warning: unbalanced '}': it has no '{' to close and is ignored
+C.cs:6: Warning: the body of \`Pluralized' has no '{' before the declaration at line 6; it starts there
+C.cs:4: Warning: the body of \`Pluralized' is not closed before the declaration at line 13; it ends there
+O.java:5: Warning: the block closed at line 10 has no '{'; it is taken to open at the end of this line" \
+  "class Humanizer::Pluralized" "variable profile" "function G" "class Humanizer::After" "property X" \
+  "class Humanizer::Two" "function D" \
+  "class p::O" "class p::O::I" "variable a" "function b" "function c"
+
+mkdir -p misspelt_type_keyword
+# a misspelt type keyword, or 'extends', is read as the word it misspells:
+# the type keeps its name and its members
+cat > misspelt_type_keyword/P.cs <<'E'
+namespace Humanizer;
+
+/// <summary>P.</summary>
+internal clss Pluralized(Profile profile) :
+    GenderedConverter
+{
+    readonly Profile profile = profile;
+}
+E
+cat > misspelt_type_keyword/B.java <<'E'
+package p;
+/** B. */
+public abstract clas B<T> exends Base<T> {
+    /** A. */
+    public abstract T a();
+}
+E
+check misspelt_type_keyword "B.java:3: Warning: \`clas' is read as \`class'
+B.java:3: Warning: \`exends' is read as \`extends'
+P.cs:4: Warning: \`clss' is read as \`class'" \
+  "class Humanizer::Pluralized" "variable profile" "class p::B&lt; T &gt;" "function a"
+grep -q '<basecompoundref prot="public" virt="non-virtual">Base&lt; T &gt;</basecompoundref>' misspelt_type_keyword/out/xml/classp_1_1B_3_01T_01_4.xml ||
+  fail "B lost its base"
+
+mkdir -p stray_in_generic_head
+# strays in a generic C# head (its type parameters, its constraint, after
+# it) are dropped: the type keeps its name, so its members keep their scope
+cat > stray_in_generic_head/R.cs <<'E'
+namespace Humanizer;
+
+/// <summary>R.</summary>
+public class Registry<TLocaliser)>*/
+    FOO where (TLocaliser : class
+{
+    /// <summary>F.</summary>
+    public TLocaliser Find() => default;
+}
+
+/// <summary>S.</summary>
+public class Store<(TKey>
+{
+    /// <summary>G.</summary>
+    public TKey Get() => default;
+}
+
+/// <summary>E.</summary>
+public static class Eight<
+{
+    /// <summary>H.</summary>
+    public static int H() => 8;
+}
+E
+check stray_in_generic_head "R.cs:4: Warning: a stray \`)' in the head of \`Registry' is ignored
+R.cs:4: Warning: a stray \`*/' in the head of \`Registry' is ignored
+R.cs:5: Warning: a stray \`FOO' in the head of \`Registry' is ignored
+R.cs:5: Warning: a stray \`(' in the head of \`Registry' is ignored
+R.cs:12: Warning: a stray \`(' in the head of \`Store' is ignored
+R.cs:19: Warning: a stray \`<' in the head of \`Eight' is ignored" \
+  "class Humanizer::Registry&lt; TLocaliser &gt;" "function Find" "class Humanizer::Store&lt; TKey &gt;" "function Get" \
+  "class Humanizer::Eight" "function H"
+
+mkdir -p stray_in_package
+# a stray in the name of a package or a file's namespace, or in a Java
+# type's parameters or after 'extends', costs nothing: the classes keep
+# their scope and names
+cat > stray_in_package/F.java <<'E'
+package org.apache.(commons;
+/** F. */
+public interface F<T, U, )E extends Throwable> extends (Base {
+    /** A. */
+    boolean a(T t, U u) throws E;
+}
+E
+cat > stray_in_package/N.cs <<'E'
+namespace <Humanizer;
+
+/// <summary>T.</summary>
+partial class ToTitleCase
+{
+    /// <summary>X.</summary>
+    public int X => 1;
+}
+E
+check stray_in_package "F.java:1: Warning: a stray \`(' in the name after \`package' is ignored
+F.java:3: Warning: a stray \`)' in the head of \`F' is ignored
+F.java:3: Warning: a stray \`(' in the head of \`F' is ignored
+N.cs:1: Warning: a stray \`<' in the name after \`namespace' is ignored" \
+  "interface org::apache::commons::F&lt; T, U, E extends Throwable &gt;" "function a" "class Humanizer::ToTitleCase" "property X"
+
+mkdir -p primary_brace
+# a '{' in a primary constructor's parameters whose ')' still follows is a
+# slip's: the class keeps its name and its body
+cat > primary_brace/O.cs <<'E'
+namespace Humanizer;
+
+/// <summary>O.</summary>
+sealed class OrdinalPattern({
+    string template,
+    int mode = 0)
+{
+    /// <summary>F.</summary>
+    public string Format(int date) => template;
+}
+
+/// <summary>Q.</summary>
+sealed class Quantity(
+    int count,{
+    int scale)
+{
+    /// <summary>G.</summary>
+    public int Get() => count * scale;
+}
+E
+check primary_brace "O.cs:4: Warning: the '{' opened here is not closed; it is taken to close before line 7
+O.cs:14: Warning: the '{' opened here is not closed; it is taken to close at the end of the file" \
+  "class Humanizer::OrdinalPattern" "function Format" "class Humanizer::Quantity" "function Get"
+
+mkdir -p stray_angle_member
+# a '<' before a modifier or an annotation, or between a modifier and a
+# member's name, opens no type parameters: the member and those after it stay
+cat > stray_angle_member/M.java <<'E'
+package p;
+/** M. */
+public class M {
+    /** V. */
+    <@Deprecated
+    public int v() { return 1; }
+    /** W. */
+    <public M() {}
+    /** X. */
+    public <T> T x(T t) { return t; }
+}
+E
+cat > stray_angle_member/R.cs <<'E'
+namespace N
+{
+    /// <summary>R.</summary>
+    public class R
+    {
+        /// <summary>Ctor.</summary>
+        public <R(int a) { }
+        /// <summary>F.</summary>
+        public int F() => 1;
+    }
+}
+E
+check stray_angle_member "M.java:5: Warning: a stray \`<' is ignored
+M.java:8: Warning: a stray \`<' is ignored
+R.cs:7: Warning: a stray \`<' in the head of \`R' is ignored" \
+  "class p::M" "function v" "function M" "function x" "class N::R" "function R" "function F"
+
+mkdir -p stray_in_java_generics
+# strays in a Java type's parameters, in its base's type arguments or before
+# them keep the type's name, so its members keep their scope
+cat > stray_in_java_generics/T.java <<'E'
+package p;
+/** T. */
+public class T<<L, M>, R extends Comparable<R>> extends Triple<(L, M, R> {
+    /** A. */
+    public L a() { return null; }
+}
+E
+cat > stray_in_java_generics/U.java <<'E'
+package p;
+/** U. */
+public abstract class U(<X> implements Typed<X> {
+    /** B. */
+    public abstract X b();
+}
+E
+check stray_in_java_generics "T.java:3: Warning: a stray \`<' in the head of \`T' is ignored
+T.java:3: Warning: a stray \`>' in the head of \`T' is ignored
+T.java:3: Warning: a stray \`(' in the head of \`T' is ignored
+U.java:3: Warning: a stray \`(' in the head of \`U' is ignored" \
+  "class p::T&lt; L, M, R extends Comparable&lt; R &gt; &gt;" "function a" "class p::U&lt; X &gt;" "function b"

@@ -38,7 +38,7 @@ E
 check open_class "J4.java:3: Warning: the '{' opened here is not closed; it is taken to close at the end of the file" \
   "class acme::Widget" "variable size" "function grow"
 
-# a quote left open ends at its line; the members before and after it stay
+# a quote its line does not close opens no string; the members before and after it stay
 cat > quote_java/Q.java <<'E'
 package acme;
 /** A widget. */
@@ -51,7 +51,7 @@ public class Widget {
     /** Reset. */ public void reset() { name = "a\"b"; }
 }
 E
-check quote_java "Q.java:6: Warning: string literal not closed on its line; it is taken to end there" \
+check quote_java "Q.java:6: Warning: string literal not closed on its line; its quote is ignored" \
   "class acme::Widget" "variable size" "function grow" "variable name" "function shrink" "function label" "function reset"
 
 cat > quote_cpp/q.h <<'E'
