@@ -1,12 +1,12 @@
 #include "driver/overloadindex.h"
 
+#include <cstring>
+
 #include "model/arguments.h"
 #include "model/memberdef.h"
 #include "model/membername.h"
 #include "model/resolve.h"
 #include "util/util.h"
-
-#include <cstring>
 
 namespace
 {

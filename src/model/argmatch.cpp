@@ -358,8 +358,8 @@ QCString extractCanonicalArgType(Definition *d, FileDef *fs, const Argument *arg
   return extractCanonicalType(d, fs, argumentTypeText(arg));
 }
 
-// Whether the name text " name" is the end of the type; asked of every
-// pair of arguments compared, so the text is not made.
+// Whether a blank and `name` end the type; asked of every pair of
+// arguments compared, so the text " name" is not made.
 bool nameEndsType(const QCString &name, const QCString &type)
 {
   uint n = name.length(), len = type.length();
