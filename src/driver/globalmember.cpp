@@ -82,10 +82,18 @@ void warnNoMatchingFileMember(Entry *root, const char *decl, MemberName *mn)
 int unnamedParameterKeyword(const Argument *a)
 {
   if (a == 0 || !a->name.isEmpty() || a->type.isNull()) return 0;
-  for (const char *kw : {"class ", "typename ", "class... ", "typename... "})
+  // asked of every parameter a renaming passes: the first letter rules
+  // out most types at once
+  const char *t = a->type.data();
+  const char *const *kws = 0;
+  static const char *const classWords[] = {"class ", "class... ", 0};
+  static const char *const typenameWords[] = {"typename ", "typename... ", 0};
+  if (t[0] == 'c') kws = classWords;
+  else if (t[0] == 't') kws = typenameWords;
+  for (; kws && *kws; kws++)
   {
-    int l = qstrlen(kw);
-    if (qstrncmp(a->type.data(), kw, (uint)l) == 0) return l;
+    int l = qstrlen(*kws);
+    if (qstrncmp(t, *kws, (uint)l) == 0) return l;
   }
   return 0;
 }
