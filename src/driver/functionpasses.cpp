@@ -132,8 +132,6 @@ bool isSameGlobalFunction(EntryNav *nav, Entry *root, EntryNamespace &ns, EntryR
   NamespaceDef *mnd = md->getNamespaceDef();
   NamespaceDef *rnd = ns.def();
   FileDef *mfd = md->getFileDef();
-  QCString nsName = mnd ? mnd->registryKey() : QCString();
-  const QCString &rnsName = ns.key();
   std::unique_ptr<ArgumentList> renamed;
   ArgumentList *mdArgs = md->argumentList();
   if (!sameTemplateHead(md, root, type, renamed, mdArgs)) return FALSE;
@@ -142,6 +140,9 @@ bool isSameGlobalFunction(EntryNav *nav, Entry *root, EntryNamespace &ns, EntryR
   Definition *dstScope = rnd ? (Definition *)rnd : (Definition *)Lumenta::globalScope;
   if (!matchArguments2(md->getOuterScope(), mfd, mdArgs, dstScope, nav->fileDef(), root->argList, FALSE))
     return FALSE;
+  // the keys are made for the few whose lists match
+  QCString nsName = mnd ? mnd->registryKey() : QCString();
+  const QCString &rnsName = ns.key();
   if (mnd && rnd && nsName == rnsName) return TRUE;
   if (!mnd && !rnd && mfd && mfd->absFilePath() == root->fileName) return TRUE;
   GroupDef *gd = firstGroupOf(root);

@@ -82,10 +82,18 @@ void warnNoMatchingFileMember(Entry *root, const char *decl, MemberName *mn)
 int unnamedParameterKeyword(const Argument *a)
 {
   if (a == 0 || !a->name.isEmpty() || a->type.isNull()) return 0;
-  for (const char *kw : {"class ", "typename ", "class... ", "typename... "})
+  // asked of every parameter a renaming passes: the first letter rules
+  // out most types at once
+  const char *t = a->type.data();
+  const char *const *kws = 0;
+  static const char *const classWords[] = {"class ", "class... ", 0};
+  static const char *const typenameWords[] = {"typename ", "typename... ", 0};
+  if (t[0] == 'c') kws = classWords;
+  else if (t[0] == 't') kws = typenameWords;
+  for (; kws && *kws; kws++)
   {
-    int l = qstrlen(kw);
-    if (qstrncmp(a->type.data(), kw, (uint)l) == 0) return l;
+    int l = qstrlen(*kws);
+    if (qstrncmp(t, *kws, (uint)l) == 0) return l;
   }
   return 0;
 }
@@ -443,23 +451,43 @@ void addKeyParts(std::string &key, ArgumentList *al)
   key += 'e';
 }
 
+// The one-list forms of a member's and an entry's template lists, made
+// only where a head is worked out or a list renamed: most members are
+// weighed by a remembered head alone.
+struct HeadLists
+{
+  ArgumentList *mdTempl, *rootTempl;
+  QList<ArgumentList> md, root;
+  HeadLists(ArgumentList *m, ArgumentList *r) : mdTempl(m), rootTempl(r) {}
+  HeadLists &made()
+  {
+    if (md.isEmpty())
+    {
+      md.append(mdTempl);
+      root.append(rootTempl);
+    }
+    return *this;
+  }
+};
+
 // memberHead, kept by the texts it reads while a memo is alive; only for
 // lists that renaming leaves as they are. The entry's part of the key is
 // made once for all the members weighed against it, and the key is put
-// together in one buffer, copied only when it is new.
-MemberHead rememberedHead(const QList<ArgumentList> &mdLists, const QList<ArgumentList> &rootLists, MemberDef *md,
-                          EntryReturnType &type)
+// together in one buffer, copied only when it is new. The head returned
+// stands until the next call.
+const MemberHead &rememberedHead(HeadLists &lists, MemberDef *md, EntryReturnType &type)
 {
-  if (g_headMemos == 0) return memberHead(mdLists, rootLists, md);
+  static MemberHead worked;
+  if (g_headMemos == 0) return worked = memberHead(lists.made().md, lists.root, md);
   static std::string key;
   key.clear();
-  addKeyParts(key, mdLists.getLast());
-  key += type.headKey(rootLists.getLast());
+  addKeyParts(key, lists.mdTempl);
+  key += type.headKey(lists.rootTempl);
   addKeyPart(key, md->typeString());
   auto known = g_memberHeads.find(key);
   if (known != g_memberHeads.end()) return known->second;
   // before the key is copied in, so that no other use of the buffer comes between
-  MemberHead head = memberHead(mdLists, rootLists, md);
+  MemberHead head = memberHead(lists.made().md, lists.root, md);
   return g_memberHeads.emplace(key, head).first->second;
 }
 } // namespace
@@ -484,30 +512,30 @@ bool sameTemplateHead(MemberDef *md, Entry *root, EntryReturnType &type, std::un
   ArgumentList *mdTempl = md->templateArguments();
   ArgumentList *rootTempl = root->tArgLists ? root->tArgLists->getLast() : 0;
   if (mdTempl == 0 || rootTempl == 0) return TRUE;
-  QList<ArgumentList> mdLists, rootLists;
-  mdLists.append(mdTempl);
-  rootLists.append(rootTempl);
+  HeadLists lists(mdTempl, rootTempl);
   // Renaming may split a nameless "class U" parameter of the entry when
   // it first meets a use of it: then every renaming is done, and in order.
   bool splits = hasNamelessParameter(rootTempl);
-  MemberHead head = splits ? memberHead(mdLists, rootLists, md) : rememberedHead(mdLists, rootLists, md, type);
+  MemberHead splitHead;
+  if (splits) splitHead = memberHead(lists.made().md, lists.root, md);
+  const MemberHead &head = splits ? splitHead : rememberedHead(lists, md, type);
   if (!head.sameKinds) return FALSE;
   std::unique_ptr<ArgumentList> mdRenamed;
   // Most members fail on the return type: their arguments are renamed
   // after it agrees.
   auto renameArgs = [&] {
     mdRenamed.reset(new ArgumentList);
-    substituteTemplatesInArgList(mdLists, rootLists, args, mdRenamed.get());
+    substituteTemplatesInArgList(lists.made().md, lists.root, args, mdRenamed.get());
   };
   if (args && splits) renameArgs();
-  QCString mdComparable = head.comparable;
-  if (args && mdComparable == "auto")
+  if (args && head.comparable == "auto")
   {
-    mdComparable = withTrailingReturnType(mdComparable, mdRenamed ? mdRenamed->trailingReturnType
-                                                                  : substituteTemplatesInString(mdLists, rootLists, 0,
-                                                                                                args->trailingReturnType));
+    QCString trailing = mdRenamed ? mdRenamed->trailingReturnType
+                                  : substituteTemplatesInString(lists.made().md, lists.root, 0, args->trailingReturnType);
+    if (withTrailingReturnType(head.comparable, trailing) != type.comparable()) return FALSE;
   }
-  if (mdComparable != type.comparable()) return FALSE;
+  else if (head.comparable != type.comparable())
+    return FALSE;
   if (args == 0) return TRUE;
   if (!mdRenamed) renameArgs();
   renamed = std::move(mdRenamed);

@@ -1,5 +1,7 @@
 #include "driver/overloadindex.h"
 
+#include <cstring>
+
 #include "model/arguments.h"
 #include "model/memberdef.h"
 #include "model/membername.h"
@@ -27,7 +29,8 @@ std::string comparedType(const Argument *a)
 template <class Visit>
 void forEachEndAfterBlank(const std::string &type, Visit visit)
 {
-  for (size_t p = type.find(' '); p != std::string::npos; p = type.find(' ', p + 1)) visit(type.substr(p + 1));
+  for (size_t p = type.find(' '); p != std::string::npos; p = type.find(' ', p + 1))
+    visit(type.data() + p + 1, type.size() - p - 1);
 }
 
 // What the filing of a list is made of (its types, names and cached
@@ -49,9 +52,50 @@ std::string filedText(const ArgumentList *al)
   return text;
 }
 
-std::string movableKey(char kind, int length, int place, const std::string &text)
+// Whether `text` reads `part` from `at` on, followed by `mark`; `at` is
+// moved past them.
+bool readsPart(const std::string &text, size_t &at, const QCString &part, char mark)
 {
-  return kind + std::to_string(length) + ':' + std::to_string(place) + ':' + text;
+  size_t n = part.length();
+  if (at + n >= text.size() || text[at + n] != mark || (n > 0 && memcmp(text.data() + at, part.data(), n) != 0))
+    return false;
+  at += n + 1;
+  return true;
+}
+
+// filedText(al) == text, without making the text: a filing is checked
+// after every comparison, and seldom reads otherwise.
+bool readsAsFiled(const std::string &text, const ArgumentList *al)
+{
+  if (al == 0) return text.empty();
+  if (text.empty() || text[0] != 'L') return false;
+  size_t at = 1;
+  ArgumentListIterator ali(*al);
+  for (const Argument *a; (a = ali.current()); ++ali)
+  {
+    if (!readsPart(text, at, a->type, '\1') || !readsPart(text, at, a->name, '\1') ||
+        !readsPart(text, at, a->canType.str(), '\2'))
+      return false;
+  }
+  return at == text.size();
+}
+
+// The key of a movable text, made in `key` (a buffer used again for each
+// key, which seldom fits in a string's own room).
+const std::string &movableKey(std::string &key, char kind, int length, int place, const char *text, size_t size)
+{
+  key.assign(1, kind);
+  key += std::to_string(length);
+  key += ':';
+  key += std::to_string(place);
+  key += ':';
+  key.append(text, size);
+  return key;
+}
+
+const std::string &movableKey(std::string &key, char kind, int length, int place, const char *text)
+{
+  return movableKey(key, kind, length, place, text, strlen(text));
 }
 
 } // namespace
@@ -102,9 +146,10 @@ void OverloadIndex::file(size_t i)
         node = child(node, qTextOrEmpty(a->canType.str()));
         f.path.push_back(node);
       }
-      f.movable.push_back(movableKey('n', length, place, qTextOrEmpty(a->name)));
-      forEachEndAfterBlank(comparedType(a),
-                           [&](const std::string &end) { f.movable.push_back(movableKey('t', length, place, end)); });
+      f.movable.push_back(movableKey(m_key, 'n', length, place, qTextOrEmpty(a->name)));
+      forEachEndAfterBlank(comparedType(a), [&](const char *end, size_t size) {
+        f.movable.push_back(movableKey(m_key, 't', length, place, end, size));
+      });
     }
   }
   for (int n : f.path) m_nodes[n].below.insert(i);
@@ -176,7 +221,7 @@ bool OverloadIndex::filedAsNow(size_t i) const
   const Filing &f = m_filings[i];
   bool whole = m_isWhole && m_isWhole(m_members[i]);
   if (whole || f.whole) return whole == f.whole;
-  return f.text == filedText(m_members[i]->argumentList());
+  return readsAsFiled(f.text, m_members[i]->argumentList());
 }
 
 void OverloadIndex::revise(MemberName *mn)
@@ -195,7 +240,7 @@ void OverloadIndex::refile(size_t i)
 {
   // what makes an overload offered to every list is not in its list
   const Filing &f = m_filings[i];
-  if (f.whole || (!f.path.empty() && f.text == filedText(m_members[i]->argumentList()))) return;
+  if (f.whole || (!f.path.empty() && readsAsFiled(f.text, m_members[i]->argumentList()))) return;
   unfile(i);
   file(i);
 }
@@ -247,9 +292,10 @@ long OverloadIndex::next(const ArgumentList *al, size_t from)
     ArgumentListIterator ali(*al);
     for (const Argument *a; (a = ali.current()); ++ali, place++)
     {
-      forEachEndAfterBlank(comparedType(a),
-                           [&](const std::string &end) { considerKey(movableKey('n', length, place, end)); });
-      considerKey(movableKey('t', length, place, qTextOrEmpty(a->name)));
+      forEachEndAfterBlank(comparedType(a), [&](const char *end, size_t size) {
+        considerKey(movableKey(m_key, 'n', length, place, end, size));
+      });
+      considerKey(movableKey(m_key, 't', length, place, qTextOrEmpty(a->name)));
     }
   }
   // an empty list and "(void)" match, the empty one gaining the "void"

@@ -93,6 +93,7 @@ private:
   Places m_whole;     // offered to every list
   std::function<bool(MemberDef *)> m_isWhole;
   unsigned long m_editsSeen = 0;
+  std::string m_key; // where the keys of m_movable are made
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "model/resolve.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -357,10 +358,14 @@ QCString extractCanonicalArgType(Definition *d, FileDef *fs, const Argument *arg
   return extractCanonicalType(d, fs, argumentTypeText(arg));
 }
 
-// Whether the name text " name" is the end of the type.
-bool nameEndsType(const QCString &nameText, const QCString &type)
+// Whether a blank and `name` end the type; asked of every pair of
+// arguments compared, so the text " name" is not made.
+bool nameEndsType(const QCString &name, const QCString &type)
 {
-  return type.length() >= nameText.length() && sameText(type.right(nameText.length()), nameText);
+  uint n = name.length(), len = type.length();
+  if (len < n + 1) return false;
+  const char *end = type.data() + (len - n);
+  return end[-1] == ' ' && (n == 0 || memcmp(end, name.data(), n) == 0);
 }
 
 unsigned long g_argumentEdits = 0;
@@ -467,8 +472,6 @@ void moveNameIntoType(Argument *a, const QCString &nameText)
 bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA, Definition *dstScope,
                     FileDef *dstFileScope, Argument *dstA)
 {
-  QCString sSrcName = " " + srcA->name;
-  QCString sDstName = " " + dstA->name;
   QCString srcType = srcA->type;
   QCString dstType = dstA->type;
   stripIrrelevantConstVolatile(srcType);
@@ -478,30 +481,30 @@ bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA,
     // the name moves into the type of a copy, for this comparison only
     Argument moved;
     const Argument *src = srcA, *dst = dstA;
-    if (nameEndsType(sSrcName, dstType))
+    if (nameEndsType(srcA->name, dstType))
     {
       moved = *srcA;
-      moved.type += sSrcName;
+      moved.type += " " + srcA->name;
       moved.name.resize(0);
       src = &moved;
     }
-    else if (nameEndsType(sDstName, srcType))
+    else if (nameEndsType(dstA->name, srcType))
     {
       moved = *dstA;
-      moved.type += sDstName;
+      moved.type += " " + dstA->name;
       moved.name.resize(0);
       dst = &moved;
     }
     return sameArgumentType(frozenCanonicalType(srcScope, srcFileScope, src),
                             frozenCanonicalType(dstScope, dstFileScope, dst), isJavaScope(srcScope, srcFileScope));
   }
-  if (nameEndsType(sSrcName, dstType))
+  if (nameEndsType(srcA->name, dstType))
   {
-    moveNameIntoType(srcA, sSrcName);
+    moveNameIntoType(srcA, " " + srcA->name);
   }
-  else if (nameEndsType(sDstName, srcType))
+  else if (nameEndsType(dstA->name, srcType))
   {
-    moveNameIntoType(dstA, sDstName);
+    moveNameIntoType(dstA, " " + dstA->name);
   }
   if (srcA->canType.isEmpty()) srcA->canType = matchedCanonicalType(srcScope, srcFileScope, srcA);
   if (dstA->canType.isEmpty()) dstA->canType = matchedCanonicalType(dstScope, dstFileScope, dstA);
@@ -631,7 +634,7 @@ bool matchMayEditArguments(const ArgumentList *srcAl, const ArgumentList *dstAl,
     QCString dstType = dstA->type;
     stripIrrelevantConstVolatile(srcType);
     stripIrrelevantConstVolatile(dstType);
-    if (nameEndsType(" " + srcA->name, dstType) || nameEndsType(" " + dstA->name, srcType)) return true;
+    if (nameEndsType(srcA->name, dstType) || nameEndsType(dstA->name, srcType)) return true;
   }
   return false;
 }

@@ -506,8 +506,10 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
         splitUnnamedFormal(formArg);
         split++;
       }
-      if (formArg->name.length() != (uint)l || qstrncmp(formArg->name.data(), name.data() + i, (uint)l) != 0) continue;
+      // read through a const name: the writable data() would have its
+      // length counted again at each word
       const QCString &n = formArg->name;
+      if (n.length() != (uint)l || qstrncmp(n.data(), name.data() + i, (uint)l) != 0) continue;
       bool isType = formArg->type == "class" || formArg->type == "typename" || formArg->type.left(8) == "template";
       if (isType && actArg && !actArg->type.isEmpty())
       {
