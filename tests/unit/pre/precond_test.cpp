@@ -25,6 +25,22 @@ protected:
       EXPECT_EQ(warnings, "") << c.input;
     }
   }
+  // An input, its output and its warnings (without the "file:" prefix).
+  struct WarnedCase
+  {
+    const char *input, *output, *warnings;
+  };
+  template <size_t N> void expectWarnedCases(const WarnedCase (&cases)[N])
+  {
+    for (const WarnedCase &c : cases)
+    {
+      std::string warnings;
+      std::string out = run(c.input, warnings);
+      EXPECT_EQ(out, c.output) << c.input;
+      EXPECT_TRUE(sameLineCount(c.input, out)) << c.input;
+      EXPECT_EQ(warningsOf(c.input), c.warnings) << c.input;
+    }
+  }
   // The warnings of `input`, each without its "file:" prefix.
   std::string warningsOf(const std::string &input)
   {
@@ -97,10 +113,7 @@ TEST_F(PreCondTest, UnbalancedDirectivesWarn)
 // broken include guard does not hide the whole file.
 TEST_F(PreCondTest, SlipAfterIfdefNameIsIgnored)
 {
-  const struct
-  {
-    const char *input, *output, *warnings;
-  } cases[] = {
+  const WarnedCase cases[] = {
       {"#ifndef G_H<\n#define G_H\nint a;\n#endif\n", "\n#define G_H\nint a;\n\n",
        "1: Warning: extra text after the name of #ifdef or #ifndef is ignored\n"},
       {"#define K\n#ifdef K )\nk\n#endif\n#ifndef K*/\nn\n#endif\n", "#define K\n\nk\n\n\n\n\n",
@@ -108,14 +121,7 @@ TEST_F(PreCondTest, SlipAfterIfdefNameIsIgnored)
        "5: Warning: extra text after the name of #ifdef or #ifndef is ignored\n"},
       {"#ifdef K \\\n  \nk\n#endif\nafter\n", "\n\n\n\nafter\n", ""},
   };
-  for (const auto &c : cases)
-  {
-    std::string warnings;
-    std::string out = run(c.input, warnings);
-    EXPECT_EQ(out, c.output) << c.input;
-    EXPECT_TRUE(sameLineCount(c.input, out)) << c.input;
-    EXPECT_EQ(warningsOf(c.input), c.warnings) << c.input;
-  }
+  expectWarnedCases(cases);
 }
 
 // Where a slip leaves a file's conditionals without an #endif, the damaged
@@ -124,10 +130,7 @@ TEST_F(PreCondTest, SlipAfterIfdefNameIsIgnored)
 // section the slip is in ends where it should, not with the file.
 TEST_F(PreCondTest, SlipsInDirectivesCostTheirSection)
 {
-  const struct
-  {
-    const char *input, *output, *warnings;
-  } cases[] = {
+  const WarnedCase cases[] = {
       {"#if 0\nno\n#en\nyes\n", "\n\n\nyes\n",
        "3: Warning: the unknown directive #en is read as #endif: the file's conditionals lack one\n"},
       {"#if 1\n#if 0\nno\n#  edif\nyes\n#else\nno\n#endif\n", "\n\n\n\nyes\n\n\n\n",
@@ -165,14 +168,7 @@ TEST_F(PreCondTest, SlipsInDirectivesCostTheirSection)
       {"#if 1 /* a\n#else\n/* b */\nyes\n#endif\n", "/* a\n#else\n/* b */\nyes\n\n", ""},
       {"#if 1\nchar *s =\n\"#endif\";\n#endif\n", "\nchar *s =\n\"#endif\";\n\n", ""},
   };
-  for (const auto &c : cases)
-  {
-    std::string warnings;
-    std::string out = run(c.input, warnings);
-    EXPECT_EQ(out, c.output) << c.input;
-    EXPECT_TRUE(sameLineCount(c.input, out)) << c.input;
-    EXPECT_EQ(warningsOf(c.input), c.warnings) << c.input;
-  }
+  expectWarnedCases(cases);
 }
 
 // A failed expression counts as false, whatever came before it.
