@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "util/misspelling.h"
+
 namespace
 {
 
@@ -342,29 +344,8 @@ bool CondMends::holds(const std::vector<int> &lines, int line)
 
 bool isEndifSlip(const char *name, size_t len)
 {
-  const std::string_view e("endif"), w(name, len);
-  const size_t n = e.size();
-  if (len == 0 || w == e) return false;
-  if (len < n && e.substr(0, len) == w) return true; // cut short
-  if (len + 1 == n) // one letter dropped
-  {
-    for (size_t k = 0; k < n; k++)
-      if (w.substr(0, k) == e.substr(0, k) && w.substr(k) == e.substr(k + 1)) return true;
-    return false;
-  }
-  if (len == n) // one letter changed, or two neighbours swapped
-  {
-    size_t k = 0;
-    while (w[k] == e[k]) k++;
-    if (w.substr(k + 1) == e.substr(k + 1)) return true;
-    return k + 1 < n && w[k] == e[k + 1] && w[k + 1] == e[k] && w.substr(k + 2) == e.substr(k + 2);
-  }
-  if (len == n + 1) // one letter added
-  {
-    for (size_t k = 0; k <= n; k++)
-      if (w.substr(0, k) == e.substr(0, k) && w.substr(k + 1) == e.substr(k)) return true;
-  }
-  return false;
+  // a cut short "#endif", or one slip of the pen from it
+  return (len > 0 && len < 5 && strncmp(name, "endif", len) == 0) || isOneSlipFrom(name, (int)len, "endif");
 }
 
 CondMends findCondMends(const char *text, size_t len)

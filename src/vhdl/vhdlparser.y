@@ -33,6 +33,7 @@ struct YYMM
 #include "model/arguments.h"
 #include "model/entry.h"
 #include "model/memberdef.h"
+#include "util/misspelling.h"
 #include "vhdl/flowchart.h"
 #include "vhdl/vhdlbinding.h"
 #include "vhdl/vhdldocgen.h"
@@ -1905,20 +1906,6 @@ static bool closeRecordBefore(int token, int line)
     return true;
 }
 
-// One letter dropped, added, changed, or two neighbours swapped.
-static bool oneEditApart(const char *a, const char *b)
-{
-    size_t la = strlen(a), lb = strlen(b);
-    if (la < lb) return oneEditApart(b, a);
-    if (la - lb > 1) return false;
-    size_t i = 0;
-    while (i < lb && a[i] == b[i]) i++;
-    if (i == la) return false; // the same word
-    if (la > lb) return strcmp(a + i + 1, b + i) == 0;
-    if (strcmp(a + i + 1, b + i + 1) == 0) return true;
-    return i + 1 < la && a[i] == b[i + 1] && a[i + 1] == b[i] && strcmp(a + i + 2, b + i + 2) == 0;
-}
-
 // An identifier where a unit may begin that is a misspelt unit word, as
 // the text after it shows ("enity e is"): that word; else the identifier.
 static int misspeltUnitWord(int token)
@@ -1933,7 +1920,7 @@ static int misspeltUnitWord(int token)
     QCString word = getVhdlCont()->qstr.lower();
     for (const auto &u : k_unitWords)
     {
-        if (!oneEditApart(word.data(), u.word) || !textBeginsUnit(u.token)) continue;
+        if (!isOneSlipFrom(word, u.word) || !textBeginsUnit(u.token)) continue;
         int line = getVhdlCont()->yyLineNr;
         if (!getVhdlCont()->fileName.isEmpty())
             warn(getVhdlCont()->fileName, line, "'%s' is read as '%s'", getVhdlCont()->qstr.data(), u.word);
