@@ -3,6 +3,7 @@
 // "::" scopes; XML comments marked "*" or "!" document them.
 #include "frontend/dbusxmlscanner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <memory>
@@ -118,13 +119,62 @@ QCString argumentText(const ArgumentList *al)
   return text + ")";
 }
 
+// The elements the reader knows, and which of them may hold each: an
+// element found where it cannot stand, with an open element further out that
+// can hold it, ends the elements in between, whose end tags are taken to be
+// lost; after a slip the reading goes on at such an element.
+enum ElementKind
+{
+  KindOther,
+  KindNode,
+  KindInterface,
+  KindMethod,
+  KindArg,
+  KindProperty,
+  KindNamespace,
+  KindStruct,
+  KindMember,
+  KindEnum,
+  KindValue
+};
+constexpr unsigned kindBit(ElementKind k) { return 1u << k; }
+constexpr unsigned typeHolders = kindBit(KindNode) | kindBit(KindInterface) | kindBit(KindNamespace) | kindBit(KindStruct);
+struct ElementRule
+{
+  const char *name;
+  bool extension;
+  ElementKind kind;
+  unsigned holders; // 0: stands anywhere, or only as the root
+};
+const ElementRule g_elementRules[] = {
+    {"node", false, KindNode, 0},
+    {"interface", false, KindInterface, kindBit(KindNode) | kindBit(KindNamespace)},
+    {"method", false, KindMethod, kindBit(KindInterface)},
+    {"signal", false, KindMethod, kindBit(KindInterface)},
+    {"arg", false, KindArg, kindBit(KindMethod)},
+    {"property", false, KindProperty, kindBit(KindInterface)},
+    {"namespace", true, KindNamespace, kindBit(KindNode) | kindBit(KindNamespace)},
+    {"struct", true, KindStruct, typeHolders},
+    {"member", true, KindMember, kindBit(KindStruct)},
+    {"enum", true, KindEnum, typeHolders},
+    {"flagset", true, KindEnum, typeHolders},
+    {"value", true, KindValue, kindBit(KindEnum)},
+};
+
+unsigned holdersOf(ElementKind kind)
+{
+  for (const ElementRule &r : g_elementRules)
+    if (r.kind == kind) return r.holders;
+  return 0;
+}
+
 class DBusXMLHandler : public QXmlDefaultHandler
 {
 public:
   DBusXMLHandler(ParserInterface *parser, QXmlSimpleReader *reader, const char *fileName, Entry *root)
       : m_parser(parser), m_locator(reader), m_nodeSeen(false), m_currentEntry(0), m_currentInterface(0),
         m_currentMethod(0), m_currentArgument(0), m_currentProperty(0), m_currentEnum(0), m_fileName(fileName),
-        m_scopeCount(0), m_fatalLine(0), m_fatalSeen(false), m_codegenLine(0), m_codegenNameLine(0),
+        m_scopeCount(0), m_codegenLine(0), m_codegenNameLine(0),
         m_docComments(false), m_docElementLine(0)
   {
     openScopes(root);
@@ -162,28 +212,88 @@ public:
   QString errorString() override { return m_errorString; }
   bool comment(const QString &text) override;
 
-  // The reader's own stop: its first (innermost) message and line. A stop
+  bool startPrefixMapping(const QString &prefix, const QString &uri) override;
+
+  // The reader's own stop: its first (innermost) message and place. A stop
   // the handler asked for comes back here too and is told apart by the
-  // handler's error text.
+  // handler's error text or its wish to read the element again.
   bool fatalError(const QXmlParseException &exception) override
   {
-    if (m_errorString.isEmpty() && !m_fatalSeen)
+    if (m_errorString.isEmpty() && !m_stopSeen)
     {
-      m_fatalSeen = true;
-      m_fatalLine = exception.lineNumber();
-      m_fatalMessage = exception.message();
+      m_stopSeen = true;
+      m_stopLine = exception.lineNumber();
+      m_stopColumn = exception.columnNumber();
+      m_stopMessage = exception.message();
     }
     return true;
   }
 
+  // --- what the reading that goes on after a slip asks of the handler ---
+
+  // One reading of a part of the file: its first line is line
+  // `lineOffset` + 1 of the file, and it starts with the start tags of the
+  // elements open here, which the handler has seen already.
+  void startPart(int lineOffset)
+  {
+    m_lineOffset = lineOffset;
+    m_replay = m_elementStack.size();
+    m_stopSeen = false;
+    m_restartAsked = false;
+  }
+  // Those start tags, the first with every namespace declared so far.
+  QString openTags() const;
+  bool stopSeen() const { return m_stopSeen; }
+  int stopLine() const { return m_stopLine; }
+  int stopColumn() const { return m_stopColumn; }
+  const QString &stopMessage() const { return m_stopMessage; }
+  bool handlerError() const { return !m_errorString.isEmpty(); }
+  // The element that stopped the reading stands where it cannot and an
+  // outer element can hold it: it is read again after the elements
+  // between have ended.
+  bool restartAsked() const { return m_restartAsked; }
+  size_t restartKeep() const { return m_restartKeep; }
+  // How many open elements stay when the reading goes on at the start tag
+  // (or end tag, when `closing`) `qName`; -1 when it is no place to go on.
+  int keepFor(const QString &qName, bool closing) const;
+  // Whether going on at that tag with nothing open needs a root node.
+  bool needsRoot(const QString &qName, bool closing) const
+  {
+    return !closing && m_elementStack.empty() && kindOfName(qName) != KindNode;
+  }
+  // Ends the open elements beyond the first `keep` at file line `line`;
+  // `warnUnclosed` names the outermost of them in a warning. With `rootFor`
+  // (the tag to go on at) and nothing open, a root node is taken to stand
+  // there.
+  void endOpenElements(size_t keep, int line, bool warnUnclosed, const QString *rootFor = 0);
+  bool nothingOpen() const { return m_elementStack.empty(); }
+  // A comment the reader could not read, as it ends at file line `endLine`.
+  void takeComment(const QString &text, int endLine)
+  {
+    m_lineOverride = endLine;
+    comment(text);
+    m_lineOverride = 0;
+  }
+  void warnAt(int line, const QCString &text) const { warn(m_fileName, line, "%s", text.data()); }
+
   // The one warning that tells why the reading stopped, if it stopped
-  // early; what was read before it stays.
-  void reportError(bool inputEmpty)
+  // early, and the end of what was open; what was read before it stays.
+  void reportStop(bool inputEmpty, bool restBlank)
   {
     if (!m_errorString.isEmpty())
+    {
       report(lineNumber(), m_errorString);
-    else if (m_fatalSeen && !inputEmpty)
-      report(m_fatalLine, m_fatalMessage);
+      return;
+    }
+    if (!m_stopSeen || inputEmpty) return;
+    int line = m_stopLine + m_lineOffset;
+    const ElementData *open = m_elementStack.empty() || m_elementStack[0].implied ? 0 : &m_elementStack[0];
+    if (restBlank && open)
+      warnAt(line, "<" + open->element + "> at line " + QCString().setNum(open->line) +
+                       " is not closed before the end of the file.");
+    else if (!restBlank)
+      report(line, m_stopMessage);
+    endOpenElements(0, line, false);
   }
 
   // A file documented only in the gdbus-codegen form would give empty
@@ -201,6 +311,12 @@ private:
   {
     QCString element;
     Entry *entry; // a member's or value's entry, linked at the element's end
+    QString uri;
+    QString localName;
+    QString qName;
+    int line;
+    ElementKind kind;
+    bool implied; // a root node the file lacks
   };
   struct StructData
   {
@@ -227,7 +343,7 @@ private:
     warn(m_fileName, line, "%s%sThe rest of the file is not read.", t.isEmpty() ? "" : t.data(), stop);
   }
 
-  int lineNumber() { return m_locator.lineNumber(); }
+  int lineNumber() { return m_lineOverride > 0 ? m_lineOverride : m_locator.lineNumber() + m_lineOffset; }
 
   // The first error stops the reading; later ones keep its text.
   bool error(const char *text)
@@ -281,6 +397,50 @@ private:
   static bool isExtensionElement(const QString &uri, const QString &localName, const char *name)
   {
     return uri == dbusExtensionUri() && isName(localName, name);
+  }
+  static ElementKind kindOf(const QString &uri, const QString &localName, const QString &qName)
+  {
+    for (const ElementRule &r : g_elementRules)
+      if (r.extension ? isExtensionElement(uri, localName, r.name) : isDBusElement(uri, localName, qName, r.name))
+        return r.kind;
+    return KindOther;
+  }
+  // The kind of a name as the text writes it, its prefix resolved with the
+  // namespaces declared so far.
+  ElementKind kindOfName(const QString &qName) const
+  {
+    int colon = qName.find(QChar(':'));
+    QString prefix = colon < 0 ? QString("") : qName.left((uint)colon);
+    QString uri("");
+    for (const auto &p : m_prefixes)
+      if (p.first == prefix) uri = p.second;
+    return kindOf(uri, colon < 0 ? qName : qName.mid((uint)colon + 1), qName);
+  }
+  // The innermost open element that can hold `kind`, -1: none.
+  int holderOf(ElementKind kind) const
+  {
+    unsigned holders = holdersOf(kind);
+    for (size_t i = m_elementStack.size(); i-- > 0;)
+      if (holders & kindBit(m_elementStack[i].kind)) return (int)i;
+    return -1;
+  }
+  // The open elements that stay when `kind` cannot stand in the innermost
+  // but an outer one can hold it; -1 when it stands where it is, or nowhere.
+  // A file that lacks its root node has its elements read as if one held
+  // them.
+  int keepBefore(ElementKind kind) const
+  {
+    unsigned holders = holdersOf(kind);
+    if (holders == 0) return -1;
+    if (m_elementStack.empty()) return !m_nodeSeen && (holders & kindBit(KindNode)) ? 0 : -1;
+    if (holders & kindBit(m_elementStack.back().kind)) return -1;
+    int holder = holderOf(kind);
+    return holder < 0 ? -1 : holder + 1;
+  }
+  void closeTop()
+  {
+    ElementData top = m_elementStack.back();
+    endElement(top.uri, top.localName, top.qName);
   }
 
   int indexOf(const QXmlAttributes &attributes, const char *name) const
@@ -341,9 +501,16 @@ private:
   QString m_errorString;
   QMap<QCString, QCString> m_namedTypeMap;
   std::vector<Entry *> m_made; // every entry made, for the clean-up of the unlinked ones
-  int m_fatalLine;
-  bool m_fatalSeen;
-  QString m_fatalMessage;
+  bool m_stopSeen = false;
+  int m_stopLine = 0; // in the part being read
+  int m_stopColumn = 0;
+  QString m_stopMessage;
+  int m_lineOffset = 0;   // file lines before the part being read
+  int m_lineOverride = 0; // the file line while no reader runs, 0: none
+  size_t m_replay = 0;    // start tags of the part the handler has seen
+  bool m_restartAsked = false;
+  size_t m_restartKeep = 0;
+  std::vector<std::pair<QString, QString>> m_prefixes; // prefix, namespace
   size_t m_skipDepth = 0; // the depth of the element passed over, 0: none
   int m_codegenLine;      // the first comment in the gdbus-codegen form, 0: none
   QCString m_codegenName; // the name the last plain comment starts with
@@ -715,7 +882,21 @@ bool DBusXMLHandler::startValue(const QXmlAttributes &attributes)
 bool DBusXMLHandler::startElement(const QString &namespaceURI, const QString &localName, const QString &qName,
                                   const QXmlAttributes &attributes)
 {
-  m_elementStack.push_back(ElementData{qName.utf8(), 0});
+  // The open elements a part starts with were seen before.
+  if (m_replay > 0)
+  {
+    m_replay--;
+    return true;
+  }
+  ElementKind kind = kindOf(namespaceURI, localName, qName);
+  int keep = keepBefore(kind);
+  if (keep >= 0)
+  {
+    m_restartAsked = true;
+    m_restartKeep = (size_t)keep;
+    return false;
+  }
+  m_elementStack.push_back(ElementData{qName.utf8(), 0, namespaceURI, localName, qName, lineNumber(), kind, false});
   // A plain comment named after the element it stands before is the
   // gdbus-codegen form; a licence header or a note is not.
   if (!m_codegenName.isEmpty() && m_codegenLine == 0 && m_codegenName == value(attributes, "name"))
@@ -827,6 +1008,80 @@ bool DBusXMLHandler::endElement(const QString &namespaceURI, const QString &loca
   return true;
 }
 
+bool DBusXMLHandler::startPrefixMapping(const QString &prefix, const QString &uri)
+{
+  for (auto &p : m_prefixes)
+    if (p.first == prefix)
+    {
+      p.second = uri;
+      return true;
+    }
+  m_prefixes.emplace_back(prefix, uri);
+  return true;
+}
+
+// A namespace written into an attribute value.
+static QString attributeText(const QString &text)
+{
+  QString out;
+  for (uint i = 0; i < text.length(); i++)
+  {
+    QChar c = text.at(i);
+    out += c == '"' ? QString("&quot;") : c == '&' ? QString("&amp;") : c == '<' ? QString("&lt;") : QString(c);
+  }
+  return out;
+}
+
+QString DBusXMLHandler::openTags() const
+{
+  QString tags;
+  for (size_t i = 0; i < m_elementStack.size(); i++)
+  {
+    tags += "<" + m_elementStack[i].qName;
+    for (const auto &p : m_prefixes)
+      if (i == 0) tags += " xmlns" + (p.first.isEmpty() ? QString("") : ":" + p.first) + "=\"" + attributeText(p.second) + "\"";
+    tags += ">";
+  }
+  return tags;
+}
+
+int DBusXMLHandler::keepFor(const QString &qName, bool closing) const
+{
+  if (closing)
+  {
+    for (size_t i = m_elementStack.size(); i-- > 0;)
+      if (m_elementStack[i].qName == qName) return (int)i + 1;
+    return -1;
+  }
+  ElementKind kind = kindOfName(qName);
+  if (kind == KindOther) return -1;
+  if (kind == KindNode) return m_elementStack.empty() ? 0 : -1;
+  int holder = holderOf(kind);
+  if (holder >= 0) return holder + 1;
+  // a root node lost with its start tag
+  return m_elementStack.empty() && (holdersOf(kind) & kindBit(KindNode)) ? 0 : -1;
+}
+
+void DBusXMLHandler::endOpenElements(size_t keep, int line, bool warnUnclosed, const QString *rootFor)
+{
+  if (warnUnclosed && m_elementStack.size() > keep)
+  {
+    const ElementData &open = m_elementStack[keep];
+    warnAt(line, "<" + open.element + "> at line " + QCString().setNum(open.line) +
+                     " is not closed; it is taken to end here.");
+  }
+  m_lineOverride = line;
+  while (m_elementStack.size() > keep && m_errorString.isEmpty()) closeTop();
+  m_lineOverride = 0;
+  if (rootFor && m_elementStack.empty())
+  {
+    warnAt(line, "<" + rootFor->utf8() + "> stands outside a node; it is read as if one held it.");
+    m_elementStack.push_back(
+        ElementData{QCString("node"), 0, QString(""), QString("node"), QString("node"), line, KindNode, true});
+    m_nodeSeen = true;
+  }
+}
+
 // A text with nothing but white space (or no text at all) is an empty file,
 // which the reader refuses but nobody needs to hear about.
 bool isEmptyInput(const QString &text)
@@ -836,6 +1091,296 @@ bool isEmptyInput(const QString &text)
     ushort c = text.unicode()[i].unicode();
     if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != 0xfeff && c != 0xffff) return false;
   }
+  return true;
+}
+
+// Reads a file that may hold slips. When the reader stops, the reading goes
+// on at the next tag that starts a line and can stand among the elements
+// open there, or at the tag that stopped it when only elements left open
+// stood in its way; the start tags of the elements that stay open are
+// written in front of the rest of the text, so what was read stays and the
+// slip costs the element it is in.
+class Resumption
+{
+public:
+  Resumption(const QString &text, DBusXMLHandler &handler, QXmlSimpleReader &reader)
+      : m_text(text), m_u(text.unicode()), m_n(text.length()), m_handler(handler), m_reader(reader)
+  {
+  }
+  void run();
+
+private:
+  // Each part copies the rest of the text: a bound on their number keeps
+  // a file that is slips throughout from costing its length squared.
+  static constexpr int maxParts = 1000;
+
+  bool parsePart(uint start);
+  bool goOn(uint &next);
+  bool resumeAtRestart(uint stop, uint &next);
+  bool resumeAtCloser(uint stop, uint &next);
+  bool inComment(uint stop, uint &commentStart) const;
+  bool resumeInComment(uint commentStart, uint stop, uint &next);
+  bool resumeAtTag(uint from, uint &next);
+  uint withCommentsBefore(uint at, uint limit) const;
+  void deliverComment(uint from, uint to);
+  uint stopOffset() const;
+  int lineAt(uint offset);
+  bool atLineStart(uint offset) const;
+  bool startsWith(uint offset, const char *s) const;
+  int find(const char *s, uint from) const;
+  int findBack(const char *s, uint last) const;
+  bool tagAt(uint offset, QString &name, bool &closing) const;
+  bool stoppedWith(QXmlSimpleReader::Msg msg) const
+  {
+    return m_handler.stopMessage() == QString(QXmlSimpleReader::msgText(msg));
+  }
+
+  const QString &m_text;
+  const QChar *m_u;
+  uint m_n;
+  DBusXMLHandler &m_handler;
+  QXmlSimpleReader &m_reader;
+  uint m_start = 0;         // where the part being read starts in the text
+  uint m_prefixLength = 0;  // the length of the start tags written before it
+  uint m_lineOffset = 0;    // where lineAt counted last, and its line
+  int m_line = 1;
+  bool m_reported = false;  // the end is told already
+};
+
+void Resumption::run()
+{
+  uint start = 0;
+  for (int part = 1; parsePart(start); part++)
+  {
+    uint next = 0;
+    if (part >= maxParts || !goOn(next))
+    {
+      if (!m_reported) m_handler.reportStop(isEmptyInput(m_text), stoppedWith(QXmlSimpleReader::MsgEof));
+      return;
+    }
+    start = next;
+  }
+}
+
+// Reads the text from `start` on; true when the reader stopped early.
+bool Resumption::parsePart(uint start)
+{
+  m_start = start;
+  QString tags = m_handler.openTags();
+  m_prefixLength = tags.length();
+  m_handler.startPart(lineAt(start) - 1);
+  QXmlInputSource part;
+  part.setData(start == 0 && tags.isEmpty() ? m_text : tags + m_text.mid(start));
+  return !m_reader.parse(part);
+}
+
+bool Resumption::goOn(uint &next)
+{
+  if (m_handler.handlerError() || !m_handler.stopSeen()) return false;
+  uint stop = stopOffset();
+  if (m_handler.restartAsked() && resumeAtRestart(stop, next)) return true;
+  if (stoppedWith(QXmlSimpleReader::MsgTagMismatch) && resumeAtCloser(stop, next)) return true;
+  uint commentStart = 0;
+  if (inComment(stop, commentStart)) return resumeInComment(commentStart, stop, next);
+  int stopLine = lineAt(stop);
+  if (!resumeAtTag(stop, next)) return false;
+  QCString text = m_handler.stopMessage().utf8();
+  if (!text.isEmpty()) text += ". ";
+  m_handler.warnAt(stopLine, text + "Reading goes on at line " + QCString().setNum(lineAt(next)) + ".");
+  return true;
+}
+
+// The element that stopped the reading is read again once the elements
+// left open before it have ended.
+bool Resumption::resumeAtRestart(uint stop, uint &next)
+{
+  int lt = findBack("<", stop);
+  QString name;
+  bool closing = false;
+  if (lt <= (int)m_start || !tagAt((uint)lt, name, closing)) return false;
+  bool root = m_handler.nothingOpen();
+  m_handler.endOpenElements(m_handler.restartKeep(), lineAt((uint)lt), true, root ? &name : 0);
+  next = (uint)lt;
+  return true;
+}
+
+// An end tag that does not match the innermost open element but an outer
+// one: the elements between have lost theirs.
+bool Resumption::resumeAtCloser(uint stop, uint &next)
+{
+  int lt = findBack("</", stop);
+  QString name;
+  bool closing = false;
+  if (lt <= (int)m_start || !tagAt((uint)lt, name, closing)) return false;
+  int keep = m_handler.keepFor(name, true);
+  if (keep < 0) return false;
+  m_handler.endOpenElements((size_t)keep, lineAt((uint)lt), true);
+  next = (uint)lt;
+  return true;
+}
+
+bool Resumption::inComment(uint stop, uint &commentStart) const
+{
+  int s = findBack("<!--", stop);
+  if (s < (int)m_start) return false;
+  int e = find("-->", (uint)s + 4);
+  if (e >= 0 && (uint)e + 3 <= stop) return false;
+  commentStart = (uint)s;
+  return true;
+}
+
+// A comment the reader refused: one that holds "--" is read on to its
+// "-->"; one left open ends before the first tag that starts a line in it.
+bool Resumption::resumeInComment(uint commentStart, uint stop, uint &next)
+{
+  uint body = commentStart + 4;
+  int e = find("-->", body);
+  uint end = e < 0 ? m_n : (uint)e;
+  int startLine = lineAt(commentStart);
+  for (uint q = body; q < end; q++)
+  {
+    QString name;
+    bool closing = false;
+    if (m_u[q] != '<' || !atLineStart(q) || !tagAt(q, name, closing)) continue;
+    uint cut = q;
+    while (cut > body && m_u[cut - 1] != '\n' && m_u[cut - 1] != '\r') cut--;
+    deliverComment(body, cut);
+    m_handler.warnAt(startLine,
+                     "A comment is not closed; it is taken to end before line " + QCString().setNum(lineAt(q)) + ".");
+    return resumeAtTag(q, next);
+  }
+  deliverComment(body, end);
+  if (e < 0)
+  {
+    m_handler.warnAt(startLine, "A comment is not closed before the end of the file.");
+    m_handler.endOpenElements(0, lineAt(m_n), false);
+    m_reported = true;
+    return false;
+  }
+  m_handler.warnAt(lineAt(stop), "A comment holds '--'; it is read on to its end at line " +
+                                     QCString().setNum(lineAt(end)) + ".");
+  next = end + 3;
+  return true;
+}
+
+// The next tag after `from` that starts a line, outside comments, and can
+// stand among the elements open (some of which it may end); the comments
+// right before it come with it.
+bool Resumption::resumeAtTag(uint from, uint &next)
+{
+  for (uint q = from; q < m_n; q++)
+  {
+    if (m_u[q] != '<') continue;
+    if (startsWith(q, "<!--"))
+    {
+      int e = find("-->", q + 4);
+      if (e < 0) return false;
+      q = (uint)e + 2;
+      continue;
+    }
+    QString name;
+    bool closing = false;
+    if (q <= m_start || !atLineStart(q) || !tagAt(q, name, closing)) continue;
+    int keep = m_handler.keepFor(name, closing);
+    if (keep < 0) continue;
+    uint at = withCommentsBefore(q, from);
+    bool root = m_handler.needsRoot(name, closing);
+    m_handler.endOpenElements((size_t)keep, lineAt(at), false, root ? &name : 0);
+    next = at;
+    return true;
+  }
+  return false;
+}
+
+uint Resumption::withCommentsBefore(uint at, uint limit) const
+{
+  for (;;)
+  {
+    uint p = at;
+    while (p > limit && (m_u[p - 1] == ' ' || m_u[p - 1] == '\t' || m_u[p - 1] == '\n' || m_u[p - 1] == '\r')) p--;
+    if (p < limit + 7 || !startsWith(p - 3, "-->")) return at;
+    int s = findBack("<!--", p - 7);
+    if (s < (int)limit || s <= (int)m_start || !atLineStart((uint)s) || find("-->", (uint)s + 4) != (int)p - 3)
+      return at;
+    at = (uint)s;
+  }
+}
+
+void Resumption::deliverComment(uint from, uint to)
+{
+  m_handler.takeComment(m_text.mid(from, to - from), lineAt(to));
+}
+
+// Where in the text the reader stopped: its line and column count from the
+// part's start, whose first line begins with the start tags written in
+// front of it.
+uint Resumption::stopOffset() const
+{
+  int line = m_handler.stopLine(), column = m_handler.stopColumn();
+  if (line <= 1)
+  {
+    int inText = column - 1 - (int)m_prefixLength;
+    return inText <= 0 ? m_start : std::min(m_n, m_start + (uint)inText);
+  }
+  uint i = m_start;
+  for (int breaks = 0; breaks < line - 1 && i < m_n; i++)
+    if (m_u[i] == '\n' || m_u[i] == '\r') breaks++;
+  int offset = (int)i + column - 1;
+  return offset < (int)m_start ? m_start : std::min(m_n > 0 ? m_n - 1 : 0, (uint)offset);
+}
+
+// The file line of `offset`, counted as the reader counts: each line feed
+// and each carriage return ends a line.
+int Resumption::lineAt(uint offset)
+{
+  if (offset < m_lineOffset)
+  {
+    m_lineOffset = 0;
+    m_line = 1;
+  }
+  for (; m_lineOffset < offset && m_lineOffset < m_n; m_lineOffset++)
+    if (m_u[m_lineOffset] == '\n' || m_u[m_lineOffset] == '\r') m_line++;
+  return m_line;
+}
+
+bool Resumption::atLineStart(uint offset) const
+{
+  while (offset > 0 && (m_u[offset - 1] == ' ' || m_u[offset - 1] == '\t')) offset--;
+  return offset == 0 || m_u[offset - 1] == '\n' || m_u[offset - 1] == '\r';
+}
+
+bool Resumption::startsWith(uint offset, const char *s) const
+{
+  for (uint i = 0; s[i]; i++)
+    if (offset + i >= m_n || m_u[offset + i] != s[i]) return false;
+  return true;
+}
+
+int Resumption::find(const char *s, uint from) const
+{
+  for (uint i = from; i < m_n; i++)
+    if (m_u[i] == s[0] && startsWith(i, s)) return (int)i;
+  return -1;
+}
+
+// The last match of `s` that starts at or before `last`, within the part.
+int Resumption::findBack(const char *s, uint last) const
+{
+  for (uint i = std::min(last + 1, m_n); i-- > m_start;)
+    if (m_u[i] == s[0] && startsWith(i, s)) return (int)i;
+  return -1;
+}
+
+// A start or end tag's name at `offset`.
+bool Resumption::tagAt(uint offset, QString &name, bool &closing) const
+{
+  uint i = offset + 1;
+  closing = i < m_n && m_u[i] == '/';
+  if (closing) i++;
+  uint first = i;
+  if (i >= m_n || !(m_u[i].isLetter() || m_u[i] == '_' || m_u[i] == ':')) return false;
+  while (i < m_n && (m_u[i].isLetterOrNumber() || m_u[i] == '_' || m_u[i] == ':' || m_u[i] == '.' || m_u[i] == '-')) i++;
+  name = QString(m_u + first, i - first);
   return true;
 }
 
@@ -852,8 +1397,7 @@ void DBusXMLScanner::parseInput(const char *fileName, const char *, Entry *root,
   reader.setLexicalHandler(&handler);
   groupEnterFile(fileName, 1);
   handler.makeFileEntry();
-  reader.parse(source);
-  handler.reportError(isEmptyInput(source.data()));
+  Resumption(source.data(), handler, reader).run();
   handler.reportCodegenComments();
   groupLeaveFile(fileName, 1);
 }
