@@ -1219,14 +1219,22 @@ bool Resumption::resumeAtCloser(uint stop, uint &next)
   return true;
 }
 
+// Whether the reader stopped in a comment that began before the stop: the
+// comments of the part are followed from its start, since a comment's text
+// may hold "<!--" itself.
 bool Resumption::inComment(uint stop, uint &commentStart) const
 {
-  int s = findBack("<!--", stop);
-  if (s < (int)m_start) return false;
-  int e = find("-->", (uint)s + 4);
-  if (e >= 0 && (uint)e + 3 <= stop) return false;
-  commentStart = (uint)s;
-  return true;
+  for (int s = find("<!--", m_start); s >= 0 && (uint)s < stop; s = find("<!--", (uint)s + 4))
+  {
+    int e = find("-->", (uint)s + 4);
+    if (e < 0 || (uint)e + 3 > stop)
+    {
+      commentStart = (uint)s;
+      return true;
+    }
+    s = e - 1; // the next comment starts after this one's end
+  }
+  return false;
 }
 
 // A comment the reader refused: one that holds "--" is read on to its
@@ -1280,7 +1288,8 @@ bool Resumption::resumeAtTag(uint from, uint &next)
     }
     QString name;
     bool closing = false;
-    if (q <= m_start || !atLineStart(q) || !tagAt(q, name, closing)) continue;
+    // a tag right where the reader stopped follows a stray '<'
+    if (q <= m_start || !(q == from || atLineStart(q)) || !tagAt(q, name, closing)) continue;
     int keep = m_handler.keepFor(name, closing);
     if (keep < 0) continue;
     uint at = withCommentsBefore(q, from);
