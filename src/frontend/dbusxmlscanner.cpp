@@ -1197,7 +1197,8 @@ bool Resumption::resumeAtRestart(uint stop, uint &next)
   int lt = findBack("<", stop);
   QString name;
   bool closing = false;
-  if (lt <= (int)m_start || !tagAt((uint)lt, name, closing)) return false;
+  // Read again where the part starts, the element stands then where it can.
+  if (lt < (int)m_start || !tagAt((uint)lt, name, closing)) return false;
   bool root = m_handler.nothingOpen();
   m_handler.endOpenElements(m_handler.restartKeep(), lineAt((uint)lt), true, root ? &name : 0);
   next = (uint)lt;
