@@ -255,7 +255,9 @@ public:
   size_t restartKeep() const { return m_restartKeep; }
   // How many open elements stay when the reading goes on at the start tag
   // (or end tag, when `closing`) `qName`; -1 when it is no place to go on.
-  int keepFor(const QString &qName, bool closing) const;
+  // With `renamed`, an end tag may also close an open element of its kind
+  // that is written otherwise (a root read as a node), which `renamed` says.
+  int keepFor(const QString &qName, bool closing, bool *renamed = 0) const;
   // Whether going on at that tag with nothing open needs a root node.
   bool needsRoot(const QString &qName, bool closing) const
   {
@@ -287,7 +289,7 @@ public:
     }
     if (!m_stopSeen || inputEmpty) return;
     int line = m_stopLine + m_lineOffset;
-    const ElementData *open = m_elementStack.empty() || m_elementStack[0].implied ? 0 : &m_elementStack[0];
+    const ElementData *open = m_elementStack.empty() || m_elementStack.back().implied ? 0 : &m_elementStack.back();
     if (restBlank && open)
       warnAt(line, "<" + open->element + "> at line " + QCString().setNum(open->line) +
                        " is not closed before the end of the file.");
@@ -316,7 +318,7 @@ private:
     QString qName;
     int line;
     ElementKind kind;
-    bool implied; // a root node the file lacks
+    bool implied; // a root node the file lacks, or whose start tag it repeats
   };
   struct StructData
   {
@@ -437,6 +439,17 @@ private:
     int holder = holderOf(kind);
     return holder < 0 ? -1 : holder + 1;
   }
+  // A root element that is no node but holds what only a node holds is the
+  // root node misspelt.
+  void adoptMisspeltRoot(ElementKind kind)
+  {
+    if (m_nodeSeen || m_elementStack.empty() || m_elementStack[0].kind != KindOther) return;
+    if (!(holdersOf(kind) & kindBit(KindNode)) || holderOf(kind) >= 0) return;
+    ElementData &root = m_elementStack[0];
+    root.kind = KindNode;
+    m_nodeSeen = true;
+    warnAt(root.line, "<" + root.element + "> is read as the root node.");
+  }
   void closeTop()
   {
     ElementData top = m_elementStack.back();
@@ -485,6 +498,7 @@ private:
   ParserInterface *m_parser;
   QXmlLocator m_locator;
   bool m_nodeSeen; // the root node has started; interfaces may follow
+  QCString m_rootName;
   std::vector<ElementData> m_elementStack;
   Entry *m_currentEntry;
   Entry *m_currentInterface;
@@ -713,10 +727,23 @@ void DBusXMLHandler::handleComment()
 
 // The root node may go without a name, as interface files commonly have it;
 // what it is called does not show in the entries.
-bool DBusXMLHandler::startNode(const QXmlAttributes &)
+bool DBusXMLHandler::startNode(const QXmlAttributes &attributes)
 {
-  if (m_nodeSeen) return refuse("Node inside a node.");
+  QCString name = value(attributes, "name");
+  if (m_nodeSeen)
+  {
+    // the root's start tag written twice: one node
+    if (m_elementStack.size() == 2 && m_elementStack[0].kind == KindNode && name == m_rootName)
+    {
+      warnAt(lineNumber(), "The root node's start tag is written twice; it is read as one node.");
+      // so that the end tag it lacks is not told again at the end
+      m_elementStack[0].implied = true;
+      return true;
+    }
+    return refuse("Node inside a node.");
+  }
   m_nodeSeen = true;
+  m_rootName = name;
   return true;
 }
 
@@ -889,6 +916,7 @@ bool DBusXMLHandler::startElement(const QString &namespaceURI, const QString &lo
     return true;
   }
   ElementKind kind = kindOf(namespaceURI, localName, qName);
+  adoptMisspeltRoot(kind);
   int keep = keepBefore(kind);
   if (keep >= 0)
   {
@@ -1045,15 +1073,21 @@ QString DBusXMLHandler::openTags() const
   return tags;
 }
 
-int DBusXMLHandler::keepFor(const QString &qName, bool closing) const
+int DBusXMLHandler::keepFor(const QString &qName, bool closing, bool *renamed) const
 {
+  ElementKind kind = kindOfName(qName);
   if (closing)
   {
     for (size_t i = m_elementStack.size(); i-- > 0;)
       if (m_elementStack[i].qName == qName) return (int)i + 1;
+    for (size_t i = m_elementStack.size(); renamed && kind != KindOther && i-- > 0;)
+      if (m_elementStack[i].kind == kind)
+      {
+        *renamed = true;
+        return (int)i + 1;
+      }
     return -1;
   }
-  ElementKind kind = kindOfName(qName);
   if (kind == KindOther) return -1;
   if (kind == KindNode) return m_elementStack.empty() ? 0 : -1;
   int holder = holderOf(kind);
@@ -1213,10 +1247,16 @@ bool Resumption::resumeAtCloser(uint stop, uint &next)
   QString name;
   bool closing = false;
   if (lt <= (int)m_start || !tagAt((uint)lt, name, closing)) return false;
-  int keep = m_handler.keepFor(name, true);
+  bool renamed = false;
+  int keep = m_handler.keepFor(name, true, &renamed);
   if (keep < 0) return false;
   m_handler.endOpenElements((size_t)keep, lineAt((uint)lt), true);
   next = (uint)lt;
+  if (!renamed) return true;
+  // The reader would not take that end tag for the element: it ends here.
+  int gt = find(">", (uint)lt);
+  m_handler.endOpenElements((size_t)keep - 1, lineAt((uint)lt), false);
+  next = gt < 0 ? m_n : (uint)gt + 1;
   return true;
 }
 

@@ -367,6 +367,8 @@ slip_cases=(
   "NestedComment|11s/-->/<!-- an aside -->/||11: Warning: A comment holds '--'; it is read on to its end at line 11."
   "OpenComment|11s/ -->//||11: Warning: A comment is not closed; it is taken to end before line 12."
   "NoRoot|5d||5: Warning: <interface> stands outside a node; it is read as if one held it."
+  "MisspeltRoot|5s/<node/<noe/||5: Warning: <noe> is read as the root node."
+  "TwiceRoot|5p||6: Warning: The root node's start tag is written twice; it is read as one node."
   "EntitySlip|3s/\"x\"/(\"x\"/||3: Warning: unexpected character. Reading goes on at line 5."
 )
 for c in "${slip_cases[@]}"; do
