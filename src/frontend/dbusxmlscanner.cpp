@@ -168,6 +168,18 @@ unsigned holdersOf(ElementKind kind)
   return 0;
 }
 
+// Where the reader stands in the file's text, for the handler's look at a
+// tag's place on its line.
+class TextPlace
+{
+public:
+  virtual ~TextPlace() {}
+  // The indentation of the tag whose start tag the reader has just read
+  // (it stands at `line` and `column` of the text it reads), or -1 when the
+  // tag does not start its line.
+  virtual int tagIndent(int line, int column) = 0;
+};
+
 class DBusXMLHandler : public QXmlDefaultHandler
 {
 public:
@@ -269,6 +281,7 @@ public:
   // there.
   void endOpenElements(size_t keep, int line, bool warnUnclosed, const QString *rootFor = 0);
   bool nothingOpen() const { return m_elementStack.empty(); }
+  void setPlace(TextPlace *place) { m_place = place; }
   // A comment the reader could not read, as it ends at file line `endLine`.
   void takeComment(const QString &text, int endLine)
   {
@@ -319,6 +332,7 @@ private:
     int line;
     ElementKind kind;
     bool implied; // a root node the file lacks, or whose start tag it repeats
+    int indent;   // of the start tag that starts its line, -1: none
   };
   struct StructData
   {
@@ -428,16 +442,20 @@ private:
   }
   // The open elements that stay when `kind` cannot stand in the innermost
   // but an outer one can hold it; -1 when it stands where it is, or nowhere.
-  // A file that lacks its root node has its elements read as if one held
-  // them.
-  int keepBefore(ElementKind kind) const
+  // Only an element that starts its line no deeper than the outermost of
+  // those it would end is taken to follow a lost end tag; one written
+  // deeper stands inside them, where it is passed over. A file that lacks
+  // its root node has its elements read as if one held them.
+  int keepBefore(ElementKind kind, int indent) const
   {
     unsigned holders = holdersOf(kind);
     if (holders == 0) return -1;
     if (m_elementStack.empty()) return !m_nodeSeen && (holders & kindBit(KindNode)) ? 0 : -1;
     if (holders & kindBit(m_elementStack.back().kind)) return -1;
     int holder = holderOf(kind);
-    return holder < 0 ? -1 : holder + 1;
+    if (holder < 0 || indent < 0) return -1;
+    int ended = m_elementStack[(size_t)holder + 1].indent;
+    return ended >= 0 && indent <= ended ? holder + 1 : -1;
   }
   // A root element that is no node but holds what only a node holds is the
   // root node misspelt.
@@ -524,6 +542,7 @@ private:
   size_t m_replay = 0;    // start tags of the part the handler has seen
   bool m_restartAsked = false;
   size_t m_restartKeep = 0;
+  TextPlace *m_place = 0;
   std::vector<std::pair<QString, QString>> m_prefixes; // prefix, namespace
   size_t m_skipDepth = 0; // the depth of the element passed over, 0: none
   int m_codegenLine;      // the first comment in the gdbus-codegen form, 0: none
@@ -916,15 +935,17 @@ bool DBusXMLHandler::startElement(const QString &namespaceURI, const QString &lo
     return true;
   }
   ElementKind kind = kindOf(namespaceURI, localName, qName);
+  int indent = m_place && kind != KindOther ? m_place->tagIndent(m_locator.lineNumber(), m_locator.columnNumber()) : -1;
   adoptMisspeltRoot(kind);
-  int keep = keepBefore(kind);
+  int keep = keepBefore(kind, indent);
   if (keep >= 0)
   {
     m_restartAsked = true;
     m_restartKeep = (size_t)keep;
     return false;
   }
-  m_elementStack.push_back(ElementData{qName.utf8(), 0, namespaceURI, localName, qName, lineNumber(), kind, false});
+  m_elementStack.push_back(
+      ElementData{qName.utf8(), 0, namespaceURI, localName, qName, lineNumber(), kind, false, indent});
   // A plain comment named after the element it stands before is the
   // gdbus-codegen form; a licence header or a note is not.
   if (!m_codegenName.isEmpty() && m_codegenLine == 0 && m_codegenName == value(attributes, "name"))
@@ -1111,7 +1132,7 @@ void DBusXMLHandler::endOpenElements(size_t keep, int line, bool warnUnclosed, c
   {
     warnAt(line, "<" + rootFor->utf8() + "> stands outside a node; it is read as if one held it.");
     m_elementStack.push_back(
-        ElementData{QCString("node"), 0, QString(""), QString("node"), QString("node"), line, KindNode, true});
+        ElementData{QCString("node"), 0, QString(""), QString("node"), QString("node"), line, KindNode, true, -1});
     m_nodeSeen = true;
   }
 }
@@ -1134,14 +1155,17 @@ bool isEmptyInput(const QString &text)
 // stood in its way; the start tags of the elements that stay open are
 // written in front of the rest of the text, so what was read stays and the
 // slip costs the element it is in.
-class Resumption
+class Resumption : public TextPlace
 {
 public:
   Resumption(const QString &text, DBusXMLHandler &handler, QXmlSimpleReader &reader)
       : m_text(text), m_u(text.unicode()), m_n(text.length()), m_handler(handler), m_reader(reader)
   {
+    m_handler.setPlace(this);
   }
+  ~Resumption() override { m_handler.setPlace(0); }
   void run();
+  int tagIndent(int line, int column) override;
 
 private:
   // Each part copies the rest of the text: a bound on their number keeps
@@ -1157,7 +1181,8 @@ private:
   bool resumeAtTag(uint from, uint &next);
   uint withCommentsBefore(uint at, uint limit) const;
   void deliverComment(uint from, uint to);
-  uint stopOffset() const;
+  uint stopOffset();
+  uint offsetIn(int line, int column);
   int lineAt(uint offset);
   bool atLineStart(uint offset) const;
   bool startsWith(uint offset, const char *s) const;
@@ -1179,6 +1204,8 @@ private:
   uint m_lineOffset = 0;    // where lineAt counted last, and its line
   int m_line = 1;
   bool m_reported = false;  // the end is told already
+  int m_placeLine = 1;      // a line of the part and where it starts
+  uint m_placeStart = 0;
 };
 
 void Resumption::run()
@@ -1200,6 +1227,8 @@ void Resumption::run()
 bool Resumption::parsePart(uint start)
 {
   m_start = start;
+  m_placeLine = 1;
+  m_placeStart = start;
   QString tags = m_handler.openTags();
   m_prefixLength = tags.length();
   m_handler.startPart(lineAt(start) - 1);
@@ -1361,22 +1390,41 @@ void Resumption::deliverComment(uint from, uint to)
   m_handler.takeComment(m_text.mid(from, to - from), lineAt(to));
 }
 
-// Where in the text the reader stopped: its line and column count from the
-// part's start, whose first line begins with the start tags written in
-// front of it.
-uint Resumption::stopOffset() const
+// Where in the text the reader stands at `line` and `column` of the part:
+// they count from the part's start, whose first line begins with the start
+// tags written in front of it. The reader moves forward only, and so does
+// the line this starts from.
+uint Resumption::offsetIn(int line, int column)
 {
-  int line = m_handler.stopLine(), column = m_handler.stopColumn();
   if (line <= 1)
   {
     int inText = column - 1 - (int)m_prefixLength;
     return inText <= 0 ? m_start : std::min(m_n, m_start + (uint)inText);
   }
-  uint i = m_start;
-  for (int breaks = 0; breaks < line - 1 && i < m_n; i++)
-    if (m_u[i] == '\n' || m_u[i] == '\r') breaks++;
-  int offset = (int)i + column - 1;
+  if (line < m_placeLine)
+  {
+    m_placeLine = 1;
+    m_placeStart = m_start;
+  }
+  for (uint i = m_placeStart; m_placeLine < line && i < m_n; i++)
+    if (m_u[i] == '\n' || m_u[i] == '\r')
+    {
+      m_placeLine++;
+      m_placeStart = i + 1;
+    }
+  int offset = (int)m_placeStart + column - 1;
   return offset < (int)m_start ? m_start : std::min(m_n > 0 ? m_n - 1 : 0, (uint)offset);
+}
+
+uint Resumption::stopOffset() { return offsetIn(m_handler.stopLine(), m_handler.stopColumn()); }
+
+int Resumption::tagIndent(int line, int column)
+{
+  int lt = findBack("<", offsetIn(line, column));
+  if (lt < 0 || !atLineStart((uint)lt)) return -1;
+  int indent = 0;
+  for (uint i = (uint)lt; i > 0 && (m_u[i - 1] == ' ' || m_u[i - 1] == '\t'); i--) indent++;
+  return indent;
 }
 
 // The file line of `offset`, counted as the reader counts: each line feed

@@ -173,8 +173,7 @@ config bad badout $'GENERATE_XML = YES\n' > Vezuzida
 run Vezuzida
 expect_eq "exit status with faulty files" 0 "$rc"
 for want in "direction.xml:9: Warning: Invalid direction found. The element and what it holds are not read." \
-            "nested.xml:5: Warning: <ext:enum> at line 3 is not closed; it is taken to end here." \
-            "nested.xml:6: Warning: tag mismatch. Reading goes on at line 8." \
+            "nested.xml:6: Warning: Value found outside an enum. The rest of the file is not read." \
             "unclosed.xml:4: Warning: <interface> at line 3 is not closed; it is taken to end here." \
             "unnamed.xml:4: Warning: Method or signal without a name found." \
             "unnamed.xml:9: Warning: Node inside a node. The element and what it holds are not read." \
