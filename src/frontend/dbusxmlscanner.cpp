@@ -129,6 +129,7 @@ enum ElementKind
   KindNode,
   KindInterface,
   KindMethod,
+  KindSignal,
   KindArg,
   KindProperty,
   KindNamespace,
@@ -150,8 +151,8 @@ const ElementRule g_elementRules[] = {
     {"node", false, KindNode, 0},
     {"interface", false, KindInterface, kindBit(KindNode) | kindBit(KindNamespace)},
     {"method", false, KindMethod, kindBit(KindInterface)},
-    {"signal", false, KindMethod, kindBit(KindInterface)},
-    {"arg", false, KindArg, kindBit(KindMethod)},
+    {"signal", false, KindSignal, kindBit(KindInterface)},
+    {"arg", false, KindArg, kindBit(KindMethod) | kindBit(KindSignal)},
     {"property", false, KindProperty, kindBit(KindInterface)},
     {"namespace", true, KindNamespace, kindBit(KindNode) | kindBit(KindNamespace)},
     {"struct", true, KindStruct, typeHolders},
@@ -174,9 +175,11 @@ class TextPlace
 {
 public:
   virtual ~TextPlace() {}
-  // The indentation of the tag whose start tag the reader has just read
-  // (it stands at `line` and `column` of the text it reads), or -1 when the
-  // tag does not start its line.
+  // The column in its file line of `column` on the first line of the text
+  // the reader reads, which starts with what the handler has seen already.
+  virtual int firstLineColumn(int column) = 0;
+  // The indentation of the start tag whose end stands at file line `line`
+  // and column `column`, or -1 when the tag does not start its line.
   virtual int tagIndent(int line, int column) = 0;
 };
 
@@ -220,6 +223,8 @@ public:
   bool startElement(const QString &namespaceURI, const QString &localName, const QString &qName,
                     const QXmlAttributes &attributes) override;
   bool endElement(const QString &namespaceURI, const QString &localName, const QString &qName) override;
+  // What the end of an open element of `kind` does, at file line `line`.
+  bool endOf(ElementKind kind, Entry *own, int line);
   bool characters(const QString &) override { return true; }
   QString errorString() override { return m_errorString; }
   bool comment(const QString &text) override;
@@ -332,7 +337,7 @@ private:
     int line;
     ElementKind kind;
     bool implied; // a root node the file lacks, or whose start tag it repeats
-    int indent;   // of the start tag that starts its line, -1: none
+    int column;   // where its start tag ends on `line`, 0: nowhere
   };
   struct StructData
   {
@@ -410,14 +415,13 @@ private:
   {
     return uri == "http://www.freedesktop.org/dbus/1.0/doc.dtd" || qName.startsWith("doc:");
   }
-  static bool isExtensionElement(const QString &uri, const QString &localName, const char *name)
-  {
-    return uri == dbusExtensionUri() && isName(localName, name);
-  }
+
   static ElementKind kindOf(const QString &uri, const QString &localName, const QString &qName)
   {
+    bool dbus = uri.isEmpty();
+    if (!dbus && uri != dbusExtensionUri()) return KindOther;
     for (const ElementRule &r : g_elementRules)
-      if (r.extension ? isExtensionElement(uri, localName, r.name) : isDBusElement(uri, localName, qName, r.name))
+      if (r.extension != dbus && (dbus ? isDBusElement(uri, localName, qName, r.name) : isName(localName, r.name)))
         return r.kind;
     return KindOther;
   }
@@ -446,16 +450,18 @@ private:
   // those it would end is taken to follow a lost end tag; one written
   // deeper stands inside them, where it is passed over. A file that lacks
   // its root node has its elements read as if one held them.
-  int keepBefore(ElementKind kind, int indent) const
+  int keepBefore(ElementKind kind, int line, int column) const
   {
     unsigned holders = holdersOf(kind);
     if (holders == 0) return -1;
     if (m_elementStack.empty()) return !m_nodeSeen && (holders & kindBit(KindNode)) ? 0 : -1;
     if (holders & kindBit(m_elementStack.back().kind)) return -1;
     int holder = holderOf(kind);
-    if (holder < 0 || indent < 0) return -1;
-    int ended = m_elementStack[(size_t)holder + 1].indent;
-    return ended >= 0 && indent <= ended ? holder + 1 : -1;
+    if (holder < 0 || !m_place) return -1;
+    const ElementData &ended = m_elementStack[(size_t)holder + 1];
+    int indent = m_place->tagIndent(line, column);
+    int endedIndent = m_place->tagIndent(ended.line, ended.column);
+    return indent >= 0 && endedIndent >= 0 && indent <= endedIndent ? holder + 1 : -1;
   }
   // A root element that is no node but holds what only a node holds is the
   // root node misspelt.
@@ -935,9 +941,10 @@ bool DBusXMLHandler::startElement(const QString &namespaceURI, const QString &lo
     return true;
   }
   ElementKind kind = kindOf(namespaceURI, localName, qName);
-  int indent = m_place && kind != KindOther ? m_place->tagIndent(m_locator.lineNumber(), m_locator.columnNumber()) : -1;
+  int column = m_locator.columnNumber();
+  if (m_locator.lineNumber() == 1 && m_place) column = m_place->firstLineColumn(column);
   adoptMisspeltRoot(kind);
-  int keep = keepBefore(kind, indent);
+  int keep = keepBefore(kind, lineNumber(), column);
   if (keep >= 0)
   {
     m_restartAsked = true;
@@ -945,7 +952,7 @@ bool DBusXMLHandler::startElement(const QString &namespaceURI, const QString &lo
     return false;
   }
   m_elementStack.push_back(
-      ElementData{qName.utf8(), 0, namespaceURI, localName, qName, lineNumber(), kind, false, indent});
+      ElementData{qName.utf8(), 0, namespaceURI, localName, qName, lineNumber(), kind, false, column});
   // A plain comment named after the element it stands before is the
   // gdbus-codegen form; a licence header or a note is not.
   if (!m_codegenName.isEmpty() && m_codegenLine == 0 && m_codegenName == value(attributes, "name"))
@@ -953,22 +960,25 @@ bool DBusXMLHandler::startElement(const QString &namespaceURI, const QString &lo
   m_codegenName.resize(0);
   if (m_docElementLine == 0 && isDocElement(namespaceURI, qName)) m_docElementLine = lineNumber();
   if (m_skipDepth > 0) return true;
-  auto dbus = [&](const char *name) { return isDBusElement(namespaceURI, localName, qName, name); };
-  auto ext = [&](const char *name) { return isExtensionElement(namespaceURI, localName, name); };
-  if (dbus("node")) return startNode(attributes);
-  if (dbus("interface")) return startInterface(attributes);
-  if (dbus("method") || dbus("signal")) return startMethod(attributes, dbus("signal"));
-  if (dbus("arg")) return startArgument(attributes);
-  if (dbus("property")) return startProperty(attributes);
-  if (ext("namespace")) return startNamespace(attributes);
-  if (ext("struct")) return startStruct(attributes);
-  if (ext("member")) return startMember(attributes);
-  if (ext("enum") || ext("flagset")) return startEnum(attributes);
-  if (ext("value")) return startValue(attributes);
+  switch (kind)
+  {
+    case KindNode: return startNode(attributes);
+    case KindInterface: return startInterface(attributes);
+    case KindMethod:
+    case KindSignal: return startMethod(attributes, kind == KindSignal);
+    case KindArg: return startArgument(attributes);
+    case KindProperty: return startProperty(attributes);
+    case KindNamespace: return startNamespace(attributes);
+    case KindStruct: return startStruct(attributes);
+    case KindMember: return startMember(attributes);
+    case KindEnum: return startEnum(attributes);
+    case KindValue: return startValue(attributes);
+    case KindOther: break;
+  }
   return true;
 }
 
-bool DBusXMLHandler::endElement(const QString &namespaceURI, const QString &localName, const QString &qName)
+bool DBusXMLHandler::endElement(const QString &, const QString &, const QString &qName)
 {
   QCString name = qName.utf8();
   if (m_elementStack.empty() || m_elementStack.back().element != name)
@@ -978,6 +988,7 @@ bool DBusXMLHandler::endElement(const QString &namespaceURI, const QString &loca
     return true;
   }
   Entry *own = m_elementStack.back().entry;
+  ElementKind kind = m_elementStack.back().kind;
   size_t depth = m_elementStack.size();
   m_elementStack.pop_back();
   if (m_skipDepth > 0)
@@ -985,17 +996,19 @@ bool DBusXMLHandler::endElement(const QString &namespaceURI, const QString &loca
     if (depth == m_skipDepth) m_skipDepth = 0;
     return true;
   }
-  auto dbus = [&](const char *n) { return isDBusElement(namespaceURI, localName, qName, n); };
-  auto ext = [&](const char *n) { return isExtensionElement(namespaceURI, localName, n); };
-  int line = lineNumber();
-  if (dbus("interface"))
+  return endOf(kind, own, lineNumber());
+}
+
+bool DBusXMLHandler::endOf(ElementKind kind, Entry *own, int line)
+{
+  if (kind == KindInterface)
   {
     if (!m_currentInterface) return error("end of interface found without start.");
     m_currentInterface->endBodyLine = line;
     closeScopes();
     m_currentInterface = 0;
   }
-  else if (dbus("method") || dbus("signal"))
+  else if (kind == KindMethod || kind == KindSignal)
   {
     if (!m_currentMethod) return error("end of method found without start.");
     if (!m_currentInterface) return error("end of method found outside interface.");
@@ -1004,7 +1017,7 @@ bool DBusXMLHandler::endElement(const QString &namespaceURI, const QString &loca
     m_currentInterface->addSubEntry(m_currentMethod);
     m_currentMethod = 0;
   }
-  else if (dbus("property"))
+  else if (kind == KindProperty)
   {
     if (!m_currentProperty) return error("end of property found without start.");
     if (!m_currentInterface) return error("end of property found outside interface.");
@@ -1012,20 +1025,20 @@ bool DBusXMLHandler::endElement(const QString &namespaceURI, const QString &loca
     m_currentInterface->addSubEntry(m_currentProperty);
     m_currentProperty = 0;
   }
-  else if (dbus("arg"))
+  else if (kind == KindArg)
   {
     if (!m_currentMethod) return error("end of arg found outside method.");
     if (m_currentArgument) m_currentMethod->argList->append(m_currentArgument);
     m_currentArgument = 0;
   }
-  else if (ext("namespace"))
+  else if (kind == KindNamespace)
   {
     if (m_namespaceStack.empty()) return error("end of namespace without start.");
     m_namespaceStack.back()->endBodyLine = line;
     m_namespaceStack.pop_back();
     closeScopes();
   }
-  else if (ext("struct"))
+  else if (kind == KindStruct)
   {
     if (m_structStack.empty()) return error("end of struct without start.");
     StructData &data = m_structStack.back();
@@ -1034,19 +1047,19 @@ bool DBusXMLHandler::endElement(const QString &namespaceURI, const QString &loca
     closeScopes();
     m_structStack.pop_back();
   }
-  else if (ext("member"))
+  else if (kind == KindMember)
   {
     if (m_structStack.empty()) return error("end of member outside struct.");
     if (own) m_structStack.back().entry->addSubEntry(own);
   }
-  else if (ext("enum") || ext("flagset"))
+  else if (kind == KindEnum)
   {
     if (!m_currentEnum) return error("end of enum without start.");
     m_currentEnum->endBodyLine = line;
     closeScopes();
     m_currentEnum = 0;
   }
-  else if (ext("value"))
+  else if (kind == KindValue)
   {
     if (!own) return error("end of value without start");
     // An enumeration nested in the value has closed the one it began in.
@@ -1132,7 +1145,7 @@ void DBusXMLHandler::endOpenElements(size_t keep, int line, bool warnUnclosed, c
   {
     warnAt(line, "<" + rootFor->utf8() + "> stands outside a node; it is read as if one held it.");
     m_elementStack.push_back(
-        ElementData{QCString("node"), 0, QString(""), QString("node"), QString("node"), line, KindNode, true, -1});
+        ElementData{QCString("node"), 0, QString(""), QString("node"), QString("node"), line, KindNode, true, 0});
     m_nodeSeen = true;
   }
 }
@@ -1165,6 +1178,7 @@ public:
   }
   ~Resumption() override { m_handler.setPlace(0); }
   void run();
+  int firstLineColumn(int column) override;
   int tagIndent(int line, int column) override;
 
 private:
@@ -1182,7 +1196,7 @@ private:
   uint withCommentsBefore(uint at, uint limit) const;
   void deliverComment(uint from, uint to);
   uint stopOffset();
-  uint offsetIn(int line, int column);
+  uint lineStart(int line);
   int lineAt(uint offset);
   bool atLineStart(uint offset) const;
   bool startsWith(uint offset, const char *s) const;
@@ -1204,8 +1218,8 @@ private:
   uint m_lineOffset = 0;    // where lineAt counted last, and its line
   int m_line = 1;
   bool m_reported = false;  // the end is told already
-  int m_placeLine = 1;      // a line of the part and where it starts
-  uint m_placeStart = 0;
+  uint m_partLineStart = 0;      // where the line of the part's start starts
+  std::vector<uint> m_lineStarts; // made when first asked for
 };
 
 void Resumption::run()
@@ -1227,8 +1241,8 @@ void Resumption::run()
 bool Resumption::parsePart(uint start)
 {
   m_start = start;
-  m_placeLine = 1;
-  m_placeStart = start;
+  m_partLineStart = start;
+  while (m_partLineStart > 0 && m_u[m_partLineStart - 1] != '\n' && m_u[m_partLineStart - 1] != '\r') m_partLineStart--;
   QString tags = m_handler.openTags();
   m_prefixLength = tags.length();
   m_handler.startPart(lineAt(start) - 1);
@@ -1390,40 +1404,43 @@ void Resumption::deliverComment(uint from, uint to)
   m_handler.takeComment(m_text.mid(from, to - from), lineAt(to));
 }
 
-// Where in the text the reader stands at `line` and `column` of the part:
-// they count from the part's start, whose first line begins with the start
-// tags written in front of it. The reader moves forward only, and so does
-// the line this starts from.
-uint Resumption::offsetIn(int line, int column)
+// Where file line `line` starts (the end of the text past the last line),
+// lines counted as the reader counts them: each line feed and each carriage
+// return ends one.
+uint Resumption::lineStart(int line)
 {
-  if (line <= 1)
+  if (m_lineStarts.empty())
   {
-    int inText = column - 1 - (int)m_prefixLength;
-    return inText <= 0 ? m_start : std::min(m_n, m_start + (uint)inText);
+    m_lineStarts.push_back(0);
+    for (uint i = 0; i < m_n; i++)
+      if (m_u[i] == '\n' || m_u[i] == '\r') m_lineStarts.push_back(i + 1);
   }
-  if (line < m_placeLine)
-  {
-    m_placeLine = 1;
-    m_placeStart = m_start;
-  }
-  for (uint i = m_placeStart; m_placeLine < line && i < m_n; i++)
-    if (m_u[i] == '\n' || m_u[i] == '\r')
-    {
-      m_placeLine++;
-      m_placeStart = i + 1;
-    }
-  int offset = (int)m_placeStart + column - 1;
+  return line >= 1 && (size_t)line <= m_lineStarts.size() ? m_lineStarts[(size_t)line - 1] : m_n;
+}
+
+int Resumption::firstLineColumn(int column)
+{
+  return (int)(m_start - m_partLineStart) + column - (int)m_prefixLength;
+}
+
+// Where the reader stopped: its line counts from the part's start, and its
+// first line begins with the start tags written in front of the part.
+uint Resumption::stopOffset()
+{
+  int line = m_handler.stopLine(), column = m_handler.stopColumn();
+  if (line <= 1) column = firstLineColumn(column);
+  int offset = (int)lineStart(line + lineAt(m_start) - 1) + column - 1;
   return offset < (int)m_start ? m_start : std::min(m_n > 0 ? m_n - 1 : 0, (uint)offset);
 }
 
-uint Resumption::stopOffset() { return offsetIn(m_handler.stopLine(), m_handler.stopColumn()); }
-
 int Resumption::tagIndent(int line, int column)
 {
-  int lt = findBack("<", offsetIn(line, column));
-  if (lt < 0 || !atLineStart((uint)lt)) return -1;
+  if (column < 1 || m_n == 0) return -1;
+  uint at = std::min(m_n - 1, lineStart(line) + (uint)column - 1);
+  while (at > 0 && m_u[at] != '<') at--;
+  if (m_u[at] != '<' || !atLineStart(at)) return -1;
   int indent = 0;
-  for (uint i = (uint)lt; i > 0 && (m_u[i - 1] == ' ' || m_u[i - 1] == '\t'); i--) indent++;
+  for (uint i = at; i > 0 && (m_u[i - 1] == ' ' || m_u[i - 1] == '\t'); i--) indent++;
   return indent;
 }
 
