@@ -123,8 +123,7 @@ QCString argumentText(const ArgumentList *al)
 // element found where it cannot stand, with an open element further out that
 // can hold it, ends the elements in between, whose end tags are taken to be
 // lost; after a slip the reading goes on at such an element.
-enum ElementKind
-{
+enum ElementKind {
   KindOther,
   KindNode,
   KindInterface,
@@ -139,7 +138,8 @@ enum ElementKind
   KindValue
 };
 constexpr unsigned kindBit(ElementKind k) { return 1u << k; }
-constexpr unsigned typeHolders = kindBit(KindNode) | kindBit(KindInterface) | kindBit(KindNamespace) | kindBit(KindStruct);
+constexpr unsigned typeHolders =
+    kindBit(KindNode) | kindBit(KindInterface) | kindBit(KindNamespace) | kindBit(KindStruct);
 struct ElementRule
 {
   const char *name;
@@ -189,8 +189,7 @@ public:
   DBusXMLHandler(ParserInterface *parser, QXmlSimpleReader *reader, const char *fileName, Entry *root)
       : m_parser(parser), m_locator(reader), m_nodeSeen(false), m_currentEntry(0), m_currentInterface(0),
         m_currentMethod(0), m_currentArgument(0), m_currentProperty(0), m_currentEnum(0), m_fileName(fileName),
-        m_scopeCount(0), m_codegenLine(0), m_codegenNameLine(0),
-        m_docComments(false), m_docElementLine(0)
+        m_scopeCount(0), m_codegenLine(0), m_codegenNameLine(0), m_docComments(false), m_docElementLine(0)
   {
     openScopes(root);
   }
@@ -549,7 +548,8 @@ private:
   bool m_restartAsked = false;
   size_t m_restartKeep = 0;
   TextPlace *m_place = 0;
-  std::vector<std::pair<QString, QString>> m_prefixes; // prefix, namespace
+  // prefix and namespace of each declaration seen
+  std::vector<std::pair<QString, QString>> m_prefixes;
   size_t m_skipDepth = 0; // the depth of the element passed over, 0: none
   int m_codegenLine;      // the first comment in the gdbus-codegen form, 0: none
   QCString m_codegenName; // the name the last plain comment starts with
@@ -1101,7 +1101,8 @@ QString DBusXMLHandler::openTags() const
   {
     tags += "<" + m_elementStack[i].qName;
     for (const auto &p : m_prefixes)
-      if (i == 0) tags += " xmlns" + (p.first.isEmpty() ? QString("") : ":" + p.first) + "=\"" + attributeText(p.second) + "\"";
+      if (i == 0)
+        tags += " xmlns" + (p.first.isEmpty() ? QString("") : ":" + p.first) + "=\"" + attributeText(p.second) + "\"";
     tags += ">";
   }
   return tags;
@@ -1213,12 +1214,12 @@ private:
   uint m_n;
   DBusXMLHandler &m_handler;
   QXmlSimpleReader &m_reader;
-  uint m_start = 0;         // where the part being read starts in the text
-  uint m_prefixLength = 0;  // the length of the start tags written before it
-  uint m_lineOffset = 0;    // where lineAt counted last, and its line
-  int m_line = 1;
-  bool m_reported = false;  // the end is told already
-  uint m_partLineStart = 0;      // where the line of the part's start starts
+  uint m_start = 0;        // where the part being read starts in the text
+  uint m_prefixLength = 0; // the length of the start tags written before it
+  uint m_countedTo = 0;    // where lineAt counted last, and its line
+  int m_countedLine = 1;
+  bool m_reported = false;        // the end is told already
+  uint m_partLineStart = 0;       // where the line of the part's start starts
   std::vector<uint> m_lineStarts; // made when first asked for
 };
 
@@ -1349,8 +1350,8 @@ bool Resumption::resumeInComment(uint commentStart, uint stop, uint &next)
     m_reported = true;
     return false;
   }
-  m_handler.warnAt(lineAt(stop), "A comment holds '--'; it is read on to its end at line " +
-                                     QCString().setNum(lineAt(end)) + ".");
+  m_handler.warnAt(lineAt(stop),
+                   "A comment holds '--'; it is read on to its end at line " + QCString().setNum(lineAt(end)) + ".");
   next = end + 3;
   return true;
 }
@@ -1399,10 +1400,7 @@ uint Resumption::withCommentsBefore(uint at, uint limit) const
   }
 }
 
-void Resumption::deliverComment(uint from, uint to)
-{
-  m_handler.takeComment(m_text.mid(from, to - from), lineAt(to));
-}
+void Resumption::deliverComment(uint from, uint to) { m_handler.takeComment(m_text.mid(from, to - from), lineAt(to)); }
 
 // Where file line `line` starts (the end of the text past the last line),
 // lines counted as the reader counts them: each line feed and each carriage
@@ -1418,10 +1416,7 @@ uint Resumption::lineStart(int line)
   return line >= 1 && (size_t)line <= m_lineStarts.size() ? m_lineStarts[(size_t)line - 1] : m_n;
 }
 
-int Resumption::firstLineColumn(int column)
-{
-  return (int)(m_start - m_partLineStart) + column - (int)m_prefixLength;
-}
+int Resumption::firstLineColumn(int column) { return (int)(m_start - m_partLineStart) + column - (int)m_prefixLength; }
 
 // Where the reader stopped: its line counts from the part's start, and its
 // first line begins with the start tags written in front of the part.
@@ -1448,14 +1443,14 @@ int Resumption::tagIndent(int line, int column)
 // and each carriage return ends a line.
 int Resumption::lineAt(uint offset)
 {
-  if (offset < m_lineOffset)
+  if (offset < m_countedTo)
   {
-    m_lineOffset = 0;
-    m_line = 1;
+    m_countedTo = 0;
+    m_countedLine = 1;
   }
-  for (; m_lineOffset < offset && m_lineOffset < m_n; m_lineOffset++)
-    if (m_u[m_lineOffset] == '\n' || m_u[m_lineOffset] == '\r') m_line++;
-  return m_line;
+  for (; m_countedTo < offset && m_countedTo < m_n; m_countedTo++)
+    if (m_u[m_countedTo] == '\n' || m_u[m_countedTo] == '\r') m_countedLine++;
+  return m_countedLine;
 }
 
 bool Resumption::atLineStart(uint offset) const
@@ -1494,7 +1489,8 @@ bool Resumption::tagAt(uint offset, QString &name, bool &closing) const
   if (closing) i++;
   uint first = i;
   if (i >= m_n || !(m_u[i].isLetter() || m_u[i] == '_' || m_u[i] == ':')) return false;
-  while (i < m_n && (m_u[i].isLetterOrNumber() || m_u[i] == '_' || m_u[i] == ':' || m_u[i] == '.' || m_u[i] == '-')) i++;
+  while (i < m_n && (m_u[i].isLetterOrNumber() || m_u[i] == '_' || m_u[i] == ':' || m_u[i] == '.' || m_u[i] == '-'))
+    i++;
   name = QString(m_u + first, i - first);
   return true;
 }
