@@ -1,6 +1,7 @@
 // Reads a D-Bus interface description with the XML reader: one handler per
 // file receives the reader's events and builds the entries in a stack of
-// "::" scopes; XML comments marked "*" or "!" document them.
+// "::" scopes; XML comments marked "*" or "!" document them. Where the
+// reader stops at a slip, the reading goes on after it (Resumption).
 #include "frontend/dbusxmlscanner.h"
 
 #include <algorithm>
