@@ -27,6 +27,7 @@
 #include "comment/commentcnv.h"
 #include "comment/commentscan.h"
 #include "comment/scanrecord.h"
+#include "config/message.h"
 #include "config/options.h"
 #include "model/entry.h"
 #include "model/lumenta.h"
@@ -2146,6 +2147,52 @@ ParserInterface *cppParser(ParserInterface *self)
   return p == self ? 0 : p;
 }
 
+// The first "<!--" of a page's text, outside code, that no "-->" after it
+// closes, or -1. The comment scanner would drop the rest of the page with
+// it.
+int unclosedHtmlComment(const char *data, int size)
+{
+  int lastClose = -1;
+  for (const char *p = data; (p = strstr(p, "-->")) != 0; p++) lastClose = (int)(p - data);
+  int fence = 0;       // the tildes of the open fence, 0: none
+  int noTickUntil = 0; // the line end that no backtick before it closes
+  for (int i = 0; i < size; i++)
+  {
+    if (i == 0 || data[i - 1] == '\n')
+    {
+      int j = i;
+      while (j < size && data[j] == ' ') j++;
+      int tildes = 0;
+      while (j + tildes < size && data[j + tildes] == '~') tildes++;
+      if (tildes >= 3 && (fence == 0 || tildes == fence)) fence = fence == 0 ? tildes : 0;
+    }
+    char c = data[i];
+    if (fence > 0) continue;
+    if (c == '`' && i >= noTickUntil)
+    {
+      int j = i + 1;
+      while (j < size && data[j] != '`' && data[j] != '\n') j++;
+      if (j < size && data[j] == '`')
+        i = j;
+      else
+        noTickUntil = j;
+    }
+    else if (isMarker(c))
+    {
+      int cmd = isBlockCommand(data + i, i, size - i);
+      if (cmd < 0) continue;
+      int end = findBlockEnd(data, size, i + 1, cmd);
+      if (end < 0) return -1; // the rest is the block's
+      i = end + closerLength(cmd);
+    }
+    else if (c == '<' && i > lastClose && qstrncmp(data + i, "<!--", 4) == 0)
+    {
+      return i;
+    }
+  }
+  return -1;
+}
+
 } // namespace
 
 void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, Entry *root, bool, QStrList &)
@@ -2157,6 +2204,19 @@ void MarkdownFileParser::parseInput(const char *fileName, const char *fileBuf, E
   current->docLine = 1;
 
   int len = fileBuf ? (int)qstrlen(fileBuf) : 0;
+  // An HTML comment left open is written as text, so that it costs itself
+  // and not the rest of the page.
+  QCString mended;
+  int open = fileBuf ? unclosedHtmlComment(fileBuf, len) : -1;
+  if (open >= 0)
+  {
+    mended = QCString(fileBuf, (uint)open) + "&lt;!\\-\\-" + (fileBuf + open + 4);
+    int line = 1;
+    for (int i = 0; i < open; i++) line += fileBuf[i] == '\n';
+    warn(fileName, line, "HTML comment not closed; its \"<!--\" is kept as text");
+    fileBuf = mended.data();
+    len = (int)mended.length();
+  }
   BufStr input(len + 1);
   BufStr output(len + 1024);
   input.addArray(fileBuf ? fileBuf : "", len);

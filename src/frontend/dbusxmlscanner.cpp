@@ -1,8 +1,10 @@
 // Reads a D-Bus interface description with the XML reader: one handler per
 // file receives the reader's events and builds the entries in a stack of
-// "::" scopes; XML comments marked "*" or "!" document them.
+// "::" scopes; XML comments marked "*" or "!" document them. Where the
+// reader stops at a slip, the reading goes on after it (Resumption).
 #include "frontend/dbusxmlscanner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <memory>
@@ -118,14 +120,77 @@ QCString argumentText(const ArgumentList *al)
   return text + ")";
 }
 
+// The elements the reader knows, and which of them may hold each: an
+// element found where it cannot stand, with an open element further out that
+// can hold it, ends the elements in between, whose end tags are taken to be
+// lost; after a slip the reading goes on at such an element.
+enum ElementKind {
+  KindOther,
+  KindNode,
+  KindInterface,
+  KindMethod,
+  KindSignal,
+  KindArg,
+  KindProperty,
+  KindNamespace,
+  KindStruct,
+  KindMember,
+  KindEnum,
+  KindValue
+};
+constexpr unsigned kindBit(ElementKind k) { return 1u << k; }
+constexpr unsigned typeHolders =
+    kindBit(KindNode) | kindBit(KindInterface) | kindBit(KindNamespace) | kindBit(KindStruct);
+struct ElementRule
+{
+  const char *name;
+  bool extension;
+  ElementKind kind;
+  unsigned holders; // 0: stands anywhere, or only as the root
+};
+const ElementRule g_elementRules[] = {
+    {"node", false, KindNode, 0},
+    {"interface", false, KindInterface, kindBit(KindNode) | kindBit(KindNamespace)},
+    {"method", false, KindMethod, kindBit(KindInterface)},
+    {"signal", false, KindSignal, kindBit(KindInterface)},
+    {"arg", false, KindArg, kindBit(KindMethod) | kindBit(KindSignal)},
+    {"property", false, KindProperty, kindBit(KindInterface)},
+    {"namespace", true, KindNamespace, kindBit(KindNode) | kindBit(KindNamespace)},
+    {"struct", true, KindStruct, typeHolders},
+    {"member", true, KindMember, kindBit(KindStruct)},
+    {"enum", true, KindEnum, typeHolders},
+    {"flagset", true, KindEnum, typeHolders},
+    {"value", true, KindValue, kindBit(KindEnum)},
+};
+
+unsigned holdersOf(ElementKind kind)
+{
+  for (const ElementRule &r : g_elementRules)
+    if (r.kind == kind) return r.holders;
+  return 0;
+}
+
+// Where the reader stands in the file's text, for the handler's look at a
+// tag's place on its line.
+class TextPlace
+{
+public:
+  virtual ~TextPlace() {}
+  // The column in its file line of `column` on the first line of the text
+  // the reader reads, which starts with what the handler has seen already.
+  virtual int firstLineColumn(int column) = 0;
+  // The indentation of the start tag whose end stands at file line `line`
+  // and column `column`, or -1 when the tag does not start its line.
+  virtual int tagIndent(int line, int column) = 0;
+};
+
 class DBusXMLHandler : public QXmlDefaultHandler
 {
 public:
   DBusXMLHandler(ParserInterface *parser, QXmlSimpleReader *reader, const char *fileName, Entry *root)
       : m_parser(parser), m_locator(reader), m_nodeSeen(false), m_currentEntry(0), m_currentInterface(0),
         m_currentMethod(0), m_currentArgument(0), m_currentProperty(0), m_currentEnum(0), m_fileName(fileName),
-        m_scopeCount(0), m_fatalLine(0), m_fatalSeen(false), m_codegenLine(0), m_codegenNameLine(0),
-        m_docComments(false), m_docElementLine(0)
+        m_scopeCount(0), m_codegenLine(0), m_codegenNameLine(0), m_docComments(false), m_docElementLine(0)
   {
     openScopes(root);
   }
@@ -158,32 +223,97 @@ public:
   bool startElement(const QString &namespaceURI, const QString &localName, const QString &qName,
                     const QXmlAttributes &attributes) override;
   bool endElement(const QString &namespaceURI, const QString &localName, const QString &qName) override;
+  // What the end of an open element of `kind` does, at file line `line`.
+  bool endOf(ElementKind kind, Entry *own, int line);
   bool characters(const QString &) override { return true; }
   QString errorString() override { return m_errorString; }
   bool comment(const QString &text) override;
 
-  // The reader's own stop: its first (innermost) message and line. A stop
+  bool startPrefixMapping(const QString &prefix, const QString &uri) override;
+
+  // The reader's own stop: its first (innermost) message and place. A stop
   // the handler asked for comes back here too and is told apart by the
-  // handler's error text.
+  // handler's error text or its wish to read the element again.
   bool fatalError(const QXmlParseException &exception) override
   {
-    if (m_errorString.isEmpty() && !m_fatalSeen)
+    if (m_errorString.isEmpty() && !m_stopSeen)
     {
-      m_fatalSeen = true;
-      m_fatalLine = exception.lineNumber();
-      m_fatalMessage = exception.message();
+      m_stopSeen = true;
+      m_stopLine = exception.lineNumber();
+      m_stopColumn = exception.columnNumber();
+      m_stopMessage = exception.message();
     }
     return true;
   }
 
+  // --- what the reading that goes on after a slip asks of the handler ---
+
+  // One reading of a part of the file: its first line is line
+  // `lineOffset` + 1 of the file, and it starts with the start tags of the
+  // elements open here, which the handler has seen already.
+  void startPart(int lineOffset)
+  {
+    m_lineOffset = lineOffset;
+    m_replay = m_elementStack.size();
+    m_stopSeen = false;
+    m_restartAsked = false;
+  }
+  // Those start tags, the first with every namespace declared so far.
+  QString openTags() const;
+  bool stopSeen() const { return m_stopSeen; }
+  int stopLine() const { return m_stopLine; }
+  int stopColumn() const { return m_stopColumn; }
+  const QString &stopMessage() const { return m_stopMessage; }
+  bool handlerError() const { return !m_errorString.isEmpty(); }
+  // The element that stopped the reading stands where it cannot and an
+  // outer element can hold it: it is read again after the elements
+  // between have ended.
+  bool restartAsked() const { return m_restartAsked; }
+  size_t restartKeep() const { return m_restartKeep; }
+  // How many open elements stay when the reading goes on at the start tag
+  // (or end tag, when `closing`) `qName`; -1 when it is no place to go on.
+  // With `renamed`, an end tag may also close an open element of its kind
+  // that is written otherwise (a root read as a node), which `renamed` says.
+  int keepFor(const QString &qName, bool closing, bool *renamed = 0) const;
+  // Whether going on at that tag with nothing open needs a root node.
+  bool needsRoot(const QString &qName, bool closing) const
+  {
+    return !closing && m_elementStack.empty() && kindOfName(qName) != KindNode;
+  }
+  // Ends the open elements beyond the first `keep` at file line `line`;
+  // `warnUnclosed` names the outermost of them in a warning. With `rootFor`
+  // (the tag to go on at) and nothing open, a root node is taken to stand
+  // there.
+  void endOpenElements(size_t keep, int line, bool warnUnclosed, const QString *rootFor = 0);
+  bool nothingOpen() const { return m_elementStack.empty(); }
+  void setPlace(TextPlace *place) { m_place = place; }
+  // A comment the reader could not read, as it ends at file line `endLine`.
+  void takeComment(const QString &text, int endLine)
+  {
+    m_lineOverride = endLine;
+    comment(text);
+    m_lineOverride = 0;
+  }
+  void warnAt(int line, const QCString &text) const { warn(m_fileName, line, "%s", text.data()); }
+
   // The one warning that tells why the reading stopped, if it stopped
-  // early; what was read before it stays.
-  void reportError(bool inputEmpty)
+  // early, and the end of what was open; what was read before it stays.
+  void reportStop(bool inputEmpty, bool restBlank)
   {
     if (!m_errorString.isEmpty())
+    {
       report(lineNumber(), m_errorString);
-    else if (m_fatalSeen && !inputEmpty)
-      report(m_fatalLine, m_fatalMessage);
+      return;
+    }
+    if (!m_stopSeen || inputEmpty) return;
+    int line = m_stopLine + m_lineOffset;
+    const ElementData *open = m_elementStack.empty() || m_elementStack.back().implied ? 0 : &m_elementStack.back();
+    if (restBlank && open)
+      warnAt(line, "<" + open->element + "> at line " + QCString().setNum(open->line) +
+                       " is not closed before the end of the file.");
+    else if (!restBlank)
+      report(line, m_stopMessage);
+    endOpenElements(0, line, false);
   }
 
   // A file documented only in the gdbus-codegen form would give empty
@@ -201,6 +331,13 @@ private:
   {
     QCString element;
     Entry *entry; // a member's or value's entry, linked at the element's end
+    QString uri;
+    QString localName;
+    QString qName;
+    int line;
+    ElementKind kind;
+    bool implied; // a root node the file lacks, or whose start tag it repeats
+    int column;   // where its start tag ends on `line`, 0: nowhere
   };
   struct StructData
   {
@@ -227,7 +364,7 @@ private:
     warn(m_fileName, line, "%s%sThe rest of the file is not read.", t.isEmpty() ? "" : t.data(), stop);
   }
 
-  int lineNumber() { return m_locator.lineNumber(); }
+  int lineNumber() { return m_lineOverride > 0 ? m_lineOverride : m_locator.lineNumber() + m_lineOffset; }
 
   // The first error stops the reading; later ones keep its text.
   bool error(const char *text)
@@ -278,9 +415,69 @@ private:
   {
     return uri == "http://www.freedesktop.org/dbus/1.0/doc.dtd" || qName.startsWith("doc:");
   }
-  static bool isExtensionElement(const QString &uri, const QString &localName, const char *name)
+
+  static ElementKind kindOf(const QString &uri, const QString &localName, const QString &qName)
   {
-    return uri == dbusExtensionUri() && isName(localName, name);
+    bool dbus = uri.isEmpty();
+    if (!dbus && uri != dbusExtensionUri()) return KindOther;
+    for (const ElementRule &r : g_elementRules)
+      if (r.extension != dbus && (dbus ? isDBusElement(uri, localName, qName, r.name) : isName(localName, r.name)))
+        return r.kind;
+    return KindOther;
+  }
+  // The kind of a name as the text writes it, its prefix resolved with the
+  // namespaces declared so far.
+  ElementKind kindOfName(const QString &qName) const
+  {
+    int colon = qName.find(QChar(':'));
+    QString prefix = colon < 0 ? QString("") : qName.left((uint)colon);
+    QString uri("");
+    for (const auto &p : m_prefixes)
+      if (p.first == prefix) uri = p.second;
+    return kindOf(uri, colon < 0 ? qName : qName.mid((uint)colon + 1), qName);
+  }
+  // The innermost open element that can hold `kind`, -1: none.
+  int holderOf(ElementKind kind) const
+  {
+    unsigned holders = holdersOf(kind);
+    for (size_t i = m_elementStack.size(); i-- > 0;)
+      if (holders & kindBit(m_elementStack[i].kind)) return (int)i;
+    return -1;
+  }
+  // The open elements that stay when `kind` cannot stand in the innermost
+  // but an outer one can hold it; -1 when it stands where it is, or nowhere.
+  // Only an element that starts its line no deeper than the outermost of
+  // those it would end is taken to follow a lost end tag; one written
+  // deeper stands inside them, where it is passed over. A file that lacks
+  // its root node has its elements read as if one held them.
+  int keepBefore(ElementKind kind, int line, int column) const
+  {
+    unsigned holders = holdersOf(kind);
+    if (holders == 0) return -1;
+    if (m_elementStack.empty()) return !m_nodeSeen && (holders & kindBit(KindNode)) ? 0 : -1;
+    if (holders & kindBit(m_elementStack.back().kind)) return -1;
+    int holder = holderOf(kind);
+    if (holder < 0 || !m_place) return -1;
+    const ElementData &ended = m_elementStack[(size_t)holder + 1];
+    int indent = m_place->tagIndent(line, column);
+    int endedIndent = m_place->tagIndent(ended.line, ended.column);
+    return indent >= 0 && endedIndent >= 0 && indent <= endedIndent ? holder + 1 : -1;
+  }
+  // A root element that is no node but holds what only a node holds is the
+  // root node misspelt.
+  void adoptMisspeltRoot(ElementKind kind)
+  {
+    if (m_nodeSeen || m_elementStack.empty() || m_elementStack[0].kind != KindOther) return;
+    if (!(holdersOf(kind) & kindBit(KindNode)) || holderOf(kind) >= 0) return;
+    ElementData &root = m_elementStack[0];
+    root.kind = KindNode;
+    m_nodeSeen = true;
+    warnAt(root.line, "<" + root.element + "> is read as the root node.");
+  }
+  void closeTop()
+  {
+    ElementData top = m_elementStack.back();
+    endElement(top.uri, top.localName, top.qName);
   }
 
   int indexOf(const QXmlAttributes &attributes, const char *name) const
@@ -325,6 +522,7 @@ private:
   ParserInterface *m_parser;
   QXmlLocator m_locator;
   bool m_nodeSeen; // the root node has started; interfaces may follow
+  QCString m_rootName;
   std::vector<ElementData> m_elementStack;
   Entry *m_currentEntry;
   Entry *m_currentInterface;
@@ -341,9 +539,18 @@ private:
   QString m_errorString;
   QMap<QCString, QCString> m_namedTypeMap;
   std::vector<Entry *> m_made; // every entry made, for the clean-up of the unlinked ones
-  int m_fatalLine;
-  bool m_fatalSeen;
-  QString m_fatalMessage;
+  bool m_stopSeen = false;
+  int m_stopLine = 0; // in the part being read
+  int m_stopColumn = 0;
+  QString m_stopMessage;
+  int m_lineOffset = 0;   // file lines before the part being read
+  int m_lineOverride = 0; // the file line while no reader runs, 0: none
+  size_t m_replay = 0;    // start tags of the part the handler has seen
+  bool m_restartAsked = false;
+  size_t m_restartKeep = 0;
+  TextPlace *m_place = 0;
+  // prefix and namespace of each declaration seen
+  std::vector<std::pair<QString, QString>> m_prefixes;
   size_t m_skipDepth = 0; // the depth of the element passed over, 0: none
   int m_codegenLine;      // the first comment in the gdbus-codegen form, 0: none
   QCString m_codegenName; // the name the last plain comment starts with
@@ -546,10 +753,23 @@ void DBusXMLHandler::handleComment()
 
 // The root node may go without a name, as interface files commonly have it;
 // what it is called does not show in the entries.
-bool DBusXMLHandler::startNode(const QXmlAttributes &)
+bool DBusXMLHandler::startNode(const QXmlAttributes &attributes)
 {
-  if (m_nodeSeen) return refuse("Node inside a node.");
+  QCString name = value(attributes, "name");
+  if (m_nodeSeen)
+  {
+    // the root's start tag written twice: one node
+    if (m_elementStack.size() == 2 && m_elementStack[0].kind == KindNode && name == m_rootName)
+    {
+      warnAt(lineNumber(), "The root node's start tag is written twice; it is read as one node.");
+      // so that the end tag it lacks is not told again at the end
+      m_elementStack[0].implied = true;
+      return true;
+    }
+    return refuse("Node inside a node.");
+  }
   m_nodeSeen = true;
+  m_rootName = name;
   return true;
 }
 
@@ -715,7 +935,25 @@ bool DBusXMLHandler::startValue(const QXmlAttributes &attributes)
 bool DBusXMLHandler::startElement(const QString &namespaceURI, const QString &localName, const QString &qName,
                                   const QXmlAttributes &attributes)
 {
-  m_elementStack.push_back(ElementData{qName.utf8(), 0});
+  // The open elements a part starts with were seen before.
+  if (m_replay > 0)
+  {
+    m_replay--;
+    return true;
+  }
+  ElementKind kind = kindOf(namespaceURI, localName, qName);
+  int column = m_locator.columnNumber();
+  if (m_locator.lineNumber() == 1 && m_place) column = m_place->firstLineColumn(column);
+  adoptMisspeltRoot(kind);
+  int keep = keepBefore(kind, lineNumber(), column);
+  if (keep >= 0)
+  {
+    m_restartAsked = true;
+    m_restartKeep = (size_t)keep;
+    return false;
+  }
+  m_elementStack.push_back(
+      ElementData{qName.utf8(), 0, namespaceURI, localName, qName, lineNumber(), kind, false, column});
   // A plain comment named after the element it stands before is the
   // gdbus-codegen form; a licence header or a note is not.
   if (!m_codegenName.isEmpty() && m_codegenLine == 0 && m_codegenName == value(attributes, "name"))
@@ -723,22 +961,25 @@ bool DBusXMLHandler::startElement(const QString &namespaceURI, const QString &lo
   m_codegenName.resize(0);
   if (m_docElementLine == 0 && isDocElement(namespaceURI, qName)) m_docElementLine = lineNumber();
   if (m_skipDepth > 0) return true;
-  auto dbus = [&](const char *name) { return isDBusElement(namespaceURI, localName, qName, name); };
-  auto ext = [&](const char *name) { return isExtensionElement(namespaceURI, localName, name); };
-  if (dbus("node")) return startNode(attributes);
-  if (dbus("interface")) return startInterface(attributes);
-  if (dbus("method") || dbus("signal")) return startMethod(attributes, dbus("signal"));
-  if (dbus("arg")) return startArgument(attributes);
-  if (dbus("property")) return startProperty(attributes);
-  if (ext("namespace")) return startNamespace(attributes);
-  if (ext("struct")) return startStruct(attributes);
-  if (ext("member")) return startMember(attributes);
-  if (ext("enum") || ext("flagset")) return startEnum(attributes);
-  if (ext("value")) return startValue(attributes);
+  switch (kind)
+  {
+    case KindNode: return startNode(attributes);
+    case KindInterface: return startInterface(attributes);
+    case KindMethod:
+    case KindSignal: return startMethod(attributes, kind == KindSignal);
+    case KindArg: return startArgument(attributes);
+    case KindProperty: return startProperty(attributes);
+    case KindNamespace: return startNamespace(attributes);
+    case KindStruct: return startStruct(attributes);
+    case KindMember: return startMember(attributes);
+    case KindEnum: return startEnum(attributes);
+    case KindValue: return startValue(attributes);
+    case KindOther: break;
+  }
   return true;
 }
 
-bool DBusXMLHandler::endElement(const QString &namespaceURI, const QString &localName, const QString &qName)
+bool DBusXMLHandler::endElement(const QString &, const QString &, const QString &qName)
 {
   QCString name = qName.utf8();
   if (m_elementStack.empty() || m_elementStack.back().element != name)
@@ -748,6 +989,7 @@ bool DBusXMLHandler::endElement(const QString &namespaceURI, const QString &loca
     return true;
   }
   Entry *own = m_elementStack.back().entry;
+  ElementKind kind = m_elementStack.back().kind;
   size_t depth = m_elementStack.size();
   m_elementStack.pop_back();
   if (m_skipDepth > 0)
@@ -755,17 +997,19 @@ bool DBusXMLHandler::endElement(const QString &namespaceURI, const QString &loca
     if (depth == m_skipDepth) m_skipDepth = 0;
     return true;
   }
-  auto dbus = [&](const char *n) { return isDBusElement(namespaceURI, localName, qName, n); };
-  auto ext = [&](const char *n) { return isExtensionElement(namespaceURI, localName, n); };
-  int line = lineNumber();
-  if (dbus("interface"))
+  return endOf(kind, own, lineNumber());
+}
+
+bool DBusXMLHandler::endOf(ElementKind kind, Entry *own, int line)
+{
+  if (kind == KindInterface)
   {
     if (!m_currentInterface) return error("end of interface found without start.");
     m_currentInterface->endBodyLine = line;
     closeScopes();
     m_currentInterface = 0;
   }
-  else if (dbus("method") || dbus("signal"))
+  else if (kind == KindMethod || kind == KindSignal)
   {
     if (!m_currentMethod) return error("end of method found without start.");
     if (!m_currentInterface) return error("end of method found outside interface.");
@@ -774,7 +1018,7 @@ bool DBusXMLHandler::endElement(const QString &namespaceURI, const QString &loca
     m_currentInterface->addSubEntry(m_currentMethod);
     m_currentMethod = 0;
   }
-  else if (dbus("property"))
+  else if (kind == KindProperty)
   {
     if (!m_currentProperty) return error("end of property found without start.");
     if (!m_currentInterface) return error("end of property found outside interface.");
@@ -782,20 +1026,20 @@ bool DBusXMLHandler::endElement(const QString &namespaceURI, const QString &loca
     m_currentInterface->addSubEntry(m_currentProperty);
     m_currentProperty = 0;
   }
-  else if (dbus("arg"))
+  else if (kind == KindArg)
   {
     if (!m_currentMethod) return error("end of arg found outside method.");
     if (m_currentArgument) m_currentMethod->argList->append(m_currentArgument);
     m_currentArgument = 0;
   }
-  else if (ext("namespace"))
+  else if (kind == KindNamespace)
   {
     if (m_namespaceStack.empty()) return error("end of namespace without start.");
     m_namespaceStack.back()->endBodyLine = line;
     m_namespaceStack.pop_back();
     closeScopes();
   }
-  else if (ext("struct"))
+  else if (kind == KindStruct)
   {
     if (m_structStack.empty()) return error("end of struct without start.");
     StructData &data = m_structStack.back();
@@ -804,19 +1048,19 @@ bool DBusXMLHandler::endElement(const QString &namespaceURI, const QString &loca
     closeScopes();
     m_structStack.pop_back();
   }
-  else if (ext("member"))
+  else if (kind == KindMember)
   {
     if (m_structStack.empty()) return error("end of member outside struct.");
     if (own) m_structStack.back().entry->addSubEntry(own);
   }
-  else if (ext("enum") || ext("flagset"))
+  else if (kind == KindEnum)
   {
     if (!m_currentEnum) return error("end of enum without start.");
     m_currentEnum->endBodyLine = line;
     closeScopes();
     m_currentEnum = 0;
   }
-  else if (ext("value"))
+  else if (kind == KindValue)
   {
     if (!own) return error("end of value without start");
     // An enumeration nested in the value has closed the one it began in.
@@ -825,6 +1069,87 @@ bool DBusXMLHandler::endElement(const QString &namespaceURI, const QString &loca
     m_currentEnum->addSubEntry(own);
   }
   return true;
+}
+
+bool DBusXMLHandler::startPrefixMapping(const QString &prefix, const QString &uri)
+{
+  for (auto &p : m_prefixes)
+    if (p.first == prefix)
+    {
+      p.second = uri;
+      return true;
+    }
+  m_prefixes.emplace_back(prefix, uri);
+  return true;
+}
+
+// A namespace written into an attribute value.
+static QString attributeText(const QString &text)
+{
+  QString out;
+  for (uint i = 0; i < text.length(); i++)
+  {
+    QChar c = text.at(i);
+    out += c == '"' ? QString("&quot;") : c == '&' ? QString("&amp;") : c == '<' ? QString("&lt;") : QString(c);
+  }
+  return out;
+}
+
+QString DBusXMLHandler::openTags() const
+{
+  QString tags;
+  for (size_t i = 0; i < m_elementStack.size(); i++)
+  {
+    tags += "<" + m_elementStack[i].qName;
+    for (const auto &p : m_prefixes)
+      if (i == 0)
+        tags += " xmlns" + (p.first.isEmpty() ? QString("") : ":" + p.first) + "=\"" + attributeText(p.second) + "\"";
+    tags += ">";
+  }
+  return tags;
+}
+
+int DBusXMLHandler::keepFor(const QString &qName, bool closing, bool *renamed) const
+{
+  ElementKind kind = kindOfName(qName);
+  if (closing)
+  {
+    for (size_t i = m_elementStack.size(); i-- > 0;)
+      if (m_elementStack[i].qName == qName) return (int)i + 1;
+    for (size_t i = m_elementStack.size(); renamed && kind != KindOther && i-- > 0;)
+      if (m_elementStack[i].kind == kind)
+      {
+        *renamed = true;
+        return (int)i + 1;
+      }
+    return -1;
+  }
+  if (kind == KindOther) return -1;
+  if (kind == KindNode) return m_elementStack.empty() ? 0 : -1;
+  int holder = holderOf(kind);
+  if (holder >= 0) return holder + 1;
+  // a root node lost with its start tag
+  return m_elementStack.empty() && (holdersOf(kind) & kindBit(KindNode)) ? 0 : -1;
+}
+
+void DBusXMLHandler::endOpenElements(size_t keep, int line, bool warnUnclosed, const QString *rootFor)
+{
+  if (warnUnclosed && m_elementStack.size() > keep)
+  {
+    const ElementData &open = m_elementStack[keep];
+    warnAt(line, "<" + open.element + "> at line " + QCString().setNum(open.line) +
+                     " is not closed; it is taken to end here.");
+  }
+  m_lineOverride = line;
+  while (m_elementStack.size() > keep && m_errorString.isEmpty()) closeTop();
+  m_lineOverride = 0;
+  if (rootFor && m_elementStack.empty())
+  {
+    warnAt(line, "<" + rootFor->utf8() + "> stands outside a node; it is read as if one held it.");
+    m_elementStack.push_back(
+        ElementData{QCString("node"), 0, QString(""), QString("node"), QString("node"), line, KindNode, true, 0});
+    m_nodeSeen = true;
+  }
 }
 
 // A text with nothing but white space (or no text at all) is an empty file,
@@ -836,6 +1161,338 @@ bool isEmptyInput(const QString &text)
     ushort c = text.unicode()[i].unicode();
     if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != 0xfeff && c != 0xffff) return false;
   }
+  return true;
+}
+
+// Reads a file that may hold slips. When the reader stops, the reading goes
+// on at the next tag that starts a line and can stand among the elements
+// open there, or at the tag that stopped it when only elements left open
+// stood in its way; the start tags of the elements that stay open are
+// written in front of the rest of the text, so what was read stays and the
+// slip costs the element it is in.
+class Resumption : public TextPlace
+{
+public:
+  Resumption(const QString &text, DBusXMLHandler &handler, QXmlSimpleReader &reader)
+      : m_text(text), m_u(text.unicode()), m_n(text.length()), m_handler(handler), m_reader(reader)
+  {
+    m_handler.setPlace(this);
+  }
+  ~Resumption() override { m_handler.setPlace(0); }
+  void run();
+  int firstLineColumn(int column) override;
+  int tagIndent(int line, int column) override;
+
+private:
+  // Each part copies the rest of the text: a bound on their number keeps
+  // a file that is slips throughout from costing its length squared.
+  static constexpr int maxParts = 1000;
+
+  bool parsePart(uint start);
+  bool goOn(uint &next);
+  bool resumeAtRestart(uint stop, uint &next);
+  bool resumeAtCloser(uint stop, uint &next);
+  bool inComment(uint stop, uint &commentStart) const;
+  bool resumeInComment(uint commentStart, uint stop, uint &next);
+  bool resumeAtTag(uint from, uint &next);
+  uint withCommentsBefore(uint at, uint limit) const;
+  void deliverComment(uint from, uint to);
+  uint stopOffset();
+  uint lineStart(int line);
+  int lineAt(uint offset);
+  bool atLineStart(uint offset) const;
+  bool startsWith(uint offset, const char *s) const;
+  int find(const char *s, uint from) const;
+  int findBack(const char *s, uint last) const;
+  bool tagAt(uint offset, QString &name, bool &closing) const;
+  bool stoppedWith(QXmlSimpleReader::Msg msg) const
+  {
+    return m_handler.stopMessage() == QString(QXmlSimpleReader::msgText(msg));
+  }
+
+  const QString &m_text;
+  const QChar *m_u;
+  uint m_n;
+  DBusXMLHandler &m_handler;
+  QXmlSimpleReader &m_reader;
+  uint m_start = 0;        // where the part being read starts in the text
+  uint m_prefixLength = 0; // the length of the start tags written before it
+  uint m_countedTo = 0;    // where lineAt counted last, and its line
+  int m_countedLine = 1;
+  bool m_reported = false;        // the end is told already
+  uint m_partLineStart = 0;       // where the line of the part's start starts
+  std::vector<uint> m_lineStarts; // made when first asked for
+};
+
+void Resumption::run()
+{
+  uint start = 0;
+  for (int part = 1; parsePart(start); part++)
+  {
+    uint next = 0;
+    if (part >= maxParts || !goOn(next))
+    {
+      if (!m_reported) m_handler.reportStop(isEmptyInput(m_text), stoppedWith(QXmlSimpleReader::MsgEof));
+      return;
+    }
+    start = next;
+  }
+}
+
+// Reads the text from `start` on; true when the reader stopped early.
+bool Resumption::parsePart(uint start)
+{
+  m_start = start;
+  m_partLineStart = start;
+  while (m_partLineStart > 0 && m_u[m_partLineStart - 1] != '\n' && m_u[m_partLineStart - 1] != '\r') m_partLineStart--;
+  QString tags = m_handler.openTags();
+  m_prefixLength = tags.length();
+  m_handler.startPart(lineAt(start) - 1);
+  QXmlInputSource part;
+  part.setData(start == 0 && tags.isEmpty() ? m_text : tags + m_text.mid(start));
+  return !m_reader.parse(part);
+}
+
+bool Resumption::goOn(uint &next)
+{
+  if (m_handler.handlerError() || !m_handler.stopSeen()) return false;
+  uint stop = stopOffset();
+  if (m_handler.restartAsked() && resumeAtRestart(stop, next)) return true;
+  if (stoppedWith(QXmlSimpleReader::MsgTagMismatch) && resumeAtCloser(stop, next)) return true;
+  uint commentStart = 0;
+  if (inComment(stop, commentStart)) return resumeInComment(commentStart, stop, next);
+  int stopLine = lineAt(stop);
+  if (!resumeAtTag(stop, next)) return false;
+  QCString text = m_handler.stopMessage().utf8();
+  if (!text.isEmpty()) text += ". ";
+  m_handler.warnAt(stopLine, text + "Reading goes on at line " + QCString().setNum(lineAt(next)) + ".");
+  return true;
+}
+
+// The element that stopped the reading is read again once the elements
+// left open before it have ended.
+bool Resumption::resumeAtRestart(uint stop, uint &next)
+{
+  int lt = findBack("<", stop);
+  QString name;
+  bool closing = false;
+  // Read again where the part starts, the element stands then where it can.
+  if (lt < (int)m_start || !tagAt((uint)lt, name, closing)) return false;
+  bool root = m_handler.nothingOpen();
+  m_handler.endOpenElements(m_handler.restartKeep(), lineAt((uint)lt), true, root ? &name : 0);
+  next = (uint)lt;
+  return true;
+}
+
+// An end tag that does not match the innermost open element but an outer
+// one: the elements between have lost theirs.
+bool Resumption::resumeAtCloser(uint stop, uint &next)
+{
+  int lt = findBack("</", stop);
+  QString name;
+  bool closing = false;
+  if (lt <= (int)m_start || !tagAt((uint)lt, name, closing)) return false;
+  bool renamed = false;
+  int keep = m_handler.keepFor(name, true, &renamed);
+  if (keep < 0) return false;
+  m_handler.endOpenElements((size_t)keep, lineAt((uint)lt), true);
+  next = (uint)lt;
+  if (!renamed) return true;
+  // The reader would not take that end tag for the element: it ends here.
+  int gt = find(">", (uint)lt);
+  m_handler.endOpenElements((size_t)keep - 1, lineAt((uint)lt), false);
+  next = gt < 0 ? m_n : (uint)gt + 1;
+  return true;
+}
+
+// Whether the reader stopped in a comment that began before the stop: the
+// comments of the part are followed from its start, since a comment's text
+// may hold "<!--" itself.
+bool Resumption::inComment(uint stop, uint &commentStart) const
+{
+  for (int s = find("<!--", m_start); s >= 0 && (uint)s < stop; s = find("<!--", (uint)s + 4))
+  {
+    int e = find("-->", (uint)s + 4);
+    if (e < 0 || (uint)e + 3 > stop)
+    {
+      commentStart = (uint)s;
+      return true;
+    }
+    s = e - 1; // the next comment starts after this one's end
+  }
+  return false;
+}
+
+// A comment the reader refused: one that holds "--" is read on to its
+// "-->"; one left open ends before the first tag that starts a line in it.
+bool Resumption::resumeInComment(uint commentStart, uint stop, uint &next)
+{
+  uint body = commentStart + 4;
+  int e = find("-->", body);
+  uint end = e < 0 ? m_n : (uint)e;
+  int startLine = lineAt(commentStart);
+  for (uint q = body; q < end; q++)
+  {
+    QString name;
+    bool closing = false;
+    if (m_u[q] != '<' || !atLineStart(q) || !tagAt(q, name, closing)) continue;
+    uint cut = q;
+    while (cut > body && m_u[cut - 1] != '\n' && m_u[cut - 1] != '\r') cut--;
+    deliverComment(body, cut);
+    m_handler.warnAt(startLine,
+                     "A comment is not closed; it is taken to end before line " + QCString().setNum(lineAt(q)) + ".");
+    return resumeAtTag(q, next);
+  }
+  deliverComment(body, end);
+  if (e < 0)
+  {
+    m_handler.warnAt(startLine, "A comment is not closed before the end of the file.");
+    m_handler.endOpenElements(0, lineAt(m_n), false);
+    m_reported = true;
+    return false;
+  }
+  m_handler.warnAt(lineAt(stop),
+                   "A comment holds '--'; it is read on to its end at line " + QCString().setNum(lineAt(end)) + ".");
+  next = end + 3;
+  return true;
+}
+
+// The next tag after `from` that starts a line, outside comments, and can
+// stand among the elements open (some of which it may end); the comments
+// right before it come with it.
+bool Resumption::resumeAtTag(uint from, uint &next)
+{
+  for (uint q = from; q < m_n; q++)
+  {
+    if (m_u[q] != '<') continue;
+    if (startsWith(q, "<!--"))
+    {
+      int e = find("-->", q + 4);
+      if (e < 0) return false;
+      q = (uint)e + 2;
+      continue;
+    }
+    QString name;
+    bool closing = false;
+    // a tag right where the reader stopped follows a stray '<'
+    if (q <= m_start || !(q == from || atLineStart(q)) || !tagAt(q, name, closing)) continue;
+    int keep = m_handler.keepFor(name, closing);
+    if (keep < 0) continue;
+    uint at = withCommentsBefore(q, from);
+    bool root = m_handler.needsRoot(name, closing);
+    m_handler.endOpenElements((size_t)keep, lineAt(at), false, root ? &name : 0);
+    next = at;
+    return true;
+  }
+  return false;
+}
+
+uint Resumption::withCommentsBefore(uint at, uint limit) const
+{
+  for (;;)
+  {
+    uint p = at;
+    while (p > limit && (m_u[p - 1] == ' ' || m_u[p - 1] == '\t' || m_u[p - 1] == '\n' || m_u[p - 1] == '\r')) p--;
+    if (p < limit + 7 || !startsWith(p - 3, "-->")) return at;
+    int s = findBack("<!--", p - 7);
+    if (s < (int)limit || s <= (int)m_start || !atLineStart((uint)s) || find("-->", (uint)s + 4) != (int)p - 3)
+      return at;
+    at = (uint)s;
+  }
+}
+
+void Resumption::deliverComment(uint from, uint to) { m_handler.takeComment(m_text.mid(from, to - from), lineAt(to)); }
+
+// Where file line `line` starts (the end of the text past the last line),
+// lines counted as the reader counts them: each line feed and each carriage
+// return ends one.
+uint Resumption::lineStart(int line)
+{
+  if (m_lineStarts.empty())
+  {
+    m_lineStarts.push_back(0);
+    for (uint i = 0; i < m_n; i++)
+      if (m_u[i] == '\n' || m_u[i] == '\r') m_lineStarts.push_back(i + 1);
+  }
+  return line >= 1 && (size_t)line <= m_lineStarts.size() ? m_lineStarts[(size_t)line - 1] : m_n;
+}
+
+int Resumption::firstLineColumn(int column) { return (int)(m_start - m_partLineStart) + column - (int)m_prefixLength; }
+
+// Where the reader stopped: its line counts from the part's start, and its
+// first line begins with the start tags written in front of the part.
+uint Resumption::stopOffset()
+{
+  int line = m_handler.stopLine(), column = m_handler.stopColumn();
+  if (line <= 1) column = firstLineColumn(column);
+  int offset = (int)lineStart(line + lineAt(m_start) - 1) + column - 1;
+  return offset < (int)m_start ? m_start : std::min(m_n > 0 ? m_n - 1 : 0, (uint)offset);
+}
+
+int Resumption::tagIndent(int line, int column)
+{
+  if (column < 1 || m_n == 0) return -1;
+  uint at = std::min(m_n - 1, lineStart(line) + (uint)column - 1);
+  while (at > 0 && m_u[at] != '<') at--;
+  if (m_u[at] != '<' || !atLineStart(at)) return -1;
+  int indent = 0;
+  for (uint i = at; i > 0 && (m_u[i - 1] == ' ' || m_u[i - 1] == '\t'); i--) indent++;
+  return indent;
+}
+
+// The file line of `offset`, counted as the reader counts: each line feed
+// and each carriage return ends a line.
+int Resumption::lineAt(uint offset)
+{
+  if (offset < m_countedTo)
+  {
+    m_countedTo = 0;
+    m_countedLine = 1;
+  }
+  for (; m_countedTo < offset && m_countedTo < m_n; m_countedTo++)
+    if (m_u[m_countedTo] == '\n' || m_u[m_countedTo] == '\r') m_countedLine++;
+  return m_countedLine;
+}
+
+bool Resumption::atLineStart(uint offset) const
+{
+  while (offset > 0 && (m_u[offset - 1] == ' ' || m_u[offset - 1] == '\t')) offset--;
+  return offset == 0 || m_u[offset - 1] == '\n' || m_u[offset - 1] == '\r';
+}
+
+bool Resumption::startsWith(uint offset, const char *s) const
+{
+  for (uint i = 0; s[i]; i++)
+    if (offset + i >= m_n || m_u[offset + i] != s[i]) return false;
+  return true;
+}
+
+int Resumption::find(const char *s, uint from) const
+{
+  for (uint i = from; i < m_n; i++)
+    if (m_u[i] == s[0] && startsWith(i, s)) return (int)i;
+  return -1;
+}
+
+// The last match of `s` that starts at or before `last`, within the part.
+int Resumption::findBack(const char *s, uint last) const
+{
+  for (uint i = std::min(last + 1, m_n); i-- > m_start;)
+    if (m_u[i] == s[0] && startsWith(i, s)) return (int)i;
+  return -1;
+}
+
+// A start or end tag's name at `offset`.
+bool Resumption::tagAt(uint offset, QString &name, bool &closing) const
+{
+  uint i = offset + 1;
+  closing = i < m_n && m_u[i] == '/';
+  if (closing) i++;
+  uint first = i;
+  if (i >= m_n || !(m_u[i].isLetter() || m_u[i] == '_' || m_u[i] == ':')) return false;
+  while (i < m_n && (m_u[i].isLetterOrNumber() || m_u[i] == '_' || m_u[i] == ':' || m_u[i] == '.' || m_u[i] == '-'))
+    i++;
+  name = QString(m_u + first, i - first);
   return true;
 }
 
@@ -852,8 +1509,7 @@ void DBusXMLScanner::parseInput(const char *fileName, const char *, Entry *root,
   reader.setLexicalHandler(&handler);
   groupEnterFile(fileName, 1);
   handler.makeFileEntry();
-  reader.parse(source);
-  handler.reportError(isEmptyInput(source.data()));
+  Resumption(source.data(), handler, reader).run();
   handler.reportCodegenComments();
   groupLeaveFile(fileName, 1);
 }

@@ -174,7 +174,7 @@ run Vezuzida
 expect_eq "exit status with faulty files" 0 "$rc"
 for want in "direction.xml:9: Warning: Invalid direction found. The element and what it holds are not read." \
             "nested.xml:6: Warning: Value found outside an enum. The rest of the file is not read." \
-            "unclosed.xml:4: Warning: tag mismatch. The rest of the file is not read." \
+            "unclosed.xml:4: Warning: <interface> at line 3 is not closed; it is taken to end here." \
             "unnamed.xml:4: Warning: Method or signal without a name found." \
             "unnamed.xml:9: Warning: Node inside a node. The element and what it holds are not read." \
             "warned.xml:4: Warning: Found unknown command \`\\foo'" "warned.xml:6: Warning: Found unknown command \`\\bar'"; do
@@ -324,3 +324,75 @@ if [ -e "${installed[0]}" ]; then
 else
   echo "no files in /usr/share/dbus-1/interfaces: the run over installed interfaces is skipped"
 fi
+
+# --- one slip costs its own element: the reading goes on after it ----------
+# Each case is the file below with one slip; every member but those named
+# lost must stay, and the warnings (lines apart by \n) name the slip's line.
+mkdir -p slips
+cat > slips.base <<'X'
+<?xml version="1.0"?>
+<!DOCTYPE node [
+  <!ENTITY E "x">
+]>
+<node name="/s">
+  <interface name="org.example.Slips">
+    <!--* Method A. -->
+    <method name="A">
+      <arg name="a" type="s" direction="in"/>
+    </method>
+    <!--* Method B. -->
+    <method name="B">
+      <arg name="b" type="s" direction="in"/>
+    </method>
+    <!--* Signal S. -->
+    <signal name="S">
+      <arg name="s" type="s"/>
+    </signal>
+    <!--* Property P. -->
+    <property name="P" type="s" access="read"/>
+    <!--* Method C. -->
+    <method name="C"/>
+  </interface>
+</node>
+X
+# name | sed script | members lost | the warnings (line: text)
+slip_cases=(
+  "Sound||||"
+  "StrayLt|12s/<method/<<method/||12: Warning: error while parsing content. Reading goes on at line 12."
+  "StrayQuote|12s/<method /<method \"/|B|12: Warning: error while parsing element. Reading goes on at line 15."
+  "LostEnd|10d||11: Warning: <method> at line 8 is not closed; it is taken to end here."
+  "MisspeltEnd|10s/method/metod/||10: Warning: tag mismatch. Reading goes on at line 11."
+  "MisspeltStart|12s/<method/<metod/|B|13: Warning: Argument found outside a method or signal. The element and what it holds are not read.\n14: Warning: tag mismatch. Reading goes on at line 15."
+  "NestedComment|11s/-->/<!-- an aside -->/||11: Warning: A comment holds '--'; it is read on to its end at line 11."
+  "OpenComment|11s/ -->//||11: Warning: A comment is not closed; it is taken to end before line 12."
+  "NoRoot|5d||5: Warning: <interface> stands outside a node; it is read as if one held it."
+  "MisspeltRoot|5s/<node/<noe/||5: Warning: <noe> is read as the root node."
+  "TwiceRoot|5p||6: Warning: The root node's start tag is written twice; it is read as one node."
+  "EntitySlip|3s/\"x\"/(\"x\"/||3: Warning: unexpected character. Reading goes on at line 5."
+)
+for c in "${slip_cases[@]}"; do
+  IFS='|' read -r name script _ _ <<< "$c"
+  sed -e "$script" -e "s/org\.example\.Slips/org.example.$name/" slips.base > "slips/$name.xml"
+done
+config slips slipout $'GENERATE_XML = YES\nGENERATE_HTML = NO\n' > Vezuzida
+run Vezuzida
+expect_eq "exit status with slips" 0 "$rc"
+for c in "${slip_cases[@]}"; do
+  IFS='|' read -r name _ lost warning <<< "$c"
+  xml=slipout/xml/interfaceorg_1_1example_1_1$name.xml
+  [ -f "$xml" ] || fail "$name: the interface is gone: $(grep "$name" err.txt)"
+  for m in A B S P C; do
+    case " $lost " in *" $m "*) want=0 ;; *) want=1 ;; esac
+    expect_eq "$name: member $m kept" "$want" "$(grep -q "<name>$m</name>" "$xml" && echo 1 || echo 0)"
+  done
+  got=$(sed -n "s|^$PWD/slips/$name.xml:||p" err.txt)
+  expect_eq "$name: warnings" "$(printf '%b' "$warning")" "$got"
+done
+# The comments around a slip document their own elements.
+for name in LostEnd NestedComment OpenComment StrayQuote; do
+  grep -q 'Method C\.' slipout/xml/interfaceorg_1_1example_1_1$name.xml || fail "$name: C lost its comment"
+done
+for name in LostEnd NestedComment OpenComment; do
+  sed -n '/<name>B<\/name>/,/<\/memberdef>/p' slipout/xml/interfaceorg_1_1example_1_1$name.xml | grep_q 'Method B\.' ||
+    fail "$name: B lost its comment"
+done

@@ -255,7 +255,7 @@ TEST_F(DBusXMLTest, UnreadableFilesKeepTheirFileEntry)
       {"empty", "", ""},
       {"white space", " \n\n", ""},
       {"unclosed element", "<node name=\"n\">\n<interface name=\"A\">\n",
-       "x.xml:3: Warning: unexpected end of file. The rest of the file is not read.\n"},
+       "x.xml:3: Warning: <interface> at line 2 is not closed before the end of the file.\n"},
       {"no XML", "text\n", "x.xml:1: Warning: error while parsing element. The rest of the file is not read.\n"},
   };
   for (const auto &c : cases)
