@@ -92,3 +92,10 @@ mkdir -p glued_stray
 printf '%s\n' 'proc outer {}{ {' '    proc inner {} {}' '}' 'proc after {} {}' > glued_stray/p.tcl
 check glued_stray "p.tcl:1: Warning: no blank between a closing brace and \"{\"; they are read as two words" \
   "function outer" "function inner" "function after"
+
+# plain comment lines right above a documentation block are no part of it:
+# a slip in the block is told at its own line
+mkdir -p rule_above_block
+printf '%s\n' '# ### ### ### ######### ######### #########' '# Header' '## Brief of get.' '# \bogus here' \
+  'proc get {} {}' 'proc after {} {}' > rule_above_block/p.tcl
+check rule_above_block "p.tcl:4: Warning: Found unknown command \`\\bogus'" "function get" "function after"
