@@ -99,3 +99,12 @@ mkdir -p rule_above_block
 printf '%s\n' '# ### ### ### ######### ######### #########' '# Header' '## Brief of get.' '# \bogus here' \
   'proc get {} {}' 'proc after {} {}' > rule_above_block/p.tcl
 check rule_above_block "p.tcl:4: Warning: Found unknown command \`\\bogus'" "function get" "function after"
+
+# a stray quote in an ordinary command, closed lines later by a quote in a
+# comment: the declarations at the command's indentation between them are
+# commands, not text of a string; a string of several lines stays one
+mkdir -p quote_over_declarations
+printf '%s\n' 'namespace eval ::n {' '    namespace export "get put' '    variable data' '    # text ""' '    variable count' \
+  '    proc get {} {' '        return "two' '        lines"' '    }' '}' 'proc after {} {}' > quote_over_declarations/n.tcl
+check quote_over_declarations "n.tcl:2: Warning: stray quote at line 2 is left out" \
+  "namespace n" "variable data" "variable count" "function get" "function after"
