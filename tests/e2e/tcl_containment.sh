@@ -108,3 +108,14 @@ printf '%s\n' 'namespace eval ::n {' '    namespace export "get put' '    variab
   '    proc get {} {' '        return "two' '        lines"' '    }' '}' 'proc after {} {}' > quote_over_declarations/n.tcl
 check quote_over_declarations "n.tcl:2: Warning: stray quote at line 2 is left out" \
   "namespace n" "variable data" "variable count" "function get" "function after"
+
+# a procedure's command misspelt or with an unknown word before it, its
+# body at the end of its line: the body is read, and what it declares kept
+while IFS='|' read -r dir head warning; do
+  mkdir -p "$dir"
+  printf '%s\n' "$head" '    proc helper {} {' '        return 1' '    }' '}' 'proc after {} {}' > "$dir/p.tcl"
+  check "$dir" "p.tcl:1: Warning: $warning" "function make" "function helper" "function after"
+done <<'CASES'
+proc_misspelt|prc make {a b} {|unknown command "prc" is read as "proc"
+proc_prefix|FOO proc make {a b} {|unknown command "FOO" before "proc" is left out
+CASES
