@@ -269,6 +269,36 @@ check stray_quote "namespace@m class@m::A variable@m::A::boundary variable@m::A:
 14: Warning: the quote before the definition cannot be read; it is skipped
 19: Warning: the quote before the definition cannot be read; it is skipped"
 
+# Closing brackets glued before a def or class, in a method's body, at
+# module level or after a class: the definition is read after them, its
+# body its own; a line that a bracket closes stays a statement.
+cat > stray_closer.py <<'P'
+class A:
+    def a(self):
+        self.x = 1
+
+    }def b(self, q):
+        self.y = q
+
+    )async def c(self):
+        pass
+
+def first(a):
+    return a
+]class L(A):
+    def m(self):
+        return (
+            1
+        )
+}def last():
+    pass
+P
+check stray_closer "namespace@m class@m::A variable@m::A::x variable@m::A::y function@m::A::a function@m::A::b function@m::A::c function@m::first class@m::L function@m::L::m function@m::last" \
+  "5: Warning: the bracket before the definition cannot be read; it is skipped
+8: Warning: the bracket before the definition cannot be read; it is skipped
+13: Warning: the bracket before the definition cannot be read; it is skipped
+18: Warning: the bracket before the definition cannot be read; it is skipped"
+
 # A stray quote right after "def" or "class": the name after it is read,
 # and the class before a column-0 one ends there.
 cat > quote_after_keyword.py <<'P'
