@@ -110,12 +110,14 @@ check quote_over_declarations "n.tcl:2: Warning: stray quote at line 2 is left o
   "namespace n" "variable data" "variable count" "function get" "function after"
 
 # a procedure's command misspelt or with an unknown word before it, its
-# body at the end of its line: the body is read, and what it declares kept
+# body at the end of its line, or a stray character before its namespace:
+# the body is read, and what it declares kept in that namespace
 while IFS='|' read -r dir head warning; do
   mkdir -p "$dir"
   printf '%s\n' "$head" '    proc helper {} {' '        return 1' '    }' '}' 'proc after {} {}' > "$dir/p.tcl"
-  check "$dir" "p.tcl:1: Warning: $warning" "function make" "function helper" "function after"
+  check "$dir" "p.tcl:1: Warning: $warning" "namespace n" "function make" "function helper" "function after"
 done <<'CASES'
-proc_misspelt|prc make {a b} {|unknown command "prc" is read as "proc"
-proc_prefix|FOO proc make {a b} {|unknown command "FOO" before "proc" is left out
+proc_misspelt|prc ::n::make {a b} {|unknown command "prc" is read as "proc"
+proc_prefix|FOO proc ::n::make {a b} {|unknown command "FOO" before "proc" is left out
+proc_stray_namespace|proc <::n::make {a b} {|stray characters in the name "<::n::make" are left out
 CASES
