@@ -269,6 +269,60 @@ check stray_quote "namespace@m class@m::A variable@m::A::boundary variable@m::A:
 14: Warning: the quote before the definition cannot be read; it is skipped
 19: Warning: the quote before the definition cannot be read; it is skipped"
 
+# A bracket left open in a class variable's value or annotation ends at
+# the next assignment no deeper than its line; a call whose arguments are
+# spaced as assignments at that depth still holds them.
+cat > open_value_bracket.py <<'P'
+class App:
+    provider = (Default
+    """Doc."""
+
+    options: dict[str, t.Any] = {}
+    client: type[Client]{ = None
+    rule_class = Rule
+
+    def __init__(self, a):
+        self.a = a
+
+system = System(kane, constants = {g: 9.81},
+specifieds={},
+times = linspace(0.0, 10))
+after = 1
+P
+check open_value_bracket "namespace@m class@m::App variable@m::App::provider variable@m::App::options variable@m::App::client variable@m::App::rule_class variable@m::App::a function@m::App::__init__ variable@m::system variable@m::after" \
+  "2: Warning: a bracket in the value of 'provider' is not closed; the value ends at line 4
+6: Warning: a bracket in the value of 'client' is not closed; the value ends at line 6"
+
+# Closing brackets glued before a def or class, in a method's body, at
+# module level or after a class: the definition is read after them, its
+# body its own; a line that a bracket closes stays a statement.
+cat > stray_closer.py <<'P'
+class A:
+    def a(self):
+        self.x = 1
+
+    }def b(self, q):
+        self.y = q
+
+    )async def c(self):
+        pass
+
+def first(a):
+    return a
+]class L(A):
+    def m(self):
+        return (
+            1
+        )
+}def last():
+    pass
+P
+check stray_closer "namespace@m class@m::A variable@m::A::x variable@m::A::y function@m::A::a function@m::A::b function@m::A::c function@m::first class@m::L function@m::L::m function@m::last" \
+  "5: Warning: the bracket before the definition cannot be read; it is skipped
+8: Warning: the bracket before the definition cannot be read; it is skipped
+13: Warning: the bracket before the definition cannot be read; it is skipped
+18: Warning: the bracket before the definition cannot be read; it is skipped"
+
 # A stray quote right after "def" or "class": the name after it is read,
 # and the class before a column-0 one ends there.
 cat > quote_after_keyword.py <<'P'

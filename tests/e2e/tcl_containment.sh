@@ -92,3 +92,32 @@ mkdir -p glued_stray
 printf '%s\n' 'proc outer {}{ {' '    proc inner {} {}' '}' 'proc after {} {}' > glued_stray/p.tcl
 check glued_stray "p.tcl:1: Warning: no blank between a closing brace and \"{\"; they are read as two words" \
   "function outer" "function inner" "function after"
+
+# plain comment lines right above a documentation block are no part of it:
+# a slip in the block is told at its own line
+mkdir -p rule_above_block
+printf '%s\n' '# ### ### ### ######### ######### #########' '# Header' '## Brief of get.' '# \bogus here' \
+  'proc get {} {}' 'proc after {} {}' > rule_above_block/p.tcl
+check rule_above_block "p.tcl:4: Warning: Found unknown command \`\\bogus'" "function get" "function after"
+
+# a stray quote in an ordinary command, closed lines later by a quote in a
+# comment: the declarations at the command's indentation between them are
+# commands, not text of a string; a string of several lines stays one
+mkdir -p quote_over_declarations
+printf '%s\n' 'namespace eval ::n {' '    namespace export "get put' '    variable data' '    # text ""' '    variable count' \
+  '    proc get {} {' '        return "two' '        lines"' '    }' '}' 'proc after {} {}' > quote_over_declarations/n.tcl
+check quote_over_declarations "n.tcl:2: Warning: stray quote at line 2 is left out" \
+  "namespace n" "variable data" "variable count" "function get" "function after"
+
+# a procedure's command misspelt or with an unknown word before it, its
+# body at the end of its line, or a stray character before its namespace:
+# the body is read, and what it declares kept in that namespace
+while IFS='|' read -r dir head warning; do
+  mkdir -p "$dir"
+  printf '%s\n' "$head" '    proc helper {} {' '        return 1' '    }' '}' 'proc after {} {}' > "$dir/p.tcl"
+  check "$dir" "p.tcl:1: Warning: $warning" "namespace n" "function make" "function helper" "function after"
+done <<'CASES'
+proc_misspelt|prc ::n::make {a b} {|unknown command "prc" is read as "proc"
+proc_prefix|FOO proc ::n::make {a b} {|unknown command "FOO" before "proc" is left out
+proc_stray_namespace|proc <::n::make {a b} {|stray characters in the name "<::n::make" are left out
+CASES
