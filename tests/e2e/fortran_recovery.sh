@@ -388,3 +388,79 @@ check declarations 'module m
   variable after
 file m.f90' "m.f90:4: Warning: the declaration that ends here has lost its '&'; the line after it is read as more of its entities
 m.f90:10: Warning: the declaration that ends here has lost its '&'; the line after it is read as more of its entities"
+
+# A stray quote before or among a procedure statement's keywords: the
+# names after them are still the interface's procedures.
+three quoted_keywords <<'F'
+module m
+  interface get
+    module procedure :: get_a
+    module 'procedure :: get_b
+  end interface get
+  interface put
+    "module procedure put_a
+    module procedure put_b
+  end interface put
+  interface del
+    module" procedure del_a
+  end interface del
+end module m
+F
+check quoted_keywords 'interface m::del
+  function del_a
+interface m::get
+  function get_a
+  function get_b
+module m
+interface m::put
+  function put_a
+  function put_b
+file m.f90' "m.f90:4: Warning: the quote in the procedure statement cannot be read; it is skipped
+m.f90:7: Warning: the quote in the procedure statement cannot be read; it is skipped
+m.f90:11: Warning: the quote in the procedure statement cannot be read; it is skipped"
+
+# A misspelt interface statement, generic, with bodies or abstract: the
+# block is read as the interface it names, and its bodies stay in it.
+three interface_keywords <<'F'
+module m
+  intrface get
+    module procedure get_a
+  end interface get
+  interfce
+    subroutine s(x)
+      integer, intent(in) :: x
+    end subroutine s
+  end interface
+  abstract intrface
+    subroutine cb(x)
+      integer, intent(in) :: x
+    end subroutine cb
+  end interface
+  abstrct interface
+    subroutine cb2(x)
+      integer, intent(in) :: x
+    end subroutine cb2
+  end interface
+  intrface operator(+)
+    module procedure add_a
+  end interface
+  integer :: after
+end module m
+F
+check interface_keywords 'interface m::cb
+  function cb
+interface m::cb2
+  function cb2
+interface m::get
+  function get_a
+module m
+  variable after
+interface m::operator(+)
+  function add_a
+interface m::s
+  function s
+file m.f90' "m.f90:2: Warning: 'intrface' is read as 'interface'
+m.f90:5: Warning: 'interfce' is read as 'interface'
+m.f90:10: Warning: 'abstract intrface' is read as 'abstract interface'
+m.f90:15: Warning: 'abstrct interface' is read as 'abstract interface'
+m.f90:20: Warning: 'intrface' is read as 'interface'"
