@@ -279,3 +279,78 @@ namespace N
 }
 E
 expect_eq "open xmlonly brief" 'A thing.' "$(text open_xmlonly classN_1_1C brief 2>&1)"
+
+# --- a structural command in a comment on a declaration already read (a
+# trailing "///<" comment, a docstring) is left out with a warning at its
+# line: the declaration stays, with the comment's other text
+# kept NAME FILE PAGE MEMBER TEXT WARNED MEMBERS: documents the source on
+# standard input; MEMBER of PAGE has TEXT as "brief || details", WARNED
+# lists the "line:command" pairs warned of, MEMBERS the index.
+member_text() {
+  python3 - "$1/out/xml/$2.xml" "$3" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+for m in ET.parse(sys.argv[1]).iter('memberdef'):
+    if m.findtext('name') == sys.argv[2]:
+        print(' || '.join(' '.join(''.join(m.find(w + 'description').itertext()).split())
+                          for w in ('brief', 'detailed')))
+PY
+}
+kept() {
+  mkdir -p "$1"
+  cat > "$1/$2"
+  printf 'INPUT = %s\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\n' \
+    "$2" > "$1/Vezuzida"
+  (cd "$1" && run Vezuzida && echo "$rc" > rc.txt)
+  expect_eq "$1 status" 0 "$(cat "$1/rc.txt")"
+  expect_eq "$1 text" "$5" "$(member_text "$1" "$3" "$4")"
+  expect_eq "$1 messages" "$(for w in $6; do echo "$2:${w%%:*}: ${w#*:}"; done)" \
+    "$(sed -n 's/^.*\/\([^/]*:[0-9]*:\) Warning: \([\\@][a-z]*\) is ignored: .*/\1 \2/p' "$1/err.txt")"
+  expect_eq "$1 members" "$(printf '%s\n' "$7" | sort)" "$(members "$1")"
+}
+kept trailing_cpp t.h structS a 'first || ' '3:\defgroup 4:\page 5:\class 6:\fn 7:@var' 'file t.h
+struct S
+variable a
+variable b
+variable c
+variable d
+variable e
+variable f' <<'E'
+/** A struct. */
+struct S {
+  int a; ///< first \defgroup gmut Mutated group
+  int b; //!< second \page pmut Mutated page
+  int c; ///< third \class Foo
+  int d; /**< fourth \fn void g() */
+  int e; /*!< fifth @var int e
+              more */
+  int f; ///< sixth
+};
+E
+expect_eq "trailing_cpp fifth" ' || fifth more' "$(member_text trailing_cpp structS e)"
+kept trailing_java T.java classT size ' || The size.' '3:\defgroup' 'class T
+file T.java
+function grow
+variable size' <<'E'
+/** A class. */
+public class T {
+  int size; /**< The size. \defgroup gmut Mutated group */
+  /** Grows. */
+  void grow() {}
+}
+E
+kept docstring_python p.py classp_1_1K f 'Does f. || More f.' '4:\page' 'class p::K
+file p.py
+function f
+function g
+namespace p' <<'E'
+## A class.
+class K:
+    def f(self):
+        """! Does f. \page pmut Mutated page
+        More f."""
+        pass
+    def g(self):
+        """! Does g."""
+        pass
+E
