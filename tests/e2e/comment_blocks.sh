@@ -285,7 +285,8 @@ expect_eq "open xmlonly brief" 'A thing.' "$(text open_xmlonly classN_1_1C brief
 # line: the declaration stays, with the comment's other text
 # kept NAME FILE PAGE MEMBER TEXT WARNED MEMBERS: documents the source on
 # standard input; MEMBER of PAGE has TEXT as "brief || details", WARNED
-# lists the "line:command" pairs warned of, MEMBERS the index.
+# lists the "line:command" pairs warned of, MEMBERS the index; KEPT_CONFIG
+# is added to the configuration.
 member_text() {
   python3 - "$1/out/xml/$2.xml" "$3" <<'PY'
 import sys
@@ -299,8 +300,8 @@ PY
 kept() {
   mkdir -p "$1"
   cat > "$1/$2"
-  printf 'INPUT = %s\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\n' \
-    "$2" > "$1/Vezuzida"
+  printf 'INPUT = %s\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\n%s\n' \
+    "$2" "${KEPT_CONFIG:-}" > "$1/Vezuzida"
   (cd "$1" && run Vezuzida && echo "$rc" > rc.txt)
   expect_eq "$1 status" 0 "$(cat "$1/rc.txt")"
   expect_eq "$1 text" "$5" "$(member_text "$1" "$3" "$4")"
@@ -353,4 +354,22 @@ class K:
     def g(self):
         """! Does g."""
         pass
+E
+KEPT_CONFIG='EXTENSION_MAPPING = xml=dbusxml' kept trailing_dbus d.xml interfaceorg_1_1x_1_1If P \
+  'The p. || ' '6:\page' 'file d.xml
+interface org::x::If
+namespace org
+namespace org::x
+property P
+signal Changed' <<'E'
+<?xml version="1.0"?>
+<node>
+  <!--* An interface. -->
+  <interface name="org.x.If">
+    <property name="P" type="s" access="read"/>
+    <!--*< The p. \page pmut Mutated page -->
+    <!--* A signal. -->
+    <signal name="Changed"/>
+  </interface>
+</node>
 E
