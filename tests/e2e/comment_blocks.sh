@@ -373,3 +373,34 @@ signal Changed' <<'E'
   </interface>
 </node>
 E
+
+# --- an automatic group that a compound's body leaves open (here the "@{"
+# of a dictionary literal after a \defgroup) ends with that body, warned of
+# at its "@{": the bodies read after it stay out of the group
+mkdir -p open_group
+cat > open_group/g.h <<'E'
+/** A protocol. */
+@protocol P <NSObject>
+/**
+ Encodes. \defgroup gmut Mutated group
+ @param options Pass @{Key: @(1)} to set it.
+ */
+- (int)encode:(int)options;
+/** Second. */
+- (int)second;
+@end
+
+/** Other. */
+@protocol Q <NSObject>
+/** Third. */
+- (int)third;
+@end
+E
+printf 'INPUT = g.h\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\n' \
+  > open_group/Vezuzida
+(cd open_group && run Vezuzida && echo "$rc" > rc.txt)
+expect_eq "open_group status" 0 "$(cat open_group/rc.txt)"
+expect_eq "open_group members" 'encode:
+second' "$(sed -n 's/.*<name>\(.*\)<\/name>.*/\1/p' open_group/out/xml/group__gmut.xml)"
+expect_eq "open_group messages" 'g.h:5: Warning: end of compound while inside a group' \
+  "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' open_group/err.txt)"
