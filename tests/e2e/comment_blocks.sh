@@ -355,6 +355,23 @@ class K:
         """! Does g."""
         pass
 E
+# phpDoc's "@var Type" on a promoted parameter types it: no slip to warn of
+kept trailing_php c.php classC '$size' ' || The size.' '4:\page' 'class C
+file c.php
+function __construct
+variable $size
+variable $x' <<'E'
+<?php
+/** A class. */
+class C {
+    public $size; /**< The size. \page pmut Mutated page */
+    /** Makes it. */
+    public function __construct(
+        /** @var int */
+        private int $x,
+    ) {}
+}
+E
 KEPT_CONFIG='EXTENSION_MAPPING = xml=dbusxml' kept trailing_dbus d.xml interfaceorg_1_1x_1_1If P \
   'The p. || ' '6:\page' 'file d.xml
 interface org::x::If
