@@ -421,3 +421,45 @@ expect_eq "open_group members" 'encode:
 second' "$(sed -n 's/.*<name>\(.*\)<\/name>.*/\1/p' open_group/out/xml/group__gmut.xml)"
 expect_eq "open_group messages" 'g.h:5: Warning: end of compound while inside a group' \
   "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' open_group/err.txt)"
+
+# --- a style left open before {@inheritDoc} ends before the copied
+# paragraphs and starts again after them: the XML page stays well formed
+mkdir -p open_style
+cat > open_style/E.java <<'E'
+/** Base. */
+abstract class Base {
+    /**
+     * Tests whether it goes. Here the logic is implemented.
+     *
+     * @param a The a
+     * @return A flag
+     */
+    public abstract boolean go(int a);
+}
+/** Open. */
+class Open extends Base {
+    /** <b>
+     * {@inheritDoc}
+     */
+    @Override
+    public boolean go(int a) { return true; }
+}
+E
+printf 'INPUT = E.java\nEXTRACT_ALL = YES\nOPTIMIZE_OUTPUT_JAVA = YES\nJAVADOC_AUTOBRIEF = YES\nEXTRACT_PACKAGE = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\n' \
+  > open_style/Vezuzida
+(cd open_style && run Vezuzida && echo "$rc" > rc.txt)
+expect_eq "open_style status" 0 "$(cat open_style/rc.txt)"
+expect_eq "open_style pages" "" "$(python3 - open_style/out/xml/*.xml <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+for name in sys.argv[1:]:
+    try:
+        ET.parse(name)
+    except ET.ParseError as err:
+        print(name, err)
+PY
+)"
+expect_eq "open_style brief" 'Tests whether it goes.Here the logic is implemented. a The a A flag' \
+  "$(member_text open_style classOpen go | sed 's/ || .*//')"
+expect_eq "open_style messages" 'E.java:15: Warning: end of comment block while expecting command </b>' \
+  "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' open_style/err.txt)"
