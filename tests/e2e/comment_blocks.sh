@@ -287,6 +287,16 @@ expect_eq "open xmlonly brief" 'A thing.' "$(text open_xmlonly classN_1_1C brief
 # standard input; MEMBER of PAGE has TEXT as "brief || details", WARNED
 # lists the "line:command" pairs warned of, MEMBERS the index; KEPT_CONFIG
 # is added to the configuration.
+# document NAME FILE [CONFIG]: documents NAME/FILE, the source on standard
+# input, into XML with CONFIG added, and checks that the run succeeded.
+document() {
+  mkdir -p "$1"
+  cat > "$1/$2"
+  printf 'INPUT = %s\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\n%s\n' \
+    "$2" "${3:-}" > "$1/Vezuzida"
+  (cd "$1" && run Vezuzida && echo "$rc" > rc.txt)
+  expect_eq "$1 status" 0 "$(cat "$1/rc.txt")"
+}
 member_text() {
   python3 - "$1/out/xml/$2.xml" "$3" <<'PY'
 import sys
@@ -298,12 +308,7 @@ for m in ET.parse(sys.argv[1]).iter('memberdef'):
 PY
 }
 kept() {
-  mkdir -p "$1"
-  cat > "$1/$2"
-  printf 'INPUT = %s\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\n%s\n' \
-    "$2" "${KEPT_CONFIG:-}" > "$1/Vezuzida"
-  (cd "$1" && run Vezuzida && echo "$rc" > rc.txt)
-  expect_eq "$1 status" 0 "$(cat "$1/rc.txt")"
+  document "$1" "$2" "${KEPT_CONFIG:-}"
   expect_eq "$1 text" "$5" "$(member_text "$1" "$3" "$4")"
   expect_eq "$1 messages" "$(for w in $6; do echo "$2:${w%%:*}: ${w#*:}"; done)" \
     "$(sed -n 's/^.*\/\([^/]*:[0-9]*:\) Warning: \([\\@][a-z]*\) is ignored: .*/\1 \2/p' "$1/err.txt")"
@@ -394,8 +399,7 @@ E
 # --- an automatic group that a compound's body leaves open (here the "@{"
 # of a dictionary literal after a \defgroup) ends with that body, warned of
 # at its "@{": the bodies read after it stay out of the group
-mkdir -p open_group
-cat > open_group/g.h <<'E'
+document open_group g.h <<'E'
 /** A protocol. */
 @protocol P <NSObject>
 /**
@@ -413,10 +417,6 @@ cat > open_group/g.h <<'E'
 - (int)third;
 @end
 E
-printf 'INPUT = g.h\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\n' \
-  > open_group/Vezuzida
-(cd open_group && run Vezuzida && echo "$rc" > rc.txt)
-expect_eq "open_group status" 0 "$(cat open_group/rc.txt)"
 expect_eq "open_group members" 'encode:
 second' "$(sed -n 's/.*<name>\(.*\)<\/name>.*/\1/p' open_group/out/xml/group__gmut.xml)"
 expect_eq "open_group messages" 'g.h:5: Warning: end of compound while inside a group' \
@@ -424,8 +424,9 @@ expect_eq "open_group messages" 'g.h:5: Warning: end of compound while inside a 
 
 # --- a style left open before {@inheritDoc} ends before the copied
 # paragraphs and starts again after them: the XML page stays well formed
-mkdir -p open_style
-cat > open_style/E.java <<'E'
+document open_style E.java 'OPTIMIZE_OUTPUT_JAVA = YES
+JAVADOC_AUTOBRIEF = YES
+EXTRACT_PACKAGE = YES' <<'E'
 /** Base. */
 abstract class Base {
     /**
@@ -445,10 +446,6 @@ class Open extends Base {
     public boolean go(int a) { return true; }
 }
 E
-printf 'INPUT = E.java\nEXTRACT_ALL = YES\nOPTIMIZE_OUTPUT_JAVA = YES\nJAVADOC_AUTOBRIEF = YES\nEXTRACT_PACKAGE = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\n' \
-  > open_style/Vezuzida
-(cd open_style && run Vezuzida && echo "$rc" > rc.txt)
-expect_eq "open_style status" 0 "$(cat open_style/rc.txt)"
 expect_eq "open_style pages" "" "$(python3 - open_style/out/xml/*.xml <<'PY'
 import sys
 import xml.etree.ElementTree as ET
