@@ -321,7 +321,8 @@ variable b
 variable c
 variable d
 variable e
-variable f' <<'E'
+variable f
+variable g' <<'E'
 /** A struct. */
 struct S {
   int a; ///< first \defgroup gmut Mutated group
@@ -331,9 +332,13 @@ struct S {
   int e; /*!< fifth @var int e
               more */
   int f; ///< sixth
+  int g; ///< seventh: all @var declarations, the others too.
 };
 E
 expect_eq "trailing_cpp fifth" ' || fifth more' "$(member_text trailing_cpp structS e)"
+# prose after a prototype command stays text, as anywhere
+expect_eq "trailing_cpp seventh" 'seventh: all @var declarations, the others too. || ' \
+  "$(member_text trailing_cpp structS g)"
 kept trailing_java T.java classT size ' || The size.' '3:\defgroup' 'class T
 file T.java
 function grow
