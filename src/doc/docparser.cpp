@@ -1264,11 +1264,16 @@ void DocPara::handleInheritDoc()
   Definition *source = reMd ? static_cast<Definition *>(reMd) : baseCd;
   // A definition already being copied would copy itself without end.
   if (source == 0 || g_copyStack.findRef(source) != -1) return;
+  // The copy is paragraphs of its own: a style open here ends before it and
+  // starts again after it, as at a paragraph break, or the output's tags
+  // would cross (an unclosed <b> before the copy broke the XML page).
+  handlePendingStyleCommands(this, m_children);
   docParserPushContext(TRUE);
   g_scope = reMd ? reMd->getOuterScope() : baseCd;
   if (!isGlobalScope(g_scope) && g_scope) g_context = g_scope->name();
   g_memberDef = reMd;
   g_styleStack.clear();
+  g_initialStyleStack.clear();
   g_nodeStack.clear();
   g_copyStack.append(source);
   internalValidatingParseDoc(this, m_children, source->briefDescription());
@@ -1276,6 +1281,7 @@ void DocPara::handleInheritDoc()
   if (!insideSingleLineText(this)) internalValidatingParseDoc(this, m_children, source->documentation());
   g_copyStack.remove(source);
   docParserPopContext(TRUE);
+  handleInitialStyleCommands(this, m_children);
 }
 
 int DocPara::handleStartCode()

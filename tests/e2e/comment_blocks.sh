@@ -279,3 +279,189 @@ namespace N
 }
 E
 expect_eq "open xmlonly brief" 'A thing.' "$(text open_xmlonly classN_1_1C brief 2>&1)"
+
+# --- a structural command in a comment on a declaration already read (a
+# trailing "///<" comment, a docstring) is left out with a warning at its
+# line: the declaration stays, with the comment's other text
+# kept NAME FILE PAGE MEMBER TEXT WARNED MEMBERS: documents the source on
+# standard input; MEMBER of PAGE has TEXT as "brief || details", WARNED
+# lists the "line:command" pairs warned of, MEMBERS the index; KEPT_CONFIG
+# is added to the configuration.
+# document NAME FILE [CONFIG]: documents NAME/FILE, the source on standard
+# input, into XML with CONFIG added, and checks that the run succeeded.
+document() {
+  mkdir -p "$1"
+  cat > "$1/$2"
+  printf 'INPUT = %s\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nOUTPUT_DIRECTORY = out\n%s\n' \
+    "$2" "${3:-}" > "$1/Vezuzida"
+  (cd "$1" && run Vezuzida && echo "$rc" > rc.txt)
+  expect_eq "$1 status" 0 "$(cat "$1/rc.txt")"
+}
+member_text() {
+  python3 - "$1/out/xml/$2.xml" "$3" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+for m in ET.parse(sys.argv[1]).iter('memberdef'):
+    if m.findtext('name') == sys.argv[2]:
+        print(' || '.join(' '.join(''.join(m.find(w + 'description').itertext()).split())
+                          for w in ('brief', 'detailed')))
+PY
+}
+kept() {
+  document "$1" "$2" "${KEPT_CONFIG:-}"
+  expect_eq "$1 text" "$5" "$(member_text "$1" "$3" "$4")"
+  expect_eq "$1 messages" "$(for w in $6; do echo "$2:${w%%:*}: ${w#*:}"; done)" \
+    "$(sed -n 's/^.*\/\([^/]*:[0-9]*:\) Warning: \([\\@][a-z]*\) is ignored: .*/\1 \2/p' "$1/err.txt")"
+  expect_eq "$1 members" "$(printf '%s\n' "$7" | sort)" "$(members "$1")"
+}
+kept trailing_cpp t.h structS a 'first || ' '3:\defgroup 4:\page 5:\class 6:\fn 7:@var' 'file t.h
+struct S
+variable a
+variable b
+variable c
+variable d
+variable e
+variable f
+variable g' <<'E'
+/** A struct. */
+struct S {
+  int a; ///< first \defgroup gmut Mutated group
+  int b; //!< second \page pmut Mutated page
+  int c; ///< third \class Foo
+  int d; /**< fourth \fn void g() */
+  int e; /*!< fifth @var int e
+              more */
+  int f; ///< sixth
+  int g; ///< seventh: all @var declarations, the others too.
+};
+E
+expect_eq "trailing_cpp fifth" ' || fifth more' "$(member_text trailing_cpp structS e)"
+# prose after a prototype command stays text, as anywhere
+expect_eq "trailing_cpp seventh" 'seventh: all @var declarations, the others too. || ' \
+  "$(member_text trailing_cpp structS g)"
+kept trailing_java T.java classT size ' || The size.' '3:\defgroup' 'class T
+file T.java
+function grow
+variable size' <<'E'
+/** A class. */
+public class T {
+  int size; /**< The size. \defgroup gmut Mutated group */
+  /** Grows. */
+  void grow() {}
+}
+E
+kept docstring_python p.py classp_1_1K f 'Does f. || More f.' '4:\page' 'class p::K
+file p.py
+function f
+function g
+namespace p' <<'E'
+## A class.
+class K:
+    def f(self):
+        """! Does f. \page pmut Mutated page
+        More f."""
+        pass
+    def g(self):
+        """! Does g."""
+        pass
+E
+# phpDoc's "@var Type" on a promoted parameter types it: no slip to warn of
+kept trailing_php c.php classC '$size' ' || The size.' '4:\page' 'class C
+file c.php
+function __construct
+variable $size
+variable $x' <<'E'
+<?php
+/** A class. */
+class C {
+    public $size; /**< The size. \page pmut Mutated page */
+    /** Makes it. */
+    public function __construct(
+        /** @var int */
+        private int $x,
+    ) {}
+}
+E
+KEPT_CONFIG='EXTENSION_MAPPING = xml=dbusxml' kept trailing_dbus d.xml interfaceorg_1_1x_1_1If P \
+  'The p. || ' '6:\page' 'file d.xml
+interface org::x::If
+namespace org
+namespace org::x
+property P
+signal Changed' <<'E'
+<?xml version="1.0"?>
+<node>
+  <!--* An interface. -->
+  <interface name="org.x.If">
+    <property name="P" type="s" access="read"/>
+    <!--*< The p. \page pmut Mutated page -->
+    <!--* A signal. -->
+    <signal name="Changed"/>
+  </interface>
+</node>
+E
+
+# --- an automatic group that a compound's body leaves open (here the "@{"
+# of a dictionary literal after a \defgroup) ends with that body, warned of
+# at its "@{": the bodies read after it stay out of the group
+document open_group g.h <<'E'
+/** A protocol. */
+@protocol P <NSObject>
+/**
+ Encodes. \defgroup gmut Mutated group
+ @param options Pass @{Key: @(1)} to set it.
+ */
+- (int)encode:(int)options;
+/** Second. */
+- (int)second;
+@end
+
+/** Other. */
+@protocol Q <NSObject>
+/** Third. */
+- (int)third;
+@end
+E
+expect_eq "open_group members" 'encode:
+second' "$(sed -n 's/.*<name>\(.*\)<\/name>.*/\1/p' open_group/out/xml/group__gmut.xml)"
+expect_eq "open_group messages" 'g.h:5: Warning: end of compound while inside a group' \
+  "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' open_group/err.txt)"
+
+# --- a style left open before {@inheritDoc} ends before the copied
+# paragraphs and starts again after them: the XML page stays well formed
+document open_style E.java 'OPTIMIZE_OUTPUT_JAVA = YES
+JAVADOC_AUTOBRIEF = YES
+EXTRACT_PACKAGE = YES' <<'E'
+/** Base. */
+abstract class Base {
+    /**
+     * Tests whether it goes. Here the logic is implemented.
+     *
+     * @param a The a
+     * @return A flag
+     */
+    public abstract boolean go(int a);
+}
+/** Open. */
+class Open extends Base {
+    /** <b>
+     * {@inheritDoc}
+     */
+    @Override
+    public boolean go(int a) { return true; }
+}
+E
+expect_eq "open_style pages" "" "$(python3 - open_style/out/xml/*.xml <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+for name in sys.argv[1:]:
+    try:
+        ET.parse(name)
+    except ET.ParseError as err:
+        print(name, err)
+PY
+)"
+expect_eq "open_style brief" 'Tests whether it goes.Here the logic is implemented. a The a A flag' \
+  "$(member_text open_style classOpen go | sed 's/ || .*//')"
+expect_eq "open_style messages" 'E.java:15: Warning: end of comment block while expecting command </b>' \
+  "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' open_style/err.txt)"
