@@ -267,6 +267,24 @@ TEST_F(PreCondTest, CondSectionsInComments)
   });
 }
 
+// A section the file never ends goes on to the file's end, as its text may
+// well mean, but its \cond is named: no later stage sees the hidden text.
+TEST_F(PreCondTest, UnendedCondSectionIsWarnedAtItsLine)
+{
+  const WarnedCase cases[] = {
+      {"int a;\n/** \\cond INTERNAL */\nint hidden;\n", "int a;\n/** */\n\n",
+       "2: Warning: Conditional section with label INTERNAL does not have a corresponding \\endcond command within "
+       "this file.\n"},
+      {"/// \\cond\nint h;\n", "/// \n\n",
+       "1: Warning: Conditional section does not have a corresponding \\endcond command within this file.\n"},
+  };
+  expectWarnedCases(cases);
+  setList("ENABLED_SECTIONS", {"INTERNAL"});
+  EXPECT_EQ(warningsOf("/** \\cond INTERNAL */\nint shown;\n"),
+            "1: Warning: Conditional section with label INTERNAL does not have a corresponding \\endcond command "
+            "within this file.\n");
+}
+
 // A #define inside a disabled section is never seen.
 TEST_F(PreCondTest, DefineInDisabledSectionIsNotRecorded)
 {
