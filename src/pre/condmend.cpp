@@ -54,10 +54,20 @@ const char *pastBlanks(const char *p, const char *end)
   return p;
 }
 
+// what may follow the name of an #if, #ifdef or #ifndef that opens a conditional
+bool opensAfter(char next)
+{
+  return next == ' ' || next == '\t' || next == '(' || next == '!';
+}
+
+bool endsName(char next)
+{
+  return !isIdChar(next);
+}
+
 bool isOpener(std::string_view name, char next)
 {
-  bool openerFollows = next == ' ' || next == '\t' || next == '(' || next == '!';
-  return (name == "if" || name == "ifdef" || name == "ifndef") && openerFollows;
+  return (name == "if" || name == "ifdef" || name == "ifndef") && opensAfter(next);
 }
 
 bool isConditionalName(std::string_view name)
@@ -189,66 +199,98 @@ struct Tokens
 class BalanceCheck
 {
 public:
-  BalanceCheck(const char *text, size_t len) : m_tokens{text + len}, m_p(text), m_lineStart(text) {}
+  BalanceCheck(const char *text, size_t len) : m_tokens{text + len}, m_code(text), m_lineStart(text) {}
 
   bool run()
   {
-    const char *end = m_tokens.end;
-    const char *code = m_p; // from here the text is code, no string or comment
-    while (!m_closedNothing)
+    const char *p = m_code, *end = m_tokens.end;
+    while (!m_closedNothing && p < end)
     {
-      const char *p = findFirstOf<'\n', '#', '/', '\\'>(m_p, end);
-      if (p >= end) break;
-      if (*p == '\n')
-      {
-        m_p = code = m_lineStart = p + 1;
-      }
-      else if (*p == '#')
-      {
-        // elsewhere on a line it may be in a string
-        m_p = atLineStart(p) ? (code = directive(p)) : p + 1;
-      }
-      else if (memchr(code, '"', (size_t)(p - code)) || memchr(code, '\'', (size_t)(p - code)))
-      {
-        m_p = code = m_lineStart = m_tokens.restOfLine(code);
-      }
-      else
-      {
-        const char *after = *p == '\\' ? m_tokens.afterBackslash(p) : m_tokens.afterSlash(p);
-        // a line splice, or a comment over a line end, leaves no line start
-        if (after - p > 1 && (*p == '\\' || memchr(p, '\n', (size_t)(after - p)))) m_lineStart = 0;
-        m_p = code = after;
-      }
+      // the stops among the next sixteen bytes, in turn, up to one that
+      // moves the reading on; or, near the end, the next stop
+      const char *base = p;
+      unsigned stops = end - p >= 16 ? stopsIn(p) : 1;
+      if (end - p < 16 && (base = nextStop(p, end)) >= end) break;
+      const char *next = 0;
+      for (; stops && !next; stops &= stops - 1) next = atStop(base + __builtin_ctz(stops));
+      p = next ? next : end - p >= 16 ? p + 16 : base + 1;
     }
     return m_depth == 0 && !m_closedNothing;
   }
 
 private:
   Tokens m_tokens;
-  const char *m_p;
+  const char *m_code; // from here the text is code, no string or comment
   const char *m_lineStart; // where the line being read starts, or 0 when it continues another
   int m_depth = 0;
   bool m_closedNothing = false; // an #endif with no conditional open: no balance
+
+  static const char *nextStop(const char *p, const char *end) { return findFirstOf<'\n', '#', '/', '\\'>(p, end); }
+
+  // which of the sixteen bytes from `p` on are stops, one bit each
+  static unsigned stopsIn(const char *p)
+  {
+#if defined(__SSE2__)
+    __m128i v = _mm_loadu_si128((const __m128i *)p);
+    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(v, _mm_set1_epi8('#'))),
+                               _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('/')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
+    return (unsigned)_mm_movemask_epi8(hit);
+#else
+    unsigned stops = 0;
+    for (int i = 0; i < 16; i++)
+      if (p[i] == '\n' || p[i] == '#' || p[i] == '/' || p[i] == '\\') stops |= 1u << i;
+    return stops;
+#endif
+  }
+
+  // The stop at `s` read; where the reading goes on, or 0 for the next stop.
+  const char *atStop(const char *s)
+  {
+    if (*s == '\n')
+    {
+      m_code = m_lineStart = s + 1;
+      return 0;
+    }
+    // elsewhere on a line a '#' may be in a string
+    if (*s == '#') return atLineStart(s) ? (m_code = directive(s)) : 0;
+    size_t len = (size_t)(s - m_code);
+    if (memchr(m_code, '"', len) || memchr(m_code, '\'', len)) return m_code = m_lineStart = m_tokens.restOfLine(m_code);
+    const char *after = *s == '\\' ? m_tokens.afterBackslash(s) : m_tokens.afterSlash(s);
+    // a line splice, or a comment over a line end, leaves no line start
+    if (after - s > 1 && (*s == '\\' || memchr(s, '\n', (size_t)(after - s)))) m_lineStart = 0;
+    return m_code = after;
+  }
 
   bool atLineStart(const char *hash) const
   {
     return m_lineStart && pastBlanks(m_lineStart, hash) == hash;
   }
 
-  // the directive whose '#' is at `hash`; where its name ends
+  // whether the directive's name at `name` is `word`, followed by a byte
+  // `follows` allows
+  template <size_t N>
+  bool named(const char *name, const char (&word)[N], bool (*follows)(char)) const
+  {
+    return (size_t)(m_tokens.end - name) >= N - 1 && memcmp(name, word, N - 1) == 0 && follows(m_tokens.at(name + N - 1));
+  }
+
+  // the directive whose '#' is at `hash`; where the code after it starts
   const char *directive(const char *hash)
   {
     m_lineStart = 0;
-    const char *name = pastBlanks(hash + 1, m_tokens.end), *p = name;
-    while (p < m_tokens.end && isIdChar(*p)) p++;
-    std::string_view word(name, (size_t)(p - name));
-    if (isOpener(word, m_tokens.at(p)))
+    const char *name = pastBlanks(hash + 1, m_tokens.end);
+    if (named(name, "if", opensAfter) || named(name, "ifdef", opensAfter) || named(name, "ifndef", opensAfter))
+    {
       m_depth++;
-    else if (word == "endif" && m_depth == 0)
-      m_closedNothing = true;
-    else if (word == "endif")
-      m_depth--;
-    return p;
+    }
+    else if (named(name, "endif", endsName))
+    {
+      if (m_depth == 0)
+        m_closedNothing = true;
+      else
+        m_depth--;
+    }
+    return name; // a name holds no stop and no quote
   }
 };
 
