@@ -522,6 +522,8 @@ int QCString::findRev(const char *str, int index, bool cs) const
   }
   for (long i = start; i >= 0; i--)
   {
+    // most places differ in the first byte, which needs no call
+    if (cs && n > 0 && m_data[i] != *str) continue;
     if (matchesAt(m_data + i, str, (uint)n, cs)) return (int)i;
   }
   return -1;

@@ -117,14 +117,23 @@ namespace
 // top nibble folded back and cleared is `h ^= g >> 24; h ^= g`, since g holds
 // only bits that h has and g >> 24 touches none of them.
 template <bool fold>
+int hashedByte(char c)
+{
+  int v = (signed char)c;
+  return fold && v >= 'A' && v <= 'Z' ? v + ('a' - 'A') : v;
+}
+
+template <bool fold>
 uint elfHash(const char *key)
 {
   uint h = 0;
-  for (const char *k = key; *k; k++)
+  // Six ASCII bytes fill at most 28 bits, so up to there the top nibble is
+  // clear and nothing is folded back; most keys are short names.
+  uint i = 0;
+  for (; i < 6 && (signed char)key[i] > 0; i++) h = (h << 4) + (uint)hashedByte<fold>(key[i]);
+  for (const char *k = key + i; *k; k++)
   {
-    int v = (signed char)*k;
-    if (fold && v >= 'A' && v <= 'Z') v += 'a' - 'A';
-    h = (h << 4) + (uint)v;
+    h = (h << 4) + (uint)hashedByte<fold>(*k);
     uint g = h & 0xf0000000u;
     h ^= g >> 24;
     h ^= g;

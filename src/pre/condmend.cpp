@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "util/misspelling.h"
 
@@ -19,24 +22,52 @@ bool isIdChar(char c)
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// The bytes at which the walk of a line's rest must look closer.
-struct StopTable
+// The first of the bytes `Bytes` from `p` on, or `end`. Most of a file
+// holds none of the bytes a reader must look at, so it is passed sixteen
+// bytes at a time.
+template <char... Bytes>
+const char *findFirstOf(const char *p, const char *end)
 {
-  bool stop[256];
-};
-
-constexpr StopTable makeStops()
-{
-  StopTable t{};
-  for (unsigned char c : {'\n', '\\', '/', '"', '\''}) t.stop[c] = true;
-  return t;
+#if defined(__SSE2__)
+  for (; end - p >= 16; p += 16)
+  {
+    __m128i v = _mm_loadu_si128((const __m128i *)p);
+    __m128i hit = _mm_setzero_si128();
+    ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v, _mm_set1_epi8(Bytes)))), ...);
+    if (int bits = _mm_movemask_epi8(hit)) return p + __builtin_ctz((unsigned)bits);
+  }
+#endif
+  while (p < end && !((*p == Bytes) || ...)) p++;
+  return p;
 }
 
-constexpr StopTable k_stops = makeStops();
-
-bool startsToken(char c)
+// The next byte from `p` on that may start a token: a line end, a line
+// splice, a comment, a string or a character.
+const char *nextTokenStart(const char *p, const char *end)
 {
-  return k_stops.stop[(unsigned char)c];
+  return findFirstOf<'\n', '\\', '/', '"', '\''>(p, end);
+}
+
+const char *pastBlanks(const char *p, const char *end)
+{
+  while (p < end && isBlank(*p)) p++;
+  return p;
+}
+
+// what may follow the name of an #if, #ifdef or #ifndef that opens a conditional
+bool opensAfter(char next)
+{
+  return next == ' ' || next == '\t' || next == '(' || next == '!';
+}
+
+bool endsName(char next)
+{
+  return !isIdChar(next);
+}
+
+bool isOpener(std::string_view name, char next)
+{
+  return (name == "if" || name == "ifdef" || name == "ifndef") && opensAfter(next);
 }
 
 bool isConditionalName(std::string_view name)
@@ -68,15 +99,210 @@ struct Candidate
   bool endif; // else an opener repeated
 };
 
-// One reading of a file's directive lines as a compiler sees them: comments
-// hide what they span, strings end with their line. With `mend`, the slips
-// that hide directives are read away: a comment that hides conditional
+// The pieces of a line's rest that a compiler reads as one token, each from
+// its first byte `p` to the byte after it, in the text up to `end`.
+struct Tokens
+{
+  const char *end;
+
+  char at(const char *q) const { return q < end ? *q : '\0'; }
+
+  // a line splice, or a backslash
+  const char *afterBackslash(const char *p) const
+  {
+    return p + (at(p + 1) == '\n' ? 2 : at(p + 1) == '\r' && at(p + 2) == '\n' ? 3 : 1);
+  }
+
+  // the first "*/" from `body` on, or 0: its '/' with a '*' before it
+  const char *commentCloser(const char *body) const
+  {
+    for (const char *q = body + 1; q < end; q++)
+    {
+      q = (const char *)memchr(q, '/', (size_t)(end - q));
+      if (!q) break;
+      if (q[-1] == '*') return q - 1;
+    }
+    return 0;
+  }
+
+  // a comment, to its line end for one that runs to it, or a slash
+  const char *afterSlash(const char *p) const
+  {
+    if (at(p + 1) == '/')
+    {
+      const void *nl = memchr(p, '\n', (size_t)(end - p));
+      return nl ? (const char *)nl : end;
+    }
+    if (at(p + 1) != '*') return p + 1;
+    const char *closer = commentCloser(p + 2);
+    return closer ? closer + 2 : end;
+  }
+
+  // a string, which ends with its line
+  const char *afterString(const char *p) const
+  {
+    for (p++; p < end; p++)
+    {
+      if (*p == '"') return p + 1;
+      if (*p == '\n') return p;
+      if (*p == '\\' && p + 1 < end) p++;
+    }
+    return p;
+  }
+
+  // a literal as the preprocessor knows one; any other quote is a character
+  const char *afterQuote(const char *p) const
+  {
+    const char *q = p + 1;
+    if (at(q) == '\\')
+    {
+      const char *d = q + 1;
+      while (d < q + 4 && at(d) >= '0' && at(d) <= '7') d++;
+      if (d == q + 1 && at(d) != '\n' && d < end) d++;
+      if (d > q + 1 && at(d) == '\'') return d + 1;
+    }
+    else if (at(q) != '\'' && at(q) != '\n' && at(q + 1) == '\'' && q < end)
+    {
+      return q + 2;
+    }
+    return p + 1;
+  }
+
+  // the rest of a logical line from `p`, its line end included
+  const char *restOfLine(const char *p) const
+  {
+    for (;;)
+    {
+      p = nextTokenStart(p, end);
+      if (p >= end) return end;
+      char c = *p;
+      if (c == '\n') return p + 1;
+      if (c == '\\')
+        p = afterBackslash(p);
+      else if (c == '/')
+        p = afterSlash(p);
+      else if (c == '"')
+        p = afterString(p);
+      else
+        p = afterQuote(p);
+    }
+  }
+};
+
+// Whether a file's conditionals balance, read as a compiler reads its
+// directive lines: comments hide what they span, strings end with their
+// line. Most files balance, and a header is asked again for each input that
+// reads it, so this is one lean pass that keeps no lines. It stops at line
+// ends, at '#' and where a comment or a line splice may start; a quote
+// matters only where one of the last two follows it on its line, and then
+// that line's rest is read token by token.
+class BalanceCheck
+{
+public:
+  BalanceCheck(const char *text, size_t len) : m_tokens{text + len}, m_code(text), m_lineStart(text) {}
+
+  bool run()
+  {
+    const char *p = m_code, *end = m_tokens.end;
+    while (!m_closedNothing && p < end)
+    {
+      // the stops among the next sixteen bytes, in turn, up to one that
+      // moves the reading on; or, near the end, the next stop
+      const char *base = p;
+      unsigned stops = end - p >= 16 ? stopsIn(p) : 1;
+      if (end - p < 16 && (base = nextStop(p, end)) >= end) break;
+      const char *next = 0;
+      for (; stops && !next; stops &= stops - 1) next = atStop(base + __builtin_ctz(stops));
+      p = next ? next : end - p >= 16 ? p + 16 : base + 1;
+    }
+    return m_depth == 0 && !m_closedNothing;
+  }
+
+private:
+  Tokens m_tokens;
+  const char *m_code; // from here the text is code, no string or comment
+  const char *m_lineStart; // where the line being read starts, or 0 when it continues another
+  int m_depth = 0;
+  bool m_closedNothing = false; // an #endif with no conditional open: no balance
+
+  static const char *nextStop(const char *p, const char *end) { return findFirstOf<'\n', '#', '/', '\\'>(p, end); }
+
+  // which of the sixteen bytes from `p` on are stops, one bit each
+  static unsigned stopsIn(const char *p)
+  {
+#if defined(__SSE2__)
+    __m128i v = _mm_loadu_si128((const __m128i *)p);
+    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(v, _mm_set1_epi8('#'))),
+                               _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('/')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
+    return (unsigned)_mm_movemask_epi8(hit);
+#else
+    unsigned stops = 0;
+    for (int i = 0; i < 16; i++)
+      if (p[i] == '\n' || p[i] == '#' || p[i] == '/' || p[i] == '\\') stops |= 1u << i;
+    return stops;
+#endif
+  }
+
+  // The stop at `s` read; where the reading goes on, or 0 for the next stop.
+  const char *atStop(const char *s)
+  {
+    if (*s == '\n')
+    {
+      m_code = m_lineStart = s + 1;
+      return 0;
+    }
+    // elsewhere on a line a '#' may be in a string
+    if (*s == '#') return atLineStart(s) ? (m_code = directive(s)) : 0;
+    size_t len = (size_t)(s - m_code);
+    if (memchr(m_code, '"', len) || memchr(m_code, '\'', len)) return m_code = m_lineStart = m_tokens.restOfLine(m_code);
+    const char *after = *s == '\\' ? m_tokens.afterBackslash(s) : m_tokens.afterSlash(s);
+    // a line splice, or a comment over a line end, leaves no line start
+    if (after - s > 1 && (*s == '\\' || memchr(s, '\n', (size_t)(after - s)))) m_lineStart = 0;
+    return m_code = after;
+  }
+
+  bool atLineStart(const char *hash) const
+  {
+    return m_lineStart && pastBlanks(m_lineStart, hash) == hash;
+  }
+
+  // whether the directive's name at `name` is `word`, followed by a byte
+  // `follows` allows
+  template <size_t N>
+  bool named(const char *name, const char (&word)[N], bool (*follows)(char)) const
+  {
+    return (size_t)(m_tokens.end - name) >= N - 1 && memcmp(name, word, N - 1) == 0 && follows(m_tokens.at(name + N - 1));
+  }
+
+  // the directive whose '#' is at `hash`; where the code after it starts
+  const char *directive(const char *hash)
+  {
+    m_lineStart = 0;
+    const char *name = pastBlanks(hash + 1, m_tokens.end);
+    if (named(name, "if", opensAfter) || named(name, "ifdef", opensAfter) || named(name, "ifndef", opensAfter))
+    {
+      m_depth++;
+    }
+    else if (named(name, "endif", endsName))
+    {
+      if (m_depth == 0)
+        m_closedNothing = true;
+      else
+        m_depth--;
+    }
+    return name; // a name holds no stop and no quote
+  }
+};
+
+// One reading of a file's directive lines as a compiler sees them, comments
+// hiding what they span and strings ending with their line, with the slips
+// that hide directives read away: a comment that hides conditional
 // directives and runs into another comment's opener ends where it began, and
 // a bracket or quote before a conditional directive is passed over.
 class DirectiveWalk
 {
 public:
-  DirectiveWalk(const char *text, size_t len, bool mend) : m_t(text), m_n(len), m_mend(mend) {}
+  DirectiveWalk(const char *text, size_t len) : m_t(text), m_n(len), m_tokens{text + len} {}
 
   void run()
   {
@@ -104,7 +330,7 @@ public:
 private:
   const char *m_t;
   size_t m_n;
-  bool m_mend;
+  Tokens m_tokens;
   size_t m_p = 0;
   int m_line = 1;
   int m_prevOpenLine = 0;
@@ -119,7 +345,7 @@ private:
 
   void skipBlanks()
   {
-    while (m_p < m_n && isBlank(m_t[m_p])) m_p++;
+    m_p = (size_t)(pastBlanks(m_t + m_p, m_t + m_n) - m_t);
   }
 
   // the physical line from `start`, without its trailing blanks
@@ -135,7 +361,7 @@ private:
   {
     size_t start = m_p;
     skipBlanks();
-    if (m_mend && strayBeforeConditional())
+    if (strayBeforeConditional())
     {
       strayPrefixes.push_back(m_line);
       for (m_p++; isBlank(at(m_p));) m_p++;
@@ -176,9 +402,7 @@ private:
 
   Directive classify(std::string_view name) const
   {
-    char next = at(m_p);
-    bool openerFollows = next == ' ' || next == '\t' || next == '(' || next == '!';
-    if ((name == "if" || name == "ifdef" || name == "ifndef") && openerFollows) return Directive::Open;
+    if (isOpener(name, at(m_p))) return Directive::Open;
     if (name == "endif") return Directive::Close;
     if (name == "else" || name == "elif") return Directive::Branch;
     if (isEndifSlip(name.data(), name.size())) return Directive::EndifSlip;
@@ -218,93 +442,36 @@ private:
   // the rest of a logical line, its line end included
   void rest()
   {
-    while (m_p < m_n)
+    const char *p = m_t + m_p, *end = m_t + m_n;
+    while ((p = nextTokenStart(p, end)) < end)
     {
-      char c = m_t[m_p];
-      if (c == '\n')
+      const char *from = p;
+      if (*p == '\n')
       {
-        m_p++;
+        m_p = (size_t)(p + 1 - m_t);
         m_line++;
         return;
       }
-      if (c == '\\' && (at(m_p + 1) == '\n' || (at(m_p + 1) == '\r' && at(m_p + 2) == '\n')))
+      if (*p == '/' && m_tokens.at(p + 1) == '*')
       {
-        m_p += at(m_p + 1) == '\n' ? 2 : 3;
-        m_line++;
-      }
-      else if (c == '/' && at(m_p + 1) == '*')
-      {
+        m_p = (size_t)(p - m_t);
         blockComment();
+        p = m_t + m_p;
+        continue;
       }
-      else if (c == '/' && at(m_p + 1) == '/')
-      {
-        const void *nl = memchr(m_t + m_p, '\n', m_n - m_p);
-        m_p = nl ? (size_t)((const char *)nl - m_t) : m_n;
-      }
-      else if (c == '"')
-      {
-        stringLiteral();
-      }
-      else if (c == '\'')
-      {
-        charLiteral();
-      }
-      else
-      {
-        // most of a file is text none of the above starts: pass it in one go
-        for (m_p++; m_p < m_n && !startsToken(m_t[m_p]);) m_p++;
-      }
+      p = *p == '\\' ? m_tokens.afterBackslash(p) : *p == '/' ? m_tokens.afterSlash(p) : *p == '"' ? m_tokens.afterString(p) : m_tokens.afterQuote(p);
+      m_line += (int)std::count(from, p, '\n'); // a line splice, in a string too
     }
-  }
-
-  void stringLiteral()
-  {
-    for (m_p++; m_p < m_n; m_p++)
-    {
-      char c = m_t[m_p];
-      if (c == '"' || c == '\n')
-      {
-        if (c == '"') m_p++;
-        return;
-      }
-      if (c == '\\' && m_p + 1 < m_n)
-      {
-        m_p++;
-        if (m_t[m_p] == '\n') m_line++;
-      }
-    }
-  }
-
-  // a literal as the preprocessor knows one; any other quote is a character
-  void charLiteral()
-  {
-    size_t q = m_p + 1;
-    if (at(q) == '\\')
-    {
-      size_t d = q + 1;
-      while (d < q + 4 && at(d) >= '0' && at(d) <= '7') d++;
-      if (d == q + 1 && at(d) != '\n' && d < m_n) d++;
-      if (d > q + 1 && at(d) == '\'')
-      {
-        m_p = d + 1;
-        return;
-      }
-    }
-    else if (at(q) != '\'' && at(q) != '\n' && at(q + 1) == '\'' && q < m_n)
-    {
-      m_p = q + 2;
-      return;
-    }
-    m_p++;
+    m_p = m_n;
   }
 
   void blockComment()
   {
     size_t body = m_p + 2;
-    size_t close = std::string_view(m_t, m_n).find("*/", body);
-    size_t end = close == std::string_view::npos ? m_n : close;
+    const char *closer = m_tokens.commentCloser(m_t + body);
+    size_t end = closer ? (size_t)(closer - m_t) : m_n;
     const void *nl = end > body ? memchr(m_t + body, '\n', end - body) : 0;
-    if (m_mend && nl && hidesConditionalsIntoComment((size_t)((const char *)nl - m_t), end))
+    if (nl && hidesConditionalsIntoComment((size_t)((const char *)nl - m_t), end))
     {
       strayComments.push_back(m_line);
       m_p = body;
@@ -348,13 +515,16 @@ bool isEndifSlip(const char *name, size_t len)
   return (len > 0 && len < 5 && strncmp(name, "endif", len) == 0) || isOneSlipFrom(name, (int)len, "endif");
 }
 
+bool conditionalsBalance(const char *text, size_t len)
+{
+  return BalanceCheck(text, len).run();
+}
+
 CondMends findCondMends(const char *text, size_t len)
 {
   CondMends mends;
-  DirectiveWalk plain(text, len, false);
-  plain.run();
-  if (plain.depth() == 0 && !plain.closedNothing) return mends;
-  DirectiveWalk mended(text, len, true);
+  if (conditionalsBalance(text, len)) return mends;
+  DirectiveWalk mended(text, len);
   mended.run();
   mends.commentLines = mended.strayComments;
   mends.prefixLines = mended.strayPrefixes;

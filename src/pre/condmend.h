@@ -25,6 +25,10 @@ struct CondMends
   static bool holds(const std::vector<int> &lines, int line);
 };
 
+// Whether the conditionals of the file `text` balance as a compiler reads
+// them: then it has no mends.
+bool conditionalsBalance(const char *text, size_t len);
+
 // The mends of the file `text`, its lines counted from 1.
 CondMends findCondMends(const char *text, size_t len);
 

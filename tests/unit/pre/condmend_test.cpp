@@ -24,6 +24,47 @@ TEST(CondMendTest, EndifSlips)
   EXPECT_TRUE(isEndifSlip("enXXX", 2));
 }
 
+// Whether the conditionals balance, read as a compiler reads the directive
+// lines; each text again with every line indented, so that what the reading
+// stops at falls anywhere in the runs of text it passes at once.
+TEST(CondMendTest, BalanceReadsCommentsStringsAndSplices)
+{
+  const struct
+  {
+    const char *text;
+    bool balanced;
+  } cases[] = {
+      {"#if A\n#endif\n", true},
+      {"#ifdef X\n#if(A)\n#if!B\n#endif\n#endif\n#endif", true},
+      {"#if A\n", false},
+      {"#endif\n#if A\n", false},
+      {"#if\n#endif\n", false}, // no condition: no conditional opened
+      {"#if A\n /* a comment over a line end\n#endif\n*/\n", false},
+      {"#if A\n/* one line */ #endif\n#endif\n", true},
+      {"#if A\nchar *s = \"a string that hides /* an opener\"; // more\n#endif\n", true},
+      {"#if A\nchar c = '\"'; int x = 4 / 2; /* c */\n#endif\n", true},
+      {"#if A\nchar *s = \"abc\\\n#endif\";\n#endif\n", true},
+      {"#if A\nchar *s = \"#endif\"; char c = '\\\\'; char d = '/';\n#endif\n", true},
+      {"#if A\n#define M(x) x \\\n#endif\n", false},
+      {"#if A\n#define M(x) x \\\r\n#endif\n", false},
+      {"#if A\nint a; #endif\n", false},
+      {"#if A\n  \t #  endif  \n", true},
+  };
+  for (const auto &c : cases)
+  {
+    for (int indent = 0; indent < 34; indent++)
+    {
+      std::string text;
+      for (const char *p = c.text; *p; p++)
+      {
+        if (p == c.text || p[-1] == '\n') text.append((size_t)indent, ' ');
+        text += *p;
+      }
+      EXPECT_EQ(conditionalsBalance(text.data(), text.size()), c.balanced) << text;
+    }
+  }
+}
+
 TEST(CondMendTest, MendsWhereConditionalsLackAnEndif)
 {
   using Lines = std::vector<int>;

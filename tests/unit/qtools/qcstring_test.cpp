@@ -528,6 +528,8 @@ TEST(QCString, Searching)
       {"findRev pattern from 1", abab.findRev("ab", 1), 0},
       {"findRev pattern from 3", abab.findRev("ab", 3), 2},
       {"findRev too long", abc.findRev("abcd"), -1},
+      {"findRev empty pattern", abab.findRev(""), 4},
+      {"findRev pattern ci", abab.findRev("BA", -1, false), 1},
       {"findRev pattern past end", abc.findRev("a", 4), -1},
       {"findRev pattern ci", abab.findRev("AB", -1, false), 2},
       {"contains char", abab.contains('a'), 2},

@@ -73,6 +73,13 @@ TEST(QGDict, HashOfAsciiKeys)
       {"a very long key that wraps the hash many times", TRUE, 152449539},
       {"Eigen::Internal::Traits< Matrix< \xC3\xA9, 3, 1 > >", FALSE, 204204686},
       {"Eigen::Internal::Traits< Matrix< \xC3\xA9, 3, 1 > >", TRUE, 206943886},
+      // around the sixth byte, where the top nibble can first fill
+      {"Scalar", TRUE, 93946498},
+      {"MATRIX", FALSE, 121157896},
+      {"Index7x", TRUE, 4901816},
+      {"\x7f\x7f\x7f\x7f\x7f\x7f\x7f", TRUE, 125269999},
+      {"ab\xC3\xA9" "cd", TRUE, 107863956},
+      {"abcde\xC3", TRUE, 108567059},
   };
   for (const Case &c : cases)
   {
