@@ -465,6 +465,12 @@ void resumeAt(int depth)
     vhdlDropSkippedDocs();
 }
 
+void endComponent(const QCString &name, int line)
+{
+    addVhdlType(name, line, Entry::VARIABLE_SEC, VhdlDocGen::COMPONENT, "", "", Public);
+    st().currP = 0;
+}
+
 // A list whose ")" is missing ends at the ";" that ends its declaration or
 // statement: the ";" is read again there.
 void endListAtSemicolon() { g_closingTokens.push_back(t_Semicolon); }
@@ -961,7 +967,6 @@ end_unit : t_END { endOfUnit(true, true); }
          | t_END t_Identifier { endOfUnit(true, true); }
          | t_END t_ENTITY id_opt { endOfUnit(true, true); }
          | t_END t_ARCHITECTURE id_opt { endOfUnit(false, true); }
-         | t_END t_COMPONENT id_opt
          ;
 
 entity_decl : entity_head entity_rest ;
@@ -1453,13 +1458,16 @@ group_name : t_Identifier { $$.qstr = $1.qstr; } | t_StringLit { $$.qstr = $1.qs
 constituents : constituent { $$.qstr = $1.qstr; } | constituents t_Comma constituent { $$.qstr = $1.qstr + "," + $3.qstr; } ;
 constituent : t_Identifier { $$.qstr = $1.qstr; } | t_CharacterLit { $$.qstr = $1.qstr; } ;
 
-component_decl : t_COMPONENT t_Identifier is_opt { st().currP = VhdlDocGen::COMPONENT; }
-                 comp_generic comp_port end_unit t_Semicolon
-                   {
-                     addVhdlType($2.qstr, getParsedLine(t_COMPONENT), Entry::VARIABLE_SEC, VhdlDocGen::COMPONENT, "", "", Public);
-                     st().currP = 0;
-                   }
+/* A component whose end a slip cut is still filed; the parser goes on at the
+   next declaration. Its end closes no unit. */
+component_decl : comp_head comp_generic comp_port comp_end t_Semicolon { endComponent($1.qstr, $1.itype); }
+               | comp_head comp_generic comp_port error { endComponent($1.qstr, $1.itype); }
                ;
+/* itype: its line */
+comp_head : t_COMPONENT t_Identifier is_opt
+              { st().currP = VhdlDocGen::COMPONENT; $$.qstr = $2.qstr; $$.itype = getParsedLine(t_COMPONENT); }
+          ;
+comp_end : t_END | t_END t_Identifier | t_END t_COMPONENT id_opt ;
 comp_generic : %empty | t_GENERIC interf_list t_Semicolon ;
 comp_port : %empty | t_PORT interf_list t_Semicolon ;
 
@@ -1779,8 +1787,10 @@ static bool beginsUnit(int token, int prev)
            (token == t_LIBRARY && g_unitLine > 0);
 }
 
-// Reading an "end" and the words that may follow it (the unit's kind and
-// name): the tokens read since it, -1 elsewhere.
+static bool startsDeclaration(int token);
+
+// Reading an "end" and the words that may follow it (the unit's or the
+// declaration's kind and name): the tokens read since it, -1 elsewhere.
 int g_sinceEnd = -1;
 int g_endLine = 0;
 int g_heldUnitWord = -1; // a word that begins a unit, read after the ";" put before it
@@ -1793,8 +1803,9 @@ static void noteEndWords(int token, int line)
         g_endLine = line;
         return;
     }
+    bool kind = token == t_COMPONENT || token == t_FUNCTION || token == t_PROCEDURE;
     bool endWord = token == t_ENTITY || token == t_ARCHITECTURE || token == t_PACKAGE || token == t_BODY ||
-                   token == t_CONFIGURATION || token == t_LETTER;
+                   token == t_CONFIGURATION || token == t_LETTER || (kind && g_sinceEnd == 0);
     g_sinceEnd = endWord && g_sinceEnd >= 0 && g_sinceEnd < 3 ? g_sinceEnd + 1 : -1;
 }
 
@@ -1841,23 +1852,26 @@ static bool textBeginsUnit(int token)
     }
 }
 
-// The end of a unit without its ";" before the head of the next: the ";" is
+// The end of a unit without its ";" before the head of the next, or the end
+// of a declaration (a component's) before the next declaration: the ";" is
 // read first, then `token`, as the first token after a ";". True when it is
 // held back for that.
 static bool semicolonBefore(int token)
 {
     bool afterEnd = g_sinceEnd >= 0;
     noteEndWords(token, getVhdlCont()->yyLineNr);
-    if (!afterEnd || !textBeginsUnit(token)) return false;
+    if (!afterEnd) return false;
+    bool unit = textBeginsUnit(token);
+    // a declaration word no end names
+    if (!unit && (g_sinceEnd >= 0 || !startsDeclaration(token))) return false;
     if (!getVhdlCont()->fileName.isEmpty())
-        warn(getVhdlCont()->fileName, g_endLine, "';' missing after 'end'; the unit ends here");
+        warn(getVhdlCont()->fileName, g_endLine, "';' missing after 'end'; the %s ends here", unit ? "unit" : "declaration");
     g_heldUnitWord = token;
     g_sinceEnd = -1;
     g_closingTokens.push_back(t_Semicolon);
     return true;
 }
 
-static bool startsDeclaration(int token);
 static void queueTokens(const std::vector<int> &tokens);
 
 // A record type being read, and the line of its "record".

@@ -374,6 +374,37 @@ begin
 end architecture;
 VHD
 
+# A component whose end a slip cut is still filed, and the declarations
+# after it are read.
+case_file components <<'VHD'
+entity cm is
+  port (clk : in bit);
+end entity;
+
+architecture rtl of cm is
+  component c1
+    port (a : in bit);
+  end< component;
+  signal s1 : bit;
+  component c2
+    port (b : in bit);
+  end com
+  type t2 is (x2, y2);
+  component c3
+    port (c : in bit);
+  ed component;
+  signal s3 : bit;
+  component c4
+    port (d : in bit);
+  end
+  signal s4 : bit;
+  component c5
+    port (e : in bit);
+  end component c5;
+begin
+end architecture;
+VHD
+
 if command -v ghdl >/dev/null 2>&1; then
   (mkdir -p gh && cd gh && ghdl -s --std=08 ../src/constraints.vhd) || fail "the element constraints are not valid VHDL"
 else
@@ -493,10 +524,24 @@ be::rtl PROCESS_0 |
 se::rtl a3 |
 se::two a4 |
 se::three a5 |
+cm::rtl c1 |
+cm::rtl s1 |
+cm::rtl c2 |
+cm::rtl t2 |
+cm::rtl c3 |
+cm::rtl s3 |
+cm::rtl c4 |
+cm::rtl s4 |
+cm::rtl c5 |
 MEMBERS
 [ -z "$missing" ] || fail "members:$missing"
 # What a closed block comment holds stays a comment.
 if grep -F ' hidden ' members.txt; then fail "a block comment read as code"; fi
+# A declaration right after an end that lacks its ";" keeps its own line.
+for want in 't2 13' 's4 21'; do
+  grep -A14 "<name>${want% *}</name>" out/xml/classcm_1_1rtl.xml | grep_q "line=\"${want#* }\"" ||
+    fail "${want% *} is not filed at line ${want#* }"
+done
 # Each name once: a construct read by its names is not read again.
 dups=$(sort members.txt | uniq -d)
 [ -z "$dups" ] || fail "members read twice: $dups"
@@ -543,5 +588,9 @@ spelling.vhd:1: Warning: 'enity' is read as 'entity'
 spelling.vhd:5: Warning: 'archtecture' is read as 'architecture'
 spelling.vhd:10: Warning: syntax error
 spelling.vhd:15: Warning: syntax error
+components.vhd:8: Warning: syntax error
+components.vhd:12: Warning: ';' missing after 'end'; the declaration ends here
+components.vhd:16: Warning: syntax error
+components.vhd:20: Warning: ';' missing after 'end'; the declaration ends here
 WARNINGS
 [ -z "$missing" ] || fail "warnings:$missing"$'\n'"$(cat err.txt)"
