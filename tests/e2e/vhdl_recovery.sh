@@ -375,7 +375,7 @@ end architecture;
 VHD
 
 # A component whose end a slip cut is still filed, and the declarations
-# after it are read.
+# after it are read; comments inside a declaration are its own.
 case_file components <<'VHD'
 entity cm is
   port (clk : in bit);
@@ -401,6 +401,34 @@ architecture rtl of cm is
   component c5
     port (e : in bit);
   end component c5;
+begin
+end architecture;
+VHD
+
+case_file compdocs <<'VHD'
+entity cd is
+  --! the ports of cd
+  port (
+    --! the clock
+    clk : in bit;
+    q : out bit
+  );
+end entity;
+
+architecture rtl of cd is
+  --! the first component
+  component k1
+    --! the ports of k1
+    port (
+      --! the input
+      a : in bit
+    );
+  end component;
+  component k2
+    port (b : in bit);
+  end component;
+  --! after them
+  signal s5 : bit;
 begin
 end architecture;
 VHD
@@ -533,6 +561,11 @@ cm::rtl s3 |
 cm::rtl c4 |
 cm::rtl s4 |
 cm::rtl c5 |
+cd clk | the ports of cd
+cd q |
+cd::rtl k1 | the first component
+cd::rtl k2 |
+cd::rtl s5 | after them
 MEMBERS
 [ -z "$missing" ] || fail "members:$missing"
 # What a closed block comment holds stays a comment.
