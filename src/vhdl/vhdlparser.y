@@ -370,6 +370,8 @@ void startPackage(const QCString &name)
     newVhdlEntry();
 }
 
+void startPrimaryPackage(const QCString &name) { startPackage(markedUnitName(unitName(name), UnitRole::Primary)); }
+
 // An interface element with a type.
 void interfaceElement(const QCString &cls, const QCString &names, const QCString &mode, const QCString &subtype,
                       const QCString &bus, const QCString &init)
@@ -1047,11 +1049,10 @@ arch_end : t_END | t_END t_Identifier | t_END t_ARCHITECTURE id_opt ;
    there documents what follows, not the package. A package instantiated as
    a design unit is a package of its own, whose page names what it
    instantiates. */
-package_head : t_PACKAGE t_Identifier t_IS
-                 {
-                   startPackage(markedUnitName(unitName($2.qstr), UnitRole::Primary));
-                   $$.qstr = $2.qstr;
-                 }
+package_head : t_PACKAGE t_Identifier t_IS { $$.qstr = $2.qstr; startPrimaryPackage($2.qstr); }
+             /* a first line a stray token cut still names the package */
+             | t_PACKAGE t_Identifier error { $$.qstr = $2.qstr; startPrimaryPackage($2.qstr); }
+             | t_PACKAGE error t_Identifier t_IS { $$.qstr = $3.qstr; startPrimaryPackage($3.qstr); }
              ;
 package_decl : package_head package_rest { st().lastCompound = 0; }
              | package_head t_NEW dotted_name signature_opt inst_generic_map t_Semicolon
@@ -1061,7 +1062,6 @@ package_decl : package_head package_rest { st().lastCompound = 0; }
                    st().lastCompound = 0;
                  }
              | package_head t_NEW error t_Semicolon { st().lastCompound = 0; }
-             | t_PACKAGE error t_Identifier t_IS t_NEW t_Semicolon
              ;
 /* Inside a declarative part "package id is new" is an instantiation, a member
    of the unit around it. */
@@ -1077,15 +1077,20 @@ package_generic : %empty
 semi_opt : %empty | t_Semicolon ;
 generic_map_opt : %empty | t_GENERIC t_MAP assoc_list semi_opt ;
 
-package_body : t_PACKAGE t_BODY t_Identifier t_IS
+package_body : package_body_head
                  {
-                   startUnit("_" + markedUnitName(unitName($3.qstr), UnitRole::Body, "body"), VhdlDocGen::PACKAGE_BODY, Protected, getParsedLine(t_PACKAGE));
+                   startUnit("_" + markedUnitName(unitName($1.qstr), UnitRole::Body, "body"), VhdlDocGen::PACKAGE_BODY, Protected, getParsedLine(t_PACKAGE));
                    st().lastCompound = cur();
                    unitOpened(getParsedLine(t_PACKAGE));
                    newVhdlEntry();
                  }
                package_body_rest { st().lastCompound = 0; }
              ;
+/* the name: a first line a stray token cut still names the body */
+package_body_head : t_PACKAGE t_BODY t_Identifier t_IS { $$.qstr = $3.qstr; }
+                  | t_PACKAGE t_BODY t_Identifier error { $$.qstr = $3.qstr; }
+                  | t_PACKAGE t_BODY error t_Identifier t_IS { $$.qstr = $4.qstr; }
+                  ;
 package_body_rest : decls t_END package_body_end t_Semicolon ;
 package_body_end : %empty | t_PACKAGE t_BODY id_opt | t_Identifier ;
 

@@ -433,6 +433,23 @@ begin
 end architecture;
 VHD
 
+# A stray token in a package's or a package body's first line costs that
+# line: the package and what follows it are read.
+case_file pkgheads <<'VHD'
+package >ph1 is
+  constant k1 : bit := '1';
+end package;
+package ph2/* is
+  constant k2 : bit := '1';
+end package;
+package body ph1 'is
+  constant k3 : bit := '1';
+end package body;
+package body ph2 si
+  constant k4 : bit := '1';
+end package body;
+VHD
+
 if command -v ghdl >/dev/null 2>&1; then
   (mkdir -p gh && cd gh && ghdl -s --std=08 ../src/constraints.vhd) || fail "the element constraints are not valid VHDL"
 else
@@ -552,6 +569,10 @@ be::rtl PROCESS_0 |
 se::rtl a3 |
 se::two a4 |
 se::three a5 |
+ph1 k1 |
+ph2 k2 |
+_ph1 k3 |
+_ph2 k4 |
 cm::rtl c1 |
 cm::rtl s1 |
 cm::rtl c2 |
@@ -621,6 +642,10 @@ spelling.vhd:1: Warning: 'enity' is read as 'entity'
 spelling.vhd:5: Warning: 'archtecture' is read as 'architecture'
 spelling.vhd:10: Warning: syntax error
 spelling.vhd:15: Warning: syntax error
+pkgheads.vhd:1: Warning: syntax error
+pkgheads.vhd:4: Warning: syntax error
+pkgheads.vhd:7: Warning: syntax error
+pkgheads.vhd:10: Warning: syntax error
 components.vhd:8: Warning: syntax error
 components.vhd:12: Warning: ';' missing after 'end'; the declaration ends here
 components.vhd:16: Warning: syntax error
