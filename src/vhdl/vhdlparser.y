@@ -1949,6 +1949,39 @@ static int misspeltUnitWord(int token)
     return token;
 }
 
+// An identifier where a construct may end that is a misspelt "end", as the
+// word after it shows ("ned package ;", "ed component ;"): "end"; else
+// the identifier. No identifier stands before these words there.
+static int misspeltEnd(int token)
+{
+    if (token != t_LETTER) return token;
+    switch (g_prevToken)
+    {
+        case t_Semicolon:
+        case t_IS:
+        case t_BEGIN:
+        case t_THEN:
+        case t_ELSE:
+            break;
+        default:
+            return token;
+    }
+    if (!isOneSlipFrom(getVhdlCont()->qstr.lower(), "end")) return token;
+    static const char *const k_endedWords[] = {"package", "entity", "architecture", "component", "process",
+                                               "function", "procedure", "record", "loop", "if", "case",
+                                               "generate", "block", "units", "protected", "configuration",
+                                               "context", "for"};
+    const char *p = skipBlanks(vhdlTextAfterToken());
+    for (const char *word : k_endedWords)
+    {
+        if (!isWord(p, word)) continue;
+        if (!getVhdlCont()->fileName.isEmpty())
+            warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr, "'%s' is read as 'end'", getVhdlCont()->qstr.data());
+        return t_END;
+    }
+    return token;
+}
+
 static const char *openName(OpenKind kind)
 {
     switch (kind)
@@ -2029,7 +2062,13 @@ static bool outsideLists(int token, int prev)
         case t_COMPONENT:
         case t_ATTRIBUTE:
         case t_PROCESS:
+        case t_PROCEDURE:
+        case t_PURE:
+        case t_IMPURE:
             return true;
+        // "pure function" in a list of generics
+        case t_FUNCTION:
+            return prev != t_PURE && prev != t_IMPURE;
         default:
             return false;
     }
@@ -2048,7 +2087,7 @@ static int nextToken()
     g_heldUnitWord = -1;
     if (token < 0)
     {
-        token = misspeltUnitWord(::vhdlScanYYlex());
+        token = misspeltEnd(misspeltUnitWord(::vhdlScanYYlex()));
         if (closeRecordBefore(token, getVhdlCont()->yyLineNr) || semicolonBefore(token)) return nextToken();
     }
     if (token == t_LeftParen && g_parenDepth++ == 0)

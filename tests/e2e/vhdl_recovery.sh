@@ -140,7 +140,7 @@ package body bp is
   begin
     for i in 0 to x loop
       v := v + i;
-    ned loop;
+    nde loop;
     return v;
   end function;
   function g (x : integer) return integer is
@@ -271,7 +271,7 @@ case_file records <<'VHD'
 package rp is
   type r1_t is record
     x : bit;
-  ned record;
+  nde record;
   constant c1 : bit := '1';
   type r2_t is record
     y : bit;
@@ -298,12 +298,17 @@ end architecture;
 VHD
 
 # An expression's "(" left open holds no declarations; an interface
-# list's may.
+# list's may (a generic subprogram among a package's generics).
 case_file parens <<'VHD'
 package pp is
+  generic (pure function gf return natural; procedure gp);
   constant c1 : natural := g(2,
   constant c2 : natural := 3;
   procedure p (signal x : in bit; constant y : in natural);
+  constant c3 : natural := g(2,
+  pure function f3 return natural;
+  constant c4 : natural := g(2,
+  procedure p4;
 end package;
 VHD
 
@@ -434,7 +439,8 @@ end architecture;
 VHD
 
 # A stray token in a package's or a package body's first line costs that
-# line: the package and what follows it are read.
+# line, and so does a misspelt "end": the package and what follows it are
+# read.
 case_file pkgheads <<'VHD'
 package >ph1 is
   constant k1 : bit := '1';
@@ -447,6 +453,12 @@ package body ph1 'is
 end package body;
 package body ph2 si
   constant k4 : bit := '1';
+end package body;
+package ph3 is
+  constant k5 : bit := '1';
+ned package;
+package body ph3 is
+  constant k6 : bit := '1';
 end package body;
 VHD
 
@@ -559,6 +571,10 @@ se clk |
 pp c1 |
 pp c2 |
 pp p |
+pp c3 |
+pp f3 |
+pp c4 |
+pp p4 |
 ge::rtl s2 |
 ge::rtl t2 |
 ge::rtl p1 |
@@ -573,6 +589,8 @@ ph1 k1 |
 ph2 k2 |
 _ph1 k3 |
 _ph2 k4 |
+ph3 k5 |
+_ph3 k6 |
 cm::rtl c1 |
 cm::rtl s1 |
 cm::rtl c2 |
@@ -628,12 +646,14 @@ ends.vhd:6: Warning: 'end' where no design unit is open; it is skipped
 ends.vhd:11: Warning: ';' missing after 'end'; the unit ends here
 ends.vhd:15: Warning: ';' missing after 'end'
 ends.vhd:19: Warning: ';' missing after 'end'
-records.vhd:4: Warning: 'ned record' is read as the end of the record
+records.vhd:4: Warning: 'nde record' is read as the end of the record
 records.vhd:6: Warning: the record begun here has no end; it is closed at line 9
 records.vhd:12: Warning: stray text between 'end' and 'record'; it is skipped
 records.vhd:16: Warning: stray text between 'end' and 'record'; it is skipped
 records.vhd:22: Warning: syntax error
-parens.vhd:2: Warning: '(' without ')'; the list is closed before line 3
+parens.vhd:3: Warning: '(' without ')'; the list is closed before line 4
+parens.vhd:6: Warning: '(' without ')'; the list is closed before line 7
+parens.vhd:8: Warning: '(' without ')'; the list is closed before line 9
 generates.vhd:8: Warning: syntax error
 generates.vhd:13: Warning: '(' without ')'; the list is closed before line 14
 begins.vhd:7: Warning: syntax error
@@ -646,9 +666,10 @@ pkgheads.vhd:1: Warning: syntax error
 pkgheads.vhd:4: Warning: syntax error
 pkgheads.vhd:7: Warning: syntax error
 pkgheads.vhd:10: Warning: syntax error
+pkgheads.vhd:15: Warning: 'ned' is read as 'end'
 components.vhd:8: Warning: syntax error
 components.vhd:12: Warning: ';' missing after 'end'; the declaration ends here
-components.vhd:16: Warning: syntax error
+components.vhd:16: Warning: 'ed' is read as 'end'
 components.vhd:20: Warning: ';' missing after 'end'; the declaration ends here
 WARNINGS
 [ -z "$missing" ] || fail "warnings:$missing"$'\n'"$(cat err.txt)"
