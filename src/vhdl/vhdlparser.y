@@ -1090,6 +1090,7 @@ package_body : package_body_head
 package_body_head : t_PACKAGE t_BODY t_Identifier t_IS { $$.qstr = $3.qstr; }
                   | t_PACKAGE t_BODY t_Identifier error { $$.qstr = $3.qstr; }
                   | t_PACKAGE t_BODY error t_Identifier t_IS { $$.qstr = $4.qstr; }
+                  | t_PACKAGE error t_BODY t_Identifier t_IS { $$.qstr = $4.qstr; }
                   ;
 package_body_rest : decls t_END package_body_end t_Semicolon ;
 package_body_end : %empty | t_PACKAGE t_BODY id_opt | t_Identifier ;
@@ -2042,6 +2043,13 @@ static bool opensDeclaringList(int prev, int beforePrev)
     }
 }
 
+// The token read last is followed by ":" (not ":=").
+static bool colonFollows()
+{
+    const char *p = skipBlanks(vhdlTextAfterToken());
+    return p[0] == ':' && p[1] != '=';
+}
+
 // Words that stand inside no parentheses, unless they begin an element of
 // an interface list (after "(" or ";"), an external name or an attribute,
 // or are entity classes of a group template (after "(" or ",").
@@ -2052,6 +2060,10 @@ static bool outsideLists(int token, int prev)
     if (prev == t_SLSL || prev == t_Apostrophe) return false;
     switch (token)
     {
+        // a statement's label, or a declaration's names: no expression or
+        // map holds "name :"
+        case t_LETTER:
+            return !g_declaringParen && prev != t_Dot && colonFollows();
         case t_SIGNAL:
         case t_CONSTANT:
         case t_VARIABLE:
@@ -2074,12 +2086,62 @@ static bool outsideLists(int token, int prev)
     }
 }
 
+// The name of the entity an architecture ahead is of, up to the next
+// entity's head; empty where none is. `line`: the architecture's.
+static QCString entityNameAhead(int &line)
+{
+    const char *start = vhdlTextAfterToken();
+    for (const char *p = skipBlanks(start); *p;)
+    {
+        const char *name = skipWord(p, "architecture");
+        const char *of = name ? skipWord(name) : 0;
+        const char *entity = of ? skipWord(of, "of") : 0;
+        const char *after = entity ? skipWord(entity) : 0;
+        if (after)
+        {
+            line = getVhdlCont()->yyLineNr + (int)std::count(start, p, '\n');
+            return QCString(entity, (size_t)(after - entity)).stripWhiteSpace();
+        }
+        if (isWord(p, "entity") && isWord(skipWord(skipWord(p, "entity")), "is")) return QCString();
+        const char *next = skipWord(p);
+        p = skipBlanks(next ? next : p + 1);
+    }
+    return QCString();
+}
+
+// Generics or ports where no unit is open, as when an entity's first line
+// is lost: "entity e is" is read before them, with the name of the entity
+// the architecture after them is of. True when `token` is held back for it.
+QCString g_queuedName; // the text of the identifier queued with it
+static bool entityHeadBefore(int token)
+{
+    if ((token != t_PORT && token != t_GENERIC) || g_unitLine > 0 || g_parenDepth > 0 ||
+        (g_prevToken != t_Semicolon && g_prevToken != 0) || getVhdlCont()->fileName.isEmpty())
+        return false;
+    int archLine = 0;
+    QCString name = entityNameAhead(archLine);
+    if (name.isEmpty()) return false;
+    int line = getVhdlCont()->yyLineNr;
+    warn(getVhdlCont()->fileName, line, "%s clause outside any design unit; it is read as that of entity %s, which the architecture at line %d is of",
+         token == t_PORT ? "port" : "generic", name.data(), archLine);
+    setParsedLine(t_ENTITY, line);
+    g_queuedName = name;
+    queueTokens({t_ENTITY, t_LETTER, t_IS, token});
+    return true;
+}
+
 static int nextToken()
 {
     if (!g_closingTokens.empty())
     {
         int token = g_closingTokens.back();
         g_closingTokens.pop_back();
+        // the name read before a unit's lost head
+        if (token == t_LETTER && !g_queuedName.isEmpty())
+        {
+            getVhdlCont()->qstr = g_queuedName;
+            g_queuedName.resize(0);
+        }
         return token;
     }
     int line = getVhdlCont()->yyLineNr;
@@ -2088,7 +2150,8 @@ static int nextToken()
     if (token < 0)
     {
         token = misspeltEnd(misspeltUnitWord(::vhdlScanYYlex()));
-        if (closeRecordBefore(token, getVhdlCont()->yyLineNr) || semicolonBefore(token)) return nextToken();
+        if (closeRecordBefore(token, getVhdlCont()->yyLineNr) || semicolonBefore(token) || entityHeadBefore(token))
+            return nextToken();
     }
     if (token == t_LeftParen && g_parenDepth++ == 0)
     {

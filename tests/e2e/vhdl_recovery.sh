@@ -460,6 +460,41 @@ ned package;
 package body ph3 is
   constant k6 : bit := '1';
 end package body;
+package ph4 is
+  constant k7 : bit := '1';
+end package;
+package/* body ph4 is
+  constant k8 : bit := '1';
+end package body;
+VHD
+
+# A "(" left open where statements begin ends before the next label.
+case_file stmtparen <<'VHD'
+entity sp is
+  port (clk : in bit);
+end entity;
+architecture rtl of sp is
+  signal t1 : bit;
+begin(
+  u2 : entity work.alu port map (a => t1);
+  p3 : process (clk) begin end process;
+end architecture;
+VHD
+
+# An entity whose first line is lost is read by the name its architecture
+# gives it, and the architecture keeps its instances.
+case_file headless <<'VHD'
+library ieee;
+use ieee.std_logic_1164.all;
+  generic (W : natural := 4);
+  port (clk : in bit);
+end entity;
+
+architecture rtl of hl is
+  signal h1 : bit;
+begin
+  u1 : entity work.alu port map (a => h1);
+end architecture;
 VHD
 
 if command -v ghdl >/dev/null 2>&1; then
@@ -591,6 +626,16 @@ _ph1 k3 |
 _ph2 k4 |
 ph3 k5 |
 _ph3 k6 |
+ph4 k7 |
+_ph4 k8 |
+sp::rtl t1 |
+sp::rtl u2 |
+sp::rtl p3 |
+hl W |
+hl clk |
+hl ieee |
+hl::rtl h1 |
+hl::rtl u1 |
 cm::rtl c1 |
 cm::rtl s1 |
 cm::rtl c2 |
@@ -667,6 +712,9 @@ pkgheads.vhd:4: Warning: syntax error
 pkgheads.vhd:7: Warning: syntax error
 pkgheads.vhd:10: Warning: syntax error
 pkgheads.vhd:15: Warning: 'ned' is read as 'end'
+pkgheads.vhd:22: Warning: syntax error
+stmtparen.vhd:6: Warning: '(' without ')'; the list is closed before line 7
+headless.vhd:3: Warning: generic clause outside any design unit; it is read as that of entity hl, which the architecture at line 7 is of
 components.vhd:8: Warning: syntax error
 components.vhd:12: Warning: ';' missing after 'end'; the declaration ends here
 components.vhd:16: Warning: 'ed' is read as 'end'
