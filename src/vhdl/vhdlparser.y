@@ -2596,6 +2596,27 @@ static int closedBy(int word)
     }
 }
 
+// The word after an "end" where a statement is open, which its end must
+// name: an identifier one slip from that word is that word ("end proces").
+static int misspeltEndWord(int word)
+{
+    if (word != t_LETTER || g_open.empty()) return word;
+    static const struct
+    {
+        OpenKind kind;
+        const char *word;
+        int token;
+    } k_words[] = {{OPEN_IF, "if", t_IF}, {OPEN_LOOP, "loop", t_LOOP}, {OPEN_CASE, "case", t_CASE}, {OPEN_PROCESS, "process", t_PROCESS}};
+    for (const auto &w : k_words)
+    {
+        if (w.kind != g_open.back().kind || !isOneSlipFrom(getVhdlCont()->qstr.lower(), w.word)) continue;
+        if (!getVhdlCont()->fileName.isEmpty())
+            warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr, "'%s' is read as '%s'", getVhdlCont()->qstr.data(), w.word);
+        return w.token;
+    }
+    return word;
+}
+
 // Called with the "end" just read: what the word after it closes and is still
 // open inside it gets its own end first, so "end if ;" and the like are read
 // before this "end".
@@ -2736,7 +2757,7 @@ int yylex(parser::semantic_type *value)
             continue;
         }
         if (token != t_END || !g_closingTokens.empty()) return token;
-        int word = nextToken();
+        int word = misspeltEndWord(nextToken());
         if (!strayEnd(word) || getVhdlCont()->fileName.isEmpty())
         {
             if (g_open.empty())

@@ -468,6 +468,23 @@ package/* body ph4 is
 end package body;
 VHD
 
+# A misspelt word after the end of a statement is read as the word it must
+# be: the statement after it is read.
+case_file endwords <<'VHD'
+entity ew is
+  port (clk : in bit);
+end entity;
+architecture rtl of ew is
+begin
+  p1 : process (clk)
+  begin
+  end proces;
+  p2 : process (clk)
+  begin
+  end process;
+end architecture;
+VHD
+
 # A "(" left open where statements begin ends before the next label.
 case_file stmtparen <<'VHD'
 entity sp is
@@ -628,6 +645,8 @@ ph3 k5 |
 _ph3 k6 |
 ph4 k7 |
 _ph4 k8 |
+ew::rtl p1 |
+ew::rtl p2 |
 sp::rtl t1 |
 sp::rtl u2 |
 sp::rtl p3 |
@@ -713,6 +732,7 @@ pkgheads.vhd:7: Warning: syntax error
 pkgheads.vhd:10: Warning: syntax error
 pkgheads.vhd:15: Warning: 'ned' is read as 'end'
 pkgheads.vhd:22: Warning: syntax error
+endwords.vhd:8: Warning: 'proces' is read as 'process'
 stmtparen.vhd:6: Warning: '(' without ')'; the list is closed before line 7
 headless.vhd:3: Warning: generic clause outside any design unit; it is read as that of entity hl, which the architecture at line 7 is of
 components.vhd:8: Warning: syntax error
