@@ -1799,7 +1799,7 @@ static bool startsDeclaration(int token);
 // declaration's kind and name): the tokens read since it, -1 elsewhere.
 int g_sinceEnd = -1;
 int g_endLine = 0;
-int g_heldUnitWord = -1; // a word that begins a unit, read after the ";" put before it
+int g_heldUnitWord = -1; // a word that begins a unit, a port clause or an end, read after the ";" put before it
 
 static void noteEndWords(int token, int line)
 {
@@ -1879,6 +1879,20 @@ static bool semicolonBefore(int token)
 }
 
 static void queueTokens(const std::vector<int> &tokens);
+
+// A port clause or an "end" right after a ")": the ";" between them is
+// read first. Only "generic map ( ... ) port map" needs none.
+static bool semicolonAfterList(int token)
+{
+    if ((token != t_PORT && token != t_END) || g_prevToken != t_RightParen || g_parenDepth > 0 ||
+        (token == t_PORT && isWord(skipBlanks(vhdlTextAfterToken()), "map")))
+        return false;
+    if (!getVhdlCont()->fileName.isEmpty())
+        warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr, "';' missing before '%s'", token == t_PORT ? "port" : "end");
+    g_heldUnitWord = token;
+    g_closingTokens.push_back(t_Semicolon);
+    return true;
+}
 
 // A record type being read, and the line of its "record".
 bool g_recordOpen = false;
@@ -2150,7 +2164,8 @@ static int nextToken()
     if (token < 0)
     {
         token = misspeltEnd(misspeltUnitWord(::vhdlScanYYlex()));
-        if (closeRecordBefore(token, getVhdlCont()->yyLineNr) || semicolonBefore(token) || entityHeadBefore(token))
+        if (closeRecordBefore(token, getVhdlCont()->yyLineNr) || semicolonBefore(token) || semicolonAfterList(token) ||
+            entityHeadBefore(token))
             return nextToken();
     }
     if (token == t_LeftParen && g_parenDepth++ == 0)

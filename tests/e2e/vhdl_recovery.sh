@@ -406,6 +406,11 @@ architecture rtl of cm is
   component c5
     port (e : in bit);
   end component c5;
+  component c6
+    generic (g : natural := 1)
+    port (f : in bit)
+  end component;
+  signal s6 : bit;
 begin
 end architecture;
 VHD
@@ -664,6 +669,8 @@ cm::rtl s3 |
 cm::rtl c4 |
 cm::rtl s4 |
 cm::rtl c5 |
+cm::rtl c6 |
+cm::rtl s6 |
 cd clk | the ports of cd
 cd q |
 cd::rtl k1 | the first component
@@ -739,5 +746,7 @@ components.vhd:8: Warning: syntax error
 components.vhd:12: Warning: ';' missing after 'end'; the declaration ends here
 components.vhd:16: Warning: 'ed' is read as 'end'
 components.vhd:20: Warning: ';' missing after 'end'; the declaration ends here
+components.vhd:27: Warning: ';' missing before 'port'
+components.vhd:28: Warning: ';' missing before 'end'
 WARNINGS
 [ -z "$missing" ] || fail "warnings:$missing"$'\n'"$(cat err.txt)"
