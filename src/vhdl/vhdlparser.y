@@ -1809,7 +1809,8 @@ static void noteEndWords(int token, int line)
         g_endLine = line;
         return;
     }
-    bool kind = token == t_COMPONENT || token == t_FUNCTION || token == t_PROCEDURE;
+    bool kind = token == t_COMPONENT || token == t_FUNCTION || token == t_PROCEDURE || token == t_PROCESS ||
+                token == t_IF || token == t_LOOP || token == t_CASE || token == t_GENERATE || token == t_BLOCK;
     bool endWord = token == t_ENTITY || token == t_ARCHITECTURE || token == t_PACKAGE || token == t_BODY ||
                    token == t_CONFIGURATION || token == t_LETTER || (kind && g_sinceEnd == 0);
     g_sinceEnd = endWord && g_sinceEnd >= 0 && g_sinceEnd < 3 ? g_sinceEnd + 1 : -1;
@@ -1858,20 +1859,27 @@ static bool textBeginsUnit(int token)
     }
 }
 
-// The end of a unit without its ";" before the head of the next, or the end
-// of a declaration (a component's) before the next declaration: the ";" is
-// read first, then `token`, as the first token after a ";". True when it is
-// held back for that.
+static bool colonFollows();
+
+// The end of a unit without its ";" before the head of the next, or an end
+// before the next declaration or statement: the ";" is read first, then
+// `token`, as the first token after a ";". True when it is held back for
+// that.
 static bool semicolonBefore(int token)
 {
     bool afterEnd = g_sinceEnd >= 0;
+    // a label begins the next statement; no end names it
+    bool label = afterEnd && token == t_LETTER && colonFollows();
     noteEndWords(token, getVhdlCont()->yyLineNr);
     if (!afterEnd) return false;
     bool unit = textBeginsUnit(token);
-    // a declaration word no end names
-    if (!unit && (g_sinceEnd >= 0 || !startsDeclaration(token))) return false;
+    // a word no end names
+    bool statement = label || (g_sinceEnd < 0 && (token == t_PROCESS || token == t_POSTPONED));
+    bool declaration = g_sinceEnd < 0 && startsDeclaration(token);
+    if (!unit && !statement && !declaration) return false;
     if (!getVhdlCont()->fileName.isEmpty())
-        warn(getVhdlCont()->fileName, g_endLine, "';' missing after 'end'; the %s ends here", unit ? "unit" : "declaration");
+        warn(getVhdlCont()->fileName, g_endLine, "';' missing after 'end'; the %s ends here",
+             unit ? "unit" : statement ? "statement" : "declaration");
     g_heldUnitWord = token;
     g_sinceEnd = -1;
     g_closingTokens.push_back(t_Semicolon);
@@ -2612,7 +2620,13 @@ static int closedBy(int word)
 }
 
 // The word after an "end" where a statement is open, which its end must
-// name: an identifier one slip from that word is that word ("end proces").
+// name: an identifier one slip from that word, or cut short, is that word
+// ("end proces", "end pr").
+static bool isSlipOrCut(const QCString &word, const char *keyword)
+{
+    return isOneSlipFrom(word, keyword) || (word.length() >= 2 && qstrncmp(keyword, word.data(), word.length()) == 0);
+}
+
 static int misspeltEndWord(int word)
 {
     if (word != t_LETTER || g_open.empty()) return word;
@@ -2624,7 +2638,7 @@ static int misspeltEndWord(int word)
     } k_words[] = {{OPEN_IF, "if", t_IF}, {OPEN_LOOP, "loop", t_LOOP}, {OPEN_CASE, "case", t_CASE}, {OPEN_PROCESS, "process", t_PROCESS}};
     for (const auto &w : k_words)
     {
-        if (w.kind != g_open.back().kind || !isOneSlipFrom(getVhdlCont()->qstr.lower(), w.word)) continue;
+        if (w.kind != g_open.back().kind || !isSlipOrCut(getVhdlCont()->qstr.lower(), w.word)) continue;
         if (!getVhdlCont()->fileName.isEmpty())
             warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr, "'%s' is read as '%s'", getVhdlCont()->qstr.data(), w.word);
         return w.token;

@@ -473,8 +473,8 @@ package/* body ph4 is
 end package body;
 VHD
 
-# A misspelt word after the end of a statement is read as the word it must
-# be: the statement after it is read.
+# A misspelt or cut word after the end of a statement is read as the word it
+# must be, and a ';' missing after it is read before the next statement.
 case_file endwords <<'VHD'
 entity ew is
   port (clk : in bit);
@@ -485,6 +485,9 @@ begin
   begin
   end proces;
   p2 : process (clk)
+  begin
+  end pr
+  p3 : process (clk)
   begin
   end process;
 end architecture;
@@ -652,6 +655,7 @@ ph4 k7 |
 _ph4 k8 |
 ew::rtl p1 |
 ew::rtl p2 |
+ew::rtl p3 |
 sp::rtl t1 |
 sp::rtl u2 |
 sp::rtl p3 |
@@ -740,6 +744,8 @@ pkgheads.vhd:10: Warning: syntax error
 pkgheads.vhd:15: Warning: 'ned' is read as 'end'
 pkgheads.vhd:22: Warning: syntax error
 endwords.vhd:8: Warning: 'proces' is read as 'process'
+endwords.vhd:11: Warning: 'pr' is read as 'process'
+endwords.vhd:11: Warning: ';' missing after 'end'; the statement ends here
 stmtparen.vhd:6: Warning: '(' without ')'; the list is closed before line 7
 headless.vhd:3: Warning: generic clause outside any design unit; it is read as that of entity hl, which the architecture at line 7 is of
 components.vhd:8: Warning: syntax error
