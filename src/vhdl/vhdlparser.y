@@ -1844,6 +1844,10 @@ static bool isWord(const char *p, const char *keyword) { return p && skipWord(p,
 // not as the end of one ("end entity e ;") nor as an instance or a clause.
 static bool textBeginsUnit(int token)
 {
+    // the text is read for these words alone
+    if (token != t_LIBRARY && token != t_USE && token != t_ENTITY && token != t_ARCHITECTURE &&
+        token != t_CONFIGURATION && token != t_PACKAGE)
+        return false;
     const char *p = skipBlanks(vhdlTextAfterToken());
     switch (token)
     {
@@ -1852,10 +1856,9 @@ static bool textBeginsUnit(int token)
         case t_ENTITY: return isWord(skipWord(p), "is");
         case t_ARCHITECTURE:
         case t_CONFIGURATION: return isWord(skipWord(p), "of");
-        case t_PACKAGE:
+        default:
             if (isWord(p, "body")) p = skipWord(p, "body");
             return isWord(skipWord(p), "is");
-        default: return false;
     }
 }
 
@@ -1868,6 +1871,7 @@ static bool colonFollows();
 static bool semicolonBefore(int token)
 {
     bool afterEnd = g_sinceEnd >= 0;
+    if (!afterEnd && token != t_END) return false;
     // a label begins the next statement; no end names it
     bool label = afterEnd && token == t_LETTER && colonFollows();
     noteEndWords(token, getVhdlCont()->yyLineNr);
@@ -1892,7 +1896,7 @@ static void queueTokens(const std::vector<int> &tokens);
 // read first. Only "generic map ( ... ) port map" needs none.
 static bool semicolonAfterList(int token)
 {
-    if ((token != t_PORT && token != t_END) || g_prevToken != t_RightParen || g_parenDepth > 0 ||
+    if (g_prevToken != t_RightParen || (token != t_PORT && token != t_END) || g_parenDepth > 0 ||
         (token == t_PORT && isWord(skipBlanks(vhdlTextAfterToken()), "map")))
         return false;
     if (!getVhdlCont()->fileName.isEmpty())
@@ -1989,7 +1993,8 @@ static int misspeltEnd(int token)
         default:
             return token;
     }
-    if (!isOneSlipFrom(getVhdlCont()->qstr.lower(), "end")) return token;
+    const QCString &word = getVhdlCont()->qstr;
+    if (word.length() < 2 || word.length() > 4 || !isOneSlipFrom(word.lower(), "end")) return token;
     static const char *const k_endedWords[] = {"package", "entity", "architecture", "component", "process",
                                                "function", "procedure", "record", "loop", "if", "case",
                                                "generate", "block", "units", "protected", "configuration",
@@ -2172,8 +2177,9 @@ static int nextToken()
     if (token < 0)
     {
         token = misspeltEnd(misspeltUnitWord(::vhdlScanYYlex()));
-        if (closeRecordBefore(token, getVhdlCont()->yyLineNr) || semicolonBefore(token) || semicolonAfterList(token) ||
-            entityHeadBefore(token))
+        if (closeRecordBefore(token, getVhdlCont()->yyLineNr) || semicolonBefore(token) ||
+            (g_prevToken == t_RightParen && semicolonAfterList(token)) ||
+            ((token == t_PORT || token == t_GENERIC) && entityHeadBefore(token)))
             return nextToken();
     }
     if (token == t_LeftParen && g_parenDepth++ == 0)
