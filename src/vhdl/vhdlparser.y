@@ -1914,13 +1914,13 @@ int g_recordLine = 0;
 // A record ends before the next declaration or "begin" even where its
 // "end record" is missing: "end record ;" is read there first. True when
 // `token` is held back for it, or skipped.
-static bool closeRecordBefore(int token, int line)
+static bool closeRecordBefore(int token)
 {
     if (token == t_RECORD)
     {
         // "is record" opens one; any other "record" ends it
         g_recordOpen = g_prevToken == t_IS;
-        g_recordLine = line;
+        g_recordLine = getVhdlCont()->yyLineNr;
         return false;
     }
     if (token == t_END)
@@ -1939,7 +1939,7 @@ static bool closeRecordBefore(int token, int line)
         if (!word && isWord(p, "record"))
         {
             if (!getVhdlCont()->fileName.isEmpty())
-                warn(getVhdlCont()->fileName, line, "stray text between 'end' and 'record'; it is skipped");
+                warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr, "stray text between 'end' and 'record'; it is skipped");
             g_recordEnding = true;
             return true;
         }
@@ -1947,7 +1947,7 @@ static bool closeRecordBefore(int token, int line)
     if (!g_recordOpen || g_prevToken != t_Semicolon || (!startsDeclaration(token) && token != t_BEGIN)) return false;
     g_recordOpen = false;
     if (!getVhdlCont()->fileName.isEmpty())
-        warn(getVhdlCont()->fileName, g_recordLine, "the record begun here has no end; it is closed at line %d", line);
+        warn(getVhdlCont()->fileName, g_recordLine, "the record begun here has no end; it is closed at line %d", getVhdlCont()->yyLineNr);
     queueTokens({t_END, t_RECORD, t_Semicolon, token});
     return true;
 }
@@ -1993,8 +1993,19 @@ static int misspeltEnd(int token)
         default:
             return token;
     }
+    // one slip from "end": two to four letters, compared in lower case
     const QCString &word = getVhdlCont()->qstr;
-    if (word.length() < 2 || word.length() > 4 || !isOneSlipFrom(word.lower(), "end")) return token;
+    uint n = word.length();
+    if (n < 2 || n > 4) return token;
+    char lower[4];
+    int letters = 0; // of "end": a slip keeps two at least
+    for (uint i = 0; i < n; i++)
+    {
+        // the case bit lowers a letter, and makes nothing else of a name a letter
+        lower[i] = (char)(word.at(i) | 0x20);
+        letters += lower[i] == 'e' || lower[i] == 'n' || lower[i] == 'd';
+    }
+    if (letters < 2 || !isOneSlipFrom(lower, (int)n, "end")) return token;
     static const char *const k_endedWords[] = {"package", "entity", "architecture", "component", "process",
                                                "function", "procedure", "record", "loop", "if", "case",
                                                "generate", "block", "units", "protected", "configuration",
@@ -2090,7 +2101,7 @@ static bool outsideLists(int token, int prev)
         // a statement's label, or a declaration's names: no expression or
         // map holds "name :"
         case t_LETTER:
-            return !g_declaringParen && prev != t_Dot && colonFollows();
+            return !g_declaringParen && prev != t_Dot && prev != t_Arrow && colonFollows();
         case t_SIGNAL:
         case t_CONSTANT:
         case t_VARIABLE:
@@ -2176,8 +2187,9 @@ static int nextToken()
     g_heldUnitWord = -1;
     if (token < 0)
     {
-        token = misspeltEnd(misspeltUnitWord(::vhdlScanYYlex()));
-        if (closeRecordBefore(token, getVhdlCont()->yyLineNr) || semicolonBefore(token) ||
+        token = ::vhdlScanYYlex();
+        if (token == t_LETTER) token = misspeltEnd(misspeltUnitWord(token));
+        if (closeRecordBefore(token) || semicolonBefore(token) ||
             (g_prevToken == t_RightParen && semicolonAfterList(token)) ||
             ((token == t_PORT || token == t_GENERIC) && entityHeadBefore(token)))
             return nextToken();
@@ -2587,13 +2599,14 @@ static int readToken(parser::semantic_type *value)
     g_tokenBeforePrev = g_prevToken;
     g_prevToken = token;
     vhdlNoteToken(token);
-    const QCString &text = getVhdlCont()->qstr;
+    const VhdlContainer *scanned = getVhdlCont();
+    const QCString &text = scanned->qstr;
     size_t length = 0;
     const char *word = delimiterText(token, length);
     // A delimiter has no text of its own (the scanner leaves the last word's
     // there) and no rule reads one: only the other tokens' texts are copied.
     if (!word) value->qstr = text;
-    ReadToken r{token, word ? word : text.data(), word ? length : text.length(), getVhdlCont()->yyLineNr};
+    ReadToken r{token, word ? word : text.data(), word ? length : text.length(), scanned->yyLineNr};
     noteConstruct(r, prev);
     return token;
 }
