@@ -1467,7 +1467,7 @@ constituent : t_Identifier { $$.qstr = $1.qstr; } | t_CharacterLit { $$.qstr = $
 /* A component whose end a slip cut is still filed; the parser goes on at the
    next declaration. Its end closes no unit. */
 component_decl : comp_head comp_generic comp_port comp_end t_Semicolon { endComponent($1.qstr, $1.itype); }
-               | comp_head comp_generic comp_port error { endComponent($1.qstr, $1.itype); }
+               | comp_head error { endComponent($1.qstr, $1.itype); }
                ;
 /* itype: its line */
 comp_head : t_COMPONENT t_Identifier is_opt

@@ -411,6 +411,10 @@ architecture rtl of cm is
     port (f : in bit)
   end component;
   signal s6 : bit;
+  component c7
+    port (h : out )bit; i : in bit);
+  end component;
+  signal s7 : bit;
 begin
 end architecture;
 VHD
@@ -675,6 +679,8 @@ cm::rtl s4 |
 cm::rtl c5 |
 cm::rtl c6 |
 cm::rtl s6 |
+cm::rtl c7 |
+cm::rtl s7 |
 cd clk | the ports of cd
 cd q |
 cd::rtl k1 | the first component
@@ -754,5 +760,6 @@ components.vhd:16: Warning: 'ed' is read as 'end'
 components.vhd:20: Warning: ';' missing after 'end'; the declaration ends here
 components.vhd:27: Warning: ';' missing before 'port'
 components.vhd:28: Warning: ';' missing before 'end'
+components.vhd:31: Warning: syntax error
 WARNINGS
 [ -z "$missing" ] || fail "warnings:$missing"$'\n'"$(cat err.txt)"
