@@ -2505,10 +2505,11 @@ static void readFailed(const TokenRun &t)
         vhdlFileAside(names, line, kind, "", type);
 }
 
-// Where a construct ends for the tokens that follow it.
+// Where a construct ends for the tokens that follow it; a generate's head
+// ends before the statements it holds.
 static bool endsConstruct(int token, int depth)
 {
-    return token == 0 || token == t_Semicolon || token == t_BEGIN || token == t_END ||
+    return token == 0 || token == t_Semicolon || token == t_BEGIN || token == t_END || token == t_GENERATE ||
            (token == t_RightParen && depth == 0);
 }
 

@@ -497,6 +497,22 @@ begin
 end architecture;
 VHD
 
+# An instance a slip cut inside a generate keeps its name.
+case_file geninst <<'VHD'
+entity gi is
+  port (clk : in bit);
+end entity;
+architecture rtl of gi is
+  signal s : bit;
+begin
+  g1 : if true generate
+    u1 : entity work.dec
+      generic map (a => 1)
+      prt map (x => s);
+  end generate;
+end architecture;
+VHD
+
 # A "(" left open where statements begin ends before the next label.
 case_file stmtparen <<'VHD'
 entity sp is
@@ -660,6 +676,7 @@ _ph4 k8 |
 ew::rtl p1 |
 ew::rtl p2 |
 ew::rtl p3 |
+gi::rtl u1 |
 sp::rtl t1 |
 sp::rtl u2 |
 sp::rtl p3 |
@@ -752,6 +769,7 @@ pkgheads.vhd:22: Warning: syntax error
 endwords.vhd:8: Warning: 'proces' is read as 'process'
 endwords.vhd:11: Warning: 'pr' is read as 'process'
 endwords.vhd:11: Warning: ';' missing after 'end'; the statement ends here
+geninst.vhd:10: Warning: syntax error
 stmtparen.vhd:6: Warning: '(' without ')'; the list is closed before line 7
 headless.vhd:3: Warning: generic clause outside any design unit; it is read as that of entity hl, which the architecture at line 7 is of
 components.vhd:8: Warning: syntax error
