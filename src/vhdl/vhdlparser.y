@@ -2093,7 +2093,8 @@ static bool colonFollows()
 // or are entity classes of a group template (after "(" or ",").
 static bool outsideLists(int token, int prev)
 {
-    if (token == t_BEGIN || token == t_END) return true;
+    // no list holds a port clause; "port map" follows a closed list
+    if (token == t_BEGIN || token == t_END || token == t_PORT) return true;
     if (g_declaringParen && (prev == t_LeftParen || prev == t_Semicolon || prev == t_Comma)) return false;
     if (prev == t_SLSL || prev == t_Apostrophe) return false;
     switch (token)

@@ -497,6 +497,19 @@ begin
 end architecture;
 VHD
 
+# A "(" left open in the generic clause ends before the port clause.
+case_file genparen <<'VHD'
+entity gp is
+  generic ((
+    W : natural := 4
+  );
+  port (
+    clk : in bit;
+    q : out bit
+  );
+end entity;
+VHD
+
 # An instance a slip cut inside a generate keeps its name.
 case_file geninst <<'VHD'
 entity gi is
@@ -676,6 +689,8 @@ _ph4 k8 |
 ew::rtl p1 |
 ew::rtl p2 |
 ew::rtl p3 |
+gp clk |
+gp q |
 gi::rtl u1 |
 sp::rtl t1 |
 sp::rtl u2 |
@@ -769,6 +784,7 @@ pkgheads.vhd:22: Warning: syntax error
 endwords.vhd:8: Warning: 'proces' is read as 'process'
 endwords.vhd:11: Warning: 'pr' is read as 'process'
 endwords.vhd:11: Warning: ';' missing after 'end'; the statement ends here
+genparen.vhd:2: Warning: '(' without ')'; the list is closed before line 5
 geninst.vhd:10: Warning: syntax error
 stmtparen.vhd:6: Warning: '(' without ')'; the list is closed before line 7
 headless.vhd:3: Warning: generic clause outside any design unit; it is read as that of entity hl, which the architecture at line 7 is of
