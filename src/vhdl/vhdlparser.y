@@ -1976,6 +1976,18 @@ static int misspeltUnitWord(int token)
     return token;
 }
 
+// A word an end names stands at `p`.
+static bool endedWordAt(const char *p)
+{
+    static const char *const k_endedWords[] = {"package", "entity", "architecture", "component", "process",
+                                               "function", "procedure", "record", "loop", "if", "case",
+                                               "generate", "block", "units", "protected", "configuration",
+                                               "context", "for"};
+    for (const char *word : k_endedWords)
+        if (isWord(p, word)) return true;
+    return false;
+}
+
 // An identifier where a construct may end that is a misspelt "end", as the
 // word after it shows ("ned package ;", "ed component ;"): "end"; else
 // the identifier. No identifier stands before these words there.
@@ -2006,19 +2018,23 @@ static int misspeltEnd(int token)
         letters += lower[i] == 'e' || lower[i] == 'n' || lower[i] == 'd';
     }
     if (letters < 2 || !isOneSlipFrom(lower, (int)n, "end")) return token;
-    static const char *const k_endedWords[] = {"package", "entity", "architecture", "component", "process",
-                                               "function", "procedure", "record", "loop", "if", "case",
-                                               "generate", "block", "units", "protected", "configuration",
-                                               "context", "for"};
-    const char *p = skipBlanks(vhdlTextAfterToken());
-    for (const char *word : k_endedWords)
-    {
-        if (!isWord(p, word)) continue;
-        if (!getVhdlCont()->fileName.isEmpty())
-            warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr, "'%s' is read as 'end'", getVhdlCont()->qstr.data());
-        return t_END;
-    }
-    return token;
+    if (!endedWordAt(skipBlanks(vhdlTextAfterToken()))) return token;
+    if (!getVhdlCont()->fileName.isEmpty())
+        warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr, "'%s' is read as 'end'", getVhdlCont()->qstr.data());
+    return t_END;
+}
+
+// A delimiter right after an "end" and before the word the end names
+// ("end > function ;"): it is skipped, with a warning. True then.
+static bool strayAfterEnd(int token)
+{
+    if (g_sinceEnd != 0 || token < t_SLSL || token == t_Semicolon) return false;
+    const char *p = vhdlTextAfterToken();
+    while (*p && *p != ';' && *p != '\n' && !isalnum((unsigned char)*p)) p++;
+    if (!endedWordAt(p)) return false;
+    if (!getVhdlCont()->fileName.isEmpty())
+        warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr, "stray text after 'end'; it is skipped");
+    return true;
 }
 
 static const char *openName(OpenKind kind)
@@ -2190,7 +2206,7 @@ static int nextToken()
     {
         token = ::vhdlScanYYlex();
         if (token == t_LETTER) token = misspeltEnd(misspeltUnitWord(token));
-        if (closeRecordBefore(token) || semicolonBefore(token) ||
+        if (closeRecordBefore(token) || strayAfterEnd(token) || semicolonBefore(token) ||
             (g_prevToken == t_RightParen && semicolonAfterList(token)) ||
             ((token == t_PORT || token == t_GENERIC) && entityHeadBefore(token)))
             return nextToken();

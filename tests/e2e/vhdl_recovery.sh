@@ -478,7 +478,8 @@ end package body;
 VHD
 
 # A misspelt or cut word after the end of a statement is read as the word it
-# must be, and a ';' missing after it is read before the next statement.
+# must be, a ';' missing after it is read before the next statement, and a
+# stray token between them is skipped.
 case_file endwords <<'VHD'
 entity ew is
   port (clk : in bit);
@@ -492,6 +493,9 @@ begin
   begin
   end pr
   p3 : process (clk)
+  begin
+  end >process;
+  p4 : process (clk)
   begin
   end process;
 end architecture;
@@ -689,6 +693,7 @@ _ph4 k8 |
 ew::rtl p1 |
 ew::rtl p2 |
 ew::rtl p3 |
+ew::rtl p4 |
 gp clk |
 gp q |
 gi::rtl u1 |
@@ -784,11 +789,12 @@ pkgheads.vhd:22: Warning: syntax error
 endwords.vhd:8: Warning: 'proces' is read as 'process'
 endwords.vhd:11: Warning: 'pr' is read as 'process'
 endwords.vhd:11: Warning: ';' missing after 'end'; the statement ends here
+endwords.vhd:14: Warning: stray text after 'end'; it is skipped
 genparen.vhd:2: Warning: '(' without ')'; the list is closed before line 5
 geninst.vhd:10: Warning: syntax error
 stmtparen.vhd:6: Warning: '(' without ')'; the list is closed before line 7
 headless.vhd:3: Warning: generic clause outside any design unit; it is read as that of entity hl, which the architecture at line 7 is of
-components.vhd:8: Warning: syntax error
+components.vhd:8: Warning: stray text after 'end'; it is skipped
 components.vhd:12: Warning: ';' missing after 'end'; the declaration ends here
 components.vhd:16: Warning: 'ed' is read as 'end'
 components.vhd:20: Warning: ';' missing after 'end'; the declaration ends here
