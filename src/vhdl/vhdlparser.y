@@ -1908,7 +1908,6 @@ static bool semicolonAfterList(int token)
 
 // A record type being read, and the line of its "record".
 bool g_recordOpen = false;
-bool g_recordEnding = false; // the "end" of an open record was read last
 int g_recordLine = 0;
 
 // A record ends before the next declaration or "begin" even where its
@@ -1925,24 +1924,8 @@ static bool closeRecordBefore(int token)
     }
     if (token == t_END)
     {
-        g_recordEnding = g_recordOpen;
         g_recordOpen = false;
         return false;
-    }
-    if (g_recordEnding)
-    {
-        g_recordEnding = false;
-        // "end < record", "end /* record": the stray tokens alone are skipped
-        bool word = token == t_LETTER || token == t_Semicolon || token == t_RECORD;
-        const char *p = vhdlTextAfterToken();
-        while (*p && *p != ';' && *p != '\n' && !isalnum((unsigned char)*p)) p++;
-        if (!word && isWord(p, "record"))
-        {
-            if (!getVhdlCont()->fileName.isEmpty())
-                warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr, "stray text between 'end' and 'record'; it is skipped");
-            g_recordEnding = true;
-            return true;
-        }
     }
     if (!g_recordOpen || g_prevToken != t_Semicolon || (!startsDeclaration(token) && token != t_BEGIN)) return false;
     g_recordOpen = false;
@@ -2024,11 +2007,14 @@ static int misspeltEnd(int token)
     return t_END;
 }
 
-// A delimiter right after an "end" and before the word the end names
-// ("end > function ;"): it is skipped, with a warning. True then.
+// A token no end is followed by, right after an "end" and before the word
+// the end names ("end > function ;", "end /* record ;"): it is skipped,
+// with a warning. True then.
 static bool strayAfterEnd(int token)
 {
-    if (g_sinceEnd != 0 || token < t_SLSL || token == t_Semicolon) return false;
+    // a literal but a name, or a delimiter but ";"
+    bool stray = token != t_LETTER && token != t_Semicolon && (token < t_ACCESS || token >= t_SLSL);
+    if (g_sinceEnd != 0 || !stray) return false;
     const char *p = vhdlTextAfterToken();
     while (*p && *p != ';' && *p != '\n' && !isalnum((unsigned char)*p)) p++;
     if (!endedWordAt(p)) return false;
@@ -2876,7 +2862,6 @@ void vhdlParse()
     vhdlScanYY::g_sinceEnd = -1;
     vhdlScanYY::g_heldUnitWord = -1;
     vhdlScanYY::g_recordOpen = false;
-    vhdlScanYY::g_recordEnding = false;
     g_open.clear();
     vhdlScanYY::g_construct.clear();
     vhdlScanYY::g_lastConstruct.clear();

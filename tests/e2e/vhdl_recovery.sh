@@ -766,8 +766,8 @@ ends.vhd:15: Warning: ';' missing after 'end'
 ends.vhd:19: Warning: ';' missing after 'end'
 records.vhd:4: Warning: 'nde record' is read as the end of the record
 records.vhd:6: Warning: the record begun here has no end; it is closed at line 9
-records.vhd:12: Warning: stray text between 'end' and 'record'; it is skipped
-records.vhd:16: Warning: stray text between 'end' and 'record'; it is skipped
+records.vhd:12: Warning: stray text after 'end'; it is skipped
+records.vhd:16: Warning: stray text after 'end'; it is skipped
 records.vhd:22: Warning: syntax error
 parens.vhd:3: Warning: '(' without ')'; the list is closed before line 4
 parens.vhd:6: Warning: '(' without ')'; the list is closed before line 7
