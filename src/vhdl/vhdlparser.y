@@ -1892,6 +1892,23 @@ static bool semicolonBefore(int token)
 
 static void queueTokens(const std::vector<int> &tokens);
 
+int g_prevTokenLine = 0; // the line of the token read last
+
+// A process or a label right after a name, a literal or a ")": the
+// statement before it lacks its ";", which is read first.
+static bool semicolonBeforeStatement(int token)
+{
+    if ((token != t_PROCESS && token != t_LETTER) || g_parenDepth > 0) return false;
+    bool operandEnd = g_prevToken == t_RightParen || (g_prevToken >= t_ABSTRLIST && g_prevToken <= t_LETTER);
+    if (!operandEnd || (token == t_LETTER && !colonFollows())) return false;
+    if (!getVhdlCont()->fileName.isEmpty())
+        warn(getVhdlCont()->fileName, g_prevTokenLine, "';' missing at the end of the statement; the next one begins at line %d",
+             getVhdlCont()->yyLineNr);
+    g_heldUnitWord = token;
+    g_closingTokens.push_back(t_Semicolon);
+    return true;
+}
+
 // A port clause or an "end" right after a ")": the ";" between them is
 // read first. Only "generic map ( ... ) port map" needs none.
 static bool semicolonAfterList(int token)
@@ -2192,7 +2209,7 @@ static int nextToken()
     {
         token = ::vhdlScanYYlex();
         if (token == t_LETTER) token = misspeltEnd(misspeltUnitWord(token));
-        if (closeRecordBefore(token) || strayAfterEnd(token) || semicolonBefore(token) ||
+        if (closeRecordBefore(token) || strayAfterEnd(token) || semicolonBefore(token) || semicolonBeforeStatement(token) ||
             (g_prevToken == t_RightParen && semicolonAfterList(token)) ||
             ((token == t_PORT || token == t_GENERIC) && entityHeadBefore(token)))
             return nextToken();
@@ -2611,6 +2628,7 @@ static int readToken(parser::semantic_type *value)
     // there) and no rule reads one: only the other tokens' texts are copied.
     if (!word) value->qstr = text;
     ReadToken r{token, word ? word : text.data(), word ? length : text.length(), scanned->yyLineNr};
+    g_prevTokenLine = r.line;
     noteConstruct(r, prev);
     return token;
 }

@@ -530,6 +530,25 @@ begin
 end architecture;
 VHD
 
+# A statement without its ";" ends before the next process or label.
+case_file stmtsemi <<'VHD'
+entity ss is
+  port (clk : in bit);
+end entity;
+architecture rtl of ss is
+  signal a, b : bit;
+begin
+  a <= b
+  p1 : process (clk)
+  begin
+  end process;
+  b <= a
+  process (clk)
+  begin
+  end process;
+end architecture;
+VHD
+
 # A "(" left open where statements begin ends before the next label.
 case_file stmtparen <<'VHD'
 entity sp is
@@ -697,6 +716,8 @@ ew::rtl p4 |
 gp clk |
 gp q |
 gi::rtl u1 |
+ss::rtl p1 |
+ss::rtl PROCESS_1 |
 sp::rtl t1 |
 sp::rtl u2 |
 sp::rtl p3 |
@@ -792,6 +813,8 @@ endwords.vhd:11: Warning: ';' missing after 'end'; the statement ends here
 endwords.vhd:14: Warning: stray text after 'end'; it is skipped
 genparen.vhd:2: Warning: '(' without ')'; the list is closed before line 5
 geninst.vhd:10: Warning: syntax error
+stmtsemi.vhd:7: Warning: ';' missing at the end of the statement; the next one begins at line 8
+stmtsemi.vhd:11: Warning: ';' missing at the end of the statement; the next one begins at line 12
 stmtparen.vhd:6: Warning: '(' without ')'; the list is closed before line 7
 headless.vhd:3: Warning: generic clause outside any design unit; it is read as that of entity hl, which the architecture at line 7 is of
 components.vhd:8: Warning: stray text after 'end'; it is skipped
