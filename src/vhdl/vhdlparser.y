@@ -2582,7 +2582,9 @@ static void constructFailed()
 {
     int token = g_prevToken;
     if (g_failing) return;
-    bool last = !g_construct.empty() && g_construct.back().token == token;
+    // a construct too long to be noted whole holds the error token too
+    bool full = g_construct.size() >= k_maxConstructTokens;
+    bool last = full || (!g_construct.empty() && g_construct.back().token == token);
     bool afterParen = last && g_construct.size() == 1 && g_lastEnd == t_RightParen;
     if ((!last && token == t_RightParen) || afterParen)
     {
@@ -2596,7 +2598,7 @@ static void constructFailed()
         return;
     }
     TokenRun t = last ? g_construct : g_lastConstruct;
-    if (last) t.popBack();
+    if (last && !full) t.popBack();
     if (!last || startsDeclaration(token))
     {
         // the error token ended the construct, or begins the next one

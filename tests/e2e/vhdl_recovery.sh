@@ -549,6 +549,14 @@ begin
 end architecture;
 VHD
 
+# An instance whose map a slip cut keeps its name however long its text.
+{
+  printf 'entity lm is\n  port (clk : in bit);\nend entity;\narchitecture rtl of lm is\nbegin\n'
+  printf '  u1 : entity work.big\n    generic map (\n'
+  for i in $(seq 1 100); do printf '      G%d => %d,\n' "$i" "$i"; done
+  printf '      G0 => 0\n    )\n    prt map (x => clk);\nend architecture;\n'
+} > src/longmap.vhd
+
 # A "(" left open where statements begin ends before the next label.
 case_file stmtparen <<'VHD'
 entity sp is
@@ -718,6 +726,7 @@ gp q |
 gi::rtl u1 |
 ss::rtl p1 |
 ss::rtl PROCESS_1 |
+lm::rtl u1 |
 sp::rtl t1 |
 sp::rtl u2 |
 sp::rtl p3 |
@@ -815,6 +824,7 @@ genparen.vhd:2: Warning: '(' without ')'; the list is closed before line 5
 geninst.vhd:10: Warning: syntax error
 stmtsemi.vhd:7: Warning: ';' missing at the end of the statement; the next one begins at line 8
 stmtsemi.vhd:11: Warning: ';' missing at the end of the statement; the next one begins at line 12
+longmap.vhd:110: Warning: syntax error
 stmtparen.vhd:6: Warning: '(' without ')'; the list is closed before line 7
 headless.vhd:3: Warning: generic clause outside any design unit; it is read as that of entity hl, which the architecture at line 7 is of
 components.vhd:8: Warning: stray text after 'end'; it is skipped
