@@ -71,6 +71,8 @@ void unitOpened(int line)
     if (g_unitLine == 0) g_unitLine = line;
 }
 int g_openParenLine = 0; // where the outermost open parenthesis is
+bool g_closedParen = false; // the ")" read last closed a "("
+bool g_inStatements = false; // in an architecture's statements
 // Set by a recovery that skips tokens one by one: a parenthesised group
 // read next is skipped whole, so that its ")" does not end a list.
 bool g_discarding = false;
@@ -441,6 +443,7 @@ void endProcess(const QCString &sensitivity)
 
 void endOfUnit(bool entity, bool compound)
 {
+    g_inStatements = false;
     // No body reaches past its unit: one whose end a syntax error took
     // must not hold what the units after it declare.
     while (g_bodyDepth > 0) bodyClosed();
@@ -1035,8 +1038,9 @@ arch_head : t_ARCHITECTURE t_Identifier t_OF t_Identifier t_IS { g_archName = $2
 /* A process, an instance, a block or a generate among the declarations:
    the "begin" before it is lost, and the statements are read from there.
    ("x : t ;" is a declaration cut by a slip, not a statement.) */
-arch_rest : decls t_BEGIN conc_stats arch_end t_Semicolon
-          | decls first_stat { beginLost($2.itype); } conc_stats arch_end t_Semicolon
+arch_rest : decls t_BEGIN { g_inStatements = true; } conc_stats arch_end t_Semicolon { g_inStatements = false; }
+          | decls first_stat { beginLost($2.itype); g_inStatements = true; } conc_stats arch_end t_Semicolon
+              { g_inStatements = false; }
           ;
 /* itype: its line */
 first_stat : stat_label first_labelled { g_label.resize(0); $$.itype = g_labelLine; }
@@ -1894,12 +1898,13 @@ static void queueTokens(const std::vector<int> &tokens);
 
 int g_prevTokenLine = 0; // the line of the token read last
 
-// A process or a label right after a name, a literal or a ")": the
-// statement before it lacks its ";", which is read first.
+// A process or a label among the statements, right after a name, a literal
+// or a ")" that closed a "(": the statement before it lacks its ";", which
+// is read first.
 static bool semicolonBeforeStatement(int token)
 {
-    if ((token != t_PROCESS && token != t_LETTER) || g_parenDepth > 0) return false;
-    bool operandEnd = g_prevToken == t_RightParen || (g_prevToken >= t_ABSTRLIST && g_prevToken <= t_LETTER);
+    if ((token != t_PROCESS && token != t_LETTER) || g_parenDepth > 0 || !g_inStatements) return false;
+    bool operandEnd = (g_prevToken == t_RightParen && g_closedParen) || (g_prevToken >= t_ABSTRLIST && g_prevToken <= t_LETTER);
     if (!operandEnd || (token == t_LETTER && !colonFollows())) return false;
     if (!getVhdlCont()->fileName.isEmpty())
         warn(getVhdlCont()->fileName, g_prevTokenLine, "';' missing at the end of the statement; the next one begins at line %d",
@@ -2219,7 +2224,11 @@ static int nextToken()
         g_openParenLine = line;
         g_declaringParen = opensDeclaringList(g_prevToken, g_tokenBeforePrev);
     }
-    if (token == t_RightParen && g_parenDepth > 0) g_parenDepth--;
+    if (token == t_RightParen)
+    {
+        g_closedParen = g_parenDepth > 0;
+        if (g_closedParen) g_parenDepth--;
+    }
     if (g_parenDepth > 0 && outsideLists(token, g_prevToken) && !getVhdlCont()->fileName.isEmpty())
     {
         // A list left open ends before the next declaration or statement
@@ -2871,6 +2880,8 @@ void vhdlParse()
     g_label.resize(0);
     g_seqLabel.resize(0);
     g_parenDepth = 0;
+    g_closedParen = false;
+    g_inStatements = false;
     g_unitLine = 0;
     g_archName.resize(0);
     g_lastEntityName.resize(0);

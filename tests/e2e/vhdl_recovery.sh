@@ -530,13 +530,15 @@ begin
 end architecture;
 VHD
 
-# A statement without its ";" ends before the next process or label.
+# A statement without its ";" ends before the next process or label; a
+# stray ")" is no end of a statement.
 case_file stmtsemi <<'VHD'
 entity ss is
   port (clk : in bit);
 end entity;
 architecture rtl of ss is
   signal a, b : bit;
+  signal )a2 : bit;
 begin
   a <= b
   p1 : process (clk)
@@ -544,6 +546,9 @@ begin
   end process;
   b <= a
   process (clk)
+  begin
+  end process;
+  p3 : )process (clk)
   begin
   end process;
 end architecture;
@@ -726,6 +731,8 @@ gp q |
 gi::rtl u1 |
 ss::rtl p1 |
 ss::rtl PROCESS_1 |
+ss::rtl a2 |
+ss::rtl p3 |
 lm::rtl u1 |
 sp::rtl t1 |
 sp::rtl u2 |
@@ -822,8 +829,8 @@ endwords.vhd:11: Warning: ';' missing after 'end'; the statement ends here
 endwords.vhd:14: Warning: stray text after 'end'; it is skipped
 genparen.vhd:2: Warning: '(' without ')'; the list is closed before line 5
 geninst.vhd:10: Warning: syntax error
-stmtsemi.vhd:7: Warning: ';' missing at the end of the statement; the next one begins at line 8
-stmtsemi.vhd:11: Warning: ';' missing at the end of the statement; the next one begins at line 12
+stmtsemi.vhd:8: Warning: ';' missing at the end of the statement; the next one begins at line 9
+stmtsemi.vhd:12: Warning: ';' missing at the end of the statement; the next one begins at line 13
 longmap.vhd:110: Warning: syntax error
 stmtparen.vhd:6: Warning: '(' without ')'; the list is closed before line 7
 headless.vhd:3: Warning: generic clause outside any design unit; it is read as that of entity hl, which the architecture at line 7 is of
