@@ -2105,6 +2105,8 @@ static bool opensDeclaringList(int prev, int beforePrev)
     }
 }
 
+static bool inDeclarationHead();
+
 // The token read last is followed by ":" (not ":=").
 static bool colonFollows()
 {
@@ -2117,8 +2119,9 @@ static bool colonFollows()
 // or are entity classes of a group template (after "(" or ",").
 static bool outsideLists(int token, int prev)
 {
-    // no list holds a port clause; "port map" follows a closed list
-    if (token == t_BEGIN || token == t_END || token == t_PORT) return true;
+    // no list of generics holds a port clause; "port map" follows a closed
+    // list
+    if (token == t_BEGIN || token == t_END || (token == t_PORT && g_declaringParen)) return true;
     if (g_declaringParen && (prev == t_LeftParen || prev == t_Semicolon || prev == t_Comma)) return false;
     if (prev == t_SLSL || prev == t_Apostrophe) return false;
     switch (token)
@@ -2126,7 +2129,8 @@ static bool outsideLists(int token, int prev)
         // a statement's label, or a declaration's names: no expression or
         // map holds "name :"
         case t_LETTER:
-            return !g_declaringParen && prev != t_Dot && prev != t_Arrow && colonFollows();
+            return !g_declaringParen && g_parenDepth == 1 && prev != t_Dot && prev != t_Arrow && !inDeclarationHead() &&
+                   colonFollows();
         case t_SIGNAL:
         case t_CONSTANT:
         case t_VARIABLE:
@@ -2548,6 +2552,16 @@ static void push(TokenRun &t, const ReadToken &r)
 }
 
 static bool isTypeLike() { return !g_construct.empty() && declarationKind(g_construct[0].token) != 0; }
+
+// The construct being read begins a declaration or a unit ("signal (s :",
+// "entity (e is"): a name and a ":" in it are its own, no label.
+static bool inDeclarationHead()
+{
+    if (g_construct.empty()) return false;
+    int first = g_construct[0].token;
+    return startsDeclaration(first) || first == t_ENTITY || first == t_ARCHITECTURE || first == t_PACKAGE ||
+           first == t_CONFIGURATION;
+}
 
 static void noteConstruct(const ReadToken &r, int prev)
 {

@@ -501,7 +501,8 @@ begin
 end architecture;
 VHD
 
-# A "(" left open in the generic clause ends before the port clause.
+# A "(" left open in the generic clause ends before the port clause; one
+# before the entity's name holds the clauses as before.
 case_file genparen <<'VHD'
 entity gp is
   generic ((
@@ -510,6 +511,14 @@ entity gp is
   port (
     clk : in bit;
     q : out bit
+  );
+end entity;
+entity (gq is
+  generic (
+    V : natural := 4
+  );
+  port (
+    r : in bit
   );
 end entity;
 VHD
@@ -728,6 +737,8 @@ ew::rtl p3 |
 ew::rtl p4 |
 gp clk |
 gp q |
+gq V |
+gq r |
 gi::rtl u1 |
 ss::rtl p1 |
 ss::rtl PROCESS_1 |
