@@ -1846,12 +1846,16 @@ static bool isWord(const char *p, const char *keyword) { return p && skipWord(p,
 // The text after the word `token` reads as the head of a unit ("entity e
 // is", "architecture a of", "package [body] p is", "configuration c of"),
 // not as the end of one ("end entity e ;") nor as an instance or a clause.
+static bool beginsUnitHead(int token)
+{
+    return token == t_LIBRARY || token == t_USE || token == t_ENTITY || token == t_ARCHITECTURE ||
+           token == t_CONFIGURATION || token == t_PACKAGE;
+}
+
 static bool textBeginsUnit(int token)
 {
     // the text is read for these words alone
-    if (token != t_LIBRARY && token != t_USE && token != t_ENTITY && token != t_ARCHITECTURE &&
-        token != t_CONFIGURATION && token != t_PACKAGE)
-        return false;
+    if (!beginsUnitHead(token)) return false;
     const char *p = skipBlanks(vhdlTextAfterToken());
     switch (token)
     {
@@ -2245,7 +2249,7 @@ static int nextToken()
         g_parenDepth = 0;
         return nextToken();
     }
-    if ((g_parenDepth > 0 && textBeginsUnit(token)) || ((g_parenDepth > 0 || g_unitLine > 0) && beginsUnit(token, g_prevToken)))
+    if ((g_parenDepth > 0 && beginsUnitHead(token) && textBeginsUnit(token)) || ((g_parenDepth > 0 || g_unitLine > 0) && beginsUnit(token, g_prevToken)))
     {
         // Read in this order: ")" for each open list and ";", the ends of
         // the statements still open, "end ;", and the word that begins the
@@ -2922,6 +2926,8 @@ void vhdlParse()
              "constructs nested too deeply; the rest of the file is not read");
     }
 }
+
+int vhdlOpenParentheses() { return g_parenDepth; }
 
 int vhdlGrammarTokenMismatches()
 {

@@ -435,7 +435,9 @@ architecture rtl of cd is
     --! the ports of k1
     port (
       --! the input
-      a : in bit
+      a : in bit;
+      --! the second input
+      a2 : in bit
     );
   end component;
   component k2
