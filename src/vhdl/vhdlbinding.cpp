@@ -277,7 +277,9 @@ void VhdlDocGen::computeVhdlComponentRelations()
     ClassDef *classEntity = entity.isEmpty() ? 0 : findVhdlClass(entity);
     ClassDef *cd = exactClass(getIndexWord(cur->args, 0));
     ClassDef *ar = exactClass(cur->args);
-    if (cd) addInstance(classEntity, ar, cd, cur);
+    // An architecture whose entity is not read (its head lost to a slip, or
+    // not among the inputs) still lists its instances.
+    addInstance(classEntity, ar, cd, cur);
   }
 }
 
@@ -351,7 +353,11 @@ void VhdlDocGen::addInstance(ClassDef *classEntity, ClassDef *ar, ClassDef *cd, 
 {
   if (!ar) return;
   QCString n;
-  if (classEntity)
+  if (classEntity && !cd)
+  {
+    n = classEntity->name();
+  }
+  else if (classEntity)
   {
     if (classEntity == cd) return;
     n = classEntity->name();

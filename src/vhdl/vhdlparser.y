@@ -71,6 +71,8 @@ void unitOpened(int line)
     if (g_unitLine == 0) g_unitLine = line;
 }
 int g_openParenLine = 0; // where the outermost open parenthesis is
+bool g_closedParen = false; // the ")" read last closed a "("
+bool g_inStatements = false; // in an architecture's statements
 // Set by a recovery that skips tokens one by one: a parenthesised group
 // read next is skipped whole, so that its ")" does not end a list.
 bool g_discarding = false;
@@ -370,6 +372,8 @@ void startPackage(const QCString &name)
     newVhdlEntry();
 }
 
+void startPrimaryPackage(const QCString &name) { startPackage(markedUnitName(unitName(name), UnitRole::Primary)); }
+
 // An interface element with a type.
 void interfaceElement(const QCString &cls, const QCString &names, const QCString &mode, const QCString &subtype,
                       const QCString &bus, const QCString &init)
@@ -439,6 +443,7 @@ void endProcess(const QCString &sensitivity)
 
 void endOfUnit(bool entity, bool compound)
 {
+    g_inStatements = false;
     // No body reaches past its unit: one whose end a syntax error took
     // must not hold what the units after it declare.
     while (g_bodyDepth > 0) bodyClosed();
@@ -463,6 +468,12 @@ void resumeAt(int depth)
     st().parse_sec = 0;
     st().tempEntry = 0;
     vhdlDropSkippedDocs();
+}
+
+void endComponent(const QCString &name, int line)
+{
+    addVhdlType(name, line, Entry::VARIABLE_SEC, VhdlDocGen::COMPONENT, "", "", Public);
+    st().currP = 0;
 }
 
 // A list whose ")" is missing ends at the ";" that ends its declaration or
@@ -961,7 +972,6 @@ end_unit : t_END { endOfUnit(true, true); }
          | t_END t_Identifier { endOfUnit(true, true); }
          | t_END t_ENTITY id_opt { endOfUnit(true, true); }
          | t_END t_ARCHITECTURE id_opt { endOfUnit(false, true); }
-         | t_END t_COMPONENT id_opt
          ;
 
 entity_decl : entity_head entity_rest ;
@@ -1028,8 +1038,9 @@ arch_head : t_ARCHITECTURE t_Identifier t_OF t_Identifier t_IS { g_archName = $2
 /* A process, an instance, a block or a generate among the declarations:
    the "begin" before it is lost, and the statements are read from there.
    ("x : t ;" is a declaration cut by a slip, not a statement.) */
-arch_rest : decls t_BEGIN conc_stats arch_end t_Semicolon
-          | decls first_stat { beginLost($2.itype); } conc_stats arch_end t_Semicolon
+arch_rest : decls t_BEGIN { g_inStatements = true; } conc_stats arch_end t_Semicolon { g_inStatements = false; }
+          | decls first_stat { beginLost($2.itype); g_inStatements = true; } conc_stats arch_end t_Semicolon
+              { g_inStatements = false; }
           ;
 /* itype: its line */
 first_stat : stat_label first_labelled { g_label.resize(0); $$.itype = g_labelLine; }
@@ -1042,11 +1053,10 @@ arch_end : t_END | t_END t_Identifier | t_END t_ARCHITECTURE id_opt ;
    there documents what follows, not the package. A package instantiated as
    a design unit is a package of its own, whose page names what it
    instantiates. */
-package_head : t_PACKAGE t_Identifier t_IS
-                 {
-                   startPackage(markedUnitName(unitName($2.qstr), UnitRole::Primary));
-                   $$.qstr = $2.qstr;
-                 }
+package_head : t_PACKAGE t_Identifier t_IS { $$.qstr = $2.qstr; startPrimaryPackage($2.qstr); }
+             /* a first line a stray token cut still names the package */
+             | t_PACKAGE t_Identifier error { $$.qstr = $2.qstr; startPrimaryPackage($2.qstr); }
+             | t_PACKAGE error t_Identifier t_IS { $$.qstr = $3.qstr; startPrimaryPackage($3.qstr); }
              ;
 package_decl : package_head package_rest { st().lastCompound = 0; }
              | package_head t_NEW dotted_name signature_opt inst_generic_map t_Semicolon
@@ -1056,7 +1066,6 @@ package_decl : package_head package_rest { st().lastCompound = 0; }
                    st().lastCompound = 0;
                  }
              | package_head t_NEW error t_Semicolon { st().lastCompound = 0; }
-             | t_PACKAGE error t_Identifier t_IS t_NEW t_Semicolon
              ;
 /* Inside a declarative part "package id is new" is an instantiation, a member
    of the unit around it. */
@@ -1072,15 +1081,21 @@ package_generic : %empty
 semi_opt : %empty | t_Semicolon ;
 generic_map_opt : %empty | t_GENERIC t_MAP assoc_list semi_opt ;
 
-package_body : t_PACKAGE t_BODY t_Identifier t_IS
+package_body : package_body_head
                  {
-                   startUnit("_" + markedUnitName(unitName($3.qstr), UnitRole::Body, "body"), VhdlDocGen::PACKAGE_BODY, Protected, getParsedLine(t_PACKAGE));
+                   startUnit("_" + markedUnitName(unitName($1.qstr), UnitRole::Body, "body"), VhdlDocGen::PACKAGE_BODY, Protected, getParsedLine(t_PACKAGE));
                    st().lastCompound = cur();
                    unitOpened(getParsedLine(t_PACKAGE));
                    newVhdlEntry();
                  }
                package_body_rest { st().lastCompound = 0; }
              ;
+/* the name: a first line a stray token cut still names the body */
+package_body_head : t_PACKAGE t_BODY t_Identifier t_IS { $$.qstr = $3.qstr; }
+                  | t_PACKAGE t_BODY t_Identifier error { $$.qstr = $3.qstr; }
+                  | t_PACKAGE t_BODY error t_Identifier t_IS { $$.qstr = $4.qstr; }
+                  | t_PACKAGE error t_BODY t_Identifier t_IS { $$.qstr = $4.qstr; }
+                  ;
 package_body_rest : decls t_END package_body_end t_Semicolon ;
 package_body_end : %empty | t_PACKAGE t_BODY id_opt | t_Identifier ;
 
@@ -1453,13 +1468,16 @@ group_name : t_Identifier { $$.qstr = $1.qstr; } | t_StringLit { $$.qstr = $1.qs
 constituents : constituent { $$.qstr = $1.qstr; } | constituents t_Comma constituent { $$.qstr = $1.qstr + "," + $3.qstr; } ;
 constituent : t_Identifier { $$.qstr = $1.qstr; } | t_CharacterLit { $$.qstr = $1.qstr; } ;
 
-component_decl : t_COMPONENT t_Identifier is_opt { st().currP = VhdlDocGen::COMPONENT; }
-                 comp_generic comp_port end_unit t_Semicolon
-                   {
-                     addVhdlType($2.qstr, getParsedLine(t_COMPONENT), Entry::VARIABLE_SEC, VhdlDocGen::COMPONENT, "", "", Public);
-                     st().currP = 0;
-                   }
+/* A component whose end a slip cut is still filed; the parser goes on at the
+   next declaration. Its end closes no unit. */
+component_decl : comp_head comp_generic comp_port comp_end t_Semicolon { endComponent($1.qstr, $1.itype); }
+               | comp_head error { endComponent($1.qstr, $1.itype); }
                ;
+/* itype: its line */
+comp_head : t_COMPONENT t_Identifier is_opt
+              { st().currP = VhdlDocGen::COMPONENT; $$.qstr = $2.qstr; $$.itype = getParsedLine(t_COMPONENT); }
+          ;
+comp_end : t_END | t_END t_Identifier | t_END t_COMPONENT id_opt ;
 comp_generic : %empty | t_GENERIC interf_list t_Semicolon ;
 comp_port : %empty | t_PORT interf_list t_Semicolon ;
 
@@ -1779,11 +1797,13 @@ static bool beginsUnit(int token, int prev)
            (token == t_LIBRARY && g_unitLine > 0);
 }
 
-// Reading an "end" and the words that may follow it (the unit's kind and
-// name): the tokens read since it, -1 elsewhere.
+static bool startsDeclaration(int token);
+
+// Reading an "end" and the words that may follow it (the unit's or the
+// declaration's kind and name): the tokens read since it, -1 elsewhere.
 int g_sinceEnd = -1;
 int g_endLine = 0;
-int g_heldUnitWord = -1; // a word that begins a unit, read after the ";" put before it
+int g_heldUnitWord = -1; // a word that begins a unit, a port clause or an end, read after the ";" put before it
 
 static void noteEndWords(int token, int line)
 {
@@ -1793,8 +1813,10 @@ static void noteEndWords(int token, int line)
         g_endLine = line;
         return;
     }
+    bool kind = token == t_COMPONENT || token == t_FUNCTION || token == t_PROCEDURE || token == t_PROCESS ||
+                token == t_IF || token == t_LOOP || token == t_CASE || token == t_GENERATE || token == t_BLOCK;
     bool endWord = token == t_ENTITY || token == t_ARCHITECTURE || token == t_PACKAGE || token == t_BODY ||
-                   token == t_CONFIGURATION || token == t_LETTER;
+                   token == t_CONFIGURATION || token == t_LETTER || (kind && g_sinceEnd == 0);
     g_sinceEnd = endWord && g_sinceEnd >= 0 && g_sinceEnd < 3 ? g_sinceEnd + 1 : -1;
 }
 
@@ -1824,8 +1846,16 @@ static bool isWord(const char *p, const char *keyword) { return p && skipWord(p,
 // The text after the word `token` reads as the head of a unit ("entity e
 // is", "architecture a of", "package [body] p is", "configuration c of"),
 // not as the end of one ("end entity e ;") nor as an instance or a clause.
+static bool beginsUnitHead(int token)
+{
+    return token == t_LIBRARY || token == t_USE || token == t_ENTITY || token == t_ARCHITECTURE ||
+           token == t_CONFIGURATION || token == t_PACKAGE;
+}
+
 static bool textBeginsUnit(int token)
 {
+    // the text is read for these words alone
+    if (!beginsUnitHead(token)) return false;
     const char *p = skipBlanks(vhdlTextAfterToken());
     switch (token)
     {
@@ -1834,74 +1864,99 @@ static bool textBeginsUnit(int token)
         case t_ENTITY: return isWord(skipWord(p), "is");
         case t_ARCHITECTURE:
         case t_CONFIGURATION: return isWord(skipWord(p), "of");
-        case t_PACKAGE:
+        default:
             if (isWord(p, "body")) p = skipWord(p, "body");
             return isWord(skipWord(p), "is");
-        default: return false;
     }
 }
 
-// The end of a unit without its ";" before the head of the next: the ";" is
-// read first, then `token`, as the first token after a ";". True when it is
-// held back for that.
+static bool colonFollows();
+
+// The end of a unit without its ";" before the head of the next, or an end
+// before the next declaration or statement: the ";" is read first, then
+// `token`, as the first token after a ";". True when it is held back for
+// that.
 static bool semicolonBefore(int token)
 {
     bool afterEnd = g_sinceEnd >= 0;
+    if (!afterEnd && token != t_END) return false;
+    // a label begins the next statement; no end names it
+    bool label = afterEnd && token == t_LETTER && colonFollows();
     noteEndWords(token, getVhdlCont()->yyLineNr);
-    if (!afterEnd || !textBeginsUnit(token)) return false;
+    if (!afterEnd) return false;
+    bool unit = textBeginsUnit(token);
+    // a word no end names
+    bool statement = label || (g_sinceEnd < 0 && (token == t_PROCESS || token == t_POSTPONED));
+    bool declaration = g_sinceEnd < 0 && startsDeclaration(token);
+    if (!unit && !statement && !declaration) return false;
     if (!getVhdlCont()->fileName.isEmpty())
-        warn(getVhdlCont()->fileName, g_endLine, "';' missing after 'end'; the unit ends here");
+        warn(getVhdlCont()->fileName, g_endLine, "';' missing after 'end'; the %s ends here",
+             unit ? "unit" : statement ? "statement" : "declaration");
     g_heldUnitWord = token;
     g_sinceEnd = -1;
     g_closingTokens.push_back(t_Semicolon);
     return true;
 }
 
-static bool startsDeclaration(int token);
 static void queueTokens(const std::vector<int> &tokens);
+
+int g_prevTokenLine = 0; // the line of the token read last
+
+// A process or a label among the statements, right after a name, a literal
+// or a ")" that closed a "(": the statement before it lacks its ";", which
+// is read first.
+static bool semicolonBeforeStatement(int token)
+{
+    if ((token != t_PROCESS && token != t_LETTER) || g_parenDepth > 0 || !g_inStatements) return false;
+    bool operandEnd = (g_prevToken == t_RightParen && g_closedParen) || (g_prevToken >= t_ABSTRLIST && g_prevToken <= t_LETTER);
+    if (!operandEnd || (token == t_LETTER && !colonFollows())) return false;
+    if (!getVhdlCont()->fileName.isEmpty())
+        warn(getVhdlCont()->fileName, g_prevTokenLine, "';' missing at the end of the statement; the next one begins at line %d",
+             getVhdlCont()->yyLineNr);
+    g_heldUnitWord = token;
+    g_closingTokens.push_back(t_Semicolon);
+    return true;
+}
+
+// A port clause or an "end" right after a ")": the ";" between them is
+// read first. Only "generic map ( ... ) port map" needs none.
+static bool semicolonAfterList(int token)
+{
+    if (g_prevToken != t_RightParen || (token != t_PORT && token != t_END) || g_parenDepth > 0 ||
+        (token == t_PORT && isWord(skipBlanks(vhdlTextAfterToken()), "map")))
+        return false;
+    if (!getVhdlCont()->fileName.isEmpty())
+        warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr, "';' missing before '%s'", token == t_PORT ? "port" : "end");
+    g_heldUnitWord = token;
+    g_closingTokens.push_back(t_Semicolon);
+    return true;
+}
 
 // A record type being read, and the line of its "record".
 bool g_recordOpen = false;
-bool g_recordEnding = false; // the "end" of an open record was read last
 int g_recordLine = 0;
 
 // A record ends before the next declaration or "begin" even where its
 // "end record" is missing: "end record ;" is read there first. True when
 // `token` is held back for it, or skipped.
-static bool closeRecordBefore(int token, int line)
+static bool closeRecordBefore(int token)
 {
     if (token == t_RECORD)
     {
         // "is record" opens one; any other "record" ends it
         g_recordOpen = g_prevToken == t_IS;
-        g_recordLine = line;
+        g_recordLine = getVhdlCont()->yyLineNr;
         return false;
     }
     if (token == t_END)
     {
-        g_recordEnding = g_recordOpen;
         g_recordOpen = false;
         return false;
-    }
-    if (g_recordEnding)
-    {
-        g_recordEnding = false;
-        // "end < record", "end /* record": the stray tokens alone are skipped
-        bool word = token == t_LETTER || token == t_Semicolon || token == t_RECORD;
-        const char *p = vhdlTextAfterToken();
-        while (*p && *p != ';' && *p != '\n' && !isalnum((unsigned char)*p)) p++;
-        if (!word && isWord(p, "record"))
-        {
-            if (!getVhdlCont()->fileName.isEmpty())
-                warn(getVhdlCont()->fileName, line, "stray text between 'end' and 'record'; it is skipped");
-            g_recordEnding = true;
-            return true;
-        }
     }
     if (!g_recordOpen || g_prevToken != t_Semicolon || (!startsDeclaration(token) && token != t_BEGIN)) return false;
     g_recordOpen = false;
     if (!getVhdlCont()->fileName.isEmpty())
-        warn(getVhdlCont()->fileName, g_recordLine, "the record begun here has no end; it is closed at line %d", line);
+        warn(getVhdlCont()->fileName, g_recordLine, "the record begun here has no end; it is closed at line %d", getVhdlCont()->yyLineNr);
     queueTokens({t_END, t_RECORD, t_Semicolon, token});
     return true;
 }
@@ -1928,6 +1983,70 @@ static int misspeltUnitWord(int token)
         return u.token;
     }
     return token;
+}
+
+// A word an end names stands at `p`.
+static bool endedWordAt(const char *p)
+{
+    static const char *const k_endedWords[] = {"package", "entity", "architecture", "component", "process",
+                                               "function", "procedure", "record", "loop", "if", "case",
+                                               "generate", "block", "units", "protected", "configuration",
+                                               "context", "for"};
+    for (const char *word : k_endedWords)
+        if (isWord(p, word)) return true;
+    return false;
+}
+
+// An identifier where a construct may end that is a misspelt "end", as the
+// word after it shows ("ned package ;", "ed component ;"): "end"; else
+// the identifier. No identifier stands before these words there.
+static int misspeltEnd(int token)
+{
+    if (token != t_LETTER) return token;
+    switch (g_prevToken)
+    {
+        case t_Semicolon:
+        case t_IS:
+        case t_BEGIN:
+        case t_THEN:
+        case t_ELSE:
+            break;
+        default:
+            return token;
+    }
+    // one slip from "end": two to four letters, compared in lower case
+    const QCString &word = getVhdlCont()->qstr;
+    uint n = word.length();
+    if (n < 2 || n > 4) return token;
+    char lower[4];
+    int letters = 0; // of "end": a slip keeps two at least
+    for (uint i = 0; i < n; i++)
+    {
+        // the case bit lowers a letter, and makes nothing else of a name a letter
+        lower[i] = (char)(word.at(i) | 0x20);
+        letters += lower[i] == 'e' || lower[i] == 'n' || lower[i] == 'd';
+    }
+    if (letters < 2 || !isOneSlipFrom(lower, (int)n, "end")) return token;
+    if (!endedWordAt(skipBlanks(vhdlTextAfterToken()))) return token;
+    if (!getVhdlCont()->fileName.isEmpty())
+        warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr, "'%s' is read as 'end'", getVhdlCont()->qstr.data());
+    return t_END;
+}
+
+// A token no end is followed by, right after an "end" and before the word
+// the end names ("end > function ;", "end /* record ;"): it is skipped,
+// with a warning. True then.
+static bool strayAfterEnd(int token)
+{
+    // a literal but a name, or a delimiter but ";"
+    bool stray = token != t_LETTER && token != t_Semicolon && (token < t_ACCESS || token >= t_SLSL);
+    if (g_sinceEnd != 0 || !stray) return false;
+    const char *p = vhdlTextAfterToken();
+    while (*p && *p != ';' && *p != '\n' && !isalnum((unsigned char)*p)) p++;
+    if (!endedWordAt(p)) return false;
+    if (!getVhdlCont()->fileName.isEmpty())
+        warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr, "stray text after 'end'; it is skipped");
+    return true;
 }
 
 static const char *openName(OpenKind kind)
@@ -1990,16 +2109,32 @@ static bool opensDeclaringList(int prev, int beforePrev)
     }
 }
 
+static bool inDeclarationHead();
+
+// The token read last is followed by ":" (not ":=").
+static bool colonFollows()
+{
+    const char *p = skipBlanks(vhdlTextAfterToken());
+    return p[0] == ':' && p[1] != '=';
+}
+
 // Words that stand inside no parentheses, unless they begin an element of
 // an interface list (after "(" or ";"), an external name or an attribute,
 // or are entity classes of a group template (after "(" or ",").
 static bool outsideLists(int token, int prev)
 {
-    if (token == t_BEGIN || token == t_END) return true;
+    // no list of generics holds a port clause; "port map" follows a closed
+    // list
+    if (token == t_BEGIN || token == t_END || (token == t_PORT && g_declaringParen)) return true;
     if (g_declaringParen && (prev == t_LeftParen || prev == t_Semicolon || prev == t_Comma)) return false;
     if (prev == t_SLSL || prev == t_Apostrophe) return false;
     switch (token)
     {
+        // a statement's label, or a declaration's names: no expression or
+        // map holds "name :"
+        case t_LETTER:
+            return !g_declaringParen && g_parenDepth == 1 && prev != t_Dot && prev != t_Arrow && !inDeclarationHead() &&
+                   colonFollows();
         case t_SIGNAL:
         case t_CONSTANT:
         case t_VARIABLE:
@@ -2010,10 +2145,60 @@ static bool outsideLists(int token, int prev)
         case t_COMPONENT:
         case t_ATTRIBUTE:
         case t_PROCESS:
+        case t_PROCEDURE:
+        case t_PURE:
+        case t_IMPURE:
             return true;
+        // "pure function" in a list of generics
+        case t_FUNCTION:
+            return prev != t_PURE && prev != t_IMPURE;
         default:
             return false;
     }
+}
+
+// The name of the entity an architecture ahead is of, up to the next
+// entity's head; empty where none is. `line`: the architecture's.
+static QCString entityNameAhead(int &line)
+{
+    const char *start = vhdlTextAfterToken();
+    for (const char *p = skipBlanks(start); *p;)
+    {
+        const char *name = skipWord(p, "architecture");
+        const char *of = name ? skipWord(name) : 0;
+        const char *entity = of ? skipWord(of, "of") : 0;
+        const char *after = entity ? skipWord(entity) : 0;
+        if (after)
+        {
+            line = getVhdlCont()->yyLineNr + (int)std::count(start, p, '\n');
+            return QCString(entity, (size_t)(after - entity)).stripWhiteSpace();
+        }
+        if (isWord(p, "entity") && isWord(skipWord(skipWord(p, "entity")), "is")) return QCString();
+        const char *next = skipWord(p);
+        p = skipBlanks(next ? next : p + 1);
+    }
+    return QCString();
+}
+
+// Generics or ports where no unit is open, as when an entity's first line
+// is lost: "entity e is" is read before them, with the name of the entity
+// the architecture after them is of. True when `token` is held back for it.
+QCString g_queuedName; // the text of the identifier queued with it
+static bool entityHeadBefore(int token)
+{
+    if ((token != t_PORT && token != t_GENERIC) || g_unitLine > 0 || g_parenDepth > 0 ||
+        (g_prevToken != t_Semicolon && g_prevToken != 0) || getVhdlCont()->fileName.isEmpty())
+        return false;
+    int archLine = 0;
+    QCString name = entityNameAhead(archLine);
+    if (name.isEmpty()) return false;
+    int line = getVhdlCont()->yyLineNr;
+    warn(getVhdlCont()->fileName, line, "%s clause outside any design unit; it is read as that of entity %s, which the architecture at line %d is of",
+         token == t_PORT ? "port" : "generic", name.data(), archLine);
+    setParsedLine(t_ENTITY, line);
+    g_queuedName = name;
+    queueTokens({t_ENTITY, t_LETTER, t_IS, token});
+    return true;
 }
 
 static int nextToken()
@@ -2022,6 +2207,12 @@ static int nextToken()
     {
         int token = g_closingTokens.back();
         g_closingTokens.pop_back();
+        // the name read before a unit's lost head
+        if (token == t_LETTER && !g_queuedName.isEmpty())
+        {
+            getVhdlCont()->qstr = g_queuedName;
+            g_queuedName.resize(0);
+        }
         return token;
     }
     int line = getVhdlCont()->yyLineNr;
@@ -2029,15 +2220,23 @@ static int nextToken()
     g_heldUnitWord = -1;
     if (token < 0)
     {
-        token = misspeltUnitWord(::vhdlScanYYlex());
-        if (closeRecordBefore(token, getVhdlCont()->yyLineNr) || semicolonBefore(token)) return nextToken();
+        token = ::vhdlScanYYlex();
+        if (token == t_LETTER) token = misspeltEnd(misspeltUnitWord(token));
+        if (closeRecordBefore(token) || strayAfterEnd(token) || semicolonBefore(token) || semicolonBeforeStatement(token) ||
+            (g_prevToken == t_RightParen && semicolonAfterList(token)) ||
+            ((token == t_PORT || token == t_GENERIC) && entityHeadBefore(token)))
+            return nextToken();
     }
     if (token == t_LeftParen && g_parenDepth++ == 0)
     {
         g_openParenLine = line;
         g_declaringParen = opensDeclaringList(g_prevToken, g_tokenBeforePrev);
     }
-    if (token == t_RightParen && g_parenDepth > 0) g_parenDepth--;
+    if (token == t_RightParen)
+    {
+        g_closedParen = g_parenDepth > 0;
+        if (g_closedParen) g_parenDepth--;
+    }
     if (g_parenDepth > 0 && outsideLists(token, g_prevToken) && !getVhdlCont()->fileName.isEmpty())
     {
         // A list left open ends before the next declaration or statement
@@ -2050,7 +2249,7 @@ static int nextToken()
         g_parenDepth = 0;
         return nextToken();
     }
-    if ((g_parenDepth > 0 && textBeginsUnit(token)) || ((g_parenDepth > 0 || g_unitLine > 0) && beginsUnit(token, g_prevToken)))
+    if ((g_parenDepth > 0 && beginsUnitHead(token) && textBeginsUnit(token)) || ((g_parenDepth > 0 || g_unitLine > 0) && beginsUnit(token, g_prevToken)))
     {
         // Read in this order: ")" for each open list and ";", the ends of
         // the statements still open, "end ;", and the word that begins the
@@ -2343,10 +2542,11 @@ static void readFailed(const TokenRun &t)
         vhdlFileAside(names, line, kind, "", type);
 }
 
-// Where a construct ends for the tokens that follow it.
+// Where a construct ends for the tokens that follow it; a generate's head
+// ends before the statements it holds.
 static bool endsConstruct(int token, int depth)
 {
-    return token == 0 || token == t_Semicolon || token == t_BEGIN || token == t_END ||
+    return token == 0 || token == t_Semicolon || token == t_BEGIN || token == t_END || token == t_GENERATE ||
            (token == t_RightParen && depth == 0);
 }
 
@@ -2356,6 +2556,16 @@ static void push(TokenRun &t, const ReadToken &r)
 }
 
 static bool isTypeLike() { return !g_construct.empty() && declarationKind(g_construct[0].token) != 0; }
+
+// The construct being read begins a declaration or a unit ("signal (s :",
+// "entity (e is"): a name and a ":" in it are its own, no label.
+static bool inDeclarationHead()
+{
+    if (g_construct.empty()) return false;
+    int first = g_construct[0].token;
+    return startsDeclaration(first) || first == t_ENTITY || first == t_ARCHITECTURE || first == t_PACKAGE ||
+           first == t_CONFIGURATION;
+}
 
 static void noteConstruct(const ReadToken &r, int prev)
 {
@@ -2399,7 +2609,9 @@ static void constructFailed()
 {
     int token = g_prevToken;
     if (g_failing) return;
-    bool last = !g_construct.empty() && g_construct.back().token == token;
+    // a construct too long to be noted whole holds the error token too
+    bool full = g_construct.size() >= k_maxConstructTokens;
+    bool last = full || (!g_construct.empty() && g_construct.back().token == token);
     bool afterParen = last && g_construct.size() == 1 && g_lastEnd == t_RightParen;
     if ((!last && token == t_RightParen) || afterParen)
     {
@@ -2413,7 +2625,7 @@ static void constructFailed()
         return;
     }
     TokenRun t = last ? g_construct : g_lastConstruct;
-    if (last) t.popBack();
+    if (last && !full) t.popBack();
     if (!last || startsDeclaration(token))
     {
         // the error token ended the construct, or begins the next one
@@ -2437,13 +2649,15 @@ static int readToken(parser::semantic_type *value)
     g_tokenBeforePrev = g_prevToken;
     g_prevToken = token;
     vhdlNoteToken(token);
-    const QCString &text = getVhdlCont()->qstr;
+    const VhdlContainer *scanned = getVhdlCont();
+    const QCString &text = scanned->qstr;
     size_t length = 0;
     const char *word = delimiterText(token, length);
     // A delimiter has no text of its own (the scanner leaves the last word's
     // there) and no rule reads one: only the other tokens' texts are copied.
     if (!word) value->qstr = text;
-    ReadToken r{token, word ? word : text.data(), word ? length : text.length(), getVhdlCont()->yyLineNr};
+    ReadToken r{token, word ? word : text.data(), word ? length : text.length(), scanned->yyLineNr};
+    g_prevTokenLine = r.line;
     noteConstruct(r, prev);
     return token;
 }
@@ -2473,6 +2687,33 @@ static int closedBy(int word)
         default:
             return (int)g_open.size();
     }
+}
+
+// The word after an "end" where a statement is open, which its end must
+// name: an identifier one slip from that word, or cut short, is that word
+// ("end proces", "end pr").
+static bool isSlipOrCut(const QCString &word, const char *keyword)
+{
+    return isOneSlipFrom(word, keyword) || (word.length() >= 2 && qstrncmp(keyword, word.data(), word.length()) == 0);
+}
+
+static int misspeltEndWord(int word)
+{
+    if (word != t_LETTER || g_open.empty()) return word;
+    static const struct
+    {
+        OpenKind kind;
+        const char *word;
+        int token;
+    } k_words[] = {{OPEN_IF, "if", t_IF}, {OPEN_LOOP, "loop", t_LOOP}, {OPEN_CASE, "case", t_CASE}, {OPEN_PROCESS, "process", t_PROCESS}};
+    for (const auto &w : k_words)
+    {
+        if (w.kind != g_open.back().kind || !isSlipOrCut(getVhdlCont()->qstr.lower(), w.word)) continue;
+        if (!getVhdlCont()->fileName.isEmpty())
+            warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr, "'%s' is read as '%s'", getVhdlCont()->qstr.data(), w.word);
+        return w.token;
+    }
+    return word;
 }
 
 // Called with the "end" just read: what the word after it closes and is still
@@ -2615,7 +2856,7 @@ int yylex(parser::semantic_type *value)
             continue;
         }
         if (token != t_END || !g_closingTokens.empty()) return token;
-        int word = nextToken();
+        int word = misspeltEndWord(nextToken());
         if (!strayEnd(word) || getVhdlCont()->fileName.isEmpty())
         {
             if (g_open.empty())
@@ -2657,6 +2898,8 @@ void vhdlParse()
     g_label.resize(0);
     g_seqLabel.resize(0);
     g_parenDepth = 0;
+    g_closedParen = false;
+    g_inStatements = false;
     g_unitLine = 0;
     g_archName.resize(0);
     g_lastEntityName.resize(0);
@@ -2668,7 +2911,6 @@ void vhdlParse()
     vhdlScanYY::g_sinceEnd = -1;
     vhdlScanYY::g_heldUnitWord = -1;
     vhdlScanYY::g_recordOpen = false;
-    vhdlScanYY::g_recordEnding = false;
     g_open.clear();
     vhdlScanYY::g_construct.clear();
     vhdlScanYY::g_lastConstruct.clear();
@@ -2684,6 +2926,8 @@ void vhdlParse()
              "constructs nested too deeply; the rest of the file is not read");
     }
 }
+
+int vhdlOpenParentheses() { return g_parenDepth; }
 
 int vhdlGrammarTokenMismatches()
 {

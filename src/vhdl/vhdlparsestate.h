@@ -59,8 +59,11 @@ void setParsedLine(int token, int line);
 int vhdlScanYYlex();
 //! The text after the token read last, to the end of the file.
 const char *vhdlTextAfterToken();
-//! Follows the tokens the grammar reads, for the comments inside records.
+//! Follows the tokens the grammar reads, for the comments inside records and
+//! components.
 void vhdlNoteToken(int token);
+//! The parentheses open after the tokens the grammar has read.
+int vhdlOpenParentheses();
 
 //! Runs the grammar over the text the tokenizer was started on.
 void vhdlParse();

@@ -140,7 +140,7 @@ package body bp is
   begin
     for i in 0 to x loop
       v := v + i;
-    ned loop;
+    nde loop;
     return v;
   end function;
   function g (x : integer) return integer is
@@ -271,7 +271,7 @@ case_file records <<'VHD'
 package rp is
   type r1_t is record
     x : bit;
-  ned record;
+  nde record;
   constant c1 : bit := '1';
   type r2_t is record
     y : bit;
@@ -298,12 +298,17 @@ end architecture;
 VHD
 
 # An expression's "(" left open holds no declarations; an interface
-# list's may.
+# list's may (a generic subprogram among a package's generics).
 case_file parens <<'VHD'
 package pp is
+  generic (pure function gf return natural; procedure gp);
   constant c1 : natural := g(2,
   constant c2 : natural := 3;
   procedure p (signal x : in bit; constant y : in natural);
+  constant c3 : natural := g(2,
+  pure function f3 return natural;
+  constant c4 : natural := g(2,
+  procedure p4;
 end package;
 VHD
 
@@ -371,6 +376,229 @@ end architecture;
 architecture )three of se is
   signal a5 : bit;
 begin
+end architecture;
+VHD
+
+# A component whose end a slip cut is still filed, and the declarations
+# after it are read; comments inside a declaration are its own.
+case_file components <<'VHD'
+entity cm is
+  port (clk : in bit);
+end entity;
+
+architecture rtl of cm is
+  component c1
+    port (a : in bit);
+  end< component;
+  signal s1 : bit;
+  component c2
+    port (b : in bit);
+  end com
+  type t2 is (x2, y2);
+  component c3
+    port (c : in bit);
+  ed component;
+  signal s3 : bit;
+  component c4
+    port (d : in bit);
+  end
+  signal s4 : bit;
+  component c5
+    port (e : in bit);
+  end component c5;
+  component c6
+    generic (g : natural := 1)
+    port (f : in bit)
+  end component;
+  signal s6 : bit;
+  component c7
+    port (h : out )bit; i : in bit);
+  end component;
+  signal s7 : bit;
+begin
+end architecture;
+VHD
+
+case_file compdocs <<'VHD'
+entity cd is
+  --! the ports of cd
+  port (
+    --! the clock
+    clk : in bit;
+    q : out bit
+  );
+end entity;
+
+architecture rtl of cd is
+  --! the first component
+  component k1
+    --! the ports of k1
+    port (
+      --! the input
+      a : in bit;
+      --! the second input
+      a2 : in bit
+    );
+  end component;
+  component k2
+    port (b : in bit);
+  end component;
+  --! after them
+  signal s5 : bit;
+begin
+end architecture;
+VHD
+
+# A stray token in a package's or a package body's first line costs that
+# line, and so does a misspelt "end": the package and what follows it are
+# read.
+case_file pkgheads <<'VHD'
+package >ph1 is
+  constant k1 : bit := '1';
+end package;
+package ph2/* is
+  constant k2 : bit := '1';
+end package;
+package body ph1 'is
+  constant k3 : bit := '1';
+end package body;
+package body ph2 si
+  constant k4 : bit := '1';
+end package body;
+package ph3 is
+  constant k5 : bit := '1';
+ned package;
+package body ph3 is
+  constant k6 : bit := '1';
+end package body;
+package ph4 is
+  constant k7 : bit := '1';
+end package;
+package/* body ph4 is
+  constant k8 : bit := '1';
+end package body;
+VHD
+
+# A misspelt or cut word after the end of a statement is read as the word it
+# must be, a ';' missing after it is read before the next statement, and a
+# stray token between them is skipped.
+case_file endwords <<'VHD'
+entity ew is
+  port (clk : in bit);
+end entity;
+architecture rtl of ew is
+begin
+  p1 : process (clk)
+  begin
+  end proces;
+  p2 : process (clk)
+  begin
+  end pr
+  p3 : process (clk)
+  begin
+  end >process;
+  p4 : process (clk)
+  begin
+  end process;
+end architecture;
+VHD
+
+# A "(" left open in the generic clause ends before the port clause; one
+# before the entity's name holds the clauses as before.
+case_file genparen <<'VHD'
+entity gp is
+  generic ((
+    W : natural := 4
+  );
+  port (
+    clk : in bit;
+    q : out bit
+  );
+end entity;
+entity (gq is
+  generic (
+    V : natural := 4
+  );
+  port (
+    r : in bit
+  );
+end entity;
+VHD
+
+# An instance a slip cut inside a generate keeps its name.
+case_file geninst <<'VHD'
+entity gi is
+  port (clk : in bit);
+end entity;
+architecture rtl of gi is
+  signal s : bit;
+begin
+  g1 : if true generate
+    u1 : entity work.dec
+      generic map (a => 1)
+      prt map (x => s);
+  end generate;
+end architecture;
+VHD
+
+# A statement without its ";" ends before the next process or label; a
+# stray ")" is no end of a statement.
+case_file stmtsemi <<'VHD'
+entity ss is
+  port (clk : in bit);
+end entity;
+architecture rtl of ss is
+  signal a, b : bit;
+  signal )a2 : bit;
+begin
+  a <= b
+  p1 : process (clk)
+  begin
+  end process;
+  b <= a
+  process (clk)
+  begin
+  end process;
+  p3 : )process (clk)
+  begin
+  end process;
+end architecture;
+VHD
+
+# An instance whose map a slip cut keeps its name however long its text.
+{
+  printf 'entity lm is\n  port (clk : in bit);\nend entity;\narchitecture rtl of lm is\nbegin\n'
+  printf '  u1 : entity work.big\n    generic map (\n'
+  for i in $(seq 1 100); do printf '      G%d => %d,\n' "$i" "$i"; done
+  printf '      G0 => 0\n    )\n    prt map (x => clk);\nend architecture;\n'
+} > src/longmap.vhd
+
+# A "(" left open where statements begin ends before the next label.
+case_file stmtparen <<'VHD'
+entity sp is
+  port (clk : in bit);
+end entity;
+architecture rtl of sp is
+  signal t1 : bit;
+begin(
+  u2 : entity work.alu port map (a => t1);
+  p3 : process (clk) begin end process;
+end architecture;
+VHD
+
+# An entity whose first line is lost is read by the name its architecture
+# gives it, and the architecture keeps its instances.
+case_file headless <<'VHD'
+library ieee;
+use ieee.std_logic_1164.all;
+  generic (W : natural := 4);
+  port (clk : in bit);
+end entity;
+
+architecture rtl of hl is
+  signal h1 : bit;
+begin
+  u1 : entity work.alu port map (a => h1);
 end architecture;
 VHD
 
@@ -483,6 +711,10 @@ se clk |
 pp c1 |
 pp c2 |
 pp p |
+pp c3 |
+pp f3 |
+pp c4 |
+pp p4 |
 ge::rtl s2 |
 ge::rtl t2 |
 ge::rtl p1 |
@@ -493,10 +725,63 @@ be::rtl PROCESS_0 |
 se::rtl a3 |
 se::two a4 |
 se::three a5 |
+ph1 k1 |
+ph2 k2 |
+_ph1 k3 |
+_ph2 k4 |
+ph3 k5 |
+_ph3 k6 |
+ph4 k7 |
+_ph4 k8 |
+ew::rtl p1 |
+ew::rtl p2 |
+ew::rtl p3 |
+ew::rtl p4 |
+gp clk |
+gp q |
+gq V |
+gq r |
+gi::rtl u1 |
+ss::rtl p1 |
+ss::rtl PROCESS_1 |
+ss::rtl a2 |
+ss::rtl p3 |
+lm::rtl u1 |
+sp::rtl t1 |
+sp::rtl u2 |
+sp::rtl p3 |
+hl W |
+hl clk |
+hl ieee |
+hl::rtl h1 |
+hl::rtl u1 |
+cm::rtl c1 |
+cm::rtl s1 |
+cm::rtl c2 |
+cm::rtl t2 |
+cm::rtl c3 |
+cm::rtl s3 |
+cm::rtl c4 |
+cm::rtl s4 |
+cm::rtl c5 |
+cm::rtl c6 |
+cm::rtl s6 |
+cm::rtl c7 |
+cm::rtl s7 |
+cd clk | the ports of cd
+cd q |
+cd::rtl k1 | the first component
+cd::rtl k2 |
+cd::rtl s5 | after them
 MEMBERS
 [ -z "$missing" ] || fail "members:$missing"
 # What a closed block comment holds stays a comment.
 if grep -F ' hidden ' members.txt; then fail "a block comment read as code"; fi
+# A declaration right after an end that lacks its ";" keeps its own line.
+for want in 't2 13' 's4 21'; do
+  grep -A14 "<name>${want% *}</name>" out/xml/classcm_1_1rtl.xml | grep_q "line=\"${want#* }\"" ||
+    fail "${want% *} is not filed at line ${want#* }"
+done
 # Each name once: a construct read by its names is not read again.
 dups=$(sort members.txt | uniq -d)
 [ -z "$dups" ] || fail "members read twice: $dups"
@@ -529,12 +814,14 @@ ends.vhd:6: Warning: 'end' where no design unit is open; it is skipped
 ends.vhd:11: Warning: ';' missing after 'end'; the unit ends here
 ends.vhd:15: Warning: ';' missing after 'end'
 ends.vhd:19: Warning: ';' missing after 'end'
-records.vhd:4: Warning: 'ned record' is read as the end of the record
+records.vhd:4: Warning: 'nde record' is read as the end of the record
 records.vhd:6: Warning: the record begun here has no end; it is closed at line 9
-records.vhd:12: Warning: stray text between 'end' and 'record'; it is skipped
-records.vhd:16: Warning: stray text between 'end' and 'record'; it is skipped
+records.vhd:12: Warning: stray text after 'end'; it is skipped
+records.vhd:16: Warning: stray text after 'end'; it is skipped
 records.vhd:22: Warning: syntax error
-parens.vhd:2: Warning: '(' without ')'; the list is closed before line 3
+parens.vhd:3: Warning: '(' without ')'; the list is closed before line 4
+parens.vhd:6: Warning: '(' without ')'; the list is closed before line 7
+parens.vhd:8: Warning: '(' without ')'; the list is closed before line 9
 generates.vhd:8: Warning: syntax error
 generates.vhd:13: Warning: '(' without ')'; the list is closed before line 14
 begins.vhd:7: Warning: syntax error
@@ -543,5 +830,29 @@ spelling.vhd:1: Warning: 'enity' is read as 'entity'
 spelling.vhd:5: Warning: 'archtecture' is read as 'architecture'
 spelling.vhd:10: Warning: syntax error
 spelling.vhd:15: Warning: syntax error
+pkgheads.vhd:1: Warning: syntax error
+pkgheads.vhd:4: Warning: syntax error
+pkgheads.vhd:7: Warning: syntax error
+pkgheads.vhd:10: Warning: syntax error
+pkgheads.vhd:15: Warning: 'ned' is read as 'end'
+pkgheads.vhd:22: Warning: syntax error
+endwords.vhd:8: Warning: 'proces' is read as 'process'
+endwords.vhd:11: Warning: 'pr' is read as 'process'
+endwords.vhd:11: Warning: ';' missing after 'end'; the statement ends here
+endwords.vhd:14: Warning: stray text after 'end'; it is skipped
+genparen.vhd:2: Warning: '(' without ')'; the list is closed before line 5
+geninst.vhd:10: Warning: syntax error
+stmtsemi.vhd:8: Warning: ';' missing at the end of the statement; the next one begins at line 9
+stmtsemi.vhd:12: Warning: ';' missing at the end of the statement; the next one begins at line 13
+longmap.vhd:110: Warning: syntax error
+stmtparen.vhd:6: Warning: '(' without ')'; the list is closed before line 7
+headless.vhd:3: Warning: generic clause outside any design unit; it is read as that of entity hl, which the architecture at line 7 is of
+components.vhd:8: Warning: stray text after 'end'; it is skipped
+components.vhd:12: Warning: ';' missing after 'end'; the declaration ends here
+components.vhd:16: Warning: 'ed' is read as 'end'
+components.vhd:20: Warning: ';' missing after 'end'; the declaration ends here
+components.vhd:27: Warning: ';' missing before 'port'
+components.vhd:28: Warning: ';' missing before 'end'
+components.vhd:31: Warning: syntax error
 WARNINGS
 [ -z "$missing" ] || fail "warnings:$missing"$'\n'"$(cat err.txt)"

@@ -241,6 +241,22 @@ TEST_F(VhdlBindingTest, DefaultBindingCountsInstances)
   EXPECT_EQ(std::string::npos, err.find("\n\n")) << err;
 }
 
+// An architecture whose entity was not read (its head lost to a slip, or
+// in a file not read) keeps its instances, with no relation recorded.
+TEST_F(VhdlBindingTest, InstancesWithoutTheirArchitecturesEntity)
+{
+  ClassDef *alu = unit("alu");
+  ClassDef *st = unit("top::struct");
+  parse("architecture struct of top is\nbegin\n u1 : alu port map (a => b);\n"
+        " u2 : nothere port map (a => b);\nend architecture;\n");
+  bind();
+  ASSERT_NE(nullptr, instance(st, "u1"));
+  ASSERT_NE(nullptr, instance(st, "u2"));
+  EXPECT_EQ("alu", s(instance(st, "u1")->typeString()));
+  EXPECT_EQ("nothere", s(instance(st, "u2")->typeString()));
+  EXPECT_EQ("", derived(alu));
+}
+
 TEST_F(VhdlBindingTest, QuietBindsWithoutReports)
 {
   unit("alu");

@@ -340,7 +340,10 @@ TEST_F(VhdlParserTest, RecoveryKeepsWhatCameBefore)
        "group g is (signal, 1 ; ) constant c : bit; end;",
        "CLASS name=\"p\" type=\"\" args=\"\"\n"
        "  VARIABLE name=\"pt\" type=\"%is%protected\" args=\"protected\"\n  VARIABLE name=\"c\" type=\"bit%%\" args=\"\"\n"},
-      {"package 1 q is new ; entity f is end;", "CLASS name=\"f\" type=\"\" args=\"\"\n"},
+      // a stray token in the head costs the line: the package is kept, as
+      // where only its instantiated name cannot be read
+      {"package 1 q is new ; entity f is end;",
+       "CLASS name=\"q\" type=\"\" args=\"\"\nCLASS name=\"f\" type=\"\" args=\"\"\n"},
       {"configuration c of e is for 1 end for; end; entity f is end;",
        "VARIABLE name=\"c\" type=\"e\" args=\"configuration\"\nCLASS name=\"f\" type=\"\" args=\"\"\n"},
       {"architecture a of e is begin s <= ; g : case x generate 1; end generate; p : process begin end process; end;",
