@@ -396,8 +396,11 @@ TEST_F(PyScannerTest, TokensLongerThanTheBufferAreRead)
 
 TEST_F(PyScannerTest, EmptyPrototypeWarns)
 {
-  std::string w = warningsOf("def f():\n    \"\"\"! \\fn \"\"\"\n");
+  std::string w = warningsOf("## \\fn \n#  Does nothing.\n\nx = 1\n");
   EXPECT_NE(w.find("Empty prototype found!"), std::string::npos) << w;
+  // in a function's own docstring the command documents nothing else
+  w = warningsOf("def f():\n    \"\"\"! \\fn \"\"\"\n");
+  EXPECT_NE(w.find("\\fn is ignored: the comment documents `f', declared before it"), std::string::npos) << w;
 }
 
 TEST_F(PyScannerTest, PrototypeGivesTheDocumentedName)
