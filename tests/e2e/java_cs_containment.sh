@@ -375,6 +375,33 @@ E
 check stray_quote "M.java:5: Warning: string literal not closed on its line; its quote is ignored" \
   "class p::M" "class p::M::C" "variable ch" "class p::M::S" "function b" "function t"
 
+mkdir -p stray_quote_no_brace
+# the same with no brace after the quote on its line: in a member's line,
+# a method's body and a braced initializer, each is warned and ignored
+cat > stray_quote_no_brace/Q.java <<'E'
+package p;
+/** Q. */
+public class Q {
+    /** A. */
+    int a = 1;"
+    /** F. */
+    void f() {
+        String s = "open;
+        g(s);
+    }
+    /** V. */
+    Object[] v = {1,
+        "two,
+        3};
+    /** G. */
+    void g(String s) { }
+}
+E
+check stray_quote_no_brace "Q.java:5: Warning: string literal not closed on its line; its quote is ignored
+Q.java:8: Warning: string literal not closed on its line; its quote is ignored
+Q.java:13: Warning: string literal not closed on its line; its quote is ignored" \
+  "class p::Q" "variable a" "function f" "variable v" "function g"
+
 mkdir -p misspelt_bound
 # a misspelt 'extends' in a class's type parameters: the class keeps its
 # name, so its members keep their scope
