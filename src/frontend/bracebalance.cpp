@@ -165,13 +165,6 @@ private:
     }
   }
 
-  // Whether a line starts with a comment or a directive, which stand at any
-  // indentation.
-  bool startsAside(const LineInfo &li) const
-  {
-    return m_t[li.textPos] == '#' || m_t.compare(li.textPos, 2, "//") == 0 || m_t.compare(li.textPos, 2, "/*") == 0;
-  }
-
   bool blanksBetween(size_t from, size_t to) const
   {
     for (size_t k = from; k < to; ++k)
@@ -205,6 +198,13 @@ private:
   }
 
 public:
+  // Whether a line starts with a comment or a directive, which stand at any
+  // indentation.
+  bool startsAside(const LineInfo &li) const
+  {
+    return m_t[li.textPos] == '#' || m_t.compare(li.textPos, 2, "//") == 0 || m_t.compare(li.textPos, 2, "/*") == 0;
+  }
+
   // The text of a line, without its indentation and trailing blanks.
   std::string_view lineText(const LineInfo &li) const
   {
@@ -503,12 +503,19 @@ struct Outcome
   std::vector<int> mismatched; // brace indices of both ends of each such pair
   std::vector<int> unmatched;  // brace indices left without a partner
   std::vector<std::pair<size_t, int>> closedByInsert; // an inserted '}' and the opening brace it closes
+  int overruns = 0; // pairs whose block goes on past the line where its indentation ended it
+  std::vector<int> overrun; // the opening braces of such pairs
 };
 
 class BraceBalancer
 {
 public:
-  BraceBalancer(const BraceReader &r, size_t textSize) : m_r(r), m_textSize(textSize) {}
+  BraceBalancer(const BraceReader &r, size_t textSize) : m_r(r), m_textSize(textSize)
+  {
+    m_indentEnd.assign(r.braces.size(), SIZE_MAX);
+    for (size_t k = 0; k < r.braces.size(); ++k)
+      if (r.braces[k].open) m_indentEnd[k] = indentEnd(r.braces[k]);
+  }
 
   bool mismatch(const Brace &c, const Brace &o) const
   {
@@ -531,6 +538,7 @@ public:
       {
         if (stack.empty()) continue;
         if (record) out.closedByInsert.push_back(std::make_pair(t.inserted[ins], stack.back()));
+        if (stack.back() >= 0 && t.inserted[ins] > m_indentEnd[stack.back()]) out.overruns++;
         stack.pop_back();
       }
       if (k == bs.size()) break;
@@ -548,6 +556,11 @@ public:
       }
       int o = stack.back();
       stack.pop_back();
+      if (o >= 0 && bs[k].pos > m_indentEnd[o])
+      {
+        out.overruns++;
+        if (record) out.overrun.push_back(o);
+      }
       if (!mismatch(bs[k], braceOf(t, o))) continue;
       out.mismatches++;
       if (record && o >= 0)
@@ -613,7 +626,9 @@ public:
   // Lower is better; a tie between leaving out an opening brace and closing
   // its block goes by where it stands: one that a name runs into is the
   // likelier slip.
-  static long score(const Outcome &o) { return (long)o.unbalanced * 1000 + o.mismatches * 2; }
+  // A block that runs on past where its indentation ended it only breaks a
+  // tie that nothing else breaks.
+  static long score(const Outcome &o) { return ((long)o.unbalanced * 1000 + o.mismatches * 2) * 2 + o.overruns; }
 
   // Where the block of opening brace `o` most likely ended: before the
   // first later line of code that stands no deeper than the line of `o`.
@@ -636,6 +651,29 @@ public:
       return inBlock || !b.last ? li.textPos : m_textSize;
     }
     return m_textSize;
+  }
+
+  // Where the indentation says the block of the opening brace `b` ends: the
+  // first later line of code, past comments, directives and labels, that
+  // stands no deeper than the brace's line, once deeper lines were seen or
+  // the brace has text after it; SIZE_MAX where it says nothing (a namespace
+  // whose text is not indented).
+  size_t indentEnd(const Brace &b) const
+  {
+    int indent = m_r.lines[b.line].indent;
+    bool inBlock = false;
+    for (size_t l = b.line + 1; l + 1 < m_r.lines.size(); ++l)
+    {
+      const LineInfo &li = m_r.lines[l];
+      if (li.indent < 0 || !li.code || li.lastChar == ':' || m_r.startsAside(li)) continue;
+      if (li.indent > indent)
+      {
+        inBlock = true;
+        continue;
+      }
+      return inBlock || !b.last ? li.textPos : SIZE_MAX;
+    }
+    return SIZE_MAX;
   }
 
   // Appends the first few of `braces` that `cand` does not hold yet.
@@ -673,6 +711,7 @@ public:
     addCandidates(cand, strayClose);
     addCandidates(cand, onName);
     addCandidates(cand, base.mismatched);
+    addCandidates(cand, base.overrun);
     addCandidates(cand, neverClosed);
 
     long best = score(base);
@@ -701,19 +740,19 @@ public:
         auto at = std::upper_bound(open.opened.begin(), open.opened.end(), o.pos,
                                    [](size_t pos, const Brace &x) { return pos < x.pos; });
         open.opened.insert(at, o);
-        consider(open, score(run(open, false)) - 1, {BraceRepair::AddedOpen, head, b.line});
+        consider(open, score(run(open, false)) - 2, {BraceRepair::AddedOpen, head, b.line});
       }
       Trial drop = t;
       drop.dropped[k] = true;
       // A brace that stands where none can is as likely a slip's as a lost '{'.
       long weight = b.suspect ? -1 : b.open && !b.onWord ? 1 : 0;
-      consider(drop, score(run(drop, false)) + weight,
+      consider(drop, score(run(drop, false)) + weight * 2,
                {b.open ? BraceRepair::DroppedOpen : BraceRepair::DroppedClose, b.line, b.line});
       if (!b.open) continue;
       size_t place = closingPlace(k);
       Trial add = t;
       add.inserted.insert(std::upper_bound(add.inserted.begin(), add.inserted.end(), place), place);
-      consider(add, score(run(add, false)) + (b.onWord ? 1 : 0), {BraceRepair::AddedClose, lineAt(place), b.line});
+      consider(add, score(run(add, false)) + (b.onWord ? 2 : 0), {BraceRepair::AddedClose, lineAt(place), b.line});
     }
     if (best >= score(base) || run(bestTrial, false).unbalanced >= base.unbalanced) return false;
     t = bestTrial;
@@ -742,6 +781,7 @@ public:
 private:
   const BraceReader &m_r;
   size_t m_textSize;
+  std::vector<size_t> m_indentEnd; // per opening brace: see indentEnd
 };
 
 } // namespace
