@@ -25,6 +25,7 @@ struct Brace
                 // line up
   bool onName;  // a '{' that runs into a name and is not closed on its line ("{private:"): tried too, after the
                 // '}' that close nothing
+  bool twin = false; // a lone '{' with another on the line before or after: tried too, as either may be the slip's
 };
 
 // `w` as loaded from memory, with its first byte lowest.
@@ -255,6 +256,15 @@ private:
   // ("}{", "f();{"): no block opens so.
   bool followsEnd(size_t pos) const { return std::strchr("};", charBefore(pos)) != nullptr; }
 
+  // Whether the '}' at `pos` follows a "};" on its line: a declaration
+  // ended there, no block after it.
+  bool closesAfterDeclaration(size_t pos) const
+  {
+    size_t k = pos;
+    while (k > 0 && (m_t[k - 1] == ' ' || m_t[k - 1] == '\t')) --k;
+    return k > 1 && m_t[k - 1] == ';' && charBefore(k - 1) == '}';
+  }
+
   // Whether the '{' at `pos` follows another one on its line, with only
   // blanks between: "{{" at a line's end opens no two blocks.
   bool doubled(size_t pos) const { return charBefore(pos) == '{'; }
@@ -277,6 +287,17 @@ private:
     return lineText(a) == lineText(b);
   }
 
+  // Whether the '}' at `pos` ends its line as "};" does: of two such lines
+  // at one indentation, one after the other, the second closes no block.
+  bool endsDeclaration(size_t pos, size_t end) const
+  {
+    size_t k = pos + 1;
+    if (k >= end || m_t[k] != ';') return false;
+    for (++k; k < end; ++k)
+      if (m_t[k] != ' ' && m_t[k] != '\t' && m_t[k] != '\r') return false;
+    return lines[m_line - 1].indent == lines[m_line].indent;
+  }
+
   // Whether the '{' at `pos` runs into a name and nothing closes it on its
   // line (before `end`), or follows a name with another '{' later on its
   // line: "{private:" and "f {(int x) {" are a slip's, "{return x;}" a
@@ -290,8 +311,9 @@ private:
   }
 
   // Whether the '}' at `pos` runs into a name that goes on no statement
-  // ("}private:"), or follows one with more than a list's end after it, on
-  // a line that holds no '{' before it ("template }<"): no block ends so.
+  // ("}private:"), or follows one with more than a list's end after it, or
+  // a list's separator with a name after it, on a line that holds no '{'
+  // before it ("template }<", "<int, } T>"): no block ends so.
   bool closesOnName(size_t pos, size_t end) const
   {
     if (pos + 1 < end && isNameChar(m_t[pos + 1]))
@@ -303,7 +325,9 @@ private:
     }
     size_t next = pos + 1;
     while (next < end && (m_t[next] == ' ' || m_t[next] == '\t')) ++next;
-    if (!isNameChar(charBefore(pos)) || next == end || std::strchr(";,)}]", m_t[next])) return false;
+    if (next == end || std::strchr(";,)}]", m_t[next])) return false;
+    char before = charBefore(pos);
+    if (!isNameChar(before) && !(std::strchr(",<>(", before) && isNameChar(m_t[next]))) return false;
     for (size_t k = pos; k > 0 && m_t[k - 1] != '\n'; --k)
       if (m_t[k - 1] == '{') return false;
     return true;
@@ -468,14 +492,14 @@ private:
                    braces.back().last && braces.back().line + 1 == m_line;
     b.suspect = (b.first && k < e && m_t[k] == '#') ||
                 (open && (followsEnd(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i))))) ||
-                (!open && ((b.last && !b.first && followsEnd(i) && m_t[li.textPos] == '}') || charBefore(i) == ':' ||
-                           closesOnName(i, e)));
+                (!open && ((b.last && !b.first && followsEnd(i) && (m_t[li.textPos] == '}' || closesAfterDeclaration(i))) || charBefore(i) == ':' ||
+                           closesOnName(i, e) || (b.first && repeatsLineBefore(m_line) && endsDeclaration(i, e))));
     b.onName = open && opensOnName(i, e);
     b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats ||
                b.suspect || b.onName;
     // Of two lone '{' on lines one after the other either may be the slip's:
     // the one left unclosed is.
-    if (repeats) braces.back().onWord = true;
+    if (repeats) braces.back().onWord = braces.back().twin = b.twin = true;
     braces.push_back(b);
   }
 
@@ -704,7 +728,7 @@ public:
     {
       if (t.dropped[k]) continue;
       if (m_r.braces[k].suspect) suspects.push_back((int)k);
-      else if (m_r.braces[k].onName) onName.push_back((int)k);
+      else if (m_r.braces[k].onName || m_r.braces[k].twin) onName.push_back((int)k);
     }
     std::vector<int> cand;
     addCandidates(cand, suspects);

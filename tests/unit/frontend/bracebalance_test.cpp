@@ -142,6 +142,26 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
        "namespace N {\nnamespace I {\nint f()\n{}\n// A comment.\n#if X\n  return 1;\n#endif\n}\nint c();\n}\n}\n",
        "namespace N {\nnamespace I {\nint f()\n{ \n// A comment.\n#if X\n  return 1;\n#endif\n}\nint c();\n}\n}\n",
        {BraceRepair::DroppedClose}, {4}},
+      {"a struct that lost its '};' in a namespace whose text is not indented ends where its indentation does",
+       "namespace N {\n\ntemplate<> struct A<int>\n{\n  enum\n  {\n    x = 1\n  };\n\ntemplate<> struct B<int>\n{\n"
+       "  int y;\n};\n\n}\n",
+       "namespace N {\n\ntemplate<> struct A<int>\n{\n  enum\n  {\n    x = 1\n  };\n\n}template<> struct B<int>\n{\n"
+       "  int y;\n};\n\n}\n",
+       {BraceRepair::AddedClose}, {10}},
+      {"a '}' after a list's separator with a name after it goes, not the last of the file",
+       "namespace N {\nnamespace I {\ntemplate<int T> struct S<1, } T> { typedef int ret; };\nint b();\n}\n}\n",
+       "namespace N {\nnamespace I {\ntemplate<int T> struct S<1,   T> { typedef int ret; };\nint b();\n}\n}\n",
+       {BraceRepair::DroppedClose}, {3}},
+      {"... and so does a '}' after a line's \"};\"",
+       "namespace N {\nnamespace I {\ntemplate<> struct S<1> { enum { ret = 1 }; };}\nint b();\n}\n}\n",
+       "namespace N {\nnamespace I {\ntemplate<> struct S<1> { enum { ret = 1 }; }; \nint b();\n}\n}\n",
+       {BraceRepair::DroppedClose}, {3}},
+      {"of a \"};\" line written twice, the second goes",
+       "namespace N {\nnamespace I {\nstruct S\n{\n  int a;\n};\n};\nint b();\n}\n}\n",
+       "namespace N {\nnamespace I {\nstruct S\n{\n  int a;\n};\n ;\nint b();\n}\n}\n", {BraceRepair::DroppedClose}, {7}},
+      {"of a lone '{' written twice, the one left unclosed goes, though nothing stands off its indentation",
+       "namespace N {\nnamespace I {\nvoid f(int x)\n{\n{\n  g(x);\n}\nint b();\n}\n}\n",
+       "namespace N {\nnamespace I {\nvoid f(int x)\n \n{\n  g(x);\n}\nint b();\n}\n}\n", {BraceRepair::DroppedOpen}, {4}},
   };
   for (const Case &c : cases)
   {
