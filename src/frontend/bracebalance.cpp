@@ -26,6 +26,8 @@ struct Brace
   bool onName;  // a '{' that runs into a name and is not closed on its line ("{private:"): tried too, after the
                 // '}' that close nothing
   bool twin = false; // a lone '{' with another on the line before or after: tried too, as either may be the slip's
+  bool listEnd = false; // a '}' after the '}' of a line that starts with '{' ("{a, b}};"): the last row of an
+                        // initializer and the end of its list, deeper than the list's '{' by its style
 };
 
 // `w` as loaded from memory, with its first byte lowest.
@@ -495,6 +497,7 @@ private:
                 (!open && ((b.last && !b.first && followsEnd(i) && (m_t[li.textPos] == '}' || closesAfterDeclaration(i))) || charBefore(i) == ':' ||
                            closesOnName(i, e) || (b.first && repeatsLineBefore(m_line) && endsDeclaration(i, e))));
     b.onName = open && opensOnName(i, e);
+    b.listEnd = !open && !b.first && charBefore(i) == '}' && m_t[li.textPos] == '{';
     b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats ||
                b.suspect || b.onName;
     // Of two lone '{' on lines one after the other either may be the slip's:
@@ -537,15 +540,19 @@ public:
   BraceBalancer(const BraceReader &r, size_t textSize) : m_r(r), m_textSize(textSize)
   {
     m_indentEnd.assign(r.braces.size(), SIZE_MAX);
+    m_hasLostOpener.assign(r.braces.size(), false);
     for (size_t k = 0; k < r.braces.size(); ++k)
+    {
       if (r.braces[k].open) m_indentEnd[k] = indentEnd(r.braces[k]);
+      else m_hasLostOpener[k] = lostOpenerLine((int)k) != 0;
+    }
   }
 
   bool mismatch(const Brace &c, const Brace &o) const
   {
     if (c.line == o.line) return false;
     int ci = m_r.lines[c.line].indent, oi = m_r.lines[o.line].indent;
-    return c.first ? ci != oi && ci != m_r.lines[o.line].stmtIndent : ci > oi;
+    return c.first ? ci != oi && ci != m_r.lines[o.line].stmtIndent : ci > oi && !c.listEnd;
   }
 
   Outcome run(const Trial &t, bool record) const
@@ -722,16 +729,20 @@ public:
     // the blocks never closed. Each kind has a quota, so that a file whose
     // style puts many pairs off their indentation does not crowd out the
     // lone brace.
-    std::vector<int> strayClose, neverClosed, suspects, onName;
+    std::vector<int> strayClose, neverClosed, suspects, onName, headless;
     for (int k : base.unmatched) (m_r.braces[k].open ? neverClosed : strayClose).push_back(k);
     for (size_t k = 0; k < m_r.braces.size(); ++k)
     {
       if (t.dropped[k]) continue;
       if (m_r.braces[k].suspect) suspects.push_back((int)k);
       else if (m_r.braces[k].onName || m_r.braces[k].twin) onName.push_back((int)k);
+      // A block whose head stands there without its '{' pairs the braces
+      // after it off by one, which where nothing is indented shows nowhere.
+      else if (m_hasLostOpener[k]) headless.push_back((int)k);
     }
     std::vector<int> cand;
     addCandidates(cand, suspects);
+    addCandidates(cand, headless);
     addCandidates(cand, strayClose);
     addCandidates(cand, onName);
     addCandidates(cand, base.mismatched);
@@ -806,6 +817,7 @@ private:
   const BraceReader &m_r;
   size_t m_textSize;
   std::vector<size_t> m_indentEnd; // per opening brace: see indentEnd
+  std::vector<bool> m_hasLostOpener; // per closing brace: see lostOpenerLine
 };
 
 } // namespace

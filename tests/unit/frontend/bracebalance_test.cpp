@@ -148,6 +148,15 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
        "namespace N {\n\ntemplate<> struct A<int>\n{\n  enum\n  {\n    x = 1\n  };\n\n}template<> struct B<int>\n{\n"
        "  int y;\n};\n\n}\n",
        {BraceRepair::AddedClose}, {10}},
+      {"... and a function that lost its '{' there gets it back",
+       "namespace N {\nnamespace I {\nint f(int x)\n  return x;\n}\nint b();\n}\n}\n",
+       "namespace N {\nnamespace I {\nint f(int x){\n  return x;\n}\nint b();\n}\n}\n", {BraceRepair::AddedOpen}, {3}},
+      {"an initializer whose last row holds its '}' stands off no indentation: the stray '}' far after it goes",
+       "class A {\n    int[][] f = {\n            {1, 2},\n            {3}};\n\n    void g() {\n        x();\n    }}\n\n"
+       "    void h() {\n    }\n}\n",
+       "class A {\n    int[][] f = {\n            {1, 2},\n            {3}};\n\n    void g() {\n        x();\n    } \n\n"
+       "    void h() {\n    }\n}\n",
+       {BraceRepair::DroppedClose}, {8}},
       {"a '}' after a list's separator with a name after it goes, not the last of the file",
        "namespace N {\nnamespace I {\ntemplate<int T> struct S<1, } T> { typedef int ret; };\nint b();\n}\n}\n",
        "namespace N {\nnamespace I {\ntemplate<int T> struct S<1,   T> { typedef int ret; };\nint b();\n}\n}\n",
