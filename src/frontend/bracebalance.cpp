@@ -258,13 +258,16 @@ private:
   // ("}{", "f();{"): no block opens so.
   bool followsEnd(size_t pos) const { return std::strchr("};", charBefore(pos)) != nullptr; }
 
-  // Whether the '}' at `pos` follows a "};" on its line: a declaration
-  // ended there, no block after it.
+  // Whether the '}' at `pos` follows a "};" on its line, whose braces before
+  // it pair up: a declaration ended there, no block after it.
   bool closesAfterDeclaration(size_t pos) const
   {
     size_t k = pos;
     while (k > 0 && (m_t[k - 1] == ' ' || m_t[k - 1] == '\t')) --k;
-    return k > 1 && m_t[k - 1] == ';' && charBefore(k - 1) == '}';
+    if (k < 2 || m_t[k - 1] != ';' || charBefore(k - 1) != '}') return false;
+    int depth = 0;
+    for (auto b = braces.rbegin(); b != braces.rend() && b->line == m_line; ++b) depth += b->open ? 1 : -1;
+    return depth <= 0;
   }
 
   // Whether the '{' at `pos` follows another one on its line, with only
@@ -532,6 +535,7 @@ struct Outcome
   std::vector<std::pair<size_t, int>> closedByInsert; // an inserted '}' and the opening brace it closes
   int overruns = 0; // pairs whose block goes on past the line where its indentation ended it
   std::vector<int> overrun; // the opening braces of such pairs
+  std::vector<int> openerOf; // per closing brace: the opening brace it closes, or INT_MIN
 };
 
 class BraceBalancer
@@ -540,11 +544,11 @@ public:
   BraceBalancer(const BraceReader &r, size_t textSize) : m_r(r), m_textSize(textSize)
   {
     m_indentEnd.assign(r.braces.size(), SIZE_MAX);
-    m_hasLostOpener.assign(r.braces.size(), false);
+    m_lostOpener.assign(r.braces.size(), 0);
     for (size_t k = 0; k < r.braces.size(); ++k)
     {
       if (r.braces[k].open) m_indentEnd[k] = indentEnd(r.braces[k]);
-      else m_hasLostOpener[k] = lostOpenerLine((int)k) != 0;
+      else m_lostOpener[k] = lostOpenerLine((int)k);
     }
   }
 
@@ -558,6 +562,7 @@ public:
   Outcome run(const Trial &t, bool record) const
   {
     Outcome out;
+    if (record) out.openerOf.assign(m_r.braces.size(), INT_MIN);
     std::vector<int> stack; // brace indices; -1 - j for t.opened[j]
     size_t ins = 0, opened = 0;
     const std::vector<Brace> &bs = m_r.braces;
@@ -587,6 +592,7 @@ public:
       }
       int o = stack.back();
       stack.pop_back();
+      if (record) out.openerOf[k] = o;
       if (o >= 0 && bs[k].pos > m_indentEnd[o])
       {
         out.overruns++;
@@ -684,6 +690,10 @@ public:
     return m_textSize;
   }
 
+  // Whether the opening brace `o` (INT_MIN: none) stands on line `head` or
+  // after it: the block of its '}' has its '{', on a line that goes on the head.
+  bool opensAfter(int o, int head) const { return o >= 0 && m_r.braces[o].line >= head; }
+
   // Where the indentation says the block of the opening brace `b` ends: the
   // first later line of code, past comments, directives and labels, that
   // stands no deeper than the brace's line, once deeper lines were seen or
@@ -738,7 +748,7 @@ public:
       else if (m_r.braces[k].onName || m_r.braces[k].twin) onName.push_back((int)k);
       // A block whose head stands there without its '{' pairs the braces
       // after it off by one, which where nothing is indented shows nowhere.
-      else if (m_hasLostOpener[k]) headless.push_back((int)k);
+      else if (m_lostOpener[k] && !opensAfter(base.openerOf[k], m_lostOpener[k])) headless.push_back((int)k);
     }
     std::vector<int> cand;
     addCandidates(cand, suspects);
@@ -817,7 +827,7 @@ private:
   const BraceReader &m_r;
   size_t m_textSize;
   std::vector<size_t> m_indentEnd; // per opening brace: see indentEnd
-  std::vector<bool> m_hasLostOpener; // per closing brace: see lostOpenerLine
+  std::vector<int> m_lostOpener; // per closing brace: see lostOpenerLine
 };
 
 } // namespace

@@ -518,3 +518,28 @@ struct S {
 E
 check head_comment_end "t.hpp:3: Warning: a stray \`*/' is ignored" \
   "namespace Eigen::internal" "function f" "struct Eigen::internal::S" "variable a"
+
+mkdir -p template_list_stray
+
+# a stray '<' in a class's template parameters leaves the list open: it ends
+# at the line end after its nested '<...>', where the class's head follows,
+# and the class keeps its name, members and lines
+cat > template_list_stray/t.hpp <<'E'
+namespace glm
+{
+	template<typename T,< qualifier Q>
+	struct mat<2, 4, T, Q>
+	{
+		/// Column.
+		typedef int col_type;
+		/// Length.
+		int length() const;
+	};
+	/// G.
+	int g();
+}
+E
+check template_list_stray "t.hpp:3: Warning: a template parameter list is not closed" \
+  "struct glm::mat&lt; 2, 4, T, Q &gt;" "typedef col_type" "function length" "function g"
+expect_eq "template_list_stray line of g" 'line="12"' \
+  "$(sed -n '/<name>g<\/name>/,/location/p' template_list_stray/out/xml/namespaceglm.xml | grep -o 'line="[0-9]*"')"
