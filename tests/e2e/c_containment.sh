@@ -543,3 +543,26 @@ check template_list_stray "t.hpp:3: Warning: a template parameter list is not cl
   "struct glm::mat&lt; 2, 4, T, Q &gt;" "typedef col_type" "function length" "function g"
 expect_eq "template_list_stray line of g" 'line="12"' \
   "$(sed -n '/<name>g<\/name>/,/location/p' template_list_stray/out/xml/namespaceglm.xml | grep -o 'line="[0-9]*"')"
+
+mkdir -p value_paren
+
+# a macro's cut continuation leaves a line of its text at file level: the ')'
+# that closes nothing ends the value it was read as, which went on over the
+# bodies after it
+cat > value_paren/a.c <<'E'
+#define check(B,idx)  \
+  lua_assert(B ? lua_
+                            lua_touserdata(B->L, idx) == (void*)B)
+
+/** New size. */
+static int newbuffsize(int sz) {
+  return sz;
+}
+
+/** L. */
+typedef struct LoadF {
+  int n;
+} LoadF;
+E
+check value_paren "a.c:3: Warning: a ')' here closes no '('; the value of \`lua_touserdata' ends there" \
+  "function newbuffsize" "struct LoadF" "variable n"
