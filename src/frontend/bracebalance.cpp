@@ -477,12 +477,18 @@ private:
 
   void addBrace(size_t i, bool open)
   {
-    if (!m_record)
+    if (m_record)
     {
-      if (open) m_depth++;
-      else if (--m_depth < 0) m_underflow = true;
+      recordBrace(i, open);
       return;
     }
+    if (open) m_depth++;
+    else if (--m_depth < 0) m_underflow = true;
+  }
+
+  // Kept out of the reading loop, which most texts pass without recording.
+  __attribute__((noinline)) void recordBrace(size_t i, bool open)
+  {
     Brace b;
     b.pos = i;
     b.line = m_line;
@@ -498,7 +504,7 @@ private:
     b.suspect = (b.first && k < e && m_t[k] == '#') ||
                 (open && (followsEnd(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i))))) ||
                 (!open && ((b.last && !b.first && followsEnd(i) && (m_t[li.textPos] == '}' || closesAfterDeclaration(i))) || charBefore(i) == ':' ||
-                           closesOnName(i, e) || (b.first && repeatsLineBefore(m_line) && endsDeclaration(i, e))));
+                           closesOnName(i, e) || (b.first && endsDeclaration(i, e) && repeatsLineBefore(m_line))));
     b.onName = open && opensOnName(i, e);
     b.listEnd = !open && !b.first && charBefore(i) == '}' && m_t[li.textPos] == '{';
     b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats ||
@@ -655,9 +661,26 @@ public:
       // An access label or a comment at the block's own indentation is inside it.
       if (li.indent == indent && (li.lastChar == ':' || text.compare(0, 2, "//") == 0)) continue;
       if (li.indent < indent || !deeper || std::strchr(";{},:\\<(", li.lastChar)) return 0;
-      return text.find_first_of("/\"'{}#") == std::string_view::npos && isHead(text) ? l : 0;
+      return text.find_first_of("/\"'{}#") == std::string_view::npos && isHead(text) && !bracedLater(l) ? l : 0;
     }
     return 0;
+  }
+
+  // Whether the head on line `head` goes on over lines of a base clause or
+  // of template arguments ("struct S\n  : B<\n  int> {};") to a '{' of its own.
+  bool bracedLater(int head) const
+  {
+    char last = m_r.lines[head].lastChar;
+    for (size_t l = head + 1; l + 1 < m_r.lines.size(); ++l)
+    {
+      const LineInfo &li = m_r.lines[l];
+      if (li.indent < 0 || !li.code) continue;
+      std::string_view text = m_r.lineText(li);
+      if (text[0] != ':' && text[0] != ',' && !std::strchr(",<(", last)) return false;
+      if (text.find('{') != std::string_view::npos) return true;
+      last = li.lastChar;
+    }
+    return false;
   }
 
   // Lower is better; a tie between leaving out an opening brace and closing
@@ -797,13 +820,25 @@ public:
       size_t place = closingPlace(k);
       Trial add = t;
       add.inserted.insert(std::upper_bound(add.inserted.begin(), add.inserted.end(), place), place);
-      consider(add, score(run(add, false)) + (b.onWord ? 2 : 0), {BraceRepair::AddedClose, lineAt(place), b.line});
+      long s = score(run(add, false)) + (b.onWord ? 2 : 0);
+      if (s < best && closesOwnBlock(add, place, k)) consider(add, s, {BraceRepair::AddedClose, lineAt(place), b.line});
     }
     if (best >= score(base) || run(bestTrial, false).unbalanced >= base.unbalanced) return false;
     t = bestTrial;
     if (bestRepair.kind == BraceRepair::AddedClose) bestRepair.openLine = insertedFor(t, bestRepair.line);
     repairs.push_back(bestRepair);
     return true;
+  }
+
+  // Whether the closing brace put in at `place` closes the block of `o`: one
+  // put where the indentation ends that block but closing another block
+  // mends neither.
+  bool closesOwnBlock(const Trial &t, size_t place, int o) const
+  {
+    Outcome out = run(t, true);
+    for (const auto &p : out.closedByInsert)
+      if (p.first == place) return p.second == o;
+    return false;
   }
 
   // The line of the block an inserted closing brace (before `line`) closes.

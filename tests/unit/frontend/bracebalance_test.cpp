@@ -157,6 +157,10 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
        "class A {\n    int[][] f = {\n            {1, 2},\n            {3}};\n\n    void g() {\n        x();\n    } \n\n"
        "    void h() {\n    }\n}\n",
        {BraceRepair::DroppedClose}, {8}},
+      {"... but not a struct whose base clause goes on to its '{' over lines of their own",
+       "namespace D {\nstruct S\n    : B<\n          int> {};\n}\nint g(int x) {\n  return x;\n}\n  return 1;\n}\nint h();\n",
+       "namespace D {\nstruct S\n    : B<\n          int> {};\n}\nint g(int x) {\n  return x;\n}\n  return 1;\n \nint h();\n",
+       {BraceRepair::DroppedClose}, {10}},
       {"a '}' after a list's separator with a name after it goes, not the last of the file",
        "namespace N {\nnamespace I {\ntemplate<int T> struct S<1, } T> { typedef int ret; };\nint b();\n}\n}\n",
        "namespace N {\nnamespace I {\ntemplate<int T> struct S<1,   T> { typedef int ret; };\nint b();\n}\n}\n",
