@@ -270,6 +270,24 @@ private:
     return depth <= 0;
   }
 
+  // Whether the '{' at `pos` right follows a template header that its line
+  // starts with ("template <class T> {"): a header heads a declaration,
+  // never a block.
+  bool endsTemplateHeader(size_t start, size_t pos) const
+  {
+    if (m_t.compare(start, 8, "template") != 0) return false;
+    size_t k = start + 8;
+    while (k < pos && (m_t[k] == ' ' || m_t[k] == '\t')) ++k;
+    if (k == pos || m_t[k] != '<') return false;
+    int depth = 0;
+    for (; k < pos; ++k)
+    {
+      if (m_t[k] == '<') ++depth;
+      else if (m_t[k] == '>' && --depth == 0) break;
+    }
+    return k < pos && charBefore(pos) == '>' && blanksBetween(k + 1, pos);
+  }
+
   // Whether the '{' at `pos` follows another one on its line, with only
   // blanks between: "{{" at a line's end opens no two blocks.
   bool doubled(size_t pos) const { return charBefore(pos) == '{'; }
@@ -502,7 +520,8 @@ private:
     bool repeats = open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
                    braces.back().last && braces.back().line + 1 == m_line;
     b.suspect = (b.first && k < e && m_t[k] == '#') ||
-                (open && (followsEnd(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i))))) ||
+                (open && (followsEnd(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i))) ||
+                          endsTemplateHeader(li.textPos, i))) ||
                 (!open && ((b.last && !b.first && followsEnd(i) && (m_t[li.textPos] == '}' || closesAfterDeclaration(i))) || charBefore(i) == ':' ||
                            closesOnName(i, e) || (b.first && endsDeclaration(i, e) && repeatsLineBefore(m_line))));
     b.onName = open && opensOnName(i, e);
@@ -512,6 +531,9 @@ private:
     // Of two lone '{' on lines one after the other either may be the slip's:
     // the one left unclosed is.
     if (repeats) braces.back().onWord = braces.back().twin = b.twin = true;
+    // At one indentation, the line was written twice: the first, which the
+    // pairing leaves unclosed, goes.
+    if (repeats && lines[braces.back().line].indent == li.indent) braces.back().suspect = true;
     braces.push_back(b);
   }
 

@@ -104,3 +104,30 @@ public class D {
 E
 check java_initializer "D.java:16: Warning: unbalanced '}': it has no '{' to close and is ignored" \
   "class acme::D" "variable FIELDS" "function a" "function b" "function c"
+
+# a '{' right after a template header, and a class's '{' line written twice
+# where the namespace's text is indented but the class's is not
+cat > base2.hpp <<'E'
+namespace Eigen {
+  /// F.
+  int f();
+
+/// S.
+template<typename T>
+class S
+{
+  public:
+    /// A.
+    int a();
+};
+
+/// G.
+int g();
+}
+E
+slip2() { mkdir -p "$1" && sed "$2" base2.hpp > "$1/t.hpp"; }
+kept2=("class Eigen::S" "function a" "function f" "function g")
+slip2 template_header_open '6s/$/{/'
+check template_header_open "t.hpp:6: Warning: unbalanced '{': it is never closed and is ignored" "${kept2[@]}"
+slip2 twice_class_open '8p'
+check twice_class_open "t.hpp:8: Warning: unbalanced '{': it is never closed and is ignored" "${kept2[@]}"

@@ -161,6 +161,9 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
        "namespace D {\nstruct S\n    : B<\n          int> {};\n}\nint g(int x) {\n  return x;\n}\n  return 1;\n}\nint h();\n",
        "namespace D {\nstruct S\n    : B<\n          int> {};\n}\nint g(int x) {\n  return x;\n}\n  return 1;\n \nint h();\n",
        {BraceRepair::DroppedClose}, {10}},
+      {"a '{' right after a template header goes",
+       "namespace N {\n\ntemplate <typename T>{\nstruct S {\n  T a;\n};\n\nint f();\n}\n",
+       "namespace N {\n\ntemplate <typename T> \nstruct S {\n  T a;\n};\n\nint f();\n}\n", {BraceRepair::DroppedOpen}, {3}},
       {"a '}' after a list's separator with a name after it goes, not the last of the file",
        "namespace N {\nnamespace I {\ntemplate<int T> struct S<1, } T> { typedef int ret; };\nint b();\n}\n}\n",
        "namespace N {\nnamespace I {\ntemplate<int T> struct S<1,   T> { typedef int ret; };\nint b();\n}\n}\n",
@@ -176,9 +179,12 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
       {"of a \"};\" line written twice, the second goes",
        "namespace N {\nnamespace I {\nstruct S\n{\n  int a;\n};\n};\nint b();\n}\n}\n",
        "namespace N {\nnamespace I {\nstruct S\n{\n  int a;\n};\n ;\nint b();\n}\n}\n", {BraceRepair::DroppedClose}, {7}},
-      {"of a lone '{' written twice, the one left unclosed goes, though nothing stands off its indentation",
+      {"of a lone '{' written twice at one indentation, one goes, though nothing stands off its indentation",
        "namespace N {\nnamespace I {\nvoid f(int x)\n{\n{\n  g(x);\n}\nint b();\n}\n}\n",
        "namespace N {\nnamespace I {\nvoid f(int x)\n \n{\n  g(x);\n}\nint b();\n}\n}\n", {BraceRepair::DroppedOpen}, {4}},
+      {"... also where the namespace's text is indented but the class's is not",
+       "namespace E {\n  int a;\n\ntemplate<typename T>\nclass S\n{\n{\n  int b;\n};\n\n}\n",
+       "namespace E {\n  int a;\n\ntemplate<typename T>\nclass S\n \n{\n  int b;\n};\n\n}\n", {BraceRepair::DroppedOpen}, {6}},
   };
   for (const Case &c : cases)
   {
