@@ -566,3 +566,35 @@ typedef struct LoadF {
 E
 check value_paren "a.c:3: Warning: a ')' here closes no '('; the value of \`lua_touserdata' ends there" \
   "function newbuffsize" "struct LoadF" "variable n"
+
+mkdir -p base_list_stray head_args_paren
+
+# a stray '>' in a C++ base list, and a ')' that closes nothing in a class's
+# template arguments, are dropped: the class keeps its name and its body,
+# and the declarations after it stay in their namespace
+cat > base_list_stray/t.h <<'E'
+namespace fmt {
+template <typename T> struct is_char;
+template <> struct is_char<wchar_t> : >std::true_type {};
+template <> struct is_char<char16_t> : std::true_type {};
+/// F.
+int f();
+}
+E
+check base_list_stray "t.h:3: Warning: a stray \`>' in the base list of \`is_char< wchar_t >' is ignored" \
+  "struct fmt::is_char&lt; wchar_t &gt;" "struct fmt::is_char&lt; char16_t &gt;" "function f"
+cat > head_args_paren/t.hpp <<'E'
+namespace glm
+{
+	template<typename T, qualifier Q>
+	struct mat<2,) 4, T, Q>
+	{
+		/// Length.
+		int length() const;
+	};
+	/// G.
+	int g();
+}
+E
+check head_args_paren "t.hpp:4: Warning: a stray \`)' in the head of \`mat' is ignored" \
+  "struct glm::mat&lt; 2, 4, T, Q &gt;" "function length" "function g"
