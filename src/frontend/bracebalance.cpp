@@ -28,6 +28,8 @@ struct Brace
   bool twin = false; // a lone '{' with another on the line before or after: tried too, as either may be the slip's
   bool listEnd = false; // a '}' after the '}' of a line that starts with '{' ("{a, b}};"): the last row of an
                         // initializer and the end of its list, deeper than the list's '{' by its style
+  bool scope = false;   // a '{' that opens a namespace
+  bool semicolon = false; // a '}' with a ';' after it ("};"), which ends a declaration, not a namespace
 };
 
 // `w` as loaded from memory, with its first byte lowest.
@@ -268,6 +270,16 @@ private:
     int depth = 0;
     for (auto b = braces.rbegin(); b != braces.rend() && b->line == m_line; ++b) depth += b->open ? 1 : -1;
     return depth <= 0;
+  }
+
+  // Whether a '{' on the line `li` opens a namespace: the line, or the one
+  // before a line the brace starts, starts with "namespace".
+  bool opensNamespace(const LineInfo &li, bool first) const
+  {
+    if (m_t.compare(li.textPos, 9, "namespace") == 0) return true;
+    if (!first || m_line < 2) return false;
+    const LineInfo &before = lines[m_line - 1];
+    return before.indent >= 0 && before.code && m_t.compare(before.textPos, 9, "namespace") == 0;
   }
 
   // Whether the '{' at `pos` right follows a template header that its line
@@ -526,6 +538,8 @@ private:
                            closesOnName(i, e) || (b.first && endsDeclaration(i, e) && repeatsLineBefore(m_line))));
     b.onName = open && opensOnName(i, e);
     b.listEnd = !open && !b.first && charBefore(i) == '}' && m_t[li.textPos] == '{';
+    b.semicolon = !open && k < e && m_t[k] == ';';
+    b.scope = open && opensNamespace(li, b.first);
     b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats ||
                b.suspect || b.onName;
     // Of two lone '{' on lines one after the other either may be the slip's:
@@ -584,6 +598,7 @@ public:
   {
     if (c.line == o.line) return false;
     int ci = m_r.lines[c.line].indent, oi = m_r.lines[o.line].indent;
+    if (c.semicolon && o.scope) return true;
     return c.first ? ci != oi && ci != m_r.lines[o.line].stmtIndent : ci > oi && !c.listEnd;
   }
 

@@ -131,3 +131,25 @@ slip2 template_header_open '6s/$/{/'
 check template_header_open "t.hpp:6: Warning: unbalanced '{': it is never closed and is ignored" "${kept2[@]}"
 slip2 twice_class_open '8p'
 check twice_class_open "t.hpp:8: Warning: unbalanced '{': it is never closed and is ignored" "${kept2[@]}"
+
+# a struct's head is lost under its template header: its "};" closes no
+# namespace, so it goes, and the declarations after it stay in theirs
+mkdir -p lost_struct_head
+cat > lost_struct_head/t.h <<'E'
+namespace Eigen {
+namespace internal {
+template <typename Index>
+  static bool run() {
+    return true;
+  }
+};
+/// B.
+template <typename Index>
+struct B {
+  static bool run();
+};
+}
+}
+E
+check lost_struct_head "t.h:7: Warning: unbalanced '}': it has no '{' to close and is ignored" \
+  "struct Eigen::internal::B" "namespace Eigen::internal"
