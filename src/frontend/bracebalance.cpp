@@ -282,22 +282,30 @@ private:
     return before.indent >= 0 && before.code && m_t.compare(before.textPos, 9, "namespace") == 0;
   }
 
-  // Whether the '{' at `pos` right follows a template header that its line
-  // starts with ("template <class T> {"): a header heads a declaration,
-  // never a block.
-  bool endsTemplateHeader(size_t start, size_t pos) const
+  // Whether the '{' at `pos` right follows a template header ("template
+  // <class T> {", on one line or more): a header heads a declaration, never
+  // a block. Its '<' is looked for back from the '>' before the brace, past
+  // what parentheses hold, within a few lines' text.
+  bool endsTemplateHeader(size_t pos) const
   {
-    if (m_t.compare(start, 8, "template") != 0) return false;
-    size_t k = start + 8;
-    while (k < pos && (m_t[k] == ' ' || m_t[k] == '\t')) ++k;
-    if (k == pos || m_t[k] != '<') return false;
-    int depth = 0;
-    for (; k < pos; ++k)
+    size_t k = pos;
+    while (k > 0 && (m_t[k - 1] == ' ' || m_t[k - 1] == '\t')) --k;
+    if (k == 0 || m_t[k - 1] != '>') return false;
+    int angles = 0, parens = 0;
+    size_t stop = k > 1024 ? k - 1024 : 0;
+    for (; k > stop; --k)
     {
-      if (m_t[k] == '<') ++depth;
-      else if (m_t[k] == '>' && --depth == 0) break;
+      char c = m_t[k - 1];
+      if (c == ';' || c == '{' || c == '}') return false;
+      if (c == ')') ++parens;
+      else if (c == '(') --parens;
+      else if (parens == 0 && c == '>') ++angles;
+      else if (parens == 0 && c == '<' && --angles == 0) break;
     }
-    return k < pos && charBefore(pos) == '>' && blanksBetween(k + 1, pos);
+    if (k == stop) return false;
+    --k; // at the '<'
+    while (k > 0 && (m_t[k - 1] == ' ' || m_t[k - 1] == '\t')) --k;
+    return k >= 8 && m_t.compare(k - 8, 8, "template") == 0 && (k == 8 || !isNameChar(m_t[k - 9]));
   }
 
   // Whether the '{' at `pos` follows another one on its line, with only
@@ -533,7 +541,7 @@ private:
                    braces.back().last && braces.back().line + 1 == m_line;
     b.suspect = (b.first && k < e && m_t[k] == '#') ||
                 (open && (followsEnd(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i))) ||
-                          endsTemplateHeader(li.textPos, i))) ||
+                          (b.last && endsTemplateHeader(i)))) ||
                 (!open && ((b.last && !b.first && followsEnd(i) && (m_t[li.textPos] == '}' || closesAfterDeclaration(i))) || charBefore(i) == ':' ||
                            closesOnName(i, e) || (b.first && endsDeclaration(i, e) && repeatsLineBefore(m_line))));
     b.onName = open && opensOnName(i, e);
