@@ -410,6 +410,7 @@ private:
     // Once one comment is known to run to the end, so does every later one.
     size_t e = i >= m_noCommentEndFrom ? std::string::npos : m_t.find("*/", i + 2);
     int inner = e != std::string::npos ? innerOpenerLine(i, e) : 0;
+    if (!inner && m_record && e != std::string::npos) inner = bracesOffBy(i, e);
     if (e != std::string::npos && !inner) return skipTo(i, e + 2);
     if (e == std::string::npos) m_noCommentEndFrom = std::min(m_noCommentEndFrom, i);
     // Never closed, or a slip's: it is taken to end at its "/*", which goes,
@@ -418,6 +419,28 @@ private:
     openCommentLines.push_back(m_line);
     openCommentInner.push_back(inner);
     return i + 2;
+  }
+
+  // A comment that starts its line and holds a line that starts with a
+  // comment opener of its own, whose text before that line holds the braces
+  // that the whole text is off by ("/*};" over a class's last lines): a
+  // slip's too. The line of that opener, or 0.
+  int bracesOffBy(size_t open, size_t close) const
+  {
+    long net = 0;
+    int line = m_line;
+    for (size_t k = open + 2; k < close; ++k)
+    {
+      if (m_t[k] == '{') ++net;
+      else if (m_t[k] == '}') --net;
+      if (m_t[k] != '\n') continue;
+      ++line;
+      size_t b = k + 1;
+      while (b < close && (m_t[b] == ' ' || m_t[b] == '\t')) ++b;
+      bool opener = m_t.compare(b, 2, "/*") == 0 || m_t.compare(b, 2, "//") == 0;
+      if (opener) return net != 0 && net == -m_depth ? line : 0;
+    }
+    return 0;
   }
 
   // A comment that starts after code on its line and holds a line that starts

@@ -153,3 +153,25 @@ struct B {
 E
 check lost_struct_head "t.h:7: Warning: unbalanced '}': it has no '{' to close and is ignored" \
   "struct Eigen::internal::B" "namespace Eigen::internal"
+
+# a "/*" slipped in before a class's "};" runs into the comment of a later
+# declaration: the comment ends at its opener, as it took the brace the file
+# is off by
+mkdir -p comment_before_end
+cat > comment_before_end/t.hpp <<'E'
+namespace Eigen {
+namespace internal {
+template<typename Lhs> struct product_type
+{
+  enum {
+    rows = 1
+  };
+  /*};
+
+/** Selects. */
+template<int M> struct selector { enum { ret = 1 }; };
+}
+}
+E
+check comment_before_end "t.hpp:8: Warning: the comment opened here runs into the comment of line 10; it is taken to end here" \
+  "struct Eigen::internal::product_type" "struct Eigen::internal::selector"

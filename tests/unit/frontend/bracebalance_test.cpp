@@ -75,6 +75,13 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
       {"... also where the braces pair up",
        "package p;\nimport /*a.B;\n/** C. */\nclass C {\n}\n", "package p;\nimport   a.B;\n/** C. */\nclass C {\n}\n",
        {BraceRepair::CutComment}, {3}},
+      {"a comment opened at a line's start that runs into a later comment ends at its opener where it took the "
+       "braces the text is off by",
+       "namespace N {\nclass A {\n  int a;\n  /*};\n\n/** B. */\nint b();\n}\n",
+       "namespace N {\nclass A {\n  int a;\n    };\n\n/** B. */\nint b();\n}\n", {BraceRepair::CutComment}, {6}},
+      {"... but not where what it took pairs up",
+       "namespace N {\n/*\nint f() { return 1; }\n/** F. */\n*/\nint b() {\n}\n",
+       "namespace N {\n/*\nint f() { return 1; }\n/** F. */\n*/\nint b() {\n}\n}", {BraceRepair::AddedClose}, {0}},
       {"a '{' right after a '}' is a slip's",
        "enum E\n{\n  A\n}{\n\nclass C\n{\n  int x;\n}\n", "enum E\n{\n  A\n} \n\nclass C\n{\n  int x;\n}\n",
        {BraceRepair::DroppedOpen}, {4}},
