@@ -421,26 +421,23 @@ private:
     return i + 2;
   }
 
-  // A comment that starts its line and holds a line that starts with a
-  // comment opener of its own, whose text before that line holds the braces
-  // that the whole text is off by ("/*};" over a class's last lines): a
+  // A comment that holds the opener of the comment whose end it takes
+  // ("/*};" over a class's last lines, up to a later "/** ... */"), and whose
+  // text before that opener holds the braces the whole text is off by: a
   // slip's too. The line of that opener, or 0.
   int bracesOffBy(size_t open, size_t close) const
   {
+    size_t owner = m_t.rfind("/*", close - 1);
+    if (owner == std::string::npos || owner <= open + 1) return 0;
     long net = 0;
     int line = m_line;
-    for (size_t k = open + 2; k < close; ++k)
+    for (size_t k = open + 2; k < owner; ++k)
     {
       if (m_t[k] == '{') ++net;
       else if (m_t[k] == '}') --net;
-      if (m_t[k] != '\n') continue;
-      ++line;
-      size_t b = k + 1;
-      while (b < close && (m_t[b] == ' ' || m_t[b] == '\t')) ++b;
-      bool opener = m_t.compare(b, 2, "/*") == 0 || m_t.compare(b, 2, "//") == 0;
-      if (opener) return net != 0 && net == -m_depth ? line : 0;
+      else if (m_t[k] == '\n') ++line;
     }
-    return 0;
+    return net != 0 && net == -m_depth ? line : 0;
   }
 
   // A comment that starts after code on its line and holds a line that starts
