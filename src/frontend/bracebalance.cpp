@@ -885,25 +885,13 @@ public:
       size_t place = closingPlace(k);
       Trial add = t;
       add.inserted.insert(std::upper_bound(add.inserted.begin(), add.inserted.end(), place), place);
-      long s = score(run(add, false)) + (b.onWord ? 2 : 0);
-      if (s < best && closesOwnBlock(add, place, k)) consider(add, s, {BraceRepair::AddedClose, lineAt(place), b.line});
+      consider(add, score(run(add, false)) + (b.onWord ? 2 : 0), {BraceRepair::AddedClose, lineAt(place), b.line});
     }
     if (best >= score(base) || run(bestTrial, false).unbalanced >= base.unbalanced) return false;
     t = bestTrial;
     if (bestRepair.kind == BraceRepair::AddedClose) bestRepair.openLine = insertedFor(t, bestRepair.line);
     repairs.push_back(bestRepair);
     return true;
-  }
-
-  // Whether the closing brace put in at `place` closes the block of `o`: one
-  // put where the indentation ends that block but closing another block
-  // mends neither.
-  bool closesOwnBlock(const Trial &t, size_t place, int o) const
-  {
-    Outcome out = run(t, true);
-    for (const auto &p : out.closedByInsert)
-      if (p.first == place) return p.second == o;
-    return false;
   }
 
   // The line of the block an inserted closing brace (before `line`) closes.
