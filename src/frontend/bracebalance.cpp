@@ -410,7 +410,6 @@ private:
     // Once one comment is known to run to the end, so does every later one.
     size_t e = i >= m_noCommentEndFrom ? std::string::npos : m_t.find("*/", i + 2);
     int inner = e != std::string::npos ? innerOpenerLine(i, e) : 0;
-    if (!inner && m_record && e != std::string::npos) inner = bracesOffBy(i, e);
     if (e != std::string::npos && !inner) return skipTo(i, e + 2);
     if (e == std::string::npos) m_noCommentEndFrom = std::min(m_noCommentEndFrom, i);
     // Never closed, or a slip's: it is taken to end at its "/*", which goes,
@@ -421,11 +420,11 @@ private:
     return i + 2;
   }
 
-  // A comment that holds the opener of the comment whose end it takes
+  // A comment at a line's start that holds the opener of the comment whose end it takes
   // ("/*};" over a class's last lines, up to a later "/** ... */"), and whose
   // text before that opener holds the braces the whole text is off by: a
   // slip's too. The line of that opener, or 0.
-  int bracesOffBy(size_t open, size_t close) const
+  __attribute__((noinline)) int bracesOffBy(size_t open, size_t close) const
   {
     size_t owner = m_t.rfind("/*", close - 1);
     if (owner == std::string::npos || owner <= open + 1) return 0;
@@ -442,10 +441,11 @@ private:
 
   // A comment that starts after code on its line and holds a line that starts
   // with a comment opener of its own ("/*" or "//") was opened by a slip
-  // ("f(a,/* b);"): the line of that opener, or 0.
+  // ("f(a,/* b);"): the line of that opener, or 0. (One that starts its line
+  // is judged by its braces, where they are recorded.)
   int innerOpenerLine(size_t open, size_t close) const
   {
-    if (!afterCode(open)) return 0;
+    if (!afterCode(open)) return m_record ? bracesOffBy(open, close) : 0;
     int line = m_line;
     for (size_t k = open + 2; k < close; ++k)
     {
@@ -544,8 +544,7 @@ private:
     else if (--m_depth < 0) m_underflow = true;
   }
 
-  // Kept out of the reading loop, which most texts pass without recording.
-  __attribute__((noinline)) void recordBrace(size_t i, bool open)
+  void recordBrace(size_t i, bool open)
   {
     Brace b;
     b.pos = i;
