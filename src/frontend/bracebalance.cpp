@@ -420,10 +420,11 @@ private:
     return i + 2;
   }
 
-  // A comment at a line's start that holds the opener of the comment whose end it takes
-  // ("/*};" over a class's last lines, up to a later "/** ... */"), and whose
-  // text before that opener holds the braces the whole text is off by: a
-  // slip's too. The line of that opener, or 0.
+  // A comment at a line's start that holds the opener of the comment whose
+  // end it takes ("/*};" over a class's last lines, up to a later
+  // "/** ... */"), and whose text before that opener holds the braces the
+  // whole text is off by: a slip's too. The line of that opener, or 0. Kept
+  // out of the reading loop, which most texts pass without recording.
   __attribute__((noinline)) int bracesOffBy(size_t open, size_t close) const
   {
     size_t owner = m_t.rfind("/*", close - 1);
@@ -561,8 +562,10 @@ private:
     b.suspect = (b.first && k < e && m_t[k] == '#') ||
                 (open && (followsEnd(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i))) ||
                           (b.last && endsTemplateHeader(i)))) ||
-                (!open && ((b.last && !b.first && followsEnd(i) && (m_t[li.textPos] == '}' || closesAfterDeclaration(i))) || charBefore(i) == ':' ||
-                           closesOnName(i, e) || (b.first && endsDeclaration(i, e) && repeatsLineBefore(m_line))));
+                (!open && ((b.last && !b.first && followsEnd(i) &&
+                            (m_t[li.textPos] == '}' || closesAfterDeclaration(i))) ||
+                           charBefore(i) == ':' || closesOnName(i, e) ||
+                           (b.first && endsDeclaration(i, e) && repeatsLineBefore(m_line))));
     b.onName = open && opensOnName(i, e);
     b.listEnd = !open && !b.first && charBefore(i) == '}' && m_t[li.textPos] == '{';
     b.semicolon = !open && k < e && m_t[k] == ';';
@@ -749,9 +752,8 @@ public:
 
   // Lower is better; a tie between leaving out an opening brace and closing
   // its block goes by where it stands: one that a name runs into is the
-  // likelier slip.
-  // A block that runs on past where its indentation ended it only breaks a
-  // tie that nothing else breaks.
+  // likelier slip. A block that runs on past where its indentation ended it
+  // only breaks a tie that nothing else breaks.
   static long score(const Outcome &o) { return ((long)o.unbalanced * 1000 + o.mismatches * 2) * 2 + o.overruns; }
 
   // Where the block of opening brace `o` most likely ended: before the
@@ -860,7 +862,7 @@ public:
       const Brace &b = m_r.braces[k];
       // A '}' whose block's head is there, only its '{' lost, keeps the
       // block: it wins a tie against leaving a brace out.
-      if (int head = b.open ? 0 : lostOpenerLine(k))
+      if (int head = b.open ? 0 : m_lostOpener[k])
       {
         Trial open = t;
         Brace o = b;
