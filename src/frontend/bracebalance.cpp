@@ -350,6 +350,11 @@ private:
     std::string_view rest = m_t.substr(pos + 1, end - pos - 1);
     if (rest.find('}') != std::string_view::npos) return false;
     if (!rest.empty() && isNameChar(rest[0])) return true;
+    // Between template arguments ("S<int,{ T>"), before a name and the list's end.
+    size_t name = rest.find_first_not_of(" \t");
+    if (std::strchr(",<", charBefore(pos)) && name != std::string_view::npos && isNameChar(rest[name]) &&
+        rest.find('>') != std::string_view::npos)
+      return true;
     return isNameChar(charBefore(pos)) && rest.find('{') != std::string_view::npos;
   }
 

@@ -598,3 +598,9 @@ namespace glm
 E
 check head_args_paren "t.hpp:4: Warning: a stray \`)' in the head of \`mat' is ignored" \
   "struct glm::mat&lt; 2, 4, T, Q &gt;" "function length" "function g"
+
+# ... and so does a '{' between them, which the brace mending drops
+mkdir -p head_args_brace
+sed 's/mat<2,) 4, T, Q>/mat<2, 4, T,{ Q>/' head_args_paren/t.hpp > head_args_brace/t.hpp
+check head_args_brace "t.hpp:4: Warning: unbalanced '{': it is never closed and is ignored" \
+  "struct glm::mat&lt; 2, 4, T, Q &gt;" "function length" "function g"
