@@ -25,6 +25,11 @@ struct Brace
                 // line up
   bool onName;  // a '{' that runs into a name and is not closed on its line ("{private:"): tried too, after the
                 // '}' that close nothing
+  bool twin = false; // a lone '{' with another on the line before or after: tried too, as either may be the slip's
+  bool listEnd = false; // a '}' after the '}' of a line that starts with '{' ("{a, b}};"): the last row of an
+                        // initializer and the end of its list, deeper than the list's '{' by its style
+  bool scope = false;   // a '{' that opens a namespace
+  bool semicolon = false; // a '}' with a ';' after it ("};"), which ends a declaration, not a namespace
 };
 
 // `w` as loaded from memory, with its first byte lowest.
@@ -165,13 +170,6 @@ private:
     }
   }
 
-  // Whether a line starts with a comment or a directive, which stand at any
-  // indentation.
-  bool startsAside(const LineInfo &li) const
-  {
-    return m_t[li.textPos] == '#' || m_t.compare(li.textPos, 2, "//") == 0 || m_t.compare(li.textPos, 2, "/*") == 0;
-  }
-
   bool blanksBetween(size_t from, size_t to) const
   {
     for (size_t k = from; k < to; ++k)
@@ -205,6 +203,13 @@ private:
   }
 
 public:
+  // Whether a line starts with a comment or a directive, which stand at any
+  // indentation.
+  bool startsAside(const LineInfo &li) const
+  {
+    return m_t[li.textPos] == '#' || m_t.compare(li.textPos, 2, "//") == 0 || m_t.compare(li.textPos, 2, "/*") == 0;
+  }
+
   // The text of a line, without its indentation and trailing blanks.
   std::string_view lineText(const LineInfo &li) const
   {
@@ -255,6 +260,54 @@ private:
   // ("}{", "f();{"): no block opens so.
   bool followsEnd(size_t pos) const { return std::strchr("};", charBefore(pos)) != nullptr; }
 
+  // Whether the '}' at `pos` follows a "};" on its line, whose braces before
+  // it pair up: a declaration ended there, no block after it.
+  bool closesAfterDeclaration(size_t pos) const
+  {
+    size_t k = pos;
+    while (k > 0 && (m_t[k - 1] == ' ' || m_t[k - 1] == '\t')) --k;
+    if (k < 2 || m_t[k - 1] != ';' || charBefore(k - 1) != '}') return false;
+    int depth = 0;
+    for (auto b = braces.rbegin(); b != braces.rend() && b->line == m_line; ++b) depth += b->open ? 1 : -1;
+    return depth <= 0;
+  }
+
+  // Whether a '{' on the line `li` opens a namespace: the line, or the one
+  // before a line the brace starts, starts with "namespace".
+  bool opensNamespace(const LineInfo &li, bool first) const
+  {
+    if (m_t.compare(li.textPos, 9, "namespace") == 0) return true;
+    if (!first || m_line < 2) return false;
+    const LineInfo &before = lines[m_line - 1];
+    return before.indent >= 0 && before.code && m_t.compare(before.textPos, 9, "namespace") == 0;
+  }
+
+  // Whether the '{' at `pos` right follows a template header ("template
+  // <class T> {", on one line or more): a header heads a declaration, never
+  // a block. Its '<' is looked for back from the '>' before the brace, past
+  // what parentheses hold, within a few lines' text.
+  bool endsTemplateHeader(size_t pos) const
+  {
+    size_t k = pos;
+    while (k > 0 && (m_t[k - 1] == ' ' || m_t[k - 1] == '\t')) --k;
+    if (k == 0 || m_t[k - 1] != '>') return false;
+    int angles = 0, parens = 0;
+    size_t stop = k > 1024 ? k - 1024 : 0;
+    for (; k > stop; --k)
+    {
+      char c = m_t[k - 1];
+      if (c == ';' || c == '{' || c == '}') return false;
+      if (c == ')') ++parens;
+      else if (c == '(') --parens;
+      else if (parens == 0 && c == '>') ++angles;
+      else if (parens == 0 && c == '<' && --angles == 0) break;
+    }
+    if (k == stop) return false;
+    --k; // at the '<'
+    while (k > 0 && (m_t[k - 1] == ' ' || m_t[k - 1] == '\t')) --k;
+    return k >= 8 && m_t.compare(k - 8, 8, "template") == 0 && (k == 8 || !isNameChar(m_t[k - 9]));
+  }
+
   // Whether the '{' at `pos` follows another one on its line, with only
   // blanks between: "{{" at a line's end opens no two blocks.
   bool doubled(size_t pos) const { return charBefore(pos) == '{'; }
@@ -277,6 +330,17 @@ private:
     return lineText(a) == lineText(b);
   }
 
+  // Whether the '}' at `pos` ends its line as "};" does: of two such lines
+  // at one indentation, one after the other, the second closes no block.
+  bool endsDeclaration(size_t pos, size_t end) const
+  {
+    size_t k = pos + 1;
+    if (k >= end || m_t[k] != ';') return false;
+    for (++k; k < end; ++k)
+      if (m_t[k] != ' ' && m_t[k] != '\t' && m_t[k] != '\r') return false;
+    return lines[m_line - 1].indent == lines[m_line].indent;
+  }
+
   // Whether the '{' at `pos` runs into a name and nothing closes it on its
   // line (before `end`), or follows a name with another '{' later on its
   // line: "{private:" and "f {(int x) {" are a slip's, "{return x;}" a
@@ -286,12 +350,18 @@ private:
     std::string_view rest = m_t.substr(pos + 1, end - pos - 1);
     if (rest.find('}') != std::string_view::npos) return false;
     if (!rest.empty() && isNameChar(rest[0])) return true;
+    // Between template arguments ("S<int,{ T>"), before a name and the list's end.
+    size_t name = rest.find_first_not_of(" \t");
+    if (std::strchr(",<", charBefore(pos)) && name != std::string_view::npos && isNameChar(rest[name]) &&
+        rest.find('>') != std::string_view::npos)
+      return true;
     return isNameChar(charBefore(pos)) && rest.find('{') != std::string_view::npos;
   }
 
   // Whether the '}' at `pos` runs into a name that goes on no statement
-  // ("}private:"), or follows one with more than a list's end after it, on
-  // a line that holds no '{' before it ("template }<"): no block ends so.
+  // ("}private:"), or follows one with more than a list's end after it, or
+  // a list's separator with a name after it, on a line that holds no '{'
+  // before it ("template }<", "<int, } T>"): no block ends so.
   bool closesOnName(size_t pos, size_t end) const
   {
     if (pos + 1 < end && isNameChar(m_t[pos + 1]))
@@ -303,7 +373,9 @@ private:
     }
     size_t next = pos + 1;
     while (next < end && (m_t[next] == ' ' || m_t[next] == '\t')) ++next;
-    if (!isNameChar(charBefore(pos)) || next == end || std::strchr(";,)}]", m_t[next])) return false;
+    if (next == end || std::strchr(";,)}]", m_t[next])) return false;
+    char before = charBefore(pos);
+    if (!isNameChar(before) && !(std::strchr(",<>(", before) && isNameChar(m_t[next]))) return false;
     for (size_t k = pos; k > 0 && m_t[k - 1] != '\n'; --k)
       if (m_t[k - 1] == '{') return false;
     return true;
@@ -353,12 +425,33 @@ private:
     return i + 2;
   }
 
+  // A comment at a line's start that holds the opener of the comment whose
+  // end it takes ("/*};" over a class's last lines, up to a later
+  // "/** ... */"), and whose text before that opener holds the braces the
+  // whole text is off by: a slip's too. The line of that opener, or 0. Kept
+  // out of the reading loop, which most texts pass without recording.
+  __attribute__((noinline)) int bracesOffBy(size_t open, size_t close) const
+  {
+    size_t owner = m_t.rfind("/*", close - 1);
+    if (owner == std::string::npos || owner <= open + 1) return 0;
+    long net = 0;
+    int line = m_line;
+    for (size_t k = open + 2; k < owner; ++k)
+    {
+      if (m_t[k] == '{') ++net;
+      else if (m_t[k] == '}') --net;
+      else if (m_t[k] == '\n') ++line;
+    }
+    return net != 0 && net == -m_depth ? line : 0;
+  }
+
   // A comment that starts after code on its line and holds a line that starts
   // with a comment opener of its own ("/*" or "//") was opened by a slip
-  // ("f(a,/* b);"): the line of that opener, or 0.
+  // ("f(a,/* b);"): the line of that opener, or 0. (One that starts its line
+  // is judged by its braces, where they are recorded.)
   int innerOpenerLine(size_t open, size_t close) const
   {
-    if (!afterCode(open)) return 0;
+    if (!afterCode(open)) return m_record ? bracesOffBy(open, close) : 0;
     int line = m_line;
     for (size_t k = open + 2; k < close; ++k)
     {
@@ -448,12 +541,17 @@ private:
 
   void addBrace(size_t i, bool open)
   {
-    if (!m_record)
+    if (m_record)
     {
-      if (open) m_depth++;
-      else if (--m_depth < 0) m_underflow = true;
+      recordBrace(i, open);
       return;
     }
+    if (open) m_depth++;
+    else if (--m_depth < 0) m_underflow = true;
+  }
+
+  void recordBrace(size_t i, bool open)
+  {
     Brace b;
     b.pos = i;
     b.line = m_line;
@@ -467,15 +565,24 @@ private:
     bool repeats = open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
                    braces.back().last && braces.back().line + 1 == m_line;
     b.suspect = (b.first && k < e && m_t[k] == '#') ||
-                (open && (followsEnd(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i))))) ||
-                (!open && ((b.last && !b.first && followsEnd(i) && m_t[li.textPos] == '}') || charBefore(i) == ':' ||
-                           closesOnName(i, e)));
+                (open && (followsEnd(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i))) ||
+                          (b.last && endsTemplateHeader(i)))) ||
+                (!open && ((b.last && !b.first && followsEnd(i) &&
+                            (m_t[li.textPos] == '}' || closesAfterDeclaration(i))) ||
+                           charBefore(i) == ':' || closesOnName(i, e) ||
+                           (b.first && endsDeclaration(i, e) && repeatsLineBefore(m_line))));
     b.onName = open && opensOnName(i, e);
+    b.listEnd = !open && !b.first && charBefore(i) == '}' && m_t[li.textPos] == '{';
+    b.semicolon = !open && k < e && m_t[k] == ';';
+    b.scope = open && opensNamespace(li, b.first);
     b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats ||
                b.suspect || b.onName;
     // Of two lone '{' on lines one after the other either may be the slip's:
     // the one left unclosed is.
-    if (repeats) braces.back().onWord = true;
+    if (repeats) braces.back().onWord = braces.back().twin = b.twin = true;
+    // At one indentation, the line was written twice: the first, which the
+    // pairing leaves unclosed, goes.
+    if (repeats && lines[braces.back().line].indent == li.indent) braces.back().suspect = true;
     braces.push_back(b);
   }
 
@@ -503,23 +610,37 @@ struct Outcome
   std::vector<int> mismatched; // brace indices of both ends of each such pair
   std::vector<int> unmatched;  // brace indices left without a partner
   std::vector<std::pair<size_t, int>> closedByInsert; // an inserted '}' and the opening brace it closes
+  int overruns = 0; // pairs whose block goes on past the line where its indentation ended it
+  std::vector<int> overrun; // the opening braces of such pairs
+  std::vector<int> openerOf; // per closing brace: the opening brace it closes, or INT_MIN
 };
 
 class BraceBalancer
 {
 public:
-  BraceBalancer(const BraceReader &r, size_t textSize) : m_r(r), m_textSize(textSize) {}
+  BraceBalancer(const BraceReader &r, size_t textSize) : m_r(r), m_textSize(textSize)
+  {
+    m_indentEnd.assign(r.braces.size(), SIZE_MAX);
+    m_lostOpener.assign(r.braces.size(), 0);
+    for (size_t k = 0; k < r.braces.size(); ++k)
+    {
+      if (r.braces[k].open) m_indentEnd[k] = indentEnd(r.braces[k]);
+      else m_lostOpener[k] = lostOpenerLine((int)k);
+    }
+  }
 
   bool mismatch(const Brace &c, const Brace &o) const
   {
     if (c.line == o.line) return false;
     int ci = m_r.lines[c.line].indent, oi = m_r.lines[o.line].indent;
-    return c.first ? ci != oi && ci != m_r.lines[o.line].stmtIndent : ci > oi;
+    if (c.semicolon && o.scope) return true;
+    return c.first ? ci != oi && ci != m_r.lines[o.line].stmtIndent : ci > oi && !c.listEnd;
   }
 
   Outcome run(const Trial &t, bool record) const
   {
     Outcome out;
+    if (record) out.openerOf.assign(m_r.braces.size(), INT_MIN);
     std::vector<int> stack; // brace indices; -1 - j for t.opened[j]
     size_t ins = 0, opened = 0;
     const std::vector<Brace> &bs = m_r.braces;
@@ -531,6 +652,7 @@ public:
       {
         if (stack.empty()) continue;
         if (record) out.closedByInsert.push_back(std::make_pair(t.inserted[ins], stack.back()));
+        if (stack.back() >= 0 && t.inserted[ins] > m_indentEnd[stack.back()]) out.overruns++;
         stack.pop_back();
       }
       if (k == bs.size()) break;
@@ -548,6 +670,12 @@ public:
       }
       int o = stack.back();
       stack.pop_back();
+      if (record) out.openerOf[k] = o;
+      if (o >= 0 && bs[k].pos > m_indentEnd[o])
+      {
+        out.overruns++;
+        if (record) out.overrun.push_back(o);
+      }
       if (!mismatch(bs[k], braceOf(t, o))) continue;
       out.mismatches++;
       if (record && o >= 0)
@@ -605,15 +733,33 @@ public:
       // An access label or a comment at the block's own indentation is inside it.
       if (li.indent == indent && (li.lastChar == ':' || text.compare(0, 2, "//") == 0)) continue;
       if (li.indent < indent || !deeper || std::strchr(";{},:\\<(", li.lastChar)) return 0;
-      return text.find_first_of("/\"'{}#") == std::string_view::npos && isHead(text) ? l : 0;
+      return text.find_first_of("/\"'{}#") == std::string_view::npos && isHead(text) && !bracedLater(l) ? l : 0;
     }
     return 0;
   }
 
+  // Whether the head on line `head` goes on over lines of a base clause or
+  // of template arguments ("struct S\n  : B<\n  int> {};") to a '{' of its own.
+  bool bracedLater(int head) const
+  {
+    char last = m_r.lines[head].lastChar;
+    for (size_t l = head + 1; l + 1 < m_r.lines.size(); ++l)
+    {
+      const LineInfo &li = m_r.lines[l];
+      if (li.indent < 0 || !li.code) continue;
+      std::string_view text = m_r.lineText(li);
+      if (text[0] != ':' && text[0] != ',' && !std::strchr(",<(", last)) return false;
+      if (text.find('{') != std::string_view::npos) return true;
+      last = li.lastChar;
+    }
+    return false;
+  }
+
   // Lower is better; a tie between leaving out an opening brace and closing
   // its block goes by where it stands: one that a name runs into is the
-  // likelier slip.
-  static long score(const Outcome &o) { return (long)o.unbalanced * 1000 + o.mismatches * 2; }
+  // likelier slip. A block that runs on past where its indentation ended it
+  // only breaks a tie that nothing else breaks.
+  static long score(const Outcome &o) { return ((long)o.unbalanced * 1000 + o.mismatches * 2) * 2 + o.overruns; }
 
   // Where the block of opening brace `o` most likely ended: before the
   // first later line of code that stands no deeper than the line of `o`.
@@ -638,6 +784,33 @@ public:
     return m_textSize;
   }
 
+  // Whether the opening brace `o` (INT_MIN: none) stands on line `head` or
+  // after it: the block of its '}' has its '{', on a line that goes on the head.
+  bool opensAfter(int o, int head) const { return o >= 0 && m_r.braces[o].line >= head; }
+
+  // Where the indentation says the block of the opening brace `b` ends: the
+  // first later line of code, past comments, directives and labels, that
+  // stands no deeper than the brace's line, once deeper lines were seen or
+  // the brace has text after it; SIZE_MAX where it says nothing (a namespace
+  // whose text is not indented).
+  size_t indentEnd(const Brace &b) const
+  {
+    int indent = m_r.lines[b.line].indent;
+    bool inBlock = false;
+    for (size_t l = b.line + 1; l + 1 < m_r.lines.size(); ++l)
+    {
+      const LineInfo &li = m_r.lines[l];
+      if (li.indent < 0 || !li.code || li.lastChar == ':' || m_r.startsAside(li)) continue;
+      if (li.indent > indent)
+      {
+        inBlock = true;
+        continue;
+      }
+      return inBlock || !b.last ? li.textPos : SIZE_MAX;
+    }
+    return SIZE_MAX;
+  }
+
   // Appends the first few of `braces` that `cand` does not hold yet.
   static void addCandidates(std::vector<int> &cand, const std::vector<int> &braces)
   {
@@ -660,19 +833,24 @@ public:
     // the blocks never closed. Each kind has a quota, so that a file whose
     // style puts many pairs off their indentation does not crowd out the
     // lone brace.
-    std::vector<int> strayClose, neverClosed, suspects, onName;
+    std::vector<int> strayClose, neverClosed, suspects, onName, headless;
     for (int k : base.unmatched) (m_r.braces[k].open ? neverClosed : strayClose).push_back(k);
     for (size_t k = 0; k < m_r.braces.size(); ++k)
     {
       if (t.dropped[k]) continue;
       if (m_r.braces[k].suspect) suspects.push_back((int)k);
-      else if (m_r.braces[k].onName) onName.push_back((int)k);
+      else if (m_r.braces[k].onName || m_r.braces[k].twin) onName.push_back((int)k);
+      // A block whose head stands there without its '{' pairs the braces
+      // after it off by one, which where nothing is indented shows nowhere.
+      else if (m_lostOpener[k] && !opensAfter(base.openerOf[k], m_lostOpener[k])) headless.push_back((int)k);
     }
     std::vector<int> cand;
     addCandidates(cand, suspects);
+    addCandidates(cand, headless);
     addCandidates(cand, strayClose);
     addCandidates(cand, onName);
     addCandidates(cand, base.mismatched);
+    addCandidates(cand, base.overrun);
     addCandidates(cand, neverClosed);
 
     long best = score(base);
@@ -689,7 +867,7 @@ public:
       const Brace &b = m_r.braces[k];
       // A '}' whose block's head is there, only its '{' lost, keeps the
       // block: it wins a tie against leaving a brace out.
-      if (int head = b.open ? 0 : lostOpenerLine(k))
+      if (int head = b.open ? 0 : m_lostOpener[k])
       {
         Trial open = t;
         Brace o = b;
@@ -701,19 +879,19 @@ public:
         auto at = std::upper_bound(open.opened.begin(), open.opened.end(), o.pos,
                                    [](size_t pos, const Brace &x) { return pos < x.pos; });
         open.opened.insert(at, o);
-        consider(open, score(run(open, false)) - 1, {BraceRepair::AddedOpen, head, b.line});
+        consider(open, score(run(open, false)) - 2, {BraceRepair::AddedOpen, head, b.line});
       }
       Trial drop = t;
       drop.dropped[k] = true;
       // A brace that stands where none can is as likely a slip's as a lost '{'.
       long weight = b.suspect ? -1 : b.open && !b.onWord ? 1 : 0;
-      consider(drop, score(run(drop, false)) + weight,
+      consider(drop, score(run(drop, false)) + weight * 2,
                {b.open ? BraceRepair::DroppedOpen : BraceRepair::DroppedClose, b.line, b.line});
       if (!b.open) continue;
       size_t place = closingPlace(k);
       Trial add = t;
       add.inserted.insert(std::upper_bound(add.inserted.begin(), add.inserted.end(), place), place);
-      consider(add, score(run(add, false)) + (b.onWord ? 1 : 0), {BraceRepair::AddedClose, lineAt(place), b.line});
+      consider(add, score(run(add, false)) + (b.onWord ? 2 : 0), {BraceRepair::AddedClose, lineAt(place), b.line});
     }
     if (best >= score(base) || run(bestTrial, false).unbalanced >= base.unbalanced) return false;
     t = bestTrial;
@@ -742,6 +920,8 @@ public:
 private:
   const BraceReader &m_r;
   size_t m_textSize;
+  std::vector<size_t> m_indentEnd; // per opening brace: see indentEnd
+  std::vector<int> m_lostOpener; // per closing brace: see lostOpenerLine
 };
 
 } // namespace

@@ -518,3 +518,89 @@ struct S {
 E
 check head_comment_end "t.hpp:3: Warning: a stray \`*/' is ignored" \
   "namespace Eigen::internal" "function f" "struct Eigen::internal::S" "variable a"
+
+mkdir -p template_list_stray
+
+# a stray '<' in a class's template parameters leaves the list open: it ends
+# at the line end after its nested '<...>', where the class's head follows,
+# and the class keeps its name, members and lines
+cat > template_list_stray/t.hpp <<'E'
+namespace glm
+{
+	template<typename T,< qualifier Q>
+	struct mat<2, 4, T, Q>
+	{
+		/// Column.
+		typedef int col_type;
+		/// Length.
+		int length() const;
+	};
+	/// G.
+	int g();
+}
+E
+check template_list_stray "t.hpp:3: Warning: a template parameter list is not closed" \
+  "struct glm::mat&lt; 2, 4, T, Q &gt;" "typedef col_type" "function length" "function g"
+expect_eq "template_list_stray line of g" 'line="12"' \
+  "$(sed -n '/<name>g<\/name>/,/location/p' template_list_stray/out/xml/namespaceglm.xml | grep -o 'line="[0-9]*"')"
+
+mkdir -p value_paren
+
+# a macro's cut continuation leaves a line of its text at file level: the ')'
+# that closes nothing ends the value it was read as, which went on over the
+# bodies after it
+cat > value_paren/a.c <<'E'
+#define check(B,idx)  \
+  lua_assert(B ? lua_
+                            lua_touserdata(B->L, idx) == (void*)B)
+
+/** New size. */
+static int newbuffsize(int sz) {
+  return sz;
+}
+
+/** L. */
+typedef struct LoadF {
+  int n;
+} LoadF;
+E
+check value_paren "a.c:3: Warning: a ')' here closes no '('; the value of \`lua_touserdata' ends there" \
+  "function newbuffsize" "struct LoadF" "variable n"
+
+mkdir -p base_list_stray head_args_paren
+
+# a stray '>' in a C++ base list, and a ')' that closes nothing in a class's
+# template arguments, are dropped: the class keeps its name and its body,
+# and the declarations after it stay in their namespace
+cat > base_list_stray/t.h <<'E'
+namespace fmt {
+template <typename T> struct is_char;
+template <> struct is_char<wchar_t> : >std::true_type {};
+template <> struct is_char<char16_t> : std::true_type {};
+/// F.
+int f();
+}
+E
+check base_list_stray "t.h:3: Warning: a stray \`>' in the base list of \`is_char< wchar_t >' is ignored" \
+  "struct fmt::is_char&lt; wchar_t &gt;" "struct fmt::is_char&lt; char16_t &gt;" "function f"
+cat > head_args_paren/t.hpp <<'E'
+namespace glm
+{
+	template<typename T, qualifier Q>
+	struct mat<2,) 4, T, Q>
+	{
+		/// Length.
+		int length() const;
+	};
+	/// G.
+	int g();
+}
+E
+check head_args_paren "t.hpp:4: Warning: a stray \`)' in the head of \`mat' is ignored" \
+  "struct glm::mat&lt; 2, 4, T, Q &gt;" "function length" "function g"
+
+# ... and so does a '{' between them, which the brace mending drops
+mkdir -p head_args_brace
+sed 's/mat<2,) 4, T, Q>/mat<2, 4, T,{ Q>/' head_args_paren/t.hpp > head_args_brace/t.hpp
+check head_args_brace "t.hpp:4: Warning: unbalanced '{': it is never closed and is ignored" \
+  "struct glm::mat&lt; 2, 4, T, Q &gt;" "function length" "function g"
