@@ -604,3 +604,10 @@ mkdir -p head_args_brace
 sed 's/mat<2,) 4, T, Q>/mat<2, 4, T,{ Q>/' head_args_paren/t.hpp > head_args_brace/t.hpp
 check head_args_brace "t.hpp:4: Warning: unbalanced '{': it is never closed and is ignored" \
   "struct glm::mat&lt; 2, 4, T, Q &gt;" "function length" "function g"
+
+# A block whose head was lost ("namespace glm" deleted) is read as if it were
+# not there: its declarations stay, in the scope around it
+mkdir -p headless_block
+sed '1d' head_args_paren/t.hpp | sed 's/mat<2,) 4, T, Q>/mat<2, 4, T, Q>/' > headless_block/t.hpp
+check headless_block "t.hpp:1: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
+  "struct mat&lt; 2, 4, T, Q &gt;" "function length" "function g"
