@@ -2154,6 +2154,8 @@ int unclosedHtmlComment(const char *data, int size)
 {
   int lastClose = -1;
   for (const char *p = data; (p = strstr(p, "-->")) != 0; p++) lastClose = (int)(p - data);
+  // most pages have no opener past the last closer: nothing to follow
+  if (strstr(data + lastClose + 1, "<!--") == 0) return -1;
   int fence = 0;       // the tildes of the open fence, 0: none
   int noTickUntil = 0; // the line end that no backtick before it closes
   for (int i = 0; i < size; i++)

@@ -1198,6 +1198,7 @@ private:
   uint withCommentsBefore(uint at, uint limit) const;
   void deliverComment(uint from, uint to);
   uint stopOffset();
+  const std::vector<uint> &lineStarts();
   uint lineStart(int line);
   int lineAt(uint offset);
   bool atLineStart(uint offset) const;
@@ -1217,8 +1218,6 @@ private:
   QXmlSimpleReader &m_reader;
   uint m_start = 0;        // where the part being read starts in the text
   uint m_prefixLength = 0; // the length of the start tags written before it
-  uint m_countedTo = 0;    // where lineAt counted last, and its line
-  int m_countedLine = 1;
   bool m_reported = false;        // the end is told already
   uint m_partLineStart = 0;       // where the line of the part's start starts
   std::vector<uint> m_lineStarts; // made when first asked for
@@ -1406,7 +1405,7 @@ void Resumption::deliverComment(uint from, uint to) { m_handler.takeComment(m_te
 // Where file line `line` starts (the end of the text past the last line),
 // lines counted as the reader counts them: each line feed and each carriage
 // return ends one.
-uint Resumption::lineStart(int line)
+const std::vector<uint> &Resumption::lineStarts()
 {
   if (m_lineStarts.empty())
   {
@@ -1414,7 +1413,13 @@ uint Resumption::lineStart(int line)
     for (uint i = 0; i < m_n; i++)
       if (m_u[i] == '\n' || m_u[i] == '\r') m_lineStarts.push_back(i + 1);
   }
-  return line >= 1 && (size_t)line <= m_lineStarts.size() ? m_lineStarts[(size_t)line - 1] : m_n;
+  return m_lineStarts;
+}
+
+uint Resumption::lineStart(int line)
+{
+  const std::vector<uint> &starts = lineStarts();
+  return line >= 1 && (size_t)line <= starts.size() ? starts[(size_t)line - 1] : m_n;
 }
 
 int Resumption::firstLineColumn(int column) { return (int)(m_start - m_partLineStart) + column - (int)m_prefixLength; }
@@ -1444,14 +1449,10 @@ int Resumption::tagIndent(int line, int column)
 // and each carriage return ends a line.
 int Resumption::lineAt(uint offset)
 {
-  if (offset < m_countedTo)
-  {
-    m_countedTo = 0;
-    m_countedLine = 1;
-  }
-  for (; m_countedTo < offset && m_countedTo < m_n; m_countedTo++)
-    if (m_u[m_countedTo] == '\n' || m_u[m_countedTo] == '\r') m_countedLine++;
-  return m_countedLine;
+  // a clean file is read in one part from its start: no table for it
+  if (offset == 0) return 1;
+  const std::vector<uint> &starts = lineStarts();
+  return (int)(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin());
 }
 
 bool Resumption::atLineStart(uint offset) const
