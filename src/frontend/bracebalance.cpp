@@ -264,8 +264,7 @@ private:
   // it pair up: a declaration ended there, no block after it.
   bool closesAfterDeclaration(size_t pos) const
   {
-    size_t k = pos;
-    while (k > 0 && (m_t[k - 1] == ' ' || m_t[k - 1] == '\t')) --k;
+    size_t k = blanksBefore(pos);
     if (k < 2 || m_t[k - 1] != ';' || charBefore(k - 1) != '}') return false;
     int depth = 0;
     for (auto b = braces.rbegin(); b != braces.rend() && b->line == m_line; ++b) depth += b->open ? 1 : -1;
@@ -288,8 +287,7 @@ private:
   // what parentheses hold, within a few lines' text.
   bool endsTemplateHeader(size_t pos) const
   {
-    size_t k = pos;
-    while (k > 0 && (m_t[k - 1] == ' ' || m_t[k - 1] == '\t')) --k;
+    size_t k = blanksBefore(pos);
     if (k == 0 || m_t[k - 1] != '>') return false;
     int angles = 0, parens = 0;
     size_t stop = k > 1024 ? k - 1024 : 0;
@@ -303,8 +301,7 @@ private:
       else if (parens == 0 && c == '<' && --angles == 0) break;
     }
     if (k == stop) return false;
-    --k; // at the '<'
-    while (k > 0 && (m_t[k - 1] == ' ' || m_t[k - 1] == '\t')) --k;
+    k = blanksBefore(k - 1); // from the '<'
     return k >= 8 && m_t.compare(k - 8, 8, "template") == 0 && (k == 8 || !isNameChar(m_t[k - 9]));
   }
 
@@ -315,9 +312,15 @@ private:
   // The character before `pos` on its line, blanks passed over, or '\n'.
   char charBefore(size_t pos) const
   {
-    size_t k = pos;
-    while (k > 0 && (m_t[k - 1] == ' ' || m_t[k - 1] == '\t')) --k;
+    size_t k = blanksBefore(pos);
     return k > 0 ? m_t[k - 1] : '\n';
+  }
+
+  // Where the blanks that end at `pos` start.
+  size_t blanksBefore(size_t pos) const
+  {
+    while (pos > 0 && (m_t[pos - 1] == ' ' || m_t[pos - 1] == '\t')) --pos;
+    return pos;
   }
 
   // Whether line `l` holds the same text as the line before it, a line

@@ -22,21 +22,31 @@ bool isIdChar(char c)
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// Which of the sixteen bytes from `p` on are among `Bytes`, one bit each.
+template <char... Bytes>
+unsigned bytesIn(const char *p)
+{
+#if defined(__SSE2__)
+  __m128i v = _mm_loadu_si128((const __m128i *)p);
+  __m128i hit = _mm_setzero_si128();
+  ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v, _mm_set1_epi8(Bytes)))), ...);
+  return (unsigned)_mm_movemask_epi8(hit);
+#else
+  unsigned bits = 0;
+  for (int i = 0; i < 16; i++)
+    if (((p[i] == Bytes) || ...)) bits |= 1u << i;
+  return bits;
+#endif
+}
+
 // The first of the bytes `Bytes` from `p` on, or `end`. Most of a file
 // holds none of the bytes a reader must look at, so it is passed sixteen
 // bytes at a time.
 template <char... Bytes>
 const char *findFirstOf(const char *p, const char *end)
 {
-#if defined(__SSE2__)
   for (; end - p >= 16; p += 16)
-  {
-    __m128i v = _mm_loadu_si128((const __m128i *)p);
-    __m128i hit = _mm_setzero_si128();
-    ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v, _mm_set1_epi8(Bytes)))), ...);
-    if (int bits = _mm_movemask_epi8(hit)) return p + __builtin_ctz((unsigned)bits);
-  }
-#endif
+    if (unsigned bits = bytesIn<Bytes...>(p)) return p + __builtin_ctz(bits);
   while (p < end && !((*p == Bytes) || ...)) p++;
   return p;
 }
@@ -228,20 +238,7 @@ private:
   static const char *nextStop(const char *p, const char *end) { return findFirstOf<'\n', '#', '/', '\\'>(p, end); }
 
   // which of the sixteen bytes from `p` on are stops, one bit each
-  static unsigned stopsIn(const char *p)
-  {
-#if defined(__SSE2__)
-    __m128i v = _mm_loadu_si128((const __m128i *)p);
-    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(v, _mm_set1_epi8('#'))),
-                               _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('/')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
-    return (unsigned)_mm_movemask_epi8(hit);
-#else
-    unsigned stops = 0;
-    for (int i = 0; i < 16; i++)
-      if (p[i] == '\n' || p[i] == '#' || p[i] == '/' || p[i] == '\\') stops |= 1u << i;
-    return stops;
-#endif
-  }
+  static unsigned stopsIn(const char *p) { return bytesIn<'\n', '#', '/', '\\'>(p); }
 
   // The stop at `s` read; where the reading goes on, or 0 for the next stop.
   const char *atStop(const char *s)

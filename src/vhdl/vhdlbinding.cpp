@@ -351,16 +351,11 @@ void VhdlDocGen::assignBinding(VhdlConfNode *conf)
 
 void VhdlDocGen::addInstance(ClassDef *classEntity, ClassDef *ar, ClassDef *cd, Entry *cur, ClassDef *)
 {
-  if (!ar) return;
-  QCString n;
-  if (classEntity && !cd)
+  if (!ar || (classEntity && classEntity == cd)) return;
+  QCString n = classEntity ? classEntity->name() : cur->type;
+  // an instance whose component is not read relates no classes
+  if (classEntity && cd)
   {
-    n = classEntity->name();
-  }
-  else if (classEntity)
-  {
-    if (classEntity == cd) return;
-    n = classEntity->name();
     if (!cd->isBaseClass(classEntity, true))
       cd->insertBaseClass(classEntity, n, Public, Normal, 0);
     else
@@ -370,10 +365,6 @@ void VhdlDocGen::addInstance(ClassDef *classEntity, ClassDef *ar, ClassDef *cd, 
       classEntity->insertSubClass(cd, Public, Normal, 0);
       classEntity->setLanguage(SrcLangExt_VHDL);
     }
-  }
-  else
-  {
-    n = cur->type;
   }
   MemberDef *md = new MemberDef(ar->getDefFileName(), cur->startLine, cur->startColumn, n, cur->name, cur->name, 0,
                                 Public, Normal, cur->stat, Member, MemberType_Variable, 0, 0);

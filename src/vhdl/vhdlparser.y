@@ -2019,14 +2019,9 @@ static int misspeltEnd(int token)
     uint n = word.length();
     if (n < 2 || n > 4) return token;
     char lower[4];
-    int letters = 0; // of "end": a slip keeps two at least
-    for (uint i = 0; i < n; i++)
-    {
-        // the case bit lowers a letter, and makes nothing else of a name a letter
-        lower[i] = (char)(word.at(i) | 0x20);
-        letters += lower[i] == 'e' || lower[i] == 'n' || lower[i] == 'd';
-    }
-    if (letters < 2 || !isOneSlipFrom(lower, (int)n, "end")) return token;
+    // the case bit lowers a letter, and makes nothing else of a name a letter
+    for (uint i = 0; i < n; i++) lower[i] = (char)(word.at(i) | 0x20);
+    if (!isOneSlipFrom(lower, (int)n, "end")) return token;
     if (!endedWordAt(skipBlanks(vhdlTextAfterToken()))) return token;
     if (!getVhdlCont()->fileName.isEmpty())
         warn(getVhdlCont()->fileName, getVhdlCont()->yyLineNr, "'%s' is read as 'end'", getVhdlCont()->qstr.data());
