@@ -16,6 +16,7 @@
 #include "model/linkify.h"
 #include "model/resolve.h"
 #include "util/util.h"
+#include "vhdl/vhdldocgen.h"
 
 #include <vector>
 
@@ -230,7 +231,8 @@ void placeRemainingClasses()
     Definition *scope = buildScopeFromQualifiedName(name, name.contains("::"), cd->getLanguage());
     if (scope == cd || cd->getDefFileName().isEmpty()) continue;
     nestIn(scope, cd);
-    warn(cd->getDefFileName(), cd->getDefLine(), "Internal inconsistency: scope for class %s not found!", name.data());
+    if (!VhdlDocGen::warnEntityNotRead(cd))
+      warn(cd->getDefFileName(), cd->getDefLine(), "Internal inconsistency: scope for class %s not found!", name.data());
   }
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "config/message.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
 #include "model/lumenta.h"
@@ -178,6 +179,17 @@ ClassDef *VhdlDocGen::getClass(const char *name)
   // A listing names a unit as its text writes it, in any case.
   ClassDef *cd = Lumenta::classSDict->find(key);
   return cd ? cd : findVhdlClass(key);
+}
+
+bool VhdlDocGen::warnEntityNotRead(const ClassDef *cd)
+{
+  if (cd->getLanguage() != SrcLangExt_VHDL || (int)cd->protection() != ARCHITECTURE_UNIT) return false;
+  QCString name = cd->name();
+  int sep = name.findRev("::");
+  if (sep <= 0) return false;
+  warn(cd->getDefFileName(), cd->getDefLine(), "architecture %s is of entity %s, which no input file declares; it is documented alone",
+       name.mid((size_t)sep + 2).data(), name.left((size_t)sep).data());
+  return true;
 }
 
 ClassDef *VhdlDocGen::getPackageName(const QCString &name) { return getClass(name); }

@@ -52,6 +52,9 @@ public:
   static ClassDef *findVhdlClass(const char *className);
   static ClassDef *findArchitecture(const ClassDef *cd);
   static void findAllArchitectures(QList<QCString> &qll, const ClassDef *cd);
+  //! For a unit no scope was found for: where `cd` is an architecture whose
+  //! entity was not read, says so at its line and answers true.
+  static bool warnEntityNotRead(const ClassDef *cd);
 
   static QCString getIndexWord(const char *c, int index);
   static bool deleteCharRev(QCString &s, char c);

@@ -43,6 +43,8 @@ namespace vhdlScanYY
 {
 int yylex(parser::semantic_type *value);
 void skipGroup();
+bool skipComponentRest();
+QCString cutEntityName(const QCString &name);
 }
 
 namespace
@@ -76,6 +78,7 @@ bool g_inStatements = false; // in an architecture's statements
 // Set by a recovery that skips tokens one by one: a parenthesised group
 // read next is skipped whole, so that its ")" does not end a list.
 bool g_discarding = false;
+bool g_skippingComponent = false; // the rest of a component's declaration is skipped
 bool g_lookaheadGroupSkipped = false; // the group of the "(" read last was skipped
 int g_prevToken = 0;
 int g_tokenBeforePrev = 0;
@@ -501,6 +504,14 @@ void resetUnitSpellings()
             g_discarding = true;                                                                               \
         else if (yyla.kind() == symbol_kind::S_t_LeftParen && !g_lookaheadGroupSkipped)                         \
             skipGroup();                                                                                       \
+    } while (0)
+
+// A slip in a component's declaration: the rest of it is skipped from the
+// token after the lookahead, which goes too.
+#define SKIP_COMPONENT_REST()                                                                                  \
+    do                                                                                                         \
+    {                                                                                                          \
+        if (!yyla.empty() && skipComponentRest()) yyla.clear();                                                \
     } while (0)
 
 #define CHECK_DEPTH()                                                                                          \
@@ -977,7 +988,7 @@ end_unit : t_END { endOfUnit(true, true); }
 entity_decl : entity_head entity_rest ;
 /* a first line cut after the name still names the entity */
 entity_head : t_ENTITY t_Identifier t_IS { startEntity($2.qstr); }
-            | t_ENTITY t_Identifier error { startEntity($2.qstr); }
+            | t_ENTITY t_Identifier error { startEntity(cutEntityName($2.qstr)); }
             | t_ENTITY error t_Identifier t_IS { startEntity($3.qstr); }
             ;
 /* what cannot be read before the header is skipped up to it */
@@ -1471,7 +1482,7 @@ constituent : t_Identifier { $$.qstr = $1.qstr; } | t_CharacterLit { $$.qstr = $
 /* A component whose end a slip cut is still filed; the parser goes on at the
    next declaration. Its end closes no unit. */
 component_decl : comp_head comp_generic comp_port comp_end t_Semicolon { endComponent($1.qstr, $1.itype); }
-               | comp_head error { endComponent($1.qstr, $1.itype); }
+               | comp_head error { endComponent($1.qstr, $1.itype); SKIP_COMPONENT_REST(); }
                ;
 /* itype: its line */
 comp_head : t_COMPONENT t_Identifier is_opt
@@ -2175,6 +2186,21 @@ static QCString entityNameAhead(int &line)
     return QCString();
 }
 
+// The name of an entity whose first line a slip cut after it: where it
+// begins the name of the entity the architecture ahead is of, it was cut
+// short ("entity neo" for "entity neon_top is"), and that name is read,
+// with a warning; else `name`.
+QCString cutEntityName(const QCString &name)
+{
+    if (getVhdlCont()->fileName.isEmpty()) return name;
+    int archLine = 0;
+    QCString whole = entityNameAhead(archLine);
+    if (whole.length() <= name.length() || whole.left(name.length()).lower() != name.lower()) return name;
+    warn(getVhdlCont()->fileName, getParsedLine(t_ENTITY), "entity name '%s' cut short; it is read as '%s', which the architecture at line %d is of",
+         name.data(), whole.data(), archLine);
+    return whole;
+}
+
 // Generics or ports where no unit is open, as when an entity's first line
 // is lost: "entity e is" is read before them, with the name of the entity
 // the architecture after them is of. True when `token` is held back for it.
@@ -2773,6 +2799,44 @@ void skipGroup()
     g_lookaheadGroupSkipped = true;
 }
 
+// What begins the next declaration, or a component's statement part, ends
+// the rest of a component's declaration; its ports and generics do not.
+static bool endsComponentRest(int token)
+{
+    return token == 0 || token == t_BEGIN || (startsDeclaration(token) && token != t_PORT && token != t_GENERIC);
+}
+
+// After a slip in a component's declaration the rest of it up to its "end
+// component ;" is skipped whole: its ports are not filed, and read as
+// declarations each of its lines would be reported. True where the token
+// just read belongs to that rest.
+bool skipComponentRest()
+{
+    g_skippingComponent = g_prevToken != t_END && !endsComponentRest(g_prevToken);
+    return g_skippingComponent;
+}
+
+// Skips from `token` to the end of the component; the token after it. An
+// "end" of something else ends the skipped text and is read.
+static int skipComponentTokens(int token, parser::semantic_type *value)
+{
+    for (;; token = readToken(value))
+    {
+        if (endsComponentRest(token)) return token;
+        if (token != t_END) continue;
+        int word = readToken(value);
+        if (word != t_COMPONENT)
+        {
+            queueTokens({word});
+            return t_END;
+        }
+        do
+            token = readToken(value);
+        while (token != t_Semicolon && token != 0);
+        return token == 0 ? 0 : readToken(value);
+    }
+}
+
 static bool isOpen(OpenKind kind)
 {
     for (const OpenConstruct &c : g_open)
@@ -2836,6 +2900,11 @@ int yylex(parser::semantic_type *value)
             value->qstr = getVhdlCont()->qstr;
         else
             token = readToken(value);
+        if (g_skippingComponent)
+        {
+            g_skippingComponent = false;
+            token = skipComponentTokens(token, value);
+        }
         if (g_discarding)
         {
             g_discarding = false;
@@ -2899,6 +2968,7 @@ void vhdlParse()
     g_archName.resize(0);
     g_lastEntityName.resize(0);
     g_discarding = false;
+    g_skippingComponent = false;
     g_prevToken = 0;
     g_tokenBeforePrev = 0;
     g_closingTokens.clear();

@@ -415,6 +415,12 @@ architecture rtl of cm is
     port (h : out )bit; i : in bit);
   end component;
   signal s7 : bit;
+  component c8
+    port (j : in bit_vector(1 downto 0));
+      k : out bit;
+      l : out bit);
+  end component;
+  signal s8 : bit;
 begin
 end architecture;
 VHD
@@ -602,6 +608,35 @@ begin
 end architecture;
 VHD
 
+# An architecture whose entity no file declares is documented alone.
+case_file orphan <<'VHD'
+library ieee;
+use ieee.std_logic_1164.all;
+
+architecture rtl of gone is
+  signal o1 : bit;
+begin
+  u1 : entity work.alu port map (a => o1);
+end architecture;
+VHD
+
+# An entity's first line cut after a part of its name takes the name its
+# architecture gives it.
+case_file cuthead <<'VHD'
+library ieee;
+use ieee.std_logic_1164.all;
+
+entity cut
+  generic (W : natural := 4);
+  port (clk : in bit);
+end entity;
+
+architecture rtl of cut_top is
+  signal c1 : bit;
+begin
+end architecture;
+VHD
+
 if command -v ghdl >/dev/null 2>&1; then
   (mkdir -p gh && cd gh && ghdl -s --std=08 ../src/constraints.vhd) || fail "the element constraints are not valid VHDL"
 else
@@ -768,6 +803,14 @@ cm::rtl c6 |
 cm::rtl s6 |
 cm::rtl c7 |
 cm::rtl s7 |
+cm::rtl c8 |
+cm::rtl s8 |
+gone::rtl o1 |
+gone::rtl u1 |
+cut_top W |
+cut_top clk |
+cut_top ieee |
+cut_top::rtl c1 |
 cd clk | the ports of cd
 cd q |
 cd::rtl k1 | the first component
@@ -854,5 +897,12 @@ components.vhd:20: Warning: ';' missing after 'end'; the declaration ends here
 components.vhd:27: Warning: ';' missing before 'port'
 components.vhd:28: Warning: ';' missing before 'end'
 components.vhd:31: Warning: syntax error
+components.vhd:36: Warning: syntax error
+orphan.vhd:4: Warning: architecture rtl is of entity gone, which no input file declares; it is documented alone
+cuthead.vhd:4: Warning: entity name 'cut' cut short; it is read as 'cut_top', which the architecture at line 9 is of
 WARNINGS
 [ -z "$missing" ] || fail "warnings:$missing"$'\n'"$(cat err.txt)"
+# A slip in a component's declaration is reported once, not for each line
+# of it that follows.
+if grep -E 'components.vhd:3[7-9]:' err.txt; then fail "the rest of a component reported line by line"; fi
+if grep -F 'Internal inconsistency' err.txt; then fail "a unit without its scope reported as an inner fault"; fi
