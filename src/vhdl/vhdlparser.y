@@ -45,6 +45,7 @@ int yylex(parser::semantic_type *value);
 void skipGroup();
 bool skipComponentRest();
 QCString cutEntityName(const QCString &name);
+QCString cutEntityOf(const QCString &name);
 }
 
 namespace
@@ -1039,7 +1040,7 @@ architecture_body : arch_head
    read last where its name is lost, so that its body is read. */
 arch_head : t_ARCHITECTURE t_Identifier t_OF t_Identifier t_IS { g_archName = $2.qstr; $$.qstr = $4.qstr; }
           | t_ARCHITECTURE error t_Identifier t_OF t_Identifier t_IS { g_archName = $3.qstr; $$.qstr = $5.qstr; }
-          | t_ARCHITECTURE t_Identifier t_OF t_Identifier error { g_archName = $2.qstr; $$.qstr = $4.qstr; }
+          | t_ARCHITECTURE t_Identifier t_OF t_Identifier error { g_archName = $2.qstr; $$.qstr = cutEntityOf($4.qstr); }
           | t_ARCHITECTURE t_Identifier error
               {
                 g_archName = $2.qstr;
@@ -2186,6 +2187,12 @@ static QCString entityNameAhead(int &line)
     return QCString();
 }
 
+// Whether `part` is `whole` cut short, in any case.
+static bool isCutFrom(const QCString &part, const QCString &whole)
+{
+    return whole.length() > part.length() && whole.left(part.length()).lower() == part.lower();
+}
+
 // The name of an entity whose first line a slip cut after it: where it
 // begins the name of the entity the architecture ahead is of, it was cut
 // short ("entity neo" for "entity neon_top is"), and that name is read,
@@ -2195,10 +2202,21 @@ QCString cutEntityName(const QCString &name)
     if (getVhdlCont()->fileName.isEmpty()) return name;
     int archLine = 0;
     QCString whole = entityNameAhead(archLine);
-    if (whole.length() <= name.length() || whole.left(name.length()).lower() != name.lower()) return name;
+    if (!isCutFrom(name, whole)) return name;
     warn(getVhdlCont()->fileName, getParsedLine(t_ENTITY), "entity name '%s' cut short; it is read as '%s', which the architecture at line %d is of",
          name.data(), whole.data(), archLine);
     return whole;
+}
+
+// The entity of an architecture whose first line a slip cut after the
+// entity's name: the entity read last where `name` begins its name, with a
+// warning; else `name`.
+QCString cutEntityOf(const QCString &name)
+{
+    if (getVhdlCont()->fileName.isEmpty() || !isCutFrom(name, g_lastEntityName)) return name;
+    warn(getVhdlCont()->fileName, getParsedLine(t_ARCHITECTURE), "entity name '%s' cut short; it is read as '%s', the entity read last",
+         name.data(), g_lastEntityName.data());
+    return g_lastEntityName;
 }
 
 // Generics or ports where no unit is open, as when an entity's first line

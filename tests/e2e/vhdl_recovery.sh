@@ -621,7 +621,8 @@ end architecture;
 VHD
 
 # An entity's first line cut after a part of its name takes the name its
-# architecture gives it.
+# architecture gives it; an architecture's cut after a part of its entity's
+# name is of the entity read last.
 case_file cuthead <<'VHD'
 library ieee;
 use ieee.std_logic_1164.all;
@@ -633,6 +634,15 @@ end entity;
 
 architecture rtl of cut_top is
   signal c1 : bit;
+begin
+end architecture;
+
+entity second_unit is
+  port (d : in bit);
+end entity;
+
+architecture rtl of second
+  signal c2 : bit;
 begin
 end architecture;
 VHD
@@ -811,6 +821,8 @@ cut_top W |
 cut_top clk |
 cut_top ieee |
 cut_top::rtl c1 |
+second_unit d |
+second_unit::rtl c2 |
 cd clk | the ports of cd
 cd q |
 cd::rtl k1 | the first component
@@ -900,6 +912,7 @@ components.vhd:31: Warning: syntax error
 components.vhd:36: Warning: syntax error
 orphan.vhd:4: Warning: architecture rtl is of entity gone, which no input file declares; it is documented alone
 cuthead.vhd:4: Warning: entity name 'cut' cut short; it is read as 'cut_top', which the architecture at line 9 is of
+cuthead.vhd:18: Warning: entity name 'second' cut short; it is read as 'second_unit', the entity read last
 WARNINGS
 [ -z "$missing" ] || fail "warnings:$missing"$'\n'"$(cat err.txt)"
 # A slip in a component's declaration is reported once, not for each line
