@@ -79,7 +79,6 @@ bool g_inStatements = false; // in an architecture's statements
 // Set by a recovery that skips tokens one by one: a parenthesised group
 // read next is skipped whole, so that its ")" does not end a list.
 bool g_discarding = false;
-bool g_skippingComponent = false; // the rest of a component's declaration is skipped
 bool g_lookaheadGroupSkipped = false; // the group of the "(" read last was skipped
 int g_prevToken = 0;
 int g_tokenBeforePrev = 0;
@@ -507,8 +506,8 @@ void resetUnitSpellings()
             skipGroup();                                                                                       \
     } while (0)
 
-// A slip in a component's declaration: the rest of it is skipped from the
-// token after the lookahead, which goes too.
+// A slip in a component's declaration: the rest of it is skipped, the
+// lookahead with it.
 #define SKIP_COMPONENT_REST()                                                                                  \
     do                                                                                                         \
     {                                                                                                          \
@@ -2824,16 +2823,6 @@ static bool endsComponentRest(int token)
     return token == 0 || token == t_BEGIN || (startsDeclaration(token) && token != t_PORT && token != t_GENERIC);
 }
 
-// After a slip in a component's declaration the rest of it up to its "end
-// component ;" is skipped whole: its ports are not filed, and read as
-// declarations each of its lines would be reported. True where the token
-// just read belongs to that rest.
-bool skipComponentRest()
-{
-    g_skippingComponent = g_prevToken != t_END && !endsComponentRest(g_prevToken);
-    return g_skippingComponent;
-}
-
 // Skips from `token` to the end of the component; the token after it. An
 // "end" of something else ends the skipped text and is read.
 static int skipComponentTokens(int token, parser::semantic_type *value)
@@ -2853,6 +2842,20 @@ static int skipComponentTokens(int token, parser::semantic_type *value)
         while (token != t_Semicolon && token != 0);
         return token == 0 ? 0 : readToken(value);
     }
+}
+
+// After a slip in a component's declaration the rest of it up to its "end
+// component ;" is skipped whole: its ports are not filed, and read as
+// declarations each of its lines would be reported. True where the token
+// just read belongs to that rest; the token after it is read next.
+bool skipComponentRest()
+{
+    if (g_prevToken == t_END || endsComponentRest(g_prevToken)) return false;
+    parser::semantic_type value;
+    // a group the error skipped held the token after it
+    int token = g_heldToken >= 0 ? g_heldToken : readToken(&value);
+    g_heldToken = skipComponentTokens(token, &value);
+    return true;
 }
 
 static bool isOpen(OpenKind kind)
@@ -2918,11 +2921,6 @@ int yylex(parser::semantic_type *value)
             value->qstr = getVhdlCont()->qstr;
         else
             token = readToken(value);
-        if (g_skippingComponent)
-        {
-            g_skippingComponent = false;
-            token = skipComponentTokens(token, value);
-        }
         if (g_discarding)
         {
             g_discarding = false;
@@ -2986,7 +2984,6 @@ void vhdlParse()
     g_archName.resize(0);
     g_lastEntityName.resize(0);
     g_discarding = false;
-    g_skippingComponent = false;
     g_prevToken = 0;
     g_tokenBeforePrev = 0;
     g_closingTokens.clear();
