@@ -2186,10 +2186,12 @@ static QCString entityNameAhead(int &line)
     return QCString();
 }
 
-// Whether `part` is `whole` cut short, in any case.
-static bool isCutFrom(const QCString &part, const QCString &whole)
+// Whether `part`, the last word of a unit's first line at `line`, is `whole`
+// cut short, in any case: the token that ended the line stands on a later
+// one, a stray token after a whole name does not.
+static bool isCutFrom(const QCString &part, const QCString &whole, int line)
 {
-    return whole.length() > part.length() && whole.left(part.length()).lower() == part.lower();
+    return g_prevTokenLine > line && whole.length() > part.length() && whole.left(part.length()).lower() == part.lower();
 }
 
 // The name of an entity whose first line a slip cut after it: where it
@@ -2201,7 +2203,7 @@ QCString cutEntityName(const QCString &name)
     if (getVhdlCont()->fileName.isEmpty()) return name;
     int archLine = 0;
     QCString whole = entityNameAhead(archLine);
-    if (!isCutFrom(name, whole)) return name;
+    if (!isCutFrom(name, whole, getParsedLine(t_ENTITY))) return name;
     warn(getVhdlCont()->fileName, getParsedLine(t_ENTITY), "entity name '%s' cut short; it is read as '%s', which the architecture at line %d is of",
          name.data(), whole.data(), archLine);
     return whole;
@@ -2212,7 +2214,7 @@ QCString cutEntityName(const QCString &name)
 // warning; else `name`.
 QCString cutEntityOf(const QCString &name)
 {
-    if (getVhdlCont()->fileName.isEmpty() || !isCutFrom(name, g_lastEntityName)) return name;
+    if (getVhdlCont()->fileName.isEmpty() || !isCutFrom(name, g_lastEntityName, getParsedLine(t_ARCHITECTURE))) return name;
     warn(getVhdlCont()->fileName, getParsedLine(t_ARCHITECTURE), "entity name '%s' cut short; it is read as '%s', the entity read last",
          name.data(), g_lastEntityName.data());
     return g_lastEntityName;

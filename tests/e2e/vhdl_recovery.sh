@@ -622,7 +622,8 @@ VHD
 
 # An entity's first line cut after a part of its name takes the name its
 # architecture gives it; an architecture's cut after a part of its entity's
-# name is of the entity read last.
+# name is of the entity read last. A stray token after a whole name renames
+# nothing.
 case_file cuthead <<'VHD'
 library ieee;
 use ieee.std_logic_1164.all;
@@ -643,6 +644,15 @@ end entity;
 
 architecture rtl of second
   signal c2 : bit;
+begin
+end architecture;
+
+entity sho ) is
+  port (y : in bit);
+end entity;
+
+architecture rtl of short is
+  signal c3 : bit;
 begin
 end architecture;
 VHD
@@ -823,6 +833,8 @@ cut_top ieee |
 cut_top::rtl c1 |
 second_unit d |
 second_unit::rtl c2 |
+sho y |
+short::rtl c3 |
 cd clk | the ports of cd
 cd q |
 cd::rtl k1 | the first component
