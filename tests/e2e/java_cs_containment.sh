@@ -695,3 +695,53 @@ T.java:3: Warning: a stray \`>' in the head of \`T' is ignored
 T.java:3: Warning: a stray \`(' in the head of \`T' is ignored
 U.java:3: Warning: a stray \`(' in the head of \`U' is ignored" \
   "class p::T&lt; L, M, R extends Comparable&lt; R &gt; &gt;" "function a" "class p::U&lt; X &gt;" "function b"
+
+mkdir -p lost_head_params lost_head_base
+# a type head with a primary constructor deleted, leaving the end of its
+# parameter list or its base list before the body: what the body holds is
+# read in the scope around it, and the class after it stays
+cat > lost_head_params/P.cs <<'E'
+namespace N;
+
+/// <summary>Profile.</summary>
+    int zero,
+    string minus)
+{
+    /// <summary>Zero.</summary>
+    public int Zero { get; } = zero;
+    public string Minus { get; } = minus;
+    public int Twice(int x) => 2 * x;
+}
+
+/// <summary>After.</summary>
+class After
+{
+    public int X;
+}
+E
+check lost_head_params "P.cs:6: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
+  "property Zero" "property Minus" "function Twice" "class N::After" "variable X"
+cat > lost_head_base/B.cs <<'E'
+namespace N;
+
+/// <summary>Converter.</summary>
+    : Base(profile.Gender)
+{
+    /// <summary>Profile.</summary>
+    readonly Profile profile = profile;
+
+    /// <inheritdoc/>
+    public override string Convert(long number)
+    {
+        return profile.Zero;
+    }
+}
+
+/// <summary>After.</summary>
+class After
+{
+    public int X;
+}
+E
+check lost_head_base "B.cs:5: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
+  "variable profile" "function Convert" "class N::After" "variable X"

@@ -471,4 +471,12 @@ printf 'INPUT = t.php\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nGENERATE_XML = 
 (cd validheads && run Vezuzida)
 expect_eq "validheads: entities" "$(sort validheads/expected)" "$(entities validheads/xml)"
 grep -q 'Warning' validheads/err.txt && fail "valid heads warned: $(cat validheads/err.txt)"
+# Nor a braced namespace whose '{' stands on the next line.
+mkdir validbraced
+printf '%s\n' 'class A::C' 'function A::C::a' 'namespace A' > validbraced/expected
+printf '%s\n' '<?php' 'namespace A' '{' '    class C' '    {' '        public function a(): void {}' '    }' '}' > validbraced/t.php
+printf 'INPUT = t.php\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nQUIET = YES\n' > validbraced/Vezuzida
+(cd validbraced && run Vezuzida)
+expect_eq "validbraced: entities" "$(sort validbraced/expected)" "$(entities validbraced/xml)"
+grep -q 'Warning' validbraced/err.txt && fail "a braced namespace warned: $(cat validbraced/err.txt)"
 true
