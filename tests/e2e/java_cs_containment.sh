@@ -745,3 +745,33 @@ class After
 E
 check lost_head_base "B.cs:5: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
   "variable profile" "function Convert" "class N::After" "variable X"
+mkdir -p lost_head_value
+# the same with the head cut after the type's name and a parameter's default
+# before the list's end: the body ends the default, and the record after it
+# stays
+cat > lost_head_value/V.cs <<'E'
+namespace N;
+
+/// <summary>Profile.</summary>
+internal sealed class Pro
+    long maximum,
+    string? word = null)
+{
+    /// <summary>Maximum.</summary>
+    public long Maximum { get; } = maximum;
+    public string? Word { get; } = word;
+}
+
+/// <summary>Rec.</summary>
+internal sealed record Rec(
+    string A,
+    string[] B);
+
+/// <summary>After.</summary>
+class After
+{
+    public int X;
+}
+E
+check lost_head_value "V.cs:7: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
+  "property Maximum" "property Word" "class N::Rec" "class N::After" "variable X"
