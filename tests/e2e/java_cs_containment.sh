@@ -775,3 +775,44 @@ class After
 E
 check lost_head_value "V.cs:7: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
   "property Maximum" "property Word" "class N::Rec" "class N::After" "variable X"
+
+mkdir -p enum_open_round field_open_round
+# a '(' left open in an enum constant's arguments, or in a field's value,
+# ends before the next documentation comment: the constants and fields
+# after it stay
+cat > enum_open_round/V.java <<'E'
+package p;
+/** V. */
+public enum V {
+    /** A. */
+    A(1.0f, ("1"),
+
+    /** B. */
+    B(2.0f, "2"),
+    /** C. */
+    C(3.0f, "3");
+
+    private final float value;
+
+    V(final float value, final String name) { this.value = value; }
+}
+E
+check enum_open_round "V.java:5: Warning: the \`(' of the value of \`A' is not closed; it ends before the comment at line 7" \
+  "enum p::V" "variable A" "variable B" "variable C" "variable value"
+cat > field_open_round/F.cs <<'E'
+namespace N
+{
+    /// <summary>F.</summary>
+    public class F
+    {
+        /// <summary>A.</summary>
+        public static readonly int A = Compute(1,
+        /// <summary>B.</summary>
+        public static readonly int B = 3;
+        /// <summary>G.</summary>
+        public int G() => 4;
+    }
+}
+E
+check field_open_round "F.cs:7: Warning: the \`(' of the value of \`A' is not closed; it ends before the comment at line 8" \
+  "class N::F" "variable A" "variable B" "function G"
