@@ -271,6 +271,8 @@ headcomment|namespace A;|final class C*/|{|3: Warning: unexpected .\*/. in the h
 headopener|namespace A;|class /*C extends B|{|3: Warning: unexpected ./\*. in the head of class .C'
 headbefore|namespace A;|final (class C|{|3: Warning: unexpected .\(. in the head of class .C'
 headmisspelt|namespace A;|cass C implements I|{|3: Warning: .cass' is not a PHP keyword; .C' is read as a class
+headafter|namespace A;|class" C implements I|{|3: Warning: unexpected .". in the head of class .C'
+traitmisspelt|namespace A;|trat C|{|3: Warning: .trat' is not a PHP keyword; .C' is read as a trait
 nsmisspelt|namespce A;|class C|{|2: Warning: .namespce' is read as .namespace'
 nsbrace|namespace{ A;|class C|{|2: Warning: unexpected .\{. in the head of namespace .A'
 nsquote|namespace 'A;|class C|{|2: Warning: unexpected .'. in the head of namespace .A'
