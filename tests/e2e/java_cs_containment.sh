@@ -695,3 +695,124 @@ T.java:3: Warning: a stray \`>' in the head of \`T' is ignored
 T.java:3: Warning: a stray \`(' in the head of \`T' is ignored
 U.java:3: Warning: a stray \`(' in the head of \`U' is ignored" \
   "class p::T&lt; L, M, R extends Comparable&lt; R &gt; &gt;" "function a" "class p::U&lt; X &gt;" "function b"
+
+mkdir -p lost_head_params lost_head_base
+# a type head with a primary constructor deleted, leaving the end of its
+# parameter list or its base list before the body: what the body holds is
+# read in the scope around it, and the class after it stays
+cat > lost_head_params/P.cs <<'E'
+namespace N;
+
+/// <summary>Profile.</summary>
+    int zero,
+    string minus)
+{
+    /// <summary>Zero.</summary>
+    public int Zero { get; } = zero;
+    public string Minus { get; } = minus;
+    public int Twice(int x) => 2 * x;
+}
+
+/// <summary>After.</summary>
+class After
+{
+    public int X;
+}
+E
+check lost_head_params "P.cs:6: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
+  "property Zero" "property Minus" "function Twice" "class N::After" "variable X"
+cat > lost_head_base/B.cs <<'E'
+namespace N;
+
+/// <summary>Converter.</summary>
+    : Base(profile.Gender)
+{
+    /// <summary>Profile.</summary>
+    readonly Profile profile = profile;
+
+    /// <inheritdoc/>
+    public override string Convert(long number)
+    {
+        return profile.Zero;
+    }
+}
+
+/// <summary>After.</summary>
+class After
+{
+    public int X;
+}
+E
+check lost_head_base "B.cs:5: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
+  "variable profile" "function Convert" "class N::After" "variable X"
+mkdir -p lost_head_value
+# the same with the head cut after the type's name and a parameter's default
+# before the list's end: the body ends the default, and the record after it
+# stays
+cat > lost_head_value/V.cs <<'E'
+namespace N;
+
+/// <summary>Profile.</summary>
+internal sealed class Pro
+    long maximum,
+    string? word = null)
+{
+    /// <summary>Maximum.</summary>
+    public long Maximum { get; } = maximum;
+    public string? Word { get; } = word;
+}
+
+/// <summary>Rec.</summary>
+internal sealed record Rec(
+    string A,
+    string[] B);
+
+/// <summary>After.</summary>
+class After
+{
+    public int X;
+}
+E
+check lost_head_value "V.cs:7: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
+  "property Maximum" "property Word" "class N::Rec" "class N::After" "variable X"
+
+mkdir -p enum_open_round field_open_round
+# a '(' left open in an enum constant's arguments, or in a field's value,
+# ends before the next documentation comment: the constants and fields
+# after it stay
+cat > enum_open_round/V.java <<'E'
+package p;
+/** V. */
+public enum V {
+    /** A. */
+    A(1.0f, ("1"),
+
+    /** B. */
+    B(2.0f, "2"),
+    /** C. */
+    C(3.0f, "3");
+
+    private final float value;
+
+    V(final float value, final String name) { this.value = value; }
+}
+E
+check enum_open_round "V.java:5: Warning: the \`(' of the value of \`A' is not closed; it ends before the comment at line 7" \
+  "enum p::V" "variable A" "variable B" "variable C" "variable value"
+cat > field_open_round/F.cs <<'E'
+namespace N
+{
+    /// <summary>F.</summary>
+    public class F
+    {
+        /// <summary>A.</summary>
+        public static readonly int A = Compute(1,
+        /// <summary>B.</summary>
+        public static readonly int B = 3;
+        /// <summary>G.</summary>
+        public int G() => 4;
+    }
+}
+E
+check field_open_round "F.cs:7: Warning: the \`(' of the value of \`A' is not closed; it ends before the comment at line 8" \
+  "class N::F" "variable A" "variable B" "function G"

@@ -271,6 +271,8 @@ headcomment|namespace A;|final class C*/|{|3: Warning: unexpected .\*/. in the h
 headopener|namespace A;|class /*C extends B|{|3: Warning: unexpected ./\*. in the head of class .C'
 headbefore|namespace A;|final (class C|{|3: Warning: unexpected .\(. in the head of class .C'
 headmisspelt|namespace A;|cass C implements I|{|3: Warning: .cass' is not a PHP keyword; .C' is read as a class
+headafter|namespace A;|class" C implements I|{|3: Warning: unexpected .". in the head of class .C'
+traitmisspelt|namespace A;|trat C|{|3: Warning: .trat' is not a PHP keyword; .C' is read as a trait
 nsmisspelt|namespce A;|class C|{|2: Warning: .namespce' is read as .namespace'
 nsbrace|namespace{ A;|class C|{|2: Warning: unexpected .\{. in the head of namespace .A'
 nsquote|namespace 'A;|class C|{|2: Warning: unexpected .'. in the head of namespace .A'
@@ -471,4 +473,12 @@ printf 'INPUT = t.php\nEXTRACT_ALL = YES\nEXTRACT_PRIVATE = YES\nGENERATE_XML = 
 (cd validheads && run Vezuzida)
 expect_eq "validheads: entities" "$(sort validheads/expected)" "$(entities validheads/xml)"
 grep -q 'Warning' validheads/err.txt && fail "valid heads warned: $(cat validheads/err.txt)"
+# Nor a braced namespace whose '{' stands on the next line.
+mkdir validbraced
+printf '%s\n' 'class A::C' 'function A::C::a' 'namespace A' > validbraced/expected
+printf '%s\n' '<?php' 'namespace A' '{' '    class C' '    {' '        public function a(): void {}' '    }' '}' > validbraced/t.php
+printf 'INPUT = t.php\nEXTRACT_ALL = YES\nGENERATE_XML = YES\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nQUIET = YES\n' > validbraced/Vezuzida
+(cd validbraced && run Vezuzida)
+expect_eq "validbraced: entities" "$(sort validbraced/expected)" "$(entities validbraced/xml)"
+grep -q 'Warning' validbraced/err.txt && fail "a braced namespace warned: $(cat validbraced/err.txt)"
 true
