@@ -1110,8 +1110,10 @@ const double k_secondsOfWorkForAWorker = 0.02;
 // that grow heavier or lighter along the step), where the workers share
 // the tasks' times; false while too little is known: a worker's first page
 // also pays for what it fills as it starts, so some pages beyond one per
-// running worker must be done. The heavy units' pages say nothing of the
-// others' pace.
+// running worker must be done. The last pages count until they took as
+// long as a worker costs, however many that takes: a window of a few
+// pages far lighter than a fork never showed the pace of a step of
+// thousands. The heavy units' pages say nothing of the others' pace.
 bool workLeftByTaskTimes(size_t running, double cost, double &workLeft)
 {
   const size_t window = std::max<size_t>(2 * running, 8);
@@ -1123,7 +1125,7 @@ bool workLeftByTaskTimes(size_t running, double cost, double &workLeft)
     double t = taskSeconds[i];
     if (t <= 0) continue;
     done++;
-    if (recent == window || g_heavyTask[i]) continue;
+    if ((recent >= window && seconds >= cost) || g_heavyTask[i]) continue;
     recent++;
     seconds += t;
   }

@@ -791,6 +791,43 @@ TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
   munmap(writer, quick * sizeof(pid_t));
 }
 
+// Pages each far lighter than a fork show their pace once enough of them
+// are done to have taken as long as a worker costs: a step of thousands of
+// them, worth many forks in all, gets more workers than the few started
+// before its pace is known, and reads as one process writes it.
+TEST_F(PageWorkersTest, TinyPagesShowTheirPaceOverAsManyAsAWorkerCosts)
+{
+  setPageWorkerSizing(true);
+  setPageStep("Generating tiny pages...\n");
+  const int tasksCount = 8000, jobs = 8;
+  auto forkStart = std::chrono::steady_clock::now();
+  for (int i = 0; i < 5; i++)
+  {
+    pid_t pid = fork();
+    if (pid == 0) _exit(0);
+    waitpid(pid, nullptr, 0);
+  }
+  // a fortieth of a fork each, two hundred forks in all
+  auto busy = (std::chrono::steady_clock::now() - forkStart) / 200;
+  pid_t *writer = static_cast<pid_t *>(
+      mmap(nullptr, tasksCount * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(writer, MAP_FAILED);
+  PageTasks tasks;
+  for (int i = 0; i < tasksCount; i++)
+    tasks.push_back([=] {
+      writer[i] = getpid();
+      auto until = std::chrono::steady_clock::now() + busy;
+      while (std::chrono::steady_clock::now() < until) {}
+      if (i % 400 == 0) msg("page %d\n", i);
+    });
+  std::string many = runWith(std::to_string(jobs).c_str(), tasks);
+  std::set<pid_t> workers(writer, writer + tasksCount);
+  workers.erase(getpid());
+  EXPECT_GT(workers.size(), 3u);
+  EXPECT_EQ(many, runWith("1", tasks));
+  munmap(writer, tasksCount * sizeof(pid_t));
+}
+
 // Figures named on pages that different workers would write, from text the
 // comment scanner never saw: the names are those one process gives.
 TEST_F(PageWorkersTest, FigureNamesDoNotDependOnTheWorkers)
