@@ -1604,7 +1604,8 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   if (handOut == MAP_FAILED)
   {
     g_units.clear();
-    runInParent(tasks, 0);
+    g_firstTask = 0;
+    runInParent(tasks, first);
     return;
   }
   g_handOut = static_cast<std::atomic<size_t> *>(handOut);
