@@ -247,6 +247,10 @@ const size_t k_noOwner = ~size_t(0);
 // The workers the step may have, for the size of the runs handed out.
 size_t g_stepJobs = 1;
 
+// The pages before it were written here first (writeFirstPagesHere), at
+// the pace of this process, which says nothing of the workers' pace.
+size_t g_firstTask = 0;
+
 // Forks take far less than a worker's first pages: this many are started
 // before the pace of the pages is known, the rest once it shows they pay.
 const size_t k_workersBeforeThePace = 3;
@@ -1106,25 +1110,27 @@ const double k_secondsOfWorkForAWorker = 0.02;
 // that grow heavier or lighter along the step), where the workers share
 // the tasks' times; false while too little is known: a worker's first page
 // also pays for what it fills as it starts, so some pages beyond one per
-// running worker must be done. The heavy units' pages say nothing of the
-// others' pace.
+// running worker must be done. The last pages count until they took as
+// long as a worker costs, however many that takes: a window of a few
+// pages far lighter than a fork never showed the pace of a step of
+// thousands. The heavy units' pages say nothing of the others' pace.
 bool workLeftByTaskTimes(size_t running, double cost, double &workLeft)
 {
   const size_t window = std::max<size_t>(2 * running, 8);
   const volatile double *taskSeconds = g_taskSeconds;
   size_t done = 0, recent = 0;
   double seconds = 0;
-  for (size_t i = g_owner.size(); i-- > 0;)
+  for (size_t i = g_owner.size(); i-- > g_firstTask;)
   {
     double t = taskSeconds[i];
     if (t <= 0) continue;
     done++;
-    if (recent == window || g_heavyTask[i]) continue;
+    if ((recent >= window && seconds >= cost) || g_heavyTask[i]) continue;
     recent++;
     seconds += t;
   }
   if (done <= running || seconds < cost) return false;
-  workLeft = static_cast<double>(g_owner.size() - done) * seconds / static_cast<double>(recent);
+  workLeft = static_cast<double>(g_owner.size() - g_firstTask - done) * seconds / static_cast<double>(recent);
   return true;
 }
 
@@ -1275,15 +1281,16 @@ bool readWorkerLog(size_t k, const Worker &w, std::vector<PageLog> &pages, std::
   }
 }
 
-// Reads the logs of the pages into `pages`, in task order. A page no
-// worker wrote (the run ended before it) cannot be replayed.
-void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
+// Reads the logs of the pages from `first` on into `pages`, in task order
+// (those before were written here). A page no worker wrote (the run ended
+// before it) cannot be replayed.
+void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages, size_t first)
 {
   size_t n = workers.size();
   for (PageLog &page : pages) page = PageLog();
   std::vector<bool> logged(pages.size(), false), ended(n, false);
   for (size_t k = 0; k < n; k++) ended[k] = readWorkerLog(k, workers[k], pages, logged);
-  for (size_t i = 0; i < pages.size(); i++)
+  for (size_t i = first; i < pages.size(); i++)
   {
     if (logged[i]) continue;
     size_t k = g_owner[i];
@@ -1292,10 +1299,10 @@ void readLogs(std::vector<Worker> &workers, std::vector<PageLog> &pages)
   }
 }
 
-// Does what the pages before `end` recorded, in page order.
-void replayPages(const std::vector<PageLog> &pages, size_t end)
+// Does what the pages [from, end) recorded, in page order.
+void replayPages(const std::vector<PageLog> &pages, size_t from, size_t end)
 {
-  for (size_t i = 0; i < end; i++)
+  for (size_t i = from; i < end; i++)
   {
     PageLog scratch;
     if (!readPage(LogReader(pages[i].records, pages[i].size), i, true, scratch))
@@ -1463,6 +1470,46 @@ size_t workersWorthForking(size_t jobs, size_t taskCount)
   return std::min(jobs, worth);
 }
 
+// A step whose work is less than a worker must get (as anotherWorker
+// asks) is written here: its forks would cost more than they save. Its
+// first pages are written here, in task order, while their pace says that
+// the work left is less; they are the pages one process writes first, and
+// the workers write the rest. A first page heavy for `jobs` workers (see
+// handOutHeavyUnitsEarly) is left to them: here it would hold them all back
+// while it is written.
+size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, size_t jobs)
+{
+  const bool weighed = weights.size() == tasks.size();
+  double totalWeight = 0;
+  if (weighed)
+    for (double w : weights) totalWeight += w;
+  if (weighed && weights[0] > totalWeight / static_cast<double>(jobs) * k_heavyShareOfAWorker) return 0;
+  bool moving = g_idleWork != nullptr;
+  double seconds = 0, weightDone = 0;
+  size_t done = 0;
+  // only units of one task each, in task order: the tasks of a unit are
+  // written by one process
+  while (done < g_units.size() && g_units[done].size() == 1 && g_units[done][0] == done)
+  {
+    if (done > 0)
+    {
+      // by count, and by weight where known: either may say the pages
+      // left are heavier than those done
+      double left = seconds * static_cast<double>(tasks.size() - done) / static_cast<double>(done);
+      if (weighed && weightDone > 0) left = std::max(left, seconds * (totalWeight - weightDone) / weightDone);
+      if (left >= k_secondsOfWorkForAWorker) break;
+    }
+    TimePoint start = std::chrono::steady_clock::now();
+    runTask(tasks, done);
+    seconds += secondsSince(start, std::chrono::steady_clock::now());
+    if (weighed) weightDone += weights[done];
+    if (moving) moving = g_idleWork();
+    done++;
+  }
+  g_units.erase(g_units.begin(), g_units.begin() + static_cast<std::ptrdiff_t>(done));
+  return done;
+}
+
 void rememberStepCost(const double *seconds, size_t taskCount)
 {
   StepCost cost;
@@ -1529,6 +1576,19 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
     runInParent(tasks, 0);
     return;
   }
+  auto hereStart = std::chrono::steady_clock::now();
+  size_t first = sizingOn() ? writeFirstPagesHere(tasks, weights, n) : 0;
+  g_firstTask = first;
+  if (first > 0)
+    Debug::print(Debug::Workers, 0, "step \"%s\": %d of %d pages written here first%s (%.3f s)\n", stepName().c_str(),
+                 static_cast<int>(first), static_cast<int>(tasks.size()),
+                 first == tasks.size() ? ", too little work for workers" : "",
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - hereStart).count());
+  if (first == tasks.size())
+  {
+    g_units.clear();
+    return;
+  }
   auto setUpStart = std::chrono::steady_clock::now();
   storeMemberAnswers();
   Debug::print(Debug::Workers, 0, "step \"%s\": member answers stored (%.3f s)\n", stepName().c_str(),
@@ -1544,7 +1604,8 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   if (handOut == MAP_FAILED)
   {
     g_units.clear();
-    runInParent(tasks, 0);
+    g_firstTask = 0;
+    runInParent(tasks, first);
     return;
   }
   g_handOut = static_cast<std::atomic<size_t> *>(handOut);
@@ -1554,21 +1615,21 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   // all once, and the pages up to the first that cannot be replayed here
   // are replayed in page order. The parent writes that one and the rest.
   std::vector<PageLog> pages(tasks.size());
-  size_t good = 0;
+  size_t good = first;
   // Their logs hold the pages' records until the pages are replayed.
   std::vector<Worker> workers(n);
   {
     auto start = std::chrono::steady_clock::now();
     bool ran = runRound(workers, tasks);
     // No processes to spare: every page here.
-    if (ran) readLogs(workers, pages);
+    if (ran) readLogs(workers, pages, first);
     closeLogs(workers);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     while (ran && good < pages.size() && pages[good].replayable && !pages[good].endedRun) good++;
     if (good < pages.size() && pages[good].endedRun)
     {
       // That page ended the run as it would in one process.
-      replayPages(pages, good + 1);
+      replayPages(pages, first, good + 1);
       flushMessages();
       if (pages[good].status == k_outputFailedStatus) outputFileFailed();
       exit(pages[good].status);
@@ -1587,10 +1648,11 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   g_handOut = nullptr;
   g_units.clear();
   g_heavyFrom = g_heavyEnd = 0;
+  g_firstTask = 0;
   auto replayStart = std::chrono::steady_clock::now();
-  replayPages(pages, good);
+  replayPages(pages, first, good);
   Debug::print(Debug::Workers, 0, "step \"%s\": %d pages replayed (%.3f s)\n", stepName().c_str(),
-               static_cast<int>(good),
+               static_cast<int>(good - first),
                std::chrono::duration<double>(std::chrono::steady_clock::now() - replayStart).count());
   runInParent(tasks, good);
 }

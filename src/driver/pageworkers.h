@@ -37,8 +37,10 @@ void setDefaultPageWorkerCount(int n);
 
 //! Whether writePages fits the workers it forks to the step's work (the
 //! default): a step whose tasks are few, or were cheap where it ran before
-//! in this process, is written by fewer workers or here. Off, every worker
-//! the count allows is forked (for tests of what workers record).
+//! in this process, is written by fewer workers or here, and its first
+//! pages are written here while their pace says the step is too light for
+//! a worker. Off, every worker the count allows is forked (for tests of
+//! what workers record).
 void setPageWorkerSizing(bool on);
 
 //! The lookup cache's hits and misses counted in the worker processes, for

@@ -650,6 +650,8 @@ TEST_F(PageWorkersTest, TheNumberOfWorkersComesFromTheEnvironment)
 // A step is written by as many workers as its work is worth: by its count
 // of tasks the first time, by what they took where it ran before; one that
 // is worth no worker is written here, and reads as it does with workers.
+// Pages of a file each are written here first while their pace says the
+// step is too light for a worker.
 TEST_F(PageWorkersTest, AStepIsWrittenByTheWorkersItsWorkIsWorth)
 {
   setPageWorkerSizing(true);
@@ -665,10 +667,12 @@ TEST_F(PageWorkersTest, AStepIsWrittenByTheWorkersItsWorkIsWorth)
     int tasks;
     int sleepMs;
     bool firstInWorkers, againInWorkers;
+    int tasksAFile;
   } cases[] = {
-      {"Generating few light pages...\n", 3, 0, false, false},
-      {"Generating few heavy pages...\n", 3, 30, false, true},
-      {"Generating many light pages...\n", most, 0, true, false},
+      {"Generating few light pages...\n", 3, 0, false, false, 2},
+      {"Generating few heavy pages...\n", 3, 30, false, true, 2},
+      {"Generating many light pages...\n", most, 0, true, false, 2},
+      {"Generating many light pages of a file each...\n", most, 0, false, false, 1},
   };
   for (const Case &c : cases)
   {
@@ -685,7 +689,7 @@ TEST_F(PageWorkersTest, AStepIsWrittenByTheWorkersItsWorkIsWorth)
         Lumenta::tagFile << "<page/>\n";
       });
       // two tasks that write one file go to one worker
-      files.push_back({"page" + std::to_string(i / 2)});
+      files.push_back({"page" + std::to_string(i / c.tasksAFile)});
     }
     auto where = [&] {
       std::string w;
@@ -702,7 +706,8 @@ TEST_F(PageWorkersTest, AStepIsWrittenByTheWorkersItsWorkIsWorth)
     EXPECT_NE(one.find("page " + std::to_string(c.tasks - 1) + "\n"), std::string::npos) << one;
   }
   // a step that writes one light page, then many heavy ones under the same
-  // name: what the light page took says nothing of the others
+  // name: what the light page took says nothing of the others, and the
+  // first heavy one, written here, shows that the rest is worth workers
   setPageStep("Generating index pages...\n");
   runWith("4", PageTasks{[] { msg("title page\n"); }});
   PageTasks heavy;
@@ -713,7 +718,7 @@ TEST_F(PageWorkersTest, AStepIsWrittenByTheWorkersItsWorkIsWorth)
       msg("page %d\n", i);
     });
   std::string four = runWith("4", heavy);
-  for (int i = 0; i < most; i++) EXPECT_TRUE(inWorker[i]) << "page " << i;
+  for (int i = 0; i < most; i++) EXPECT_EQ(inWorker[i] != 0, i > 0) << "page " << i;
   EXPECT_EQ(four, runWith("1", heavy));
   munmap(inWorker, most * sizeof(int));
 }
@@ -722,9 +727,10 @@ TEST_F(PageWorkersTest, AStepIsWrittenByTheWorkersItsWorkIsWorth)
 // workers write them, save more time than the worker costs: pages that
 // wait long each get every worker allowed (however few pages are done when
 // the last is forked, and however light the pages before them), quick ones
-// worth some five forks in all get fewer (so few that a fork several times
-// slower or faster than the one timed here, as on a busy machine, still
-// leaves workers unforked), and read as one process writes them.
+// worth some five forks in all get fewer, or none where that is too little
+// for a worker (so few that a fork several times slower or faster than the
+// one timed here, as on a busy machine, still leaves workers unforked), and
+// read as one process writes them.
 TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
 {
   setPageWorkerSizing(true);
@@ -774,7 +780,6 @@ TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
     std::string many = runWith(std::to_string(jobs).c_str(), tasks);
     std::set<pid_t> workers(writer, writer + c.tasks);
     workers.erase(getpid());
-    EXPECT_GE(workers.size(), 1u);
     if (c.everyWorker)
     {
       EXPECT_EQ(workers.size(), static_cast<size_t>(jobs));
@@ -784,6 +789,43 @@ TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
     EXPECT_EQ(many, runWith("1", tasks));
   }
   munmap(writer, quick * sizeof(pid_t));
+}
+
+// Pages each far lighter than a fork show their pace once enough of them
+// are done to have taken as long as a worker costs: a step of thousands of
+// them, worth many forks in all, gets more workers than the few started
+// before its pace is known, and reads as one process writes it.
+TEST_F(PageWorkersTest, TinyPagesShowTheirPaceOverAsManyAsAWorkerCosts)
+{
+  setPageWorkerSizing(true);
+  setPageStep("Generating tiny pages...\n");
+  const int tasksCount = 8000, jobs = 8;
+  auto forkStart = std::chrono::steady_clock::now();
+  for (int i = 0; i < 5; i++)
+  {
+    pid_t pid = fork();
+    if (pid == 0) _exit(0);
+    waitpid(pid, nullptr, 0);
+  }
+  // a fortieth of a fork each, two hundred forks in all
+  auto busy = (std::chrono::steady_clock::now() - forkStart) / 200;
+  pid_t *writer = static_cast<pid_t *>(
+      mmap(nullptr, tasksCount * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(writer, MAP_FAILED);
+  PageTasks tasks;
+  for (int i = 0; i < tasksCount; i++)
+    tasks.push_back([=] {
+      writer[i] = getpid();
+      auto until = std::chrono::steady_clock::now() + busy;
+      while (std::chrono::steady_clock::now() < until) {}
+      if (i % 400 == 0) msg("page %d\n", i);
+    });
+  std::string many = runWith(std::to_string(jobs).c_str(), tasks);
+  std::set<pid_t> workers(writer, writer + tasksCount);
+  workers.erase(getpid());
+  EXPECT_GT(workers.size(), 3u);
+  EXPECT_EQ(many, runWith("1", tasks));
+  munmap(writer, tasksCount * sizeof(pid_t));
 }
 
 // Figures named on pages that different workers would write, from text the
