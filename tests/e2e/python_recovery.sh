@@ -403,6 +403,38 @@ P
 check lost_def "namespace@m class@m::S variable@m::S::name variable@m::S::root variable@m::S::_cache variable@m::S::hits function@m::S::get" \
   "7: Warning: an assignment to a self attribute stands outside any method; its def line may be lost"
 
+# A header cut short inside its brackets, in a parameter, an annotation or a
+# default, and a stray bracket before a def: no bracket holds a line that
+# assigns to a self attribute, so the header or bracket ends before it and
+# the attributes the body assigns stay the class's.
+cat > cut_header.py <<'P'
+class H:
+    def __init__(self, request:
+        self.request = request
+        self.key: str = "k"
+
+    def load(self, x=1
+        self.x = x
+
+    def save(
+        self.saved = True
+
+    {def close(self) -> None:
+        self.closed = True
+        self.when = {
+            self.request: 1,
+        }
+
+    def last(self):
+        pass
+P
+check cut_header "namespace@m class@m::H variable@m::H::request variable@m::H::key variable@m::H::x variable@m::H::saved variable@m::H::closed variable@m::H::when function@m::H::__init__ function@m::H::load function@m::H::save function@m::H::last" \
+  "2: Warning: a bracket in the header of '__init__' is not closed; the header ends at line 2
+6: Warning: a bracket in the header of 'load' is not closed; the header ends at line 6
+9: Warning: a bracket in the header of 'save' is not closed; the header ends at line 9
+12: Warning: a bracket is not closed; it ends at line 12
+13: Warning: an assignment to a self attribute stands outside any method; its def line may be lost"
+
 # The listing colours an open string up to its line end only, and a quote
 # inside a docstring ('r' for reading) opens no string of its own.
 mkdir -p listing && cp string_in_method/m.py listing/ && cd listing
