@@ -293,6 +293,23 @@ check open_value_bracket "namespace@m class@m::App variable@m::App::provider var
   "2: Warning: a bracket in the value of 'provider' is not closed; the value ends at line 4
 6: Warning: a bracket in the value of 'client' is not closed; the value ends at line 6"
 
+# A bracket glued to the closing quotes of a class variable's docstring of
+# several lines ends at the next assignment no deeper than that line.
+cat > docstring_bracket.py <<'P'
+class A:
+    x = 1
+    """Doc of x,
+    on two lines."""{
+
+    y = True
+    """Doc of y."""
+
+    def f(self):
+        pass
+P
+check docstring_bracket "namespace@m class@m::A variable@m::A::x variable@m::A::y function@m::A::f" \
+  "4: Warning: a bracket is not closed; it ends at line 5"
+
 # Brackets glued before a def or class, closing or opening, in a method's
 # body, at module level or after a class: the definition is read after
 # them, its body its own; a line that a bracket closes stays a statement.
