@@ -1,6 +1,7 @@
 #include "model/definition.h"
 #include "model/definition_p.h"
 
+#include <algorithm>
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -438,14 +439,21 @@ void Definition::setDocumentationAt(const char *d, const char *docFile, int docL
     m_impl->details = own;
   }
   DocInfo *info = m_impl->details;
+  // The joined text is read from its first line on; a block appended to
+  // another keeps its own line numbers when the start is moved back by the
+  // lines the text before it takes.
+  int linesBefore = 0;
   if (info->doc.isEmpty())
     info->doc = doc;
   else if (atTop)
     info->doc = doc + "\n\n" + info->doc;
   else
+  {
+    linesBefore = info->doc.contains('\n') + 2;
     info->doc += "\n\n" + doc;
+  }
   info->file = sharedFileName(docFile);
-  info->line = docLine == -1 ? 1 : docLine;
+  info->line = docLine == -1 ? 1 : std::max(1, docLine - linesBefore);
 }
 
 void Definition::setDocumentation(const char *d, const char *docFile, int docLine, bool stripWhiteSpace)

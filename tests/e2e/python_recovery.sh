@@ -293,35 +293,55 @@ check open_value_bracket "namespace@m class@m::App variable@m::App::provider var
   "2: Warning: a bracket in the value of 'provider' is not closed; the value ends at line 4
 6: Warning: a bracket in the value of 'client' is not closed; the value ends at line 6"
 
-# Closing brackets glued before a def or class, in a method's body, at
-# module level or after a class: the definition is read after them, its
-# body its own; a line that a bracket closes stays a statement.
-cat > stray_closer.py <<'P'
+# A bracket glued to the closing quotes of a class variable's docstring of
+# several lines ends at the next assignment no deeper than that line.
+cat > docstring_bracket.py <<'P'
+class A:
+    x = 1
+    """Doc of x,
+    on two lines."""{
+
+    y = True
+    """Doc of y."""
+
+    def f(self):
+        pass
+P
+check docstring_bracket "namespace@m class@m::A variable@m::A::x variable@m::A::y function@m::A::f" \
+  "4: Warning: a bracket is not closed; it ends at line 5"
+
+# Brackets glued before a def or class, closing or opening, in a method's
+# body, at module level or after a class: the definition is read after
+# them, its body its own; a line that a bracket closes stays a statement.
+# A class's body is read after the module, and so told after it.
+while read -r name b1 b2 b3 b4 lines; do
+  cat > "$name.py" <<P
 class A:
     def a(self):
         self.x = 1
 
-    }def b(self, q):
+    ${b1}def b(self, q):
         self.y = q
 
-    )async def c(self):
+    ${b2}async def c(self):
         pass
 
 def first(a):
     return a
-]class L(A):
+${b3}class L(A):
     def m(self):
         return (
             1
         )
-}def last():
+${b4}def last():
     pass
 P
-check stray_closer "namespace@m class@m::A variable@m::A::x variable@m::A::y function@m::A::a function@m::A::b function@m::A::c function@m::first class@m::L function@m::L::m function@m::last" \
-  "5: Warning: the bracket before the definition cannot be read; it is skipped
-8: Warning: the bracket before the definition cannot be read; it is skipped
-13: Warning: the bracket before the definition cannot be read; it is skipped
-18: Warning: the bracket before the definition cannot be read; it is skipped"
+  check "$name" "namespace@m class@m::A variable@m::A::x variable@m::A::y function@m::A::a function@m::A::b function@m::A::c function@m::first class@m::L function@m::L::m function@m::last" \
+    "$(for l in $lines; do echo "$l: Warning: the bracket before the definition cannot be read; it is skipped"; done)"
+done <<'CASES'
+stray_closer } ) ] } 5 8 13 18
+stray_opener { ( [ {( 13 18 5 8
+CASES
 
 # A stray quote right after "def" or "class": the name after it is read,
 # and the class before a column-0 one ends there.
@@ -402,6 +422,30 @@ class S:
 P
 check lost_def "namespace@m class@m::S variable@m::S::name variable@m::S::root variable@m::S::_cache variable@m::S::hits function@m::S::get" \
   "7: Warning: an assignment to a self attribute stands outside any method; its def line may be lost"
+
+# A header cut short inside its brackets, in a parameter, an annotation or a
+# default: no header holds a line that assigns to a self attribute, so the
+# header ends before it and the attributes the body assigns stay the
+# class's.
+cat > cut_header.py <<'P'
+class H:
+    def __init__(self, request:
+        self.request = request
+        self.key: str = "k"
+
+    def load(self, x=1
+        self.x = x
+
+    def save(
+        self.saved = True
+
+    def last(self):
+        pass
+P
+check cut_header "namespace@m class@m::H variable@m::H::request variable@m::H::key variable@m::H::x variable@m::H::saved function@m::H::__init__ function@m::H::load function@m::H::save function@m::H::last" \
+  "2: Warning: a bracket in the header of '__init__' is not closed; the header ends at line 2
+6: Warning: a bracket in the header of 'load' is not closed; the header ends at line 6
+9: Warning: a bracket in the header of 'save' is not closed; the header ends at line 9"
 
 # The listing colours an open string up to its line end only, and a quote
 # inside a docstring ('r' for reading) opens no string of its own.

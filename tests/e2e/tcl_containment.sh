@@ -121,3 +121,11 @@ proc_misspelt|prc ::n::make {a b} {|unknown command "prc" is read as "proc"
 proc_prefix|FOO proc ::n::make {a b} {|unknown command "FOO" before "proc" is left out
 proc_stray_namespace|proc <::n::make {a b} {|stray characters in the name "<::n::make" are left out
 CASES
+
+# a namespace documented in two files: a slip in the second file's block is
+# told at its own line, not moved on by the lines of the first file's block
+mkdir -p two_blocks
+printf '%s\n' '## Ready' '# and set.' 'namespace eval ::n {}' > two_blocks/a.tcl
+printf '%s\n' 'package require Tcl' '' '##' '# Holds the state,' '# see \bogus here' 'namespace eval ::n {}' \
+  > two_blocks/b.tcl
+check two_blocks "b.tcl:5: Warning: Found unknown command \`\\bogus'" "namespace n"
