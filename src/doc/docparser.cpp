@@ -2716,9 +2716,18 @@ int DocParamList::parse(const QCString &cmdName)
 {
   pushNode(this);
   int retval = Ret_OK;
-  if (doctokenizerYYlex() != TK_WHITESPACE) warnDoc("expected whitespace after %s command", cmdName.data());
+  int line = doctokenizerYYlineno; // the command's
+  int tok = doctokenizerYYlex();
+  if (tok != TK_WHITESPACE)
+    warn_doc_error(g_fileName.data(), line, "expected whitespace after %s command", cmdName.data());
+  if (tok == TK_NEWPARA)
+  {
+    // The command ends its paragraph: it names nothing, and the paragraph
+    // after it, whose first word is no name of it, stays as it is.
+    popNode(this);
+    return tok;
+  }
   doctokenizerYYsetStateParam();
-  int tok;
   while ((tok = doctokenizerYYlex()) == TK_WORD)
   {
     int sep = g_token->name.find('#');
@@ -2732,6 +2741,10 @@ int DocParamList::parse(const QCString &cmdName)
     handleLinkedWord(this, m_params);
   }
   doctokenizerYYsetStatePara();
+  // a command where the first name was due ended the names, left unread
+  if (tok == TK_WHITESPACE && g_token->chars.isEmpty() && m_params.isEmpty())
+    warn_doc_error(g_fileName.data(), line, "Illegal command \\%s as the argument of a \\%s command",
+                   g_token->name.data(), cmdName.data());
   if (tok == 0)
   {
     warnEndOfComment(cmdName);

@@ -465,3 +465,69 @@ expect_eq "open_style brief" 'Tests whether it goes.Here the logic is implemente
   "$(member_text open_style classOpen go | sed 's/ || .*//')"
 expect_eq "open_style messages" 'E.java:15: Warning: end of comment block while expecting command </b>' \
   "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' open_style/err.txt)"
+
+# --- a @param left without a name (at the end of its line or paragraph)
+# names nothing, with a warning at its line: the next line's @param keeps
+# its own name, and a paragraph after it is not read as its description
+# params DIR PAGE MEMBER: "name=description" of each parameter entry of MEMBER.
+params() {
+  python3 - "$1/out/xml/$2.xml" "$3" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+for m in ET.parse(sys.argv[1]).iter('memberdef'):
+    if m.findtext('name') == sys.argv[2]:
+        for item in m.iter('parameteritem'):
+            names = ','.join(n.text or '' for n in item.iter('parametername'))
+            desc = ' '.join(''.join(item.find('parameterdescription').itertext()).split())
+            print(names + '=' + desc)
+PY
+}
+# noname NAME FILE PAGE MEMBER PARAMS WARNED [CONFIG]: documents the source on
+# standard input; PARAMS are MEMBER's entries, WARNED its messages.
+noname() {
+  document "$1" "$2" "${7:-}"
+  expect_eq "$1 params" "$5" "$(params "$1" "$3" "$4")"
+  expect_eq "$1 messages" "$6" "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' "$1/err.txt")"
+}
+noname noname_cpp a.cpp a_8cpp add '=
+a=first
+b=second' 'a.cpp:1: Warning: Illegal command \param as the argument of a \param command' <<'E'
+/// Adds numbers. @param
+/// @param a first
+/// @param b second
+int add(int a, int b);
+E
+noname noname_java T.java classT go 'a=The a.
+=' 'T.java:4: Warning: Illegal command \return as the argument of a \param command' \
+  'OPTIMIZE_OUTPUT_JAVA = YES' <<'E'
+/** A class. */
+class T {
+    /** Goes.
+     * @param a The a. @param
+     * @return A flag.
+     */
+    boolean go(int a) { return true; }
+}
+E
+expect_eq "noname_java return" 'Goes. a The a. A flag.' \
+  "$(member_text noname_java classT go | sed 's/ || / /;s/^ *//')"
+# an argument's own comment in Fortran becomes its entry of the procedure's
+noname noname_fortran a.f90 modulem dump 'val=The value
+unit=The unit
+=
+error=Error handling' 'a.f90:8: Warning: expected whitespace after param command' \
+  'OPTIMIZE_FOR_FORTRAN = YES' <<'E'
+!> Module doc
+module m
+contains
+  !> Dumps a thing
+  subroutine dump(val, unit, error)
+    !> The value
+    integer, intent(in) :: val
+    !> The unit @param
+    integer, intent(in) :: unit
+    !> Error handling
+    integer, intent(out) :: error
+  end subroutine dump
+end module m
+E
