@@ -744,13 +744,6 @@ static const RawBlock g_rawBlocks[] = {
     {CMD_MSC, doctokenizerYYsetStateMsc, DocVerbatim::Msc, "msc section ended without end marker"},
 };
 
-// Text passed unchanged into the one output it is meant for.
-static bool isFormatOnly(DocVerbatim::Type type)
-{
-  return type == DocVerbatim::HtmlOnly || type == DocVerbatim::LatexOnly || type == DocVerbatim::ManOnly ||
-         type == DocVerbatim::RtfOnly || type == DocVerbatim::XmlOnly || type == DocVerbatim::DocbookOnly;
-}
-
 static const RawBlock *findRawBlock(int cmdId)
 {
   for (const RawBlock &b : g_rawBlocks)
@@ -768,7 +761,7 @@ int DocPara::handleRawBlock(int cmdId)
   // A block for one output that the text ends in is cut short: written as it
   // stands, with whatever followed the slip, it would break the file of that
   // output (an open tag, the comment's own markers), so it is left out.
-  bool cut = retval == 0 && isFormatOnly(b->type);
+  bool cut = retval == 0 && isFormatOnlyCommand(b->cmdId);
   if (!cut) m_children.append(new DocVerbatim(this, g_context, g_token->verb, b->type, g_isExample, g_exampleName));
   if (retval == 0) warnDoc(b->missingEnd);
   doctokenizerYYsetStatePara();
@@ -1538,12 +1531,6 @@ static DocInternalRef *handleInternalRef(DocNode *parent)
   return new DocInternalRef(parent, g_token->name);
 }
 
-static bool isInlineRawBlock(int cmdId)
-{
-  return cmdId == CMD_HTMLONLY || cmdId == CMD_MANONLY || cmdId == CMD_RTFONLY || cmdId == CMD_LATEXONLY ||
-         cmdId == CMD_XMLONLY || cmdId == CMD_DOCBOOKONLY;
-}
-
 static void appendRawBlock(DocNode *parent, QList<DocNode> &children, int cmdId)
 {
   const RawBlock *b = findRawBlock(cmdId);
@@ -1618,7 +1605,7 @@ static DefaultResult defaultHandleCommand(DocNode *parent, QList<DocNode> &child
     if (*tok == TK_NEWPARA) return Default_NewPara;
     if (*tok == TK_WORD || *tok == TK_HTMLTAG) return Default_Again;
   }
-  else if (isInlineRawBlock(cmdId))
+  else if (isFormatOnlyCommand(cmdId))
   {
     appendRawBlock(parent, children, cmdId);
   }
