@@ -1216,8 +1216,13 @@ void DocPara::handleCite()
   doctokenizerYYsetStatePara();
 }
 
+// The line of the last section command read, for the warnings of the
+// section loops, which run after its title is read.
+static int g_sectionLine = 0;
+
 void DocPara::handleSection(const QCString &cmdName)
 {
+  g_sectionLine = doctokenizerYYlineno;
   // A bad label leaves the id empty, so the block loop rejects it instead
   // of reusing the label of an earlier section.
   g_token->sectionId = "";
@@ -5115,6 +5120,15 @@ int DocSection::parse()
   int retval = parseParagraphs(this, m_children, endsSectionLoop);
 
   int n = Lumenta::subpageNestingLevel;
+  // A heading that skips a level (a \paragraph in a section) is read one
+  // level below this section's, so that the text after it stays.
+  while ((retval == Ret_Subsubsection && m_level <= n + 1) ||
+         (retval == Ret_Paragraph && m_level <= n + 2 && m_level != minLevel(n + 3)))
+  {
+    warn_doc_error(g_fileName.data(), g_sectionLine, "Unexpected %s command found inside %s!",
+                   sectionLevelToName(retval == Ret_Subsubsection ? 3 : 4), sectionLevelToName(m_level));
+    retval = parseSubSections(this, m_children, retval, m_level + 1);
+  }
   if (retval == Ret_Subsection && m_level == n + 1)
   {
     retval = parseSubSections(this, m_children, Ret_Subsection, n + 2);
@@ -5126,12 +5140,6 @@ int DocSection::parse()
   else if (retval == Ret_Paragraph && m_level == minLevel(n + 3))
   {
     retval = parseSubSections(this, m_children, Ret_Paragraph, n + 4);
-  }
-  else if ((retval == Ret_Subsubsection && m_level <= n + 1) || (retval == Ret_Paragraph && m_level <= n + 2))
-  {
-    warnDoc("Unexpected %s command found inside %s!", sectionLevelToName(retval == Ret_Subsubsection ? 3 : 4),
-            sectionLevelToName(m_level));
-    retval = 0; // the rest of the text is dropped
   }
   else if (retval == Ret_Internal)
   {
@@ -5153,9 +5161,10 @@ void DocRoot::parse()
   {
     if (findSection(g_token->sectionId) == 0)
     {
+      // the heading goes, the text after it stays
       warnDoc("Invalid section id `%s'; ignoring section", g_token->sectionId.data());
-      retval = 0;
-      break;
+      retval = parseParagraphs(this, m_children, endsRootLoop);
+      continue;
     }
     DocSection *s = new DocSection(this, minLevel(1 + Lumenta::subpageNestingLevel), g_token->sectionId);
     m_children.append(s);

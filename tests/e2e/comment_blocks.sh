@@ -531,3 +531,88 @@ contains
   end subroutine dump
 end module m
 E
+
+# --- a heading that skips a level, or a section command without a label,
+# costs that heading alone, warned of at its line: the text after it stays
+# (a skipping heading is read one level below its section)
+# sections DIR PAGE: the sections of PAGE's compound (or of MEMBER of it),
+# "level:title", each followed by its text.
+sections() {
+  python3 - "$1/out/xml/$2.xml" "${3:-}" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+node = root.find('compounddef')
+if sys.argv[2]:
+    node = next(m for m in root.iter('memberdef') if m.findtext('name') == sys.argv[2])
+def walk(e):
+    for c in e:
+        if c.tag.startswith('sect'):
+            print(c.tag[4:] + ':' + c.findtext('title'))
+            walk(c)
+        elif c.tag == 'para':
+            print(' '.join(''.join(c.itertext()).split()))
+walk(node.find('detaileddescription'))
+PY
+}
+document sections_cpp s.h <<'E'
+/** A function.
+ * \section
+ * First text.
+ * \section s3 Third
+ * In third.
+ */
+void f();
+/** H. \section s4 Sec
+ * In sec.
+ * \paragraph s5 Para
+ * Para text.
+ * \section s6 After
+ * After text.
+ */
+void h();
+E
+expect_eq "sections_cpp f" 'A function.
+First text.
+1:Third
+In third.' "$(sections sections_cpp s_8h f)"
+expect_eq "sections_cpp h" 'H.
+1:Sec
+In sec.
+2:Para
+Para text.
+1:After
+After text.' "$(sections sections_cpp s_8h h)"
+expect_eq "sections_cpp messages" 's.h:2: Warning: \section command has no label
+s.h:10: Warning: Unexpected paragraph command found inside section!' \
+  "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' sections_cpp/err.txt)"
+document sections_md page.md <<'E'
+Intro.
+
+# First {#first}
+
+In first.
+
+### Deep {#deep}
+
+In deep.
+
+## Mid {#mid}
+
+In mid.
+
+# Second {#second}
+
+In second.
+E
+expect_eq "sections_md page" 'Intro.
+1:First
+In first.
+2:Deep
+In deep.
+2:Mid
+In mid.
+1:Second
+In second.' "$(sections sections_md md_page)"
+expect_eq "sections_md messages" 'page.md:7: Warning: Unexpected subsubsection command found inside section!' \
+  "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' sections_md/err.txt)"
