@@ -1433,13 +1433,19 @@ static void handleInitialStyleCommands(DocPara *parent, QList<DocNode> &children
   }
 }
 
-// Reported innermost first: the outermost style sits on top of the stack.
-static void handleUnclosedStyleCommands()
+// Drops the styles still open, reported at `line` innermost first: the
+// outermost style sits on top of the stack.
+static void dropUnclosedStyles(int line, const char *fmt)
 {
   DocStyleChange *sc = g_initialStyleStack.pop();
   if (sc == 0) return;
-  handleUnclosedStyleCommands();
-  warnDoc("end of comment block while expecting command </%s>", sc->styleString());
+  dropUnclosedStyles(line, fmt);
+  warn_doc_error(g_fileName.data(), line, fmt, sc->styleString());
+}
+
+static void handleUnclosedStyleCommands()
+{
+  dropUnclosedStyles(doctokenizerYYlineno, "end of comment block while expecting command </%s>");
 }
 
 //---------------------------------------------------------------------------
@@ -5107,6 +5113,9 @@ static int parseSubSections(DocNode *parent, QList<DocNode> &children, int comma
 
 int DocSection::parse()
 {
+  // A style left open before the heading ends there: it does not run on
+  // through this section and every one after it.
+  dropUnclosedStyles(g_sectionLine, "end of section while expecting command </%s>");
   pushNode(this);
   SectionInfo *sec = findSection(m_id);
   if (sec)

@@ -616,3 +616,48 @@ In mid.
 In second.' "$(sections sections_md md_page)"
 expect_eq "sections_md messages" 'page.md:7: Warning: Unexpected subsubsection command found inside section!' \
   "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' sections_md/err.txt)"
+
+# --- a style left open ends at the next heading, warned of there: the
+# sections after it are not styled by it (a Markdown page, a comment)
+# styled DIR PAGE STYLE: per section of PAGE, "title:" and whether STYLE
+# holds any of its text.
+styled() {
+  python3 - "$1/out/xml/$2.xml" "$3" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+for s in ET.parse(sys.argv[1]).iter('sect1'):
+    print(s.findtext('title') + ':' + ('styled' if any(''.join(b.itertext()).strip() for b in s.iter(sys.argv[2])) else 'plain'))
+PY
+}
+document open_bold_md page.md <<'E'
+Intro.
+
+<b>Bold line with no end
+
+# First {#first}
+
+In first.
+
+# Second {#second}
+
+In second.
+E
+expect_eq "open_bold_md sections" 'First:plain
+Second:plain' "$(styled open_bold_md md_page bold)"
+expect_eq "open_bold_md messages" 'page.md:5: Warning: end of section while expecting command </b>' \
+  "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' open_bold_md/err.txt)"
+document open_em_cpp e.h <<'E'
+/** A function.
+ * \section s1 First
+ * In <em>first
+ *
+ * Still in first.
+ * \section s2 Second
+ * In second.
+ */
+void f();
+E
+expect_eq "open_em_cpp sections" 'First:styled
+Second:plain' "$(styled open_em_cpp e_8h emphasis)"
+expect_eq "open_em_cpp messages" 'e.h:6: Warning: end of section while expecting command </em>' \
+  "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' open_em_cpp/err.txt)"
