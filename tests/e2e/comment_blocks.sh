@@ -563,6 +563,11 @@ document sections_cpp s.h <<'E'
  * In third.
  */
 void f();
+/** G.
+ * \section (bad) Title
+ * After bad.
+ */
+void g();
 /** H. \section s4 Sec
  * In sec.
  * \paragraph s5 Para
@@ -576,6 +581,7 @@ expect_eq "sections_cpp f" 'A function.
 First text.
 1:Third
 In third.' "$(sections sections_cpp s_8h f)"
+expect_eq "sections_cpp g" 'G. bad) Title After bad.' "$(sections sections_cpp s_8h g)"
 expect_eq "sections_cpp h" 'H.
 1:Sec
 In sec.
@@ -584,7 +590,8 @@ Para text.
 1:After
 After text.' "$(sections sections_cpp s_8h h)"
 expect_eq "sections_cpp messages" 's.h:2: Warning: \section command has no label
-s.h:10: Warning: Unexpected paragraph command found inside section!' \
+s.h:9: Warning: Invalid or missing section label
+s.h:15: Warning: Unexpected paragraph command found inside section!' \
   "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' sections_cpp/err.txt)"
 document sections_md page.md <<'E'
 Intro.
