@@ -194,6 +194,28 @@ int Mapper::map(const char *name)
   return result ? *result : 0;
 }
 
+static const CommandMap formatOnlyCommands[] = {{"htmlonly", CMD_HTMLONLY}, {"latexonly", CMD_LATEXONLY},
+                                                {"manonly", CMD_MANONLY},   {"rtfonly", CMD_RTFONLY},
+                                                {"xmlonly", CMD_XMLONLY},   {"docbookonly", CMD_DOCBOOKONLY}};
+
+bool isFormatOnlyCommand(int cmdId)
+{
+  for (const CommandMap &c : formatOnlyCommands)
+  {
+    if (c.cmdId == cmdId) return true;
+  }
+  return false;
+}
+
+bool isFormatOnlyCommand(const char *name)
+{
+  for (const CommandMap &c : formatOnlyCommands)
+  {
+    if (qstrcmp(c.cmdName, name) == 0) return true;
+  }
+  return false;
+}
+
 // Built before main runs, each once, and freed by the clean-up at the end.
 Mapper *Mappers::cmdMapper = new Mapper(cmdMap, true);
 Mapper *Mappers::htmlTagMapper = new Mapper(htmlTagMap, false);

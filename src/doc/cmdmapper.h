@@ -172,6 +172,12 @@ enum HtmlTagType {
   XML_INHERITDOC = 0x116
 };
 
+//! Whether the command opens a block whose text goes as it stands into the
+//! one output it names (\htmlonly and its kin).
+bool isFormatOnlyCommand(int cmdId);
+//! The same by the command's name, for the comment scanner.
+bool isFormatOnlyCommand(const char *name);
+
 //! Name-to-id lookup built from one table.
 class Mapper
 {

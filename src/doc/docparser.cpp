@@ -744,13 +744,6 @@ static const RawBlock g_rawBlocks[] = {
     {CMD_MSC, doctokenizerYYsetStateMsc, DocVerbatim::Msc, "msc section ended without end marker"},
 };
 
-// Text passed unchanged into the one output it is meant for.
-static bool isFormatOnly(DocVerbatim::Type type)
-{
-  return type == DocVerbatim::HtmlOnly || type == DocVerbatim::LatexOnly || type == DocVerbatim::ManOnly ||
-         type == DocVerbatim::RtfOnly || type == DocVerbatim::XmlOnly || type == DocVerbatim::DocbookOnly;
-}
-
 static const RawBlock *findRawBlock(int cmdId)
 {
   for (const RawBlock &b : g_rawBlocks)
@@ -768,7 +761,7 @@ int DocPara::handleRawBlock(int cmdId)
   // A block for one output that the text ends in is cut short: written as it
   // stands, with whatever followed the slip, it would break the file of that
   // output (an open tag, the comment's own markers), so it is left out.
-  bool cut = retval == 0 && isFormatOnly(b->type);
+  bool cut = retval == 0 && isFormatOnlyCommand(b->cmdId);
   if (!cut) m_children.append(new DocVerbatim(this, g_context, g_token->verb, b->type, g_isExample, g_exampleName));
   if (retval == 0) warnDoc(b->missingEnd);
   doctokenizerYYsetStatePara();
@@ -1223,8 +1216,13 @@ void DocPara::handleCite()
   doctokenizerYYsetStatePara();
 }
 
+// The line of the last section command read, for the warnings of the
+// section loops, which run after its title is read.
+static int g_sectionLine = 0;
+
 void DocPara::handleSection(const QCString &cmdName)
 {
+  g_sectionLine = doctokenizerYYlineno;
   // A bad label leaves the id empty, so the block loop rejects it instead
   // of reusing the label of an earlier section.
   g_token->sectionId = "";
@@ -1435,13 +1433,19 @@ static void handleInitialStyleCommands(DocPara *parent, QList<DocNode> &children
   }
 }
 
-// Reported innermost first: the outermost style sits on top of the stack.
-static void handleUnclosedStyleCommands()
+// Drops the styles still open, reported at `line` innermost first: the
+// outermost style sits on top of the stack.
+static void dropUnclosedStyles(int line, const char *fmt)
 {
   DocStyleChange *sc = g_initialStyleStack.pop();
   if (sc == 0) return;
-  handleUnclosedStyleCommands();
-  warnDoc("end of comment block while expecting command </%s>", sc->styleString());
+  dropUnclosedStyles(line, fmt);
+  warn_doc_error(g_fileName.data(), line, fmt, sc->styleString());
+}
+
+static void handleUnclosedStyleCommands()
+{
+  dropUnclosedStyles(doctokenizerYYlineno, "end of comment block while expecting command </%s>");
 }
 
 //---------------------------------------------------------------------------
@@ -1538,12 +1542,6 @@ static DocInternalRef *handleInternalRef(DocNode *parent)
   return new DocInternalRef(parent, g_token->name);
 }
 
-static bool isInlineRawBlock(int cmdId)
-{
-  return cmdId == CMD_HTMLONLY || cmdId == CMD_MANONLY || cmdId == CMD_RTFONLY || cmdId == CMD_LATEXONLY ||
-         cmdId == CMD_XMLONLY || cmdId == CMD_DOCBOOKONLY;
-}
-
 static void appendRawBlock(DocNode *parent, QList<DocNode> &children, int cmdId)
 {
   const RawBlock *b = findRawBlock(cmdId);
@@ -1618,7 +1616,7 @@ static DefaultResult defaultHandleCommand(DocNode *parent, QList<DocNode> &child
     if (*tok == TK_NEWPARA) return Default_NewPara;
     if (*tok == TK_WORD || *tok == TK_HTMLTAG) return Default_Again;
   }
-  else if (isInlineRawBlock(cmdId))
+  else if (isFormatOnlyCommand(cmdId))
   {
     appendRawBlock(parent, children, cmdId);
   }
@@ -2716,9 +2714,18 @@ int DocParamList::parse(const QCString &cmdName)
 {
   pushNode(this);
   int retval = Ret_OK;
-  if (doctokenizerYYlex() != TK_WHITESPACE) warnDoc("expected whitespace after %s command", cmdName.data());
+  int line = doctokenizerYYlineno; // the command's
+  int tok = doctokenizerYYlex();
+  if (tok != TK_WHITESPACE)
+    warn_doc_error(g_fileName.data(), line, "expected whitespace after %s command", cmdName.data());
+  if (tok == TK_NEWPARA)
+  {
+    // The command ends its paragraph: it names nothing, and the paragraph
+    // after it, whose first word is no name of it, stays as it is.
+    popNode(this);
+    return tok;
+  }
   doctokenizerYYsetStateParam();
-  int tok;
   while ((tok = doctokenizerYYlex()) == TK_WORD)
   {
     int sep = g_token->name.find('#');
@@ -2732,6 +2739,10 @@ int DocParamList::parse(const QCString &cmdName)
     handleLinkedWord(this, m_params);
   }
   doctokenizerYYsetStatePara();
+  // a command where the first name was due ended the names, left unread
+  if (tok == TK_WHITESPACE && g_token->chars.isEmpty() && m_params.isEmpty())
+    warn_doc_error(g_fileName.data(), line, "Illegal command \\%s as the argument of a \\%s command",
+                   g_token->name.data(), cmdName.data());
   if (tok == 0)
   {
     warnEndOfComment(cmdName);
@@ -5102,6 +5113,9 @@ static int parseSubSections(DocNode *parent, QList<DocNode> &children, int comma
 
 int DocSection::parse()
 {
+  // A style left open before the heading ends there: it does not run on
+  // through this section and every one after it.
+  dropUnclosedStyles(g_sectionLine, "end of section while expecting command </%s>");
   pushNode(this);
   SectionInfo *sec = findSection(m_id);
   if (sec)
@@ -5115,6 +5129,15 @@ int DocSection::parse()
   int retval = parseParagraphs(this, m_children, endsSectionLoop);
 
   int n = Lumenta::subpageNestingLevel;
+  // A heading that skips a level (a \paragraph in a section) is read one
+  // level below this section's, so that the text after it stays.
+  while ((retval == Ret_Subsubsection && m_level <= n + 1) ||
+         (retval == Ret_Paragraph && m_level <= n + 2 && m_level != minLevel(n + 3)))
+  {
+    warn_doc_error(g_fileName.data(), g_sectionLine, "Unexpected %s command found inside %s!",
+                   sectionLevelToName(retval == Ret_Subsubsection ? 3 : 4), sectionLevelToName(m_level));
+    retval = parseSubSections(this, m_children, retval, m_level + 1);
+  }
   if (retval == Ret_Subsection && m_level == n + 1)
   {
     retval = parseSubSections(this, m_children, Ret_Subsection, n + 2);
@@ -5126,12 +5149,6 @@ int DocSection::parse()
   else if (retval == Ret_Paragraph && m_level == minLevel(n + 3))
   {
     retval = parseSubSections(this, m_children, Ret_Paragraph, n + 4);
-  }
-  else if ((retval == Ret_Subsubsection && m_level <= n + 1) || (retval == Ret_Paragraph && m_level <= n + 2))
-  {
-    warnDoc("Unexpected %s command found inside %s!", sectionLevelToName(retval == Ret_Subsubsection ? 3 : 4),
-            sectionLevelToName(m_level));
-    retval = 0; // the rest of the text is dropped
   }
   else if (retval == Ret_Internal)
   {
@@ -5153,9 +5170,10 @@ void DocRoot::parse()
   {
     if (findSection(g_token->sectionId) == 0)
     {
+      // the heading goes, the text after it stays
       warnDoc("Invalid section id `%s'; ignoring section", g_token->sectionId.data());
-      retval = 0;
-      break;
+      retval = parseParagraphs(this, m_children, endsRootLoop);
+      continue;
     }
     DocSection *s = new DocSection(this, minLevel(1 + Lumenta::subpageNestingLevel), g_token->sectionId);
     m_children.append(s);

@@ -465,3 +465,206 @@ expect_eq "open_style brief" 'Tests whether it goes.Here the logic is implemente
   "$(member_text open_style classOpen go | sed 's/ || .*//')"
 expect_eq "open_style messages" 'E.java:15: Warning: end of comment block while expecting command </b>' \
   "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' open_style/err.txt)"
+
+# --- a @param left without a name (at the end of its line or paragraph)
+# names nothing, with a warning at its line: the next line's @param keeps
+# its own name, and a paragraph after it is not read as its description
+# params DIR PAGE MEMBER: "name=description" of each parameter entry of MEMBER.
+params() {
+  python3 - "$1/out/xml/$2.xml" "$3" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+for m in ET.parse(sys.argv[1]).iter('memberdef'):
+    if m.findtext('name') == sys.argv[2]:
+        for item in m.iter('parameteritem'):
+            names = ','.join(n.text or '' for n in item.iter('parametername'))
+            desc = ' '.join(''.join(item.find('parameterdescription').itertext()).split())
+            print(names + '=' + desc)
+PY
+}
+# noname NAME FILE PAGE MEMBER PARAMS WARNED [CONFIG]: documents the source on
+# standard input; PARAMS are MEMBER's entries, WARNED its messages.
+noname() {
+  document "$1" "$2" "${7:-}"
+  expect_eq "$1 params" "$5" "$(params "$1" "$3" "$4")"
+  expect_eq "$1 messages" "$6" "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' "$1/err.txt")"
+}
+noname noname_cpp a.cpp a_8cpp add '=
+a=first
+b=second' 'a.cpp:1: Warning: Illegal command \param as the argument of a \param command' <<'E'
+/// Adds numbers. @param
+/// @param a first
+/// @param b second
+int add(int a, int b);
+E
+noname noname_java T.java classT go 'a=The a.
+=' 'T.java:4: Warning: Illegal command \return as the argument of a \param command' \
+  'OPTIMIZE_OUTPUT_JAVA = YES' <<'E'
+/** A class. */
+class T {
+    /** Goes.
+     * @param a The a. @param
+     * @return A flag.
+     */
+    boolean go(int a) { return true; }
+}
+E
+expect_eq "noname_java return" 'Goes. a The a. A flag.' \
+  "$(member_text noname_java classT go | sed 's/ || / /;s/^ *//')"
+# an argument's own comment in Fortran becomes its entry of the procedure's
+noname noname_fortran a.f90 modulem dump 'val=The value
+unit=The unit
+=
+error=Error handling' 'a.f90:8: Warning: expected whitespace after param command' \
+  'OPTIMIZE_FOR_FORTRAN = YES' <<'E'
+!> Module doc
+module m
+contains
+  !> Dumps a thing
+  subroutine dump(val, unit, error)
+    !> The value
+    integer, intent(in) :: val
+    !> The unit @param
+    integer, intent(in) :: unit
+    !> Error handling
+    integer, intent(out) :: error
+  end subroutine dump
+end module m
+E
+
+# --- a heading that skips a level, or a section command without a label,
+# costs that heading alone, warned of at its line: the text after it stays
+# (a skipping heading is read one level below its section)
+# sections DIR PAGE: the sections of PAGE's compound (or of MEMBER of it),
+# "level:title", each followed by its text.
+sections() {
+  python3 - "$1/out/xml/$2.xml" "${3:-}" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+node = root.find('compounddef')
+if sys.argv[2]:
+    node = next(m for m in root.iter('memberdef') if m.findtext('name') == sys.argv[2])
+def walk(e):
+    for c in e:
+        if c.tag.startswith('sect'):
+            print(c.tag[4:] + ':' + c.findtext('title'))
+            walk(c)
+        elif c.tag == 'para':
+            print(' '.join(''.join(c.itertext()).split()))
+walk(node.find('detaileddescription'))
+PY
+}
+document sections_cpp s.h <<'E'
+/** A function.
+ * \section
+ * First text.
+ * \section s3 Third
+ * In third.
+ */
+void f();
+/** G.
+ * \section (bad) Title
+ * After bad.
+ */
+void g();
+/** H. \section s4 Sec
+ * In sec.
+ * \paragraph s5 Para
+ * Para text.
+ * \section s6 After
+ * After text.
+ */
+void h();
+E
+expect_eq "sections_cpp f" 'A function.
+First text.
+1:Third
+In third.' "$(sections sections_cpp s_8h f)"
+expect_eq "sections_cpp g" 'G. bad) Title After bad.' "$(sections sections_cpp s_8h g)"
+expect_eq "sections_cpp h" 'H.
+1:Sec
+In sec.
+2:Para
+Para text.
+1:After
+After text.' "$(sections sections_cpp s_8h h)"
+expect_eq "sections_cpp messages" 's.h:2: Warning: \section command has no label
+s.h:9: Warning: Invalid or missing section label
+s.h:15: Warning: Unexpected paragraph command found inside section!' \
+  "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' sections_cpp/err.txt)"
+document sections_md page.md <<'E'
+Intro.
+
+# First {#first}
+
+In first.
+
+### Deep {#deep}
+
+In deep.
+
+## Mid {#mid}
+
+In mid.
+
+# Second {#second}
+
+In second.
+E
+expect_eq "sections_md page" 'Intro.
+1:First
+In first.
+2:Deep
+In deep.
+2:Mid
+In mid.
+1:Second
+In second.' "$(sections sections_md md_page)"
+expect_eq "sections_md messages" 'page.md:7: Warning: Unexpected subsubsection command found inside section!' \
+  "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' sections_md/err.txt)"
+
+# --- a style left open ends at the next heading, warned of there: the
+# sections after it are not styled by it (a Markdown page, a comment)
+# styled DIR PAGE STYLE: per section of PAGE, "title:" and whether STYLE
+# holds any of its text.
+styled() {
+  python3 - "$1/out/xml/$2.xml" "$3" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+for s in ET.parse(sys.argv[1]).iter('sect1'):
+    print(s.findtext('title') + ':' + ('styled' if any(''.join(b.itertext()).strip() for b in s.iter(sys.argv[2])) else 'plain'))
+PY
+}
+document open_bold_md page.md <<'E'
+Intro.
+
+<b>Bold line with no end
+
+# First {#first}
+
+In first.
+
+# Second {#second}
+
+In second.
+E
+expect_eq "open_bold_md sections" 'First:plain
+Second:plain' "$(styled open_bold_md md_page bold)"
+expect_eq "open_bold_md messages" 'page.md:5: Warning: end of section while expecting command </b>' \
+  "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' open_bold_md/err.txt)"
+document open_em_cpp e.h <<'E'
+/** A function.
+ * \section s1 First
+ * In <em>first
+ *
+ * Still in first.
+ * \section s2 Second
+ * In second.
+ */
+void f();
+E
+expect_eq "open_em_cpp sections" 'First:styled
+Second:plain' "$(styled open_em_cpp e_8h emphasis)"
+expect_eq "open_em_cpp messages" 'e.h:6: Warning: end of section while expecting command </em>' \
+  "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' open_em_cpp/err.txt)"

@@ -144,7 +144,8 @@ TEST_F(DocParserTest, StructuresAreDispatched)
       {"\\sa\\return\\since\n",
        "(root (para first last (simplesect 1 (para first last)) (simplesect 2 (para first last)) (simplesect 6 (para first last))))"},
       {"\\param\\param\\tparam\\retval\\throws\n",
-       "(root (para first last (paramsect 1 (paramlist (para first last)))))"},
+       "(root (para first last (paramsect 1 (paramlist (para first last))) (paramsect 4 (paramlist (para first last))) "
+       "(paramsect 3 (paramlist))))"},
       {"$Id: x.c 1 $\n", "(root (para first last (simplesect 17 (title Id:) (para first last x.c _ 1 _))))"},
       {"\\li x\n", "(root (para first last (simplelist (simpleitem (para first last x _)))))"},
       {"\\addindex x\n", "(root (para first last [index] _))"},
@@ -228,7 +229,7 @@ TEST_F(DocParserTest, ProblemsAreWarnedAndParsingGoesOn)
       {"a \\xmlonly <b>\n/// </summary>\n", "xmlonly section ended without end marker", "(root (para first last a _))"},
       {"\\htmlonly <table>\n", "htmlonly section ended without end marker", "(root)"},
       {"\\docbookonly <para>\n", "docbookonly section ended without end marker", "(root)"},
-      {"\\section s T\nafter\n", "Invalid section id `s'; ignoring section", "(root)"},
+      {"\\section s T\nafter\n", "Invalid section id `s'; ignoring section", "(root (para first last after _))"},
       {"a\n.\n", "End of list marker found without any preceding list items", "(root (para first last a))"},
   };
   for (const Case &c : cases)
@@ -268,10 +269,11 @@ TEST_F(DocParserTest, SectionLevelsFollowTheSubpageNesting)
   }
 }
 
-// A section command of a level that cannot follow ends the text there; the
-// warning names both levels, also when sub-pages push a section past the
+// A section command of a level that cannot follow is read one level below
+// its section (a bad label: the heading goes), and the text after it stays;
+// the warning names both levels, also when sub-pages push a section past the
 // named levels.
-TEST_F(DocParserTest, MisplacedSectionCommandEndsTheText)
+TEST_F(DocParserTest, MisplacedSectionCommandCostsItsHeadingAlone)
 {
   addSection("s1", SectionInfo::Section);
   addSection("s3", SectionInfo::Subsubsection);
@@ -284,14 +286,14 @@ TEST_F(DocParserTest, MisplacedSectionCommandEndsTheText)
     const char *tree;
   };
   const Case cases[] = {
-      {0, "\\section s1 A\na\n\\paragraph s4 D\nlost\n", "Unexpected paragraph command found inside section!",
-       "(root (sect1 s1 (para first last a _)))"},
-      {0, "\\section s1 A\n\\subsubsection s3 C\nlost\n", "Unexpected subsubsection command found inside section!",
-       "(root (sect1 s1))"},
-      {0, "\\section s1 A\na\n\\section <b>\nlost\n", "Invalid section id `'; ignoring section",
-       "(root (sect1 s1 (para first last a _)))"}, // a bad label is not the label before
-      {4, "\\section s1 A\na\n\\subsubsection s3 C\nlost\n", "Unexpected subsubsection command found inside paragraph!",
-       "(root (sect5 s1 (para first last a _)))"},
+      {0, "\\section s1 A\na\n\\paragraph s4 D\nkept\n", "Unexpected paragraph command found inside section!",
+       "(root (sect1 s1 (para first last a _) (sect2 s4 (para first last kept _))))"},
+      {0, "\\section s1 A\n\\subsubsection s3 C\nkept\n", "Unexpected subsubsection command found inside section!",
+       "(root (sect1 s1 (sect2 s3 (para first last kept _))))"},
+      {0, "\\section s1 A\na\n\\section <b>\nkept\n", "Invalid section id `'; ignoring section",
+       "(root (sect1 s1 (para first last a _)) (para first last kept _))"}, // a bad label is not the label before
+      {4, "\\section s1 A\na\n\\subsubsection s3 C\nkept\n", "Unexpected subsubsection command found inside paragraph!",
+       "(root (sect5 s1 (para first last a _) (sect5 s3 (para first last kept _))))"},
   };
   for (const Case &c : cases)
   {
