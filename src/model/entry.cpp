@@ -83,7 +83,8 @@ Entry::Entry(ForRecord)
     : tagInfo(0), argList(0), tArgLists(0), typeConstr(0), extends(0), groups(0), anchors(0), sli(0), m_parent(0),
       m_sublist(newList<Entry>(TRUE))
 {
-  reset();
+  // its texts are null and its lists unmade already
+  resetValues();
 }
 
 Entry::Entry(const Entry &e)
@@ -131,30 +132,12 @@ Entry *Entry::removeSubEntry(Entry *e)
   return i != -1 ? m_sublist->take((uint)i) : 0;
 }
 
-void Entry::reset()
+void Entry::resetValues()
 {
-  name.resize(0);
-  type.resize(0);
-  args.resize(0);
-  bitfields.resize(0);
-  exception.resize(0);
-  program.resize(0);
-  includeFile.resize(0);
-  includeName.resize(0);
-  doc.resize(0);
-  docFile.resize(0);
   docLine = -1;
-  relates.resize(0);
   relatesType = Simple;
-  brief.resize(0);
-  briefFile.resize(0);
   briefLine = -1;
-  inbodyDocs.resize(0);
-  inbodyFile.resize(0);
   inbodyLine = -1;
-  inside.resize(0);
-  fileName.resize(0);
-  initializer.resize(0);
   initLines = -1;
   startLine = 1;
   startColumn = 1;
@@ -176,7 +159,30 @@ void Entry::reset()
   subGrouping = TRUE;
   protection = Public;
   groupDocType = GROUPDOC_NORMAL;
+}
+
+void Entry::reset()
+{
+  name.resize(0);
+  type.resize(0);
+  args.resize(0);
+  bitfields.resize(0);
+  exception.resize(0);
+  program.resize(0);
+  includeFile.resize(0);
+  includeName.resize(0);
+  doc.resize(0);
+  docFile.resize(0);
+  relates.resize(0);
+  brief.resize(0);
+  briefFile.resize(0);
+  inbodyDocs.resize(0);
+  inbodyFile.resize(0);
+  inside.resize(0);
+  fileName.resize(0);
+  initializer.resize(0);
   id.resize(0);
+  resetValues();
   // Entries read back from the store may hold null lists.
   clearList(m_sublist);
   clearList(extends);

@@ -267,6 +267,9 @@ public:
   QCString id;
 
 private:
+  // The numbers, flags and kinds of a new entry.
+  void resetValues();
+
   Entry *m_parent;
   QList<Entry> *m_sublist;
 };
