@@ -79,7 +79,7 @@ void marshalQGString(StorageIntf *s, const QGString &str)
 
 // In place where the stream holds the bytes: most of a record is numbers,
 // read here without a call each.
-static inline uint readUInt(StorageIntf *s)
+[[gnu::always_inline]] static inline uint readUInt(StorageIntf *s)
 {
   uchar b[4];
   const uchar *p = s->failed() ? 0 : (const uchar *)s->readInPlace(4);
@@ -174,7 +174,7 @@ QCString unmarshalQCString(StorageIntf *s)
 // A string read into `field`, which is still null: most strings of a record
 // are empty, and these are left as they are, with no string made and moved.
 template <class Text>
-static void unmarshalInto(StorageIntf *s, Text &field)
+[[gnu::always_inline]] static inline void unmarshalInto(StorageIntf *s, Text &field)
 {
   uint len = readUInt(s);
   if (s->failed() || len == 0) return;
@@ -196,7 +196,7 @@ QGString unmarshalQGString(StorageIntf *s)
 // (and must never be loaded into the enumeration).
 static int unmarshalEnum(StorageIntf *s, int maxValue)
 {
-  int v = unmarshalInt(s);
+  int v = (int)readUInt(s);
   if (v < 0 || v > maxValue)
   {
     s->setFailed();
@@ -348,7 +348,7 @@ QList<Grouping> *unmarshalGroupingList(StorageIntf *s)
   {
     QCString name = unmarshalQCString(s);
     Grouping::GroupPri_t prio = (Grouping::GroupPri_t)unmarshalEnum(s, Grouping::GROUPING_HIGHEST);
-    int line = unmarshalInt(s);
+    int line = (int)readUInt(s);
     result->append(new Grouping(name, prio, line));
   }
   return result;
@@ -382,7 +382,7 @@ QList<SectionInfo> *unmarshalSectionInfoList(StorageIntf *s)
     QCString ref = unmarshalQCString(s);
     SectionInfo::SectionType type = (SectionInfo::SectionType)unmarshalEnum(s, SectionInfo::Anchor);
     QCString fileName = unmarshalQCString(s);
-    int level = unmarshalInt(s);
+    int level = (int)readUInt(s);
     result->append(new SectionInfo(fileName, label, title, type, level, ref));
   }
   return result;
@@ -409,7 +409,7 @@ QList<ListItemInfo> *unmarshalItemInfoList(StorageIntf *s)
   {
     ListItemInfo *lii = new ListItemInfo;
     lii->type = unmarshalQCString(s);
-    lii->itemId = unmarshalInt(s);
+    lii->itemId = (int)readUInt(s);
     result->append(lii);
   }
   return result;
@@ -488,11 +488,11 @@ Entry *unmarshalEntry(StorageIntf *s)
   Entry *e = new Entry(Entry::ForRecord());
   unmarshalInto(s, e->name);
   unmarshalInto(s, e->type);
-  e->section = unmarshalInt(s);
+  e->section = (int)readUInt(s);
   e->protection = (Protection)unmarshalEnum(s, Package);
   e->mtype = (MethodTypes)unmarshalEnum(s, Event);
   e->spec = unmarshalUInt64(s);
-  e->initLines = unmarshalInt(s);
+  e->initLines = (int)readUInt(s);
   e->stat = unmarshalBool(s);
   e->explicitExternal = unmarshalBool(s);
   e->proto = unmarshalBool(s);
@@ -509,13 +509,13 @@ Entry *unmarshalEntry(StorageIntf *s)
   unmarshalInto(s, e->includeFile);
   unmarshalInto(s, e->includeName);
   unmarshalInto(s, e->doc);
-  e->docLine = unmarshalInt(s);
+  e->docLine = (int)readUInt(s);
   unmarshalInto(s, e->docFile);
   unmarshalInto(s, e->brief);
-  e->briefLine = unmarshalInt(s);
+  e->briefLine = (int)readUInt(s);
   unmarshalInto(s, e->briefFile);
   unmarshalInto(s, e->inbodyDocs);
-  e->inbodyLine = unmarshalInt(s);
+  e->inbodyLine = (int)readUInt(s);
   unmarshalInto(s, e->inbodyFile);
   unmarshalInto(s, e->relates);
   e->relatesType = (RelatesType)unmarshalEnum(s, MemberOf);
@@ -524,14 +524,14 @@ Entry *unmarshalEntry(StorageIntf *s)
   unmarshalInto(s, e->inside);
   unmarshalInto(s, e->exception);
   e->typeConstr = unmarshalArgumentList(s);
-  e->bodyLine = unmarshalInt(s);
-  e->endBodyLine = unmarshalInt(s);
-  e->mGrpId = unmarshalInt(s);
+  e->bodyLine = (int)readUInt(s);
+  e->endBodyLine = (int)readUInt(s);
+  e->mGrpId = (int)readUInt(s);
   e->extends = unmarshalBaseInfoList(s);
   e->groups = unmarshalGroupingList(s);
   e->anchors = unmarshalSectionInfoList(s); // owns its copies
   unmarshalInto(s, e->fileName);
-  e->startLine = unmarshalInt(s);
+  e->startLine = (int)readUInt(s);
   e->sli = unmarshalItemInfoList(s);
   e->lang = (SrcLangExt)unmarshalEnum(s, LANG_MAX);
   e->hidden = unmarshalBool(s);
