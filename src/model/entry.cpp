@@ -81,9 +81,10 @@ Entry::Entry()
 
 Entry::Entry(ForRecord)
     : tagInfo(0), argList(0), tArgLists(0), typeConstr(0), extends(0), groups(0), anchors(0), sli(0), m_parent(0),
-      m_sublist(newList<Entry>(TRUE))
+      m_sublist(0)
 {
-  // its texts are null and its lists unmade already
+  // its texts are null and its lists unmade already; a record read back
+  // is given no children, so their list waits for the first
   resetValues();
 }
 
@@ -103,7 +104,7 @@ Entry::Entry(const Entry &e)
       sli(e.sli ? copyList(e.sli) : 0), lang(e.lang), hidden(e.hidden), artificial(e.artificial),
       groupDocType(e.groupDocType), id(e.id), m_parent(e.m_parent), m_sublist(newList<Entry>(TRUE))
 {
-  EntryListIterator eli(*e.m_sublist);
+  EntryListIterator eli(*e.children());
   for (Entry *cur; (cur = eli.current()); ++eli) addSubEntry(new Entry(*cur));
 }
 
@@ -123,11 +124,19 @@ Entry::~Entry()
 void Entry::addSubEntry(Entry *current)
 {
   current->setParent(this);
+  if (m_sublist == 0) m_sublist = newList<Entry>(TRUE);
   m_sublist->append(current);
+}
+
+const QList<Entry> *Entry::children() const
+{
+  static const QList<Entry> none;
+  return m_sublist ? m_sublist : &none;
 }
 
 Entry *Entry::removeSubEntry(Entry *e)
 {
+  if (m_sublist == 0) return 0;
   int i = m_sublist->findRef(e);
   return i != -1 ? m_sublist->take((uint)i) : 0;
 }
@@ -248,9 +257,7 @@ void Entry::createSubtreeIndex(EntryNav *nav, FileStorage *storage, FileDef *fd)
   nav->addChild(current);
   current->setFileDef(fd);
   current->saveEntry(this, storage);
-  EntryListIterator eli(*m_sublist);
-  for (Entry *childNode; (childNode = eli.current()); ++eli) childNode->createSubtreeIndex(current, storage, fd);
-  m_sublist->clear();
+  createNavigationIndex(current, storage, fd);
 }
 
 void Entry::createNavigationIndex(EntryNav *rootNav, FileStorage *storage, FileDef *fd)

@@ -200,7 +200,7 @@ public:
 
   void setParent(Entry *parent) { m_parent = parent; }
   Entry *parent() const { return m_parent; }
-  const QList<Entry> *children() const { return m_sublist; }
+  const QList<Entry> *children() const;
 
   Grouping::GroupPri_t groupingPri() const;
   const char *groupDocCmd() const;
