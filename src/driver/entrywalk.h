@@ -3,6 +3,8 @@
 #ifndef DRIVER_ENTRYWALK_H
 #define DRIVER_ENTRYWALK_H
 
+#include <vector>
+
 #include "driver/runstate.h"
 #include "model/entry.h"
 
@@ -19,11 +21,48 @@ void walkEntries(EntryNav *nav, Fn fn)
   }
 }
 
+//! While one lives, withEntry() reads a record only when it is not loaded
+//! yet and leaves it loaded; the records it read are freed when it ends.
+//! For passes in turn that read the same records and change none of them:
+//! each record is read once instead of once per pass.
+class KeptEntries
+{
+public:
+  KeptEntries() : m_outer(s_current) { s_current = this; }
+  ~KeptEntries()
+  {
+    for (EntryNav *nav : m_loaded) nav->releaseEntry();
+    s_current = m_outer;
+  }
+  KeptEntries(const KeptEntries &) = delete;
+  KeptEntries &operator=(const KeptEntries &) = delete;
+  //! The innermost one alive, or null.
+  static KeptEntries *current() { return s_current; }
+  //! Loads the record of `nav` unless it is loaded already.
+  void load(EntryNav *nav)
+  {
+    if (nav->entry()) return;
+    loadEntryOrExit(nav);
+    m_loaded.push_back(nav);
+  }
+
+private:
+  KeptEntries *m_outer;
+  std::vector<EntryNav *> m_loaded;
+  static inline KeptEntries *s_current = nullptr;
+};
+
 //! Runs `fn(nav, entry)` with the full record of `nav` loaded, and frees the
-//! record afterwards (records made in memory stay).
+//! record afterwards (records made in memory stay), unless records are kept.
 template <class Fn>
 void withEntry(EntryNav *nav, Fn fn)
 {
+  if (KeptEntries *kept = KeptEntries::current())
+  {
+    kept->load(nav);
+    fn(nav, nav->entry());
+    return;
+  }
   loadEntryOrExit(nav);
   fn(nav, nav->entry());
   nav->releaseEntry();

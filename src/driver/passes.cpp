@@ -5,6 +5,7 @@
 #include "config/message.h"
 #include "driver/classpasses.h"
 #include "driver/docpasses.h"
+#include "driver/entrywalk.h"
 #include "driver/enumpasses.h"
 #include "driver/findmember.h"
 #include "driver/memberrelations.h"
@@ -178,21 +179,26 @@ void defineDocumentationStep(PassState &state) { findDefineDocumentation(state.r
 
 void flushTemplateRelationsStep(PassState &) { flushCachedTemplateRelations(); }
 
+// From here to the class relations the class records are only read, by
+// one pass after another.
 void inheritanceStep(PassState &state)
 {
+  state.classEntries = new KeptEntries;
   findClassEntries(state.rootNav);
   findInheritedTemplateInstances();
 }
 
 void usageStep(PassState &) { findUsedTemplateInstances(); }
 
-void computeClassRelationsStep(PassState &)
+void computeClassRelationsStep(PassState &state)
 {
   computeTemplateClassRelations();
   flushUnresolvedRelations();
   if (options().OPTIMIZE_OUTPUT_VHDL) VhdlDocGen::computeVhdlComponentRelations();
   computeClassRelations();
   g_classEntries.clear();
+  delete state.classEntries;
+  state.classEntries = 0;
 }
 
 template <class T>
@@ -296,7 +302,7 @@ const BuildStep g_buildSteps[] = {
 
 void runBuildingPasses(EntryNav *rootNav)
 {
-  PassState state{rootNav};
+  PassState state{rootNav, 0};
   keepParsedArgumentTexts(true);
   NormalFormMemo normalForms;
   for (const BuildStep *step = g_buildSteps; step->text || step->run; step++)
@@ -313,5 +319,6 @@ void runBuildingPasses(EntryNav *rootNav)
     advanceFormulaTools();
   }
   keepParsedArgumentTexts(false);
+  delete state.classEntries; // null once the class relations are made
   delete state.rootNav; // null once freed
 }

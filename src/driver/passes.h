@@ -7,10 +7,14 @@
 
 class EntryNav;
 
-//! What the passes share: the navigation tree, until it is freed half way.
+class KeptEntries;
+
+//! What the passes share: the navigation tree, until it is freed half way,
+//! and the class records the class relation passes read in turn.
 struct PassState
 {
   EntryNav *rootNav;
+  KeptEntries *classEntries;
 };
 
 //! One row of the pass table. A row without text runs silently; an untimed

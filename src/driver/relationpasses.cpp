@@ -589,6 +589,8 @@ bool findTemplateInstanceRelation(Entry *root, Definition *context, ClassDef *te
     Debug::print(Debug::Classes, 0, "        no template root entry found!\n");
     return TRUE;
   }
+  KeptEntries *kept = KeptEntries::current();
+  if (kept) kept->load(templateRootNav);
   bool unloadNeeded = templateRootNav->entry() == 0;
   if (unloadNeeded) loadEntryOrExit(templateRootNav);
   Debug::print(Debug::Classes, 0, "        template root found %s templSpec=%s!\n", templateRootNav->name().data(),

@@ -395,8 +395,27 @@ bool signatureKnown(QCString &sigs, const QCString &sig)
   return FALSE;
 }
 
-// The signature of a text, without the differences in white space.
-QCString docSignature(const QCString &doc) { return md5Hex(doc.simplifyWhiteSpace()); }
+// The signature of a text, without the differences in white space. Most
+// texts come more than once (a declaration's and its definition's, a
+// member's and its group's), so each is worked out once; the memory starts
+// anew past a bound.
+QCString docSignature(const QCString &doc)
+{
+  static std::unordered_map<std::string, QCString> known;
+  static size_t knownBytes = 0;
+  static std::string key;
+  key.assign(doc.data() ? doc.data() : "", doc.length());
+  auto it = known.find(key);
+  if (it != known.end()) return it->second;
+  const size_t maxBytes = 1 << 20;
+  if (knownBytes + key.size() > maxBytes)
+  {
+    known.clear();
+    knownBytes = 0;
+  }
+  knownBytes += key.size();
+  return known.emplace(key, md5Hex(doc.simplifyWhiteSpace())).first->second;
+}
 
 // The signature of a record's text, worked out once per text: a
 // template's member shares its record with the same member of every

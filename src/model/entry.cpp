@@ -81,9 +81,11 @@ Entry::Entry()
 
 Entry::Entry(ForRecord)
     : tagInfo(0), argList(0), tArgLists(0), typeConstr(0), extends(0), groups(0), anchors(0), sli(0), m_parent(0),
-      m_sublist(newList<Entry>(TRUE))
+      m_sublist(0)
 {
-  reset();
+  // its texts are null and its lists unmade already; a record read back
+  // is given no children, so their list waits for the first
+  resetValues();
 }
 
 Entry::Entry(const Entry &e)
@@ -102,7 +104,7 @@ Entry::Entry(const Entry &e)
       sli(e.sli ? copyList(e.sli) : 0), lang(e.lang), hidden(e.hidden), artificial(e.artificial),
       groupDocType(e.groupDocType), id(e.id), m_parent(e.m_parent), m_sublist(newList<Entry>(TRUE))
 {
-  EntryListIterator eli(*e.m_sublist);
+  EntryListIterator eli(*e.children());
   for (Entry *cur; (cur = eli.current()); ++eli) addSubEntry(new Entry(*cur));
 }
 
@@ -122,39 +124,29 @@ Entry::~Entry()
 void Entry::addSubEntry(Entry *current)
 {
   current->setParent(this);
+  if (m_sublist == 0) m_sublist = newList<Entry>(TRUE);
   m_sublist->append(current);
+}
+
+const QList<Entry> *Entry::children() const
+{
+  static const QList<Entry> none;
+  return m_sublist ? m_sublist : &none;
 }
 
 Entry *Entry::removeSubEntry(Entry *e)
 {
+  if (m_sublist == 0) return 0;
   int i = m_sublist->findRef(e);
   return i != -1 ? m_sublist->take((uint)i) : 0;
 }
 
-void Entry::reset()
+void Entry::resetValues()
 {
-  name.resize(0);
-  type.resize(0);
-  args.resize(0);
-  bitfields.resize(0);
-  exception.resize(0);
-  program.resize(0);
-  includeFile.resize(0);
-  includeName.resize(0);
-  doc.resize(0);
-  docFile.resize(0);
   docLine = -1;
-  relates.resize(0);
   relatesType = Simple;
-  brief.resize(0);
-  briefFile.resize(0);
   briefLine = -1;
-  inbodyDocs.resize(0);
-  inbodyFile.resize(0);
   inbodyLine = -1;
-  inside.resize(0);
-  fileName.resize(0);
-  initializer.resize(0);
   initLines = -1;
   startLine = 1;
   startColumn = 1;
@@ -176,7 +168,30 @@ void Entry::reset()
   subGrouping = TRUE;
   protection = Public;
   groupDocType = GROUPDOC_NORMAL;
+}
+
+void Entry::reset()
+{
+  name.resize(0);
+  type.resize(0);
+  args.resize(0);
+  bitfields.resize(0);
+  exception.resize(0);
+  program.resize(0);
+  includeFile.resize(0);
+  includeName.resize(0);
+  doc.resize(0);
+  docFile.resize(0);
+  relates.resize(0);
+  brief.resize(0);
+  briefFile.resize(0);
+  inbodyDocs.resize(0);
+  inbodyFile.resize(0);
+  inside.resize(0);
+  fileName.resize(0);
+  initializer.resize(0);
   id.resize(0);
+  resetValues();
   // Entries read back from the store may hold null lists.
   clearList(m_sublist);
   clearList(extends);
@@ -242,9 +257,7 @@ void Entry::createSubtreeIndex(EntryNav *nav, FileStorage *storage, FileDef *fd)
   nav->addChild(current);
   current->setFileDef(fd);
   current->saveEntry(this, storage);
-  EntryListIterator eli(*m_sublist);
-  for (Entry *childNode; (childNode = eli.current()); ++eli) childNode->createSubtreeIndex(current, storage, fd);
-  m_sublist->clear();
+  createNavigationIndex(current, storage, fd);
 }
 
 void Entry::createNavigationIndex(EntryNav *rootNav, FileStorage *storage, FileDef *fd)

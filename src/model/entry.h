@@ -200,7 +200,7 @@ public:
 
   void setParent(Entry *parent) { m_parent = parent; }
   Entry *parent() const { return m_parent; }
-  const QList<Entry> *children() const { return m_sublist; }
+  const QList<Entry> *children() const;
 
   Grouping::GroupPri_t groupingPri() const;
   const char *groupDocCmd() const;
@@ -267,6 +267,9 @@ public:
   QCString id;
 
 private:
+  // The numbers, flags and kinds of a new entry.
+  void resetValues();
+
   Entry *m_parent;
   QList<Entry> *m_sublist;
 };

@@ -77,10 +77,11 @@ void marshalQGString(StorageIntf *s, const QGString &str)
   writeBytes(s, str.data(), l);
 }
 
-uint unmarshalUInt(StorageIntf *s)
+// In place where the stream holds the bytes: most of a record is numbers,
+// read here without a call each.
+[[gnu::always_inline]] static inline uint readUInt(StorageIntf *s)
 {
   uchar b[4];
-  // in place where the stream holds the bytes: most of a record is numbers
   const uchar *p = s->failed() ? 0 : (const uchar *)s->readInPlace(4);
   if (p == 0)
   {
@@ -90,17 +91,21 @@ uint unmarshalUInt(StorageIntf *s)
   return ((uint)p[0] << 24) | ((uint)p[1] << 16) | ((uint)p[2] << 8) | (uint)p[3];
 }
 
-int unmarshalInt(StorageIntf *s) { return (int)unmarshalUInt(s); }
+uint unmarshalUInt(StorageIntf *s) { return readUInt(s); }
+
+int unmarshalInt(StorageIntf *s) { return (int)readUInt(s); }
 
 uint64 unmarshalUInt64(StorageIntf *s)
 {
-  uint64 hi = unmarshalUInt(s);
-  uint64 lo = unmarshalUInt(s);
+  uint64 hi = readUInt(s);
+  uint64 lo = readUInt(s);
   return (hi << 32) | lo;
 }
 
 bool unmarshalBool(StorageIntf *s)
 {
+  const char *p = s->failed() ? 0 : s->readInPlace(1);
+  if (p) return *p != 0;
   char c;
   readBytes(s, &c, 1);
   return c != 0;
@@ -142,10 +147,9 @@ static std::string &textBuffer()
   return text;
 }
 
-QCString unmarshalQCString(StorageIntf *s)
+// The text of a string whose length `len` (not 0) was read.
+static QCString textOfLength(StorageIntf *s, uint len)
 {
-  uint len = unmarshalUInt(s);
-  if (s->failed() || len == 0) return QCString();
   std::string &text = textBuffer();
   // taken where the stream holds it, without a copy in between
   if (const char *bytes = s->readInPlace(len))
@@ -158,6 +162,23 @@ QCString unmarshalQCString(StorageIntf *s)
   if (s->rewriteText(text.data(), text.size(), rewritten)) text.swap(rewritten);
   // up to the first zero byte, as the text of a C string
   return QCString(text.data(), (uint)text.size());
+}
+
+QCString unmarshalQCString(StorageIntf *s)
+{
+  uint len = readUInt(s);
+  if (s->failed() || len == 0) return QCString();
+  return textOfLength(s, len);
+}
+
+// A string read into `field`, which is still null: most strings of a record
+// are empty, and these are left as they are, with no string made and moved.
+template <class Text>
+[[gnu::always_inline]] static inline void unmarshalInto(StorageIntf *s, Text &field)
+{
+  uint len = readUInt(s);
+  if (s->failed() || len == 0) return;
+  field = textOfLength(s, len);
 }
 
 QGString unmarshalQGString(StorageIntf *s)
@@ -175,7 +196,7 @@ QGString unmarshalQGString(StorageIntf *s)
 // (and must never be loaded into the enumeration).
 static int unmarshalEnum(StorageIntf *s, int maxValue)
 {
-  int v = unmarshalInt(s);
+  int v = (int)readUInt(s);
   if (v < 0 || v > maxValue)
   {
     s->setFailed();
@@ -239,19 +260,19 @@ ArgumentList *unmarshalArgumentList(StorageIntf *s)
   for (uint i = 0; i < count && !s->failed(); i++)
   {
     Argument *a = new Argument;
-    a->attrib = unmarshalQCString(s);
-    a->type = unmarshalQCString(s);
-    a->canType = unmarshalQCString(s);
-    a->name = unmarshalQCString(s);
-    a->array = unmarshalQCString(s);
-    a->defval = unmarshalQCString(s);
-    a->docs = unmarshalQCString(s);
+    unmarshalInto(s, a->attrib);
+    unmarshalInto(s, a->type);
+    unmarshalInto(s, a->canType);
+    unmarshalInto(s, a->name);
+    unmarshalInto(s, a->array);
+    unmarshalInto(s, a->defval);
+    unmarshalInto(s, a->docs);
     result->append(a);
   }
   result->constSpecifier = unmarshalBool(s);
   result->volatileSpecifier = unmarshalBool(s);
   result->pureSpecifier = unmarshalBool(s);
-  result->trailingReturnType = unmarshalQCString(s);
+  unmarshalInto(s, result->trailingReturnType);
   return result;
 }
 
@@ -327,7 +348,7 @@ QList<Grouping> *unmarshalGroupingList(StorageIntf *s)
   {
     QCString name = unmarshalQCString(s);
     Grouping::GroupPri_t prio = (Grouping::GroupPri_t)unmarshalEnum(s, Grouping::GROUPING_HIGHEST);
-    int line = unmarshalInt(s);
+    int line = (int)readUInt(s);
     result->append(new Grouping(name, prio, line));
   }
   return result;
@@ -361,7 +382,7 @@ QList<SectionInfo> *unmarshalSectionInfoList(StorageIntf *s)
     QCString ref = unmarshalQCString(s);
     SectionInfo::SectionType type = (SectionInfo::SectionType)unmarshalEnum(s, SectionInfo::Anchor);
     QCString fileName = unmarshalQCString(s);
-    int level = unmarshalInt(s);
+    int level = (int)readUInt(s);
     result->append(new SectionInfo(fileName, label, title, type, level, ref));
   }
   return result;
@@ -388,7 +409,7 @@ QList<ListItemInfo> *unmarshalItemInfoList(StorageIntf *s)
   {
     ListItemInfo *lii = new ListItemInfo;
     lii->type = unmarshalQCString(s);
-    lii->itemId = unmarshalInt(s);
+    lii->itemId = (int)readUInt(s);
     result->append(lii);
   }
   return result;
@@ -465,13 +486,13 @@ Entry *unmarshalEntry(StorageIntf *s)
     return 0;
   }
   Entry *e = new Entry(Entry::ForRecord());
-  e->name = unmarshalQCString(s);
-  e->type = unmarshalQCString(s);
-  e->section = unmarshalInt(s);
+  unmarshalInto(s, e->name);
+  unmarshalInto(s, e->type);
+  e->section = (int)readUInt(s);
   e->protection = (Protection)unmarshalEnum(s, Package);
   e->mtype = (MethodTypes)unmarshalEnum(s, Event);
   e->spec = unmarshalUInt64(s);
-  e->initLines = unmarshalInt(s);
+  e->initLines = (int)readUInt(s);
   e->stat = unmarshalBool(s);
   e->explicitExternal = unmarshalBool(s);
   e->proto = unmarshalBool(s);
@@ -479,44 +500,44 @@ Entry *unmarshalEntry(StorageIntf *s)
   e->callGraph = unmarshalBool(s);
   e->callerGraph = unmarshalBool(s);
   e->virt = (Specifier)unmarshalEnum(s, Pure);
-  e->args = unmarshalQCString(s);
-  e->bitfields = unmarshalQCString(s);
+  unmarshalInto(s, e->args);
+  unmarshalInto(s, e->bitfields);
   e->argList = unmarshalArgumentList(s);
   e->tArgLists = unmarshalArgumentLists(s);
   e->program = unmarshalQGString(s);
   e->initializer = unmarshalQGString(s);
-  e->includeFile = unmarshalQCString(s);
-  e->includeName = unmarshalQCString(s);
-  e->doc = unmarshalQCString(s);
-  e->docLine = unmarshalInt(s);
-  e->docFile = unmarshalQCString(s);
-  e->brief = unmarshalQCString(s);
-  e->briefLine = unmarshalInt(s);
-  e->briefFile = unmarshalQCString(s);
-  e->inbodyDocs = unmarshalQCString(s);
-  e->inbodyLine = unmarshalInt(s);
-  e->inbodyFile = unmarshalQCString(s);
-  e->relates = unmarshalQCString(s);
+  unmarshalInto(s, e->includeFile);
+  unmarshalInto(s, e->includeName);
+  unmarshalInto(s, e->doc);
+  e->docLine = (int)readUInt(s);
+  unmarshalInto(s, e->docFile);
+  unmarshalInto(s, e->brief);
+  e->briefLine = (int)readUInt(s);
+  unmarshalInto(s, e->briefFile);
+  unmarshalInto(s, e->inbodyDocs);
+  e->inbodyLine = (int)readUInt(s);
+  unmarshalInto(s, e->inbodyFile);
+  unmarshalInto(s, e->relates);
   e->relatesType = (RelatesType)unmarshalEnum(s, MemberOf);
-  e->read = unmarshalQCString(s);
-  e->write = unmarshalQCString(s);
-  e->inside = unmarshalQCString(s);
-  e->exception = unmarshalQCString(s);
+  unmarshalInto(s, e->read);
+  unmarshalInto(s, e->write);
+  unmarshalInto(s, e->inside);
+  unmarshalInto(s, e->exception);
   e->typeConstr = unmarshalArgumentList(s);
-  e->bodyLine = unmarshalInt(s);
-  e->endBodyLine = unmarshalInt(s);
-  e->mGrpId = unmarshalInt(s);
+  e->bodyLine = (int)readUInt(s);
+  e->endBodyLine = (int)readUInt(s);
+  e->mGrpId = (int)readUInt(s);
   e->extends = unmarshalBaseInfoList(s);
   e->groups = unmarshalGroupingList(s);
   e->anchors = unmarshalSectionInfoList(s); // owns its copies
-  e->fileName = unmarshalQCString(s);
-  e->startLine = unmarshalInt(s);
+  unmarshalInto(s, e->fileName);
+  e->startLine = (int)readUInt(s);
   e->sli = unmarshalItemInfoList(s);
   e->lang = (SrcLangExt)unmarshalEnum(s, LANG_MAX);
   e->hidden = unmarshalBool(s);
   e->artificial = unmarshalBool(s);
   e->groupDocType = (Entry::GroupDocType)unmarshalEnum(s, Entry::GROUPDOC_WEAK);
-  e->id = unmarshalQCString(s);
+  unmarshalInto(s, e->id);
   if (s->failed())
   {
     delete e;

@@ -3,6 +3,7 @@
 #include "driver/pass_fixture.h"
 
 #include "driver/classpasses.h"
+#include "driver/entrywalk.h"
 #include "driver/functionpasses.h"
 #include "driver/namespacepasses.h"
 #include "driver/relationpasses.h"
@@ -199,6 +200,43 @@ TEST_F(RelationPassTest, UndocumentedHeaderClassWarns)
   parsed(c, cr);
   std::string warnings = runRelationSteps();
   EXPECT_EQ("/p/a.h:3: Warning: Compound InHeader is not documented.\n", warnings);
+}
+
+// The class passes read each record once while a KeptEntries lives: the
+// record stays loaded from one withEntry() to the next and is freed with
+// the scope; a record loaded before the scope is its first reader's.
+TEST_F(RelationPassTest, KeptRecordsAreReadOnceAndFreedWithTheirScope)
+{
+  Entry *file = new Entry;
+  klass(file, "A", {"B"});
+  klass(file, "B", {});
+  parsed(inputFile("/p/a.h"), file);
+  EntryNav *rootNav = stored();
+  EntryNav *a = rootNav->children()->getFirst();
+  EntryNav *b = rootNav->children()->getLast();
+  loadEntryOrExit(b);
+  Entry *bBefore = b->entry();
+  auto recordOf = [](EntryNav *nav) {
+    Entry *seen = 0;
+    withEntry(nav, [&seen](EntryNav *, Entry *e) { seen = e; });
+    return seen;
+  };
+  {
+    KeptEntries kept;
+    Entry *first = recordOf(a);
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ("A", std::string(first->name.data()));
+    EXPECT_EQ(1u, first->extends->count());
+    EXPECT_EQ(first, recordOf(a));
+    EXPECT_EQ(first, a->entry());
+    EXPECT_EQ(bBefore, recordOf(b));
+  }
+  EXPECT_EQ(nullptr, a->entry());
+  EXPECT_EQ(bBefore, b->entry());
+  b->releaseEntry();
+  // without one, each reading is fresh and freed after it
+  EXPECT_NE(nullptr, recordOf(a));
+  EXPECT_EQ(nullptr, a->entry());
 }
 
 } // namespace
