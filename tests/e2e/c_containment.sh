@@ -47,8 +47,9 @@ void f(void);
 E
 check broken_guard "g.h:1: Warning: extra text after the name of #ifdef or #ifndef is ignored" "variable a" "function f"
 
-# a '(' left open in a template parameter list ends with the declaration it
-# heads; what follows it in the namespace stays
+# a '(' left open in a template parameter list whose line ends with the
+# list's '>' ends with its line: the struct it heads keeps its members, and
+# what follows it in the namespace stays
 cat > open_paren_template/t.hpp <<'E'
 namespace glm
 {
@@ -63,8 +64,8 @@ namespace glm
 	struct H { int y; };
 }
 E
-check open_paren_template "t.hpp:3: Warning: a template parameter list is not closed" \
-  "namespace glm" "function g" "struct glm::H" "variable y"
+check open_paren_template "t.hpp:3: Warning: a \`(' in a template parameter list is not closed; it ends with its line" \
+  "namespace glm" "struct glm::mat" "function f" "function g" "struct glm::H" "variable y"
 
 # a stray '{' after the name of an included file opens no scope
 cat > include_brace/t.hpp <<'E'
