@@ -612,3 +612,23 @@ mkdir -p headless_block
 sed '1d' head_args_paren/t.hpp | sed 's/mat<2,) 4, T, Q>/mat<2, 4, T, Q>/' > headless_block/t.hpp
 check headless_block "t.hpp:1: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
   "struct mat&lt; 2, 4, T, Q &gt;" "function length" "function g"
+
+# A '(' left open in a macro's parameter list ends with the macro's line, as
+# the preprocessor reads it: the struct after it keeps its fields
+mkdir -p macro_params_paren
+cat > macro_params_paren/t.h <<'E'
+/* hooked */
+#define CIST_HOOKED	(1 << 2)
+/* yieldable */
+#define CIST_YPCALL(	(CIST_HOOKED << 1)
+/* tail */
+#define CIST_TAIL	(CIST_YPCALL << 1)
+
+/* a state */
+struct lua_State {
+  int status;
+  int nci;
+};
+E
+check macro_params_paren "t.h:4: Warning: a stray \`<' is ignored" \
+  "define CIST_HOOKED" "define CIST_YPCALL" "define CIST_TAIL" "struct lua_State" "variable status" "variable nci"
