@@ -88,3 +88,38 @@ E
 check lost_implementation "m.m:6: Warning: unbalanced '}': it has no '{' to close and is ignored
 m.m:9: Warning: an Objective-C method outside any @implementation; it is read into one of \`Manager'" \
   "class Manager" "function sharedManager" "function init" "function after"
+
+# the line "@implementation Token" deleted after another class's
+# implementation: its methods are read into the class that the file declares
+# an interface of and has not implemented yet, not into the one before them
+mkdir -p lost_second_implementation
+cat > lost_second_implementation/t.m <<'E'
+@interface Token ()
+- (instancetype)initWithOperation:(id)operation;
+@end
+
+@interface Downloader ()
+@property (nonatomic) int count;
+@end
+
+@implementation Downloader
+/// Starts.
+- (void)start {
+    [self run];
+}
+@end
+
+/// Frees.
+- (void)dealloc {
+    [self stop];
+}
+
+/// Makes one.
+- (instancetype)initWithOperation:(id)operation {
+    return self;
+}
+@end
+E
+check lost_second_implementation \
+  "t.m:17: Warning: an Objective-C method outside any @implementation; it is read into one of \`Token'" \
+  "class Token" "class Downloader" "function start" "function dealloc" "function initWithOperation:" "property count"
