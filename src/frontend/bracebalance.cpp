@@ -309,6 +309,18 @@ private:
   // blanks between: "{{" at a line's end opens no two blocks.
   bool doubled(size_t pos) const { return charBefore(pos) == '{'; }
 
+  // Whether the line is an Objective-C directive that holds no block
+  // ("@property (nonatomic){ BOOL flag;"): any brace on it is a slip's.
+  bool inBracelessDirective(const LineInfo &li) const
+  {
+    if (li.indent < 0 || li.textPos >= m_t.size() || m_t[li.textPos] != '@') return false;
+    std::string_view rest = m_t.substr(li.textPos + 1);
+    for (std::string_view word : {"property", "synthesize", "dynamic"})
+      if (rest.substr(0, word.size()) == word && (rest.size() == word.size() || !isNameChar(rest[word.size()])))
+        return true;
+    return false;
+  }
+
   // The character before `pos` on its line, blanks passed over, or '\n'.
   char charBefore(size_t pos) const
   {
@@ -567,7 +579,7 @@ private:
     b.last = k == e || m_t.compare(k, 2, "//") == 0;
     bool repeats = open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
                    braces.back().last && braces.back().line + 1 == m_line;
-    b.suspect = (b.first && k < e && m_t[k] == '#') ||
+    b.suspect = (b.first && k < e && m_t[k] == '#') || inBracelessDirective(li) ||
                 (open && (followsEnd(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i))) ||
                           (b.last && endsTemplateHeader(i)))) ||
                 (!open && ((b.last && !b.first && followsEnd(i) &&

@@ -123,3 +123,19 @@ E
 check lost_second_implementation \
   "t.m:17: Warning: an Objective-C method outside any @implementation; it is read into one of \`Token'" \
   "class Token" "class Downloader" "function start" "function dealloc" "function initWithOperation:" "property count"
+
+# a stray '{' in a property's line is dropped: no block opens in a
+# property, so the property stays
+mkdir -p property_brace
+cat > property_brace/c.h <<'E'
+/// The config.
+@interface Config : NSObject
+/// Weak cache.
+@property (assign, nonatomic){ BOOL shouldUseWeakMemoryCache;
+
+/// Max age.
+@property (assign, nonatomic) NSTimeInterval maxDiskAge;
+@end
+E
+check property_brace "c.h:4: Warning: unbalanced '{': it is never closed and is ignored" \
+  "class Config" "property shouldUseWeakMemoryCache" "property maxDiskAge"
