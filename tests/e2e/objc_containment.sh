@@ -139,3 +139,30 @@ cat > property_brace/c.h <<'E'
 E
 check property_brace "c.h:4: Warning: unbalanced '{': it is never closed and is ignored" \
   "class Config" "property shouldUseWeakMemoryCache" "property maxDiskAge"
+
+# a '<' that the ';' or the body's '{' of its line finds open is a slip's:
+# it is dropped, and the declaration keeps its name
+mkdir -p stray_angle
+cat > stray_angle/s.m <<'E'
+/// Options.
+typedef< NSDictionary<NSString *, id> Options;
+
+/// The config.
+@interface Config : NSObject
+/// Max age.
+@property (assign, nonatomic) NSTimeInterval< maxDiskAge;
+/// Min age.
+@property (assign, nonatomic) NSTimeInterval minDiskAge;
+@end
+
+/// Runs a block.
+static <inline void RunOnMain(dispatch_block_t block) {
+    block();
+}
+/// After.
+void after(void);
+E
+check stray_angle "s.m:2: Warning: the \`<' after \`typedef' is not closed; it is ignored
+s.m:13: Warning: the \`<' after \`static' is not closed; it is ignored
+s.m:7: Warning: the \`<' after \`NSTimeInterval' is not closed; it is ignored" \
+  "typedef Options" "class Config" "property maxDiskAge" "property minDiskAge" "function RunOnMain" "function after"
