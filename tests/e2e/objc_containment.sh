@@ -166,3 +166,21 @@ check stray_angle "s.m:2: Warning: the \`<' after \`typedef' is not closed; it i
 s.m:13: Warning: the \`<' after \`static' is not closed; it is ignored
 s.m:7: Warning: the \`<' after \`NSTimeInterval' is not closed; it is ignored" \
   "typedef Options" "class Config" "property maxDiskAge" "property minDiskAge" "function RunOnMain" "function after"
+
+# a stray ')' after a method's result type is dropped: the word before it is
+# the rest of the type, and the method keeps its selector
+mkdir -p method_type_close
+cat > method_type_close/t.h <<'E'
+/// Transforms.
+@interface UIImage (Transform)
+/// Flips.
+- (nullable) UIImage *)sd_flippedImageWithHorizontal:(BOOL)horizontal vertical:(BOOL)vertical;
+/// Blurs.
+- (nullable UIImage *)sd_blurredImageWithRadius:(CGFloat)blurRadius;
+/// Cancels.
+- (void)cancel);
+@end
+E
+check method_type_close "t.h:4: Warning: a stray \`)' in the head of an Objective-C method is ignored
+t.h:8: Warning: a stray \`)' in the head of an Objective-C method is ignored" \
+  "function sd_flippedImageWithHorizontal:vertical:" "function sd_blurredImageWithRadius:" "function cancel"
