@@ -545,6 +545,22 @@ check template_list_stray "t.hpp:3: Warning: a template parameter list is not cl
 expect_eq "template_list_stray line of g" 'line="12"' \
   "$(sed -n '/<name>g<\/name>/,/location/p' template_list_stray/out/xml/namespaceglm.xml | grep -o 'line="[0-9]*"')"
 
+# ... whatever angles the head on the next line holds before its '{'
+mkdir -p template_list_stray_head
+cat > template_list_stray_head/t.hpp <<'E'
+namespace Eigen {
+template <typename Index, <std::size_t Rank>
+struct lt_impl<DimensionList<Index, Rank> > {
+  /// Run.
+  static bool run() { return false; }
+};
+/// G.
+int g();
+}
+E
+check template_list_stray_head "t.hpp:2: Warning: a template parameter list is not closed" \
+  "struct Eigen::lt_impl&lt; DimensionList&lt; Index, Rank &gt; &gt;" "function run" "function g"
+
 mkdir -p value_paren
 
 # a macro's cut continuation leaves a line of its text at file level: the ')'
