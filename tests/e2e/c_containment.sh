@@ -648,3 +648,18 @@ struct lua_State {
 E
 check macro_params_paren "t.h:4: Warning: a stray \`<' is ignored" \
   "define CIST_HOOKED" "define CIST_YPCALL" "define CIST_TAIL" "struct lua_State" "variable status" "variable nci"
+
+# a stray '*/' in a declaration is dropped: the typedef stays one
+mkdir -p stray_comment_end
+cat > stray_comment_end/t.hpp <<'E'
+namespace glm
+{
+	typedef*/ vec<2, unsigned, highp> highp_uvec2;
+	*/typedef mat<2, 4, double, defaultp> f64mat2x4;
+	/// Pointer.
+	typedef int */*the pointee*/ intp;
+}
+E
+check stray_comment_end "t.hpp:3: Warning: a stray \`*/' is ignored
+t.hpp:4: Warning: a stray \`*/' is ignored" \
+  "typedef highp_uvec2" "typedef f64mat2x4" "typedef intp"
