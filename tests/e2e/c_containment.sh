@@ -663,3 +663,19 @@ E
 check stray_comment_end "t.hpp:3: Warning: a stray \`*/' is ignored
 t.hpp:4: Warning: a stray \`*/' is ignored" \
   "typedef highp_uvec2" "typedef f64mat2x4" "typedef intp"
+
+# a '<' that its line's ';' finds open is dropped where no '>' follows it,
+# or after a keyword that takes no arguments: the typedef stays
+mkdir -p stray_angle
+cat > stray_angle/t.hpp <<'E'
+namespace glm
+{
+	typedef <vec<1, long, defaultp> i64vec1;
+	typedef <int int32_t;
+	/// G.
+	int g();
+}
+E
+check stray_angle "t.hpp:3: Warning: the \`<' after \`typedef' is not closed; it is ignored
+t.hpp:4: Warning: the \`<' after \`typedef' is not closed; it is ignored" \
+  "typedef i64vec1" "typedef int32_t" "function g"
