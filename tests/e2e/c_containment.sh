@@ -679,3 +679,21 @@ E
 check stray_angle "t.hpp:3: Warning: the \`<' after \`typedef' is not closed; it is ignored
 t.hpp:4: Warning: the \`<' after \`typedef' is not closed; it is ignored" \
   "typedef i64vec1" "typedef int32_t" "function g"
+
+# a stray '(' between a struct's name and its '{' is dropped: the struct,
+# its fields and its typedef stay
+mkdir -p struct_round
+cat > struct_round/t.h <<'E'
+/** The format. */
+typedef struct PixelFormat( {
+    /** Info. */
+    int bitmapInfo;
+    /** Alignment. */
+    int alignment;
+} PixelFormat;
+
+/** After. */
+void after(void);
+E
+check struct_round "t.h:2: Warning: a stray \`(' after \`PixelFormat' is ignored" \
+  "struct PixelFormat" "variable bitmapInfo" "variable alignment" "typedef PixelFormat" "function after"
