@@ -695,5 +695,20 @@ typedef struct PixelFormat( {
 /** After. */
 void after(void);
 E
-check struct_round "t.h:2: Warning: a stray \`(' after \`PixelFormat' is ignored" \
-  "struct PixelFormat" "variable bitmapInfo" "variable alignment" "typedef PixelFormat" "function after"
+cat > struct_round/u.hpp <<'E'
+namespace glm
+{
+	template<typename T, qualifier Q>
+	struct qua
+	({
+		/// W.
+		T w;
+	};
+}
+E
+check struct_round "t.h:2: Warning: a stray \`(' after \`PixelFormat' is ignored
+u.hpp:5: Warning: a stray \`(' after \`qua' is ignored" \
+  "struct PixelFormat" "variable bitmapInfo" "variable alignment" "typedef PixelFormat" "function after" \
+  "struct glm::qua" "variable w"
+expect_eq "struct_round line of qua" 'line="4"' \
+  "$(grep -o '<location file="[^"]*u.hpp" line="[0-9]*"' struct_round/out/xml/structglm_1_1qua.xml | tail -1 | grep -o 'line="[0-9]*"')"
