@@ -184,3 +184,31 @@ E
 check method_type_close "t.h:4: Warning: a stray \`)' in the head of an Objective-C method is ignored
 t.h:8: Warning: a stray \`)' in the head of an Objective-C method is ignored" \
   "function sd_flippedImageWithHorizontal:vertical:" "function sd_blurredImageWithRadius:" "function cancel"
+
+# the last line of a method's head, with its '{', deleted: the '{' is put
+# back after the head's last selector part, and the methods after it stay
+mkdir -p lost_method_open
+cat > lost_method_open/d.m <<'E'
+@implementation Downloader
+/// Caches.
+- (void)URLSession:(NSURLSession *)session
+          dataTask:(NSURLSessionDataTask *)dataTask
+ willCacheResponse:(NSCachedURLResponse *)proposedResponse
+
+    // Identify the operation
+    id op = [self operationWithTask:dataTask];
+    if (op) {
+        [op run];
+    } else {
+        [self stop];
+    }
+}
+
+/// Completes.
+- (void)URLSession:(NSURLSession *)session task:(NSURLSessionTask *)task didCompleteWithError:(NSError *)error {
+    [self finish];
+}
+@end
+E
+check lost_method_open "d.m:5: Warning: the block closed at line 14 has no '{'; it is taken to open at the end of this line" \
+  "class Downloader" "function URLSession:dataTask:willCacheResponse:" "function URLSession:task:didCompleteWithError:"
