@@ -712,3 +712,18 @@ u.hpp:5: Warning: a stray \`(' after \`qua' is ignored" \
   "struct glm::qua" "variable w"
 expect_eq "struct_round line of qua" 'line="4"' \
   "$(grep -o '<location file="[^"]*u.hpp" line="[0-9]*"' struct_round/out/xml/structglm_1_1qua.xml | tail -1 | grep -o 'line="[0-9]*"')"
+
+# the "#define" line of a macro that goes on over lines deleted: what is left
+# of its body is an expression, which the typedefs after it do not join
+mkdir -p lost_define_line
+cat > lost_define_line/t.h <<'E'
+/* evaluates to true if expr is a debug callback */
+  (curlcheck_NULL(expr) ||                                  \
+   curlcheck_cb_compatible((expr), curl_debug_callback))
+typedef int (*Wcurl_debug_callback1)(CURL *,
+    curl_infotype, char *, size_t, void *);
+typedef int (*Wcurl_debug_callback2)(CURL *,
+    curl_infotype, char *, size_t, const void *);
+E
+check lost_define_line "t.h:2: Warning: the declaration starts with the unexpanded macro curlcheck_NULL; see MACRO_EXPANSION" \
+  "typedef Wcurl_debug_callback1" "typedef Wcurl_debug_callback2"
