@@ -212,3 +212,16 @@ cat > lost_method_open/d.m <<'E'
 E
 check lost_method_open "d.m:5: Warning: the block closed at line 14 has no '{'; it is taken to open at the end of this line" \
   "class Downloader" "function URLSession:dataTask:willCacheResponse:" "function URLSession:task:didCompleteWithError:"
+
+# a stray '<' before a category's name is dropped: no protocol list starts
+# with '(', and the category keeps its name
+mkdir -p category_angle
+cat > category_angle/v.h <<'E'
+/// Web cache.
+@interface UIView <(WebCache)
+/// Loads.
+- (void)sd_load;
+@end
+E
+check category_angle "v.h:2: Warning: stray \`<' after the Objective-C container \`UIView'; it is ignored" \
+  "category UIView(WebCache)" "function sd_load"
