@@ -225,3 +225,26 @@ cat > category_angle/v.h <<'E'
 E
 check category_angle "v.h:2: Warning: stray \`<' after the Objective-C container \`UIView'; it is ignored" \
   "category UIView(WebCache)" "function sd_load"
+
+# a method's head cut inside its result type: the type ends with its line
+# where an empty line follows, and the next method stays
+mkdir -p cut_method_type
+cat > cut_method_type/t.h <<'E'
+/// Transforms.
+@interface UIImage (Transform)
+/// Colors.
+- (nullable NSArray<UIColor *> *
+
+#pragma mark - Image Effect
+
+/**
+ Blurs.
+
+ @param blurRadius The radius of the blur in points, 0 means no blur effect.
+ */
+- (nullable UIImage *)sd_blurredImageWithRadius:(CGFloat)blurRadius;
+@end
+E
+check cut_method_type "t.h:4: Warning: the \`(' of a type in an Objective-C method is not closed
+t.h:4: Warning: the Objective-C method \`?' has no \`;'" \
+  "category UIImage(Transform)" "function sd_blurredImageWithRadius:"
