@@ -248,3 +248,18 @@ E
 check cut_method_type "t.h:4: Warning: the \`(' of a type in an Objective-C method is not closed
 t.h:4: Warning: the Objective-C method \`?' has no \`;'" \
   "category UIImage(Transform)" "function sd_blurredImageWithRadius:"
+
+# a word before the first property of an interface (an unexpanded macro)
+# does not join the superclass: the interface and its properties stay
+mkdir -p macro_before_property
+cat > macro_before_property/f.m <<'E'
+/// A frame.
+@interface Frame : NSObject
+
+FOO @property (nonatomic, assign) NSUInteger index; // Frame index
+@property (nonatomic, assign) NSTimeInterval duration; // Frame duration
+
+@end
+E
+check macro_before_property "" \
+  "class Frame" "property index" "property duration"
