@@ -263,3 +263,22 @@ FOO @property (nonatomic, assign) NSUInteger index; // Frame index
 E
 check macro_before_property "" \
   "class Frame" "property index" "property duration"
+
+# a '<' that a method's type leaves open is dropped: the method keeps its
+# selector and class
+mkdir -p method_type_angle
+cat > method_type_angle/t.m <<'E'
+/// The transformer.
+@implementation Transformer
+/// The key.
+- (NSString< *)transformerKey {
+    return @"key";
+}
+/// Loaders.
+- (NSArray<Loader *> *)loaders {
+    return nil;
+}
+@end
+E
+check method_type_angle "t.m:4: Warning: a stray \`<' in the type of an Objective-C method is ignored" \
+  "class Transformer" "function transformerKey" "function loaders"
