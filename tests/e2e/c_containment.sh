@@ -727,3 +727,17 @@ typedef int (*Wcurl_debug_callback2)(CURL *,
 E
 check lost_define_line "t.h:2: Warning: the declaration starts with the unexpanded macro curlcheck_NULL; see MACRO_EXPANSION" \
   "typedef Wcurl_debug_callback1" "typedef Wcurl_debug_callback2"
+
+# a stray '(' right after "typedef" is dropped: the typedef stays
+mkdir -p typedef_round
+cat > typedef_round/t.h <<'E'
+/** A handle. */
+typedef (void *stdlib_handle;
+/** A size. */
+typedef( unsigned long size_type;
+/** After. */
+int after(void);
+E
+check typedef_round "t.h:2: Warning: a stray \`(' after \`typedef' is ignored
+t.h:4: Warning: a stray \`(' after \`typedef' is ignored" \
+  "typedef stdlib_handle" "typedef size_type" "function after"
