@@ -546,7 +546,7 @@ expect_eq "template_list_stray line of g" 'line="12"' \
   "$(sed -n '/<name>g<\/name>/,/location/p' template_list_stray/out/xml/namespaceglm.xml | grep -o 'line="[0-9]*"')"
 
 # ... whatever angles the head on the next line holds before its '{', and
-# so it does before an alias
+# so it does before an alias or a function
 mkdir -p template_list_stray_head
 cat > template_list_stray_head/t.hpp <<'E'
 namespace Eigen {
@@ -563,14 +563,19 @@ cat > template_list_stray_head/u.hpp <<'E'
 namespace fmt {
 template <typename <R>
 using maybe_const_range = conditional_t<has_const_begin_end<R>::value, const R, R>;
+template <class Tuple, class F, <size_t... Is>
+void for_each(Tuple&& tup, F&& f) noexcept {
+  f(tup);
+}
 /// H.
 int h();
 }
 E
 check template_list_stray_head "t.hpp:2: Warning: a template parameter list is not closed
-u.hpp:2: Warning: a template parameter list is not closed" \
+u.hpp:2: Warning: a template parameter list is not closed
+u.hpp:4: Warning: a template parameter list is not closed" \
   "struct Eigen::lt_impl&lt; DimensionList&lt; Index, Rank &gt; &gt;" "function run" "function g" \
-  "typedef maybe_const_range" "function h"
+  "typedef maybe_const_range" "function for_each" "function h"
 
 mkdir -p value_paren
 
