@@ -309,6 +309,18 @@ private:
   // blanks between: "{{" at a line's end opens no two blocks.
   bool doubled(size_t pos) const { return charBefore(pos) == '{'; }
 
+  // Whether the line is an Objective-C directive that holds no block
+  // ("@property (nonatomic){ BOOL flag;"): any brace on it is a slip's.
+  bool inBracelessDirective(const LineInfo &li) const
+  {
+    if (li.indent < 0 || li.textPos >= m_t.size() || m_t[li.textPos] != '@') return false;
+    std::string_view rest = m_t.substr(li.textPos + 1);
+    for (std::string_view word : {"property", "synthesize", "dynamic"})
+      if (rest.substr(0, word.size()) == word && (rest.size() == word.size() || !isNameChar(rest[word.size()])))
+        return true;
+    return false;
+  }
+
   // The character before `pos` on its line, blanks passed over, or '\n'.
   char charBefore(size_t pos) const
   {
@@ -567,7 +579,7 @@ private:
     b.last = k == e || m_t.compare(k, 2, "//") == 0;
     bool repeats = open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
                    braces.back().last && braces.back().line + 1 == m_line;
-    b.suspect = (b.first && k < e && m_t[k] == '#') ||
+    b.suspect = (b.first && k < e && m_t[k] == '#') || inBracelessDirective(li) ||
                 (open && (followsEnd(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i))) ||
                           (b.last && endsTemplateHeader(i)))) ||
                 (!open && ((b.last && !b.first && followsEnd(i) &&
@@ -736,9 +748,42 @@ public:
       // An access label or a comment at the block's own indentation is inside it.
       if (li.indent == indent && (li.lastChar == ':' || text.compare(0, 2, "//") == 0)) continue;
       if (li.indent < indent || !deeper || std::strchr(";{},:\\<(", li.lastChar)) return 0;
-      return text.find_first_of("/\"'{}#") == std::string_view::npos && isHead(text) && !bracedLater(l) ? l : 0;
+      if (text.find_first_of("/\"'{}#") != std::string_view::npos) return 0;
+      if (isObjCMethodHead(text)) return objcMethodHeadEnd(l, c.line);
+      return isHead(text) && !bracedLater(l) ? l : 0;
     }
     return 0;
+  }
+
+  // An Objective-C method's head ("- (void)run:(int)n"), which may go on
+  // over lines of further selector parts.
+  static bool isObjCMethodHead(std::string_view text)
+  {
+    if (text[0] != '-' && text[0] != '+') return false;
+    size_t k = text.find_first_not_of(" \t", 1);
+    return k != std::string_view::npos && text[k] == '(';
+  }
+
+  // The last line of the method head starting on line `head`, before the
+  // line `end`: the lines after it that start with a selector part
+  // ("    dataTask:(NSURLSessionDataTask *)task") go on with it; 0 where the
+  // head ends as a declaration does.
+  int objcMethodHeadEnd(int head, int end) const
+  {
+    int last = head;
+    for (int l = head + 1; l < end; ++l)
+    {
+      const LineInfo &li = m_r.lines[l];
+      if (li.indent < 0) break;
+      if (!li.code) continue;
+      std::string_view text = m_r.lineText(li);
+      size_t e = 0;
+      while (e < text.size() && isNameChar(text[e])) ++e;
+      size_t colon = text.find_first_not_of(" \t", e);
+      if (e == 0 || colon == std::string_view::npos || text[colon] != ':') break;
+      last = l;
+    }
+    return std::strchr(";{}", m_r.lines[last].lastChar) ? 0 : last;
   }
 
   // Whether the head on line `head` goes on over lines of a base clause or

@@ -47,8 +47,9 @@ void f(void);
 E
 check broken_guard "g.h:1: Warning: extra text after the name of #ifdef or #ifndef is ignored" "variable a" "function f"
 
-# a '(' left open in a template parameter list ends with the declaration it
-# heads; what follows it in the namespace stays
+# a '(' left open in a template parameter list whose line ends with the
+# list's '>' ends with its line: the struct it heads keeps its members, and
+# what follows it in the namespace stays
 cat > open_paren_template/t.hpp <<'E'
 namespace glm
 {
@@ -63,8 +64,8 @@ namespace glm
 	struct H { int y; };
 }
 E
-check open_paren_template "t.hpp:3: Warning: a template parameter list is not closed" \
-  "namespace glm" "function g" "struct glm::H" "variable y"
+check open_paren_template "t.hpp:3: Warning: a \`(' in a template parameter list is not closed; it ends with its line" \
+  "namespace glm" "struct glm::mat" "function f" "function g" "struct glm::H" "variable y"
 
 # a stray '{' after the name of an included file opens no scope
 cat > include_brace/t.hpp <<'E'
@@ -544,6 +545,38 @@ check template_list_stray "t.hpp:3: Warning: a template parameter list is not cl
 expect_eq "template_list_stray line of g" 'line="12"' \
   "$(sed -n '/<name>g<\/name>/,/location/p' template_list_stray/out/xml/namespaceglm.xml | grep -o 'line="[0-9]*"')"
 
+# ... whatever angles the head on the next line holds before its '{', and
+# so it does before an alias or a function
+mkdir -p template_list_stray_head
+cat > template_list_stray_head/t.hpp <<'E'
+namespace Eigen {
+template <typename Index, <std::size_t Rank>
+struct lt_impl<DimensionList<Index, Rank> > {
+  /// Run.
+  static bool run() { return false; }
+};
+/// G.
+int g();
+}
+E
+cat > template_list_stray_head/u.hpp <<'E'
+namespace fmt {
+template <typename <R>
+using maybe_const_range = conditional_t<has_const_begin_end<R>::value, const R, R>;
+template <class Tuple, class F, <size_t... Is>
+void for_each(Tuple&& tup, F&& f) noexcept {
+  f(tup);
+}
+/// H.
+int h();
+}
+E
+check template_list_stray_head "t.hpp:2: Warning: a template parameter list is not closed
+u.hpp:2: Warning: a template parameter list is not closed
+u.hpp:4: Warning: a template parameter list is not closed" \
+  "struct Eigen::lt_impl&lt; DimensionList&lt; Index, Rank &gt; &gt;" "function run" "function g" \
+  "typedef maybe_const_range" "function for_each" "function h"
+
 mkdir -p value_paren
 
 # a macro's cut continuation leaves a line of its text at file level: the ')'
@@ -611,3 +644,116 @@ mkdir -p headless_block
 sed '1d' head_args_paren/t.hpp | sed 's/mat<2,) 4, T, Q>/mat<2, 4, T, Q>/' > headless_block/t.hpp
 check headless_block "t.hpp:1: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
   "struct mat&lt; 2, 4, T, Q &gt;" "function length" "function g"
+
+# A '(' left open in a macro's parameter list ends with the macro's line, as
+# the preprocessor reads it: the struct after it keeps its fields
+mkdir -p macro_params_paren
+cat > macro_params_paren/t.h <<'E'
+/* hooked */
+#define CIST_HOOKED	(1 << 2)
+/* yieldable */
+#define CIST_YPCALL(	(CIST_HOOKED << 1)
+/* tail */
+#define CIST_TAIL	(CIST_YPCALL << 1)
+
+/* a state */
+struct lua_State {
+  int status;
+  int nci;
+};
+E
+check macro_params_paren "t.h:4: Warning: a stray \`<' is ignored" \
+  "define CIST_HOOKED" "define CIST_YPCALL" "define CIST_TAIL" "struct lua_State" "variable status" "variable nci"
+
+# a stray '*/' in a declaration is dropped: the typedef stays one
+mkdir -p stray_comment_end
+cat > stray_comment_end/t.hpp <<'E'
+namespace glm
+{
+	typedef*/ vec<2, unsigned, highp> highp_uvec2;
+	*/typedef mat<2, 4, double, defaultp> f64mat2x4;
+	/// Pointer.
+	typedef int */*the pointee*/ intp;
+}
+E
+check stray_comment_end "t.hpp:3: Warning: a stray \`*/' is ignored
+t.hpp:4: Warning: a stray \`*/' is ignored" \
+  "typedef highp_uvec2" "typedef f64mat2x4" "typedef intp"
+
+# a '<' that its line's ';' finds open is dropped where no '>' follows it,
+# or after a keyword that takes no arguments: the typedef stays
+mkdir -p stray_angle
+cat > stray_angle/t.hpp <<'E'
+namespace glm
+{
+	typedef <vec<1, long, defaultp> i64vec1;
+	typedef <int int32_t;
+	/// G.
+	int g();
+}
+E
+check stray_angle "t.hpp:3: Warning: the \`<' after \`typedef' is not closed; it is ignored
+t.hpp:4: Warning: the \`<' after \`typedef' is not closed; it is ignored" \
+  "typedef i64vec1" "typedef int32_t" "function g"
+
+# a stray '(' between a struct's name and its '{' is dropped: the struct,
+# its fields and its typedef stay
+mkdir -p struct_round
+cat > struct_round/t.h <<'E'
+/** The format. */
+typedef struct PixelFormat( {
+    /** Info. */
+    int bitmapInfo;
+    /** Alignment. */
+    int alignment;
+} PixelFormat;
+
+/** After. */
+void after(void);
+E
+cat > struct_round/u.hpp <<'E'
+namespace glm
+{
+	template<typename T, qualifier Q>
+	struct qua
+	({
+		/// W.
+		T w;
+	};
+}
+E
+check struct_round "t.h:2: Warning: a stray \`(' after \`PixelFormat' is ignored
+u.hpp:5: Warning: a stray \`(' after \`qua' is ignored" \
+  "struct PixelFormat" "variable bitmapInfo" "variable alignment" "typedef PixelFormat" "function after" \
+  "struct glm::qua" "variable w"
+expect_eq "struct_round line of qua" 'line="4"' \
+  "$(grep -o '<location file="[^"]*u.hpp" line="[0-9]*"' struct_round/out/xml/structglm_1_1qua.xml | tail -1 | grep -o 'line="[0-9]*"')"
+
+# the "#define" line of a macro that goes on over lines deleted: what is left
+# of its body is an expression, which the typedefs after it do not join
+mkdir -p lost_define_line
+cat > lost_define_line/t.h <<'E'
+/* evaluates to true if expr is a debug callback */
+  (curlcheck_NULL(expr) ||                                  \
+   curlcheck_cb_compatible((expr), curl_debug_callback))
+typedef int (*Wcurl_debug_callback1)(CURL *,
+    curl_infotype, char *, size_t, void *);
+typedef int (*Wcurl_debug_callback2)(CURL *,
+    curl_infotype, char *, size_t, const void *);
+E
+check lost_define_line "t.h:2: Warning: the declaration starts with the unexpanded macro curlcheck_NULL; see MACRO_EXPANSION" \
+  "typedef Wcurl_debug_callback1" "typedef Wcurl_debug_callback2"
+
+# a stray '(' right after "typedef" is dropped: the typedef stays
+mkdir -p typedef_round
+cat > typedef_round/t.h <<'E'
+/** A handle. */
+typedef (void *stdlib_handle;
+/** A size. */
+typedef( unsigned long size_type;
+/** After. */
+int after(void);
+E
+check typedef_round "t.h:2: Warning: a stray \`(' after \`typedef' is ignored
+t.h:4: Warning: a stray \`(' after \`typedef' is ignored" \
+  "typedef stdlib_handle" "typedef size_type" "function after"

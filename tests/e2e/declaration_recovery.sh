@@ -185,12 +185,13 @@ namespace n
 struct n::Dims
 struct n::styled_arg
 typedef ::myint
+typedef n::m42
 E
 cat > cases/cpp_slips/warnings <<'E'
 15: a stray `<' is ignored
 16: the declaration starts with the unexpanded macro FOO; see MACRO_EXPANSION
 17: the `(' of `k' is not closed; it ends at the `;'
-2: a `<' is not closed; the declaration is skipped
+2: a stray `<' is ignored
 4: the `<' after `styled_arg' is not closed; it is ignored
 8: the `<' after `X' is not closed; it is ignored
 11: a template parameter list is not closed

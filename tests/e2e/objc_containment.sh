@@ -88,3 +88,197 @@ E
 check lost_implementation "m.m:6: Warning: unbalanced '}': it has no '{' to close and is ignored
 m.m:9: Warning: an Objective-C method outside any @implementation; it is read into one of \`Manager'" \
   "class Manager" "function sharedManager" "function init" "function after"
+
+# the line "@implementation Token" deleted after another class's
+# implementation: its methods are read into the class that the file declares
+# an interface of and has not implemented yet, not into the one before them
+mkdir -p lost_second_implementation
+cat > lost_second_implementation/t.m <<'E'
+@interface Token ()
+- (instancetype)initWithOperation:(id)operation;
+@end
+
+@interface Downloader ()
+@property (nonatomic) int count;
+@end
+
+@implementation Downloader
+/// Starts.
+- (void)start {
+    [self run];
+}
+@end
+
+/// Frees.
+- (void)dealloc {
+    [self stop];
+}
+
+/// Makes one.
+- (instancetype)initWithOperation:(id)operation {
+    return self;
+}
+@end
+E
+check lost_second_implementation \
+  "t.m:17: Warning: an Objective-C method outside any @implementation; it is read into one of \`Token'" \
+  "class Token" "class Downloader" "function start" "function dealloc" "function initWithOperation:" "property count"
+
+# a stray '{' in a property's line is dropped: no block opens in a
+# property, so the property stays
+mkdir -p property_brace
+cat > property_brace/c.h <<'E'
+/// The config.
+@interface Config : NSObject
+/// Weak cache.
+@property (assign, nonatomic){ BOOL shouldUseWeakMemoryCache;
+
+/// Max age.
+@property (assign, nonatomic) NSTimeInterval maxDiskAge;
+@end
+E
+check property_brace "c.h:4: Warning: unbalanced '{': it is never closed and is ignored" \
+  "class Config" "property shouldUseWeakMemoryCache" "property maxDiskAge"
+
+# a '<' that the ';' or the body's '{' of its line finds open is a slip's:
+# it is dropped, and the declaration keeps its name
+mkdir -p stray_angle
+cat > stray_angle/s.m <<'E'
+/// Options.
+typedef< NSDictionary<NSString *, id> Options;
+
+/// The config.
+@interface Config : NSObject
+/// Max age.
+@property (assign, nonatomic) NSTimeInterval< maxDiskAge;
+/// Min age.
+@property (assign, nonatomic) NSTimeInterval minDiskAge;
+@end
+
+/// Runs a block.
+static <inline void RunOnMain(dispatch_block_t block) {
+    block();
+}
+/// After.
+void after(void);
+E
+check stray_angle "s.m:2: Warning: the \`<' after \`typedef' is not closed; it is ignored
+s.m:13: Warning: the \`<' after \`static' is not closed; it is ignored
+s.m:7: Warning: the \`<' after \`NSTimeInterval' is not closed; it is ignored" \
+  "typedef Options" "class Config" "property maxDiskAge" "property minDiskAge" "function RunOnMain" "function after"
+
+# a stray ')' after a method's result type is dropped: the word before it is
+# the rest of the type, and the method keeps its selector
+mkdir -p method_type_close
+cat > method_type_close/t.h <<'E'
+/// Transforms.
+@interface UIImage (Transform)
+/// Flips.
+- (nullable) UIImage *)sd_flippedImageWithHorizontal:(BOOL)horizontal vertical:(BOOL)vertical;
+/// Blurs.
+- (nullable UIImage *)sd_blurredImageWithRadius:(CGFloat)blurRadius;
+/// Cancels.
+- (void)cancel);
+@end
+E
+check method_type_close "t.h:4: Warning: a stray \`)' in the head of an Objective-C method is ignored
+t.h:8: Warning: a stray \`)' in the head of an Objective-C method is ignored" \
+  "function sd_flippedImageWithHorizontal:vertical:" "function sd_blurredImageWithRadius:" "function cancel"
+
+# the last line of a method's head, with its '{', deleted: the '{' is put
+# back after the head's last selector part, and the methods after it stay
+mkdir -p lost_method_open
+cat > lost_method_open/d.m <<'E'
+@implementation Downloader
+/// Caches.
+- (void)URLSession:(NSURLSession *)session
+          dataTask:(NSURLSessionDataTask *)dataTask
+ willCacheResponse:(NSCachedURLResponse *)proposedResponse
+
+    // Identify the operation
+    id op = [self operationWithTask:dataTask];
+    if (op) {
+        [op run];
+    } else {
+        [self stop];
+    }
+}
+
+/// Completes.
+- (void)URLSession:(NSURLSession *)session task:(NSURLSessionTask *)task didCompleteWithError:(NSError *)error {
+    [self finish];
+}
+@end
+E
+check lost_method_open "d.m:5: Warning: the block closed at line 14 has no '{'; it is taken to open at the end of this line" \
+  "class Downloader" "function URLSession:dataTask:willCacheResponse:" "function URLSession:task:didCompleteWithError:"
+
+# a stray '<' before a category's name is dropped: no protocol list starts
+# with '(', and the category keeps its name
+mkdir -p category_angle
+cat > category_angle/v.h <<'E'
+/// Web cache.
+@interface UIView <(WebCache)
+/// Loads.
+- (void)sd_load;
+@end
+E
+check category_angle "v.h:2: Warning: stray \`<' after the Objective-C container \`UIView'; it is ignored" \
+  "category UIView(WebCache)" "function sd_load"
+
+# a method's head cut inside its result type: the type ends with its line
+# where an empty line follows, and the next method stays
+mkdir -p cut_method_type
+cat > cut_method_type/t.h <<'E'
+/// Transforms.
+@interface UIImage (Transform)
+/// Colors.
+- (nullable NSArray<UIColor *> *
+
+#pragma mark - Image Effect
+
+/**
+ Blurs.
+
+ @param blurRadius The radius of the blur in points, 0 means no blur effect.
+ */
+- (nullable UIImage *)sd_blurredImageWithRadius:(CGFloat)blurRadius;
+@end
+E
+check cut_method_type "t.h:4: Warning: the \`(' of a type in an Objective-C method is not closed
+t.h:4: Warning: the Objective-C method \`?' has no \`;'" \
+  "category UIImage(Transform)" "function sd_blurredImageWithRadius:"
+
+# a word before the first property of an interface (an unexpanded macro)
+# does not join the superclass: the interface and its properties stay
+mkdir -p macro_before_property
+cat > macro_before_property/f.m <<'E'
+/// A frame.
+@interface Frame : NSObject
+
+FOO @property (nonatomic, assign) NSUInteger index; // Frame index
+@property (nonatomic, assign) NSTimeInterval duration; // Frame duration
+
+@end
+E
+check macro_before_property "" \
+  "class Frame" "property index" "property duration"
+
+# a '<' that a method's type leaves open is dropped: the method keeps its
+# selector and class
+mkdir -p method_type_angle
+cat > method_type_angle/t.m <<'E'
+/// The transformer.
+@implementation Transformer
+/// The key.
+- (NSString< *)transformerKey {
+    return @"key";
+}
+/// Loaders.
+- (NSArray<Loader *> *)loaders {
+    return nil;
+}
+@end
+E
+check method_type_angle "t.m:4: Warning: a stray \`<' in the type of an Objective-C method is ignored" \
+  "class Transformer" "function transformerKey" "function loaders"
