@@ -499,11 +499,89 @@ private:
   }
 };
 
+// The '/' at `p` read after those before it: whether it opens a comment
+// inside the comment whose text starts at `body` (0 outside one).
+bool openerInComment(const char *p, const char *end, const char *&body)
+{
+  // a '/' that closes the comment may start another opener
+  if (body && p - 1 >= body && p[-1] == '*') body = 0;
+  if (p + 1 >= end || p[1] != '*') return false;
+  if (body) return true;
+  body = p + 2;
+  return false;
+}
+
+// The start of the line `lines` line ends on from `p`, or 0 where the text
+// holds fewer, read sixteen bytes at a time.
+const char *afterLineEnds(const char *p, const char *end, int lines)
+{
+  if (lines <= 0) return p;
+  for (; end - p >= 16; p += 16)
+    for (unsigned bits = bytesIn<'\n'>(p); bits; bits &= bits - 1)
+      if (--lines == 0) return p + __builtin_ctz(bits) + 1;
+  for (; p < end; p++)
+    if (*p == '\n' && --lines == 0) return p + 1;
+  return 0;
+}
+
+// The start of line `line` of `text`, or 0 where the text holds no such
+// line; `cursor` is moved there.
+const char *lineStart(const char *text, size_t len, LineCursor &cursor, int line)
+{
+  if (line < cursor.line) cursor = LineCursor();
+  const char *p = afterLineEnds(text + cursor.pos, text + len, line - cursor.line);
+  if (!p) return 0;
+  cursor.pos = (size_t)(p - text);
+  cursor.line = line;
+  return p;
+}
+
+// The line from `start` without its line end and trailing blanks.
+std::string_view trimmedLine(const char *start, const char *end)
+{
+  const char *nl = (const char *)memchr(start, '\n', (size_t)(end - start));
+  const char *e = nl ? nl : end;
+  while (e > start && isBlank(e[-1])) e--;
+  return std::string_view(start, (size_t)(e - start));
+}
+
 } // namespace
 
 bool CondMends::holds(const std::vector<int> &lines, int line)
 {
   return std::binary_search(lines.begin(), lines.end(), line);
+}
+
+bool commentHoldsOpener(const char *text, size_t len)
+{
+  const char *end = text + len;
+  const char *body = 0; // the text of the comment open, from its opener's end
+  for (const char *p = text; (p = (const char *)memchr(p, '/', (size_t)(end - p))); p++)
+    if (openerInComment(p, end, body)) return true;
+  return false;
+}
+
+bool lineIsBlank(const char *text, size_t len, LineCursor &cursor, int line)
+{
+  const char *p = lineStart(text, len, cursor, line), *end = text + len;
+  if (!p) return true; // no such line: let the mends tell
+  p = pastBlanks(p, end);
+  return p == end || *p == '\n' || *p == '\0';
+}
+
+bool lineRepeatsPrevious(const char *text, size_t len, LineCursor &cursor, int line)
+{
+  const char *end = text + len;
+  // the first line repeats an empty one
+  std::string_view before;
+  if (line >= 2)
+  {
+    const char *b = lineStart(text, len, cursor, line - 1);
+    if (!b) return true;
+    before = trimmedLine(b, end);
+  }
+  const char *p = lineStart(text, len, cursor, line);
+  return !p || trimmedLine(p, end) == before;
 }
 
 bool isEndifSlip(const char *name, size_t len)

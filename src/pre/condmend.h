@@ -32,6 +32,30 @@ bool conditionalsBalance(const char *text, size_t len);
 // The mends of the file `text`, its lines counted from 1.
 CondMends findCondMends(const char *text, size_t len);
 
+// Whether some comment opener's text, up to the first "*/" after it, holds
+// another opener, every "/*" of the text counted, in strings and comments
+// too. Without one no comment hides directives into another comment's end,
+// so no line of the file is a comment's to mend.
+bool commentHoldsOpener(const char *text, size_t len);
+
+// Where a reading that moves forward through a text's lines stands: the
+// start of line `line`, counted from 1.
+struct LineCursor
+{
+  size_t pos = 0;
+  int line = 1;
+};
+
+// Whether line `line` of the file `text` holds blanks only, as a blank line
+// that may end a section whose #endif is lost; also when the text has no
+// such line. `cursor` is moved to that line.
+bool lineIsBlank(const char *text, size_t len, LineCursor &cursor, int line);
+
+// Whether line `line` of `text` is the line before it again, blanks at their
+// ends aside, as an opener written twice is; also when the text has no such
+// lines. `cursor` is moved to that line.
+bool lineRepeatsPrevious(const char *text, size_t len, LineCursor &cursor, int line);
+
 // Whether a directive name is "endif" cut short, or with one letter dropped,
 // added or changed, or two neighbours swapped.
 bool isEndifSlip(const char *name, size_t len);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,60 @@ TEST(CondMendTest, MendsWhereConditionalsLackAnEndif)
     EXPECT_EQ(m.blankEndifLines, c.blank) << c.text;
     EXPECT_EQ(m.prefixLines, c.prefix) << c.text;
   }
+}
+
+// The cheap tests that let the preprocessor leave a file's mends unworked:
+// each must pass every line a mend names, or the mend is lost.
+TEST(CondMendTest, CheapTestsPassEveryMendedLine)
+{
+  const char *pieces[] = {"#if A\n", "#ifdef X\n", "#ifdef X \n", "#endif\n", "#en\n", "#else\n", "\n", "  \t\n",
+                          "\r\n", "/* c\n", "*/\n", "a /* b */ c\n", "/*/\n", "*/*\n", "int a;\n", "\"s /*\"\n",
+                          "// d /*\n", "x \\\n", "{#endif\n", "#define F(a) /* e\n", "\0\n"};
+  std::mt19937 random(7);
+  for (int n = 0; n < 40000; n++)
+  {
+    std::string text;
+    for (int k = 2 + (int)(random() % 10); k > 0; k--)
+    {
+      const char *piece = pieces[random() % (sizeof(pieces) / sizeof(pieces[0]))];
+      text.append(piece, piece[0] ? strlen(piece) : 2);
+    }
+    if (random() % 4 == 0) text.pop_back(); // a last line without its end
+    CondMends m = findCondMends(text.data(), text.size());
+    if (!m.commentLines.empty()) EXPECT_TRUE(commentHoldsOpener(text.data(), text.size())) << text;
+    LineCursor cursor; // read forward as the preprocessor reads
+    for (int line : m.blankEndifLines) EXPECT_TRUE(lineIsBlank(text.data(), text.size(), cursor, line)) << text;
+    for (int line : m.repeatLines)
+    {
+      LineCursor fresh;
+      EXPECT_TRUE(lineRepeatsPrevious(text.data(), text.size(), fresh, line)) << text;
+      EXPECT_TRUE(lineRepeatsPrevious(text.data(), text.size(), cursor, line)) << text;
+    }
+  }
+}
+
+TEST(CondMendTest, CheapTestsTellTheLinesApart)
+{
+  const struct
+  {
+    const char *text;
+    bool holds;
+  } comments[] = {
+      {"/* a /* b */", true},  {"/* a */ /* b */", false}, {"/*/ a */", false}, {"/*/* a */", true},
+      {"/* a */*/* b", true}, {"x / y * z /", false},      {"/* a\n\n/", false}, {"/* a /", false},
+  };
+  for (const auto &c : comments) EXPECT_EQ(commentHoldsOpener(c.text, strlen(c.text)), c.holds) << c.text;
+
+  const std::string text = "#if A\n \t\nint a;\n#if A \n#if A\n\n#if B\n";
+  LineCursor cursor;
+  const bool blank[] = {false, true, false, false, false, true, false};
+  for (int line = 1; line <= 7; line++) EXPECT_EQ(lineIsBlank(text.data(), text.size(), cursor, line), blank[line - 1]);
+  // read backwards, and past the end, where the mends must tell
+  EXPECT_TRUE(lineIsBlank(text.data(), text.size(), cursor, 2));
+  EXPECT_TRUE(lineIsBlank(text.data(), text.size(), cursor, 40));
+  const bool repeats[] = {false, false, false, false, true, false, false};
+  for (int line = 1; line <= 7; line++)
+    EXPECT_EQ(lineRepeatsPrevious(text.data(), text.size(), cursor, line), repeats[line - 1]) << line;
 }
 
 } // namespace
