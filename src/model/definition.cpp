@@ -569,7 +569,7 @@ void Definition::replaceBriefDescription(const char *b, const char *briefFile, i
   if (earlier && !earlier->doc.isEmpty())
   {
     // the earlier text was counted as added when it became the brief
-    m_impl->docSignatures = substitute(m_impl->docSignatures, ":" + md5Hex(earlier->doc.simplifyWhiteSpace()), "");
+    m_impl->docSignatures = substitute(m_impl->docSignatures, ":" + docSignature(earlier->doc), "");
     setDocumentationAt(earlier->doc, earlier->file, earlier->line, FALSE, TRUE);
   }
   delete earlier;
