@@ -8,6 +8,7 @@
 #include <limits.h>
 #include <pthread.h>
 #include <signal.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -335,6 +336,30 @@ unsigned zlibCompress(unsigned char **out, size_t *outSize, const unsigned char 
   return 0;
 }
 
+// Packs `n` pixels two a byte, the first in the high half. Eight pixels
+// are packed at a time in one 64-bit word (a byte-by-byte loop took a
+// diagram's whole raster at a few instructions a pixel).
+void packNibbles(const uchar *in, size_t n, uchar *out)
+{
+  size_t i = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  for (; i + 8 <= n; i += 8)
+  {
+    uint64_t v;
+    memcpy(&v, in + i, sizeof(v));
+    v &= 0x0f0f0f0f0f0f0f0fULL;
+    // each 16-bit lane holds a pair, the first pixel in its low byte:
+    // that byte becomes first << 4 | second, then the lanes close up
+    v = ((v << 4) | (v >> 8)) & 0x00ff00ff00ff00ffULL;
+    v = (v | (v >> 8)) & 0x0000ffff0000ffffULL;
+    const uint32_t packed = static_cast<uint32_t>(v | (v >> 16));
+    memcpy(out + i / 2, &packed, sizeof(packed));
+  }
+#endif
+  for (; i + 1 < n; i += 2) out[i / 2] = static_cast<uchar>(((in[i] & 0xf) << 4) | (in[i + 1] & 0xf));
+  if (i < n) out[i / 2] = static_cast<uchar>((in[i] & 0xf) << 4);
+}
+
 // The LodePNG adapter: encodes `pixels` (`w` x `h`, laid out as `rawType`)
 // as a PNG of colour type `pngType` with 8 bits per channel or index, the
 // library's own colour choice switched off. Plain buffers only, so the
@@ -368,11 +393,8 @@ unsigned encodePng(unsigned char **png, size_t *pngSize, const uchar *pixels, in
       *pngSize = 0;
       return k_pngOutOfMemory;
     }
-    uchar *out = packed.get();
-    size_t i = 0;
-    for (; i + 1 < n; i += 2) out[i / 2] = static_cast<uchar>(((pixels[i] & 0xf) << 4) | (pixels[i + 1] & 0xf));
-    if (i < n) out[i / 2] = static_cast<uchar>((pixels[i] & 0xf) << 4);
-    pixels = out;
+    packNibbles(pixels, n, packed.get());
+    pixels = packed.get();
     state.info_png.color.bitdepth = 4;
     state.info_raw.bitdepth = 4;
   }

@@ -144,6 +144,20 @@ TEST_F(ImageTest, SavedPixelsAreTheDrawnIndices)
   DecodedPng png = decodePng(path);
   ASSERT_TRUE(png.ok);
   EXPECT_EQ(png.pixels, std::vector<unsigned char>(img.getData(), img.getData() + 40 * 14));
+  // even widths are packed two pixels a byte, in runs of eight and a rest
+  const int sizes[][2] = {{2, 1}, {2, 3}, {6, 3}, {10, 5}, {18, 1}};
+  for (const auto &size : sizes)
+  {
+    Image small(size[0], size[1]);
+    for (int y = 0; y < size[1]; y++)
+      for (int x = 0; x < size[0]; x++) small.setPixel(x, y, (uchar)((x * 5 + y * 3) % 8));
+    ASSERT_TRUE(small.save(path.c_str()));
+    png = decodePng(path);
+    ASSERT_TRUE(png.ok);
+    EXPECT_EQ(png.bitDepth, 4u) << size[0] << "x" << size[1];
+    EXPECT_EQ(png.pixels, std::vector<unsigned char>(small.getData(), small.getData() + size[0] * size[1]))
+        << size[0] << "x" << size[1];
+  }
   // an odd width keeps a byte a pixel
   Image odd(41, 14);
   odd.fillRect(40, 0, 1, 14, 5, 0xffffffff);
