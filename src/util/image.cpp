@@ -476,9 +476,13 @@ void *encodeOnThread(void *job)
   return 0;
 }
 
-// Without a thread (none could be started) the job is encoded when written.
+bool g_encodeOnThreads = true;
+
+// Without a thread (none could be started, or none wanted) the job is
+// encoded when written.
 void startEncoder(QueuedPng &job)
 {
+  if (!g_encodeOnThreads) return;
   // Interrupts are the main thread's to handle.
   sigset_t intOnly, oldMask;
   sigemptyset(&intOnly);
@@ -730,6 +734,8 @@ bool writeQueuedImages()
 size_t queuedImageCount() { return g_pngQueue.size(); }
 
 void setImageQueueLimit(size_t limit) { g_pngQueueLimit = limit; }
+
+void encodeQueuedImagesOnThreads(bool onThreads) { g_encodeOnThreads = onThreads; }
 
 //----------------------------------------------------------------------------
 

@@ -558,9 +558,11 @@ TEST_F(ImageTest, QueuedImagesAreTheBytesOfTheDirectPath)
     int w, h, mode;
     bool transparent;
     size_t limit; // 0: the default
+    bool onThreads = true;
   } cases[] = {
-      {1, 1, 0, true, 0},      {7, 3, 0, true, 1},   {300, 40, 0, true, 2},
-      {1200, 250, 0, true, 0}, {64, 16, 1, true, 0}, {64, 16, 1, false, 1},
+      {1, 1, 0, true, 0},       {7, 3, 0, true, 1},   {300, 40, 0, true, 2},
+      {1200, 250, 0, true, 0},  {64, 16, 1, true, 0}, {64, 16, 1, false, 1},
+      {300, 40, 0, true, 2, false}, {64, 16, 1, false, 0, false},
   };
   for (const auto &c : cases)
   {
@@ -569,6 +571,7 @@ TEST_F(ImageTest, QueuedImagesAreTheBytesOfTheDirectPath)
     Config::optionsChanged();
     resetUtilState();
     setImageQueueLimit(c.limit);
+    encodeQueuedImagesOnThreads(c.onThreads);
     std::string direct = dir.file("direct.png");
     std::vector<std::string> queued = {dir.file("q0.png"), dir.file("q1.png"), dir.file("q2.png")};
     {
@@ -595,6 +598,7 @@ TEST_F(ImageTest, QueuedImagesAreTheBytesOfTheDirectPath)
     for (const std::string &q : queued) EXPECT_EQ(TempDir::read(q), TempDir::read(direct)) << q;
   }
   setImageQueueLimit(0);
+  encodeQueuedImagesOnThreads(true);
 }
 
 TEST_F(ImageTest, AQueuedImageKeepsThePaletteItWasQueuedWith)
