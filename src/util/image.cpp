@@ -23,6 +23,9 @@
 #include <thread>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <lodepng.h>
 #include <zlib.h>
 
@@ -336,20 +339,31 @@ unsigned zlibCompress(unsigned char **out, size_t *outSize, const unsigned char 
   return 0;
 }
 
-// Packs `n` pixels two a byte, the first in the high half. Eight pixels
-// are packed at a time in one 64-bit word (a byte-by-byte loop took a
-// diagram's whole raster at a few instructions a pixel).
+// Packs `n` pixels two a byte, the first in the high half. Each 16-bit
+// lane of a register holds a pair, the first pixel in its low byte, which
+// becomes first << 4 | second; then the lanes close up. Thirty-two pixels
+// go at a time with SSE2, eight in a 64-bit word elsewhere (a byte-by-byte
+// loop took a diagram's whole raster at a few instructions a pixel).
 void packNibbles(const uchar *in, size_t n, uchar *out)
 {
   size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i low = _mm_set1_epi8(0x0f), lane = _mm_set1_epi16(0x00ff);
+  for (; i + 32 <= n; i += 32)
+  {
+    __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i)), low);
+    __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i + 16)), low);
+    a = _mm_and_si128(_mm_or_si128(_mm_slli_epi16(a, 4), _mm_srli_epi16(a, 8)), lane);
+    b = _mm_and_si128(_mm_or_si128(_mm_slli_epi16(b, 4), _mm_srli_epi16(b, 8)), lane);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i / 2), _mm_packus_epi16(a, b));
+  }
+#endif
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
   for (; i + 8 <= n; i += 8)
   {
     uint64_t v;
     memcpy(&v, in + i, sizeof(v));
     v &= 0x0f0f0f0f0f0f0f0fULL;
-    // each 16-bit lane holds a pair, the first pixel in its low byte:
-    // that byte becomes first << 4 | second, then the lanes close up
     v = ((v << 4) | (v >> 8)) & 0x00ff00ff00ff00ffULL;
     v = (v | (v >> 8)) & 0x0000ffff0000ffffULL;
     const uint32_t packed = static_cast<uint32_t>(v | (v >> 16));

@@ -144,8 +144,9 @@ TEST_F(ImageTest, SavedPixelsAreTheDrawnIndices)
   DecodedPng png = decodePng(path);
   ASSERT_TRUE(png.ok);
   EXPECT_EQ(png.pixels, std::vector<unsigned char>(img.getData(), img.getData() + 40 * 14));
-  // even widths are packed two pixels a byte, in runs of eight and a rest
-  const int sizes[][2] = {{2, 1}, {2, 3}, {6, 3}, {10, 5}, {18, 1}};
+  // even widths are packed two pixels a byte, in runs of thirty-two and of
+  // eight and a rest
+  const int sizes[][2] = {{2, 1}, {2, 3}, {6, 3}, {10, 5}, {18, 1}, {34, 3}, {64, 2}, {46, 1}};
   for (const auto &size : sizes)
   {
     Image small(size[0], size[1]);
