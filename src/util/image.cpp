@@ -626,9 +626,16 @@ void Image::drawHorzLine(int y, int xs, int xe, uchar colIndex, uint mask)
   if (y < 0 || y >= height) return;
   long long from, to;
   clipRun(xs, static_cast<long long>(xe) - xs + 1, width, from, to);
+  if (to <= from) return;
+  uchar *row = data + static_cast<size_t>(y) * width;
+  if (mask == 0xffffffffu) // a solid line: the run at once
+  {
+    memset(row + (xs + from), colIndex, static_cast<size_t>(to - from));
+    return;
+  }
   for (long long k = from; k < to; k++)
   {
-    if (mask & (1u << (((k + 1) / 2) % 32))) data[static_cast<size_t>(y) * width + (xs + k)] = colIndex;
+    if (mask & (1u << (((k + 1) / 2) % 32))) row[xs + k] = colIndex;
   }
 }
 
