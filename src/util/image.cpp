@@ -596,10 +596,18 @@ void Image::writeChar(int x, int y, char c, uchar fg)
   const uchar code = static_cast<uchar>(c);
   if (code < 32 || code > 127) return;
   const int glyph = code - 32;
+  // a glyph wholly inside, as a diagram's labels are, needs no clipping
+  const bool inside = x >= 0 && y >= 0 && x <= width - charWidth[glyph] && y <= height - charHeight;
   for (int row = 0; row < charHeight; row++)
   {
-    for (uint bits = g_glyphRows.rows[glyph][row]; bits; bits &= bits - 1)
-      setPixel(x + __builtin_ctz(bits), y + row, fg);
+    uint bits = g_glyphRows.rows[glyph][row];
+    if (inside)
+    {
+      uchar *line = data + static_cast<size_t>(y + row) * width + x;
+      for (; bits; bits &= bits - 1) line[__builtin_ctz(bits)] = fg;
+      continue;
+    }
+    for (; bits; bits &= bits - 1) setPixel(x + __builtin_ctz(bits), y + row, fg);
   }
 }
 

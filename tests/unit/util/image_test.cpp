@@ -376,10 +376,24 @@ TEST_F(ImageTest, WriteCharAndWriteString)
   chars.writeChar(20, 0, 'y', 2);
   EXPECT_EQ(inked(str), inked(chars));
 
-  // Glyphs are clipped at the edges.
-  Image edge(5, 5);
-  edge.writeString(-3, -4, "WW", 1);
-  EXPECT_FALSE(inked(edge).empty());
+  // Glyphs are clipped at the edges: what is left of one is what it
+  // inks of the same place in a larger image ('W' fills the small one's
+  // width exactly at x 0, its height at y 0).
+  const int places[][2] = {{0, 0}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}, {-3, -4}, {6, 5}};
+  for (const auto &at : places)
+  {
+    Image edge(11, 12), large(41, 42);
+    edge.writeChar(at[0], at[1], 'W', 1);
+    large.writeChar(at[0] + 15, at[1] + 15, 'W', 1);
+    Pixels inside;
+    for (auto p : inked(large))
+    {
+      int x = p.first - 15, y = p.second - 15;
+      if (x >= 0 && x < 11 && y >= 0 && y < 12) inside.insert({x, y});
+    }
+    EXPECT_FALSE(inside.empty());
+    EXPECT_EQ(inked(edge), inside) << at[0] << "," << at[1];
+  }
 }
 
 TEST_F(ImageTest, Hsl2Rgb)
