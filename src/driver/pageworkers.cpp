@@ -609,6 +609,10 @@ void freshHeap()
 void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
 {
   freshHeap();
+  // The workers of a step keep the processors busy: an encoder thread per
+  // image would only take its processor from another worker, at the cost
+  // of starting the thread and of the raster crossing to its core.
+  encodeQueuedImagesOnThreads(false);
   leaveInheritedWords();
   g_workerLog = log;
   on_exit(pageEndsRun, nullptr);

@@ -8,6 +8,7 @@
 #include <limits.h>
 #include <pthread.h>
 #include <signal.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -22,6 +23,9 @@
 #include <thread>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <lodepng.h>
 #include <zlib.h>
 
@@ -335,6 +339,41 @@ unsigned zlibCompress(unsigned char **out, size_t *outSize, const unsigned char 
   return 0;
 }
 
+// Packs `n` pixels two a byte, the first in the high half. Each 16-bit
+// lane of a register holds a pair, the first pixel in its low byte, which
+// becomes first << 4 | second; then the lanes close up. Thirty-two pixels
+// go at a time with SSE2, eight in a 64-bit word elsewhere (a byte-by-byte
+// loop took a diagram's whole raster at a few instructions a pixel).
+void packNibbles(const uchar *in, size_t n, uchar *out)
+{
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i low = _mm_set1_epi8(0x0f), lane = _mm_set1_epi16(0x00ff);
+  for (; i + 32 <= n; i += 32)
+  {
+    __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i)), low);
+    __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i + 16)), low);
+    a = _mm_and_si128(_mm_or_si128(_mm_slli_epi16(a, 4), _mm_srli_epi16(a, 8)), lane);
+    b = _mm_and_si128(_mm_or_si128(_mm_slli_epi16(b, 4), _mm_srli_epi16(b, 8)), lane);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i / 2), _mm_packus_epi16(a, b));
+  }
+#endif
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  for (; i + 8 <= n; i += 8)
+  {
+    uint64_t v;
+    memcpy(&v, in + i, sizeof(v));
+    v &= 0x0f0f0f0f0f0f0f0fULL;
+    v = ((v << 4) | (v >> 8)) & 0x00ff00ff00ff00ffULL;
+    v = (v | (v >> 8)) & 0x0000ffff0000ffffULL;
+    const uint32_t packed = static_cast<uint32_t>(v | (v >> 16));
+    memcpy(out + i / 2, &packed, sizeof(packed));
+  }
+#endif
+  for (; i + 1 < n; i += 2) out[i / 2] = static_cast<uchar>(((in[i] & 0xf) << 4) | (in[i + 1] & 0xf));
+  if (i < n) out[i / 2] = static_cast<uchar>((in[i] & 0xf) << 4);
+}
+
 // The LodePNG adapter: encodes `pixels` (`w` x `h`, laid out as `rawType`)
 // as a PNG of colour type `pngType` with 8 bits per channel or index, the
 // library's own colour choice switched off. Plain buffers only, so the
@@ -368,11 +407,8 @@ unsigned encodePng(unsigned char **png, size_t *pngSize, const uchar *pixels, in
       *pngSize = 0;
       return k_pngOutOfMemory;
     }
-    uchar *out = packed.get();
-    size_t i = 0;
-    for (; i + 1 < n; i += 2) out[i / 2] = static_cast<uchar>(((pixels[i] & 0xf) << 4) | (pixels[i + 1] & 0xf));
-    if (i < n) out[i / 2] = static_cast<uchar>((pixels[i] & 0xf) << 4);
-    pixels = out;
+    packNibbles(pixels, n, packed.get());
+    pixels = packed.get();
     state.info_png.color.bitdepth = 4;
     state.info_raw.bitdepth = 4;
   }
@@ -454,9 +490,13 @@ void *encodeOnThread(void *job)
   return 0;
 }
 
-// Without a thread (none could be started) the job is encoded when written.
+bool g_encodeOnThreads = true;
+
+// Without a thread (none could be started, or none wanted) the job is
+// encoded when written.
 void startEncoder(QueuedPng &job)
 {
+  if (!g_encodeOnThreads) return;
   // Interrupts are the main thread's to handle.
   sigset_t intOnly, oldMask;
   sigemptyset(&intOnly);
@@ -556,10 +596,18 @@ void Image::writeChar(int x, int y, char c, uchar fg)
   const uchar code = static_cast<uchar>(c);
   if (code < 32 || code > 127) return;
   const int glyph = code - 32;
+  // a glyph wholly inside, as a diagram's labels are, needs no clipping
+  const bool inside = x >= 0 && y >= 0 && x <= width - charWidth[glyph] && y <= height - charHeight;
   for (int row = 0; row < charHeight; row++)
   {
-    for (uint bits = g_glyphRows.rows[glyph][row]; bits; bits &= bits - 1)
-      setPixel(x + __builtin_ctz(bits), y + row, fg);
+    uint bits = g_glyphRows.rows[glyph][row];
+    if (inside)
+    {
+      uchar *line = data + static_cast<size_t>(y + row) * width + x;
+      for (; bits; bits &= bits - 1) line[__builtin_ctz(bits)] = fg;
+      continue;
+    }
+    for (; bits; bits &= bits - 1) setPixel(x + __builtin_ctz(bits), y + row, fg);
   }
 }
 
@@ -586,9 +634,16 @@ void Image::drawHorzLine(int y, int xs, int xe, uchar colIndex, uint mask)
   if (y < 0 || y >= height) return;
   long long from, to;
   clipRun(xs, static_cast<long long>(xe) - xs + 1, width, from, to);
+  if (to <= from) return;
+  uchar *row = data + static_cast<size_t>(y) * width;
+  if (mask == 0xffffffffu) // a solid line: the run at once
+  {
+    memset(row + (xs + from), colIndex, static_cast<size_t>(to - from));
+    return;
+  }
   for (long long k = from; k < to; k++)
   {
-    if (mask & (1u << (((k + 1) / 2) % 32))) data[static_cast<size_t>(y) * width + (xs + k)] = colIndex;
+    if (mask & (1u << (((k + 1) / 2) % 32))) row[xs + k] = colIndex;
   }
 }
 
@@ -708,6 +763,8 @@ bool writeQueuedImages()
 size_t queuedImageCount() { return g_pngQueue.size(); }
 
 void setImageQueueLimit(size_t limit) { g_pngQueueLimit = limit; }
+
+void encodeQueuedImagesOnThreads(bool onThreads) { g_encodeOnThreads = onThreads; }
 
 //----------------------------------------------------------------------------
 

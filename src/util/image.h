@@ -61,6 +61,9 @@ private:
 bool writeQueuedImages();
 //! The images queued and not yet written.
 size_t queuedImageCount();
+//! Whether queued images are encoded on threads of their own (the
+//! default) or by writeQueuedImages on the caller's thread.
+void encodeQueuedImagesOnThreads(bool onThreads);
 //! How many images may wait at once; 0 (the default) is two, or one on a
 //! single core.
 void setImageQueueLimit(size_t limit);

@@ -144,6 +144,21 @@ TEST_F(ImageTest, SavedPixelsAreTheDrawnIndices)
   DecodedPng png = decodePng(path);
   ASSERT_TRUE(png.ok);
   EXPECT_EQ(png.pixels, std::vector<unsigned char>(img.getData(), img.getData() + 40 * 14));
+  // even widths are packed two pixels a byte, in runs of thirty-two and of
+  // eight and a rest
+  const int sizes[][2] = {{2, 1}, {2, 3}, {6, 3}, {10, 5}, {18, 1}, {34, 3}, {64, 2}, {46, 1}};
+  for (const auto &size : sizes)
+  {
+    Image small(size[0], size[1]);
+    for (int y = 0; y < size[1]; y++)
+      for (int x = 0; x < size[0]; x++) small.setPixel(x, y, (uchar)((x * 5 + y * 3) % 8));
+    ASSERT_TRUE(small.save(path.c_str()));
+    png = decodePng(path);
+    ASSERT_TRUE(png.ok);
+    EXPECT_EQ(png.bitDepth, 4u) << size[0] << "x" << size[1];
+    EXPECT_EQ(png.pixels, std::vector<unsigned char>(small.getData(), small.getData() + size[0] * size[1]))
+        << size[0] << "x" << size[1];
+  }
   // an odd width keeps a byte a pixel
   Image odd(41, 14);
   odd.fillRect(40, 0, 1, 14, 5, 0xffffffff);
@@ -361,10 +376,24 @@ TEST_F(ImageTest, WriteCharAndWriteString)
   chars.writeChar(20, 0, 'y', 2);
   EXPECT_EQ(inked(str), inked(chars));
 
-  // Glyphs are clipped at the edges.
-  Image edge(5, 5);
-  edge.writeString(-3, -4, "WW", 1);
-  EXPECT_FALSE(inked(edge).empty());
+  // Glyphs are clipped at the edges: what is left of one is what it
+  // inks of the same place in a larger image ('W' fills the small one's
+  // width exactly at x 0, its height at y 0).
+  const int places[][2] = {{0, 0}, {1, 0}, {0, 1}, {-1, 0}, {0, -1}, {-3, -4}, {6, 5}};
+  for (const auto &at : places)
+  {
+    Image edge(11, 12), large(41, 42);
+    edge.writeChar(at[0], at[1], 'W', 1);
+    large.writeChar(at[0] + 15, at[1] + 15, 'W', 1);
+    Pixels inside;
+    for (auto p : inked(large))
+    {
+      int x = p.first - 15, y = p.second - 15;
+      if (x >= 0 && x < 11 && y >= 0 && y < 12) inside.insert({x, y});
+    }
+    EXPECT_FALSE(inside.empty());
+    EXPECT_EQ(inked(edge), inside) << at[0] << "," << at[1];
+  }
 }
 
 TEST_F(ImageTest, Hsl2Rgb)
@@ -544,9 +573,11 @@ TEST_F(ImageTest, QueuedImagesAreTheBytesOfTheDirectPath)
     int w, h, mode;
     bool transparent;
     size_t limit; // 0: the default
+    bool onThreads = true;
   } cases[] = {
-      {1, 1, 0, true, 0},      {7, 3, 0, true, 1},   {300, 40, 0, true, 2},
-      {1200, 250, 0, true, 0}, {64, 16, 1, true, 0}, {64, 16, 1, false, 1},
+      {1, 1, 0, true, 0},       {7, 3, 0, true, 1},   {300, 40, 0, true, 2},
+      {1200, 250, 0, true, 0},  {64, 16, 1, true, 0}, {64, 16, 1, false, 1},
+      {300, 40, 0, true, 2, false}, {64, 16, 1, false, 0, false},
   };
   for (const auto &c : cases)
   {
@@ -555,6 +586,7 @@ TEST_F(ImageTest, QueuedImagesAreTheBytesOfTheDirectPath)
     Config::optionsChanged();
     resetUtilState();
     setImageQueueLimit(c.limit);
+    encodeQueuedImagesOnThreads(c.onThreads);
     std::string direct = dir.file("direct.png");
     std::vector<std::string> queued = {dir.file("q0.png"), dir.file("q1.png"), dir.file("q2.png")};
     {
@@ -581,6 +613,7 @@ TEST_F(ImageTest, QueuedImagesAreTheBytesOfTheDirectPath)
     for (const std::string &q : queued) EXPECT_EQ(TempDir::read(q), TempDir::read(direct)) << q;
   }
   setImageQueueLimit(0);
+  encodeQueuedImagesOnThreads(true);
 }
 
 TEST_F(ImageTest, AQueuedImageKeepsThePaletteItWasQueuedWith)
