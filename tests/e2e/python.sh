@@ -539,3 +539,55 @@ grep -q 'mod' $m/pkg.3 || fail "the package's man page lost mod: $(ls $m)"
 grep -q 'str' $m/pkg.3 && fail "the package's man page lists the C++ class str"
 grep -q 'str' $m/pkg-cpp.3 || fail "the namespace's man page lost str: $(ls $m)"
 cd ..
+
+# A docstring keeps the indentation its lines have beyond its own margin,
+# once, whether it documents a function, a method or a method of a nested
+# class: the body kept for a class's second reading holds it as written.
+mkdir -p margins && cd margins
+cat > m.py <<'P'
+def g():
+    """Runs.
+
+    Example::
+
+        run(1)
+            is entered.
+    end
+    """
+
+class C:
+    """A class."""
+
+    def f(self):
+        """Runs.
+
+        Example::
+
+            run(1)
+                is entered.
+        end
+        """
+        pass
+
+    class D:
+        def h(self):
+            """Runs.
+
+            Example::
+
+                run(1)
+                    is entered.
+            end
+            """
+P
+printf 'INPUT = m.py\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_XML = YES\n' > Vezuzida
+run
+expect_eq "margins status" 0 "$rc"
+# doc_text FILE NAME: the detailed description of member NAME as written
+doc_text() { sed -n "/<name>$2<\/name>/,/<\/memberdef>/p" "$1" | sed -n '/<detaileddescription>/,/<\/detaileddescription>/p'; }
+x=out/xml
+expect_eq "the function's nested lines" "    run(1)|        is entered." \
+  "$(doc_text $x/namespacem.xml g | grep -E 'run\(1\)|is entered' | paste -sd '|')"
+expect_eq "the method reads as the function" "$(doc_text $x/namespacem.xml g)" "$(doc_text $x/classm_1_1C.xml f)"
+expect_eq "the nested class's method reads as the function" "$(doc_text $x/namespacem.xml g)" "$(doc_text $x/classm_1_1C_1_1D.xml h)"
+cd ..
