@@ -161,6 +161,52 @@ expect_eq "objc macro members" "CacheClosed CacheClosedA CacheError CacheErrorGo
 expect_eq "objc attributed parameters" "(int level);(int a,[to] id b);" \
   "$(grep -o '<argsstring>[^<]*' out/xml/interfaceCache.xml | sed 's/<argsstring>//' | grep int | tr '\n' ';')"
 
+# --- Objective-C generics: a generic class's type parameters and its
+# superclass's type arguments are no protocols, and a ">>" closing a
+# method's result type in an implementation is no shift.
+mkdir -p objc3
+cat > objc3/Store.h <<'M'
+@protocol Loader
+@end
+/** A store. */
+@interface Store <KeyType, ObjectType> : NSCache <KeyType, ObjectType> <Loader>
+/** The name. */
+@property (nonatomic, readonly) NSString *name;
+@end
+/** A plain one. */
+@interface Plain<T> : NSObject <Loader>
+/** A size. */
+@property int size;
+@end
+M
+cat > objc3/Store.m <<'M'
+@interface Store <KeyType, ObjectType> ()
+@end
+@implementation Plain
+/** The loaders. */
+- (NSArray<id<Loader>> *)loaders {
+    return nil;
+}
+/** Deeper. */
+- (NSArray<NSArray<id<Loader>>*>*)deep {
+    return nil;
+}
+@end
+M
+printf "INPUT = objc3\nGENERATE_XML = YES\nGENERATE_HTML = NO\nEXTRACT_LOCAL_METHODS = YES\n$base" > Vezuzida
+run
+expect_eq "objc generics status" 0 "$rc"
+members() { grep -o '<name>[^<]*</name>' "out/xml/$1" | sed 's/<[^>]*>//g' | tr '\n' ' ' | sed 's/ $//'; }
+for c in "interfaceStore.xml|NSCache Loader|name|NSString *" "interfacePlain.xml|NSObject Loader|size|int"; do
+  IFS='|' read -r file bases first type <<<"$c"
+  expect_eq "$file bases" "$bases" "$(grep -o '<basecompoundref[^>]*>[^<]*' "out/xml/$file" | sed 's/.*>//; s/&lt;//; s/&gt;//' | tr '\n' ' ' | sed 's/ $//')"
+  expect_eq "$file first member" "$first" "$(members "$file" | cut -d' ' -f1)"
+  expect_eq "$file first type" "$type" "$(grep -m1 -o '<type>[^<]*' "out/xml/$file" | sed 's/<type>//')"
+done
+expect_eq "objc nested result types" "NSArray&lt; id&lt; Loader &gt; &gt; * Plain::loaders;NSArray&lt; NSArray&lt; id&lt; Loader &gt; &gt; * &gt; * Plain::deep;" \
+  "$(grep -o '<definition>NSArray[^<]*' out/xml/interfacePlain.xml | sed 's/<definition>//' | tr '\n' ';')"
+[ -s err.txt ] && fail "unexpected objc generics messages: $(head -n 5 err.txt)"
+
 # --- PHP imports and in-body phpDoc
 mkdir -p php2
 cat > php2/G.php <<'P'
