@@ -2191,7 +2191,8 @@ static QCString entityNameAhead(int &line)
 // one, a stray token after a whole name does not.
 static bool isCutFrom(const QCString &part, const QCString &whole, int line)
 {
-    return g_prevTokenLine > line && whole.length() > part.length() && whole.left(part.length()).lower() == part.lower();
+    if (g_prevTokenLine <= line || whole.length() <= part.length()) return false;
+    return part.isEmpty() || qstrnicmp(whole.data(), part.data(), part.length()) == 0;
 }
 
 // The name of an entity whose first line a slip cut after it: where it
