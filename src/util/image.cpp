@@ -303,10 +303,66 @@ PngWriteStatus writeFileBytes(const char *fileName, const uchar *buf, size_t siz
 // for one as well.
 const unsigned k_pngOutOfMemory = 83;
 
+// The Adler-32 checksum of `n` bytes, as zlib's adler32(1, p, n) gives it.
+// zlib's own took a byte at a time, a twentieth of the deflate of an image;
+// with SSE2 sixteen bytes go at a time, weighted 16 down to 1.
+uint32_t adler32Of(const uchar *p, size_t n)
+{
+  const uint32_t mod = 65521;
+  // The most bytes after which the sums still fit 32 bits (zlib's NMAX).
+  const size_t blockMax = 5552;
+  uint64_t a = 1, b = 0;
+  while (n > 0)
+  {
+    const size_t block = std::min(n, blockMax);
+    size_t i = 0;
+#if defined(__SSE2__)
+    const size_t chunks = block / 16;
+    if (chunks > 0)
+    {
+      const __m128i zero = _mm_setzero_si128();
+      const __m128i weightsFirst = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+      const __m128i weightsLast = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+      // the bytes' sum, the sum of that sum before each chunk, and the
+      // weighted sum within each chunk
+      __m128i sum = zero, prefixSums = zero, weighted = zero;
+      for (size_t c = 0; c < chunks; c++, i += 16)
+      {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        prefixSums = _mm_add_epi32(prefixSums, sum);
+        sum = _mm_add_epi32(sum, _mm_sad_epu8(v, zero));
+        weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(v, zero), weightsFirst));
+        weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(v, zero), weightsLast));
+      }
+      uint32_t lanes[4];
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(lanes), sum);
+      const uint64_t bytesSum = uint64_t(lanes[0]) + lanes[2];
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(lanes), prefixSums);
+      const uint64_t prefix = uint64_t(lanes[0]) + lanes[2];
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(lanes), weighted);
+      const uint64_t inChunks = uint64_t(lanes[0]) + lanes[1] + lanes[2] + lanes[3];
+      b += 16 * chunks * a + 16 * prefix + inChunks;
+      a += bytesSum;
+    }
+#endif
+    for (; i < block; i++)
+    {
+      a += p[i];
+      b += a;
+    }
+    a %= mod;
+    b %= mod;
+    p += block;
+    n -= block;
+  }
+  return static_cast<uint32_t>(b << 16 | a);
+}
+
 // The image data stream, deflated by zlib at its default level: files of
 // about the size LodePNG's own deflate wrote, in a fraction of its time
-// (that deflate was most of what a class diagram cost). The result is
-// malloc'ed, as LodePNG frees it.
+// (that deflate was most of what a class diagram cost). zlib deflates the
+// bare stream; its header and checksum are put around it here. The result
+// is malloc'ed, as LodePNG frees it.
 unsigned zlibCompress(unsigned char **out, size_t *outSize, const unsigned char *in, size_t inSize,
                       const LodePNGCompressSettings *)
 {
@@ -315,28 +371,35 @@ unsigned zlibCompress(unsigned char **out, size_t *outSize, const unsigned char 
   if (inSize > UINT_MAX) return 1; // one call of deflate takes at most this much
   z_stream zs;
   memset(&zs, 0, sizeof(zs));
-  int rc = deflateInit(&zs, Z_DEFAULT_COMPRESSION);
+  int rc = deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
   if (rc != Z_OK) return rc == Z_MEM_ERROR ? k_pngOutOfMemory : 1;
-  const uLong bound = deflateBound(&zs, static_cast<uLong>(inSize));
+  // The header zlib writes for a 32K window at the default level; the
+  // checksum of the data follows the stream, most significant byte first.
+  static const unsigned char header[2] = {0x78, 0x9c};
+  const size_t trailer = 4;
+  const uLong bound = deflateBound(&zs, static_cast<uLong>(inSize)) + sizeof(header) + trailer;
   unsigned char *buf = static_cast<unsigned char *>(malloc(bound));
   rc = Z_MEM_ERROR;
   if (buf != 0)
   {
+    memcpy(buf, header, sizeof(header));
     zs.next_in = const_cast<Bytef *>(in);
     zs.avail_in = static_cast<uInt>(inSize);
-    zs.next_out = buf;
-    zs.avail_out = static_cast<uInt>(bound);
+    zs.next_out = buf + sizeof(header);
+    zs.avail_out = static_cast<uInt>(bound - sizeof(header) - trailer);
     rc = deflate(&zs, Z_FINISH);
   }
-  const size_t written = zs.total_out;
+  const size_t written = sizeof(header) + zs.total_out;
   deflateEnd(&zs);
   if (rc != Z_STREAM_END)
   {
     free(buf);
     return rc == Z_MEM_ERROR ? k_pngOutOfMemory : 1;
   }
+  const uint32_t sum = adler32Of(in, inSize);
+  for (size_t i = 0; i < trailer; i++) buf[written + i] = static_cast<unsigned char>(sum >> (8 * (trailer - 1 - i)));
   *out = buf;
-  *outSize = written;
+  *outSize = written + trailer;
   return 0;
 }
 

@@ -621,18 +621,22 @@ std::string lodePngBytesOf(const std::string &file)
 
 } // namespace
 
-// Indexed images are laid out without LodePNG: the files must stay the
-// bytes it wrote, whatever the bit depth and however many colours are
-// translucent (a tRNS of one entry, of fifteen, or none).
+// Indexed images are laid out without LodePNG and their checksum is summed
+// apart from zlib: the files must stay the bytes LodePNG wrote with zlib's
+// checksum, whatever the bit depth and however many colours are translucent
+// (a tRNS of one entry, of fifteen, or none). A raster of the highest index
+// sums the largest values a block of the checksum can take.
 TEST_F(ImageTest, IndexedImagesAreTheBytesLodePngWrites)
 {
   static const struct
   {
     int w, h, mode;
     bool transparent;
+    int fill = -1; // an index for every pixel; -1: the sample drawing
   } cases[] = {
-      {1, 1, 0, true},    {2, 1, 0, true},     {97, 30, 0, true},  {96, 30, 0, true},
+      {1, 1, 0, true},      {2, 1, 0, true},    {97, 30, 0, true},  {96, 30, 0, true},
       {1500, 400, 0, true}, {120, 20, 1, true}, {121, 20, 1, true}, {120, 20, 1, false},
+      {2000, 300, 1, true, 15}, {333, 77, 1, false, 15},
   };
   for (const auto &c : cases)
   {
@@ -642,7 +646,10 @@ TEST_F(ImageTest, IndexedImagesAreTheBytesLodePngWrites)
     resetUtilState();
     const std::string file = dir.file("indexed.png");
     Image img(c.w, c.h);
-    drawSample(img);
+    if (c.fill < 0)
+      drawSample(img);
+    else
+      img.fillRect(0, 0, c.w, c.h, static_cast<uchar>(c.fill), 0xffffffff);
     ASSERT_TRUE(img.save(file.c_str(), c.mode));
     const std::string expected = lodePngBytesOf(file);
     ASSERT_FALSE(expected.empty());
