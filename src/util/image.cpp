@@ -1,6 +1,7 @@
 // In-memory images: an indexed raster with a built-in bitmap font for the
 // diagrams and formulas, a tinted RGB(A) raster for the HTML images, and the
-// adapter that encodes them with LodePNG and writes the files.
+// PNG encoding (the indexed files laid out here, the others by LodePNG) and
+// writing of the files.
 #include "util/image.h"
 
 #include <errno.h>
@@ -302,10 +303,66 @@ PngWriteStatus writeFileBytes(const char *fileName, const uchar *buf, size_t siz
 // for one as well.
 const unsigned k_pngOutOfMemory = 83;
 
+// The Adler-32 checksum of `n` bytes, as zlib's adler32(1, p, n) gives it.
+// zlib's own took a byte at a time, a twentieth of the deflate of an image;
+// with SSE2 sixteen bytes go at a time, weighted 16 down to 1.
+uint32_t adler32Of(const uchar *p, size_t n)
+{
+  const uint32_t mod = 65521;
+  // The most bytes after which the sums still fit 32 bits (zlib's NMAX).
+  const size_t blockMax = 5552;
+  uint64_t a = 1, b = 0;
+  while (n > 0)
+  {
+    const size_t block = std::min(n, blockMax);
+    size_t i = 0;
+#if defined(__SSE2__)
+    const size_t chunks = block / 16;
+    if (chunks > 0)
+    {
+      const __m128i zero = _mm_setzero_si128();
+      const __m128i weightsFirst = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+      const __m128i weightsLast = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+      // the bytes' sum, the sum of that sum before each chunk, and the
+      // weighted sum within each chunk
+      __m128i sum = zero, prefixSums = zero, weighted = zero;
+      for (size_t c = 0; c < chunks; c++, i += 16)
+      {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        prefixSums = _mm_add_epi32(prefixSums, sum);
+        sum = _mm_add_epi32(sum, _mm_sad_epu8(v, zero));
+        weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(v, zero), weightsFirst));
+        weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(v, zero), weightsLast));
+      }
+      uint32_t lanes[4];
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(lanes), sum);
+      const uint64_t bytesSum = uint64_t(lanes[0]) + lanes[2];
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(lanes), prefixSums);
+      const uint64_t prefix = uint64_t(lanes[0]) + lanes[2];
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(lanes), weighted);
+      const uint64_t inChunks = uint64_t(lanes[0]) + lanes[1] + lanes[2] + lanes[3];
+      b += 16 * chunks * a + 16 * prefix + inChunks;
+      a += bytesSum;
+    }
+#endif
+    for (; i < block; i++)
+    {
+      a += p[i];
+      b += a;
+    }
+    a %= mod;
+    b %= mod;
+    p += block;
+    n -= block;
+  }
+  return static_cast<uint32_t>(b << 16 | a);
+}
+
 // The image data stream, deflated by zlib at its default level: files of
 // about the size LodePNG's own deflate wrote, in a fraction of its time
-// (that deflate was most of what a class diagram cost). The result is
-// malloc'ed, as LodePNG frees it.
+// (that deflate was most of what a class diagram cost). zlib deflates the
+// bare stream; its header and checksum are put around it here. The result
+// is malloc'ed, as LodePNG frees it.
 unsigned zlibCompress(unsigned char **out, size_t *outSize, const unsigned char *in, size_t inSize,
                       const LodePNGCompressSettings *)
 {
@@ -314,28 +371,35 @@ unsigned zlibCompress(unsigned char **out, size_t *outSize, const unsigned char 
   if (inSize > UINT_MAX) return 1; // one call of deflate takes at most this much
   z_stream zs;
   memset(&zs, 0, sizeof(zs));
-  int rc = deflateInit(&zs, Z_DEFAULT_COMPRESSION);
+  int rc = deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
   if (rc != Z_OK) return rc == Z_MEM_ERROR ? k_pngOutOfMemory : 1;
-  const uLong bound = deflateBound(&zs, static_cast<uLong>(inSize));
+  // The header zlib writes for a 32K window at the default level; the
+  // checksum of the data follows the stream, most significant byte first.
+  static const unsigned char header[2] = {0x78, 0x9c};
+  const size_t trailer = 4;
+  const uLong bound = deflateBound(&zs, static_cast<uLong>(inSize)) + sizeof(header) + trailer;
   unsigned char *buf = static_cast<unsigned char *>(malloc(bound));
   rc = Z_MEM_ERROR;
   if (buf != 0)
   {
+    memcpy(buf, header, sizeof(header));
     zs.next_in = const_cast<Bytef *>(in);
     zs.avail_in = static_cast<uInt>(inSize);
-    zs.next_out = buf;
-    zs.avail_out = static_cast<uInt>(bound);
+    zs.next_out = buf + sizeof(header);
+    zs.avail_out = static_cast<uInt>(bound - sizeof(header) - trailer);
     rc = deflate(&zs, Z_FINISH);
   }
-  const size_t written = zs.total_out;
+  const size_t written = sizeof(header) + zs.total_out;
   deflateEnd(&zs);
   if (rc != Z_STREAM_END)
   {
     free(buf);
     return rc == Z_MEM_ERROR ? k_pngOutOfMemory : 1;
   }
+  const uint32_t sum = adler32Of(in, inSize);
+  for (size_t i = 0; i < trailer; i++) buf[written + i] = static_cast<unsigned char>(sum >> (8 * (trailer - 1 - i)));
   *out = buf;
-  *outSize = written;
+  *outSize = written + trailer;
   return 0;
 }
 
@@ -374,6 +438,92 @@ void packNibbles(const uchar *in, size_t n, uchar *out)
   if (i < n) out[i / 2] = static_cast<uchar>((in[i] & 0xf) << 4);
 }
 
+void putBigEndian32(uchar *p, size_t v)
+{
+  p[0] = static_cast<uchar>(v >> 24);
+  p[1] = static_cast<uchar>(v >> 16);
+  p[2] = static_cast<uchar>(v >> 8);
+  p[3] = static_cast<uchar>(v);
+}
+
+// Writes one chunk at `p` (length, type, the `size` bytes of `data`, CRC)
+// and returns the end of it.
+uchar *putChunk(uchar *p, const char *type, const uchar *data, size_t size)
+{
+  putBigEndian32(p, size);
+  memcpy(p + 4, type, 4);
+  if (size > 0) memcpy(p + 8, data, size);
+  putBigEndian32(p + 8 + size, crc32(0, p + 4, static_cast<uInt>(4 + size)));
+  return p + 12 + size;
+}
+
+// An indexed image of 1 to 256 colours, laid out in the bytes LodePNG
+// wrote for it (IHDR, PLTE, a tRNS up to the last translucent colour,
+// one IDAT, IEND), without LodePNG: its byte-by-byte filter pass over the
+// raster cost a tenth of the deflate. Every row is stored unfiltered, as
+// LodePNG stores an indexed image's.
+unsigned encodePalettePng(unsigned char **png, size_t *pngSize, const uchar *pixels, int w, int h,
+                          const Color *pal, int palSize)
+{
+  // Up to 16 colours take 4 bits a pixel: half the data to deflate, and
+  // smaller files. An odd width keeps 8 bits, as padding each row to a
+  // byte costs more than it saves.
+  const bool nibbles = palSize <= 16 && w % 2 == 0;
+  const size_t width = static_cast<size_t>(w), height = static_cast<size_t>(h);
+  const size_t rowBytes = nibbles ? width / 2 : width;
+  const size_t rawSize = height * (rowBytes + 1);
+  // (malloc'ed: a failed allocation is reported as LodePNG's own are)
+  std::unique_ptr<uchar, void (*)(void *)> raw(static_cast<uchar *>(malloc(rawSize)), free);
+  if (!raw) return k_pngOutOfMemory;
+  for (size_t y = 0; y < height; y++)
+  {
+    uchar *row = raw.get() + y * (rowBytes + 1);
+    row[0] = 0; // filter type None
+    if (nibbles)
+      packNibbles(pixels + y * width, width, row + 1);
+    else
+      memcpy(row + 1, pixels + y * width, width);
+  }
+  unsigned char *z = 0;
+  size_t zSize = 0;
+  unsigned error = zlibCompress(&z, &zSize, raw.get(), rawSize, 0);
+  raw.reset();
+  if (error != 0) return error;
+  std::unique_ptr<uchar, void (*)(void *)> idat(z, free);
+  if (zSize > 0x7fffffffu) return 1; // longer than a chunk may be
+
+  uchar header[13];
+  putBigEndian32(header, width);
+  putBigEndian32(header + 4, height);
+  header[8] = nibbles ? 4 : 8;
+  header[9] = 3; // indexed colour
+  header[10] = header[11] = header[12] = 0;
+  uchar colours[3 * 256], alphas[256];
+  int translucent = 0;
+  for (int i = 0; i < palSize; i++)
+  {
+    colours[3 * i] = pal[i].red;
+    colours[3 * i + 1] = pal[i].green;
+    colours[3 * i + 2] = pal[i].blue;
+    alphas[i] = pal[i].alpha;
+    if (pal[i].alpha != 255) translucent = i + 1;
+  }
+  static const uchar signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  const size_t size = sizeof(signature) + (12 + sizeof(header)) + (12 + 3 * static_cast<size_t>(palSize)) +
+                      (translucent > 0 ? 12 + static_cast<size_t>(translucent) : 0) + (12 + zSize) + 12;
+  uchar *out = static_cast<uchar *>(malloc(size));
+  if (out == 0) return k_pngOutOfMemory;
+  memcpy(out, signature, sizeof(signature));
+  uchar *p = putChunk(out + sizeof(signature), "IHDR", header, sizeof(header));
+  p = putChunk(p, "PLTE", colours, 3 * static_cast<size_t>(palSize));
+  if (translucent > 0) p = putChunk(p, "tRNS", alphas, static_cast<size_t>(translucent));
+  p = putChunk(p, "IDAT", idat.get(), zSize);
+  putChunk(p, "IEND", 0, 0);
+  *png = out;
+  *pngSize = size;
+  return 0;
+}
+
 // The LodePNG adapter: encodes `pixels` (`w` x `h`, laid out as `rawType`)
 // as a PNG of colour type `pngType` with 8 bits per channel or index, the
 // library's own colour choice switched off. Plain buffers only, so the
@@ -381,6 +531,10 @@ void packNibbles(const uchar *in, size_t n, uchar *out)
 unsigned encodePng(unsigned char **png, size_t *pngSize, const uchar *pixels, int w, int h, LodePNGColorType pngType,
                    LodePNGColorType rawType, const Color *pal, int palSize)
 {
+  *png = 0;
+  *pngSize = 0;
+  if (pngType == LCT_PALETTE && rawType == LCT_PALETTE && palSize > 0 && palSize <= 256 && w > 0 && h > 0)
+    return encodePalettePng(png, pngSize, pixels, w, h, pal, palSize);
   LodePNGState state;
   lodepng_state_init(&state);
   state.encoder.auto_convert = 0;
@@ -389,29 +543,6 @@ unsigned encodePng(unsigned char **png, size_t *pngSize, const uchar *pixels, in
   state.info_png.color.bitdepth = 8;
   state.info_raw.colortype = rawType;
   state.info_raw.bitdepth = 8;
-  // A palette of up to 16 colours (every diagram's and formula's) is
-  // stored with 4 bits a pixel: half the data to deflate, and smaller
-  // files. LodePNG takes such pixels packed in one run, two a byte, the
-  // first in the high half; it pads an odd row to a byte bit by bit,
-  // which costs more than it saves, so an odd width keeps 8 bits.
-  // (malloc'ed: a failed allocation is reported as LodePNG's own are)
-  std::unique_ptr<uchar, void (*)(void *)> packed(nullptr, free);
-  if (pngType == LCT_PALETTE && rawType == LCT_PALETTE && palSize > 0 && palSize <= 16 && w > 0 && h > 0 && w % 2 == 0)
-  {
-    const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
-    packed.reset(static_cast<uchar *>(malloc((n + 1) / 2)));
-    if (!packed)
-    {
-      lodepng_state_cleanup(&state);
-      *png = 0;
-      *pngSize = 0;
-      return k_pngOutOfMemory;
-    }
-    packNibbles(pixels, n, packed.get());
-    pixels = packed.get();
-    state.info_png.color.bitdepth = 4;
-    state.info_raw.bitdepth = 4;
-  }
   unsigned error = 0;
   for (int i = 0; i < palSize && error == 0; i++)
   {
@@ -419,8 +550,6 @@ unsigned encodePng(unsigned char **png, size_t *pngSize, const uchar *pixels, in
     error = lodepng_palette_add(&state.info_png.color, c.red, c.green, c.blue, c.alpha);
     if (error == 0) error = lodepng_palette_add(&state.info_raw, c.red, c.green, c.blue, c.alpha);
   }
-  *png = 0;
-  *pngSize = 0;
   if (error == 0)
     error = lodepng_encode(png, pngSize, pixels, static_cast<unsigned>(w), static_cast<unsigned>(h), &state);
   lodepng_state_cleanup(&state);

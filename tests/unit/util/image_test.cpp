@@ -11,6 +11,8 @@
 #include <set>
 #include <utility>
 
+#include <zlib.h>
+
 #include "util/png_test_util.h"
 #include "util/util_test_util.h"
 
@@ -564,6 +566,95 @@ TEST_F(ImageTest, WrittenImagesLookTheSameAsLodePngsOwnAndPassPngcheck)
     }
   }
   if (!havePngcheck) GTEST_SKIP() << "pngcheck is not installed: the files were not checked with it";
+}
+
+namespace
+{
+
+// LodePNG's custom deflate: zlib's at its default level, as the images use.
+unsigned zlibDefault(unsigned char **out, size_t *outSize, const unsigned char *in, size_t inSize,
+                     const LodePNGCompressSettings *)
+{
+  uLongf size = compressBound(static_cast<uLong>(inSize));
+  *out = static_cast<unsigned char *>(malloc(size));
+  if (*out == 0 || compress2(*out, &size, in, static_cast<uLong>(inSize), Z_DEFAULT_COMPRESSION) != Z_OK) return 1;
+  *outSize = size;
+  return 0;
+}
+
+// The bytes LodePNG writes for the indexed image in `file`: its palette
+// and indices, 4 bits a pixel for up to 16 colours and an even width.
+std::string lodePngBytesOf(const std::string &file)
+{
+  DecodedPng d = decodePng(file);
+  if (!d.ok || d.colorType != LCT_PALETTE) return {};
+  const unsigned bits = d.palette.size() <= 16 && d.width % 2 == 0 ? 4 : 8;
+  std::vector<unsigned char> raw;
+  for (size_t i = 0; i < d.pixels.size(); i++)
+  {
+    if (bits == 8)
+      raw.push_back(d.pixels[i]);
+    else if (i % 2 == 0)
+      raw.push_back(static_cast<unsigned char>(d.pixels[i] << 4));
+    else
+      raw.back() |= d.pixels[i];
+  }
+  LodePNGState state;
+  lodepng_state_init(&state);
+  state.encoder.auto_convert = 0;
+  state.encoder.zlibsettings.custom_zlib = zlibDefault;
+  for (LodePNGColorMode *mode : {&state.info_png.color, &state.info_raw})
+  {
+    mode->colortype = LCT_PALETTE;
+    mode->bitdepth = bits;
+    for (const Pal &c : d.palette) lodepng_palette_add(mode, c[0], c[1], c[2], c[3]);
+  }
+  unsigned char *out = 0;
+  size_t size = 0;
+  std::string bytes;
+  if (lodepng_encode(&out, &size, raw.data(), d.width, d.height, &state) == 0)
+    bytes.assign(reinterpret_cast<char *>(out), size);
+  free(out);
+  lodepng_state_cleanup(&state);
+  return bytes;
+}
+
+} // namespace
+
+// Indexed images are laid out without LodePNG and their checksum is summed
+// apart from zlib: the files must stay the bytes LodePNG wrote with zlib's
+// checksum, whatever the bit depth and however many colours are translucent
+// (a tRNS of one entry, of fifteen, or none). A raster of the highest index
+// sums the largest values a block of the checksum can take.
+TEST_F(ImageTest, IndexedImagesAreTheBytesLodePngWrites)
+{
+  static const struct
+  {
+    int w, h, mode;
+    bool transparent;
+    int fill = -1; // an index for every pixel; -1: the sample drawing
+  } cases[] = {
+      {1, 1, 0, true},      {2, 1, 0, true},    {97, 30, 0, true},  {96, 30, 0, true},
+      {1500, 400, 0, true}, {120, 20, 1, true}, {121, 20, 1, true}, {120, 20, 1, false},
+      {2000, 300, 1, true, 15}, {333, 77, 1, false, 15},
+  };
+  for (const auto &c : cases)
+  {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " mode " + std::to_string(c.mode));
+    Config_getBool("FORMULA_TRANSPARENT") = c.transparent;
+    Config::optionsChanged();
+    resetUtilState();
+    const std::string file = dir.file("indexed.png");
+    Image img(c.w, c.h);
+    if (c.fill < 0)
+      drawSample(img);
+    else
+      img.fillRect(0, 0, c.w, c.h, static_cast<uchar>(c.fill), 0xffffffff);
+    ASSERT_TRUE(img.save(file.c_str(), c.mode));
+    const std::string expected = lodePngBytesOf(file);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(TempDir::read(file) == expected);
+  }
 }
 
 TEST_F(ImageTest, QueuedImagesAreTheBytesOfTheDirectPath)
