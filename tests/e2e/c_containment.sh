@@ -638,6 +638,28 @@ sed 's/mat<2,) 4, T, Q>/mat<2, 4, T,{ Q>/' head_args_paren/t.hpp > head_args_bra
 check head_args_brace "t.hpp:4: Warning: unbalanced '{': it is never closed and is ignored" \
   "struct glm::mat&lt; 2, 4, T, Q &gt;" "function length" "function g"
 
+# a stray '(' between a C function's parameters and its body: the body is
+# no part of a list, and the functions after it stay
+mkdir -p open_paren_body
+cat > open_paren_body/t.c <<'E'
+/** Seed. */
+unsigned int makeseed (lua_State *L)( {
+  return 1;
+}
+
+/** New state. */
+int newstate (void) {
+  return 2;
+}
+E
+check open_paren_body "t.c:2: Warning: the \`(' of \`L' is not closed; it ends at the \`{'" "function newstate"
+
+# ... and so does a '<' that starts an argument, which no argument does
+mkdir -p head_args_angle
+sed 's/mat<2,) 4, T, Q>/mat<2, 4, T,< Q>/' head_args_paren/t.hpp > head_args_angle/t.hpp
+check head_args_angle "t.hpp:4: Warning: a stray \`<' in the head of \`mat' is ignored" \
+  "struct glm::mat&lt; 2, 4, T, Q &gt;" "function length" "function g"
+
 # A block whose head was lost ("namespace glm" deleted) is read as if it were
 # not there: its declarations stay, in the scope around it
 mkdir -p headless_block

@@ -136,6 +136,10 @@ TEST_F(PreScanTest, WithoutExpansionCodeIsCopied)
       {"x = 1 + \\\ny;\n", "x = 1 + \ny;\n"},
       // an include name never closed stays text up to a closing delimiter
       {"#include \"abc /* x */\nnext\n", "abc /* x */\nnext\n"},
+      // a name not closed on its line takes none of the lines below
+      {"#include \"\n#define A 1\n#include \"b.h\"\n", "\n#define A\n\n"},
+      {"#include <\n#define A 1\nint x;\n", "\n#define A\nint x;\n"},
+      {"#include \"ab\n#define A 1\nint x<y>;\n", "ab\n#define A\nint x<y>;\n"},
   });
   setBool("MACRO_EXPANSION", TRUE);
   setBool("EXPAND_ONLY_PREDEF", TRUE);
