@@ -82,7 +82,9 @@ bool (*g_idleWork)() = nullptr;
 // with the workers, so the parent reads what they measured.
 double *g_taskSeconds = nullptr;
 
-void runTask(const PageTasks &tasks, size_t i)
+// With `writeImages`, the page's images are encoded and written with it,
+// and counted in its seconds: a diagram page's pace is mostly theirs.
+void runTask(const PageTasks &tasks, size_t i, bool writeImages = false)
 {
   auto start = std::chrono::steady_clock::now();
   // Each page makes the variable instances it uses, and its code fragments
@@ -93,6 +95,7 @@ void runTask(const PageTasks &tasks, size_t i)
   tasks[i]();
   ClassDef::forgetVariableInstances();
   resetCCodeParserState();
+  if (writeImages) writeQueuedImages();
   if (g_taskSeconds) g_taskSeconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -655,9 +658,8 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     QCache<LookupInfo> *cache = Lumenta::lookupCache;
     int64_t hits = cache ? cache->hits() : 0, misses = cache ? cache->misses() : 0;
     keepNewLookupKeysMissed(true);
-    runTask(tasks, i);
     // The page's images are written, and their failures logged, with it.
-    writeQueuedImages();
+    runTask(tasks, i, true);
     // A figure's name comes from this process's naming table, which other
     // processes do not share (documentation the comment scanner did not
     // see, such as an included text): the parent writes this page again.
@@ -1582,7 +1584,6 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   }
   auto hereStart = std::chrono::steady_clock::now();
   size_t first = sizingOn() ? writeFirstPagesHere(tasks, weights, n) : 0;
-  g_firstTask = first;
   if (first > 0)
     Debug::print(Debug::Workers, 0, "step \"%s\": %d of %d pages written here first%s (%.3f s)\n", stepName().c_str(),
                  static_cast<int>(first), static_cast<int>(tasks.size()),
@@ -1593,6 +1594,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
     g_units.clear();
     return;
   }
+  g_firstTask = first;
   auto setUpStart = std::chrono::steady_clock::now();
   storeMemberAnswers();
   Debug::print(Debug::Workers, 0, "step \"%s\": member answers stored (%.3f s)\n", stepName().c_str(),
