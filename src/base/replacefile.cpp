@@ -260,13 +260,37 @@ bool unnamedTemporaries()
   return procThere && !g_unnamedOff;
 }
 
+// Whether the system links an open file by its descriptor alone (newer
+// systems do for the file's opener, older ones only for the privileged):
+// asked by the first link of the process, whose answer a worker inherits.
+enum { LinkByDescriptorUnknown, LinkByDescriptor, LinkThroughProc };
+std::atomic<int> g_linkByDescriptor(LinkByDescriptorUnknown);
+
 // Gives the unnamed file open as `fd` the name `name`; fails with EEXIST
-// where anything stands there (a link there is not followed).
+// where anything stands there (a link there is not followed). By the
+// descriptor where the system allows it: the path through /proc is looked
+// up name by name in each link, which costs as much as the link itself.
 bool linkUnnamed(int fd, const char *name)
 {
+#ifdef AT_EMPTY_PATH
+  int how = g_linkByDescriptor.load(std::memory_order_relaxed);
+  if (how != LinkThroughProc)
+  {
+    if (linkat(fd, "", AT_FDCWD, name, AT_EMPTY_PATH) == 0)
+    {
+      if (how == LinkByDescriptorUnknown) g_linkByDescriptor.store(LinkByDescriptor);
+      return true;
+    }
+    // Refused for want of privilege (ENOENT from older systems), or a
+    // failure of the name that the path through /proc meets as well.
+    if (how == LinkByDescriptor || (errno != ENOENT && errno != EPERM)) return false;
+  }
+#endif
   char path[32];
   snprintf(path, sizeof(path), "/proc/self/fd/%d", fd);
-  return linkat(AT_FDCWD, path, AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
+  bool linked = linkat(AT_FDCWD, path, AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
+  if (linked) g_linkByDescriptor.store(LinkThroughProc);
+  return linked;
 }
 
 #ifdef O_TMPFILE

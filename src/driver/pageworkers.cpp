@@ -7,11 +7,13 @@
 #include "driver/pageworkers.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #ifdef __linux__
@@ -82,7 +84,9 @@ bool (*g_idleWork)() = nullptr;
 // with the workers, so the parent reads what they measured.
 double *g_taskSeconds = nullptr;
 
-void runTask(const PageTasks &tasks, size_t i)
+// With `writeImages`, the page's images are encoded and written with it,
+// and counted in its seconds: a diagram page's pace is mostly theirs.
+void runTask(const PageTasks &tasks, size_t i, bool writeImages = false)
 {
   auto start = std::chrono::steady_clock::now();
   // Each page makes the variable instances it uses, and its code fragments
@@ -93,6 +97,7 @@ void runTask(const PageTasks &tasks, size_t i)
   tasks[i]();
   ClassDef::forgetVariableInstances();
   resetCCodeParserState();
+  if (writeImages) writeQueuedImages();
   if (g_taskSeconds) g_taskSeconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -228,6 +233,11 @@ void storeMemberAnswers()
 
 // The lookup cache's hits and misses of the pages written in workers.
 int64_t g_workerHits = 0, g_workerMisses = 0;
+
+// Workers whose logs are whole and that are still being taken down (their
+// memory unmapped, which takes a while): reaped later, the step's pages
+// meanwhile replayed. The run does not end before them.
+std::vector<pid_t> g_exitingWorkers;
 
 // The worker each task ran in: tasks that write the same file run in the
 // same one, in task order, so that the file ends as one process leaves it.
@@ -606,9 +616,12 @@ void freshHeap()
 #endif
 }
 
-void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
+// `doneFd` (-1 for none) takes a byte once the log is whole: the parent
+// reads it then, while this process is still being taken down.
+void runWorker(const PageTasks &tasks, size_t worker, FILE *log, int doneFd)
 {
   freshHeap();
+  g_exitingWorkers.clear(); // the parent's
   // The workers of a step keep the processors busy: an encoder thread per
   // image would only take its processor from another worker, at the cost
   // of starting the thread and of the raster crossing to its core.
@@ -655,9 +668,8 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
     QCache<LookupInfo> *cache = Lumenta::lookupCache;
     int64_t hits = cache ? cache->hits() : 0, misses = cache ? cache->misses() : 0;
     keepNewLookupKeysMissed(true);
-    runTask(tasks, i);
     // The page's images are written, and their failures logged, with it.
-    writeQueuedImages();
+    runTask(tasks, i, true);
     // A figure's name comes from this process's naming table, which other
     // processes do not share (documentation the comment scanner did not
     // see, such as an included text): the parent writes this page again.
@@ -697,6 +709,12 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log)
   putNumber(end, k_endOfLog);
   logged = logged && writeAll(log, end) && fflush(log) == 0;
   g_workerLog = nullptr;
+  if (logged && doneFd >= 0)
+  {
+    const char done = 1;
+    while (write(doneFd, &done, 1) < 0 && errno == EINTR)
+      ;
+  }
   _exit(logged ? 0 : k_workerLogFailedStatus);
 }
 
@@ -996,6 +1014,7 @@ struct Worker
 {
   pid_t pid = -1;
   FILE *log = nullptr;
+  int done = -1; // where the worker says its log is whole (-1: no such pipe)
   std::string text; // the whole log, once the worker has ended
   std::string failure; // why the worker failed, empty when it did not
 };
@@ -1046,9 +1065,72 @@ pid_t waitMovingIdleWork(pid_t pid, int &status)
   }
 }
 
+// Reaps the workers of g_exitingWorkers that have ended; with `block`,
+// waits for all of them.
+void reapExitingWorkers(bool block)
+{
+  size_t kept = 0;
+  for (pid_t pid : g_exitingWorkers)
+  {
+    int status = 0;
+    pid_t r;
+    do
+      r = waitpid(pid, &status, block ? 0 : WNOHANG);
+    while (r < 0 && errno == EINTR);
+    if (r == 0)
+      g_exitingWorkers[kept++] = pid;
+    else
+      workerReaped(pid);
+  }
+  g_exitingWorkers.resize(kept);
+}
+
+void reapAllExitingWorkers() { reapExitingWorkers(true); }
+
+void leaveToEnd(pid_t pid)
+{
+  static bool reapedAtExit = false;
+  if (!reapedAtExit) atexit(reapAllExitingWorkers);
+  reapedAtExit = true;
+  g_exitingWorkers.push_back(pid);
+}
+
+// Waits until the worker says its log is whole, moving the idle work on
+// meanwhile; false when it ended without saying so (it is to be waited for).
+bool waitForWholeLog(Worker &w)
+{
+  WaitingWork work;
+  bool moving = work.any();
+  for (;;)
+  {
+    if (moving) moving = work.move();
+    struct pollfd p = {w.done, POLLIN, 0};
+    // the given work alone is moved on every few milliseconds
+    int ready = poll(&p, 1, !moving ? -1 : work.names ? 0 : 2);
+    if (ready < 0 && errno != EINTR) return false;
+    if (ready <= 0) continue;
+    char done = 0;
+    ssize_t n = read(w.done, &done, 1);
+    if (n < 0 && errno == EINTR) continue;
+    return n == 1;
+  }
+}
+
 void waitForWorker(Worker &w)
 {
   int status = 0;
+  if (w.done >= 0)
+  {
+    bool whole = waitForWholeLog(w);
+    close(w.done);
+    w.done = -1;
+    if (whole)
+    {
+      leaveToEnd(w.pid);
+      if (!readWholeLog(w)) w.failure = "left a log that cannot be read";
+      return;
+    }
+  }
   pid_t r = waitMovingIdleWork(w.pid, status);
   char why[64];
   if (!describeWorkerEnd(r, status, why, sizeof(why)) && !readWholeLog(w))
@@ -1215,6 +1297,7 @@ bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<Tim
 bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
 {
   size_t n = workers.size();
+  reapExitingWorkers(false);
   g_handOut[0].store(0);
   for (size_t i = 0; i < tasks.size(); i++) setOwner(i, k_noOwner);
   TimePoint forkStart = std::chrono::steady_clock::now();
@@ -1231,9 +1314,23 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
     }
     Worker &w = workers[k];
     w.log = tmpfile();
+    // Without the pipe the worker is waited for until it has ended.
+    int done[2] = {-1, -1};
+    if (w.log && pipe2(done, O_CLOEXEC) != 0) done[0] = done[1] = -1;
     TimePoint before = std::chrono::steady_clock::now();
     if (w.log) w.pid = forkWorker();
-    if (w.pid == 0) runWorker(tasks, k, w.log);
+    if (w.pid == 0)
+    {
+      if (done[0] >= 0) close(done[0]);
+      runWorker(tasks, k, w.log, done[1]);
+    }
+    if (done[1] >= 0) close(done[1]);
+    w.done = done[0];
+    if (w.pid <= 0 && w.done >= 0)
+    {
+      close(w.done);
+      w.done = -1;
+    }
     started = w.pid > 0;
     starts.push_back(std::chrono::steady_clock::now());
     forkSeconds = secondsSince(before, starts.back());
@@ -1582,7 +1679,6 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   }
   auto hereStart = std::chrono::steady_clock::now();
   size_t first = sizingOn() ? writeFirstPagesHere(tasks, weights, n) : 0;
-  g_firstTask = first;
   if (first > 0)
     Debug::print(Debug::Workers, 0, "step \"%s\": %d of %d pages written here first%s (%.3f s)\n", stepName().c_str(),
                  static_cast<int>(first), static_cast<int>(tasks.size()),
@@ -1593,6 +1689,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
     g_units.clear();
     return;
   }
+  g_firstTask = first;
   auto setUpStart = std::chrono::steady_clock::now();
   storeMemberAnswers();
   Debug::print(Debug::Workers, 0, "step \"%s\": member answers stored (%.3f s)\n", stepName().c_str(),
@@ -1658,6 +1755,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   Debug::print(Debug::Workers, 0, "step \"%s\": %d pages replayed (%.3f s)\n", stepName().c_str(),
                static_cast<int>(good - first),
                std::chrono::duration<double>(std::chrono::steady_clock::now() - replayStart).count());
+  reapExitingWorkers(false);
   runInParent(tasks, good);
 }
 

@@ -625,6 +625,31 @@ TEST_F(PageWorkersTest, AWorkerThatDiesFailsTheRunNamingTheStep)
               "signal 9");
 }
 
+// A worker whose log is whole is left to end while its pages are
+// replayed; it is reaped by a later step, so that a run of many steps
+// leaves no ended workers behind.
+TEST_F(PageWorkersTest, WorkersLeftToEndAreReapedByALaterStep)
+{
+  const int count = 6;
+  pid_t *writer =
+      static_cast<pid_t *>(mmap(nullptr, count * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(writer, MAP_FAILED);
+  PageTasks tasks;
+  for (int i = 0; i < count; i++)
+    tasks.push_back([i, writer] {
+      writer[i] = getpid();
+      usleep(20 * 1000);
+    });
+  std::string first = runWith("3", tasks);
+  std::set<pid_t> workers(writer, writer + count);
+  workers.erase(getpid());
+  ASSERT_FALSE(workers.empty()) << first;
+  usleep(300 * 1000);
+  runWith("3", PageTasks(4, [] {}));
+  for (pid_t pid : workers) EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1) << "worker " << pid << " not reaped";
+  munmap(writer, count * sizeof(pid_t));
+}
+
 TEST_F(PageWorkersTest, TheNumberOfWorkersComesFromTheEnvironment)
 {
   portable_setenv("LUMENTA_JOBS", "3");
