@@ -816,3 +816,62 @@ namespace N
 E
 check field_open_round "F.cs:7: Warning: the \`(' of the value of \`A' is not closed; it ends before the comment at line 8" \
   "class N::F" "variable A" "variable B" "function G"
+
+mkdir -p this_statement open_value
+# "this" that opens no indexer (a statement where a member should be) is
+# read as a name (a variable "this.x"): the members up to the next '['
+# stay
+cat > this_statement/T.cs <<'E'
+namespace N
+{
+    /// <summary>T.</summary>
+    public class T
+    {
+        int x;
+        this.x = 3;
+        /// <summary>F.</summary>
+        public void F() { }
+        /// <summary>G.</summary>
+        public int G() => x;
+        /// <summary>Item.</summary>
+        public int this [int i] => i;
+        /// <summary>H.</summary>
+        public void H(int[] a) { a[0] = 1; }
+    }
+}
+E
+check this_statement "" "class N::T" "variable x" "variable x" "function F" "function G" "property this[int i]" "function H"
+# a value or expression body that lost its ';' ends before the next
+# documentation comment or member head
+cat > open_value/W.java <<'E'
+package p;
+/** W. */
+public class W {
+    /** V. */
+    static final int V = compute
+    /** B. */
+    public int b() { return 2; }
+    private int c = 1
+    public void d() {}
+}
+E
+cat > open_value/E.cs <<'E'
+namespace N
+{
+    /// <summary>E.</summary>
+    public static class E
+    {
+        /// <summary>A.</summary>
+        public static string A(this int n) =>
+            Format.Wor
+        /// <summary>B.</summary>
+        public static string B(this int n) => "b";
+        /// <summary>C.</summary>
+        public static string C(this int n) { return "c"; }
+    }
+}
+E
+check open_value "E.cs:7: Warning: the value begun here is not closed before the declaration at line 9; it ends there
+W.java:5: Warning: the value begun here is not closed before the declaration at line 6; it ends there
+W.java:8: Warning: the value begun here is not closed before the declaration at line 9; it ends there" \
+  "class p::W" "variable V" "function b" "variable c" "function d" "class N::E" "function A" "function B" "function C"
