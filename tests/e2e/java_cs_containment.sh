@@ -8,8 +8,8 @@ check() { keeps_after_slip "$1" EXTRACT_PRIVATE "${@:2}"; }
 
 mkdir -p open_paren_method open_paren_cs
 
-# a '(' left open in a method head ends at the '{' of its body; the methods
-# after it stay
+# a stray '(' before a method's name is dropped; the methods after it stay
+# (a '(' left open ends at the '{' of its body: see open_paren_cs)
 cat > open_paren_method/W.java <<'E'
 package acme;
 /** W. */
@@ -26,8 +26,8 @@ public class W {
     public void c() {}
 }
 E
-check open_paren_method "W.java:5: Warning: the \`(' of \`int' is not closed; it ends at the \`{'" \
-  "class acme::W" "function b" "function c"
+check open_paren_method "W.java:5: Warning: a stray \`(' is ignored" \
+  "class acme::W" "function a" "function b" "function c"
 
 cat > open_paren_cs/P.cs <<'E'
 namespace N
@@ -875,3 +875,39 @@ check open_value "E.cs:7: Warning: the value begun here is not closed before the
 W.java:5: Warning: the value begun here is not closed before the declaration at line 6; it ends there
 W.java:8: Warning: the value begun here is not closed before the declaration at line 9; it ends there" \
   "class p::W" "variable V" "function b" "variable c" "function d" "class N::E" "function A" "function B" "function C"
+
+mkdir -p stray_round_name
+# a stray '(' before a method's name (after its type, its type's
+# arguments or a modifier) is dropped: the method keeps its name
+cat > stray_round_name/S.java <<'E'
+package p;
+/** S. */
+public interface S {
+    /** a. */
+    int (a();
+    /** b. */
+    java.util.Set<String> (b();
+    /** c. */
+    int c();
+}
+E
+cat > stray_round_name/T.cs <<'E'
+namespace N
+{
+    /// <summary>T.</summary>
+    public static class T
+    {
+        /// <summary>F.</summary>
+        static( bool F(char c) => c == 'a';
+        /// <summary>G.</summary>
+        public static string( G(this int n) { return "g"; }
+        /// <summary>H.</summary>
+        static int H() => 1;
+    }
+}
+E
+check stray_round_name "S.java:5: Warning: a stray \`(' is ignored
+S.java:7: Warning: a stray \`(' is ignored
+T.cs:7: Warning: a stray \`(' is ignored
+T.cs:9: Warning: a stray \`(' is ignored" \
+  "interface p::S" "function a" "function b" "function c" "class N::T" "function F" "function G" "function H"
