@@ -911,3 +911,30 @@ S.java:7: Warning: a stray \`(' is ignored
 T.cs:7: Warning: a stray \`(' is ignored
 T.cs:9: Warning: a stray \`(' is ignored" \
   "interface p::S" "function a" "function b" "function c" "class N::T" "function F" "function G" "function H"
+
+mkdir -p stray_close_comma
+# a ')' right after a parameter's ',' is dropped: the parameters after it
+# stay in the list, and a list it really closed ends at the body's '{'
+cat > stray_close_comma/C.java <<'E'
+package p;
+/** C. */
+public class C {
+    /** f. */
+    public int f(
+        int a,)
+        int b) {
+        return a;
+    }
+    /** g. */
+    public int g(int a,)
+    {
+        return a;
+    }
+    /** h. */
+    public void h() {}
+}
+E
+check stray_close_comma "C.java:6: Warning: a stray \`)' is ignored
+C.java:11: Warning: a stray \`)' is ignored
+C.java:11: Warning: the \`(' of \`g' is not closed; it ends at the \`{'" \
+  "class p::C" "function f" "function g" "function h"
