@@ -878,7 +878,8 @@ W.java:8: Warning: the value begun here is not closed before the declaration at 
 
 mkdir -p stray_round_name
 # a stray '(' before a method's name (after its type, its type's
-# arguments or a modifier) is dropped: the method keeps its name
+# arguments or a modifier) is dropped: the method keeps its name; one in
+# the list after the name stays there
 cat > stray_round_name/S.java <<'E'
 package p;
 /** S. */
@@ -889,6 +890,10 @@ public interface S {
     java.util.Set<String> (b();
     /** c. */
     int c();
+    /** d: the slip is in the list. */
+    int d(long( n);
+    /** e. */
+    void e(final String (x);
 }
 E
 cat > stray_round_name/T.cs <<'E'
@@ -908,9 +913,11 @@ namespace N
 E
 check stray_round_name "S.java:5: Warning: a stray \`(' is ignored
 S.java:7: Warning: a stray \`(' is ignored
+S.java:11: Warning: the \`(' of \`d' is not closed; it ends at the \`;'
+S.java:13: Warning: the \`(' of \`e' is not closed; it ends at the \`;'
 T.cs:7: Warning: a stray \`(' is ignored
 T.cs:9: Warning: a stray \`(' is ignored" \
-  "interface p::S" "function a" "function b" "function c" "class N::T" "function F" "function G" "function H"
+  "interface p::S" "function a" "function b" "function c" "function d" "function e" "class N::T" "function F" "function G" "function H"
 
 mkdir -p stray_close_comma
 # a ')' right after a parameter's ',' is dropped: the parameters after it
