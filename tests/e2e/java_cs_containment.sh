@@ -945,3 +945,28 @@ check stray_close_comma "C.java:6: Warning: a stray \`)' is ignored
 C.java:11: Warning: a stray \`)' is ignored
 C.java:11: Warning: the \`(' of \`g' is not closed; it ends at the \`{'" \
   "class p::C" "function f" "function g" "function h"
+
+mkdir -p open_group_param
+# a '(' left open inside a parameter (a cut attribute's arguments) ends
+# with the list at the body's '{' or the ';': the members after it stay
+cat > open_group_param/G.cs <<'E'
+namespace N
+{
+    /// <summary>G.</summary>
+    public static class G
+    {
+        /// <summary>A.</summary>
+        public static int A(this string s, [Marker(Kinds.Pub
+        {
+            try { return 1; } catch (System.Exception) { return 0; }
+        }
+        /// <summary>B.</summary>
+        static int B(int x, [Marker(Kinds.Pub;
+        /// <summary>C.</summary>
+        static int C() => 3;
+    }
+}
+E
+check open_group_param "G.cs:7: Warning: the \`(' of \`A' is not closed; it ends at the \`{'
+G.cs:12: Warning: the \`(' of \`B' is not closed; it ends at the \`;'" \
+  "class N::G" "function A" "function B" "function C"
