@@ -908,6 +908,8 @@ namespace N
         public static string( G(this int n) { return "g"; }
         /// <summary>H.</summary>
         static int H() => 1;
+        /// <summary>K.</summary>
+        public static string (K<U>(U u) => "k";
     }
 }
 E
@@ -916,8 +918,9 @@ S.java:7: Warning: a stray \`(' is ignored
 S.java:11: Warning: the \`(' of \`d' is not closed; it ends at the \`;'
 S.java:13: Warning: the \`(' of \`e' is not closed; it ends at the \`;'
 T.cs:7: Warning: a stray \`(' is ignored
-T.cs:9: Warning: a stray \`(' is ignored" \
-  "interface p::S" "function a" "function b" "function c" "function d" "function e" "class N::T" "function F" "function G" "function H"
+T.cs:9: Warning: a stray \`(' is ignored
+T.cs:13: Warning: a stray \`(' is ignored" \
+  "interface p::S" "function a" "function b" "function c" "function d" "function e" "class N::T" "function F" "function G" "function H" "function K&lt; U &gt;"
 
 mkdir -p stray_close_comma
 # a ')' right after a parameter's ',' is dropped: the parameters after it
