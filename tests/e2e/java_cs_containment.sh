@@ -8,8 +8,8 @@ check() { keeps_after_slip "$1" EXTRACT_PRIVATE "${@:2}"; }
 
 mkdir -p open_paren_method open_paren_cs
 
-# a '(' left open in a method head ends at the '{' of its body; the methods
-# after it stay
+# a stray '(' before a method's name is dropped; the methods after it stay
+# (a '(' left open ends at the '{' of its body: see open_paren_cs)
 cat > open_paren_method/W.java <<'E'
 package acme;
 /** W. */
@@ -26,8 +26,8 @@ public class W {
     public void c() {}
 }
 E
-check open_paren_method "W.java:5: Warning: the \`(' of \`int' is not closed; it ends at the \`{'" \
-  "class acme::W" "function b" "function c"
+check open_paren_method "W.java:5: Warning: a stray \`(' is ignored" \
+  "class acme::W" "function a" "function b" "function c"
 
 cat > open_paren_cs/P.cs <<'E'
 namespace N
@@ -816,3 +816,160 @@ namespace N
 E
 check field_open_round "F.cs:7: Warning: the \`(' of the value of \`A' is not closed; it ends before the comment at line 8" \
   "class N::F" "variable A" "variable B" "function G"
+
+mkdir -p this_statement open_value
+# "this" that opens no indexer (a statement where a member should be) is
+# read as a name (a variable "this.x"): the members up to the next '['
+# stay
+cat > this_statement/T.cs <<'E'
+namespace N
+{
+    /// <summary>T.</summary>
+    public class T
+    {
+        int x;
+        this.x = 3;
+        /// <summary>F.</summary>
+        public void F() { }
+        /// <summary>G.</summary>
+        public int G() => x;
+        /// <summary>Item.</summary>
+        public int this [int i] => i;
+        /// <summary>H.</summary>
+        public void H(int[] a) { a[0] = 1; }
+    }
+}
+E
+check this_statement "" "class N::T" "variable x" "variable x" "function F" "function G" "property this[int i]" "function H"
+# a value or expression body that lost its ';' ends before the next
+# documentation comment or member head
+cat > open_value/W.java <<'E'
+package p;
+/** W. */
+public class W {
+    /** V. */
+    static final int V = compute
+    /** B. */
+    public int b() { return 2; }
+    private int c = 1
+    public void d() {}
+}
+E
+cat > open_value/E.cs <<'E'
+namespace N
+{
+    /// <summary>E.</summary>
+    public static class E
+    {
+        /// <summary>A.</summary>
+        public static string A(this int n) =>
+            Format.Wor
+        /// <summary>B.</summary>
+        public static string B(this int n) => "b";
+        /// <summary>C.</summary>
+        public static string C(this int n) { return "c"; }
+    }
+}
+E
+check open_value "E.cs:7: Warning: the value begun here is not closed before the declaration at line 9; it ends there
+W.java:5: Warning: the value begun here is not closed before the declaration at line 6; it ends there
+W.java:8: Warning: the value begun here is not closed before the declaration at line 9; it ends there" \
+  "class p::W" "variable V" "function b" "variable c" "function d" "class N::E" "function A" "function B" "function C"
+
+mkdir -p stray_round_name
+# a stray '(' before a method's name (after its type, its type's
+# arguments or a modifier) is dropped: the method keeps its name; one in
+# the list after the name stays there
+cat > stray_round_name/S.java <<'E'
+package p;
+/** S. */
+public interface S {
+    /** a. */
+    int (a();
+    /** b. */
+    java.util.Set<String> (b();
+    /** c. */
+    int c();
+    /** d: the slip is in the list. */
+    int d(long( n);
+    /** e. */
+    void e(final String (x);
+}
+E
+cat > stray_round_name/T.cs <<'E'
+namespace N
+{
+    /// <summary>T.</summary>
+    public static class T
+    {
+        /// <summary>F.</summary>
+        static( bool F(char c) => c == 'a';
+        /// <summary>G.</summary>
+        public static string( G(this int n) { return "g"; }
+        /// <summary>H.</summary>
+        static int H() => 1;
+        /// <summary>K.</summary>
+        public static string (K<U>(U u) => "k";
+    }
+}
+E
+check stray_round_name "S.java:5: Warning: a stray \`(' is ignored
+S.java:7: Warning: a stray \`(' is ignored
+S.java:11: Warning: the \`(' of \`d' is not closed; it ends at the \`;'
+S.java:13: Warning: the \`(' of \`e' is not closed; it ends at the \`;'
+T.cs:7: Warning: a stray \`(' is ignored
+T.cs:9: Warning: a stray \`(' is ignored
+T.cs:13: Warning: a stray \`(' is ignored" \
+  "interface p::S" "function a" "function b" "function c" "function d" "function e" "class N::T" "function F" "function G" "function H" "function K&lt; U &gt;"
+
+mkdir -p stray_close_comma
+# a ')' right after a parameter's ',' is dropped: the parameters after it
+# stay in the list, and a list it really closed ends at the body's '{'
+cat > stray_close_comma/C.java <<'E'
+package p;
+/** C. */
+public class C {
+    /** f. */
+    public int f(
+        int a,)
+        int b) {
+        return a;
+    }
+    /** g. */
+    public int g(int a,)
+    {
+        return a;
+    }
+    /** h. */
+    public void h() {}
+}
+E
+check stray_close_comma "C.java:6: Warning: a stray \`)' is ignored
+C.java:11: Warning: a stray \`)' is ignored
+C.java:11: Warning: the \`(' of \`g' is not closed; it ends at the \`{'" \
+  "class p::C" "function f" "function g" "function h"
+
+mkdir -p open_group_param
+# a '(' left open inside a parameter (a cut attribute's arguments) ends
+# with the list at the body's '{' or the ';': the members after it stay
+cat > open_group_param/G.cs <<'E'
+namespace N
+{
+    /// <summary>G.</summary>
+    public static class G
+    {
+        /// <summary>A.</summary>
+        public static int A(this string s, [Marker(Kinds.Pub
+        {
+            try { return 1; } catch (System.Exception) { return 0; }
+        }
+        /// <summary>B.</summary>
+        static int B(int x, [Marker(Kinds.Pub;
+        /// <summary>C.</summary>
+        static int C() => 3;
+    }
+}
+E
+check open_group_param "G.cs:7: Warning: the \`(' of \`A' is not closed; it ends at the \`{'
+G.cs:12: Warning: the \`(' of \`B' is not closed; it ends at the \`;'" \
+  "class N::G" "function A" "function B" "function C"

@@ -252,6 +252,27 @@ for w in "7: Warning: the value begun here is not closed before the declaration 
   grep -Eq "t\.php:$w" values/err.txt || fail "values: no warning like [$w] in: $(cat values/err.txt)"
 done
 
+# A value left open before a class constant ends at the constant's head.
+case_dir constval
+printf '%s\n' 'variable A::C::OPTIONS' 'variable A::C::X' 'variable A::C::Y' >> constval/expected
+cat > constval/t.php <<'EOF'
+<?php
+namespace A;
+class C
+{
+    private const OPTIONS = [
+        'a',{
+        'b',
+    ];
+    const X = 'x';
+    const Y = 'y';
+    public function a() {}
+    public function b() {}
+    public function d() {}
+}
+EOF
+check constval "5: Warning: the value begun here is not closed before the declaration at line 9"
+
 # Slips in a class or namespace head, or in its "{", or a "/*" after code
 # that runs into a documentation comment: each costs its own line, and the
 # class keeps its name, its namespace and its members. A row is a case: its
