@@ -2696,6 +2696,16 @@ int DocParamSect::parse(const QCString &cmdName, bool xmlContext, Direction d)
 }
 
 // Records and checks one documented name (in g_token->name) of an entry.
+// A command token the tokenizer made of a command as written (the Java
+// brace forms and formula references are made of other text).
+static bool isWrittenCommand(const QCString &name)
+{
+  if (name.isEmpty() || !(isalpha((uchar)name.at(0)) || name.at(0) == '_')) return false;
+  int id = Mappers::cmdMapper->map(name);
+  return id != CMD_UNKNOWN && id != CMD_FORMULA && id != CMD_JAVALINK && id != CMD_JAVAVALUE &&
+         id != CMD_INHERITDOC;
+}
+
 static void checkParamName(DocParamSect::Type t)
 {
   if (t == DocParamSect::Param)
@@ -2716,8 +2726,13 @@ int DocParamList::parse(const QCString &cmdName)
   int retval = Ret_OK;
   int line = doctokenizerYYlineno; // the command's
   int tok = doctokenizerYYlex();
-  if (tok != TK_WHITESPACE)
+  bool warned = tok != TK_WHITESPACE;
+  if (warned)
     warn_doc_error(g_fileName.data(), line, "expected whitespace after %s command", cmdName.data());
+  // A command written straight after this one ("@param@return") is no name
+  // to drop: it is read again where the names are due, and so ends them.
+  if (tok == TK_COMMAND && isWrittenCommand(g_token->name))
+    doctokenizerYYpushBackCommand();
   if (tok == TK_NEWPARA)
   {
     // The command ends its paragraph: it names nothing, and the paragraph
@@ -2740,7 +2755,7 @@ int DocParamList::parse(const QCString &cmdName)
   }
   doctokenizerYYsetStatePara();
   // a command where the first name was due ended the names, left unread
-  if (tok == TK_WHITESPACE && g_token->chars.isEmpty() && m_params.isEmpty())
+  if (!warned && tok == TK_WHITESPACE && g_token->chars.isEmpty() && m_params.isEmpty())
     warn_doc_error(g_fileName.data(), line, "Illegal command \\%s as the argument of a \\%s command",
                    g_token->name.data(), cmdName.data());
   if (tok == 0)

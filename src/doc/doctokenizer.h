@@ -107,6 +107,7 @@ void doctokenizerYYcleanup();
 void doctokenizerYYpushContext();
 bool doctokenizerYYpopContext();
 void doctokenizerYYpushBackHtmlTag(const char *tag);
+void doctokenizerYYpushBackCommand();
 void doctokenizerYYsetInsidePre(bool b);
 
 // Section-finding mode: registers the output file of every section and

@@ -511,6 +511,16 @@ class T {
 E
 expect_eq "noname_java return" 'Goes. a The a. A flag.' \
   "$(member_text noname_java classT go | sed 's/ || / /;s/^ *//')"
+# a command written straight after @param (no blank) is no name: it keeps
+# its own meaning
+noname noname_glued a.cpp a_8cpp sub '=' 'a.cpp:2: Warning: expected whitespace after param command' <<'E'
+/** Subtracts.
+ * @param@return the difference
+ */
+int sub(int a);
+E
+expect_eq "noname_glued return" 'Subtracts. the difference' \
+  "$(member_text noname_glued a_8cpp sub | sed 's/ || / /;s/^ *//')"
 # an argument's own comment in Fortran becomes its entry of the procedure's
 noname noname_fortran a.f90 modulem dump 'val=The value
 unit=The unit
