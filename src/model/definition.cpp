@@ -395,10 +395,17 @@ bool signatureKnown(QCString &sigs, const QCString &sig)
   return FALSE;
 }
 
+// What one remembered signature costs: the text it was made of (when kept),
+// the signature and the table's node around them.
+size_t signatureCost(size_t textBytes) { return textBytes + 32 + 64; }
+
+// The memories of signatures start anew past this many bytes.
+const size_t maxSignatureMemory = 1 << 20;
+
 // The signature of a text, without the differences in white space. Most
 // texts come more than once (a declaration's and its definition's, a
 // member's and its group's), so each is worked out once; the memory starts
-// anew past a bound.
+// anew past a bound on what it keeps.
 QCString docSignature(const QCString &doc)
 {
   static std::unordered_map<std::string, QCString> known;
@@ -407,13 +414,13 @@ QCString docSignature(const QCString &doc)
   key.assign(doc.data() ? doc.data() : "", doc.length());
   auto it = known.find(key);
   if (it != known.end()) return it->second;
-  const size_t maxBytes = 1 << 20;
-  if (knownBytes + key.size() > maxBytes)
+  size_t cost = signatureCost(key.size());
+  if (knownBytes + cost > maxSignatureMemory)
   {
     known.clear();
     knownBytes = 0;
   }
-  knownBytes += key.size();
+  knownBytes += cost;
   return known.emplace(key, md5Hex(doc.simplifyWhiteSpace())).first->second;
 }
 
@@ -421,16 +428,28 @@ QCString docSignature(const QCString &doc)
 // template's member shares its record with the same member of every
 // instance, and each asks for it. Kept by record with the text it was
 // made of, so that a record changed or made anew where another was is
-// read again.
+// read again; the memory starts anew past a bound on the texts it keeps.
 const QCString &sharedDocSignature(const DocInfo *info)
 {
   static std::unordered_map<const DocInfo *, std::pair<QCString, QCString>> known;
-  std::pair<QCString, QCString> &entry = known[info];
-  if (entry.second.isEmpty() || entry.first != info->doc)
+  static size_t knownBytes = 0;
+  auto it = known.find(info);
+  if (it != known.end() && !it->second.second.isEmpty() && it->second.first == info->doc) return it->second.second;
+  if (it != known.end())
   {
-    entry.first = info->doc;
-    entry.second = docSignature(info->doc);
+    knownBytes -= signatureCost(it->second.first.length());
+    known.erase(it);
   }
+  size_t cost = signatureCost(info->doc.length());
+  if (knownBytes + cost > maxSignatureMemory)
+  {
+    known.clear();
+    knownBytes = 0;
+  }
+  knownBytes += cost;
+  std::pair<QCString, QCString> &entry = known[info];
+  entry.first = info->doc;
+  entry.second = docSignature(info->doc);
   return entry.second;
 }
 } // namespace

@@ -481,4 +481,28 @@ TEST_F(DefinitionTest, BaseFallbacks)
   EXPECT_EQ(toStd(d->symbolName()), "Foo");
 }
 
+// The remembered signatures start anew past a bound; a text added before
+// that is still known as added after it, also when shared.
+TEST_F(DefinitionTest, AddedTextsStayKnownPastTheSignatureMemory)
+{
+  TestDefinition *d = def("Foo");
+  TestDefinition *from = def("Bar");
+  d->setDocumentation("Same  text.", "a.h", 3);
+  from->setDocumentation("Shared text.", "b.h", 5);
+  d->shareDocumentation(from);
+  std::string filler(4000, 'x');
+  for (int i = 0; i < 600; i++)
+  {
+    TestDefinition *other = def("Other");
+    other->shareDocumentation(from);
+    other->setDocumentation((filler + std::to_string(i)).c_str(), "c.h", 1);
+    destroy(other);
+  }
+  d->setDocumentation("Same text.", "d.h", 9);
+  d->shareDocumentation(from);
+  EXPECT_EQ(toStd(d->documentation()), "Same  text.\n\nShared text.");
+  destroy(d);
+  destroy(from);
+}
+
 } // namespace
