@@ -2695,7 +2695,6 @@ int DocParamSect::parse(const QCString &cmdName, bool xmlContext, Direction d)
   return retval;
 }
 
-// Records and checks one documented name (in g_token->name) of an entry.
 // A command token the tokenizer made of a command as written (the Java
 // brace forms and formula references are made of other text).
 static bool isWrittenCommand(const QCString &name)
@@ -2706,6 +2705,7 @@ static bool isWrittenCommand(const QCString &name)
          id != CMD_INHERITDOC;
 }
 
+// Records and checks one documented name (in g_token->name) of an entry.
 static void checkParamName(DocParamSect::Type t)
 {
   if (t == DocParamSect::Param)
