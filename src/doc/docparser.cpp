@@ -692,11 +692,19 @@ bool DocPara::injectToken(int tok, const QCString &tokText)
 // Commands
 
 // Reads the white space that must follow a command before its argument.
+// A paragraph break where the argument was due is left to end the
+// paragraph, and the warning names the command's line.
+static void giveBackNewPara(int tok)
+{
+  if (tok == TK_NEWPARA) doctokenizerYYpushBackNewPara();
+}
+
 static bool readArgumentSeparator(const QCString &cmdName)
 {
   int tok = doctokenizerYYlex();
   if (tok != TK_WHITESPACE)
   {
+    giveBackNewPara(tok);
     warnDoc("expected whitespace after %s command", cmdName.data());
     return FALSE;
   }
@@ -3554,6 +3562,7 @@ int DocIndexEntry::parse()
   int tok = doctokenizerYYlex();
   if (tok != TK_WHITESPACE)
   {
+    giveBackNewPara(tok);
     warnDoc("expected whitespace after \\addindex command");
     popNode(this);
     return Ret_OK;

@@ -108,6 +108,7 @@ void doctokenizerYYpushContext();
 bool doctokenizerYYpopContext();
 void doctokenizerYYpushBackHtmlTag(const char *tag);
 void doctokenizerYYpushBackCommand();
+void doctokenizerYYpushBackNewPara();
 void doctokenizerYYsetInsidePre(bool b);
 
 // Section-finding mode: registers the output file of every section and

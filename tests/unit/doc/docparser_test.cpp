@@ -230,6 +230,11 @@ TEST_F(DocParserTest, ProblemsAreWarnedAndParsingGoesOn)
       {"\\htmlonly <table>\n", "htmlonly section ended without end marker", "(root)"},
       {"\\docbookonly <para>\n", "docbookonly section ended without end marker", "(root)"},
       {"\\section s T\nafter\n", "Invalid section id `s'; ignoring section", "(root (para first last after _))"},
+      // a blank line where the argument was due still ends the paragraph
+      {"a \\ref\n\nb\n", "f.h:1: Warning: expected whitespace after ref command",
+       "(root (para first a _) (para last b _))"},
+      {"a \\addindex\n\nb\n", "f.h:1: Warning: expected whitespace after \\addindex command",
+       "(root (para first a _ [index]) (para last b _))"},
       {"a\n.\n", "End of list marker found without any preceding list items", "(root (para first last a))"},
   };
   for (const Case &c : cases)
