@@ -143,8 +143,10 @@ TEST_F(DocParserTest, StructuresAreDispatched)
       {"\\par\\par x\n", "(root (para first last (simplesect 16 (title x) (para first last))))"},
       {"\\sa\\return\\since\n",
        "(root (para first last (simplesect 1 (para first last)) (simplesect 2 (para first last)) (simplesect 6 (para first last))))"},
+      // each command glued to the one before is dispatched too
       {"\\param\\param\\tparam\\retval\\throws\n",
-       "(root (para first last (paramsect 1 (paramlist (para first last))) (paramsect 4 (paramlist (para first last))) "
+       "(root (para first last (paramsect 1 (paramlist (para first last)) (paramlist (para first last))) "
+       "(paramsect 4 (paramlist (para first last))) (paramsect 2 (paramlist (para first last))) "
        "(paramsect 3 (paramlist))))"},
       {"$Id: x.c 1 $\n", "(root (para first last (simplesect 17 (title Id:) (para first last x.c _ 1 _))))"},
       {"\\li x\n", "(root (para first last (simplelist (simpleitem (para first last x _)))))"},
