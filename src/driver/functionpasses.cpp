@@ -388,19 +388,6 @@ void splitFunctionPointerType(Entry *root, ClassDef *cd)
   root->type = root->type.left(i + l);
 }
 
-// While the function list is built, the qualified name with template
-// parameters of each class that gets methods: no pass in it renames a class
-// or changes its scope or template parameters, and a class has many methods.
-std::unordered_map<const ClassDef *, QCString> *g_qualifiedScopes = 0;
-
-QCString qualifiedScopeOf(const ClassDef *cd)
-{
-  if (g_qualifiedScopes == 0) return cd->qualifiedNameWithTemplateParameters();
-  auto it = g_qualifiedScopes->find(cd);
-  if (it == g_qualifiedScopes->end()) it = g_qualifiedScopes->emplace(cd, cd->qualifiedNameWithTemplateParameters()).first;
-  return it->second;
-}
-
 QCString methodDefinitionText(Entry *root, ClassDef *cd, const QCString &name, bool isFriend, QCString &qualScope)
 {
   qualScope = qualifiedScopeOf(cd);
@@ -495,12 +482,10 @@ void addAll(MemberSDict *from, Add add)
 void buildFunctionList(EntryNav *rootNav)
 {
   g_overloads.clear();
-  std::unordered_map<const ClassDef *, QCString> qualifiedScopes;
-  g_qualifiedScopes = &qualifiedScopes;
+  QualifiedScopeMemo scopes;
   walkEntries(rootNav, [](EntryNav *nav) {
     if (nav->section() == Entry::FUNCTION_SEC) withEntry(nav, buildFunction);
   });
-  g_qualifiedScopes = 0;
   g_overloads.clear(); // the lists change in the later passes
 }
 

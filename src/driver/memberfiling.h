@@ -3,8 +3,11 @@
 #ifndef DRIVER_MEMBERFILING_H
 #define DRIVER_MEMBERFILING_H
 
+#include <unordered_map>
+
 #include "qcstring.h"
 #include "driver/runstate.h"
+#include "model/classdef.h"
 #include "model/entry.h"
 #include "model/memberdef.h"
 #include "model/membername.h"
@@ -57,5 +60,38 @@ inline QCString takeExplicitInterface(Entry *root)
   type = type.left(i + 1).stripWhiteSpace();
   return iface;
 }
+
+//! While one lives, qualifiedScopeOf() works out the qualified name with
+//! template parameters of each class once: a class gets many members, and
+//! the passes that keep one move no class into another scope and change no
+//! template parameters. A pass that renames a class calls forget().
+class QualifiedScopeMemo
+{
+public:
+  QualifiedScopeMemo() : m_outer(s_current) { s_current = this; }
+  ~QualifiedScopeMemo() { s_current = m_outer; }
+  QualifiedScopeMemo(const QualifiedScopeMemo &) = delete;
+  QualifiedScopeMemo &operator=(const QualifiedScopeMemo &) = delete;
+  static QCString of(const ClassDef *cd)
+  {
+    if (s_current == 0) return cd->qualifiedNameWithTemplateParameters();
+    auto &names = s_current->m_names;
+    auto it = names.find(cd);
+    if (it == names.end()) it = names.emplace(cd, cd->qualifiedNameWithTemplateParameters()).first;
+    return it->second;
+  }
+  static void forget()
+  {
+    for (QualifiedScopeMemo *m = s_current; m; m = m->m_outer) m->m_names.clear();
+  }
+
+private:
+  QualifiedScopeMemo *m_outer;
+  std::unordered_map<const ClassDef *, QCString> m_names;
+  static inline QualifiedScopeMemo *s_current = nullptr;
+};
+
+//! The qualified name with template parameters of `cd`.
+inline QCString qualifiedScopeOf(const ClassDef *cd) { return QualifiedScopeMemo::of(cd); }
 
 #endif
