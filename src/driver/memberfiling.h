@@ -3,8 +3,6 @@
 #ifndef DRIVER_MEMBERFILING_H
 #define DRIVER_MEMBERFILING_H
 
-#include <unordered_map>
-
 #include "qcstring.h"
 #include "driver/runstate.h"
 #include "model/classdef.h"
@@ -61,10 +59,11 @@ inline QCString takeExplicitInterface(Entry *root)
   return iface;
 }
 
-//! While one lives, qualifiedScopeOf() works out the qualified name with
-//! template parameters of each class once: a class gets many members, and
-//! the passes that keep one move no class into another scope and change no
-//! template parameters. A pass that renames a class calls forget().
+//! While one lives, qualifiedScopeOf() keeps the qualified name with
+//! template parameters of the class it was last asked for: the members of a
+//! class come one after another, and the passes that keep one move no class
+//! into another scope and change no template parameters. A pass that
+//! renames a class calls forget().
 class QualifiedScopeMemo
 {
 public:
@@ -74,20 +73,24 @@ public:
   QualifiedScopeMemo &operator=(const QualifiedScopeMemo &) = delete;
   static QCString of(const ClassDef *cd)
   {
-    if (s_current == 0) return cd->qualifiedNameWithTemplateParameters();
-    auto &names = s_current->m_names;
-    auto it = names.find(cd);
-    if (it == names.end()) it = names.emplace(cd, cd->qualifiedNameWithTemplateParameters()).first;
-    return it->second;
+    QualifiedScopeMemo *m = s_current;
+    if (m == 0) return cd->qualifiedNameWithTemplateParameters();
+    if (m->m_class != cd)
+    {
+      m->m_name = cd->qualifiedNameWithTemplateParameters();
+      m->m_class = cd;
+    }
+    return m->m_name;
   }
   static void forget()
   {
-    for (QualifiedScopeMemo *m = s_current; m; m = m->m_outer) m->m_names.clear();
+    for (QualifiedScopeMemo *m = s_current; m; m = m->m_outer) m->m_class = 0;
   }
 
 private:
   QualifiedScopeMemo *m_outer;
-  std::unordered_map<const ClassDef *, QCString> m_names;
+  const ClassDef *m_class = 0;
+  QCString m_name;
   static inline QualifiedScopeMemo *s_current = nullptr;
 };
 
