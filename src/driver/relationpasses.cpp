@@ -309,8 +309,10 @@ bool isClassSection(EntryNav *rootNav)
   bool hasBases = root->extends && root->extends->count() > 0;
   if (wasLoaded) return hasBases;
   KeptEntries *kept = KeptEntries::current();
-  if (hasBases && kept) kept->keep(rootNav);
-  else rootNav->releaseEntry();
+  if (hasBases && kept)
+    kept->keep(rootNav);
+  else
+    rootNav->releaseEntry();
   return hasBases;
 }
 

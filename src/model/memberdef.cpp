@@ -73,8 +73,8 @@ void MemberDefImpl::dropOwned()
   declArgList = 0;
 }
 
-void MemberDefImpl::init(const char *defFile, const char *t, const char *a, const char *e, Protection p, Specifier v, bool s,
-                         Relationship r, MemberType mt, const ArgumentList *tal, const ArgumentList *al)
+void MemberDefImpl::init(const char *defFile, const char *t, const char *a, const char *e, Protection p, Specifier v,
+                         bool s, Relationship r, MemberType mt, const ArgumentList *tal, const ArgumentList *al)
 {
   // The field initialisers give every other field its starting value.
   type = t;
