@@ -45,6 +45,8 @@ public:
     loadEntryOrExit(nav);
     m_loaded.push_back(nav);
   }
+  //! Takes over the record of `nav`, loaded by the caller, to free it at the end.
+  void keep(EntryNav *nav) { m_loaded.push_back(nav); }
 
 private:
   KeptEntries *m_outer;

@@ -390,7 +390,7 @@ void splitFunctionPointerType(Entry *root, ClassDef *cd)
 
 QCString methodDefinitionText(Entry *root, ClassDef *cd, const QCString &name, bool isFriend, QCString &qualScope)
 {
-  qualScope = cd->qualifiedNameWithTemplateParameters();
+  qualScope = qualifiedScopeOf(cd);
   SrcLangExt lang = cd->getLanguage();
   QCString scopeSeparator = getLanguageSpecificSeparator(lang);
   if (scopeSeparator != "::") qualScope = substitute(qualScope, "::", scopeSeparator);
@@ -482,6 +482,7 @@ void addAll(MemberSDict *from, Add add)
 void buildFunctionList(EntryNav *rootNav)
 {
   g_overloads.clear();
+  QualifiedScopeMemo scopes;
   walkEntries(rootNav, [](EntryNav *nav) {
     if (nav->section() == Entry::FUNCTION_SEC) withEntry(nav, buildFunction);
   });

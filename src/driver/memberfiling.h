@@ -5,6 +5,7 @@
 
 #include "qcstring.h"
 #include "driver/runstate.h"
+#include "model/classdef.h"
 #include "model/entry.h"
 #include "model/memberdef.h"
 #include "model/membername.h"
@@ -57,5 +58,43 @@ inline QCString takeExplicitInterface(Entry *root)
   type = type.left(i + 1).stripWhiteSpace();
   return iface;
 }
+
+//! While one lives, qualifiedScopeOf() keeps the qualified name with
+//! template parameters of the class it was last asked for: the members of a
+//! class come one after another, and the passes that keep one move no class
+//! into another scope and change no template parameters. A pass that
+//! renames a class calls forget().
+class QualifiedScopeMemo
+{
+public:
+  QualifiedScopeMemo() : m_outer(s_current) { s_current = this; }
+  ~QualifiedScopeMemo() { s_current = m_outer; }
+  QualifiedScopeMemo(const QualifiedScopeMemo &) = delete;
+  QualifiedScopeMemo &operator=(const QualifiedScopeMemo &) = delete;
+  static QCString of(const ClassDef *cd)
+  {
+    QualifiedScopeMemo *m = s_current;
+    if (m == 0) return cd->qualifiedNameWithTemplateParameters();
+    if (m->m_class != cd)
+    {
+      m->m_name = cd->qualifiedNameWithTemplateParameters();
+      m->m_class = cd;
+    }
+    return m->m_name;
+  }
+  static void forget()
+  {
+    for (QualifiedScopeMemo *m = s_current; m; m = m->m_outer) m->m_class = 0;
+  }
+
+private:
+  QualifiedScopeMemo *m_outer;
+  const ClassDef *m_class = 0;
+  QCString m_name;
+  static inline QualifiedScopeMemo *s_current = nullptr;
+};
+
+//! The qualified name with template parameters of `cd`.
+inline QCString qualifiedScopeOf(const ClassDef *cd) { return QualifiedScopeMemo::of(cd); }
 
 #endif

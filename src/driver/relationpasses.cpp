@@ -300,8 +300,19 @@ bool isClassSection(EntryNav *rootNav)
   if (rootNav->name().isEmpty()) return FALSE;
   if (rootNav->section() & Entry::COMPOUND_MASK) return TRUE;
   if (!(rootNav->section() & Entry::COMPOUNDDOC_MASK)) return FALSE;
-  bool hasBases = FALSE;
-  withEntry(rootNav, [&](EntryNav *, Entry *root) { hasBases = root->extends && root->extends->count() > 0; });
+  if (rootNav->namesBases() != -1) return rootNav->namesBases() == 1;
+  // Only a record with bases is read again by the class passes: one without
+  // is not kept loaded for them.
+  bool wasLoaded = rootNav->entry() != 0;
+  if (!wasLoaded) loadEntryOrExit(rootNav);
+  const Entry *root = rootNav->entry();
+  bool hasBases = root->extends && root->extends->count() > 0;
+  if (wasLoaded) return hasBases;
+  KeptEntries *kept = KeptEntries::current();
+  if (hasBases && kept)
+    kept->keep(rootNav);
+  else
+    rootNav->releaseEntry();
   return hasBases;
 }
 

@@ -346,6 +346,7 @@ bool hideStructBehindTypedef(Entry *root, const QCString &name)
   ClassDef *cd = getClass(firstIdentifier(ttype));
   if (cd == 0) return FALSE;
   cd->setClassName(name);
+  QualifiedScopeMemo::forget();
   cd->setDocumentation(root->doc, root->docFile, root->docLine);
   cd->setBriefDescription(root->brief, root->briefFile, root->briefLine);
   return TRUE;
@@ -447,6 +448,7 @@ void addVariable(EntryNav *rootNav, int isFuncPtr)
 void buildTypedefList(EntryNav *rootNav)
 {
   ClassMemberIndexScope indexed;
+  QualifiedScopeMemo scopes;
   walkVariables(rootNav, [](EntryNav *nav) {
     if (!nav->name().isEmpty() && nav->section() == Entry::VARIABLE_SEC && nav->type().find("typedef ") != -1)
       addVariable(nav, -1);
@@ -456,6 +458,7 @@ void buildTypedefList(EntryNav *rootNav)
 void buildVarList(EntryNav *rootNav)
 {
   ClassMemberIndexScope indexed;
+  QualifiedScopeMemo scopes;
   walkVariables(rootNav, [](EntryNav *nav) {
     if (nav->name().isEmpty() || isCompoundKeyword(nav->type())) return;
     if (nav->section() == Entry::VARIABLE_SEC)
@@ -477,7 +480,7 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
 {
   Entry *root = rootNav->entry();
   QCString iface = takeExplicitInterface(root);
-  QCString qualScope = cd->qualifiedNameWithTemplateParameters();
+  QCString qualScope = qualifiedScopeOf(cd);
   QCString scopeSeparator = "::";
   SrcLangExt lang = cd->getLanguage();
   if (lang == SrcLangExt_Java || lang == SrcLangExt_CSharp)

@@ -1180,8 +1180,11 @@ void ClassDef::addTemplateInstanceMembers(ClassDef *cd, MemberNameInfo &mni, Arg
     imd->setMemberClass(this);
     imd->setTemplateMaster(md);
     imd->shareDocumentation(md);
-    imd->setBriefDescription(md->briefDescription(), md->briefFile(), md->briefLine());
-    imd->setInbodyDocumentation(md->inbodyDocumentation(), md->inbodyFile(), md->inbodyLine());
+    // The file of a text is only read when there is a text.
+    QCString brief = md->briefDescription();
+    imd->setBriefDescription(brief, brief.isEmpty() ? QCString() : md->briefFile(), md->briefLine());
+    QCString inbody = md->inbodyDocumentation();
+    imd->setInbodyDocumentation(inbody, inbody.isNull() ? QCString() : md->inbodyFile(), md->inbodyLine());
     imd->setMemberSpecifiers(md->getMemberSpecifiers());
     imd->setMemberGroupId(md->getMemberGroupId());
     insertMember(imd);

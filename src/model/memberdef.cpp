@@ -73,8 +73,8 @@ void MemberDefImpl::dropOwned()
   declArgList = 0;
 }
 
-void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char *e, Protection p, Specifier v, bool s,
-                         Relationship r, MemberType mt, const ArgumentList *tal, const ArgumentList *al)
+void MemberDefImpl::init(const char *defFile, const char *t, const char *a, const char *e, Protection p, Specifier v,
+                         bool s, Relationship r, MemberType mt, const ArgumentList *tal, const ArgumentList *al)
 {
   // The field initialisers give every other field its starting value.
   type = t;
@@ -87,7 +87,7 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
   SrcLangExt defLang = SrcLangExt_Unknown;
   bool defLangKnown = false;
   auto fileLanguage = [&] {
-    if (!defLangKnown) defLang = getLanguageFromFileName(d->getDefFileName()), defLangKnown = true;
+    if (!defLangKnown) defLang = getLanguageFromFileName(QCString(defFile)), defLangKnown = true;
     return defLang;
   };
   bool vhdlUnits = qstrncmp(a, "units", 5) == 0 && fileLanguage() == SrcLangExt_VHDL;
@@ -120,9 +120,8 @@ void MemberDefImpl::init(Definition *d, const char *t, const char *a, const char
 
   // a member of a D source, the name ending in ".d" in either case (read
   // in place: every member is made here)
-  QCString fileName = d->getDefFileName();
-  uint len = fileName.length();
-  isDMember = len >= 2 && fileName.at(len - 2) == '.' && (fileName.at(len - 1) == 'd' || fileName.at(len - 1) == 'D');
+  uint len = qstrlen(defFile);
+  isDMember = len >= 2 && defFile[len - 2] == '.' && (defFile[len - 1] == 'd' || defFile[len - 1] == 'D');
 }
 
 // The options every member reads, the same for all and so not kept in each.
@@ -187,7 +186,7 @@ MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *
     : Definition(df, dl, dc, memberName(df, na), 0, 0, TRUE), m_impl(new MemberDefImpl), m_isLinkableCached(0),
       m_isConstructorCached(0), m_isDestructorCached(0), visited(FALSE)
 {
-  m_impl->init(this, t, a, e, p, v, s, r, mt, tal, al);
+  m_impl->init(df, t, a, e, p, v, s, r, mt, tal, al);
 }
 
 MemberDef::MemberDef(const MemberDef &md)

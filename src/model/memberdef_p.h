@@ -88,7 +88,8 @@ public:
   MemberDefImpl &operator=(const MemberDefImpl &) = default;
   ~MemberDefImpl();
 
-  void init(Definition *def, const char *t, const char *a, const char *e, Protection p, Specifier v, bool s,
+  // `defFile` is the definition file the member was made with.
+  void init(const char *defFile, const char *t, const char *a, const char *e, Protection p, Specifier v, bool s,
             Relationship r, MemberType mt, const ArgumentList *tal, const ArgumentList *al);
   // Forgets the owned pointers without deleting them (they belong to
   // the record this one was copied from).

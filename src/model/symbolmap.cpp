@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/sortdict.h"
@@ -193,7 +194,7 @@ void Definition::addToMap(const char *name, Definition *d)
 {
   if (d == 0) return;
   QCString key = symbolMapKey(name);
-  if (addToSymbolMap(key, d)) d->m_symbolName = key;
+  if (addToSymbolMap(key, d)) d->m_symbolName = std::move(key);
 }
 
 void Definition::removeFromMap(Definition *d)

@@ -239,4 +239,27 @@ TEST_F(RelationPassTest, KeptRecordsAreReadOnceAndFreedWithTheirScope)
   EXPECT_EQ(nullptr, a->entry());
 }
 
+// A documentation block stands for a class entry when it names bases; the
+// record read to find out stays loaded for the class passes only then.
+TEST_F(RelationPassTest, DocumentationBlocksAreClassEntriesWhenTheyNameBases)
+{
+  Entry *file = new Entry;
+  entry(file, Entry::CLASSDOC_SEC, "D")->extends->append(new BaseInfo("B", Public, Normal));
+  entry(file, Entry::CLASSDOC_SEC, "E");
+  parsed(inputFile("/p/a.h"), file);
+  EntryNav *rootNav = stored();
+  EntryNav *d = rootNav->children()->getFirst();
+  EntryNav *e = rootNav->children()->getLast();
+  {
+    KeptEntries kept;
+    findClassEntries(rootNav);
+    EXPECT_EQ(d, g_classEntries.find("D"));
+    EXPECT_EQ(nullptr, g_classEntries.find("E"));
+    EXPECT_NE(nullptr, d->entry());
+    EXPECT_EQ(nullptr, e->entry());
+    g_classEntries.clear();
+  }
+  EXPECT_EQ(nullptr, d->entry());
+}
+
 } // namespace

@@ -174,6 +174,30 @@ TEST_F(VariablePassTest, TypedefHidingAStructRenamesIt)
   }
 }
 
+// A member declared after the typedef that renamed its struct is written
+// with the new name, whatever members of the struct came before it.
+TEST_F(VariablePassTest, MembersAfterTheTypedefThatRenamesTheirStruct)
+{
+  Config_getBool("TYPEDEF_HIDES_STRUCT") = true;
+  Config::optionsChanged();
+  FileDef *fd = inputFile("/p/a.h");
+  Entry *f = new Entry;
+  Entry *s = entry(f, Entry::CLASS_SEC, "S_", "/p/a.h");
+  s->spec = Entry::Struct;
+  decl(s, Entry::VARIABLE_SEC, "typedef int", "T", "", "/p/a.h");
+  decl(f, Entry::VARIABLE_SEC, "typedef struct S_", "S", "", "/p/a.h");
+  Entry *again = entry(f, Entry::CLASS_SEC, "S_", "/p/a.h", 20);
+  again->spec = Entry::Struct;
+  decl(again, Entry::VARIABLE_SEC, "typedef long", "U", "", "/p/a.h");
+  parsed(fd, f);
+  runVariableSteps();
+  MemberName *t = Lumenta::memberNameSDict->find("T");
+  MemberName *u = Lumenta::memberNameSDict->find("U");
+  ASSERT_TRUE(t && u);
+  EXPECT_EQ("typedef int S_::T", str(t->getFirst()->definition()));
+  EXPECT_EQ("typedef long S::U", str(u->getFirst()->definition()));
+}
+
 // A name many classes share: a class's second declaration of a variable
 // joins the first one of that class and type, whatever members of the name
 // other classes added in between.
