@@ -634,8 +634,10 @@ void addLocalObjCMethod(EntryNav *nav, Entry *root, const Decl &d)
   if (!options().EXTRACT_LOCAL_METHODS || cd == 0) return;
   Debug::print(Debug::FindMembers, 0, "4. Local objective C method %s\n  scopeName=%s className=%s\n",
                root->name.data(), d.scopeName.data(), d.className.data());
+  // Filed under the member's own name: a macro call in the instance-variable block parses with its
+  // arguments in the name, and a second lookup of that name must find this member, not make another.
   MemberDef *md = createMember(nav, root, d, cd, root->protection, root->stat, Member, MemberType_Function, 0,
-                               root->argList, root->name);
+                               root->argList, d.funcName);
   md->makeImplementationDetail();
   md->setBriefDescription(root->brief, root->briefFile, root->briefLine);
   cd->insertUsedFile(root->fileName);
