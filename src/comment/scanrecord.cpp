@@ -4,6 +4,7 @@
 
 #include "doc/formula.h"
 #include "model/lumenta.h"
+#include "model/membergroup.h"
 #include "model/reflist.h"
 #include "model/section.h"
 

@@ -12,13 +12,14 @@
 
 #include "qcstring.h"
 
+class MemberGroupInfo;
 struct SectionInfo;
 
 struct ScanRecord
 {
   // Why the parent must scan the file itself: bits of the changes kept
   // nowhere else (their numbers or lookups depend on earlier files).
-  enum Unreplayable : unsigned { MemberGroups = 1, SectionsWithoutDict = 2, HoldsMark = 4 };
+  enum Unreplayable : unsigned { SectionsWithoutDict = 2, HoldsMark = 4 };
   unsigned unreplayable = 0;
 
   struct FormulaUse
@@ -44,6 +45,11 @@ struct ScanRecord
   //! Sections and anchors in the order registered; the record owns them
   //! (the entries' anchor lists only point at them).
   std::vector<std::unique_ptr<SectionInfo>> sections;
+  //! The member groups opened, in order, each as the scan left it; the id
+  //! of each in the entries is k_memberGroupBase plus the index of the
+  //! first group of the file with its compound and header.
+  std::vector<std::unique_ptr<MemberGroupInfo>> memberGroups;
+  std::vector<int> memberGroupIds;
   bool drawsFigure = false;
   // \internal ... \endinternal may span blocks and files: whether the file
   // read the state it started with (an \endinternal before any \internal)
@@ -91,6 +97,8 @@ const int k_anonymousBase = 1000000000;
 //! Fortran's made-up enumeration names have a count of their own.
 const int k_fortranEnumBase = 1100000000;
 const int k_formulaBase = 1200000000;
+//! Member group ids are numbers of the entries, never of a text.
+const int k_memberGroupBase = 1300000000;
 const int k_xrefBase = 1500000000;
 //! An item's anchor carries its number padded to six digits.
 const int k_xrefAnchorBase = 1700000000;
@@ -117,6 +125,11 @@ int registerXRefItem(const char *listName, const char *itemTitle, const char *li
                      const char *file, int line);
 //! The anchor of item `itemId` of list `listName` ("_" list id).
 QCString xrefAnchorLabel(const char *listName, int itemId);
+
+//! Files member group `info` (the run takes it) as opening it files it:
+//! under the id of an earlier group with its compound and header, else a
+//! new one; returns the id.
+int registerMemberGroup(MemberGroupInfo *info);
 
 //! The state of \internal documentation that later blocks see.
 bool internalDocsOpen();

@@ -47,6 +47,7 @@
 #include "model/filestorage.h"
 #include "model/lumenta.h"
 #include "model/marshal.h"
+#include "model/membergroup.h"
 #include "model/parserintf.h"
 #include "model/section.h"
 #include "util/util.h"
@@ -132,8 +133,9 @@ void marshalTree(StorageIntf *s, const Entry *e)
   {
     MemoryStorage record;
     marshalEntry(&record, c);
-    // the item ids are numbers of the record's own
-    marshalBool(s, (c->sli && !c->sli->isEmpty()) || mayHoldWorkerNumber(record.bytes));
+    // the item and member group ids are numbers of the record's own
+    marshalBool(s,
+                (c->sli && !c->sli->isEmpty()) || c->mGrpId >= k_memberGroupBase || mayHoldWorkerNumber(record.bytes));
     marshalInt(s, static_cast<int>(c->lang));
     marshalBool(s, c->namesGroupByCommand());
     marshalText(s, record.bytes);
@@ -360,6 +362,16 @@ std::string scanForParent(Entry *root, InputFile &f)
     marshalQCString(&s, d.doc.docFile);
     marshalInt(&s, d.doc.docLine);
   }
+  marshalUInt(&s, static_cast<uint>(record.memberGroups.size()));
+  for (const std::unique_ptr<MemberGroupInfo> &g : record.memberGroups)
+  {
+    marshalQCString(&s, g->header);
+    marshalQCString(&s, g->compoundName);
+    marshalQCString(&s, g->doc);
+    marshalQCString(&s, g->docFile);
+    marshalInt(&s, g->docLine);
+    marshalItemInfoList(&s, g->m_sli);
+  }
   marshalTree(&s, fileRoot);
   delete fileRoot;
   return s.bytes;
@@ -515,18 +527,41 @@ struct FileLog
 
 enum class Replay { Done, ScanHere, Broken };
 
-// The cross-reference item ids of `e`.
-void renumberItemIds(Entry *e, const ScanRenumbering &r)
+// The id one process gives for the worker's id `v` of the range starting
+// at `base`; `v` itself when it is not of it.
+int renumberedId(int v, int base, const int *ids, size_t count)
 {
-  if (e->sli)
+  long long k = static_cast<long long>(v) - base;
+  return k >= 0 && k < static_cast<long long>(count) ? ids[k] : v;
+}
+
+// The cross-reference item ids of `sli`.
+void renumberItemIds(QList<ListItemInfo> *sli, const ScanRenumbering &r)
+{
+  if (sli == nullptr) return;
+  QListIterator<ListItemInfo> it(*sli);
+  for (ListItemInfo *lii; (lii = it.current()); ++it)
+    lii->itemId = renumberedId(lii->itemId, k_xrefBase, r.xrefIds, r.xrefCount);
+}
+
+// The member groups a file opened (read with the renumbering in force).
+bool readMemberGroups(MemoryStorage &s, const ScanRenumbering &r, std::vector<std::unique_ptr<MemberGroupInfo>> &groups)
+{
+  uint count = unmarshalUInt(&s);
+  if (s.failed() || count >= MAX_LIST_COUNT) return false;
+  for (uint i = 0; i < count && !s.failed(); i++)
   {
-    QListIterator<ListItemInfo> it(*e->sli);
-    for (ListItemInfo *lii; (lii = it.current()); ++it)
-    {
-      long long k = static_cast<long long>(lii->itemId) - k_xrefBase;
-      if (k >= 0 && k < static_cast<long long>(r.xrefCount)) lii->itemId = r.xrefIds[k];
-    }
+    std::unique_ptr<MemberGroupInfo> g(new MemberGroupInfo);
+    g->header = unmarshalQCString(&s);
+    g->compoundName = unmarshalQCString(&s);
+    g->doc = unmarshalQCString(&s);
+    g->docFile = unmarshalQCString(&s);
+    g->docLine = unmarshalInt(&s);
+    g->m_sli = unmarshalItemInfoList(&s);
+    renumberItemIds(g->m_sli, r);
+    groups.push_back(std::move(g));
   }
+  return !s.failed();
 }
 
 // What the texts of a file's log say before the entries: read with the
@@ -589,7 +624,8 @@ bool addTree(MemoryStorage &s, EntryNav *parent, FileDef *fd, const ScanRenumber
       std::unique_ptr<Entry> e(unmarshalEntry(&record));
       record.setTextRewrite(nullptr, nullptr);
       if (!e) return false;
-      renumberItemIds(e.get(), r);
+      renumberItemIds(e->sli, r);
+      e->mGrpId = renumberedId(e->mGrpId, k_memberGroupBase, r.memberGroupIds, r.memberGroupCount);
       nav = new EntryNav(parent, e.get());
       parent->addChild(nav);
       nav->setFileDef(fd);
@@ -689,7 +725,9 @@ Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const File
   QList<SectionInfo> *sections = nullptr;
   SrcLangExt lang = SrcLangExt_Unknown;
   std::vector<ScanRecord::SeparateDocLeft> docsLeft;
-  bool read = xrefCount < MAX_LIST_COUNT && readRenumbered(s, messages, cites, aliases, sections, lang, docsLeft);
+  std::vector<std::unique_ptr<MemberGroupInfo>> groups;
+  bool read = xrefCount < MAX_LIST_COUNT && readRenumbered(s, messages, cites, aliases, sections, lang, docsLeft) &&
+              readMemberGroups(s, r, groups);
   s.setTextRewrite(nullptr, nullptr);
   std::unique_ptr<QList<SectionInfo>> ownedSections(sections);
   if (!read || !printMessages(messages, &r)) return Replay::Broken;
@@ -709,6 +747,12 @@ Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const File
   scanSetAnonymousCounts(anonStart + anonUsed, namespaceNumber + namespaceUsed);
   fortranSetEnumCount(enumStart + enumsUsed);
   for (const ScanRecord::SeparateDocLeft &d : docsLeft) fortranAddPendingDoc(d.module, d.procedure, d.doc);
+  // Filed in the order opened, each under the id one process gives it; an
+  // entry's group is numbered as the file's first group of its key.
+  std::vector<int> groupIds;
+  for (std::unique_ptr<MemberGroupInfo> &g : groups) groupIds.push_back(registerMemberGroup(g.release()));
+  r.memberGroupIds = groupIds.data();
+  r.memberGroupCount = groupIds.size();
   if (!addTree(s, rootNav, f.fd, r) || !s.atEnd()) return Replay::Broken;
   return Replay::Done;
 }

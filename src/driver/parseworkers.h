@@ -50,6 +50,8 @@ struct ScanRenumbering
   size_t formulaCount = 0;
   const int *xrefIds = nullptr;
   size_t xrefCount = 0;
+  const int *memberGroupIds = nullptr;
+  size_t memberGroupCount = 0;
 };
 bool renumberScanText(const ScanRenumbering &r, const char *text, size_t len, std::string &out);
 

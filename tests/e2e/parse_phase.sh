@@ -288,12 +288,14 @@ ls mixed-1/out/xml | grep_q '^formula' || grep -rq 'form_' mixed-1/out/html || f
 grep -qF 'view.m" line="4" column="1"/>' mixed-1/out/xml/interfaceView.xml ||
   fail "method location: $(grep location mixed-1/out/xml/interfaceView.xml)"
 
-# Files the workers scan and the parent adds in input order, between files
-# it scans itself (member groups): anonymous structs, unions, enums and
-# namespaces numbered on from the files before, formulas shared by text
-# with earlier files, to-do and deprecated items (one continued), sections,
-# anchors, citations and namespace aliases. Warnings naming an anonymous scope carry the number one process
-# gives.
+# Files the workers scan and the parent adds in input order: anonymous
+# structs, unions, enums and namespaces numbered on from the files before,
+# formulas shared by text with earlier files, to-do and deprecated items
+# (one continued), sections, anchors, citations, namespace aliases, and
+# member groups: one of a namespace that a later file adds to (its header
+# in other letters), one whose text holds a formula and a to-do item, one
+# opened twice in an anonymous struct. Warnings naming an anonymous scope
+# carry the number one process gives.
 split_project() {
   mkdir -p "$1/src"
   cat > "$1/src/p1.h" <<'EOF2'
@@ -323,6 +325,15 @@ struct Keep
   union { int i; float f; };
 };
 enum { One_2 };
+namespace outer
+{
+/** \name Tools
+ *  Helpers.
+ */
+///@{
+int tool_a; ///< the first tool
+///@}
+}
 EOF2
   cat > "$1/src/p3.h" <<'EOF2'
 /** \file
@@ -332,7 +343,16 @@ EOF2
  */
 namespace { int hidden_3; }
 /** An anonymous one. \todo name this one too */
-struct { int b; void f(int v); } holder_3;
+struct { int b; void f(int v);
+  /** \name Values */
+  ///@{
+  int c; ///< one value
+  ///@}
+  /** \name Values */
+  ///@{
+  int d; ///< another value
+  ///@}
+} holder_3;
 enum { One_3 };
 namespace o3 = o1;
 EOF2
@@ -349,6 +369,15 @@ struct Keep2
   ///@}
 };
 typedef struct { int c; } Plain4;
+namespace outer
+{
+/** \name TOOLS
+ *  Helpers of \f$\sqrt{2}\f$. \todo more tools
+ */
+///@{
+int tool_b; ///< the second tool
+///@}
+}
 EOF2
   printf '%s\n' 'INPUT = src' 'OUTPUT_DIRECTORY = out' 'GENERATE_LATEX = NO' 'HTML_TIMESTAMP = NO' \
     'GENERATE_XML = YES' 'EXTRACT_ALL = YES' 'EXTRACT_ANON_NSPACES = NO' 'FILE_PATTERNS = *.h' > "$1/Vezuzida"
@@ -357,9 +386,15 @@ rm -rf split && split_project split
 same_input_runs split
 grep -q '@[0-9]' split-1/out/xml/index.xml || fail "no anonymous scopes: $(ls split-1/out/xml)"
 grep -q '@[0-9]*::f(int v)' split-1/err.txt || fail "no warning naming an anonymous scope: $(cat split-1/err.txt)"
-# The workers scanned the files without member groups.
+# (the group takes the header and text of the last file)
+expect_eq "one group of two files" "TOOLS
+tool_a
+tool_b" "$(grep -o '<header>[^<]*</header>\|<name>tool_[ab]</name>' split-1/out/xml/namespaceouter.xml |
+  sed 's/<[^>]*>//g')"
+grep_q 'more tools' split-1/out/xml/todo.xml || fail "no to-do item of a member group"
+# The workers scanned every file, those with member groups too.
 (cd split-4 && rm -rf out && LUMENTA_JOBS=4 "$LUMENTA" -d workers Vezuzida > ../workers.txt 2>&1) || true
-expect_eq "files the parent scanned" "parse: 2 of 4 files scanned by the workers, 2 here" \
+expect_eq "files the parent scanned" "parse: 4 of 4 files scanned by the workers, 0 here" \
   "$(grep -o '^parse: .* here' workers.txt)"
 
 # A preprocessed file of another front end is preprocessed in its turn,
