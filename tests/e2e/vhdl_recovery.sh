@@ -676,6 +676,18 @@ package ucp is
 end package;
 VHD
 
+# A comment after a code block is reported at its own line.
+case_file codeline <<'VHD'
+package clb is
+  --! \code blk
+  constant c : natural := 2;
+  --! \endcode
+
+  --! the sig \param
+  signal s : bit;
+end package;
+VHD
+
 if command -v ghdl >/dev/null 2>&1; then
   (mkdir -p gh && cd gh && ghdl -s --std=08 ../src/constraints.vhd) || fail "the element constraints are not valid VHDL"
 else
@@ -953,6 +965,8 @@ unclosedcode.vhd:2: Warning: reached end of comment while inside a @code block; 
 unclosedcode.vhd:5: Warning: reached end of comment while inside a @code block; check for missing @endcode tag!
 WARNINGS
 [ -z "$missing" ] || fail "warnings:$missing"$'\n'"$(cat err.txt)"
+grep -E 'codeline.vhd:[67]: Warning: unexpected end of comment block while parsing the argument of command param' err.txt ||
+  fail "the comment after a code block is reported at another line"$'\n'"$(grep -F codeline.vhd err.txt)"
 # A slip in a component's declaration is reported once, not for each line
 # of it that follows.
 if grep -E 'components.vhd:3[7-9]:' err.txt; then fail "the rest of a component reported line by line"; fi
