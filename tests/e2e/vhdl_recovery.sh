@@ -657,6 +657,37 @@ begin
 end architecture;
 VHD
 
+# A "\code" that no "\endcode" ends opens no block: the comment keeps
+# its text (a port's goes to its component, as without the slip), and
+# the unclosed block is reported at its line.
+case_file unclosedcode <<'VHD'
+package ucp is
+  --! the core \code
+  component ucore is
+    port (
+      --! the clock \code
+      clk : in bit;
+      --! the data
+      d   : in bit
+    );
+  end component;
+  --! a constant
+  constant k : natural := 1;
+end package;
+VHD
+
+# A comment after a code block is reported at its own line.
+case_file codeline <<'VHD'
+package clb is
+  --! \code blk
+  constant c : natural := 2;
+  --! \endcode
+
+  --! the sig \param
+  signal s : bit;
+end package;
+VHD
+
 if command -v ghdl >/dev/null 2>&1; then
   (mkdir -p gh && cd gh && ghdl -s --std=08 ../src/constraints.vhd) || fail "the element constraints are not valid VHDL"
 else
@@ -840,8 +871,13 @@ cd q |
 cd::rtl k1 | the first component
 cd::rtl k2 |
 cd::rtl s5 | after them
+ucp ucore | the core
+ucp k | a constant
 MEMBERS
 [ -z "$missing" ] || fail "members:$missing"
+for want in 'the clock' 'the data'; do
+  grep -A4 '<name>ucore</name>' out/xml/classucp.xml | grep_q "$want" || fail "ucore lost its port comment '$want'"
+done
 # What a closed block comment holds stays a comment.
 if grep -F ' hidden ' members.txt; then fail "a block comment read as code"; fi
 # A declaration right after an end that lacks its ";" keeps its own line.
@@ -925,8 +961,12 @@ components.vhd:36: Warning: syntax error
 orphan.vhd:4: Warning: architecture rtl is of entity gone, which no input file declares; it is documented alone
 cuthead.vhd:4: Warning: entity name 'cut' cut short; it is read as 'cut_top', which the architecture at line 9 is of
 cuthead.vhd:18: Warning: entity name 'second' cut short; it is read as 'second_unit', the entity read last
+unclosedcode.vhd:2: Warning: reached end of comment while inside a @code block; check for missing @endcode tag!
+unclosedcode.vhd:5: Warning: reached end of comment while inside a @code block; check for missing @endcode tag!
 WARNINGS
 [ -z "$missing" ] || fail "warnings:$missing"$'\n'"$(cat err.txt)"
+grep -E 'codeline.vhd:[67]: Warning: unexpected end of comment block while parsing the argument of command param' err.txt ||
+  fail "the comment after a code block is reported at another line"$'\n'"$(grep -F codeline.vhd err.txt)"
 # A slip in a component's declaration is reported once, not for each line
 # of it that follows.
 if grep -E 'components.vhd:3[7-9]:' err.txt; then fail "the rest of a component reported line by line"; fi

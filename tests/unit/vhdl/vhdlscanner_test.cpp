@@ -170,12 +170,40 @@ TEST_F(VhdlScannerTest, CodeBlocksBelongToTheirUnit)
   for (const Row &r : rows) EXPECT_EQ(r.tree, vscan("c.vhd", r.text, {})) << r.unit;
 }
 
+// A "\code" that no later "--!" comment's "\endcode" can end opens no
+// block: its comment keeps its text for the entry it documents, and the
+// comments after it are untouched.
+TEST_F(VhdlScannerTest, AnUnclosedCodeBlockKeepsItsCommentsText)
+{
+  struct Row
+  {
+    const char *what, *text, *tree;
+  } rows[] = {
+      {"one line", "package p is\n--! the sig \\code\nsignal s : bit;\n--! kept\nsignal t : bit;\nend;\n",
+       "CLASS name=\"p\" type=\"\" args=\"\" brief=\"\" doc=\"\"\n"
+       "  VARIABLE name=\"s\" type=\"bit%%\" args=\"\" brief=\" the sig\" doc=\"@code @endcode \"\n"
+       "  VARIABLE name=\"t\" type=\"bit%%\" args=\"\" brief=\" kept \" doc=\"\"\n"},
+      {"a run", "package p is\n--! first\n--! second \\code\nsignal s : bit;\nend;\n",
+       "CLASS name=\"p\" type=\"\" args=\"\" brief=\"\" doc=\"\"\n"
+       "  VARIABLE name=\"s\" type=\"bit%%\" args=\"\" brief=\"\" doc=\"first\n second@code @endcode \"\n"},
+      {"after the last end", "--! \\code c1\nlibrary a;\n--! \\endcode\n\n--! the lib \\code\nlibrary b;\n",
+       "VARIABLE name=\"c1\" type=\"misc\" args=\"\" brief=\"\" doc=\"\nlibrary a;\n\"\n"
+       "VARIABLE name=\"a\" type=\"_library_\" args=\"a\" brief=\"\" doc=\"\"\n"
+       "VARIABLE name=\"b\" type=\"_library_\" args=\"b\" brief=\" the lib\" doc=\"@code @endcode \"\n"},
+      {"an end outside a comment", "package p is\n--! the sig \\code\nsignal s : bit; -- \\endcode\nend;\n",
+       "CLASS name=\"p\" type=\"\" args=\"\" brief=\"\" doc=\"\"\n"
+       "  VARIABLE name=\"s\" type=\"bit%%\" args=\"\" brief=\" the sig\" doc=\"@code @endcode \"\n"},
+  };
+  for (const Row &r : rows) EXPECT_EQ(r.tree, vscan("u.vhd", r.text, {"brief", "doc"})) << r.what;
+}
+
 TEST_F(VhdlScannerTest, NothingOfOneFilePassesToTheNext)
 {
   TempDir dir;
   VHDLLanguageScanner scanner;
   // A documented working entry, a held-back block, a code block left open.
-  std::string first = "--! plain\n\n--! \\class Leak\n\n--! \\code open\nsignal s : bit;\n";
+  // (An "\endcode" inside a comment run ends no block.)
+  std::string first = "--! plain\n\n--! \\class Leak\n\n--! \\code open\nsignal s : bit;\n--! a\n--! \\endcode\n";
   parseVhdl(scanner, dir.write("a.vhd", first), first);
   std::string second = "--! \\class B\n\n--! \\endcode\n";
   std::unique_ptr<Entry> root = parseVhdl(scanner, dir.write("b.vhd", second), second);
