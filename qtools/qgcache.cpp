@@ -21,6 +21,22 @@ public:
   QLNode *node;
 };
 
+namespace
+{
+// Keys of one name share their end, which the hash's low bits keep: a
+// prime bucket count spreads them.
+uint primeFrom(uint n)
+{
+  if (n < 3) return 3;
+  for (n |= 1;; n += 2)
+  {
+    bool prime = true;
+    for (uint d = 3; d * d <= n && prime; d += 2) prime = n % d != 0;
+    if (prime) return n;
+  }
+}
+} // namespace
+
 // The recency list, most recently used first; it owns the cache items.
 class QCList : public QList<QCacheItem>
 {
@@ -35,6 +51,17 @@ public:
   void insert(QCacheItem *ci);
   void take(QCacheItem *ci);
   void reference(QCacheItem *ci);
+  void takeCountsOf(const QCList &other)
+  {
+    inserts = other.inserts;
+    insertCosts = other.insertCosts;
+    insertMisses = other.insertMisses;
+    finds = other.finds;
+    hits = other.hits;
+    hitCosts = other.hitCosts;
+    dumps = other.dumps;
+    dumpCosts = other.dumpCosts;
+  }
 
   int inserts;
   int insertCosts;
@@ -97,7 +124,8 @@ public:
 };
 
 QGCache::QGCache(int maxCost, uint size, QGDict::KeyType kt, bool caseSensitive, bool copyKeys)
-    : keytype(kt), lruList(0), dict(0), mCost(maxCost), tCost(0), copyk(kt == QGDict::AsciiKey && copyKeys)
+    : keytype(kt), lruList(0), dict(0), inheritedList(0), inheritedDict(0), inheritedCost(0), mCost(maxCost), tCost(0),
+      copyk(kt == QGDict::AsciiKey && copyKeys), cases(caseSensitive)
 {
   lruList = new QCList;
   CHECK_PTR(lruList);
@@ -106,7 +134,8 @@ QGCache::QGCache(int maxCost, uint size, QGDict::KeyType kt, bool caseSensitive,
 }
 
 QGCache::QGCache(const QGCache &)
-    : QCollection(), keytype(QGDict::AsciiKey), lruList(0), dict(0), mCost(0), tCost(0), copyk(FALSE)
+    : QCollection(), keytype(QGDict::AsciiKey), lruList(0), dict(0), inheritedList(0), inheritedDict(0),
+      inheritedCost(0), mCost(0), tCost(0), copyk(FALSE), cases(TRUE)
 {
   qFatal("QGCache::QGCache(QGCache &): Cannot copy a cache");
 }
@@ -150,7 +179,12 @@ bool QGCache::insert_other(const char *key, QCollection::Item data, int cost, in
   }
   ASSERT(keytype != QGDict::StringKey);
   if (copyk) key = qstrdup(key);
-  return insertItem((void *)key, data, cost, priority);
+  bool inserted = insertItem((void *)key, data, cost, priority);
+  // The own index grows with the entries (its order is the list's, not
+  // the buckets').
+  if (inheritedDict && dict->count() > 2 * dict->size())
+    dict->resize(primeFrom(4 * dict->size()));
+  return inserted;
 }
 
 // The room is made: a new entry at the front of the recency list and the
@@ -176,10 +210,56 @@ bool QGCache::insertItem(void *key, QCollection::Item data, int cost, int priori
   return TRUE;
 }
 
-QCollection::Item QGCache::peek_other(const char *key) const
+QCacheItem *QGCache::lookAscii(const char *key) const
 {
   QCacheItem *ci = (QCacheItem *)dict->look_ascii(key, 0, QGDict::op_find);
+  if (!ci && inheritedDict) ci = (QCacheItem *)inheritedDict->look_ascii(key, 0, QGDict::op_find);
+  return ci;
+}
+
+QCollection::Item QGCache::peek_other(const char *key) const
+{
+  QCacheItem *ci = lookAscii(key);
   return ci ? ci->data : 0;
+}
+
+void QGCache::keepNewEntriesApart(uint size)
+{
+  ASSERT(keytype == QGDict::AsciiKey);
+  if (keytype != QGDict::AsciiKey || inheritedDict) return;
+  QCList *own = new QCList;
+  CHECK_PTR(own);
+  own->takeCountsOf(*lruList); // the counts go on in the new list
+  inheritedList = lruList;
+  inheritedDict = dict;
+  inheritedCost = tCost;
+  lruList = own;
+  dict = new QCDict(primeFrom(size), keytype, cases);
+  CHECK_PTR(dict);
+  tCost = 0;
+}
+
+// Ends the split: the inherited entries are dropped as the cache's own
+// would be, and the new ones, with the counts, are the whole cache.
+void QGCache::dropInherited()
+{
+  if (!inheritedDict) return;
+  QCList *own = lruList;
+  QCDict *ownDict = dict;
+  int ownCost = tCost;
+  lruList = inheritedList;
+  dict = inheritedDict;
+  tCost = inheritedCost;
+  inheritedList = 0;
+  inheritedDict = 0;
+  inheritedCost = 0;
+  while (QCacheItem *ci = lruList->first()) removeEntry(ci);
+  lruList->takeCountsOf(*own);
+  delete lruList;
+  delete dict;
+  lruList = own;
+  dict = ownDict;
+  tCost = ownCost;
 }
 
 QCollection::Item QGCache::findItem(QCacheItem *ci, bool ref) const
@@ -201,7 +281,10 @@ QCollection::Item QGCache::find_other(const char *key, bool ref) const
 {
   if (keytype == QGDict::IntKey)
     return findItem((QCacheItem *)dict->look_int((long)(intptr_t)key, 0, QGDict::op_find), ref);
-  return findItem((QCacheItem *)dict->look_ascii(key, 0, QGDict::op_find), ref);
+  QCacheItem *ci = (QCacheItem *)dict->look_ascii(key, 0, QGDict::op_find);
+  if (ci || !inheritedDict) return findItem(ci, ref);
+  // an inherited entry keeps its place
+  return findItem((QCacheItem *)inheritedDict->look_ascii(key, 0, QGDict::op_find), false);
 }
 
 void QGCache::releaseKey(QCacheItem *ci)
@@ -229,7 +312,19 @@ QCollection::Item QGCache::take_string(const QString &key) { return takeItem((QC
 QCollection::Item QGCache::take_other(const char *key)
 {
   if (keytype == QGDict::IntKey) return takeItem((QCacheItem *)dict->take_int((long)(intptr_t)key));
-  return takeItem((QCacheItem *)dict->take_ascii(key));
+  // An inherited entry taken out ends the split: the cache becomes one
+  // again, as it would be without it.
+  QCacheItem *ci = (QCacheItem *)dict->take_ascii(key);
+  if (ci || !inheritedDict) return takeItem(ci);
+  ci = (QCacheItem *)inheritedDict->take_ascii(key);
+  if (!ci) return 0;
+  // an inherited entry taken out leaves the inherited list
+  QCollection::Item d = ci->data;
+  inheritedCost -= ci->cost;
+  inheritedList->take(ci);
+  releaseKey(ci);
+  delete ci;
+  return d;
 }
 
 bool QGCache::remove_string(const QString &key)
@@ -264,6 +359,7 @@ void QGCache::removeEntry(QCacheItem *ci)
 
 void QGCache::clear()
 {
+  dropInherited();
   while (QCacheItem *ci = lruList->first()) removeEntry(ci);
   tCost = 0;
 }

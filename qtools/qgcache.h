@@ -42,6 +42,13 @@ public:
   // The item under `key`, counting no find and leaving its recency.
   QCollection::Item peek_other(const char *key) const;
 
+  // For a process forked from the cache's owner: the entries held so far
+  // stay where they are, found but never relinked, replaced nor dropped,
+  // and new ones go to an index of `size` buckets of this process's own,
+  // so that the pages shared with the owner stay unwritten. Ascii keys
+  // only. The iterator walks the new entries.
+  void keepNewEntriesApart(uint size);
+
 protected:
   QGCache(int maxCost, uint size, QGDict::KeyType kt, bool caseSensitive, bool copyKeys);
   QGCache(const QGCache &);
@@ -52,6 +59,8 @@ private:
   bool makeRoomFor(int cost, int priority = -1);
   bool insertItem(void *key, QCollection::Item data, int cost, int priority);
   QCollection::Item findItem(QCacheItem *ci, bool ref) const;
+  QCacheItem *lookAscii(const char *key) const;
+  void dropInherited();
   QCollection::Item takeItem(QCacheItem *ci);
   void releaseKey(QCacheItem *ci);
   void removeEntry(QCacheItem *ci);
@@ -59,9 +68,14 @@ private:
   QGDict::KeyType keytype;
   QCList *lruList;
   QCDict *dict;
+  // the entries inherited by keepNewEntriesApart, read only
+  QCList *inheritedList;
+  QCDict *inheritedDict;
+  int inheritedCost;
   int mCost;
   int tCost;
   bool copyk;
+  bool cases;
 };
 
 // Walks the recency list, most recently used entry first.

@@ -627,6 +627,9 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log, int doneFd)
   // of starting the thread and of the raster crossing to its core.
   encodeQueuedImagesOnThreads(false);
   leaveInheritedWords();
+  // The answers the parent kept are read where they are; this worker's
+  // own go to memory of its own.
+  if (Lumenta::lookupCache) Lumenta::lookupCache->keepNewEntriesApart(1024);
   g_workerLog = log;
   on_exit(pageEndsRun, nullptr);
   setOutputFailureAction(pageOutputFailed);

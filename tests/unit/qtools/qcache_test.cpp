@@ -239,3 +239,46 @@ TEST(QGCache, StringKeys)
   c.setMaxCost(1);
   EXPECT_EQ(c.count(), 1u);
 }
+
+// A forked process's cache: the inherited entries answer as before, new
+// ones go apart, and only new ones make room for newer.
+TEST(QGCache, NewEntriesKeptApart)
+{
+  QCache<std::string> c(8, 17);
+  c.setAutoDelete(TRUE);
+  for (const char *k : {"a", "b", "c"}) EXPECT_TRUE(c.insert(k, new std::string(k)));
+  EXPECT_NE(c.find("c"), nullptr);
+  const int hits = c.hits(), misses = c.misses();
+  c.keepNewEntriesApart(2);
+
+  ASSERT_NE(c.find("a"), nullptr);
+  EXPECT_EQ(*c.find("a"), "a");
+  EXPECT_EQ(c.find("z"), nullptr);
+  EXPECT_EQ(c.hits(), hits + 2);
+  EXPECT_EQ(c.misses(), misses + 1);
+  EXPECT_EQ(c.count(), 0u); // the iterator and count see the new entries
+
+  // more new entries than the own index's buckets and the cost limit
+  for (const char *k : {"d", "e", "f", "g", "h", "i", "j", "k", "l"}) EXPECT_TRUE(c.insert(k, new std::string(k)));
+  EXPECT_EQ(visitedKeys<QCacheIterator<std::string>>(c), "l k j i h g f e");
+  EXPECT_EQ(c.find("d"), nullptr);
+  for (const char *k : {"a", "b", "c", "e", "h", "l"})
+  {
+    ASSERT_NE(c.peek(k), nullptr) << k;
+    EXPECT_EQ(*c.peek(k), k);
+  }
+
+  // taking an inherited entry hands it over and forgets it
+  std::string *b = c.take("b");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(*b, "b");
+  delete b;
+  EXPECT_EQ(c.find("b"), nullptr);
+  EXPECT_TRUE(c.remove("a"));
+  EXPECT_EQ(c.find("a"), nullptr);
+
+  c.clear(); // both parts, items deleted
+  for (const char *k : {"c", "l"}) EXPECT_EQ(c.find(k), nullptr) << k;
+  EXPECT_TRUE(c.insert("m", new std::string("m")));
+  EXPECT_EQ(visitedKeys<QCacheIterator<std::string>>(c), "m");
+}
