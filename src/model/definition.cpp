@@ -448,7 +448,7 @@ void Definition::setDocumentationAt(const char *d, const char *docFile, int docL
   if (docsAlreadyAdded(doc)) return;
   if (m_impl->details == 0)
   {
-    m_impl->details = new DocInfo{QCString(), 1, 1, 0};
+    m_impl->details = new DocInfo{QCString(), 1, 1, 0, {}};
   }
   else if (m_impl->details->users > 1)
   {
@@ -462,17 +462,38 @@ void Definition::setDocumentationAt(const char *d, const char *docFile, int docL
   // another keeps its own line numbers when the start is moved back by the
   // lines the text before it takes.
   int linesBefore = 0;
+  int blockLine = docLine == -1 ? 1 : docLine;
+  const char *blockFile = sharedFileName(docFile);
   if (info->doc.isEmpty())
+  {
     info->doc = doc;
-  else if (atTop)
-    info->doc = doc + "\n\n" + info->doc;
+    info->places.clear();
+  }
   else
   {
-    linesBefore = info->doc.contains('\n') + 2;
-    info->doc += "\n\n" + doc;
+    if (info->places.empty()) info->places.push_back({0, info->file, info->line});
+    if (atTop)
+    {
+      int shift = doc.contains('\n') + 2;
+      for (DocBlockPlace &p : info->places) p.textLine += shift;
+      info->places.insert(info->places.begin(), {0, blockFile, blockLine});
+      info->doc = doc + "\n\n" + info->doc;
+    }
+    else
+    {
+      linesBefore = info->doc.contains('\n') + 2;
+      info->places.push_back({linesBefore, blockFile, blockLine});
+      info->doc += "\n\n" + doc;
+    }
   }
-  info->file = sharedFileName(docFile);
+  info->file = blockFile;
   info->line = docLine == -1 ? 1 : std::max(1, docLine - linesBefore);
+}
+
+const std::vector<DocBlockPlace> &Definition::docBlockPlaces() const
+{
+  static const std::vector<DocBlockPlace> none;
+  return m_impl->details ? m_impl->details->places : none;
 }
 
 void Definition::setDocumentation(const char *d, const char *docFile, int docLine, bool stripWhiteSpace)
@@ -597,7 +618,7 @@ void Definition::setInbodyDocumentation(const char *d, const char *inbodyFile, i
 {
   if (d == 0) return;
   DocInfo *&inbody = m_impl->ensureRare().inbodyDocs;
-  if (inbody == 0) inbody = new DocInfo{QCString(), 1, 1, 0};
+  if (inbody == 0) inbody = new DocInfo{QCString(), 1, 1, 0, {}};
   DocInfo *info = inbody;
   if (info->doc.isEmpty())
   {

@@ -24,6 +24,15 @@ class QLNode;
 struct ListItemInfo;
 struct SectionInfo;
 
+//! Where one block of a joined documentation text was written: the
+//! block starts `textLine` lines into the text.
+struct DocBlockPlace
+{
+  int textLine;
+  const char *file;
+  int line;
+};
+
 //! A documentation text and where it was found.
 struct DocInfo
 {
@@ -33,6 +42,9 @@ struct DocInfo
   // instances' copies); a change gives the changed one its own.
   int users = 1;
   const char *file; // shared by every text of the file; null for none
+  // One entry per block once several are joined, so that a message about
+  // an earlier block names its own file and line.
+  std::vector<DocBlockPlace> places;
 };
 
 //! The brief description, with its plain-text rendering cached.
@@ -124,6 +136,8 @@ public:
   QCString documentation() const;
   int docLine() const;
   QCString docFile() const;
+  //! The blocks of a joined detailed text, in text order; empty for one block.
+  const std::vector<DocBlockPlace> &docBlockPlaces() const;
   QCString briefDescription(bool abbr = FALSE) const;
   int briefLine() const;
   QCString briefFile() const;
