@@ -440,12 +440,35 @@ bool Definition::docsAlreadyAdded(const QCString &doc)
   return signatureKnown(m_impl->docSignatures, docSignature(doc));
 }
 
-void Definition::setDocumentationAt(const char *d, const char *docFile, int docLine, bool stripWhiteSpace, bool atTop)
+namespace
+{
+// The blocks of a text that is itself joined, after `removed` leading lines
+// of it were dropped; empty for a text of one block.
+std::vector<DocBlockPlace> blocksAfterStrip(const std::vector<DocBlockPlace> *blocks, int removed)
+{
+  std::vector<DocBlockPlace> result;
+  if (blocks == 0 || blocks->size() < 2) return result;
+  for (DocBlockPlace p : *blocks)
+  {
+    int textLine = p.textLine - removed;
+    if (textLine < 0) p.line -= textLine, textLine = 0;
+    p.textLine = textLine;
+    if (!result.empty() && result.back().textLine == textLine) result.pop_back();
+    result.push_back(p);
+  }
+  return result;
+}
+} // namespace
+
+void Definition::setDocumentationAt(const char *d, const char *docFile, int docLine, bool stripWhiteSpace, bool atTop,
+                                    const std::vector<DocBlockPlace> *blocks)
 {
   if (d == 0) return;
   QCString doc = d;
+  int givenLine = docLine;
   if (stripWhiteSpace) doc = stripLeadingAndTrailingEmptyLines(doc, docLine);
   if (docsAlreadyAdded(doc)) return;
+  std::vector<DocBlockPlace> inner = blocksAfterStrip(blocks, docLine - givenLine);
   if (m_impl->details == 0)
   {
     m_impl->details = new DocInfo{QCString(), 1, 1, 0, {}};
@@ -464,10 +487,12 @@ void Definition::setDocumentationAt(const char *d, const char *docFile, int docL
   int linesBefore = 0;
   int blockLine = docLine == -1 ? 1 : docLine;
   const char *blockFile = sharedFileName(docFile);
+  if (inner.empty()) inner.push_back({0, blockFile, blockLine});
   if (info->doc.isEmpty())
   {
     info->doc = doc;
     info->places.clear();
+    if (inner.size() > 1) info->places = inner;
   }
   else
   {
@@ -476,13 +501,14 @@ void Definition::setDocumentationAt(const char *d, const char *docFile, int docL
     {
       int shift = doc.contains('\n') + 2;
       for (DocBlockPlace &p : info->places) p.textLine += shift;
-      info->places.insert(info->places.begin(), {0, blockFile, blockLine});
+      info->places.insert(info->places.begin(), inner.begin(), inner.end());
       info->doc = doc + "\n\n" + info->doc;
     }
     else
     {
       linesBefore = info->doc.contains('\n') + 2;
-      info->places.push_back({linesBefore, blockFile, blockLine});
+      for (DocBlockPlace &p : inner) p.textLine += linesBefore;
+      info->places.insert(info->places.end(), inner.begin(), inner.end());
       info->doc += "\n\n" + doc;
     }
   }
@@ -501,6 +527,14 @@ void Definition::setDocumentation(const char *d, const char *docFile, int docLin
   setDocumentationAt(d, docFile, docLine, stripWhiteSpace, FALSE);
 }
 
+void Definition::setDocumentationOf(const Definition *src, bool stripWhiteSpace)
+{
+  if (src == 0 || src == this) return;
+  // a copy: this record may be the one src reads
+  std::vector<DocBlockPlace> blocks = src->docBlockPlaces();
+  setDocumentationAt(src->documentation(), src->docFile(), src->docLine(), stripWhiteSpace, FALSE, &blocks);
+}
+
 void Definition::shareDocumentation(const Definition *src)
 {
   if (src == 0 || src == this) return;
@@ -510,7 +544,7 @@ void Definition::shareDocumentation(const Definition *src)
   if (from == 0 || from->doc.isEmpty() || m_impl->details != 0 ||
       stripLeadingAndTrailingEmptyLines(from->doc, line) != from->doc || line != from->line)
   {
-    setDocumentationAt(src->documentation(), src->docFile(), src->docLine(), TRUE, FALSE);
+    setDocumentationOf(src, TRUE);
     return;
   }
   if (signatureKnown(m_impl->docSignatures, sharedDocSignature(from))) return;

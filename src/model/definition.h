@@ -100,6 +100,9 @@ public:
   //! What setDocumentation(src's text, file and line) gives, sharing
   //! src's record where the text stays as it is.
   void shareDocumentation(const Definition *src);
+  //! setDocumentation(src's text, file and line), keeping where each
+  //! block of src's text was written.
+  void setDocumentationOf(const Definition *src, bool stripWhiteSpace = TRUE);
   virtual void setBriefDescription(const char *b, const char *briefFile, int briefLine);
   //! Makes `b` the brief; a brief already there leads the details, as
   //! when it is given after `b`.
@@ -235,7 +238,8 @@ private:
   void appendNavigationElement(QCString &result) const;
   bool docsAlreadyAdded(const QCString &doc);
   // The setters as the constructor may call them (not virtually).
-  void setDocumentationAt(const char *d, const char *docFile, int docLine, bool stripWhiteSpace, bool atTop);
+  void setDocumentationAt(const char *d, const char *docFile, int docLine, bool stripWhiteSpace, bool atTop,
+                          const std::vector<DocBlockPlace> *blocks = 0);
   void setBriefDescriptionAt(const char *b, const char *briefFile, int briefLine);
   void writeSourceRefList(OutputList &ol, const char *scopeName, const QCString &text, MemberSDict *members);
 
