@@ -641,7 +641,10 @@ int DocPara::handleToken(int tok, bool &done)
     case TK_SYMBOL: appendSymbol(this, m_children); return 0;
     case TK_NEWPARA: done = TRUE; return TK_NEWPARA;
     case TK_RCSTAG: return handleRcsToken(done);
-    default: warn_doc_error(placeFile(doctokenizerYYlineno), placeLine(doctokenizerYYlineno), "Found unexpected token (id=%x)\n", tok); return 0;
+    default:
+      warn_doc_error(placeFile(doctokenizerYYlineno), placeLine(doctokenizerYYlineno),
+                     "Found unexpected token (id=%x)\n", tok);
+      return 0;
   }
 }
 
@@ -3629,8 +3632,9 @@ static bool handleHeaderTag(DocHtmlHeader *h, QList<DocNode> &children)
   }
   else
   {
-    warn_doc_error(placeFile(doctokenizerYYlineno), placeLine(doctokenizerYYlineno), "Unexpected html tag <%s%s> found within <h%d> context",
-                   endTagMark(), g_token->name.data(), h->level());
+    warn_doc_error(placeFile(doctokenizerYYlineno), placeLine(doctokenizerYYlineno),
+                   "Unexpected html tag <%s%s> found within <h%d> context", endTagMark(), g_token->name.data(),
+                   h->level());
   }
   return FALSE;
 }
@@ -3645,16 +3649,16 @@ int DocHtmlHeader::parse()
     tok = doctokenizerYYlex();
     if (tok == 0)
     {
-      warn_doc_error(placeFile(doctokenizerYYlineno), placeLine(doctokenizerYYlineno), "Unexpected end of comment while inside <h%d> tag\n",
-                     m_level);
+      warn_doc_error(placeFile(doctokenizerYYlineno), placeLine(doctokenizerYYlineno),
+                     "Unexpected end of comment while inside <h%d> tag\n", m_level);
       break;
     }
     if (defaultHandleToken(this, tok, m_children)) continue;
     switch (tok)
     {
       case TK_COMMAND:
-        warn_doc_error(placeFile(doctokenizerYYlineno), placeLine(doctokenizerYYlineno), "Illegal command %s as part of a <h%d> tag",
-                       g_token->name.data(), m_level);
+        warn_doc_error(placeFile(doctokenizerYYlineno), placeLine(doctokenizerYYlineno),
+                       "Illegal command %s as part of a <h%d> tag", g_token->name.data(), m_level);
         break;
       case TK_HTMLTAG: done = handleHeaderTag(this, m_children); break;
       case TK_SYMBOL: warnDoc("Unsupported symbol %s found", g_token->name.data()); break;
