@@ -74,6 +74,11 @@ static QStack<DocStyleChange> g_initialStyleStack;
 // copying it there made each level of a chain of copies cost its depth.
 static QList<Definition> g_copyStack;
 static QCString g_fileName;
+
+// The file and line a message about line `line` of the text names: that of
+// the block of a joined text the line belongs to.
+static QCString placeFile(int line) { return doctokenizerYYplaceFile(g_fileName.data(), line); }
+static int placeLine(int line) { return doctokenizerYYplaceLine(g_fileName.data(), line); }
 static QCString g_relPath;
 
 static bool g_hasParamCommand;
@@ -231,7 +236,7 @@ static int minLevel(int level, int cap = 5) { return level < cap ? level : cap; 
 
 static void warnDoc(const char *fmt, const char *a = 0, const char *b = 0)
 {
-  warn_doc_error(g_fileName.data(), doctokenizerYYlineno, fmt, a ? a : "", b ? b : "");
+  warn_doc_error(placeFile(doctokenizerYYlineno), placeLine(doctokenizerYYlineno), fmt, a ? a : "", b ? b : "");
 }
 
 //---------------------------------------------------------------------------
@@ -250,7 +255,7 @@ static bool nestingTooDeep()
   if (!g_nestingWarned)
   {
     g_nestingWarned = TRUE;
-    warn_doc_error(g_fileName.data(), doctokenizerYYlineno,
+    warn_doc_error(placeFile(doctokenizerYYlineno), placeLine(doctokenizerYYlineno),
                    "documentation nested more than %d levels deep; the deeper structure is ignored", g_maxNesting);
   }
   return TRUE;
@@ -636,7 +641,10 @@ int DocPara::handleToken(int tok, bool &done)
     case TK_SYMBOL: appendSymbol(this, m_children); return 0;
     case TK_NEWPARA: done = TRUE; return TK_NEWPARA;
     case TK_RCSTAG: return handleRcsToken(done);
-    default: warn_doc_error(g_fileName.data(), doctokenizerYYlineno, "Found unexpected token (id=%x)\n", tok); return 0;
+    default:
+      warn_doc_error(placeFile(doctokenizerYYlineno), placeLine(doctokenizerYYlineno),
+                     "Found unexpected token (id=%x)\n", tok);
+      return 0;
   }
 }
 
@@ -1410,7 +1418,7 @@ static void handleStyleLeave(DocNode *parent, QList<DocNode> &children, DocStyle
   }
   else if (top->position() != g_nodeStack.count())
   {
-    warn_doc_error(g_fileName.data(), doctokenizerYYlineno,
+    warn_doc_error(placeFile(doctokenizerYYlineno), placeLine(doctokenizerYYlineno),
                    "found </%s> at different nesting level (%d) than expected (%d)", tagName, (int)g_nodeStack.count(),
                    (int)top->position());
   }
@@ -1448,7 +1456,7 @@ static void dropUnclosedStyles(int line, const char *fmt)
   DocStyleChange *sc = g_initialStyleStack.pop();
   if (sc == 0) return;
   dropUnclosedStyles(line, fmt);
-  warn_doc_error(g_fileName.data(), line, fmt, sc->styleString());
+  warn_doc_error(placeFile(line), placeLine(line), fmt, sc->styleString());
 }
 
 static void handleUnclosedStyleCommands()
@@ -2736,7 +2744,7 @@ int DocParamList::parse(const QCString &cmdName)
   int tok = doctokenizerYYlex();
   bool warned = tok != TK_WHITESPACE;
   if (warned)
-    warn_doc_error(g_fileName.data(), line, "expected whitespace after %s command", cmdName.data());
+    warn_doc_error(placeFile(line), placeLine(line), "expected whitespace after %s command", cmdName.data());
   // A command written straight after this one ("@param@return") is no name
   // to drop: it is read again where the names are due, and so ends them.
   if (tok == TK_COMMAND && isWrittenCommand(g_token->name))
@@ -2764,7 +2772,7 @@ int DocParamList::parse(const QCString &cmdName)
   doctokenizerYYsetStatePara();
   // a command where the first name was due ended the names, left unread
   if (!warned && tok == TK_WHITESPACE && g_token->chars.isEmpty() && m_params.isEmpty())
-    warn_doc_error(g_fileName.data(), line, "Illegal command \\%s as the argument of a \\%s command",
+    warn_doc_error(placeFile(line), placeLine(line), "Illegal command \\%s as the argument of a \\%s command",
                    g_token->name.data(), cmdName.data());
   if (tok == 0)
   {
@@ -3630,7 +3638,7 @@ static bool handleHeaderTag(DocHtmlHeader *h, QList<DocNode> &children)
     {
       QCString fmt;
       fmt.sprintf("<h%%d> ended with </h%d>", endLevel);
-      warn_doc_error(g_fileName.data(), doctokenizerYYlineno, fmt.data(), h->level());
+      warn_doc_error(placeFile(doctokenizerYYlineno), placeLine(doctokenizerYYlineno), fmt.data(), h->level());
     }
     return TRUE;
   }
@@ -3648,8 +3656,9 @@ static bool handleHeaderTag(DocHtmlHeader *h, QList<DocNode> &children)
   }
   else
   {
-    warn_doc_error(g_fileName.data(), doctokenizerYYlineno, "Unexpected html tag <%s%s> found within <h%d> context",
-                   endTagMark(), g_token->name.data(), h->level());
+    warn_doc_error(placeFile(doctokenizerYYlineno), placeLine(doctokenizerYYlineno),
+                   "Unexpected html tag <%s%s> found within <h%d> context", endTagMark(), g_token->name.data(),
+                   h->level());
   }
   return FALSE;
 }
@@ -3664,16 +3673,16 @@ int DocHtmlHeader::parse()
     tok = doctokenizerYYlex();
     if (tok == 0)
     {
-      warn_doc_error(g_fileName.data(), doctokenizerYYlineno, "Unexpected end of comment while inside <h%d> tag\n",
-                     m_level);
+      warn_doc_error(placeFile(doctokenizerYYlineno), placeLine(doctokenizerYYlineno),
+                     "Unexpected end of comment while inside <h%d> tag\n", m_level);
       break;
     }
     if (defaultHandleToken(this, tok, m_children)) continue;
     switch (tok)
     {
       case TK_COMMAND:
-        warn_doc_error(g_fileName.data(), doctokenizerYYlineno, "Illegal command %s as part of a <h%d> tag",
-                       g_token->name.data(), m_level);
+        warn_doc_error(placeFile(doctokenizerYYlineno), placeLine(doctokenizerYYlineno),
+                       "Illegal command %s as part of a <h%d> tag", g_token->name.data(), m_level);
         break;
       case TK_HTMLTAG: done = handleHeaderTag(this, m_children); break;
       case TK_SYMBOL: warnDoc("Unsupported symbol %s found", g_token->name.data()); break;
@@ -3853,7 +3862,7 @@ void DocInclude::parse()
         int count = countOccurrences(m_text, m_blockId);
         if (count != 2)
         {
-          warn_doc_error(g_fileName.data(), doctokenizerYYlineno,
+          warn_doc_error(placeFile(doctokenizerYYlineno), placeLine(doctokenizerYYlineno),
                          "block marked with %s for \\snippet should appear twice in file %s, found it %d times\n",
                          m_blockId.data(), m_file.data(), count);
         }
@@ -4094,7 +4103,7 @@ static bool copyGrowsTooMuch(uint bytes)
   if (!g_copyLimitWarned)
   {
     g_copyLimitWarned = TRUE;
-    warn_doc_error(g_fileName.data(), doctokenizerYYlineno,
+    warn_doc_error(placeFile(doctokenizerYYlineno), placeLine(doctokenizerYYlineno),
                    "copied documentation grows past %u copies or %u bytes; the further \\copydoc commands are ignored",
                    g_maxCopies, g_maxCopiedBytes);
   }
@@ -4220,7 +4229,7 @@ static void parseCopiedParts(DocNode *parent, QList<DocNode> &children, const Co
   Definition *def = src.def;
   if (g_copyStack.findRef(def) != -1)
   {
-    warn_doc_error(g_fileName.data(), doctokenizerYYlineno,
+    warn_doc_error(placeFile(doctokenizerYYlineno), placeLine(doctokenizerYYlineno),
                    "recursive call chain of \\copydoc commands detected at %d\n", doctokenizerYYlineno);
     return;
   }
@@ -5158,7 +5167,7 @@ int DocSection::parse()
   while ((retval == Ret_Subsubsection && m_level <= n + 1) ||
          (retval == Ret_Paragraph && m_level <= n + 2 && m_level != minLevel(n + 3)))
   {
-    warn_doc_error(g_fileName.data(), g_sectionLine, "Unexpected %s command found inside %s!",
+    warn_doc_error(placeFile(g_sectionLine), placeLine(g_sectionLine), "Unexpected %s command found inside %s!",
                    sectionLevelToName(retval == Ret_Subsubsection ? 3 : 4), sectionLevelToName(m_level));
     retval = parseSubSections(this, m_children, retval, m_level + 1);
   }
@@ -5401,6 +5410,24 @@ static void printTree(DocNode *root)
   root->accept(&v);
 }
 
+// The blocks of the detailed text of `md` or `ctx` when `input` starts
+// with that text (a writer may append to it), read from where it was stored.
+static std::vector<DocTextPlace> blockPlaces(const Definition *md, const Definition *ctx, const char *input,
+                                             const char *fileName, int startLine)
+{
+  std::vector<DocTextPlace> places;
+  for (const Definition *d : {md, ctx})
+  {
+    if (d == 0 || d->docBlockPlaces().empty()) continue;
+    if (d->docLine() != startLine || d->docFile() != fileName) continue;
+    QCString doc = d->documentation();
+    if (input == 0 || qstrncmp(input, doc.data(), doc.length()) != 0) continue;
+    for (const DocBlockPlace &p : d->docBlockPlaces()) places.push_back({p.textLine, QCString(p.file), p.line});
+    break;
+  }
+  return places;
+}
+
 DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx, MemberDef *md, const char *input,
                             bool indexWords, bool isExample, const char *exampleName, bool singleLine,
                             bool linkFromIndex)
@@ -5444,6 +5471,7 @@ DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx
   uint inpLen = inpStr.length();
   if (inpLen > 0 && inpStr.at(inpLen - 1) != '\n') inpStr += '\n';
   doctokenizerYYinit(inpStr.data(), g_fileName.data());
+  doctokenizerYYsetPlaces(g_fileName.data(), startLine, blockPlaces(md, ctx, input, fileName, startLine));
 
   ItemScopeState outerPageScope = g_pageScope;
   g_pageScope = ItemScopeState();

@@ -4,6 +4,8 @@
 #ifndef DOC_DOCTOKENIZER_H
 #define DOC_DOCTOKENIZER_H
 
+#include <vector>
+
 #include "qcstring.h"
 
 #include "doc/htmlattrib.h"
@@ -104,6 +106,22 @@ void doctokenizerYYinit(const char *input, const char *fileName);
 void doctokenizerYYsetFileName(const char *fileName);
 int doctokenizerYYlex();
 void doctokenizerYYcleanup();
+
+//! Where a block of a joined text was written, `textLine` lines into it.
+struct DocTextPlace
+{
+  int textLine;
+  QCString file;
+  int line;
+};
+//! The blocks of the text being read, whose first line is `startLine` in
+//! `fileName`; empty for a text of one block. A new context starts empty.
+void doctokenizerYYsetPlaces(const char *fileName, int startLine, std::vector<DocTextPlace> places);
+//! Turns a line of the text being read into the file and line of the block
+//! it belongs to; any other place is left as it is.
+void doctokenizerYYplace(QCString &file, int &line);
+QCString doctokenizerYYplaceFile(const char *file, int line);
+int doctokenizerYYplaceLine(const char *file, int line);
 void doctokenizerYYpushContext();
 bool doctokenizerYYpopContext();
 void doctokenizerYYpushBackHtmlTag(const char *tag);

@@ -459,15 +459,38 @@ bool Definition::docsAlreadyAdded(const QCString &doc)
   return signatureKnown(m_impl->docSignatures, docSignature(doc));
 }
 
-void Definition::setDocumentationAt(const char *d, const char *docFile, int docLine, bool stripWhiteSpace, bool atTop)
+namespace
+{
+// The blocks of a text that is itself joined, after `removed` leading lines
+// of it were dropped; empty for a text of one block.
+std::vector<DocBlockPlace> blocksAfterStrip(const std::vector<DocBlockPlace> *blocks, int removed)
+{
+  std::vector<DocBlockPlace> result;
+  if (blocks == 0 || blocks->size() < 2) return result;
+  for (DocBlockPlace p : *blocks)
+  {
+    int textLine = p.textLine - removed;
+    if (textLine < 0) p.line -= textLine, textLine = 0;
+    p.textLine = textLine;
+    if (!result.empty() && result.back().textLine == textLine) result.pop_back();
+    result.push_back(p);
+  }
+  return result;
+}
+} // namespace
+
+void Definition::setDocumentationAt(const char *d, const char *docFile, int docLine, bool stripWhiteSpace, bool atTop,
+                                    const std::vector<DocBlockPlace> *blocks)
 {
   if (d == 0) return;
   QCString doc = d;
+  int givenLine = docLine;
   if (stripWhiteSpace) doc = stripLeadingAndTrailingEmptyLines(doc, docLine);
   if (docsAlreadyAdded(doc)) return;
+  std::vector<DocBlockPlace> inner = blocksAfterStrip(blocks, docLine - givenLine);
   if (m_impl->details == 0)
   {
-    m_impl->details = new DocInfo{QCString(), 1, 1, 0};
+    m_impl->details = new DocInfo{QCString(), 1, 1, 0, {}};
   }
   else if (m_impl->details->users > 1)
   {
@@ -481,22 +504,54 @@ void Definition::setDocumentationAt(const char *d, const char *docFile, int docL
   // another keeps its own line numbers when the start is moved back by the
   // lines the text before it takes.
   int linesBefore = 0;
+  int blockLine = docLine == -1 ? 1 : docLine;
+  const char *blockFile = sharedFileName(docFile);
+  if (inner.empty()) inner.push_back({0, blockFile, blockLine});
   if (info->doc.isEmpty())
+  {
     info->doc = doc;
-  else if (atTop)
-    info->doc = doc + "\n\n" + info->doc;
+    info->places.clear();
+    if (inner.size() > 1) info->places = inner;
+  }
   else
   {
-    linesBefore = info->doc.contains('\n') + 2;
-    info->doc += "\n\n" + doc;
+    if (info->places.empty()) info->places.push_back({0, info->file, info->line});
+    if (atTop)
+    {
+      int shift = doc.contains('\n') + 2;
+      for (DocBlockPlace &p : info->places) p.textLine += shift;
+      info->places.insert(info->places.begin(), inner.begin(), inner.end());
+      info->doc = doc + "\n\n" + info->doc;
+    }
+    else
+    {
+      linesBefore = info->doc.contains('\n') + 2;
+      for (DocBlockPlace &p : inner) p.textLine += linesBefore;
+      info->places.insert(info->places.end(), inner.begin(), inner.end());
+      info->doc += "\n\n" + doc;
+    }
   }
-  info->file = sharedFileName(docFile);
+  info->file = blockFile;
   info->line = docLine == -1 ? 1 : std::max(1, docLine - linesBefore);
+}
+
+const std::vector<DocBlockPlace> &Definition::docBlockPlaces() const
+{
+  static const std::vector<DocBlockPlace> none;
+  return m_impl->details ? m_impl->details->places : none;
 }
 
 void Definition::setDocumentation(const char *d, const char *docFile, int docLine, bool stripWhiteSpace)
 {
   setDocumentationAt(d, docFile, docLine, stripWhiteSpace, FALSE);
+}
+
+void Definition::setDocumentationOf(const Definition *src, bool stripWhiteSpace)
+{
+  if (src == 0 || src == this) return;
+  // a copy: this record may be the one src reads
+  std::vector<DocBlockPlace> blocks = src->docBlockPlaces();
+  setDocumentationAt(src->documentation(), src->docFile(), src->docLine(), stripWhiteSpace, FALSE, &blocks);
 }
 
 void Definition::shareDocumentation(const Definition *src)
@@ -508,7 +563,7 @@ void Definition::shareDocumentation(const Definition *src)
   if (from == 0 || from->doc.isEmpty() || m_impl->details != 0 ||
       stripLeadingAndTrailingEmptyLines(from->doc, line) != from->doc || line != from->line)
   {
-    setDocumentationAt(src->documentation(), src->docFile(), src->docLine(), TRUE, FALSE);
+    setDocumentationOf(src, TRUE);
     return;
   }
   if (signatureKnown(m_impl->docSignatures, sharedDocSignature(from))) return;
@@ -616,7 +671,7 @@ void Definition::setInbodyDocumentation(const char *d, const char *inbodyFile, i
 {
   if (d == 0) return;
   DocInfo *&inbody = m_impl->ensureRare().inbodyDocs;
-  if (inbody == 0) inbody = new DocInfo{QCString(), 1, 1, 0};
+  if (inbody == 0) inbody = new DocInfo{QCString(), 1, 1, 0, {}};
   DocInfo *info = inbody;
   if (info->doc.isEmpty())
   {

@@ -24,6 +24,15 @@ class QLNode;
 struct ListItemInfo;
 struct SectionInfo;
 
+//! Where one block of a joined documentation text was written: the
+//! block starts `textLine` lines into the text.
+struct DocBlockPlace
+{
+  int textLine;
+  const char *file;
+  int line;
+};
+
 //! A documentation text and where it was found.
 struct DocInfo
 {
@@ -33,6 +42,9 @@ struct DocInfo
   // instances' copies); a change gives the changed one its own.
   int users = 1;
   const char *file; // shared by every text of the file; null for none
+  // One entry per block once several are joined, so that a message about
+  // an earlier block names its own file and line.
+  std::vector<DocBlockPlace> places;
 };
 
 //! The brief description, with its plain-text rendering cached.
@@ -88,6 +100,9 @@ public:
   //! What setDocumentation(src's text, file and line) gives, sharing
   //! src's record where the text stays as it is.
   void shareDocumentation(const Definition *src);
+  //! setDocumentation(src's text, file and line), keeping where each
+  //! block of src's text was written.
+  void setDocumentationOf(const Definition *src, bool stripWhiteSpace = TRUE);
   virtual void setBriefDescription(const char *b, const char *briefFile, int briefLine);
   //! Makes `b` the brief; a brief already there leads the details, as
   //! when it is given after `b`.
@@ -124,6 +139,8 @@ public:
   QCString documentation() const;
   int docLine() const;
   QCString docFile() const;
+  //! The blocks of a joined detailed text, in text order; empty for one block.
+  const std::vector<DocBlockPlace> &docBlockPlaces() const;
   QCString briefDescription(bool abbr = FALSE) const;
   int briefLine() const;
   QCString briefFile() const;
@@ -221,7 +238,8 @@ private:
   void appendNavigationElement(QCString &result) const;
   bool docsAlreadyAdded(const QCString &doc);
   // The setters as the constructor may call them (not virtually).
-  void setDocumentationAt(const char *d, const char *docFile, int docLine, bool stripWhiteSpace, bool atTop);
+  void setDocumentationAt(const char *d, const char *docFile, int docLine, bool stripWhiteSpace, bool atTop,
+                          const std::vector<DocBlockPlace> *blocks = 0);
   void setBriefDescriptionAt(const char *b, const char *briefFile, int briefLine);
   void writeSourceRefList(OutputList &ol, const char *scopeName, const QCString &text, MemberSDict *members);
 

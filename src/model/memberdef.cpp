@@ -283,6 +283,12 @@ void MemberDef::setDocumentation(const char *d, const char *docFile, int docLine
   m_isLinkableCached = 0;
 }
 
+void MemberDef::setDocumentationOf(const Definition *src, bool stripWhiteSpace)
+{
+  Definition::setDocumentationOf(src, stripWhiteSpace);
+  m_isLinkableCached = 0;
+}
+
 void MemberDef::shareDocumentation(const MemberDef *md)
 {
   Definition::shareDocumentation(md);
@@ -1272,13 +1278,13 @@ void combineDeclarationAndDefinition(MemberDef *mdec, MemberDef *mdef)
   // The argument lists replaced here are not touched afterwards.
   if (mdef->documentation().isEmpty() && !mdec->documentation().isEmpty())
   {
-    mdef->setDocumentation(mdec->documentation(), mdec->docFile(), mdec->docLine(), TRUE);
+    mdef->setDocumentationOf(mdec);
     mdef->setDocsForDefinition(mdec->isDocsForDefinition());
     if (mdecAl) mdef->setDeclArgumentList(reparsedArgumentList(mdec->argsString(), mdecAl));
   }
   else if (!mdef->documentation().isEmpty())
   {
-    mdec->setDocumentation(mdef->documentation(), mdef->docFile(), mdef->docLine(), TRUE);
+    mdec->setDocumentationOf(mdef);
     mdec->setDocsForDefinition(mdef->isDocsForDefinition());
     if (mdefAl) mdec->setArgumentList(reparsedArgumentList(mdef->argsString(), mdefAl));
   }

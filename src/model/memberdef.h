@@ -63,6 +63,7 @@ public:
   QCString getReference() const override;
   void setDocumentation(const char *d, const char *docFile, int docLine, bool stripWhiteSpace = TRUE) override;
   void shareDocumentation(const MemberDef *md);
+  void setDocumentationOf(const Definition *src, bool stripWhiteSpace = TRUE);
   void setBriefDescription(const char *b, const char *briefFile, int briefLine) override;
   void setInbodyDocumentation(const char *d, const char *inbodyFile, int inbodyLine) override;
   void setHidden(bool b) override;

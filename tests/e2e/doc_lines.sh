@@ -1,5 +1,7 @@
 # Comment text as users write it: every message names the line its text
-# stands on (after a brief paragraph, in a page with a brief, after an
+# stands on (in each block of a text joined from a declaration's and a
+# definition's comments in two files, the second brief leading the
+# details; after a brief paragraph, in a page with a brief, after an
 # indented code block, a ruler, a quote, an HTML comment, in a page
 # without a title; a group left open is named where it was opened), a
 # Markdown code span is literal (a group marker in it opens no group), the
@@ -100,6 +102,37 @@ Middle @ref nosuch4 text, with @options as written.
 Last @ref nosuch5 line.
 EOF
 printf 'Notes without a title.\n\nSee @ref nosuch6 here.\n' > src/notes.md
+# A declaration's and a definition's texts, joined from two files.
+cat > src/join.h <<'EOF'
+/** @file */
+/**
+ * Declared here.
+ *
+ * Uses @ref nosuch8 and @unknownA.
+ */
+void joined(void);
+/** Header brief. Header details, @ref nosuch10. */
+void topped(void);
+EOF
+cat > src/join.c <<'EOF'
+/** @file */
+#include "join.h"
+
+/**
+ * Defined here,
+ * over lines.
+ *
+ * And @ref nosuch9.
+ */
+void joined(void) {}
+
+/**
+ * Source brief.
+ *
+ * Source details @ref nosuch12.
+ */
+void topped(void) {}
+EOF
 printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHAVE_DOT = NO\nQUIET = YES\n' > Vezuzida
 printf 'JAVADOC_AUTOBRIEF = YES\nUSE_MDFILE_AS_MAINPAGE = README.md\nWARN_IF_UNDOCUMENTED = NO\n' >> Vezuzida
 
@@ -114,6 +147,11 @@ $PWD/src/a.h:34: Warning: unable to resolve reference to \`nosuch2' for \\ref co
 $PWD/src/a.h:42: Warning: unable to resolve reference to \`nosuch7' for \\ref command
 $PWD/src/a.h:47: Warning: Found unknown command \`\\endrst'
 $PWD/src/b.h:3: Warning: end of file while inside a group
+$PWD/src/join.c:15: Warning: unable to resolve reference to \`nosuch12' for \\ref command
+$PWD/src/join.c:8: Warning: unable to resolve reference to \`nosuch9' for \\ref command
+$PWD/src/join.h:5: Warning: Found unknown command \`@unknownA'
+$PWD/src/join.h:5: Warning: unable to resolve reference to \`nosuch8' for \\ref command
+$PWD/src/join.h:8: Warning: unable to resolve reference to \`nosuch10' for \\ref command
 $PWD/src/notes.md:3: Warning: unable to resolve reference to \`nosuch6' for \\ref command" "$(grep Warning err.txt | sort)"
 
 # The code span is text, so the group holds its enum and struct where they

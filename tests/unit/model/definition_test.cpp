@@ -96,6 +96,45 @@ TEST_F(DefinitionTest, BriefAndDetailedBlocks)
   EXPECT_EQ(toStd(d->docFile()), "e.cpp");
 }
 
+// A joined text keeps where each of its blocks was written: appended, put
+// on top by a second brief, and copied into another definition's text with
+// its leading empty lines dropped.
+TEST_F(DefinitionTest, JoinedBlocksKeepTheirPlaces)
+{
+  auto places = [](const Definition *d) {
+    std::string s;
+    for (const DocBlockPlace &p : d->docBlockPlaces())
+      s += std::to_string(p.textLine) + ":" + (p.file ? p.file : "-") + ":" + std::to_string(p.line) + " ";
+    return s;
+  };
+  TestDefinition *src = def("Src");
+  src->setDocumentation("One.", "a.h", 5);
+  EXPECT_EQ(places(src), "");
+  src->setDocumentation("Two,\nlines.", "b.c", 40);
+  EXPECT_EQ(places(src), "0:a.h:5 2:b.c:40 ");
+  src->setBriefDescription("Brief", "b.c", 30);
+  src->setBriefDescription("Other brief", "a.h", 3);
+  EXPECT_EQ(toStd(src->documentation()), "Other brief.\n\nOne.\n\nTwo,\nlines.");
+  EXPECT_EQ(places(src), "0:a.h:3 2:a.h:5 4:b.c:40 ");
+  EXPECT_EQ(src->docLine(), 3);
+
+  TestDefinition *dst = def("Dst");
+  dst->setDocumentation("Own.", "c.h", 9);
+  dst->setDocumentationOf(src);
+  EXPECT_EQ(places(dst), "0:c.h:9 2:a.h:3 4:a.h:5 6:b.c:40 ");
+  EXPECT_EQ(toStd(dst->documentation()), "Own.\n\nOther brief.\n\nOne.\n\nTwo,\nlines.");
+
+  // two empty lines in front: the blocks move up, the first one's line down
+  TestDefinition *padded = def("Padded");
+  padded->setDocumentation("\n\nOne.", "a.h", 5, FALSE);
+  padded->setDocumentation("Two.", "b.c", 40);
+  TestDefinition *copy = def("Copy");
+  copy->setDocumentationOf(padded);
+  EXPECT_EQ(toStd(copy->documentation()), "One.\n\nTwo.");
+  EXPECT_EQ(places(copy), "0:a.h:7 2:b.c:40 ");
+  EXPECT_EQ(copy->docLine(), padded->docLine() + 2);
+}
+
 // The constructor stores both texts at the definition's place, the
 // details without their leading and trailing empty lines (counted into
 // the line); without texts the file names the definition.
