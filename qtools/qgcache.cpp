@@ -295,36 +295,30 @@ void QGCache::releaseKey(QCacheItem *ci)
     delete[](char *) ci->key;
 }
 
-// `ci` has left the index already.
-QCollection::Item QGCache::takeItem(QCacheItem *ci)
+// `ci` has left the index already; it leaves `list` too, whose entries
+// cost `cost` in all.
+QCollection::Item QGCache::takeItem(QCacheItem *ci, QCList *list, int &cost)
 {
   if (!ci) return 0;
   QCollection::Item d = ci->data;
-  tCost -= ci->cost;
-  lruList->take(ci);
+  cost -= ci->cost;
+  list->take(ci);
   releaseKey(ci);
   delete ci;
   return d;
 }
+
+QCollection::Item QGCache::takeItem(QCacheItem *ci) { return takeItem(ci, lruList, tCost); }
 
 QCollection::Item QGCache::take_string(const QString &key) { return takeItem((QCacheItem *)dict->take_string(key)); }
 
 QCollection::Item QGCache::take_other(const char *key)
 {
   if (keytype == QGDict::IntKey) return takeItem((QCacheItem *)dict->take_int((long)(intptr_t)key));
-  // An inherited entry taken out ends the split: the cache becomes one
-  // again, as it would be without it.
   QCacheItem *ci = (QCacheItem *)dict->take_ascii(key);
   if (ci || !inheritedDict) return takeItem(ci);
-  ci = (QCacheItem *)inheritedDict->take_ascii(key);
-  if (!ci) return 0;
   // an inherited entry taken out leaves the inherited list
-  QCollection::Item d = ci->data;
-  inheritedCost -= ci->cost;
-  inheritedList->take(ci);
-  releaseKey(ci);
-  delete ci;
-  return d;
+  return takeItem((QCacheItem *)inheritedDict->take_ascii(key), inheritedList, inheritedCost);
 }
 
 bool QGCache::remove_string(const QString &key)

@@ -62,6 +62,7 @@ private:
   QCacheItem *lookAscii(const char *key) const;
   void dropInherited();
   QCollection::Item takeItem(QCacheItem *ci);
+  QCollection::Item takeItem(QCacheItem *ci, QCList *list, int &cost);
   void releaseKey(QCacheItem *ci);
   void removeEntry(QCacheItem *ci);
 
