@@ -194,7 +194,7 @@ void Definition::addToMap(const char *name, Definition *d)
 {
   if (d == 0) return;
   QCString key = symbolMapKey(name);
-  if (addToSymbolMap(key, d)) d->m_symbolName = std::move(key);
+  if (addToSymbolMap(key, d)) d->m_symbolName = key;
 }
 
 void Definition::removeFromMap(Definition *d)
