@@ -506,7 +506,6 @@ void Definition::setDocumentationAt(const char *d, const char *docFile, int docL
   int linesBefore = 0;
   int blockLine = docLine == -1 ? 1 : docLine;
   const char *blockFile = sharedFileName(docFile);
-  if (inner.empty()) inner.push_back({0, blockFile, blockLine});
   if (info->doc.isEmpty())
   {
     info->doc = doc;
@@ -515,6 +514,8 @@ void Definition::setDocumentationAt(const char *d, const char *docFile, int docL
   }
   else
   {
+    // only a joined text keeps its blocks' places
+    if (inner.empty()) inner.push_back({0, blockFile, blockLine});
     if (info->places.empty()) info->places.push_back({0, info->file, info->line});
     if (atTop)
     {
