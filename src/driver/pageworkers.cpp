@@ -84,11 +84,16 @@ bool (*g_idleWork)() = nullptr;
 // with the workers, so the parent reads what they measured.
 double *g_taskSeconds = nullptr;
 
+double steadyClock() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+// What the pace of the pages and of the forks is measured by.
+double (*g_pageClock)() = steadyClock;
+
 // With `writeImages`, the page's images are encoded and written with it,
 // and counted in its seconds: a diagram page's pace is mostly theirs.
 void runTask(const PageTasks &tasks, size_t i, bool writeImages = false)
 {
-  auto start = std::chrono::steady_clock::now();
+  double start = g_pageClock();
   // Each page makes the variable instances it uses, and its code fragments
   // learn only what the page's own fragments declare, whatever came before
   // and whichever process writes it.
@@ -98,7 +103,7 @@ void runTask(const PageTasks &tasks, size_t i, bool writeImages = false)
   ClassDef::forgetVariableInstances();
   resetCCodeParserState();
   if (writeImages) writeQueuedImages();
-  if (g_taskSeconds) g_taskSeconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (g_taskSeconds) g_taskSeconds[i] = g_pageClock() - start;
 }
 
 // Page records of a worker's log.
@@ -1179,9 +1184,10 @@ bool g_sizing = true;
 // compare what workers write with one process).
 bool sizingOn() { return g_sizing && portable_getenv("LUMENTA_WORKERS_EVERY_STEP") == nullptr; }
 
-typedef std::chrono::steady_clock::time_point TimePoint;
+// A reading of g_pageClock.
+typedef double TimePoint;
 
-double secondsSince(TimePoint t, TimePoint now) { return std::chrono::duration<double>(now - t).count(); }
+double secondsSince(TimePoint t, TimePoint now) { return now - t; }
 
 // What a worker costs, in forks of it: besides the fork here, it copies
 // each page of the model it writes to and fills pages of its own as it
@@ -1229,7 +1235,7 @@ bool workLeftByTaskTimes(size_t running, double cost, double &workLeft)
 // costs).
 bool workLeftByWorkerTimes(const std::vector<TimePoint> &starts, size_t taken, double cost, double &workLeft)
 {
-  TimePoint now = std::chrono::steady_clock::now();
+  TimePoint now = g_pageClock();
   double busy = 0;
   for (TimePoint t : starts) busy += secondsSince(t, now);
   // each running worker is at work on one of the units taken
@@ -1303,7 +1309,7 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
   reapExitingWorkers(false);
   g_handOut[0].store(0);
   for (size_t i = 0; i < tasks.size(); i++) setOwner(i, k_noOwner);
-  TimePoint forkStart = std::chrono::steady_clock::now();
+  auto forkStart = std::chrono::steady_clock::now();
   std::vector<TimePoint> starts;
   double forkSeconds = 0;
   bool started = true;
@@ -1320,7 +1326,7 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
     // Without the pipe the worker is waited for until it has ended.
     int done[2] = {-1, -1};
     if (w.log && pipe2(done, O_CLOEXEC) != 0) done[0] = done[1] = -1;
-    TimePoint before = std::chrono::steady_clock::now();
+    TimePoint before = g_pageClock();
     if (w.log) w.pid = forkWorker();
     if (w.pid == 0)
     {
@@ -1335,7 +1341,7 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
       w.done = -1;
     }
     started = w.pid > 0;
-    starts.push_back(std::chrono::steady_clock::now());
+    starts.push_back(g_pageClock());
     forkSeconds = secondsSince(before, starts.back());
   }
   Debug::print(Debug::Workers, 0, "  forked %d workers (%.3f s)\n", static_cast<int>(n),
@@ -1505,6 +1511,8 @@ void setDefaultPageWorkerCount(int n)
 
 void setPageWorkerSizing(bool on) { g_sizing = on; }
 
+void setPageClock(double (*seconds)()) { g_pageClock = seconds ? seconds : steadyClock; }
+
 int pageWorkerCount()
 {
   int n = jobsFromEnvironment();
@@ -1603,9 +1611,9 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
       if (weighed && weightDone > 0) left = std::max(left, seconds * (totalWeight - weightDone) / weightDone);
       if (left >= k_secondsOfWorkForAWorker) break;
     }
-    TimePoint start = std::chrono::steady_clock::now();
+    TimePoint start = g_pageClock();
     runTask(tasks, done);
-    seconds += secondsSince(start, std::chrono::steady_clock::now());
+    seconds += secondsSince(start, g_pageClock());
     if (weighed) weightDone += weights[done];
     if (moving) moving = g_idleWork();
     done++;

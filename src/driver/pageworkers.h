@@ -43,6 +43,12 @@ void setDefaultPageWorkerCount(int n);
 //! what workers record).
 void setPageWorkerSizing(bool on);
 
+//! The clock (seconds from any start) by which writePages times the tasks
+//! and the forks that the sizing weighs (setPageWorkerSizing); null gives
+//! back the system's steady clock. For tests, which fix what a page and a
+//! fork seem to take.
+void setPageClock(double (*seconds)());
+
 //! The lookup cache's hits and misses counted in the worker processes, for
 //! the pages they wrote.
 void pageWorkerCacheCounts(int64_t &hits, int64_t &misses);

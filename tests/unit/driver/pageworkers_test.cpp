@@ -107,6 +107,7 @@ protected:
     Lumenta::searchIndex = 0;
     portable_unsetenv("LUMENTA_JOBS");
     setPageWorkerSizing(true);
+    setPageClock(nullptr);
     PassFixture::TearDown();
   }
 
@@ -748,43 +749,57 @@ TEST_F(PageWorkersTest, AStepIsWrittenByTheWorkersItsWorkIsWorth)
   munmap(inWorker, most * sizeof(int));
 }
 
+// What the pages and forks of the sizing tests seem to take, on a clock of
+// each process's own that their tasks move, and that each reading in the
+// test's own process moves by g_readSeconds (a fork, timed between two
+// readings, seems to take that): the pace the sizing sees is then the same
+// however busy the machine.
+double g_pageSeconds = 0, g_readSeconds = 0;
+pid_t g_clockReader = 0;
+double pageSeconds()
+{
+  if (getpid() == g_clockReader) g_pageSeconds += g_readSeconds;
+  return g_pageSeconds;
+}
+void usePageSeconds(double readSeconds)
+{
+  g_pageSeconds = 0;
+  g_readSeconds = readSeconds;
+  g_clockReader = getpid();
+  setPageClock(pageSeconds);
+}
+
 // A step forks a worker only while the pages left, at the pace the running
 // workers write them, save more time than the worker costs: pages that
-// wait long each get every worker allowed (however few pages are done when
-// the last is forked, and however light the pages before them), quick ones
-// worth some five forks in all get fewer, or none where that is too little
-// for a worker (so few that a fork several times slower or faster than the
-// one timed here, as on a busy machine, still leaves workers unforked), and
-// read as one process writes them.
+// take long each get every worker allowed (however few pages are done when
+// the last is forked, and however light the pages before them), pages
+// worth a few workers' shares in all get fewer, and pages too light for
+// any worker get none; each reads as one process writes it.
 TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
 {
   setPageWorkerSizing(true);
-  const int quick = 100, jobs = 8;
-  // what a fork of this process takes here
-  auto forkStart = std::chrono::steady_clock::now();
-  for (int i = 0; i < 5; i++)
-  {
-    pid_t pid = fork();
-    if (pid == 0) _exit(0);
-    waitpid(pid, nullptr, 0);
-  }
-  auto forkTime = (std::chrono::steady_clock::now() - forkStart) / 5;
+  // a fork seems to take nothing
+  usePageSeconds(0);
+  const int most = 100, jobs = 8;
   // per task: the process that wrote it (shared with the workers)
   pid_t *writer =
-      static_cast<pid_t *>(mmap(nullptr, quick * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+      static_cast<pid_t *>(mmap(nullptr, most * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   ASSERT_NE(writer, MAP_FAILED);
   struct Case
   {
     const char *step;
     int tasks;
-    std::chrono::steady_clock::duration busy;
-    int sleepMs;
-    int lightFirst; // pages that neither wait nor work before the others
-    bool everyWorker;
+    double seconds; // what each page seems to take
+    int sleepMs;    // what it takes, so that pages are left while the workers are forked
+    int lightFirst; // pages that take nothing before the others
+    size_t fewest, most; // workers
   } cases[] = {
-      {"Generating slow pages...\n", 4 * jobs, std::chrono::steady_clock::duration(0), 150, 0, true},
-      {"Generating light then slow pages...\n", 8 * jobs, std::chrono::steady_clock::duration(0), 100, 4 * jobs, true},
-      {"Generating quick pages...\n", quick, forkTime * 5 / quick, 0, 0, false},
+      {"Generating slow pages...\n", 4 * jobs, 0.15, 150, 0, jobs, jobs},
+      {"Generating light then slow pages...\n", 8 * jobs, 0.1, 100, 4 * jobs, jobs, jobs},
+      // a tenth of a second in all: the shares of more than a few workers
+      // are too little for one
+      {"Generating pages worth a few workers...\n", most, 0.001, 1, 0, 1, jobs / 2},
+      {"Generating quick pages...\n", most, 0.0001, 0, 0, 0, 0},
   };
   for (const Case &c : cases)
   {
@@ -796,8 +811,7 @@ TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
       tasks.push_back([=] {
         writer[i] = getpid();
         if (i < c.lightFirst) return;
-        auto until = std::chrono::steady_clock::now() + c.busy;
-        while (std::chrono::steady_clock::now() < until) {}
+        g_pageSeconds += c.seconds;
         if (c.sleepMs) usleep(c.sleepMs * 1000);
         msg("page %d\n", i);
       });
@@ -805,15 +819,15 @@ TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
     std::string many = runWith(std::to_string(jobs).c_str(), tasks);
     std::set<pid_t> workers(writer, writer + c.tasks);
     workers.erase(getpid());
-    if (c.everyWorker)
+    EXPECT_GE(workers.size(), c.fewest);
+    EXPECT_LE(workers.size(), c.most);
+    if (c.most < static_cast<size_t>(jobs))
     {
-      EXPECT_EQ(workers.size(), static_cast<size_t>(jobs));
-      continue;
+      EXPECT_EQ(many, runWith("1", tasks));
     }
-    EXPECT_LT(workers.size(), static_cast<size_t>(jobs));
-    EXPECT_EQ(many, runWith("1", tasks));
   }
-  munmap(writer, quick * sizeof(pid_t));
+  setPageClock(nullptr);
+  munmap(writer, most * sizeof(pid_t));
 }
 
 // Pages each far lighter than a fork show their pace once enough of them
@@ -824,16 +838,10 @@ TEST_F(PageWorkersTest, TinyPagesShowTheirPaceOverAsManyAsAWorkerCosts)
 {
   setPageWorkerSizing(true);
   setPageStep("Generating tiny pages...\n");
+  // a fork seems to take a millisecond
+  usePageSeconds(0.001);
   const int tasksCount = 8000, jobs = 8;
-  auto forkStart = std::chrono::steady_clock::now();
-  for (int i = 0; i < 5; i++)
-  {
-    pid_t pid = fork();
-    if (pid == 0) _exit(0);
-    waitpid(pid, nullptr, 0);
-  }
-  // a fortieth of a fork each, two hundred forks in all
-  auto busy = (std::chrono::steady_clock::now() - forkStart) / 200;
+  pid_t parent = getpid();
   pid_t *writer = static_cast<pid_t *>(
       mmap(nullptr, tasksCount * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   ASSERT_NE(writer, MAP_FAILED);
@@ -841,8 +849,10 @@ TEST_F(PageWorkersTest, TinyPagesShowTheirPaceOverAsManyAsAWorkerCosts)
   for (int i = 0; i < tasksCount; i++)
     tasks.push_back([=] {
       writer[i] = getpid();
-      auto until = std::chrono::steady_clock::now() + busy;
-      while (std::chrono::steady_clock::now() < until) {}
+      // a fortieth of a fork each, two hundred forks in all; in a worker
+      // it takes a while too, so that pages are left while workers are forked
+      g_pageSeconds += 0.001 / 40;
+      if (getpid() != parent) usleep(50);
       if (i % 400 == 0) msg("page %d\n", i);
     });
   std::string many = runWith(std::to_string(jobs).c_str(), tasks);
@@ -850,6 +860,7 @@ TEST_F(PageWorkersTest, TinyPagesShowTheirPaceOverAsManyAsAWorkerCosts)
   workers.erase(getpid());
   EXPECT_GT(workers.size(), 3u);
   EXPECT_EQ(many, runWith("1", tasks));
+  setPageClock(nullptr);
   munmap(writer, tasksCount * sizeof(pid_t));
 }
 
