@@ -1,5 +1,7 @@
 #include "base/escape.h"
 
+#include <string.h>
+
 #include "base/growbuf.h"
 #include "qdict.h"
 #include "qregexp.h"
@@ -342,6 +344,20 @@ const char *xmlJsLiteralEscape(char c)
 void appendJSLiteral(std::string &out, const char *s) { appendEscaped<jsLiteralEscape>(out, s); }
 
 void appendXMLAsJSLiteral(std::string &out, const char *s) { appendEscaped<xmlJsLiteralEscape>(out, s); }
+
+void appendJSString(std::string &out, const char *s)
+{
+  // Without an entity the text is only escaped; the escapes start with a
+  // backslash, so they neither make nor break one.
+  if (s == 0) return;
+  if (strchr(s, '&') == 0)
+  {
+    appendEscaped<jsEscape>(out, s);
+    return;
+  }
+  QCString text = convertToJSString(s);
+  if (!text.isEmpty()) out.append(text.data(), text.length());
+}
 
 QCString convertCharEntitiesToUTF8(const QCString &s)
 {

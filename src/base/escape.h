@@ -34,6 +34,8 @@ void appendJSLiteral(std::string &out, const char *s);
 //! convertToJSLiteral(convertToXML(s)) appended to `out`: markup text in a
 //! script literal, in one pass.
 void appendXMLAsJSLiteral(std::string &out, const char *s);
+//! convertToJSString(s) appended to `out`.
+void appendJSString(std::string &out, const char *s);
 QCString convertCharEntitiesToUTF8(const QCString &s);
 
 #endif
