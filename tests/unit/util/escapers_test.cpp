@@ -92,17 +92,21 @@ TEST_F(UtilTest, AppendedEscapesMatchTheConverters)
 {
   std::string every;
   for (int c = 1; c < 256; c++) every += (char)c;
-  for (const char *in : {every.c_str(), "", "plain", "<a href='x'>\\\n\"&amp;</a>\x01\t", "''''", "&"})
+  for (const char *in :
+       {every.c_str(), "", "plain", "<a href='x'>\\\n\"&amp;</a>\x01\t", "''''", "&", "&copy;\t&\x08;&auml;"})
   {
-    std::string js = "[", xmlJs = "[";
+    std::string js = "[", xmlJs = "[", jsString = "[";
     appendJSLiteral(js, in);
     appendXMLAsJSLiteral(xmlJs, in);
+    appendJSString(jsString, in);
     EXPECT_EQ(js, "[" + str(convertToJSLiteral(in))) << in;
     EXPECT_EQ(xmlJs, "[" + str(convertToJSLiteral(convertToXML(in)))) << in;
+    EXPECT_EQ(jsString, "[" + str(convertToJSString(in))) << in;
   }
   std::string none = "x";
   appendJSLiteral(none, 0);
   appendXMLAsJSLiteral(none, 0);
+  appendJSString(none, 0);
   EXPECT_EQ(none, "x");
 }
 
