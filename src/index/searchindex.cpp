@@ -790,8 +790,10 @@ bool writeSearchFile(const QCString &name, const QGString &text)
   return writeWholeFile(name, text.data(), text.length(), g_failedToOpen);
 }
 
-// Each letter's result page and data as a task of its own.
-void addLetterFileTasks(SearchSymbols &s, const QCString &searchDirName, IndexTasks &tasks)
+// Each letter's result page and data as a task of its own, weighing the
+// symbols it lists.
+void addLetterFileTasks(SearchSymbols &s, const QCString &searchDirName, IndexTasks &tasks,
+                        IndexTaskWeights &weights)
 {
   for (int i = 0; i < NUM_SEARCH_INDICES; i++)
   {
@@ -823,6 +825,7 @@ void addLetterFileTasks(SearchSymbols &s, const QCString &searchDirName, IndexTa
         if (writeSearchFile(searchDirName + "/" + baseName + ".html", html))
           writeWholeFile(searchDirName + "/" + baseName + ".js", js.data(), (uint)js.size(), g_failedToOpen);
       });
+      weights.push_back((double)symbols->size());
     }
   }
 }
@@ -1136,8 +1139,9 @@ void writeJavascriptSearchIndex(const IndexTaskRunner &run)
   g_quotedExtension.clear();
   appendJSLiteral(g_quotedExtension, Lumenta::htmlFileExtension);
   IndexTasks tasks;
-  addLetterFileTasks(s, searchDirName, tasks);
-  runIndexTasks(run, tasks);
+  IndexTaskWeights weights;
+  addLetterFileTasks(s, searchDirName, tasks, weights);
+  runIndexTasks(run, tasks, IndexTaskFiles(), weights);
   writeSearchScript(s, searchDirName);
   // From here on only the counts are read (by the search box of every
   // page); the lists hold a record per symbol.
