@@ -1,5 +1,7 @@
 #include "base/escape.h"
 
+#include <string.h>
+
 #include "base/growbuf.h"
 #include "qdict.h"
 #include "qregexp.h"
@@ -294,6 +296,67 @@ QCString convertToJSLiteral(const char *s)
 {
   static GrowBuf growBuf;
   return escapeBytes<jsLiteralEscape>(growBuf, s);
+}
+
+namespace
+{
+
+// The replacement of every byte, looked up once: the text is scanned byte
+// by byte, and most bytes are copied.
+template <ByteEscape escape>
+struct EscapeTable
+{
+  EscapeTable()
+  {
+    for (int c = 0; c < 256; c++) replacement[c] = escape((char)c);
+    replacement[0] = ""; // the end of the text stops the copied run
+  }
+  const char *replacement[256];
+};
+
+template <ByteEscape escape>
+void appendEscaped(std::string &out, const char *s)
+{
+  static const EscapeTable<escape> table;
+  if (s == 0) return;
+  const unsigned char *p = (const unsigned char *)s;
+  for (;; p++)
+  {
+    // the run up to the next byte to escape, whole
+    const unsigned char *run = p;
+    while (table.replacement[*p] == 0) p++;
+    out.append((const char *)run, (size_t)(p - run));
+    if (*p == 0) return;
+    out += table.replacement[*p];
+  }
+}
+
+// The markup escape leaves no byte the literal escapes: its entities are
+// letters, '#' and ';', and it drops the control characters it forbids.
+const char *xmlJsLiteralEscape(char c)
+{
+  const char *r = xmlEscape(c);
+  return r ? r : jsLiteralEscape(c);
+}
+
+} // namespace
+
+void appendJSLiteral(std::string &out, const char *s) { appendEscaped<jsLiteralEscape>(out, s); }
+
+void appendXMLAsJSLiteral(std::string &out, const char *s) { appendEscaped<xmlJsLiteralEscape>(out, s); }
+
+void appendJSString(std::string &out, const char *s)
+{
+  // Without an entity the text is only escaped; the escapes start with a
+  // backslash, so they neither make nor break one.
+  if (s == 0) return;
+  if (strchr(s, '&') == 0)
+  {
+    appendEscaped<jsEscape>(out, s);
+    return;
+  }
+  QCString text = convertToJSString(s);
+  if (!text.isEmpty()) out.append(text.data(), text.length());
 }
 
 QCString convertCharEntitiesToUTF8(const QCString &s)

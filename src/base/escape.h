@@ -4,6 +4,8 @@
 #ifndef LUMENTA_BASE_ESCAPE_H
 #define LUMENTA_BASE_ESCAPE_H
 
+#include <string>
+
 #include "qcstring.h"
 
 //! An ASCII letter or digit, "_", or any byte of a multi-byte character.
@@ -26,6 +28,14 @@ QCString convertToJSString(const char *s);
 //! The text of a '...' or "..." literal of a script with nothing else changed:
 //! both quotes, backslashes and control characters escaped.
 QCString convertToJSLiteral(const char *s);
+//! convertToJSLiteral(s) appended to `out`, for texts put together from
+//! many pieces.
+void appendJSLiteral(std::string &out, const char *s);
+//! convertToJSLiteral(convertToXML(s)) appended to `out`: markup text in a
+//! script literal, in one pass.
+void appendXMLAsJSLiteral(std::string &out, const char *s);
+//! convertToJSString(s) appended to `out`.
+void appendJSString(std::string &out, const char *s);
 QCString convertCharEntitiesToUTF8(const QCString &s);
 
 #endif

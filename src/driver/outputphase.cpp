@@ -80,7 +80,10 @@ ReplaceFile *g_tagFileWriter = 0;
 bool always() { return true; }
 
 // The index steps hand their files to the page workers as page tasks.
-void writeIndexTasks(const IndexTasks &tasks, const IndexTaskFiles &files) { writePages(tasks, files); }
+void writeIndexTasks(const IndexTasks &tasks, const IndexTaskFiles &files, const IndexTaskWeights &weights)
+{
+  writePages(tasks, files, nullptr, weights);
+}
 
 bool htmlOn() { return g_html; }
 

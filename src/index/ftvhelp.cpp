@@ -445,13 +445,40 @@ QCString fileIdOf(const FTVNode *n)
 // A text between single quotes in a script.
 QCString singleQuotedJS(const QCString &s) { return convertToJSLiteral(s); }
 
-void generateJSLink(FTextStream &t, const FTVNode *n)
+// The escape goes byte by byte: the pieces of the URL are escaped one
+// after another, as node2URL would join them.
+void appendNodeURL(std::string &t, const FTVNode *n)
 {
-  t << "\"" << convertToJSString(n->name()) << "\", ";
+  if (n->ref && *n->ref) appendJSLiteral(t, externalRef("", QCString(n->ref), TRUE));
+  const char *file = n->file;
+  if (file[0] == '!')
+  {
+    appendJSLiteral(t, file + 1);
+    return;
+  }
+  appendJSLiteral(t, file);
+  if (file[0] == '^') return;
+  appendJSLiteral(t, Lumenta::htmlFileExtension);
+  if (n->anchor()[0])
+  {
+    t += '#';
+    appendJSLiteral(t, n->anchor());
+  }
+}
+
+void generateJSLink(std::string &t, const FTVNode *n)
+{
+  t += '"';
+  appendJSString(t, n->name());
+  t += "\", ";
   if (n->file == 0)
-    t << "null, ";
-  else
-    t << "\"" << convertToJSLiteral(externalRef("", QCString(n->ref), TRUE) + FTVHelp::node2URL(n)) << "\", ";
+  {
+    t += "null, ";
+    return;
+  }
+  t += '"';
+  appendNodeURL(t, n);
+  t += "\", ";
 }
 
 void addNavIndexEntries(NavIndexEntryList &navIndex, const FTVNode *n)
@@ -470,7 +497,7 @@ void addNavIndexEntries(NavIndexEntryList &navIndex, const FTVNode *n)
   }
 }
 
-bool generateJSTree(NavIndexEntryList &navIndex, FTextStream *t, const QList<FTVNode> &nl, int level, bool &first);
+bool generateJSTree(NavIndexEntryList &navIndex, std::string *t, const QList<FTVNode> &nl, int level, bool &first);
 
 // At least as many index entries as the nodes give (a file may give two),
 // so that an index is made once at its size.
@@ -592,24 +619,27 @@ bool g_inChildFileTask = false;
 // entries go into `navIndex`.
 std::string childFileText(NavIndexEntryList &navIndex, const FTVNode *n, const QCString &fileId)
 {
-  QGString text;
-  {
-    FTextStream ft(&text);
-    bool firstChild = TRUE;
-    ft << "var " << convertFileId2Var(fileId) << " =" << endl;
-    generateJSTree(navIndex, &ft, n->children(), 1, firstChild);
-    ft << endl << "];";
-  }
-  // the text as written: up to its first NUL
-  return text.data() ? text.data() : "";
+  std::string text = "var ";
+  QCString var = convertFileId2Var(fileId);
+  if (!var.isEmpty()) text += var.data();
+  text += " =\n";
+  bool firstChild = TRUE;
+  generateJSTree(navIndex, &text, n->children(), 1, firstChild);
+  text += "\n];";
+  return text;
 }
 
 // The children of a separately indexed node, in a file of their own; the
 // reference to the file goes to `t` when there is one.
-void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream *t, const FTVNode *n)
+void writeSeparateChildren(NavIndexEntryList &navIndex, std::string *t, const FTVNode *n)
 {
   QCString fileId = fileIdOf(n);
-  if (t) *t << "\"" << convertToJSLiteral(fileId) << "\" ]";
+  if (t)
+  {
+    *t += '"';
+    appendJSLiteral(*t, fileId);
+    *t += "\" ]";
+  }
   if (g_inChildFileTask) return;
   std::string name = (htmlOutput() + "/" + fileId + ".js").data();
   // The children's entries go straight into the index and are taken out
@@ -644,29 +674,30 @@ void writeSeparateChildren(NavIndexEntryList &navIndex, FTextStream *t, const FT
 
 // The nodes `nl` as script text into `t`, their index entries into
 // `navIndex`; without `t` the entries only.
-bool generateJSTree(NavIndexEntryList &navIndex, FTextStream *t, const QList<FTVNode> &nl, int level, bool &first)
+bool generateJSTree(NavIndexEntryList &navIndex, std::string *t, const QList<FTVNode> &nl, int level, bool &first)
 {
-  QCString indentStr;
-  if (t) indentStr.fill(' ', level * 2);
+  std::string indentStr;
+  if (t) indentStr.assign((size_t)(level * 2), ' ');
   bool found = FALSE;
   QListIterator<FTVNode> nli(nl);
   for (const FTVNode *n; (n = nli.current()); ++nli)
   {
-    if (t && !first) *t << "," << endl;
+    if (t && !first) *t += ",\n";
     first = FALSE;
-    if (t && !found) *t << "[" << endl;
+    if (t && !found) *t += "[\n";
     found = TRUE;
     if (n->addToNavIndex) addNavIndexEntries(navIndex, n);
     if (t)
     {
-      *t << indentStr << "  [ ";
+      *t += indentStr;
+      *t += "  [ ";
       generateJSLink(*t, n);
     }
     if (n->separateIndex)
     {
       if (n->children().isEmpty())
       {
-        if (t) *t << "null ]";
+        if (t) *t += "null ]";
       }
       else
       {
@@ -677,9 +708,13 @@ bool generateJSTree(NavIndexEntryList &navIndex, FTextStream *t, const QList<FTV
     bool firstChild = TRUE;
     bool any = generateJSTree(navIndex, t, n->children(), level + 1, firstChild);
     if (t && any)
-      *t << endl << indentStr << "  ] ]";
+    {
+      *t += '\n';
+      *t += indentStr;
+      *t += "  ] ]";
+    }
     else if (t)
-      *t << "null ]";
+      *t += "null ]";
   }
   return found;
 }
@@ -1163,7 +1198,9 @@ void generateJSNavTree(const QList<FTVNode> &nodeList)
   LayoutNavEntry *pagesTab = LayoutDocManager::instance().rootNavEntry()->find(LayoutNavEntry::Pages);
   if (indexedPages > 0 && pagesTab) navIndex.push_back(NavIndexEntry{"pages", ext, 0, 0});
   bool first = TRUE;
-  generateJSTree(navIndex, &t, nodeList, 1, first);
+  std::string tree;
+  generateJSTree(navIndex, &tree, nodeList, 1, first);
+  t << tree.c_str();
   if (first)
     t << "]" << endl;
   else

@@ -485,14 +485,19 @@ public:
   IndexWalk(OutputList &ol, const IndexTaskRunner &run) : ol(ol), m_run(run) {}
   ~IndexWalk() { flush(); }
 
-  void task(std::function<void()> fn) { m_tasks.push_back(std::move(fn)); }
+  // A task of `weight`, in the measure of indexWeight.
+  void task(std::function<void()> fn, double weight = 0)
+  {
+    m_tasks.push_back(std::move(fn));
+    m_weights.push_back(weight);
+  }
   void here(const std::function<void()> &fn)
   {
     flush();
     fn();
   }
   // A writer announced by `message`, as a task unless `inPlace`.
-  void writer(const char *message, void (*write)(OutputList &), bool inPlace = false)
+  void writer(const char *message, void (*write)(OutputList &), bool inPlace = false, double weight = 0)
   {
     OutputList &out = ol;
     auto fn = [message, write, &out] {
@@ -502,14 +507,20 @@ public:
     if (inPlace)
       here(fn);
     else
-      task(fn);
+      task(fn, weight);
   }
+  // For the adders of many tasks, which give each its weight.
   IndexTasks &tasks() { return m_tasks; }
+  IndexTaskWeights &weights() { return m_weights; }
   void flush()
   {
     IndexTasks tasks;
     tasks.swap(m_tasks);
-    runIndexTasks(m_run, tasks);
+    IndexTaskWeights weights;
+    weights.swap(m_weights);
+    // No weights at all say nothing.
+    if (std::none_of(weights.begin(), weights.end(), [](double w) { return w > 0; })) weights.clear();
+    runIndexTasks(m_run, tasks, IndexTaskFiles(), weights);
   }
 
   OutputList &ol;
@@ -517,7 +528,19 @@ public:
 private:
   const IndexTaskRunner &m_run;
   IndexTasks m_tasks;
+  IndexTaskWeights m_weights;
 };
+
+// What the list pages weigh, in member-index entries (the measure of the
+// member pages): a row of a class or file list draws its tree cell and
+// renders its brief; a file's row also enters its members in the help
+// index. All but the member counts are rough, which is all the pacing
+// needs: the heavy pages go out early.
+const double k_classListRowWeight = 5;
+const double k_classIndexEntryWeight = 2;
+const double k_fileListRowWeight = 16;
+
+double classListWeight() { return k_classListRowWeight * annotatedClasses; }
 
 // A help-index folder titled after the tab; the caller closes it.
 void addFolderItem(LayoutNavEntry *lne)
@@ -555,11 +578,11 @@ bool otherTabOfKind(LayoutNavEntry *lne)
 
 // A tab that stands for a folder and possibly its list page.
 bool writeFolderTab(IndexWalk &w, LayoutNavEntry *lne, int count, const char *message, void (*writer)(OutputList &),
-                    bool inPlace = false)
+                    bool inPlace = false, double weight = 0)
 {
   bool folder = count > 0 && lne->visible();
   if (folder) w.task([lne] { addFolderItem(lne); });
-  if (otherTabOfKind(lne)) w.writer(message, writer, inPlace);
+  if (otherTabOfKind(lne)) w.writer(message, writer, inPlace, weight);
   return folder;
 }
 
@@ -568,10 +591,11 @@ bool writeFolderTab(IndexWalk &w, LayoutNavEntry *lne, int count, const char *me
 bool classListInPlace() { return options().OPTIMIZE_OUTPUT_VHDL; }
 
 // A member index: its pages are tasks of their own.
-void writeMemberIndexTab(IndexWalk &w, const char *message, void (*addTasks)(OutputList &, IndexTasks &))
+void writeMemberIndexTab(IndexWalk &w, const char *message,
+                         void (*addTasks)(OutputList &, IndexTasks &, IndexTaskWeights &))
 {
   w.task([message] { msg("%s", message); });
-  addTasks(w.ol, w.tasks());
+  addTasks(w.ol, w.tasks(), w.weights());
 }
 
 void writeClassHierarchyIndexes(OutputList &ol)
@@ -612,25 +636,29 @@ bool writeIndexOfKind(IndexWalk &w, LayoutNavEntry *lne)
       break;
     case LayoutNavEntry::Classes:
       return writeFolderTab(w, lne, annotatedClasses, "Generating annotated compound index...\n", writeAnnotatedIndex,
-                            classListInPlace());
+                            classListInPlace(), classListWeight());
     case LayoutNavEntry::ClassList:
-      w.writer("Generating annotated compound index...\n", writeAnnotatedIndex, classListInPlace());
+      w.writer("Generating annotated compound index...\n", writeAnnotatedIndex, classListInPlace(), classListWeight());
       break;
     case LayoutNavEntry::ClassIndex:
-      w.writer("Generating alphabetical compound index...\n", writeAlphabeticalIndex);
+      w.writer("Generating alphabetical compound index...\n", writeAlphabeticalIndex, false,
+               k_classIndexEntryWeight * annotatedClasses);
       break;
     case LayoutNavEntry::ClassHierarchy:
-      w.writer("Generating hierarchical class index...\n", writeClassHierarchyIndexes);
+      // a row per class and base it is listed under: some as many as the list
+      w.writer("Generating hierarchical class index...\n", writeClassHierarchyIndexes, false, classListWeight());
       break;
     case LayoutNavEntry::ClassMembers:
       writeMemberIndexTab(w, "Generating member index...\n", addClassMemberIndexTasks);
       break;
     case LayoutNavEntry::Files:
       if (options().SHOW_FILES)
-        return writeFolderTab(w, lne, documentedHtmlFiles, "Generating file index...\n", writeFileIndex);
+        return writeFolderTab(w, lne, documentedHtmlFiles, "Generating file index...\n", writeFileIndex, false,
+                              k_fileListRowWeight * documentedHtmlFiles);
       break;
     case LayoutNavEntry::FileList:
-      if (options().SHOW_FILES) w.writer("Generating file index...\n", writeFileIndex);
+      if (options().SHOW_FILES)
+        w.writer("Generating file index...\n", writeFileIndex, false, k_fileListRowWeight * documentedHtmlFiles);
       break;
     case LayoutNavEntry::FileGlobals:
       writeMemberIndexTab(w, "Generating file member index...\n", addFileMemberIndexTasks);

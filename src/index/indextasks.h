@@ -13,17 +13,21 @@ typedef std::vector<std::function<void()>> IndexTasks;
 //! Per task, the files it writes where another task may write them too
 //! (such tasks must run in one process, in order); empty when none does.
 typedef std::vector<std::vector<std::string>> IndexTaskFiles;
+//! Per task, what it is known to weigh before it runs (the entries its
+//! page lists), in one measure for all tasks of a call; empty when not known.
+typedef std::vector<double> IndexTaskWeights;
 //! Runs every task once, with the effects of one process running them in
 //! order. An empty runner stands for exactly that.
-typedef std::function<void(const IndexTasks &, const IndexTaskFiles &)> IndexTaskRunner;
+typedef std::function<void(const IndexTasks &, const IndexTaskFiles &, const IndexTaskWeights &)> IndexTaskRunner;
 
 inline void runIndexTasks(const IndexTaskRunner &run, const IndexTasks &tasks,
-                          const IndexTaskFiles &files = IndexTaskFiles())
+                          const IndexTaskFiles &files = IndexTaskFiles(),
+                          const IndexTaskWeights &weights = IndexTaskWeights())
 {
   if (tasks.empty()) return;
   if (run)
   {
-    run(tasks, files);
+    run(tasks, files, weights);
     return;
   }
   for (const std::function<void()> &task : tasks) task();

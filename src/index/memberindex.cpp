@@ -301,7 +301,7 @@ void writeFilterPage(OutputList &ol, const MemberIndex &ix, const FilterPage &p)
 }
 
 // The pages of one filter as tasks, each page with its help-index items.
-void addFilterTasks(OutputList &ol, const MemberIndex &ix, int hl, IndexTasks &tasks)
+void addFilterTasks(OutputList &ol, const MemberIndex &ix, int hl, IndexTasks &tasks, IndexTaskWeights &weights)
 {
   int count = ix.counters[hl];
   if (count == 0) return;
@@ -324,6 +324,7 @@ void addFilterTasks(OutputList &ol, const MemberIndex &ix, int hl, IndexTasks &t
       Lumenta::indexList->addContentsItem(multiPageIndex, title, 0, fname, 0, multiPageIndex, TRUE, 0);
       if (multiPageIndex) Lumenta::indexList->incContentsDepth();
     });
+    weights.push_back(0);
   }
 
   // Every letter with members gets its page, those beyond ASCII too.
@@ -345,12 +346,19 @@ void addFilterTasks(OutputList &ol, const MemberIndex &ix, int hl, IndexTasks &t
       writeFilterPage(ol, ix, p);
       ol.popGeneratorState();
     });
+    // a page weighs the entries it lists
+    auto letter = letters.find(page);
+    weights.push_back(page < 0 ? count : letter == letters.end() ? 0 : (double)letter->second.count());
   }
 
-  if (multiPageIndex && addToIndex) tasks.push_back([] { Lumenta::indexList->decContentsDepth(); });
+  if (multiPageIndex && addToIndex)
+  {
+    tasks.push_back([] { Lumenta::indexList->decContentsDepth(); });
+    weights.push_back(0);
+  }
 }
 
-void addMemberIndexTasks(OutputList &ol, const MemberIndex &ix, IndexTasks &tasks)
+void addMemberIndexTasks(OutputList &ol, const MemberIndex &ix, IndexTasks &tasks, IndexTaskWeights &weights)
 {
   LayoutNavEntry *lne = navEntry(ix.navKind);
   bool folder = ix.counters[0] > 0 && (lne == 0 || lne->visible());
@@ -363,22 +371,29 @@ void addMemberIndexTasks(OutputList &ol, const MemberIndex &ix, IndexTasks &task
       Lumenta::indexList->addContentsItem(isDir, title, 0, fname, 0, FALSE, FALSE, 0);
       Lumenta::indexList->incContentsDepth();
     });
+    weights.push_back(0);
   }
-  for (int hl = 0; hl < ix.numFilters; hl++) addFilterTasks(ol, ix, hl, tasks);
-  if (folder) tasks.push_back([] { Lumenta::indexList->decContentsDepth(); });
+  for (int hl = 0; hl < ix.numFilters; hl++) addFilterTasks(ol, ix, hl, tasks, weights);
+  if (folder)
+  {
+    tasks.push_back([] { Lumenta::indexList->decContentsDepth(); });
+    weights.push_back(0);
+  }
 }
 
 void writeMemberIndexFiltered(OutputList &ol, const MemberIndex &ix, int hl)
 {
   IndexTasks tasks;
-  addFilterTasks(ol, ix, hl, tasks);
+  IndexTaskWeights weights;
+  addFilterTasks(ol, ix, hl, tasks, weights);
   runIndexTasks(IndexTaskRunner(), tasks);
 }
 
 void writeMemberIndex(OutputList &ol, const MemberIndex &ix)
 {
   IndexTasks tasks;
-  addMemberIndexTasks(ol, ix, tasks);
+  IndexTaskWeights weights;
+  addMemberIndexTasks(ol, ix, tasks, weights);
   runIndexTasks(IndexTaskRunner(), tasks);
 }
 
@@ -669,13 +684,19 @@ void writeFileMemberIndex(OutputList &ol) { writeMemberIndex(ol, g_fileIndex); }
 
 void writeNamespaceMemberIndex(OutputList &ol) { writeMemberIndex(ol, g_namespaceIndex); }
 
-void addClassMemberIndexTasks(OutputList &ol, IndexTasks &tasks) { addMemberIndexTasks(ol, g_classIndex, tasks); }
-
-void addFileMemberIndexTasks(OutputList &ol, IndexTasks &tasks) { addMemberIndexTasks(ol, g_fileIndex, tasks); }
-
-void addNamespaceMemberIndexTasks(OutputList &ol, IndexTasks &tasks)
+void addClassMemberIndexTasks(OutputList &ol, IndexTasks &tasks, IndexTaskWeights &weights)
 {
-  addMemberIndexTasks(ol, g_namespaceIndex, tasks);
+  addMemberIndexTasks(ol, g_classIndex, tasks, weights);
+}
+
+void addFileMemberIndexTasks(OutputList &ol, IndexTasks &tasks, IndexTaskWeights &weights)
+{
+  addMemberIndexTasks(ol, g_fileIndex, tasks, weights);
+}
+
+void addNamespaceMemberIndexTasks(OutputList &ol, IndexTasks &tasks, IndexTaskWeights &weights)
+{
+  addMemberIndexTasks(ol, g_namespaceIndex, tasks, weights);
 }
 
 void resetMemberIndexState()

@@ -116,10 +116,11 @@ void writeFileMemberIndexFiltered(OutputList &ol, FileMemberHighlight hl);
 void writeNamespaceMemberIndexFiltered(OutputList &ol, NamespaceMemberHighlight hl);
 
 //! The pages of a member index as tasks, with their help-index items, in
-//! the order the writer above writes them.
-void addClassMemberIndexTasks(OutputList &ol, IndexTasks &tasks);
-void addFileMemberIndexTasks(OutputList &ol, IndexTasks &tasks);
-void addNamespaceMemberIndexTasks(OutputList &ol, IndexTasks &tasks);
+//! the order the writer above writes them; per task its weight, the
+//! entries its page lists.
+void addClassMemberIndexTasks(OutputList &ol, IndexTasks &tasks, IndexTaskWeights &weights);
+void addFileMemberIndexTasks(OutputList &ol, IndexTasks &tasks, IndexTaskWeights &weights);
+void addNamespaceMemberIndexTasks(OutputList &ol, IndexTasks &tasks, IndexTaskWeights &weights);
 
 //! Test seam: the tables emptied.
 void resetMemberIndexState();

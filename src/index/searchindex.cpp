@@ -538,12 +538,6 @@ void fileIfLetter(SearchSymbols &s, int category, const QCString &key, Definitio
   if (!key.isEmpty() && isIndexableLetter(letter)) fileUnder(s, category, letter, d);
 }
 
-// A text inside '...' of a script: on top of any markup escaping, no
-// quote, backslash or line end may end or bend the literal.
-QCString jsQuoted(const QCString &s) { return convertToJSLiteral(s); }
-
-QCString xmlJs(const QCString &s) { return jsQuoted(convertToXML(s)); }
-
 bool isMember(Definition *d) { return d->definitionType() == Definition::TypeMember; }
 
 bool isGlobal(Definition *scope) { return scope == 0 || scope == Lumenta::globalScope; }
@@ -562,34 +556,47 @@ QCString displayNameOf(Definition *d)
 }
 
 // The same for every entry without a reference: quoted once per index.
-QCString g_quotedLocalPrefix;
-QCString g_quotedExtension;
+std::string g_quotedLocalPrefix;
+std::string g_quotedExtension;
 
-void writeLinkTarget(FTextStream &t, Definition *d)
+// The data files are put together in one buffer each, every text escaped
+// straight into it: a letter of a large project holds thousands of names.
+void appendSearchId(std::string &result, const QCString &name);
+
+void writeLinkTarget(std::string &out, Definition *d)
 {
   bool extLinksInWindow = options().EXT_LINKS_IN_WINDOW;
-  // The quoting goes byte by byte, so the pieces of the URL are written
-  // one by one instead of joined first; a member makes its anchor anew on
-  // every call.
   QCString ref = d->getReference();
   QCString anchor = d->anchor();
-  t << "'" << (ref.isEmpty() ? g_quotedLocalPrefix : jsQuoted(externalRef("../", ref, TRUE)))
-    << jsQuoted(d->getOutputFileBase()) << g_quotedExtension;
-  if (!anchor.isEmpty()) t << "#" << jsQuoted(anchor);
-  t << "',";
-  t << ((!extLinksInWindow || ref.isEmpty()) ? "1," : "0,");
+  out += '\'';
+  if (ref.isEmpty())
+    out += g_quotedLocalPrefix;
+  else
+    appendJSLiteral(out, externalRef("../", ref, TRUE));
+  appendJSLiteral(out, d->getOutputFileBase());
+  out += g_quotedExtension;
+  if (!anchor.isEmpty())
+  {
+    out += '#';
+    appendJSLiteral(out, anchor);
+  }
+  out += "',";
+  out += (!extLinksInWindow || ref.isEmpty()) ? "1," : "0,";
 }
 
-QCString singleLinkText(Definition *d)
+void writeSingleLinkText(std::string &out, Definition *d)
 {
   Definition *scope = d->getOuterScope();
-  if (!isGlobal(scope)) return xmlJs(scope->name());
+  if (!isGlobal(scope))
+  {
+    appendXMLAsJSLiteral(out, scope->name());
+    return;
+  }
   if (isMember(d))
   {
     FileDef *fd = memberFile(d);
-    if (fd) return xmlJs(fd->localName());
+    if (fd) appendXMLAsJSLiteral(out, fd->localName());
   }
-  return "";
 }
 
 bool isFunctionLike(Definition *d)
@@ -626,43 +633,69 @@ static QCString vhdlParameterText(MemberDef *md)
   return text + ")";
 }
 
-QCString groupLinkText(Definition *d, Definition *prevScope, Definition *nextScope)
+void writeGroupLinkText(std::string &out, Definition *d, Definition *prevScope, Definition *nextScope)
 {
   Definition *scope = d->getOuterScope();
-  QCString prefix;
+  Definition::DefType type = d->definitionType();
+  if (type == Definition::TypeClass || type == Definition::TypeNamespace)
+  {
+    appendXMLAsJSLiteral(out, d->displayName(TRUE));
+    return;
+  }
+  std::string prefix;
   if (isMember(d))
   {
     MemberDef *md = static_cast<MemberDef *>(d);
     bool overloaded = isFunctionLike(d) && ((prevScope && scope == prevScope) || scope == nextScope);
-    prefix = xmlJs(md->localName());
+    appendXMLAsJSLiteral(prefix, md->localName());
     if (overloaded)
-      prefix += xmlJs(md->getLanguage() == SrcLangExt_VHDL ? vhdlParameterText(md) : QCString(md->argsString()));
+      appendXMLAsJSLiteral(prefix, md->getLanguage() == SrcLangExt_VHDL ? vhdlParameterText(md)
+                                                                        : QCString(md->argsString()));
     else if (takesParameterList(md))
       prefix += "()";
   }
-  Definition::DefType type = d->definitionType();
-  if (type == Definition::TypeClass || type == Definition::TypeNamespace) return xmlJs(d->displayName(TRUE));
   if (!isGlobal(scope))
   {
     Definition::DefType st = scope->definitionType();
     if (isMember(d) && (st == Definition::TypeClass || st == Definition::TypeNamespace))
-      return xmlJs(scope->qualifiedName()) + jsQuoted(getLanguageSpecificSeparator(d->getLanguage(), FALSE)) + prefix;
-    return prefix + xmlJs(scope->name());
+    {
+      appendXMLAsJSLiteral(out, scope->qualifiedName());
+      appendJSLiteral(out, getLanguageSpecificSeparator(d->getLanguage(), FALSE));
+      out += prefix;
+      return;
+    }
+    out += prefix;
+    appendXMLAsJSLiteral(out, scope->name());
+    return;
   }
+  out += prefix;
   if (isMember(d) && memberFile(d))
-    return prefix + (prefix.isEmpty() ? "" : ":&#160;") + xmlJs(memberFile(d)->localName());
-  return prefix + "(" + jsQuoted(theTranslator->trGlobalNamespace()) + ")";
+  {
+    if (!prefix.empty()) out += ":&#160;";
+    appendXMLAsJSLiteral(out, memberFile(d)->localName());
+    return;
+  }
+  out += '(';
+  appendJSLiteral(out, theTranslator->trGlobalNamespace());
+  out += ')';
 }
 
-void writeGroup(FTextStream &t, QList<Definition> *dl)
+void writeGroup(std::string &out, QList<Definition> *dl)
 {
   Definition *first = dl->getFirst();
   QCString dispName = displayNameOf(first);
-  t << "  ['" << jsQuoted(searchId(dispName)) << "',['" << xmlJs(dispName) << "',[";
+  // the id is letters, digits and "_": nothing in it to quote
+  out += "  ['";
+  appendSearchId(out, dispName);
+  out += "',['";
+  appendXMLAsJSLiteral(out, dispName);
+  out += "',[";
   if (dl->count() == 1)
   {
-    writeLinkTarget(t, first);
-    t << "'" << singleLinkText(first) << "'";
+    writeLinkTarget(out, first);
+    out += '\'';
+    writeSingleLinkText(out, first);
+    out += '\'';
   }
   else
   {
@@ -671,13 +704,15 @@ void writeGroup(FTextStream &t, QList<Definition> *dl)
     {
       Definition *d = dl->at(k);
       Definition *next = k + 1 < dl->count() ? dl->at(k + 1) : 0;
-      if (k > 0) t << "],[";
-      writeLinkTarget(t, d);
-      t << "'" << groupLinkText(d, prevScope, next ? next->getOuterScope() : 0) << "'";
+      if (k > 0) out += "],[";
+      writeLinkTarget(out, d);
+      out += '\'';
+      writeGroupLinkText(out, d, prevScope, next ? next->getOuterScope() : 0);
+      out += '\'';
       prevScope = d->getOuterScope();
     }
   }
-  t << "]]]";
+  out += "]]]";
 }
 
 const char *const g_doctype = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
@@ -733,20 +768,20 @@ void writeNoMatchesPage(FTextStream &t)
   t << "</html>\n";
 }
 
-void writeDataFile(FTextStream &t, SearchIndexList &sl)
+void writeDataFile(std::string &out, SearchIndexList &sl)
 {
-  t << "var searchData=\n";
-  t << "[\n";
+  out += "var searchData=\n";
+  out += "[\n";
   SearchIndexList::Iterator it(sl);
   bool first = TRUE;
   for (QList<Definition> *dl; (dl = it.current()); ++it)
   {
-    if (!first) t << ",\n";
-    writeGroup(t, dl);
+    if (!first) out += ",\n";
+    writeGroup(out, dl);
     first = FALSE;
   }
-  if (!first) t << "\n";
-  t << "];\n";
+  if (!first) out += "\n";
+  out += "];\n";
 }
 
 // A search file, reported with its own name when it cannot be made.
@@ -755,8 +790,10 @@ bool writeSearchFile(const QCString &name, const QGString &text)
   return writeWholeFile(name, text.data(), text.length(), g_failedToOpen);
 }
 
-// Each letter's result page and data as a task of its own.
-void addLetterFileTasks(SearchSymbols &s, const QCString &searchDirName, IndexTasks &tasks)
+// Each letter's result page and data as a task of its own, weighing the
+// symbols it lists.
+void addLetterFileTasks(SearchSymbols &s, const QCString &searchDirName, IndexTasks &tasks,
+                        IndexTaskWeights &weights)
 {
   for (int i = 0; i < NUM_SEARCH_INDICES; i++)
   {
@@ -779,14 +816,16 @@ void addLetterFileTasks(SearchSymbols &s, const QCString &searchDirName, IndexTa
         SearchIndexList sl;
         for (Definition *d : *symbols) sl.append(d);
         if (sl.count() > 1) sl.sort();
-        QGString html, js;
-        FTextStream th(&html), tj(&js);
+        QGString html;
+        FTextStream th(&html);
         writeResultsPage(th, baseName);
-        writeDataFile(tj, sl);
+        std::string js;
+        writeDataFile(js, sl);
         // The page is useless without its data: only both, or neither.
         if (writeSearchFile(searchDirName + "/" + baseName + ".html", html))
-          writeSearchFile(searchDirName + "/" + baseName + ".js", js);
+          writeWholeFile(searchDirName + "/" + baseName + ".js", js.data(), (uint)js.size(), g_failedToOpen);
       });
+      weights.push_back((double)symbols->size());
     }
   }
 }
@@ -1027,10 +1066,11 @@ uint searchFoldCase(uint c)
   return c;
 }
 
-QCString searchFoldedUtf8(const QCString &s)
+namespace
 {
-  std::string result;
-  result.reserve(s.length());
+
+void appendFolded(std::string &result, const QCString &s)
+{
   const uchar *p = (const uchar *)s.data();
   uint n = s.length();
   for (uint i = 0; i < n;)
@@ -1047,18 +1087,19 @@ QCString searchFoldedUtf8(const QCString &s)
     appendUtf8(result, searchFoldCase(cp));
     i += len;
   }
-  return QCString(result.c_str());
 }
 
-QCString searchId(const QCString &name)
+void appendSearchId(std::string &result, const QCString &name)
 {
   static const char digits[] = "0123456789abcdef";
-  QCString s = searchFoldedUtf8(name);
-  std::string result;
-  result.reserve(s.length() * 3);
-  for (uint i = 0; i < s.length(); i++)
+  // one buffer for every name of the letter
+  static std::string folded;
+  folded.clear();
+  appendFolded(folded, name);
+  // the folded text as a string of its own: up to its first NUL
+  for (const char *f = folded.c_str(); *f; f++)
   {
-    uchar c = (uchar)s.at(i);
+    uchar c = (uchar)*f;
     if (c < 128 && isalnum(c))
       result += (char)tolower(c);
     else
@@ -1068,6 +1109,22 @@ QCString searchId(const QCString &name)
       result += digits[c & 15];
     }
   }
+}
+
+} // namespace
+
+QCString searchFoldedUtf8(const QCString &s)
+{
+  std::string result;
+  result.reserve(s.length());
+  appendFolded(result, s);
+  return QCString(result.c_str());
+}
+
+QCString searchId(const QCString &name)
+{
+  std::string result;
+  appendSearchId(result, name);
   return QCString(result.c_str());
 }
 
@@ -1077,11 +1134,14 @@ void writeJavascriptSearchIndex(const IndexTaskRunner &run)
   SearchSymbols &s = searchSymbols();
   collectSymbols(s);
   QCString searchDirName = options().HTML_OUTPUT + "/search";
-  g_quotedLocalPrefix = jsQuoted(externalRef("../", QCString(), TRUE));
-  g_quotedExtension = jsQuoted(Lumenta::htmlFileExtension);
+  g_quotedLocalPrefix.clear();
+  appendJSLiteral(g_quotedLocalPrefix, externalRef("../", QCString(), TRUE));
+  g_quotedExtension.clear();
+  appendJSLiteral(g_quotedExtension, Lumenta::htmlFileExtension);
   IndexTasks tasks;
-  addLetterFileTasks(s, searchDirName, tasks);
-  runIndexTasks(run, tasks);
+  IndexTaskWeights weights;
+  addLetterFileTasks(s, searchDirName, tasks, weights);
+  runIndexTasks(run, tasks, IndexTaskFiles(), weights);
   writeSearchScript(s, searchDirName);
   // From here on only the counts are read (by the search box of every
   // page); the lists hold a record per symbol.

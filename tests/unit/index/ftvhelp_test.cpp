@@ -613,7 +613,8 @@ TEST_F(FTVHelpTest, UnwritableNestedChildFileDropsOnlyItsChildren)
   std::filesystem::create_directory(dir.file("grp"));
   std::filesystem::create_symlink(dir.file("elsewhere.js"), dir.file("linked.js"));
   size_t tasksRun = 0;
-  IndexTaskRunner inOrder = [&tasksRun](const IndexTasks &tasks, const IndexTaskFiles &files) {
+  IndexTaskRunner inOrder = [&tasksRun](const IndexTasks &tasks, const IndexTaskFiles &files,
+                                        const IndexTaskWeights &) {
     EXPECT_EQ(files.size(), tasks.size());
     for (const auto &task : tasks) task();
     tasksRun += tasks.size();

@@ -86,6 +86,30 @@ TEST_F(UtilTest, ConvertToJSLiteralEscapesOnlyWhatEndsTheLiteral)
   EXPECT_TRUE(convertToJSLiteral(0).isNull());
 }
 
+// The appending forms write what the converters return, for every byte
+// and where the escapes meet; markup text in a literal as the two in turn.
+TEST_F(UtilTest, AppendedEscapesMatchTheConverters)
+{
+  std::string every;
+  for (int c = 1; c < 256; c++) every += (char)c;
+  for (const char *in :
+       {every.c_str(), "", "plain", "<a href='x'>\\\n\"&amp;</a>\x01\t", "''''", "&", "&copy;\t&\x08;&auml;"})
+  {
+    std::string js = "[", xmlJs = "[", jsString = "[";
+    appendJSLiteral(js, in);
+    appendXMLAsJSLiteral(xmlJs, in);
+    appendJSString(jsString, in);
+    EXPECT_EQ(js, "[" + str(convertToJSLiteral(in))) << in;
+    EXPECT_EQ(xmlJs, "[" + str(convertToJSLiteral(convertToXML(in)))) << in;
+    EXPECT_EQ(jsString, "[" + str(convertToJSString(in))) << in;
+  }
+  std::string none = "x";
+  appendJSLiteral(none, 0);
+  appendXMLAsJSLiteral(none, 0);
+  appendJSString(none, 0);
+  EXPECT_EQ(none, "x");
+}
+
 TEST_F(UtilTest, ConvertToJSStringAndEntities)
 {
   EXPECT_EQ(str(convertToJSString("say \"hi\" \\ &copy;")), "say \\\"hi\\\" \\\\ \xc2\xa9");
