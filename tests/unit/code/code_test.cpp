@@ -502,6 +502,33 @@ TEST_F(CodeHeadsTest, MembersLinkThroughTheClassOfTheirObject)
   EXPECT_EQ(run("q.m();"), "|q.m();$\n") << "an object of no known class";
 }
 
+// A member used through the value of a linked member goes through the class
+// of that member's type; a type naming no class leaves the object's class.
+TEST_F(CodeHeadsTest, MembersLinkThroughTheTypeOfTheMemberBefore)
+{
+  auto typedMember = [&](ClassDef *cd, const char *name, const char *type) {
+    MemberDef *md = mem(cd, name, "()", MemberType_Function, type);
+    md->setAnchor();
+    cd->insertMember(md);
+    return md;
+  };
+  MemberDef *toC = typedMember(s, "toC", "C");
+  MemberDef *count = typedMember(s, "count", "int");
+  MemberDef *toB = typedMember(c, "toB", "B *");
+  const struct
+  {
+    const char *text;
+    std::string expected;
+  } cases[] = {
+      {"S s; s.toC().g();", "|[S@classS] s; s." + link(toC, "toC") + "()." + link(cg, "g") + "();$\n"},
+      {"S s; s.count().m();", "|[S@classS] s; s." + link(count, "count") + "()." + link(sm, "m") + "();$\n"},
+      {"S s; s.toC().toB()->g();",
+       "|[S@classS] s; s." + link(toC, "toC") + "()." + link(toB, "toB") + "()->" + link(bg, "g") + "();$\n"},
+      {"S s; s.toC(); s.m();", "|[S@classS] s; s." + link(toC, "toC") + "(); s." + link(sm, "m") + "();$\n"},
+  };
+  for (const auto &tc : cases) EXPECT_EQ(run(tc.text), tc.expected) << tc.text;
+}
+
 // Macro-made text without its ";" reads as one endless old-style parameter
 // declaration; the declarations after its ";" keep their own types.
 TEST_F(CodeHeadsTest, AnEndlessParameterDeclarationEndsAtItsSemicolon)
