@@ -653,6 +653,11 @@ int newstate (void) {
 }
 E
 check open_paren_body "t.c:2: Warning: the \`(' of \`L' is not closed; it ends at the \`{'" "function newstate"
+# ... in a header of a project declared to be C too
+mkdir -p open_paren_body_header
+cp open_paren_body/t.c open_paren_body_header/t.h
+keeps_after_slip open_paren_body_header OPTIMIZE_OUTPUT_FOR_C \
+  "t.h:2: Warning: the \`(' of \`L' is not closed; it ends at the \`{'" "function newstate"
 
 # ... and so does a '<' that starts an argument, which no argument does
 mkdir -p head_args_angle
