@@ -153,6 +153,16 @@ TEST_F(PreCondTest, SlipsInDirectivesCostTheirSection)
        "4: Warning: #ifdef or #ifndef without a name: the name counts as not defined\n"},
       {"#define {N 1\nint a;\n", "#define N\nint a;\n",
        "1: Warning: a stray `{' before the name of a #define is ignored\n"},
+      // a comment before the name runs over lines: the next line is a
+      // directive of its own, not the name; a continuation still leads on
+      {"#define /*A 1\n * c */\n#define B 2\nint x;\n", "/*A 1\n * c */\n#define B\nint x;\n",
+       "1: Warning: a #define without a name is ignored\n"},
+      {"#define \\\n  N 1\nint a;\n", "\\\n#define N\nint a;\n", ""},
+      // ... and one that never closes is dropped there as in the body
+      {"#define G(T, /*P) T\nint a;\n", "#define G(T, P) \nint a;\n",
+       "1: Warning: a comment in a macro definition is never closed; its opener is ignored\n"},
+      {"#define /*N 1\nint a;\n", "#define N\nint a;\n",
+       "1: Warning: a comment in a macro definition is never closed; its opener is ignored\n"},
       {"#if 0\nno\n{#endif\nyes\n", "\n\n\nyes\n", "3: Warning: a stray `{' before a directive is ignored\n"},
       {"#if 0\nno\n#endif{ /* c */\nyes\n", "\n\n/* c */\nyes\n", "3: Warning: extra text after #endif is ignored\n"},
       {"#if 0\nno\n#else{\nyes\n#endif\n", "\n\n\nyes\n\n", "3: Warning: extra text after #else is ignored\n"},
