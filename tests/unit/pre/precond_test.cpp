@@ -148,6 +148,9 @@ TEST_F(PreCondTest, SlipsInDirectivesCostTheirSection)
        "2: Warning: the `(' of this condition is not closed; it is taken to close at the line end\n"},
       {"#ifndef (G_H\n#define G_H\nint a;\n#endif\n", "\n#define G_H\nint a;\n\n",
        "1: Warning: the `(' of this condition is not closed; it is taken to close at the line end\n"},
+      {"#if (!defined(P)\n#define P \"> \"\n#endif\n#if ')' == (41\nyes\n#endif\n", "\n#define P\n\n\nyes\n\n",
+       "1: Warning: the `(' of this condition is not closed; it is taken to close at the line end\n"
+       "4: Warning: the `(' of this condition is not closed; it is taken to close at the line end\n"},
       {"#ifndef \nint a;\n#endif\n#ifdef \nno\n#endif\n", "\nint a;\n\n\n\n\n",
        "1: Warning: #ifdef or #ifndef without a name: the name counts as not defined\n"
        "4: Warning: #ifdef or #ifndef without a name: the name counts as not defined\n"},
