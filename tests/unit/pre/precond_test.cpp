@@ -166,6 +166,14 @@ TEST_F(PreCondTest, SlipsInDirectivesCostTheirSection)
        "1: Warning: a comment in a macro definition is never closed; its opener is ignored\n"},
       {"#define /*N 1\nint a;\n", "#define N\nint a;\n",
        "1: Warning: a comment in a macro definition is never closed; its opener is ignored\n"},
+      // a comment opened on a directive's line that runs into the next
+      // comment's opener is a slip's: it would hide the code up to there
+      {"#define A 1 /* c\nint a;\n/* d */\nint b;\n", "#define A\nint a;\n/* d */\nint b;\n",
+       "1: Warning: the comment opened here runs into the comment of line 3; it is taken to end here\n"},
+      {"#if 1\nyes\n#endif/*\nint a;\n// b */\nint c;\n", "\nyes\n\nint a;\n// b */\nint c;\n",
+       "3: Warning: the comment opened here runs into the comment of line 5; it is taken to end here\n"},
+      {"#if 0\nno\n#else /* c\nint a;\n/* d */\n#endif\n", "\n\n \nint a;\n/* d */\n\n",
+       "3: Warning: the comment opened here runs into the comment of line 5; it is taken to end here\n"},
       {"#if 0\nno\n{#endif\nyes\n", "\n\n\nyes\n", "3: Warning: a stray `{' before a directive is ignored\n"},
       {"#if 0\nno\n#endif{ /* c */\nyes\n", "\n\n/* c */\nyes\n", "3: Warning: extra text after #endif is ignored\n"},
       {"#if 0\nno\n#else{\nyes\n#endif\n", "\n\n\nyes\n\n", "3: Warning: extra text after #else is ignored\n"},
