@@ -316,3 +316,23 @@ expect_eq "ivar_macro definitions" "int Manager::_count
 int Manager::_x
 int Manager::hidden" \
   "$(grep -o '<definition>int [^<]*' ivar_macro/out/xml/interfaceManager.xml | sed 's/<definition>//' | sort)"
+
+# a property cut inside its attributes is skipped at its line end: the
+# method after it keeps its name instead of lending its "(" to the property
+mkdir -p cut_property_attrs
+cat > cut_property_attrs/t.h <<'E'
+/// The transformer.
+@interface Flip : NSObject
+/// Vertical.
+@property (nonatomic, assig
+/// Init.
+- (nonnull instancetype)init;
+/// Spread over lines.
+@property (nonatomic,
+           assign) BOOL horizontal;
+/// Make.
+- (void)make:(int)x;
+@end
+E
+check cut_property_attrs "t.h:4: Warning: the \`(' of a property's attributes is not closed; the property is skipped" \
+  "class Flip" "function init" "property horizontal" "function make:"
