@@ -784,3 +784,28 @@ E
 check typedef_round "t.h:2: Warning: a stray \`(' after \`typedef' is ignored
 t.h:4: Warning: a stray \`(' after \`typedef' is ignored" \
   "typedef stdlib_handle" "typedef size_type" "function after"
+
+# a function's head written twice (a line doubled): the first copy is
+# skipped, and its struct keeps the members after it
+mkdir -p dup_head
+cat > dup_head/t.hpp <<'E'
+namespace glm
+{
+	template<int N, typename T>
+	struct base2
+	{
+		GLM_FUNC_QUALIFIER void operator -= (vec<N, T, Q> const& that)
+		GLM_FUNC_QUALIFIER void operator -= (vec<N, T, Q> const& that)
+		{
+			apply(that);
+		}
+		/// Adds.
+		GLM_FUNC_QUALIFIER void operator += (vec<N, T, Q> const& that)
+		{
+			apply(that);
+		}
+	};
+}
+E
+check dup_head "t.hpp:6: Warning: the declaration \`operator -=' has no end before \`GLM_FUNC_QUALIFIER' at line 7; it is skipped" \
+  "struct glm::base2" "function operator-=" "function operator+="
