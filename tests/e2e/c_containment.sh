@@ -809,3 +809,21 @@ namespace glm
 E
 check dup_head "t.hpp:6: Warning: the declaration \`operator -=' has no end before \`GLM_FUNC_QUALIFIER' at line 7; it is skipped" \
   "struct glm::base2" "function operator-=" "function operator+="
+
+# a quote after a compound's keyword opens no literal: the struct keeps its
+# body and fields
+mkdir -p struct_quote
+cat > struct_quote/t.h <<'E'
+/** The format. */
+typedef struct' PixelFormat {
+    /** Info. */
+    int bitmapInfo;
+    /** Alignment. */
+    int alignment;
+} PixelFormat;
+
+/** After. */
+void after(void);
+E
+check struct_quote "t.h:2: Warning: a stray \`'' in the head of \`PixelFormat' is ignored" \
+  "struct PixelFormat" "variable bitmapInfo" "variable alignment" "typedef PixelFormat" "function after"
