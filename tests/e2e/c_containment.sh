@@ -827,3 +827,27 @@ void after(void);
 E
 check struct_quote "t.h:2: Warning: a stray \`'' in the head of \`PixelFormat' is ignored" \
   "struct PixelFormat" "variable bitmapInfo" "variable alignment" "typedef PixelFormat" "function after"
+
+# an enum whose "};" was deleted: the brace mending closes it, and the
+# typedef after it is the next declaration, not a name of the enum
+mkdir -p enum_lost_end
+cat > enum_lost_end/t.h <<'E'
+/// P.
+typedef enum P {
+    /// a
+    Pa,
+    Pb
+
+/// H.
+typedef enum H {
+    Ha = 0,
+    Hb = 1,
+};
+/// Q.
+struct Q { int q; } typedef QT;
+/// After.
+int after(void);
+E
+check enum_lost_end "t.h:2: Warning: the '{' opened here is not closed; it is taken to close before line 7
+t.h:7: Warning: the declaration or statement here has no ';' before \`typedef' at line 8; it ends there" \
+  "enum P" "enumvalue Pa" "enumvalue Pb" "enum H" "enumvalue Ha" "enumvalue Hb" "struct QT" "function after"
