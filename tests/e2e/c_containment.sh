@@ -805,10 +805,27 @@ namespace glm
 			apply(that);
 		}
 	};
+	/// Begin.
+	template <typename T>
+	auto range_begin(T&& rng)
+	auto range_begin(T&& rng)
+	    -> decltype(rng.begin()) {
+	  return rng.begin();
+	}
+	/// Formats.
+	int vformat(int a,
+	    int b)
+	    int b)
+	{
+	  return a;
+	}
 }
 E
-check dup_head "t.hpp:6: Warning: the declaration \`operator -=' has no end before \`GLM_FUNC_QUALIFIER' at line 7; it is skipped" \
-  "struct glm::base2" "function operator-=" "function operator+="
+check dup_head "t.hpp:19: Warning: the declaration \`range_begin' has no end before \`auto' at line 20; it is skipped
+t.hpp:6: Warning: the declaration \`operator -=' has no end before \`GLM_FUNC_QUALIFIER' at line 7; it is skipped" \
+  "struct glm::base2" "function operator-=" "function operator+=" "function range_begin" "function vformat"
+# the copy keeps the template header its first took
+expect_eq "dup_head template" 1 "$(grep -c '<templateparamlist>' dup_head/out/xml/namespaceglm.xml)"
 
 # a quote after a compound's keyword opens no literal: the struct keeps its
 # body and fields
