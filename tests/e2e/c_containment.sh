@@ -653,11 +653,15 @@ int newstate (void) {
 }
 E
 check open_paren_body "t.c:2: Warning: the \`(' of \`L' is not closed; it ends at the \`{'" "function newstate"
-# ... in a header of a project declared to be C too
+# ... in a header of a project declared to be C too; after a struct's name
+# the '(' is dropped instead, in a C source as in a header
 mkdir -p open_paren_body_header
 cp open_paren_body/t.c open_paren_body_header/t.h
+printf '/** A blob. */\nstruct blob( {\n  void *data;\n};\n/** After. */\nint after(void);\n' > open_paren_body_header/s.c
 keeps_after_slip open_paren_body_header OPTIMIZE_OUTPUT_FOR_C \
-  "t.h:2: Warning: the \`(' of \`L' is not closed; it ends at the \`{'" "function newstate"
+  "s.c:2: Warning: a stray \`(' after \`blob' is ignored
+t.h:2: Warning: the \`(' of \`L' is not closed; it ends at the \`{'" "function newstate" "struct blob" "variable data" \
+  "function after"
 
 # ... and so does a '<' that starts an argument, which no argument does
 mkdir -p head_args_angle
