@@ -967,6 +967,8 @@ void ClassDef::mergeCategory(ClassDef *category)
     {
       MemberDef *newMd = mi->memberDef->deepCopy();
       newMd->moveTo(this);
+      // an extension is the class itself: its members are not scoped "A()::"
+      if (isExtension) newMd->setDefinition(substitute(newMd->definition(), category->name() + "::", name() + "::"));
       MemberInfo *newMi = newMni->append(MemberInfo(newMd, mi->prot, mi->virt, mi->inherited));
       newMi->copyScopePath(mi);
       newMi->ambigClass = mi->ambigClass;

@@ -653,6 +653,15 @@ int newstate (void) {
 }
 E
 check open_paren_body "t.c:2: Warning: the \`(' of \`L' is not closed; it ends at the \`{'" "function newstate"
+# ... in a header of a project declared to be C too; after a struct's name
+# the '(' is dropped instead, in a C source as in a header
+mkdir -p open_paren_body_header
+cp open_paren_body/t.c open_paren_body_header/t.h
+printf '/** A blob. */\nstruct blob( {\n  void *data;\n};\n/** After. */\nint after(void);\n' > open_paren_body_header/s.c
+keeps_after_slip open_paren_body_header OPTIMIZE_OUTPUT_FOR_C \
+  "s.c:2: Warning: a stray \`(' after \`blob' is ignored
+t.h:2: Warning: the \`(' of \`L' is not closed; it ends at the \`{'" "function newstate" "struct blob" "variable data" \
+  "function after"
 
 # ... and so does a '<' that starts an argument, which no argument does
 mkdir -p head_args_angle
@@ -779,3 +788,87 @@ E
 check typedef_round "t.h:2: Warning: a stray \`(' after \`typedef' is ignored
 t.h:4: Warning: a stray \`(' after \`typedef' is ignored" \
   "typedef stdlib_handle" "typedef size_type" "function after"
+
+# a function's head written twice (a line doubled): the first copy is
+# skipped, and its struct keeps the members after it
+mkdir -p dup_head
+cat > dup_head/t.hpp <<'E'
+namespace glm
+{
+	template<int N, typename T>
+	struct base2
+	{
+		GLM_FUNC_QUALIFIER void operator -= (vec<N, T, Q> const& that)
+		GLM_FUNC_QUALIFIER void operator -= (vec<N, T, Q> const& that)
+		{
+			apply(that);
+		}
+		/// Adds.
+		GLM_FUNC_QUALIFIER void operator += (vec<N, T, Q> const& that)
+		{
+			apply(that);
+		}
+	};
+	/// Begin.
+	template <typename T>
+	auto range_begin(T&& rng)
+	auto range_begin(T&& rng)
+	    -> decltype(rng.begin()) {
+	  return rng.begin();
+	}
+	/// Formats.
+	int vformat(int a,
+	    int b)
+	    int b)
+	{
+	  return a;
+	}
+}
+E
+check dup_head "t.hpp:19: Warning: the declaration \`range_begin' has no end before \`auto' at line 20; it is skipped
+t.hpp:6: Warning: the declaration \`operator -=' has no end before \`GLM_FUNC_QUALIFIER' at line 7; it is skipped" \
+  "struct glm::base2" "function operator-=" "function operator+=" "function range_begin" "function vformat"
+# the copy keeps the template header its first took
+expect_eq "dup_head template" 1 "$(grep -c '<templateparamlist>' dup_head/out/xml/namespaceglm.xml)"
+
+# a quote after a compound's keyword opens no literal: the struct keeps its
+# body and fields
+mkdir -p struct_quote
+cat > struct_quote/t.h <<'E'
+/** The format. */
+typedef struct' PixelFormat {
+    /** Info. */
+    int bitmapInfo;
+    /** Alignment. */
+    int alignment;
+} PixelFormat;
+
+/** After. */
+void after(void);
+E
+check struct_quote "t.h:2: Warning: a stray \`'' in the head of \`PixelFormat' is ignored" \
+  "struct PixelFormat" "variable bitmapInfo" "variable alignment" "typedef PixelFormat" "function after"
+
+# an enum whose "};" was deleted: the brace mending closes it, and the
+# typedef after it is the next declaration, not a name of the enum
+mkdir -p enum_lost_end
+cat > enum_lost_end/t.h <<'E'
+/// P.
+typedef enum P {
+    /// a
+    Pa,
+    Pb
+
+/// H.
+typedef enum H {
+    Ha = 0,
+    Hb = 1,
+};
+/// Q.
+struct Q { int q; } typedef QT;
+/// After.
+int after(void);
+E
+check enum_lost_end "t.h:2: Warning: the '{' opened here is not closed; it is taken to close before line 7
+t.h:7: Warning: the declaration or statement here has no ';' before \`typedef' at line 8; it ends there" \
+  "enum P" "enumvalue Pa" "enumvalue Pb" "enum H" "enumvalue Ha" "enumvalue Hb" "struct QT" "function after"

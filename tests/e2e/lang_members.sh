@@ -173,17 +173,18 @@ cat > objc/Foo.m <<'E'
 E
 for local in NO YES; do
   document objc "EXTRACT_LOCAL_METHODS = $local"
-  [ -s objc/err.txt ] && fail "objc messages (local methods $local): $(head -n 3 objc/err.txt)"
+  # the macro call among the instance variables declares no member: told
+  # once, though both passes over the implementation's methods meet it
+  expect_eq "objc messages (local methods $local)" \
+    "Foo.m:6: Warning: the declaration starts with the unexpanded macro LOCK_DECLARE; see MACRO_EXPANSION" \
+    "$(sed "s|^$PWD/objc/||" objc/err.txt)"
   # bar is joined to its declaration: declared at line 3, its body at 8-9.
   grep -q 'line="3" column="1" bodyfile="[^"]*Foo.m" bodystart="8" bodyend="9"' objc/out/xml/interfaceFoo.xml ||
     fail "bar not joined (local methods $local)"
 done
-# the macro call among the instance variables is one member, though both
-# passes over the implementation's methods meet it
 expect_eq "local methods" "class Foo
 function bar
 function baz:
-function LOCK_DECLARE(_lock)
 function manager
 file Foo.m" "$(members objc)"
 grep -q 'static="yes".*' objc/out/xml/interfaceFoo.xml || fail "+manager is no class method"

@@ -282,3 +282,57 @@ cat > method_type_angle/t.m <<'E'
 E
 check method_type_angle "t.m:4: Warning: a stray \`<' in the type of an Objective-C method is ignored" \
   "class Transformer" "function transformerKey" "function loaders"
+
+# a macro call in an instance-variable block declares no method: it is
+# skipped with a warning, and the ivars and the extension's members keep
+# their class (a definition scoped "Foo()::" would name no class)
+mkdir -p ivar_macro
+cat > ivar_macro/l.m <<'E'
+/// The manager.
+@interface Manager : NSObject
+@end
+
+@interface Manager () {
+    SD_LOCK_DECLARE(_lock);
+    int _count;
+}
+@property (nonatomic) int hidden;
+@end
+
+@implementation Manager {
+    SD_LOCK_DECLARE(_loadersLock);
+    int _x;
+}
+/// Runs.
+- (void)run {
+}
+@end
+E
+check ivar_macro "l.m:6: Warning: the declaration starts with the unexpanded macro SD_LOCK_DECLARE; see MACRO_EXPANSION
+l.m:13: Warning: the declaration starts with the unexpanded macro SD_LOCK_DECLARE; see MACRO_EXPANSION" \
+  "class Manager" "variable _count" "variable _x" "property hidden" "function run"
+expect_eq "ivar_macro no macro member" "" "$(grep -h '<name>SD_LOCK' ivar_macro/out/xml/*.xml || true)"
+expect_eq "ivar_macro definitions" "int Manager::_count
+int Manager::_x
+int Manager::hidden" \
+  "$(grep -o '<definition>int [^<]*' ivar_macro/out/xml/interfaceManager.xml | sed 's/<definition>//' | sort)"
+
+# a property cut inside its attributes is skipped at its line end: the
+# method after it keeps its name instead of lending its "(" to the property
+mkdir -p cut_property_attrs
+cat > cut_property_attrs/t.h <<'E'
+/// The transformer.
+@interface Flip : NSObject
+/// Vertical.
+@property (nonatomic, assig
+/// Init.
+- (nonnull instancetype)init;
+/// Spread over lines.
+@property (nonatomic,
+           assign) BOOL horizontal;
+/// Make.
+- (void)make:(int)x;
+@end
+E
+check cut_property_attrs "t.h:4: Warning: the \`(' of a property's attributes is not closed; the property is skipped" \
+  "class Flip" "function init" "property horizontal" "function make:"

@@ -148,11 +148,32 @@ TEST_F(PreCondTest, SlipsInDirectivesCostTheirSection)
        "2: Warning: the `(' of this condition is not closed; it is taken to close at the line end\n"},
       {"#ifndef (G_H\n#define G_H\nint a;\n#endif\n", "\n#define G_H\nint a;\n\n",
        "1: Warning: the `(' of this condition is not closed; it is taken to close at the line end\n"},
+      {"#if (!defined(P)\n#define P \"> \"\n#endif\n#if ')' == (41\nyes\n#endif\n", "\n#define P\n\n\nyes\n\n",
+       "1: Warning: the `(' of this condition is not closed; it is taken to close at the line end\n"
+       "4: Warning: the `(' of this condition is not closed; it is taken to close at the line end\n"},
       {"#ifndef \nint a;\n#endif\n#ifdef \nno\n#endif\n", "\nint a;\n\n\n\n\n",
        "1: Warning: #ifdef or #ifndef without a name: the name counts as not defined\n"
        "4: Warning: #ifdef or #ifndef without a name: the name counts as not defined\n"},
       {"#define {N 1\nint a;\n", "#define N\nint a;\n",
        "1: Warning: a stray `{' before the name of a #define is ignored\n"},
+      // a comment before the name runs over lines: the next line is a
+      // directive of its own, not the name; a continuation still leads on
+      {"#define /*A 1\n * c */\n#define B 2\nint x;\n", "/*A 1\n * c */\n#define B\nint x;\n",
+       "1: Warning: a #define without a name is ignored\n"},
+      {"#define \\\n  N 1\nint a;\n", "\\\n#define N\nint a;\n", ""},
+      // ... and one that never closes is dropped there as in the body
+      {"#define G(T, /*P) T\nint a;\n", "#define G(T, P) \nint a;\n",
+       "1: Warning: a comment in a macro definition is never closed; its opener is ignored\n"},
+      {"#define /*N 1\nint a;\n", "#define N\nint a;\n",
+       "1: Warning: a comment in a macro definition is never closed; its opener is ignored\n"},
+      // a comment opened on a directive's line that runs into the next
+      // comment's opener is a slip's: it would hide the code up to there
+      {"#define A 1 /* c\nint a;\n/* d */\nint b;\n", "#define A\nint a;\n/* d */\nint b;\n",
+       "1: Warning: the comment opened here runs into the comment of line 3; it is taken to end here\n"},
+      {"#if 1\nyes\n#endif/*\nint a;\n// b */\nint c;\n", "\nyes\n\nint a;\n// b */\nint c;\n",
+       "3: Warning: the comment opened here runs into the comment of line 5; it is taken to end here\n"},
+      {"#if 0\nno\n#else /* c\nint a;\n/* d */\n#endif\n", "\n\n \nint a;\n/* d */\n\n",
+       "3: Warning: the comment opened here runs into the comment of line 5; it is taken to end here\n"},
       {"#if 0\nno\n{#endif\nyes\n", "\n\n\nyes\n", "3: Warning: a stray `{' before a directive is ignored\n"},
       {"#if 0\nno\n#endif{ /* c */\nyes\n", "\n\n/* c */\nyes\n", "3: Warning: extra text after #endif is ignored\n"},
       {"#if 0\nno\n#else{\nyes\n#endif\n", "\n\n\nyes\n\n", "3: Warning: extra text after #else is ignored\n"},
