@@ -776,6 +776,86 @@ E
 check lost_head_value "V.cs:7: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
   "property Maximum" "property Word" "class N::Rec" "class N::After" "variable X"
 
+mkdir -p lost_head_bare lost_head_plain_base lost_ctor_head
+# a type head deleted before its lone '{': what the block holds is read in
+# the scope around it, not as a class named after an initializer; a Java
+# initializer, which holds statements, stays one
+cat > lost_head_bare/H.cs <<'E'
+namespace N;
+
+/// <summary>Extensions.</summary>
+{
+    /// <summary>Humanize.</summary>
+    public static string Humanize(this int x) => "";
+    public static int Count { get; }
+}
+
+/// <summary>After.</summary>
+class After
+{
+    public int X;
+}
+E
+cat > lost_head_bare/J.java <<'E'
+package p;
+
+/** Utilities. */
+{
+    /** F. */
+    public int f(int x) { return x; }
+    private int g;
+}
+
+/** K. */
+class K {
+    { int i = 0; }
+    public void m() { }
+}
+E
+check lost_head_bare "H.cs:4: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it
+J.java:4: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
+  "function Humanize" "property Count" "class N::After" "variable X" "function f" "variable g" "class p::K" \
+  "function [instance initializer]" "function m"
+grep -q 'instance_01initializer\]\.xml' lost_head_bare/out/xml/index.xml && fail "a class is named after an initializer"
+# the same after a base list whose body has no access modifier to tell it
+# by: in C#, which has no bit fields, the list is a type's all the same
+cat > lost_head_plain_base/B.cs <<'E'
+namespace N;
+
+/// <summary>Profile.</summary>
+    : Base(profile.Gender)
+{
+    readonly Profile profile = profile;
+    static bool Ready() => true;
+}
+
+class After
+{
+    public int X;
+}
+E
+check lost_head_plain_base "B.cs:5: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
+  "variable profile" "function Ready" "class N::After" "variable X"
+# a constructor's initializer whose head is lost: the block is its body,
+# skipped, not read as a bit field and a call
+cat > lost_ctor_head/C.cs <<'E'
+namespace N;
+
+class K
+{
+    public int A;
+        : base(a)
+    {
+        A = 1;
+        Init(2);
+    }
+    public int B;
+}
+E
+check lost_ctor_head "C.cs:6: Warning: a constructor's initializer with no constructor before it; the block after it is skipped as the body of a constructor whose head is lost" \
+  "class N::K" "variable A" "variable B"
+grep -q '__pad\|>Init<' lost_ctor_head/out/xml/classN_1_1K.xml && fail "the body was read as members"
+
 mkdir -p enum_open_round field_open_round
 # a '(' left open in an enum constant's arguments, or in a field's value,
 # ends before the next documentation comment: the constants and fields
