@@ -856,6 +856,31 @@ check lost_ctor_head "C.cs:6: Warning: a constructor's initializer with no const
   "class N::K" "variable A" "variable B"
 grep -q '__pad\|>Init<' lost_ctor_head/out/xml/classN_1_1K.xml && fail "the body was read as members"
 
+mkdir -p stray_brace_base
+# a stray '{' at the end of a primary constructor's head, or in its base
+# clause on the line after it: the body after the clause stays the class's
+cat > stray_brace_base/S.cs <<'E'
+namespace N;
+
+/// <summary>Converter.</summary>
+class Conv(Profile profile){
+    : Base(profile.Gender)
+{
+    readonly Profile profile = profile;
+    public string Convert(long n) => "";
+}
+
+/// <summary>Other.</summary>
+class Other(Profile profile)
+    :{ Base(profile.Gender)
+{
+    public string Render(long n) => "";
+}
+E
+check stray_brace_base "S.cs:4: Warning: unbalanced '{': it is never closed and is ignored
+S.cs:13: Warning: unbalanced '{': it is never closed and is ignored" \
+  "class N::Conv" "variable profile" "function Convert" "class N::Other" "function Render"
+
 mkdir -p enum_open_round field_open_round
 # a '(' left open in an enum constant's arguments, or in a field's value,
 # ends before the next documentation comment: the constants and fields
