@@ -881,6 +881,51 @@ check stray_brace_base "S.cs:4: Warning: unbalanced '{': it is never closed and 
 S.cs:13: Warning: unbalanced '{': it is never closed and is ignored" \
   "class N::Conv" "variable profile" "function Convert" "class N::Other" "function Render"
 
+mkdir -p cs_member_slips
+# slips in one C# member's or type's head cost nothing: an enum's head
+# written twice, a word before a tuple type, a stray or a misspelt
+# "struct" after "record", a stray "*/" after a blank, a '<' before "=" or
+# "=>"; an operator "<=" stays one
+cat > cs_member_slips/M.cs <<'E'
+namespace N;
+
+/// <summary>Mode.</summary>
+enum Mode
+enum Mode
+{
+    A
+}
+
+/// <summary>Scale.</summary>
+readonly record strct Scale(long Value);
+
+/// <summary>Block.</summary>
+internal sealed record) Block(string A);
+
+/// <summary>Seg.</summary>
+readonly record struct*/ Seg(long V);
+
+static class F
+{
+    FOO static (int A, int B) Pair(int x) => (x, x);
+    sttic (int A, int B) Twice(int x) => (x, x);
+    static readonly Lazy<int> Instance */= new(Build);
+    static readonly object Gate <= new();
+    public static int Years
+        <=> 6;
+    public static bool operator <=(F a, F b) => true;
+    public static int After;
+}
+E
+check cs_member_slips "M.cs:11: Warning: \`strct' is read as \`struct'
+M.cs:14: Warning: a stray \`)' in the head of \`Block' is ignored
+M.cs:17: Warning: a stray \`*/' in the head of \`Seg' is ignored
+M.cs:23: Warning: a stray \`*/' is ignored
+M.cs:24: Warning: a stray \`<' is ignored
+M.cs:26: Warning: a stray \`<' is ignored" \
+  "enum Mode" "enumvalue A" "struct N::Scale" "class N::Block" "struct N::Seg" "function Pair" "function Twice" \
+  "variable Instance" "variable Gate" "property Years" "function operator&lt;=" "variable After"
+
 mkdir -p enum_open_round field_open_round
 # a '(' left open in an enum constant's arguments, or in a field's value,
 # ends before the next documentation comment: the constants and fields
