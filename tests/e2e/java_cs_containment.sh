@@ -926,6 +926,44 @@ M.cs:26: Warning: a stray \`<' is ignored" \
   "enum Mode" "enumvalue A" "struct N::Scale" "class N::Block" "struct N::Seg" "function Pair" "function Twice" \
   "variable Instance" "variable Gate" "property Years" "function operator&lt;=" "variable After"
 
+mkdir -p java_member_slips
+# a '(' that no ')' closes in a type's arguments is dropped (an annotation's
+# and a C# tuple's stay); a call without ';' before a field goes, and the
+# field keeps its comment
+cat > java_member_slips/I.java <<'E'
+package p;
+
+/** I. */
+public interface I {
+    /** T. */
+    FOO(x)
+    I TRUE = t -> true;
+    List<Pair<String,( Object>> entries();
+    Map<@Size(max = 3) String, Object> sized();
+    static <T, U> Pred<T,( U> never() {
+        return null;
+    }
+    int after();
+}
+E
+cat > java_member_slips/T.cs <<'E'
+namespace N;
+
+class T
+{
+    Dictionary<string, (int A, int B)> pairs;
+    Dictionary<string,( int> counts;
+    public int After;
+}
+E
+check java_member_slips "I.java:6: Warning: the declaration \`FOO' has no end before \`I' at line 7; it is skipped
+I.java:8: Warning: a stray \`(' is ignored
+I.java:10: Warning: a stray \`(' is ignored
+T.cs:6: Warning: a stray \`(' is ignored" \
+  "variable TRUE" "function entries" "function sized" "function never" "function after" \
+  "variable pairs" "variable counts" "variable After"
+grep -q '<para>T. </para>' java_member_slips/out/xml/interfacep_1_1I.xml || fail "the field lost its comment"
+
 mkdir -p enum_open_round field_open_round
 # a '(' left open in an enum constant's arguments, or in a field's value,
 # ends before the next documentation comment: the constants and fields
