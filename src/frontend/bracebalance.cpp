@@ -193,7 +193,9 @@ private:
         const LineInfo &li = lines[l];
         if (li.indent < 0 || !li.code || startsAside(li)) continue;
         std::string_view text = lineText(li);
-        if (clause && text[0] == '{')
+        // (a head's '{' over the lone '{' of its body, at the head's own
+        // indentation, is as much a slip's: "int f(){\n{")
+        if (text[0] == '{' && (clause || (b.last && li.indent == lines[b.line].indent && text.size() == 1)))
         {
           b.suspect = true;
           break;

@@ -914,6 +914,11 @@ static class F
     public static int Years
         <=> 6;
     public static bool operator <=(F a, F b) => true;
+    internal static Result (Inflect(
+        string word)
+    {
+        return null;
+    }
     public static int After;
 }
 E
@@ -922,8 +927,9 @@ M.cs:14: Warning: a stray \`)' in the head of \`Block' is ignored
 M.cs:17: Warning: a stray \`*/' in the head of \`Seg' is ignored
 M.cs:23: Warning: a stray \`*/' is ignored
 M.cs:24: Warning: a stray \`<' is ignored
-M.cs:26: Warning: a stray \`<' is ignored" \
-  "enum Mode" "enumvalue A" "struct N::Scale" "class N::Block" "struct N::Seg" "function Pair" "function Twice" \
+M.cs:26: Warning: a stray \`<' is ignored
+M.cs:28: Warning: a stray \`(' is ignored" \
+  "enum Mode" "enumvalue A" "struct N::Scale" "class N::Block" "struct N::Seg" "function Pair" "function Twice" "function Inflect" \
   "variable Instance" "variable Gate" "property Years" "function operator&lt;=" "variable After"
 
 mkdir -p java_member_slips
