@@ -970,6 +970,37 @@ T.cs:6: Warning: a stray \`(' is ignored" \
   "variable pairs" "variable counts" "variable After"
 grep -q '<para>T. </para>' java_member_slips/out/xml/interfacep_1_1I.xml || fail "the field lost its comment"
 
+mkdir -p no_semi_doc
+# a method's head without its ';' before the next member's comment ends
+# there: each keeps its own comment
+cat > no_semi_doc/I.java <<'E'
+package p;
+/** I. */
+public interface I {
+    /** First doc. */
+    void g()
+    /** Second doc. */
+    public void h();
+}
+E
+cat > no_semi_doc/J.cs <<'E'
+namespace N;
+/// <summary>J.</summary>
+public interface J {
+    /// <summary>First doc.</summary>
+    void G()
+    /// <summary>Second doc.</summary>
+    public void H();
+}
+E
+check no_semi_doc "I.java:5: Warning: the declaration \`g' has no ';' before the comment at line 6; it ends there
+J.cs:5: Warning: the declaration \`G' has no ';' before the comment at line 6; it ends there" \
+  "function g" "function h" "function G" "function H"
+for f in interfacep_1_1I interfaceN_1_1J; do
+  grep -q '<para>First doc.' no_semi_doc/out/xml/$f.xml && grep -q '<para>Second doc.' no_semi_doc/out/xml/$f.xml ||
+    fail "$f: the comments of two members ran together"
+done
+
 mkdir -p enum_open_round field_open_round
 # a '(' left open in an enum constant's arguments, or in a field's value,
 # ends before the next documentation comment: the constants and fields
