@@ -952,6 +952,19 @@ public interface I {
     int after();
 }
 E
+cat > java_member_slips/V.java <<'E'
+package p;
+
+/** V. */
+public enum V {
+    A(1), B(2);
+    V(int v) { }
+    static V( get(final String s) {
+        return A;
+    }
+    public int last() { return 0; }
+}
+E
 cat > java_member_slips/T.cs <<'E'
 namespace N;
 
@@ -965,8 +978,9 @@ E
 check java_member_slips "I.java:6: Warning: the declaration \`FOO' has no end before \`I' at line 7; it is skipped
 I.java:8: Warning: a stray \`(' is ignored
 I.java:10: Warning: a stray \`(' is ignored
-T.cs:6: Warning: a stray \`(' is ignored" \
-  "variable TRUE" "function entries" "function sized" "function never" "function after" \
+T.cs:6: Warning: a stray \`(' is ignored
+V.java:7: Warning: a stray \`(' is ignored" \
+  "variable TRUE" "function entries" "function sized" "function never" "function after" "function get" "function last" \
   "variable pairs" "variable counts" "variable After"
 grep -q '<para>T. </para>' java_member_slips/out/xml/interfacep_1_1I.xml || fail "the field lost its comment"
 
