@@ -921,6 +921,14 @@ static class F
     }
     public static int After;
 }
+
+class Prof
+{
+    public Prof(
+        )Dictionary<string, long> digits)
+    {
+    }
+}
 E
 check cs_member_slips "M.cs:11: Warning: \`strct' is read as \`struct'
 M.cs:14: Warning: a stray \`)' in the head of \`Block' is ignored
@@ -930,7 +938,7 @@ M.cs:24: Warning: a stray \`<' is ignored
 M.cs:26: Warning: a stray \`<' is ignored
 M.cs:28: Warning: a stray \`(' is ignored" \
   "enum Mode" "enumvalue A" "struct N::Scale" "class N::Block" "struct N::Seg" "function Pair" "function Twice" "function Inflect" \
-  "variable Instance" "variable Gate" "property Years" "function operator&lt;=" "variable After"
+  "variable Instance" "variable Gate" "property Years" "function operator&lt;=" "variable After" "function Prof"
 
 mkdir -p java_member_slips
 # a '(' that no ')' closes in a type's arguments is dropped (an annotation's
