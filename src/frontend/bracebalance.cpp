@@ -132,6 +132,7 @@ public:
     readLiterals();
     markStatements();
     markEmptyPairs();
+    markBracesBeforeBaseClause();
   }
 
 private:
@@ -166,6 +167,47 @@ private:
         if (lines[l].indent < 0 || !lines[l].code || startsAside(lines[l])) continue;
         c.suspect = lines[l].indent > indent;
         break;
+      }
+    }
+  }
+
+  // A '{' that ends a head whose base clause goes on over the lines after
+  // it to a '{' of its own ("class C(int x) {\n  : B(x)\n{"), or stands
+  // inside that clause ("  : {B(x)\n{"), is a slip's: closing its block
+  // before that '{' would leave the body headless.
+  void markBracesBeforeBaseClause()
+  {
+    for (Brace &b : braces)
+    {
+      if (!b.open || b.first) continue;
+      // inside a clause's line: nothing after it may end the clause there
+      bool clause = !b.last;
+      if (clause)
+      {
+        std::string_view text = lineText(lines[b.line]);
+        std::string_view rest = m_t.substr(b.pos + 1, lineEnd(b.pos) - b.pos - 1);
+        if ((text[0] != ':' && text[0] != ',') || rest.find_first_of("{};/") != std::string_view::npos) continue;
+      }
+      for (size_t l = b.line + 1; l + 1 < lines.size(); ++l)
+      {
+        const LineInfo &li = lines[l];
+        if (li.indent < 0 || !li.code || startsAside(li)) continue;
+        std::string_view text = lineText(li);
+        // (a head's '{' over the lone '{' of its body, at the head's own
+        // indentation, is as much a slip's: "int f(){\n{")
+        if (text[0] == '{' && (clause || (b.last && li.indent == lines[b.line].indent && text.size() == 1)))
+        {
+          b.suspect = true;
+          break;
+        }
+        if (text[0] != ':' && text[0] != ',') break;
+        if (text.find_first_of("{};") != std::string_view::npos)
+        {
+          b.suspect = text.back() == '{' && text.find_first_of("};") == std::string_view::npos &&
+                      text.find('{') + 1 == text.size();
+          break;
+        }
+        clause = true;
       }
     }
   }
@@ -826,8 +868,9 @@ public:
         continue;
       }
       // A block whose text starts on a line of its own without indentation
-      // (a namespace, as is usual) says nothing of where it ends.
-      return inBlock || !b.last ? li.textPos : m_textSize;
+      // (a namespace, as is usual) says nothing of where it ends; an
+      // indented lone '{' that is no namespace's opened an empty body.
+      return inBlock || !b.last || (b.first && indent > 0 && !b.scope) ? li.textPos : m_textSize;
     }
     return m_textSize;
   }

@@ -776,6 +776,253 @@ E
 check lost_head_value "V.cs:7: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
   "property Maximum" "property Word" "class N::Rec" "class N::After" "variable X"
 
+mkdir -p lost_head_bare lost_head_plain_base lost_ctor_head
+# a type head deleted before its lone '{': what the block holds is read in
+# the scope around it, not as a class named after an initializer; a Java
+# initializer, which holds statements, stays one
+cat > lost_head_bare/H.cs <<'E'
+namespace N;
+
+/// <summary>Extensions.</summary>
+{
+    /// <summary>Humanize.</summary>
+    public static string Humanize(this int x) => "";
+    public static int Count { get; }
+}
+
+/// <summary>After.</summary>
+class After
+{
+    public int X;
+}
+E
+cat > lost_head_bare/J.java <<'E'
+package p;
+
+/** Utilities. */
+{
+    /** F. */
+    public int f(int x) { return x; }
+    private int g;
+}
+
+/** K. */
+class K {
+    { int i = 0; }
+    public void m() { }
+}
+E
+check lost_head_bare "H.cs:4: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it
+J.java:4: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
+  "function Humanize" "property Count" "class N::After" "variable X" "function f" "variable g" "class p::K" \
+  "function [instance initializer]" "function m"
+grep -q 'instance_01initializer\]\.xml' lost_head_bare/out/xml/index.xml && fail "a class is named after an initializer"
+# the same after a base list whose body has no access modifier to tell it
+# by: in C#, which has no bit fields, the list is a type's all the same
+cat > lost_head_plain_base/B.cs <<'E'
+namespace N;
+
+/// <summary>Profile.</summary>
+    : Base(profile.Gender)
+{
+    readonly Profile profile = profile;
+    static bool Ready() => true;
+}
+
+class After
+{
+    public int X;
+}
+E
+check lost_head_plain_base "B.cs:5: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
+  "variable profile" "function Ready" "class N::After" "variable X"
+# a constructor's initializer whose head is lost: the block is its body,
+# skipped, not read as a bit field and a call
+cat > lost_ctor_head/C.cs <<'E'
+namespace N;
+
+class K
+{
+    public int A;
+        : base(a)
+    {
+        A = 1;
+        Init(2);
+    }
+    public int B;
+}
+E
+check lost_ctor_head "C.cs:6: Warning: a constructor's initializer with no constructor before it; the block after it is skipped as the body of a constructor whose head is lost" \
+  "class N::K" "variable A" "variable B"
+grep -q '__pad\|>Init<' lost_ctor_head/out/xml/classN_1_1K.xml && fail "the body was read as members"
+
+mkdir -p stray_brace_base
+# a stray '{' at the end of a primary constructor's head, or in its base
+# clause on the line after it: the body after the clause stays the class's
+cat > stray_brace_base/S.cs <<'E'
+namespace N;
+
+/// <summary>Converter.</summary>
+class Conv(Profile profile){
+    : Base(profile.Gender)
+{
+    readonly Profile profile = profile;
+    public string Convert(long n) => "";
+}
+
+/// <summary>Other.</summary>
+class Other(Profile profile)
+    :{ Base(profile.Gender)
+{
+    public string Render(long n) => "";
+}
+E
+check stray_brace_base "S.cs:4: Warning: unbalanced '{': it is never closed and is ignored
+S.cs:13: Warning: unbalanced '{': it is never closed and is ignored" \
+  "class N::Conv" "variable profile" "function Convert" "class N::Other" "function Render"
+
+mkdir -p cs_member_slips
+# slips in one C# member's or type's head cost nothing: an enum's head
+# written twice, a word before a tuple type, a stray or a misspelt
+# "struct" after "record", a stray "*/" after a blank, a '<' before "=" or
+# "=>"; an operator "<=" stays one
+cat > cs_member_slips/M.cs <<'E'
+namespace N;
+
+/// <summary>Mode.</summary>
+enum Mode
+enum Mode
+{
+    A
+}
+
+/// <summary>Scale.</summary>
+readonly record strct Scale(long Value);
+
+/// <summary>Block.</summary>
+internal sealed record) Block(string A);
+
+/// <summary>Seg.</summary>
+readonly record struct*/ Seg(long V);
+
+static class F
+{
+    FOO static (int A, int B) Pair(int x) => (x, x);
+    sttic (int A, int B) Twice(int x) => (x, x);
+    static readonly Lazy<int> Instance */= new(Build);
+    static readonly object Gate <= new();
+    public static int Years
+        <=> 6;
+    public static bool operator <=(F a, F b) => true;
+    internal static Result (Inflect(
+        string word)
+    {
+        return null;
+    }
+    public static int After;
+}
+
+class Prof
+{
+    public Prof(
+        )Dictionary<string, long> digits)
+    {
+    }
+}
+E
+check cs_member_slips "M.cs:11: Warning: \`strct' is read as \`struct'
+M.cs:14: Warning: a stray \`)' in the head of \`Block' is ignored
+M.cs:17: Warning: a stray \`*/' in the head of \`Seg' is ignored
+M.cs:23: Warning: a stray \`*/' is ignored
+M.cs:24: Warning: a stray \`<' is ignored
+M.cs:26: Warning: a stray \`<' is ignored
+M.cs:28: Warning: a stray \`(' is ignored" \
+  "enum Mode" "enumvalue A" "struct N::Scale" "class N::Block" "struct N::Seg" "function Pair" "function Twice" "function Inflect" \
+  "variable Instance" "variable Gate" "property Years" "function operator&lt;=" "variable After" "function Prof"
+
+mkdir -p java_member_slips
+# a '(' that no ')' closes in a type's arguments is dropped (an annotation's
+# and a C# tuple's stay); a call without ';' before a field goes, and the
+# field keeps its comment
+cat > java_member_slips/I.java <<'E'
+package p;
+
+/** I. */
+public interface I {
+    /** T. */
+    FOO(x)
+    I TRUE = t -> true;
+    List<Pair<String,( Object>> entries();
+    Map<@Size(max = 3) String, Object> sized();
+    static <T, U> Pred<T,( U> never() {
+        return null;
+    }
+    int after();
+}
+E
+cat > java_member_slips/V.java <<'E'
+package p;
+
+/** V. */
+public enum V {
+    A(1), B(2);
+    V(int v) { }
+    static V( get(final String s) {
+        return A;
+    }
+    public int last() { return 0; }
+}
+E
+cat > java_member_slips/T.cs <<'E'
+namespace N;
+
+class T
+{
+    Dictionary<string, (int A, int B)> pairs;
+    Dictionary<string,( int> counts;
+    public int After;
+}
+E
+check java_member_slips "I.java:6: Warning: the declaration \`FOO' has no end before \`I' at line 7; it is skipped
+I.java:8: Warning: a stray \`(' is ignored
+I.java:10: Warning: a stray \`(' is ignored
+T.cs:6: Warning: a stray \`(' is ignored
+V.java:7: Warning: a stray \`(' is ignored" \
+  "variable TRUE" "function entries" "function sized" "function never" "function after" "function get" "function last" \
+  "variable pairs" "variable counts" "variable After"
+grep -q '<para>T. </para>' java_member_slips/out/xml/interfacep_1_1I.xml || fail "the field lost its comment"
+
+mkdir -p no_semi_doc
+# a method's head without its ';' before the next member's comment ends
+# there: each keeps its own comment
+cat > no_semi_doc/I.java <<'E'
+package p;
+/** I. */
+public interface I {
+    /** First doc. */
+    void g()
+    /** Second doc. */
+    public void h();
+}
+E
+cat > no_semi_doc/J.cs <<'E'
+namespace N;
+/// <summary>J.</summary>
+public interface J {
+    /// <summary>First doc.</summary>
+    void G()
+    /// <summary>Second doc.</summary>
+    public void H();
+}
+E
+check no_semi_doc "I.java:5: Warning: the declaration \`g' has no ';' before the comment at line 6; it ends there
+J.cs:5: Warning: the declaration \`G' has no ';' before the comment at line 6; it ends there" \
+  "function g" "function h" "function G" "function H"
+for f in interfacep_1_1I interfaceN_1_1J; do
+  grep -q '<para>First doc.' no_semi_doc/out/xml/$f.xml && grep -q '<para>Second doc.' no_semi_doc/out/xml/$f.xml ||
+    fail "$f: the comments of two members ran together"
+done
+
 mkdir -p enum_open_round field_open_round
 # a '(' left open in an enum constant's arguments, or in a field's value,
 # ends before the next documentation comment: the constants and fields

@@ -107,6 +107,7 @@ class C
     public function a(): void
     {
     }
+    /** B doc. */
     FOO(x)
     private function b($c): void
     {
@@ -116,8 +117,29 @@ class C
     }
 }
 EOF
-check statement "8: Warning: the declaration or statement here has no ';' before .private' at line 9"
-grep -q "t.php:12: Warning: .fnction' is not a PHP keyword" statement/err.txt || fail "misspelt keyword: $(cat statement/err.txt)"
+check statement "9: Warning: the declaration or statement here has no ';' before .private' at line 10"
+grep -q "t.php:13: Warning: .fnction' is not a PHP keyword" statement/err.txt || fail "misspelt keyword: $(cat statement/err.txt)"
+grep -q '<para>B doc. </para>' statement/xml/classA_1_1C.xml || fail "the method lost the comment written before the call"
+
+# A method's head without its ";" before the next member's comment: the
+# comment is the next member's.
+case_dir nosemi
+cat > nosemi/t.php <<'EOF'
+<?php
+namespace A;
+interface C
+{
+    /** First doc. */
+    public function a(): void
+    /** Second doc. */
+    public function b(): void;
+    public function d(): void;
+}
+EOF
+printf '%s\n' 'namespace A' 'interface A::C' 'function A::C::a' 'function A::C::b' 'function A::C::d' > nosemi/expected
+check nosemi "6: Warning: the declaration or statement here has no ';' before the comment at line 7; it ends there"
+grep -q '<para>First doc. </para>' nosemi/xml/interfaceA_1_1C.xml && grep -q '<para>Second doc. </para>' nosemi/xml/interfaceA_1_1C.xml ||
+  fail "the comments of a and b ran together"
 
 # A parameter list without its ")", and a "<" that starts nothing.
 case_dir params
