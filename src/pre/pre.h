@@ -19,5 +19,8 @@ void cleanUpPreprocessor();
 
 //! Test seam: forgets the headers already read at file scope.
 void resetPreprocessorState();
+//! Test seam: whether text the rules would only copy or pass over is read
+//! in runs (the default); off, every token goes through the rules.
+void readPlainTextInRuns(bool on);
 
 #endif

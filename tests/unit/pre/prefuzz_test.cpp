@@ -148,4 +148,80 @@ TEST_F(PreRobustTest, TruncatedAndMutatedSourcesKeepTheirLines)
   testing::internal::GetCapturedStderr();
 }
 
+// Text the rules would only copy, or pass over in a header read for its
+// macros, is read in runs: the output, the warnings and the macros a header
+// leaves must be those of the rules token by token, for an input file, a
+// header read at file scope and one read inside braces.
+const char *const g_plainSeed =
+    "#ifndef P_H\n#define P_H\n"
+    "int a = 1; // a \"comment\" /* with openers\n"
+    "const char *s = \"/* no comment */\"; char q = '\"'; char r = '/'; int d = 4 / 2 ? 1 : 0;\n"
+    "#define AFTER_STRING 1\n"
+    "struct S { int f() { return '{'; } };\n"
+    "x = y; // \\cond HIDDEN\n#define IN_COND 2\n/// @endcond\n"
+    "/* a comment\n#define IN_COMMENT 3\n */ int after;\n"
+    "/** \\code{ */ } \n#define IN_CODE_BRACES 4\n*/\n"
+    "extern\n\"C\" {\n#include \"nowhere.h\"\n}\n"
+    "const char *u = \"a?\?!b\"; //?\?!\n"
+    "#ifndef Y\nint y; /// doc\n#include \"e.h\"\n#define Y 1\n#endif\n"
+    "FOO(a, b)\nBAR (x) {\n"
+    "char *t = R\"(raw)\"; ?\?=define TRI 5\n"
+    "w = 1;\r\nv = 2; \x06\n"
+    "}\n#endif\n#endif\n";
+
+class PrePlainRunsTest : public PreRobustTest
+{
+protected:
+  struct Reading
+  {
+    std::string out;
+    std::string warnings;
+    bool operator==(const Reading &o) const { return out == o.out && warnings == o.warnings; }
+  };
+  // `header` read as an input file, and included by one at file scope and
+  // inside braces, with the runs on or off.
+  Reading read(const std::string &header, bool runs)
+  {
+    readPlainTextInRuns(runs);
+    m_dir.write("p.h", header);
+    m_dir.write("q.h", header);
+    m_dir.write("e.h", "");
+    m_dir.write("inc.c", "#include \"p.h\"\nAFTER_STRING IN_COND IN_COMMENT IN_CODE_BRACES TRI\n"
+                         "{\n#include \"q.h\"\n}\nAFTER_STRING\n");
+    Reading r;
+    testing::internal::CaptureStderr();
+    for (const char *file : {"p.h", "inc.c"})
+    {
+      r.out += runPath(m_dir.file(file)) + "\n----\n";
+      setBool("MACRO_EXPANSION", TRUE);
+    }
+    r.warnings = testing::internal::GetCapturedStderr();
+    setBool("MACRO_EXPANSION", FALSE);
+    cleanUpPreprocessor();
+    resetPreprocessorState();
+    initPreprocessor();
+    readPlainTextInRuns(true);
+    return r;
+  }
+};
+
+TEST_F(PrePlainRunsTest, RunsReadAsTheRules)
+{
+  setBool("MACRO_EXPANSION", FALSE);
+  Reading seed = read(g_plainSeed, true);
+  // the directives hidden by a \cond section and by comments stay hidden
+  EXPECT_NE(seed.out.find("\n 1  IN_COND IN_COMMENT IN_CODE_BRACES"), std::string::npos) << seed.out;
+  EXPECT_NE(seed.warnings.find(m_dir.file("p.h") + ":33: Warning: More #endif's than #if's found."), std::string::npos)
+      << seed.warnings;
+  EXPECT_TRUE(seed == read(g_plainSeed, false));
+  Mutator mutate(27);
+  mutate.alphabet(std::string("\"'/*\\@?{}()\r\n\x06\0# ;=_ACFRcdeno", 30)).maxEdits(4);
+  for (const std::string &damaged : mutate.copies(g_plainSeed, 300))
+  {
+    Reading runs = read(damaged, true), rules = read(damaged, false);
+    EXPECT_TRUE(runs == rules) << damaged << "\n--- in runs:\n" << runs.out << runs.warnings << "\n--- by the rules:\n"
+                               << rules.out << rules.warnings;
+  }
+}
+
 } // namespace
