@@ -5412,17 +5412,17 @@ static void printTree(DocNode *root)
 
 // The blocks of the detailed text of `md` or `ctx` when `input` starts
 // with that text (a writer may append to it), read from where it was stored.
-static std::vector<DocTextPlace> blockPlaces(const Definition *md, const Definition *ctx, const char *input,
+static std::vector<DocBlockPlace> blockPlaces(const Definition *md, const Definition *ctx, const char *input,
                                              const char *fileName, int startLine)
 {
-  std::vector<DocTextPlace> places;
+  std::vector<DocBlockPlace> places;
   for (const Definition *d : {md, ctx})
   {
     if (d == 0 || d->docBlockPlaces().empty()) continue;
     if (d->docLine() != startLine || d->docFile() != fileName) continue;
     QCString doc = d->documentation();
     if (input == 0 || qstrncmp(input, doc.data(), doc.length()) != 0) continue;
-    for (const DocBlockPlace &p : d->docBlockPlaces()) places.push_back({p.textLine, QCString(p.file), p.line});
+    places = d->docBlockPlaces();
     break;
   }
   return places;

@@ -1,0 +1,17 @@
+// Where the blocks of a joined documentation text were written: the model
+// keeps them with the text, the documentation tokenizer reads them to name
+// each block's own file and line in its messages.
+#ifndef MODEL_DOCBLOCKPLACE_H
+#define MODEL_DOCBLOCKPLACE_H
+
+//! Where one block of a joined documentation text was written: the
+//! block starts `textLine` lines into the text. `file` is a name kept for
+//! the whole run (null for none).
+struct DocBlockPlace
+{
+  int textLine;
+  const char *file;
+  int line;
+};
+
+#endif
