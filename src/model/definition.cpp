@@ -519,14 +519,14 @@ void Definition::setDocumentationAt(const char *d, const char *docFile, int docL
     if (info->places.empty()) info->places.push_back({0, info->file, info->line});
     if (atTop)
     {
-      int shift = doc.contains('\n') + 2;
+      int shift = docTextLines(doc) + 2;
       for (DocBlockPlace &p : info->places) p.textLine += shift;
       info->places.insert(info->places.begin(), inner.begin(), inner.end());
       info->doc = doc + "\n\n" + info->doc;
     }
     else
     {
-      linesBefore = info->doc.contains('\n') + 2;
+      linesBefore = docTextLines(info->doc) + 2;
       for (DocBlockPlace &p : inner) p.textLine += linesBefore;
       info->places.insert(info->places.end(), inner.begin(), inner.end());
       info->doc += "\n\n" + doc;

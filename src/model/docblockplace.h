@@ -4,6 +4,8 @@
 #ifndef MODEL_DOCBLOCKPLACE_H
 #define MODEL_DOCBLOCKPLACE_H
 
+#include "qcstring.h"
+
 //! Where one block of a joined documentation text was written: the
 //! block starts `textLine` lines into the text. `file` is a name kept for
 //! the whole run (null for none).
@@ -13,5 +15,9 @@ struct DocBlockPlace
   const char *file;
   int line;
 };
+
+//! The lines a documentation text spans as the tokenizer counts them: its
+//! line ends and the markers that stand for lines taken out of it.
+inline int docTextLines(const QCString &doc) { return doc.contains('\n') + doc.contains("@_fakenl"); }
 
 #endif
