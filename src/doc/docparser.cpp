@@ -5430,7 +5430,7 @@ static std::vector<DocBlockPlace> blockPlaces(const Definition *md, const Defini
 
 DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx, MemberDef *md, const char *input,
                             bool indexWords, bool isExample, const char *exampleName, bool singleLine,
-                            bool linkFromIndex)
+                            bool linkFromIndex, const std::vector<DocBlockPlace> *places)
 {
   docParserPushContext(TRUE);
   // an inherited text means the names of the scope it was written in
@@ -5471,7 +5471,8 @@ DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx
   uint inpLen = inpStr.length();
   if (inpLen > 0 && inpStr.at(inpLen - 1) != '\n') inpStr += '\n';
   doctokenizerYYinit(inpStr.data(), g_fileName.data());
-  doctokenizerYYsetPlaces(g_fileName.data(), startLine, blockPlaces(md, ctx, input, fileName, startLine));
+  doctokenizerYYsetPlaces(g_fileName.data(), startLine,
+                          places ? *places : blockPlaces(md, ctx, input, fileName, startLine));
 
   ItemScopeState outerPageScope = g_pageScope;
   g_pageScope = ItemScopeState();

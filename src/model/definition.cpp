@@ -83,7 +83,7 @@ DefinitionImpl::~DefinitionImpl()
 
 // The names of the files definitions and their texts come from, each kept
 // once for the run: every definition of a file names it.
-static const char *sharedFileName(const char *name)
+const char *sharedFileName(const char *name)
 {
   if (name == 0 || *name == 0) return 0;
   static std::unordered_set<std::string> names;

@@ -20,4 +20,7 @@ struct DocBlockPlace
 //! line ends and the markers that stand for lines taken out of it.
 inline int docTextLines(const QCString &doc) { return doc.contains('\n') + doc.contains("@_fakenl"); }
 
+//! `name` kept once for the run, as a place's `file`; null for none.
+const char *sharedFileName(const char *name);
+
 #endif
