@@ -103,7 +103,8 @@ Last @ref nosuch5 line.
 EOF
 printf 'Notes without a title.\n\nSee @ref nosuch6 here.\n' > src/notes.md
 # A declaration's and a definition's texts, joined from two files (one
-# after a to-do item whose lines the text counts without holding them).
+# after a to-do item whose lines the text counts without holding them),
+# and two blocks before one declaration.
 cat > src/join.h <<'EOF'
 /** @file */
 /**
@@ -122,6 +123,10 @@ void topped(void);
  *  and lines.
  */
 void marked(void);
+/** Two blocks, the first
+ *  with @ref nosuch14 */
+/** and the second with @ref nosuch15. */
+void twice(void);
 EOF
 cat > src/join.c <<'EOF'
 /** @file */
@@ -163,6 +168,8 @@ $PWD/src/b.h:3: Warning: end of file while inside a group
 $PWD/src/join.c:15: Warning: unable to resolve reference to \`nosuch12' for \\ref command
 $PWD/src/join.c:19: Warning: unable to resolve reference to \`nosuch13' for \\ref command
 $PWD/src/join.c:8: Warning: unable to resolve reference to \`nosuch9' for \\ref command
+$PWD/src/join.h:19: Warning: unable to resolve reference to \`nosuch14' for \\ref command
+$PWD/src/join.h:20: Warning: unable to resolve reference to \`nosuch15' for \\ref command
 $PWD/src/join.h:5: Warning: Found unknown command \`@unknownA'
 $PWD/src/join.h:5: Warning: unable to resolve reference to \`nosuch8' for \\ref command
 $PWD/src/join.h:8: Warning: unable to resolve reference to \`nosuch10' for \\ref command
