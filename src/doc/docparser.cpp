@@ -5412,17 +5412,17 @@ static void printTree(DocNode *root)
 
 // The blocks of the detailed text of `md` or `ctx` when `input` starts
 // with that text (a writer may append to it), read from where it was stored.
-static std::vector<DocTextPlace> blockPlaces(const Definition *md, const Definition *ctx, const char *input,
+static std::vector<DocBlockPlace> blockPlaces(const Definition *md, const Definition *ctx, const char *input,
                                              const char *fileName, int startLine)
 {
-  std::vector<DocTextPlace> places;
+  std::vector<DocBlockPlace> places;
   for (const Definition *d : {md, ctx})
   {
     if (d == 0 || d->docBlockPlaces().empty()) continue;
     if (d->docLine() != startLine || d->docFile() != fileName) continue;
     QCString doc = d->documentation();
     if (input == 0 || qstrncmp(input, doc.data(), doc.length()) != 0) continue;
-    for (const DocBlockPlace &p : d->docBlockPlaces()) places.push_back({p.textLine, QCString(p.file), p.line});
+    places = d->docBlockPlaces();
     break;
   }
   return places;
@@ -5430,7 +5430,7 @@ static std::vector<DocTextPlace> blockPlaces(const Definition *md, const Definit
 
 DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx, MemberDef *md, const char *input,
                             bool indexWords, bool isExample, const char *exampleName, bool singleLine,
-                            bool linkFromIndex)
+                            bool linkFromIndex, const std::vector<DocBlockPlace> *places)
 {
   docParserPushContext(TRUE);
   // an inherited text means the names of the scope it was written in
@@ -5471,7 +5471,8 @@ DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx
   uint inpLen = inpStr.length();
   if (inpLen > 0 && inpStr.at(inpLen - 1) != '\n') inpStr += '\n';
   doctokenizerYYinit(inpStr.data(), g_fileName.data());
-  doctokenizerYYsetPlaces(g_fileName.data(), startLine, blockPlaces(md, ctx, input, fileName, startLine));
+  doctokenizerYYsetPlaces(g_fileName.data(), startLine,
+                          places ? *places : blockPlaces(md, ctx, input, fileName, startLine));
 
   ItemScopeState outerPageScope = g_pageScope;
   g_pageScope = ItemScopeState();

@@ -3,11 +3,14 @@
 #ifndef DOC_DOCPARSER_H
 #define DOC_DOCPARSER_H
 
+#include <vector>
+
 #include "qcstring.h"
 #include "qlist.h"
 
 #include "doc/docvisitor.h"
 #include "doc/htmlattrib.h"
+#include "model/docblockplace.h"
 
 class Definition;
 class MemberDef;
@@ -15,9 +18,11 @@ class MemberGroup;
 class DocNode;
 
 //! Parses a documentation text into a new tree, owned by the caller.
+//! `places` are where the blocks of a joined text were written, when the
+//! text is not the detailed text of `md` or `ctx` (which know their own).
 DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx, MemberDef *md, const char *input,
                             bool indexWords, bool isExample, const char *exampleName = 0, bool singleLine = FALSE,
-                            bool linkFromIndex = FALSE);
+                            bool linkFromIndex = FALSE, const std::vector<DocBlockPlace> *places = 0);
 
 //! Parses a plain text (a title, a heading) into a new tree, owned by the
 //! caller. A null input gives an empty text.

@@ -9,6 +9,7 @@
 #include "qcstring.h"
 
 #include "doc/htmlattrib.h"
+#include "model/docblockplace.h"
 
 class Definition;
 class MemberGroup;
@@ -107,16 +108,9 @@ void doctokenizerYYsetFileName(const char *fileName);
 int doctokenizerYYlex();
 void doctokenizerYYcleanup();
 
-//! Where a block of a joined text was written, `textLine` lines into it.
-struct DocTextPlace
-{
-  int textLine;
-  QCString file;
-  int line;
-};
 //! The blocks of the text being read, whose first line is `startLine` in
 //! `fileName`; empty for a text of one block. A new context starts empty.
-void doctokenizerYYsetPlaces(const char *fileName, int startLine, std::vector<DocTextPlace> places);
+void doctokenizerYYsetPlaces(const char *fileName, int startLine, std::vector<DocBlockPlace> places);
 //! Turns a line of the text being read into the file and line of the block
 //! it belongs to; any other place is left as it is.
 void doctokenizerYYplace(QCString &file, int &line);

@@ -83,7 +83,7 @@ DefinitionImpl::~DefinitionImpl()
 
 // The names of the files definitions and their texts come from, each kept
 // once for the run: every definition of a file names it.
-static const char *sharedFileName(const char *name)
+const char *sharedFileName(const char *name)
 {
   if (name == 0 || *name == 0) return 0;
   static std::unordered_set<std::string> names;
@@ -519,14 +519,14 @@ void Definition::setDocumentationAt(const char *d, const char *docFile, int docL
     if (info->places.empty()) info->places.push_back({0, info->file, info->line});
     if (atTop)
     {
-      int shift = doc.contains('\n') + 2;
+      int shift = docTextLines(doc) + 2;
       for (DocBlockPlace &p : info->places) p.textLine += shift;
       info->places.insert(info->places.begin(), inner.begin(), inner.end());
       info->doc = doc + "\n\n" + info->doc;
     }
     else
     {
-      linesBefore = info->doc.contains('\n') + 2;
+      linesBefore = docTextLines(info->doc) + 2;
       for (DocBlockPlace &p : inner) p.textLine += linesBefore;
       info->places.insert(info->places.end(), inner.begin(), inner.end());
       info->doc += "\n\n" + doc;

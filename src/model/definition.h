@@ -11,6 +11,7 @@
 #include "qcstring.h"
 #include "qlist.h"
 #include "model/definitionintf.h"
+#include "model/docblockplace.h"
 #include "model/types.h"
 
 class DefinitionImpl;
@@ -23,15 +24,6 @@ class OutputList;
 class QLNode;
 struct ListItemInfo;
 struct SectionInfo;
-
-//! Where one block of a joined documentation text was written: the
-//! block starts `textLine` lines into the text.
-struct DocBlockPlace
-{
-  int textLine;
-  const char *file;
-  int line;
-};
 
 //! A documentation text and where it was found.
 struct DocInfo

@@ -1177,7 +1177,7 @@ bool MemberDef::isBriefSectionVisible() const
   const MemberDefImpl *d = m_impl;
 
   MemberGroupInfo *info = d->rare().grpId != -1 ? Lumenta::memGrpInfoDict.find(d->rare().grpId) : 0;
-  bool hasDocs = hasDocumentation() || (info && !(info->doc.isEmpty() && info->header.isEmpty()));
+  bool hasDocs = hasDocumentation() || (info && info->hasText());
 
   bool visibleIfStatic = !(d->classDef == 0 && d->stat && !o.EXTRACT_STATIC);
   bool visibleIfDocumented = !o.HIDE_UNDOC_MEMBERS || hasDocs || isDocumentedFriendClass();

@@ -200,6 +200,52 @@ int MemberGroupSDict::compareItems(QCollection::Item item1, QCollection::Item it
 
 MemberGroupInfo::~MemberGroupInfo() { delete m_sli; }
 
+bool MemberGroupInfo::hasText() const
+{
+  if (!doc.isEmpty() || !header.isEmpty()) return true;
+  for (const std::unique_ptr<MemberGroupInfo> &r : reopenings)
+    if (!r->doc.isEmpty() || !r->header.isEmpty()) return true;
+  return false;
+}
+
+MemberGroup *newMemberGroup(Definition *parent, int id, const MemberGroupInfo &info)
+{
+  const MemberGroupInfo *last = info.reopenings.empty() ? &info : info.reopenings.back().get();
+  if (info.reopenings.empty() || !info.hasText())
+  {
+    MemberGroup *mg = new MemberGroup(parent, id, last->header, last->doc, last->docFile);
+    mg->setDocLine(last->docLine);
+    return mg;
+  }
+  // Every opening adds its text, once, in the order opened; a text written
+  // again adds nothing.
+  std::vector<const MemberGroupInfo *> texts;
+  auto add = [&texts](const MemberGroupInfo *o)
+  {
+    if (o->doc.isEmpty()) return;
+    for (const MemberGroupInfo *t : texts)
+      if (t->doc == o->doc) return;
+    texts.push_back(o);
+  };
+  add(&info);
+  for (const std::unique_ptr<MemberGroupInfo> &r : info.reopenings) add(r.get());
+  const MemberGroupInfo *first = texts.empty() ? last : texts.front();
+  QCString doc = first->doc;
+  std::vector<DocBlockPlace> places;
+  auto place = [](int textLine, const MemberGroupInfo *o)
+  { return DocBlockPlace{textLine, sharedFileName(o->docFile), o->docLine == -1 ? 1 : o->docLine}; };
+  for (size_t i = 1; i < texts.size(); i++)
+  {
+    if (places.empty()) places.push_back(place(0, first));
+    places.push_back(place(docTextLines(doc) + 2, texts[i]));
+    doc += "\n\n" + texts[i]->doc;
+  }
+  MemberGroup *mg = new MemberGroup(parent, id, last->header, doc, first->docFile);
+  mg->setDocLine(first->docLine);
+  mg->m_docPlaces = places;
+  return mg;
+}
+
 void MemberGroupInfo::setRefItems(const QList<ListItemInfo> *sli) { copyRefItems(m_sli, sli); }
 
 //----------------------------------------------------------------------------

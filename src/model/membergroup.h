@@ -5,9 +5,13 @@
 #ifndef MODEL_MEMBERGROUP_H
 #define MODEL_MEMBERGROUP_H
 
+#include <memory>
+#include <vector>
+
 #include "qcstring.h"
 #include "qlist.h"
 #include "base/sortdict.h"
+#include "model/docblockplace.h"
 #include "model/types.h"
 
 class ClassDef;
@@ -17,6 +21,7 @@ class GroupDef;
 class MemberDef;
 class MemberList;
 class NamespaceDef;
+class MemberGroupInfo;
 class OutputList;
 struct ListItemInfo;
 
@@ -37,6 +42,9 @@ public:
   //! The line of the group's documentation in docFile(), for messages.
   int docLine() const { return m_docLine; }
   void setDocLine(int line) { m_docLine = line; }
+  //! Where each block of the documentation was written, when it joins the
+  //! texts of several openings of the group; empty otherwise.
+  const std::vector<DocBlockPlace> &docPlaces() const { return m_docPlaces; }
 
   void insertMember(MemberDef *md);
   void setAnchors();
@@ -102,8 +110,16 @@ private:
   Definition *m_parent; // not owned
   QCString m_docFile;
   int m_docLine = -1;
+  std::vector<DocBlockPlace> m_docPlaces;
   QList<ListItemInfo> *m_xrefListItems; // owned, with its records
+
+  friend MemberGroup *newMemberGroup(Definition *parent, int id, const MemberGroupInfo &info);
 };
+
+//! The group `id` of scope `parent`, made from what the comment scanner
+//! learnt of it: the header of its last opening and the texts of all its
+//! openings, in the order opened.
+MemberGroup *newMemberGroup(Definition *parent, int id, const MemberGroupInfo &info);
 
 //! Member groups in order of addition; it does not own them.
 class MemberGroupList : public QList<MemberGroup>
@@ -158,6 +174,10 @@ public:
   MemberGroupInfo(const MemberGroupInfo &) = delete;
   MemberGroupInfo &operator=(const MemberGroupInfo &) = delete;
   void setRefItems(const QList<ListItemInfo> *sli);
+  //! The opening made last, whose text a scan is still reading.
+  MemberGroupInfo *latest() { return reopenings.empty() ? this : reopenings.back().get(); }
+  //! Whether some opening has a header or a text.
+  bool hasText() const;
 
   QCString header;
   QCString doc;
@@ -165,6 +185,10 @@ public:
   int docLine = -1; // where the documentation starts in docFile
   QCString compoundName;
   QList<ListItemInfo> *m_sli; // owned, with its records
+  //! The group opened again under its id (its header in the same scope,
+  //! in the same file or a later one), in the order opened: each opening
+  //! keeps the text and the items written with it.
+  std::vector<std::unique_ptr<MemberGroupInfo>> reopenings;
 };
 
 #endif

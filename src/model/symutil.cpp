@@ -224,8 +224,7 @@ MemberGroup *findOrCreateMemberGroup(MemberGroupSDict **ppMemberGroupSDict, Defi
   MemberGroup *mg = (*ppMemberGroupSDict)->find(groupId);
   if (mg == 0)
   {
-    mg = new MemberGroup(context, groupId, info->header, info->doc, info->docFile);
-    mg->setDocLine(info->docLine);
+    mg = newMemberGroup(context, groupId, *info);
     (*ppMemberGroupSDict)->append(groupId, mg);
   }
   return mg;
@@ -263,6 +262,7 @@ void addMembersToMemberGroup(MemberList *ml, MemberGroupSDict **ppMemberGroupSDi
     ml->take(index); // the next member now stands at this index
     mg->insertMember(md);
     mg->setRefItems(info->m_sli);
+    for (const std::unique_ptr<MemberGroupInfo> &r : info->reopenings) mg->setRefItems(r->m_sli);
     md->setMemberGroup(mg);
   }
 }

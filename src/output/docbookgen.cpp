@@ -170,11 +170,11 @@ void writeDocbookLink(FTextStream &t, const char *, const char *compoundId, cons
 }
 
 void writeDocbookDocBlock(FTextStream &t, const QCString &fileName, int lineNr, Definition *scope, MemberDef *md,
-                          const QCString &text)
+                          const QCString &text, const std::vector<DocBlockPlace> *places)
 {
   QCString stext = text.stripWhiteSpace();
   if (stext.isEmpty()) return;
-  DocNode *root = validatingParseDoc(fileName, lineNr, scope, md, text, FALSE, FALSE, 0, FALSE, FALSE);
+  DocNode *root = validatingParseDoc(fileName, lineNr, scope, md, text, FALSE, FALSE, 0, FALSE, FALSE, places);
   DocbookCodeGenerator *codeGen = new DocbookCodeGenerator(t);
   DocbookDocVisitor *visitor = new DocbookDocVisitor(t, *codeGen);
   root->accept(visitor);
@@ -539,7 +539,7 @@ bool writtenInList(MemberDef *md, Definition *d)
 } // namespace
 
 void generateDocbookSection(Definition *d, FTextStream &t, MemberList *ml, bool detailed, const char *header,
-                            const char *documentation, const char *id)
+                            const char *documentation, const char *id, const MemberGroup *group)
 {
   if (ml == 0) return;
   int count = 0, documented = 0;
@@ -574,7 +574,12 @@ void generateDocbookSection(Definition *d, FTextStream &t, MemberList *ml, bool 
       t << "            <title>" << title << "</title>\n";
     }
   }
-  if (documentation) writeDocbookDocBlock(t, d->docFile(), d->docLine(), d, 0, documentation);
+  // messages about a group's text name where it was written
+  if (documentation && group && !group->docFile().isEmpty())
+    writeDocbookDocBlock(t, group->docFile(), group->docLine(), d, 0, documentation,
+                         group->docPlaces().empty() ? 0 : &group->docPlaces());
+  else if (documentation)
+    writeDocbookDocBlock(t, d->docFile(), d->docLine(), d, 0, documentation);
   for (mli.toFirst(); mli.current(); ++mli)
   {
     MemberDef *md = mli.current();
@@ -720,7 +725,7 @@ void writeMemberGroups(Definition *d, MemberGroupSDict *groups, FTextStream &t, 
       generateDocbookSection(d, t, mg->members(), true);
     else
       generateDocbookSection(d, t, mg->members(), false, mg->header(), mg->documentation(),
-                             d->getOutputFileBase() + "_1" + mg->anchor());
+                             d->getOutputFileBase() + "_1" + mg->anchor(), mg);
   }
 }
 

@@ -4,7 +4,10 @@
 #ifndef OUTPUT_DOCBOOKGEN_H
 #define OUTPUT_DOCBOOKGEN_H
 
+#include <vector>
+
 #include "qcstring.h"
+#include "model/docblockplace.h"
 #include "model/linkify.h"
 #include "output/outputgen.h"
 
@@ -15,6 +18,7 @@ class DirDef;
 class FileDef;
 class GroupDef;
 class MemberDef;
+class MemberGroup;
 class MemberList;
 class NamespaceDef;
 class PageDef;
@@ -71,15 +75,17 @@ void writeDocbookHeader_ID(FTextStream &t, const QCString &id);
 void writeDocbookLink(FTextStream &t, const char *extRef, const char *compoundId, const char *anchorId,
                       const char *text, const char *tooltip);
 void writeDocbookDocBlock(FTextStream &t, const QCString &fileName, int lineNr, Definition *scope, MemberDef *md,
-                          const QCString &text);
+                          const QCString &text, const std::vector<DocBlockPlace> *places = 0);
 //! Code text of a listing: blanks as "&#32;", tabs to the next stop,
 //! markup characters as entities, control characters but LF and CR dropped.
 void writeDocbookCodeString(FTextStream &t, const char *s, int &col);
 
 // Member sections and entries.
-//! `id`, given for a member group, is the id its links name.
+//! `id`, given for a member group, is the id its links name; `group`, the
+//! group whose text `documentation` is, tells where that was written.
 void generateDocbookSection(Definition *d, FTextStream &t, MemberList *ml, bool detailed = false,
-                            const char *header = 0, const char *documentation = 0, const char *id = 0);
+                            const char *header = 0, const char *documentation = 0, const char *id = 0,
+                            const MemberGroup *group = 0);
 void generateDocbookForMember(MemberDef *md, FTextStream &t, Definition *def, bool detailed);
 
 // Compound files; each appends its include line to the book `ti` once its

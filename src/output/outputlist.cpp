@@ -97,12 +97,12 @@ void OutputList::writeDoc(DocRoot *root, Definition *ctx, MemberDef *md)
 
 bool OutputList::generateDoc(const char *fileName, int startLine, Definition *ctx, MemberDef *md,
                              const QCString &docStr, bool indexWords, bool isExample, const char *exampleName,
-                             bool singleLine, bool linkFromIndex)
+                             bool singleLine, bool linkFromIndex, const std::vector<DocBlockPlace> *places)
 {
   if (docStr.isEmpty()) return TRUE;
   if (activeCount() == 0) return TRUE;
   DocNode *root = validatingParseDoc(fileName, startLine, ctx, md, docStr.data(), indexWords, isExample, exampleName,
-                                     singleLine, linkFromIndex);
+                                     singleLine, linkFromIndex, places);
   if (root == 0) return TRUE;
   renderDoc(root, ctx, md);
   bool isEmpty = isEmptyDoc(root);

@@ -3,7 +3,10 @@
 #ifndef OUTPUT_OUTPUTLIST_H
 #define OUTPUT_OUTPUTLIST_H
 
+#include <vector>
+
 #include "qlist.h"
+#include "model/docblockplace.h"
 #include "output/outputgen.h"
 
 class DocRoot;
@@ -31,7 +34,7 @@ public:
   //! TRUE when nothing visible was produced.
   bool generateDoc(const char *fileName, int startLine, Definition *ctx, MemberDef *md, const QCString &docStr,
                    bool indexWords, bool isExample, const char *exampleName = 0, bool singleLine = FALSE,
-                   bool linkFromIndex = FALSE);
+                   bool linkFromIndex = FALSE, const std::vector<DocBlockPlace> *places = 0);
   void writeDoc(DocRoot *root, Definition *ctx, MemberDef *md);
   bool parseText(const QCString &textStr) override;
 

@@ -351,11 +351,11 @@ void writeTemplateList(ClassDef *cd, FTextStream &t)
 }
 
 void writeXMLDocBlock(FTextStream &t, const QCString &fileName, int lineNr, Definition *scope, MemberDef *md,
-                      const QCString &text)
+                      const QCString &text, const std::vector<DocBlockPlace> *places)
 {
   QCString stext = text.stripWhiteSpace();
   if (stext.isEmpty()) return;
-  DocNode *root = validatingParseDoc(fileName, lineNr, scope, md, text, FALSE, FALSE, 0, FALSE, FALSE);
+  DocNode *root = validatingParseDoc(fileName, lineNr, scope, md, text, FALSE, FALSE, 0, FALSE, FALSE, places);
   XMLCodeGenerator *xmlCodeGen = new XMLCodeGenerator(t);
   XmlDocVisitor *visitor = new XmlDocVisitor(t, *xmlCodeGen);
   root->accept(visitor);
@@ -804,7 +804,7 @@ bool generateXMLForMember(MemberDef *md, FTextStream &ti, FTextStream &t, Defini
 }
 
 void generateXMLSection(Definition *d, FTextStream &ti, FTextStream &t, MemberList *ml, const char *kind,
-                        const char *header, const char *documentation, const char *id)
+                        const char *header, const char *documentation, const char *id, const MemberGroup *group)
 {
   if (ml == 0) return;
   // Only members the member writer puts out count: the schema wants a
@@ -825,7 +825,12 @@ void generateXMLSection(Definition *d, FTextStream &ti, FTextStream &t, MemberLi
   if (documentation && *documentation)
   {
     t << "      <description>";
-    writeXMLDocBlock(t, d->docFile(), d->docLine(), d, 0, documentation);
+    // messages about a group's text name where it was written
+    if (group && !group->docFile().isEmpty())
+      writeXMLDocBlock(t, group->docFile(), group->docLine(), d, 0, documentation,
+                       group->docPlaces().empty() ? 0 : &group->docPlaces());
+    else
+      writeXMLDocBlock(t, d->docFile(), d->docLine(), d, 0, documentation);
     t << "</description>\n";
   }
   for (mli.toFirst(); (mli.current()); ++mli)
@@ -958,7 +963,7 @@ void writeMemberSections(Definition *d, const QList<MemberList> &lists, MemberGr
     MemberGroupSDict::Iterator mgli(*groups);
     for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
       generateXMLSection(d, ti, t, mg->members(), "user-defined", mg->header(), mg->documentation(),
-                         d->getOutputFileBase() + "_1" + mg->anchor());
+                         d->getOutputFileBase() + "_1" + mg->anchor(), mg);
   }
   QListIterator<MemberList> mli(lists);
   for (MemberList *ml; (ml = mli.current()); ++mli)

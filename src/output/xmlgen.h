@@ -4,7 +4,10 @@
 #ifndef OUTPUT_XMLGEN_H
 #define OUTPUT_XMLGEN_H
 
+#include <vector>
+
 #include "qcstring.h"
+#include "model/docblockplace.h"
 #include "model/linkify.h"
 #include "output/outputgen.h"
 
@@ -20,6 +23,7 @@ class FileList;
 class GroupDef;
 class GroupList;
 class MemberDef;
+class MemberGroup;
 class MemberList;
 class NamespaceDef;
 class NamespaceSDict;
@@ -97,8 +101,10 @@ void writeTemplateParamList(ArgumentList *al, FTextStream &t, const TextGenerato
                             FileDef *fileScope, int indent);
 void writeMemberTemplateLists(MemberDef *md, FTextStream &t);
 void writeTemplateList(ClassDef *cd, FTextStream &t);
+//! `places`: where the blocks of a joined text were written, for a text
+//! that is not the detailed text of `md` or `scope`.
 void writeXMLDocBlock(FTextStream &t, const QCString &fileName, int lineNr, Definition *scope, MemberDef *md,
-                      const QCString &text);
+                      const QCString &text, const std::vector<DocBlockPlace> *places = 0);
 void writeXMLCodeBlock(FTextStream &t, FileDef *fd);
 void writeMemberReference(FTextStream &t, Definition *def, MemberDef *rmd, const char *tagName);
 void stripQualifiers(QCString &typeStr);
@@ -108,9 +114,11 @@ QCString memberOutputFileBase(MemberDef *md);
 // Member sections.
 //! The section kind of a member list type; null for a type without one.
 const char *xmlSectionKind(int listType);
-//! `id`, given for a member group, is the id its links name.
+//! `id`, given for a member group, is the id its links name; `group`, the
+//! group whose text `documentation` is, tells where that was written.
 void generateXMLSection(Definition *d, FTextStream &ti, FTextStream &t, MemberList *ml, const char *kind,
-                        const char *header = 0, const char *documentation = 0, const char *id = 0);
+                        const char *header = 0, const char *documentation = 0, const char *id = 0,
+                        const MemberGroup *group = 0);
 //! False when the member is not written (an enum value, hidden).
 bool generateXMLForMember(MemberDef *md, FTextStream &ti, FTextStream &t, Definition *def);
 void writeListOfAllMembers(ClassDef *cd, FTextStream &t);

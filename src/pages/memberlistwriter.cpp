@@ -231,7 +231,8 @@ void MemberList::writeDeclarations(OutputList &ol, ClassDef *cd, NamespaceDef *n
             // messages about the text name the file and line it came from
             bool located = !mg->docFile().isEmpty();
             ol.generateDoc(located ? mg->docFile().data() : "[generated]", located ? mg->docLine() : -1, ctx, 0,
-                           mg->documentation() + "\n", FALSE, FALSE);
+                           mg->documentation() + "\n", FALSE, FALSE, 0, FALSE, FALSE,
+                           mg->docPlaces().empty() ? 0 : &mg->docPlaces());
             ol.endMemberGroupDocs();
           }
           ol.startMemberGroup();

@@ -102,7 +102,9 @@ Middle @ref nosuch4 text, with @options as written.
 Last @ref nosuch5 line.
 EOF
 printf 'Notes without a title.\n\nSee @ref nosuch6 here.\n' > src/notes.md
-# A declaration's and a definition's texts, joined from two files.
+# A declaration's and a definition's texts, joined from two files (one
+# after a to-do item whose lines the text counts without holding them),
+# and two blocks before one declaration.
 cat > src/join.h <<'EOF'
 /** @file */
 /**
@@ -113,6 +115,18 @@ cat > src/join.h <<'EOF'
 void joined(void);
 /** Header brief. Header details, @ref nosuch10. */
 void topped(void);
+/** Marked here.
+ *
+ *  Its details.
+ *  @todo finish it,
+ *  over lines
+ *  and lines.
+ */
+void marked(void);
+/** Two blocks, the first
+ *  with @ref nosuch14 */
+/** and the second with @ref nosuch15. */
+void twice(void);
 EOF
 cat > src/join.c <<'EOF'
 /** @file */
@@ -132,6 +146,10 @@ void joined(void) {}
  * Source details @ref nosuch12.
  */
 void topped(void) {}
+/** Marked there.
+ *  And @ref nosuch13.
+ */
+void marked(void) {}
 EOF
 printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHAVE_DOT = NO\nQUIET = YES\n' > Vezuzida
 printf 'JAVADOC_AUTOBRIEF = YES\nUSE_MDFILE_AS_MAINPAGE = README.md\nWARN_IF_UNDOCUMENTED = NO\n' >> Vezuzida
@@ -148,7 +166,10 @@ $PWD/src/a.h:42: Warning: unable to resolve reference to \`nosuch7' for \\ref co
 $PWD/src/a.h:47: Warning: Found unknown command \`\\endrst'
 $PWD/src/b.h:3: Warning: end of file while inside a group
 $PWD/src/join.c:15: Warning: unable to resolve reference to \`nosuch12' for \\ref command
+$PWD/src/join.c:19: Warning: unable to resolve reference to \`nosuch13' for \\ref command
 $PWD/src/join.c:8: Warning: unable to resolve reference to \`nosuch9' for \\ref command
+$PWD/src/join.h:19: Warning: unable to resolve reference to \`nosuch14' for \\ref command
+$PWD/src/join.h:20: Warning: unable to resolve reference to \`nosuch15' for \\ref command
 $PWD/src/join.h:5: Warning: Found unknown command \`@unknownA'
 $PWD/src/join.h:5: Warning: unable to resolve reference to \`nosuch8' for \\ref command
 $PWD/src/join.h:8: Warning: unable to resolve reference to \`nosuch10' for \\ref command

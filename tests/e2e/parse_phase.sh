@@ -328,7 +328,9 @@ enum { One_2 };
 namespace outer
 {
 /** \name Tools
- *  Helpers.
+ *  Helpers. \todo sharper tools
+ *
+ *  See \ref no_such_tool.
  */
 ///@{
 int tool_a; ///< the first tool
@@ -386,12 +388,21 @@ rm -rf split && split_project split
 same_input_runs split
 grep -q '@[0-9]' split-1/out/xml/index.xml || fail "no anonymous scopes: $(ls split-1/out/xml)"
 grep -q '@[0-9]*::f(int v)' split-1/err.txt || fail "no warning naming an anonymous scope: $(cat split-1/err.txt)"
-# (the group takes the header and text of the last file)
+# The group takes the header of the last file and the texts and to-do
+# items of both; a message about the earlier text names its own file.
 expect_eq "one group of two files" "TOOLS
 tool_a
 tool_b" "$(grep -o '<header>[^<]*</header>\|<name>tool_[ab]</name>' split-1/out/xml/namespaceouter.xml |
   sed 's/<[^>]*>//g')"
-grep_q 'more tools' split-1/out/xml/todo.xml || fail "no to-do item of a member group"
+expect_eq "texts of one group" "Helpers.
+sharper tools
+Helpers of" "$(sed -n '/<sectiondef kind="user-defined"/,/<memberdef/p' split-1/out/xml/namespaceouter.xml |
+  grep -o 'Helpers\.\|sharper tools\|Helpers of')"
+for item in 'sharper tools' 'more tools'; do
+  grep_q "$item" split-1/out/xml/todo.xml || fail "no to-do item '$item' of a member group"
+done
+expect_eq "place of the earlier text" "src/p2.h:19: Warning: unable to resolve reference to \`no_such_tool' for \\ref command" \
+  "$(grep -o 'src/p2.h:[0-9]*: .*no_such_tool.*' split-1/err.txt | sort -u)"
 # The workers scanned every file, those with member groups too.
 (cd split-4 && rm -rf out && LUMENTA_JOBS=4 "$LUMENTA" -d workers Vezuzida > ../workers.txt 2>&1) || true
 expect_eq "files the parent scanned" "parse: 4 of 4 files scanned by the workers, 0 here" \

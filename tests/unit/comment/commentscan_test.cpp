@@ -484,8 +484,15 @@ TEST_F(CommentScanTest, MemberGroupsShareIdsByHeader)
   EXPECT_EQ(str(info->doc), "Get and set.");
   EXPECT_EQ(str(info->compoundName), "A");
 
-  EXPECT_EQ(scan("\\name accessors\n@{\n")[0]->mGrpId, id);
+  // opened again, the group keeps its first text and record and adds the
+  // new opening's text beside it
+  EXPECT_EQ(scan("\\name accessors\nAgain.\n@{\n")[0]->mGrpId, id);
   scan("@}");
+  EXPECT_EQ(Lumenta::memGrpInfoDict.find(id), info);
+  EXPECT_EQ(str(info->doc), "Get and set.");
+  ASSERT_EQ(info->reopenings.size(), 1u);
+  EXPECT_EQ(str(info->latest()->header), "accessors");
+  EXPECT_EQ(str(info->latest()->doc), "Again.");
   groupLeaveCompound("test.cpp", 9, "A");
   groupEnterCompound("test.cpp", 10, "B(Cat)");
   int other = scan("\\name Accessors\n@{\n")[0]->mGrpId;

@@ -177,16 +177,22 @@ TEST_F(ScannerDocTest, CollectsTheText) { runCases(std::begin(kCollecting), std:
 
 TEST_F(ScannerDocTest, BlocksBeforeOneDeclarationAreJoined)
 {
-  // "/*!" opens a paragraph of its own, "/**" continues the text
+  // "/*!" opens a paragraph of its own, "/**" continues the text on a line
+  // of its own: a word or a reference at the end of one block is not glued
+  // to the first word of the next
   TempDir dir;
-  std::unique_ptr<Entry> root =
-      parse("a.cpp", "/*! First. */\n/*! Second. */\nint x;\n/** One. */\n/** Two. */\nint y;\n", dir);
-  ASSERT_EQ(root->children()->count(), 3u);
+  std::unique_ptr<Entry> root = parse("a.cpp",
+                                      "/*! First. */\n/*! Second. */\nint x;\n/** One \\ref a */\n/** Two. */\nint y;\n"
+                                      "/** Three,\n * lines. */\n\n/** Four @ref b */\nint z;\n",
+                                      dir);
+  ASSERT_EQ(root->children()->count(), 4u);
   EXPECT_EQ(tidy(childAt(root.get(), 1)->doc), "First.\n\nSecond.");
-  std::string joined = tidy(childAt(root.get(), 2)->doc);
-  EXPECT_NE(joined.find("One."), std::string::npos);
-  EXPECT_NE(joined.find("Two."), std::string::npos);
-  EXPECT_EQ(joined.find('\n'), std::string::npos) << joined;
+  EXPECT_EQ(tidy(childAt(root.get(), 2)->doc), "One \\ref a\nTwo.");
+  // the later block's text stands at its own line: the lines between are
+  // counted by markers the documentation parser reads as lines
+  const Entry *z = childAt(root.get(), 3);
+  EXPECT_EQ(tidy(z->doc), "Three,\nlines.@_fakenl\nFour @ref b");
+  EXPECT_EQ(z->docLine, 7);
 }
 
 TEST_F(ScannerDocTest, FormulasAreKeptWhole)

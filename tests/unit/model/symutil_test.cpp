@@ -235,6 +235,99 @@ TEST_F(SymUtilTest, MembersMoveIntoTheirUserGroups)
   delete groups;
 }
 
+// A group opened again under its id (its header in the same scope, in
+// the same file or a later one) keeps the text and items of every opening.
+TEST_F(SymUtilTest, ReopenedUserGroupKeepsEveryOpeningsTextAndItems)
+{
+  ClassDef *cd = cls("Reopened");
+  MemberDef *first = mem(cd, "first");
+  MemberDef *second = mem(cd, "second");
+  auto opening = [this](const char *header, const char *doc, const char *file, int line, int todo)
+  {
+    MemberGroupInfo *o = new MemberGroupInfo;
+    o->header = header;
+    o->doc = doc;
+    o->docFile = file;
+    o->docLine = line;
+    if (todo)
+    {
+      QList<ListItemInfo> *sli = marks({{"todo", todo}});
+      o->setRefItems(sli);
+      delete sli;
+    }
+    return o;
+  };
+  // the first text ends in two markers of lines an item took out of it
+  MemberGroupInfo *info = opening("Tools", "First\ntext.@_fakenl@_fakenl", "a.h", 3, 1);
+  info->reopenings.emplace_back(opening("TOOLS", "", "c.h", 9, 0));
+  info->reopenings.emplace_back(opening("tools", "Second text.", "b.h", 5, 2));
+  info->reopenings.emplace_back(opening("Tools", "First\ntext.@_fakenl@_fakenl", "d.h", 7, 0));
+  Lumenta::memGrpInfoDict.insert(7, info);
+  first->setMemberGroupId(7);
+  second->setMemberGroupId(7);
+  MemberList ml(MemberListType_pubMethods);
+  ml.append(first);
+  ml.append(second);
+  MemberGroupSDict *groups = 0;
+  addMembersToMemberGroup(&ml, &groups, cd);
+  ASSERT_NE(groups, nullptr);
+  MemberGroup *mg = groups->find(7);
+  ASSERT_NE(mg, nullptr);
+  EXPECT_EQ(mg->members()->count(), 2u);
+  EXPECT_EQ(str(mg->header()), "Tools") << "the header of the last opening";
+  EXPECT_EQ(str(mg->documentation()), "First\ntext.@_fakenl@_fakenl\n\nSecond text.")
+      << "each text once, in the order opened";
+  EXPECT_EQ(str(mg->docFile()), "a.h");
+  EXPECT_EQ(mg->docLine(), 3);
+  ASSERT_EQ(mg->docPlaces().size(), 2u);
+  EXPECT_EQ(mg->docPlaces()[0].textLine, 0);
+  EXPECT_STREQ(mg->docPlaces()[0].file, "a.h");
+  EXPECT_EQ(mg->docPlaces()[0].line, 3);
+  EXPECT_EQ(mg->docPlaces()[1].textLine, 5) << "one line end, two markers and the blank line between";
+  EXPECT_STREQ(mg->docPlaces()[1].file, "b.h");
+  EXPECT_EQ(mg->docPlaces()[1].line, 5);
+  ASSERT_NE(mg->xrefListItems(), nullptr);
+  std::string items;
+  QListIterator<ListItemInfo> it(*mg->xrefListItems());
+  for (ListItemInfo *lii; (lii = it.current()); ++it) items += std::to_string(lii->itemId) + " ";
+  EXPECT_NE(items.find("1 "), std::string::npos) << items;
+  EXPECT_NE(items.find("2 "), std::string::npos) << items;
+  delete groups;
+}
+
+// One opening, or several of which one has a text, make the group they
+// always made: that text at its own place, no block places.
+TEST_F(SymUtilTest, UserGroupOfOneTextKeepsItsPlace)
+{
+  ClassDef *cd = cls("Single");
+  MemberDef *md = mem(cd, "only");
+  MemberGroupInfo *info = new MemberGroupInfo;
+  info->header = "Tools";
+  info->docFile = "a.h";
+  info->docLine = 2;
+  MemberGroupInfo *again = new MemberGroupInfo;
+  again->header = "TOOLS";
+  again->doc = "The text.";
+  again->docFile = "b.h";
+  again->docLine = 4;
+  info->reopenings.emplace_back(again);
+  Lumenta::memGrpInfoDict.insert(7, info);
+  md->setMemberGroupId(7);
+  MemberList ml(MemberListType_pubMethods);
+  ml.append(md);
+  MemberGroupSDict *groups = 0;
+  addMembersToMemberGroup(&ml, &groups, cd);
+  ASSERT_NE(groups, nullptr);
+  MemberGroup *mg = groups->find(7);
+  ASSERT_NE(mg, nullptr);
+  EXPECT_EQ(str(mg->header()), "TOOLS");
+  EXPECT_EQ(str(mg->documentation()), "The text.");
+  EXPECT_EQ(str(mg->docFile()), "b.h");
+  EXPECT_EQ(mg->docLine(), 4);
+  EXPECT_TRUE(mg->docPlaces().empty());
+  delete groups;
+}
+
 TEST_F(SymUtilTest, TypeConstraints)
 {
   OutputList ol(TRUE);

@@ -170,9 +170,9 @@ TEST_F(VhdlScannerTest, CodeBlocksBelongToTheirUnit)
   for (const Row &r : rows) EXPECT_EQ(r.tree, vscan("c.vhd", r.text, {})) << r.unit;
 }
 
-// A "\code" that no later "--!" comment's "\endcode" can end opens no
-// block: its comment keeps its text for the entry it documents, and the
-// comments after it are untouched.
+// A "\code" that no later "--!" comment's "\endcode" can end, before
+// another comment opens a block, opens no block: its comment keeps its
+// text for the entry it documents, and the comments after it are untouched.
 TEST_F(VhdlScannerTest, AnUnclosedCodeBlockKeepsItsCommentsText)
 {
   struct Row
@@ -193,6 +193,21 @@ TEST_F(VhdlScannerTest, AnUnclosedCodeBlockKeepsItsCommentsText)
       {"an end outside a comment", "package p is\n--! the sig \\code\nsignal s : bit; -- \\endcode\nend;\n",
        "CLASS name=\"p\" type=\"\" args=\"\" brief=\"\" doc=\"\"\n"
        "  VARIABLE name=\"s\" type=\"bit%%\" args=\"\" brief=\" the sig\" doc=\"@code @endcode \"\n"},
+      // blocks do not nest: the "\endcode" ends the block opened last
+      {"before a later block", "package p is\n--! the sig \\code\nsignal s : bit;\n--! the run\n--! of t \\code\n"
+       "signal t : bit;\n--! \\code blk\nsignal u : bit;\n--! \\endcode\nend;\n",
+       "CLASS name=\"p\" type=\"\" args=\"\" brief=\"\" doc=\"\"\n"
+       "  VARIABLE name=\"s\" type=\"bit%%\" args=\"\" brief=\" the sig\" doc=\"@code @endcode \"\n"
+       "  VARIABLE name=\"t\" type=\"bit%%\" args=\"\" brief=\"\" doc=\"the run\n of t@code @endcode \"\n"
+       "  VARIABLE name=\"u\" type=\"bit%%\" args=\"\" brief=\"\" doc=\"\"\n"
+       "  VARIABLE name=\"blk\" type=\"\" args=\"\" brief=\"\" doc=\"\nsignal u : bit;\n\"\n"},
+      {"a port's", "entity e is\nport (a : in bit; --! the input \\code\n  b : out bit);\n--! \\code blk\n"
+       "constant k : bit := '0';\n--! \\endcode\nend;\n",
+       "CLASS name=\"e\" type=\"\" args=\"\" brief=\"\" doc=\"\"\n"
+       "  VARIABLE name=\"a\" type=\"in\" args=\"bit%\" brief=\" the input \\code\" doc=\"\"\n"
+       "  VARIABLE name=\"b\" type=\"out\" args=\"bit%\" brief=\"\" doc=\"\"\n"
+       "  VARIABLE name=\"k\" type=\"bit%%:='0'\" args=\"\" brief=\"\" doc=\"\"\n"
+       "  VARIABLE name=\"blk\" type=\"\" args=\"\" brief=\"\" doc=\"\nconstant k : bit := '0';\n\"\n"},
   };
   for (const Row &r : rows) EXPECT_EQ(r.tree, vscan("u.vhd", r.text, {"brief", "doc"})) << r.what;
 }

@@ -1,0 +1,26 @@
+// Where the blocks of a joined documentation text were written: the model
+// keeps them with the text, the documentation tokenizer reads them to name
+// each block's own file and line in its messages.
+#ifndef MODEL_DOCBLOCKPLACE_H
+#define MODEL_DOCBLOCKPLACE_H
+
+#include "qcstring.h"
+
+//! Where one block of a joined documentation text was written: the
+//! block starts `textLine` lines into the text. `file` is a name kept for
+//! the whole run (null for none).
+struct DocBlockPlace
+{
+  int textLine;
+  const char *file;
+  int line;
+};
+
+//! The lines a documentation text spans as the tokenizer counts them: its
+//! line ends and the markers that stand for lines taken out of it.
+inline int docTextLines(const QCString &doc) { return doc.contains('\n') + doc.contains("@_fakenl"); }
+
+//! `name` kept once for the run, as a place's `file`; null for none.
+const char *sharedFileName(const char *name);
+
+#endif
