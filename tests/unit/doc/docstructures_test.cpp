@@ -809,6 +809,17 @@ TEST_F(DocFilesTest, SnippetMarkersMustAppearTwice)
   }
 }
 
+// A joined text's line markers after a file name (the next block's lines)
+// are no part of the name, and still count the lines.
+TEST_F(DocFilesTest, LineMarkersAfterAFileNameAreNoPartOfIt)
+{
+  std::string w;
+  parse("\\verbinclude none.out@_fakenl@_fakenl\n\\verbinclude other.out\n", &w);
+  EXPECT_NE(std::string::npos, w.find("f.h:1: Warning: included file none.out is not found.")) << w;
+  EXPECT_NE(std::string::npos, w.find("f.h:4: Warning: included file other.out is not found.")) << w;
+  EXPECT_EQ(std::string::npos, w.find("_fakenl")) << w;
+}
+
 // The name a \image command stores.
 std::string imageName(const char *text, std::string *warnings)
 {
