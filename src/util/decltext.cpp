@@ -383,26 +383,34 @@ QCString normalForm(const QCString &s)
 }
 } // namespace
 
-QCString removeRedundantWhiteSpace(const QCString &s)
+namespace
 {
-  if (s.isEmpty()) return s;
-  if (normalisedAsItStands(s.data())) return s;
+// Whether the normaliser would give `s` back unchanged, told without running it.
+bool normalAsItStands(const QCString &s)
+{
+  if (s.isEmpty()) return true;
+  if (normalisedAsItStands(s.data())) return true;
   // Words with one blank between each two ("int", "const Index i") have
   // nothing to change either.
+  auto isWordChar = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  };
+  const char *p = s.data();
+  const char *e = p + s.length();
+  while (p < e && isWordChar(*p))
   {
-    auto isWordChar = [](char c) {
-      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    };
-    const char *p = s.data();
-    const char *e = p + s.length();
-    while (p < e && isWordChar(*p))
-    {
-      while (p < e && isWordChar(*p)) p++;
-      if (p + 1 < e && *p == ' ' && isWordChar(p[1])) p++;
-    }
-    if (p == e) return s;
+    while (p < e && isWordChar(*p)) p++;
+    if (p + 1 < e && *p == ' ' && isWordChar(p[1])) p++;
   }
-  return normalForm(s);
+  return p == e;
+}
+} // namespace
+
+QCString removeRedundantWhiteSpace(const QCString &s) { return normalAsItStands(s) ? s : normalForm(s); }
+
+void removeRedundantWhiteSpaceIn(QCString &s)
+{
+  if (!normalAsItStands(s)) s = normalForm(s);
 }
 
 QCString maskSpecifierOperands(const QCString &type)
@@ -719,6 +727,7 @@ int getScopeFragment(const QCString &name, int p, int *l)
 QCString stripScope(const char *name)
 {
   QCString result = name;
+  if (result.isNull() || strstr(result.data(), "::") == 0) return result; // no scope to strip
   QCString buffer;
   const QCString &masked = maskLiterals(result, buffer);
   int l = (int)result.length();
