@@ -99,7 +99,7 @@ void DefinitionImpl::init(const char *df, const QCString &name)
   defFileName = sharedFileName(df);
   // Most names are unqualified: with no "::" in them the local name is the
   // name itself, and no copy is made to find that out.
-  if (name.isNull() || strstr(name.data(), "::") == 0)
+  if (name.isNull() || strchr(name.data(), ':') == 0)
   {
     localIsName = true;
   }
@@ -109,7 +109,7 @@ void DefinitionImpl::init(const char *df, const QCString &name)
     if (local == name && local.isNull() == name.isNull())
       localIsName = true;
     else
-      ensureRare().localName = local;
+      ensureRare().localName = std::move(local);
   }
   outerScope = Lumenta::globalScope;
 }

@@ -194,7 +194,7 @@ void Definition::addToMap(const char *name, Definition *d)
 {
   if (d == 0) return;
   // A name without "::" is its own key: it is looked up as it stands.
-  if (name && strstr(name, "::") == 0)
+  if (name && strchr(name, ':') == 0)
   {
     if (addToSymbolMap(name, d)) d->m_symbolName = name;
     return;

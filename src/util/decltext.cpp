@@ -795,7 +795,7 @@ int getScopeFragment(const QCString &name, int p, int *l)
 QCString stripScope(const char *name)
 {
   QCString result = name;
-  if (result.isNull() || strstr(result.data(), "::") == 0) return result; // no scope to strip
+  if (result.isNull() || strchr(result.data(), ':') == 0) return result; // no scope to strip
   QCString buffer;
   const QCString &masked = maskLiterals(result, buffer);
   int l = (int)result.length();
