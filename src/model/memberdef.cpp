@@ -983,6 +983,8 @@ void MemberDef::setAnchor()
   // "count:" of a template, the definition, the name, the arguments, and
   // "#salt" of a member that had to move on
   std::string text;
+  // room for all of it at once: the definition alone outgrows a first buffer
+  text.reserve((size_t)m_impl->def.length() + name().length() + m_impl->args.length() + 24);
   if (m_impl->tArgList)
   {
     text += std::to_string((int)m_impl->tArgList->count());
