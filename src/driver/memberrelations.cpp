@@ -179,8 +179,10 @@ bool onlyInheritsDocs(const QCString &text)
 
 bool isUndocumented(Definition *d)
 {
-  return (d->documentation().isEmpty() || onlyInheritsDocs(d->documentation())) &&
-         (d->briefDescription().isEmpty() || onlyInheritsDocs(d->briefDescription()));
+  QCString doc = d->documentation(); // each text is read once
+  if (!doc.isEmpty() && !onlyInheritsDocs(doc)) return false;
+  QCString brief = d->briefDescription();
+  return brief.isEmpty() || onlyInheritsDocs(brief);
 }
 
 // Gives `d` the brief and detailed texts of `from`, in place of its own.

@@ -484,9 +484,13 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
       int i = baseClassName.find('<');
       int si = baseClassName.findRev("::", i == -1 ? -1 : i);
       if (si == -1) si = 0;
+      // Whether the name, the class, its typedef and its arguments are still
+      // what the lookup above gave: asking the same again gives the same.
+      bool asFirstFound = true;
       if (i != -1 && root->lang == SrcLangExt_CSharp && (baseClass == 0 || baseClass == cd))
       {
         baseClass = genericNamesake(rootNav, cd, baseClassName);
+        asFirstFound = false;
       }
       else if (baseClass == 0 && i != -1)
       {
@@ -497,6 +501,7 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
           baseClassName = baseClassName.left(i) + baseClassName.right(baseClassName.length() - e);
           baseClass =
               getResolvedClass(scope, cd->getFileDef(), baseClassName, &baseClassTypeDef, 0, mayBeUnlinkable, TRUE);
+          asFirstFound = false;
         }
       }
       else if (baseClass && !templSpec.isEmpty())
@@ -506,17 +511,28 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
         {
           baseClass = instance;
           templSpec.resize(0);
+          asFirstFound = false;
         }
       }
       bool found = baseClass != 0 && (baseClass != cd || mode == TemplateInstances);
-      if (!found && si != -1)
+      if (!found)
       {
-        QCString tmpTemplSpec;
-        replaceNamespaceAliases(baseClassName, si);
-        baseClass = getResolvedClass(scope, cd->getFileDef(), baseClassName, &baseClassTypeDef, &tmpTemplSpec,
-                                     mayBeUnlinkable, TRUE);
-        found = baseClass != 0 && baseClass != cd;
-        if (found) templSpec = tmpTemplSpec;
+        // Without namespace aliases to replace, the name is the one just
+        // asked, and so is the answer.
+        bool renamed = si > 0 && Lumenta::namespaceAliasDict.count() > 0;
+        if (asFirstFound && !renamed)
+        {
+          found = baseClass != 0 && baseClass != cd;
+        }
+        else
+        {
+          QCString tmpTemplSpec;
+          replaceNamespaceAliases(baseClassName, si);
+          baseClass = getResolvedClass(scope, cd->getFileDef(), baseClassName, &baseClassTypeDef, &tmpTemplSpec,
+                                       mayBeUnlinkable, TRUE);
+          found = baseClass != 0 && baseClass != cd;
+          if (found) templSpec = tmpTemplSpec;
+        }
       }
       if (!found)
       {

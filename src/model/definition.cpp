@@ -97,11 +97,20 @@ const char *sharedFileName(const char *name)
 void DefinitionImpl::init(const char *df, const QCString &name)
 {
   defFileName = sharedFileName(df);
-  QCString local = name != "<globalScope>" ? stripScope(name) : name;
-  if (local == name && local.isNull() == name.isNull())
+  // Most names are unqualified: with no "::" in them the local name is the
+  // name itself, and no copy is made to find that out.
+  if (name.isNull() || strchr(name.data(), ':') == 0)
+  {
     localIsName = true;
+  }
   else
-    ensureRare().localName = local;
+  {
+    QCString local = name != "<globalScope>" ? stripScope(name) : name;
+    if (local == name && local.isNull() == name.isNull())
+      localIsName = true;
+    else
+      ensureRare().localName = std::move(local);
+  }
   outerScope = Lumenta::globalScope;
 }
 

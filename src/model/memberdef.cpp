@@ -77,9 +77,8 @@ void MemberDefImpl::init(const char *defFile, const char *t, const char *a, cons
                          bool s, Relationship r, MemberType mt, const ArgumentList *tal, const ArgumentList *al)
 {
   // The field initialisers give every other field its starting value.
-  type = t;
-  if (mt == MemberType_Typedef && type.left(8) == "typedef ") type = type.mid(8);
-  type = removeRedundantWhiteSpace(type);
+  type = mt == MemberType_Typedef && t && qstrncmp(t, "typedef ", 8) == 0 ? t + 8 : t;
+  removeRedundantWhiteSpaceIn(type);
   // A VHDL units body joins its lines with "#" and starts each secondary
   // unit with a blank ("unitsfs# ps=1000 fs#"): squeezing it would run
   // the lines together.
@@ -95,7 +94,8 @@ void MemberDefImpl::init(const char *defFile, const char *t, const char *a, cons
   // direction, the signature and the name; squeezed as C it would lose the
   // blanks around signatures ending in "}" or starting with "(".
   bool dbusArgs = a && *a == '(' && fileLanguage() == SrcLangExt_XML;
-  args = vhdlUnits || dbusArgs ? QCString(a) : removeRedundantWhiteSpace(QCString(a));
+  args = a;
+  if (!vhdlUnits && !dbusArgs) removeRedundantWhiteSpaceIn(args);
   declDerived = TRUE;
 
   virt = v;
@@ -175,9 +175,9 @@ int MemberDef::s_indentLevel = 0;
 static QCString memberName(const char *df, const char *na)
 {
   QCString name(na);
-  QCString normalised = removeRedundantWhiteSpace(name);
-  if (normalised == name || getLanguageFromFileName(QCString(df)) != SrcLangExt_Tcl) return normalised;
-  return name;
+  removeRedundantWhiteSpaceIn(name);
+  if (na == 0 || *na == '\0' || name == na || getLanguageFromFileName(QCString(df)) != SrcLangExt_Tcl) return name;
+  return QCString(na);
 }
 
 MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *na, const char *a, const char *e,
@@ -258,9 +258,10 @@ MemberDef *MemberDef::createTemplateInstanceMember(ArgumentList *formalArgs, Arg
         substituteTemplateArgumentsInString(actualArgList->trailingReturnType, formalArgs, actualArgs);
   }
 
-  QCString methodName = name();
-  if (methodName.left(9) == "operator ") // conversion operator
-    methodName = substituteTemplateArgumentsInString(methodName, formalArgs, actualArgs);
+  const QCString &ownName = name();
+  bool conversion = qstrncmp(ownName.data(), "operator ", 9) == 0; // its name names a type
+  QCString conversionName = conversion ? substituteTemplateArgumentsInString(ownName, formalArgs, actualArgs) : QCString();
+  const char *methodName = conversion ? conversionName.data() : ownName.data();
 
   MemberDef *imd =
       new MemberDef(getDefFileName(), getDefLine(), getDefColumn(),
@@ -982,6 +983,8 @@ void MemberDef::setAnchor()
   // "count:" of a template, the definition, the name, the arguments, and
   // "#salt" of a member that had to move on
   std::string text;
+  // room for all of it at once: the definition alone outgrows a first buffer
+  text.reserve((size_t)m_impl->def.length() + name().length() + m_impl->args.length() + 24);
   if (m_impl->tArgList)
   {
     text += std::to_string((int)m_impl->tArgList->count());

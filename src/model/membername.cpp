@@ -2,8 +2,10 @@
 #include "model/membername.h"
 
 #include <algorithm>
+#include <deque>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "model/classdef.h"
@@ -42,8 +44,15 @@ int MemberName::compareItems(QCollection::Item item1, QCollection::Item item2)
 // the sets of a deep hierarchy repeat the same names in every class.
 static const char *sharedName(const char *name)
 {
-  static std::unordered_set<std::string> names;
-  return names.insert(std::string(name ? name : "")).first->c_str();
+  // looked up in place: a name met before costs no copy of it
+  static std::deque<std::string> names;
+  static std::unordered_set<std::string_view> known;
+  std::string_view key(name ? name : "");
+  auto it = known.find(key);
+  if (it != known.end()) return it->data();
+  names.emplace_back(key);
+  known.insert(std::string_view(names.back()));
+  return names.back().c_str();
 }
 
 MemberNameInfo::MemberNameInfo(const char *n) : m_name(sharedName(n)) {}

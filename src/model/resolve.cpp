@@ -3,10 +3,12 @@
 #include "model/resolve.h"
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <stdlib.h>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -552,18 +554,42 @@ bool stillHolds(const LookupName &ln) { return !ln.readsClasses || ln.lists.same
 // within a pass, and the class list only grows, so a form holds while the
 // class list keeps its size. The memory is bounded; past that it starts anew.
 int g_lookupNameKeepers = 0;
-std::unordered_map<std::string, LookupName> g_lookupNames;
 const size_t k_maxLookupNames = 1 << 16;
+
+// The forms by name; a name is looked up in place, and copied only when
+// its form is first kept.
+class LookupNames
+{
+public:
+  std::unordered_map<std::string_view, LookupName>::iterator find(std::string_view name) { return m_forms.find(name); }
+  std::unordered_map<std::string_view, LookupName>::iterator end() { return m_forms.end(); }
+  std::unordered_map<std::string_view, LookupName>::iterator add(std::string_view name)
+  {
+    m_names.emplace_back(name);
+    return m_forms.emplace(std::string_view(m_names.back()), LookupName()).first;
+  }
+  size_t size() const { return m_forms.size(); }
+  void clear()
+  {
+    m_forms.clear();
+    m_names.clear();
+  }
+
+private:
+  std::deque<std::string> m_names; // the keys' texts, which stay where they are
+  std::unordered_map<std::string_view, LookupName> m_forms;
+};
+LookupNames g_lookupNames;
 
 const LookupName &rememberedLookupName(const char *n)
 {
-  std::string key = n ? n : "";
+  std::string_view key(n ? n : "");
   auto it = g_lookupNames.find(key);
   if (it != g_lookupNames.end() && stillHolds(it->second)) return it->second;
   if (it == g_lookupNames.end())
   {
     if (g_lookupNames.size() >= k_maxLookupNames) g_lookupNames.clear();
-    it = g_lookupNames.emplace(std::move(key), LookupName()).first;
+    it = g_lookupNames.add(key);
   }
   it->second = lookupNameOf(n);
   return it->second;

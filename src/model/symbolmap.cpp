@@ -193,6 +193,12 @@ QCString symbolMapKey(const char *name)
 void Definition::addToMap(const char *name, Definition *d)
 {
   if (d == 0) return;
+  // A name without "::" is its own key: it is looked up as it stands.
+  if (name && strchr(name, ':') == 0)
+  {
+    if (addToSymbolMap(name, d)) d->m_symbolName = name;
+    return;
+  }
   QCString key = symbolMapKey(name);
   if (addToSymbolMap(key, d)) d->m_symbolName = key;
 }

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "config/options.h"
 #include "qregexp.h"
@@ -350,18 +352,84 @@ uint fyppExpressionEnd(const char *s, uint j, uint l)
 namespace
 {
 int g_normalFormMemos = 0;
-std::unordered_map<std::string, QCString> g_normalForms;
-std::unordered_map<std::string, QCString> g_withoutQualifiers;
+
+// Texts and what was made of them. The building passes ask it for most
+// types and arguments they read: it is looked up in place, without a key
+// made for the look-up, and its slots lie in one array, so that a look-up
+// reads one slot and the text it compares.
+class TextMemo
+{
+public:
+  const QCString *find(const char *text, uint len, size_t hash) const
+  {
+    if (m_slots.empty()) return 0;
+    size_t mask = m_slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask)
+    {
+      const Slot &slot = m_slots[i];
+      if (slot.entry == 0) return 0;
+      const Entry &e = m_entries[slot.entry - 1];
+      if (slot.hash == hash && e.text.length() == len && memcmp(e.text.data(), text, len) == 0) return &e.made;
+    }
+  }
+  void insert(const char *text, uint len, size_t hash, const QCString &made)
+  {
+    if ((m_entries.size() + 1) * 2 > m_slots.size()) grow();
+    m_entries.push_back(Entry{QCString(text, len), made});
+    place(hash, (uint32_t)m_entries.size());
+  }
+  void clear()
+  {
+    std::vector<Slot>().swap(m_slots);
+    std::vector<Entry>().swap(m_entries);
+  }
+
+private:
+  struct Slot
+  {
+    size_t hash;
+    uint32_t entry; // one past its index in m_entries; 0 for a free slot
+  };
+  struct Entry
+  {
+    QCString text;
+    QCString made;
+  };
+  void place(size_t hash, uint32_t entry)
+  {
+    size_t mask = m_slots.size() - 1;
+    size_t i = hash & mask;
+    while (m_slots[i].entry != 0) i = (i + 1) & mask;
+    m_slots[i] = Slot{hash, entry};
+  }
+  void grow()
+  {
+    std::vector<Slot> old;
+    old.swap(m_slots);
+    m_slots.assign(old.empty() ? 1024 : old.size() * 2, Slot{0, 0});
+    for (const Slot &slot : old)
+    {
+      if (slot.entry != 0) place(slot.hash, slot.entry);
+    }
+  }
+  std::vector<Slot> m_slots;
+  std::vector<Entry> m_entries;
+};
+
+TextMemo g_normalForms;
+TextMemo g_withoutQualifiers;
 
 // `make(s)`, kept in `memory` while a NormalFormMemo lives.
 template <class Make>
-QCString remembered(std::unordered_map<std::string, QCString> &memory, const QCString &s, Make make)
+QCString remembered(TextMemo &memory, const QCString &s, Make make)
 {
-  if (g_normalFormMemos == 0) return make(s);
-  std::string key(s.data(), s.length());
-  auto known = memory.find(key);
-  if (known != memory.end()) return known->second;
-  return memory.emplace(std::move(key), make(s)).first->second;
+  uint len = s.length();
+  if (g_normalFormMemos == 0 || len == 0) return make(s);
+  size_t hash = std::hash<std::string_view>()(std::string_view(s.data(), len));
+  if (const QCString *known = memory.find(s.data(), len, hash)) return *known;
+  QCString made = make(s);
+  memory.insert(s.data(), len, hash, made);
+  return made;
 }
 } // namespace
 
@@ -383,26 +451,34 @@ QCString normalForm(const QCString &s)
 }
 } // namespace
 
-QCString removeRedundantWhiteSpace(const QCString &s)
+namespace
 {
-  if (s.isEmpty()) return s;
-  if (normalisedAsItStands(s.data())) return s;
+// Whether the normaliser would give `s` back unchanged, told without running it.
+bool normalAsItStands(const QCString &s)
+{
+  if (s.isEmpty()) return true;
+  if (normalisedAsItStands(s.data())) return true;
   // Words with one blank between each two ("int", "const Index i") have
   // nothing to change either.
+  auto isWordChar = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  };
+  const char *p = s.data();
+  const char *e = p + s.length();
+  while (p < e && isWordChar(*p))
   {
-    auto isWordChar = [](char c) {
-      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    };
-    const char *p = s.data();
-    const char *e = p + s.length();
-    while (p < e && isWordChar(*p))
-    {
-      while (p < e && isWordChar(*p)) p++;
-      if (p + 1 < e && *p == ' ' && isWordChar(p[1])) p++;
-    }
-    if (p == e) return s;
+    while (p < e && isWordChar(*p)) p++;
+    if (p + 1 < e && *p == ' ' && isWordChar(p[1])) p++;
   }
-  return normalForm(s);
+  return p == e;
+}
+} // namespace
+
+QCString removeRedundantWhiteSpace(const QCString &s) { return normalAsItStands(s) ? s : normalForm(s); }
+
+void removeRedundantWhiteSpaceIn(QCString &s)
+{
+  if (!normalAsItStands(s)) s = normalForm(s);
 }
 
 QCString maskSpecifierOperands(const QCString &type)
@@ -719,6 +795,7 @@ int getScopeFragment(const QCString &name, int p, int *l)
 QCString stripScope(const char *name)
 {
   QCString result = name;
+  if (result.isNull() || strchr(result.data(), ':') == 0) return result; // no scope to strip
   QCString buffer;
   const QCString &masked = maskLiterals(result, buffer);
   int l = (int)result.length();

@@ -117,6 +117,9 @@ void setFileNameDictLookup(FileNameDictLookup fn);
 // isId comes from base/escape.h.
 
 QCString removeRedundantWhiteSpace(const QCString &s);
+// The same done to `s` itself: a text that is already normal is left as it
+// is, without a copy.
+void removeRedundantWhiteSpaceIn(QCString &s);
 // The same for a member or scope name of `lang`: a Tcl name is a word, kept
 // as written.
 QCString removeRedundantWhiteSpace(const QCString &s, SrcLangExt lang);

@@ -270,6 +270,8 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceRemembersExactly)
   texts.push_back("const  T&");
   texts.push_back("const T &");
   texts.push_back("");
+  // enough texts for the memory to outgrow its first table more than once
+  for (int i = 0; i < 1500; i++) texts.push_back("const  A<" + std::to_string(i % 700) + (i < 700 ? ">&" : "> *"));
   std::vector<QCString> fresh;
   for (const std::string &t : texts) fresh.push_back(removeRedundantWhiteSpace(QCString(t.c_str())));
   for (int round = 0; round < 2; round++)
@@ -279,7 +281,12 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceRemembersExactly)
     for (int pass = 0; pass < 2; pass++)
     {
       for (size_t i = 0; i < texts.size(); i++)
+      {
         EXPECT_EQ(str(removeRedundantWhiteSpace(QCString(texts[i].c_str()))), str(fresh[i])) << texts[i];
+        QCString inPlace(texts[i].c_str());
+        removeRedundantWhiteSpaceIn(inPlace);
+        EXPECT_EQ(str(inPlace), str(fresh[i])) << texts[i];
+      }
     }
   }
   NormalFormMemo memo;
