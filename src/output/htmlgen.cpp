@@ -1418,8 +1418,7 @@ const char *htmlTextEntity(char c)
 
 // The bytes the HTML writers cannot copy as they stand, one look-up a byte:
 // a page writes every name and code line through these scans.
-enum : unsigned char
-{
+enum : unsigned char {
   k_docifyStop = 1, //!< the end, the markup characters, a backslash, a dropped control
   k_codifyStop = 2, //!< as above, and what code text spaces or escapes on its own
   k_quoteStop = 4   //!< the end, a double quote, a dropped control
@@ -1438,13 +1437,11 @@ struct HtmlStopBytes
 };
 constexpr HtmlStopBytes kHtmlStopBytes;
 
-inline bool stopsAt(const char *p, unsigned char kind)
-{
-  return (kHtmlStopBytes.kind[(unsigned char)*p] & kind) != 0;
-}
+inline bool stopsAt(const char *p, unsigned char kind) { return (kHtmlStopBytes.kind[(unsigned char)*p] & kind) != 0; }
 
 //! Writes a fixed text without measuring it at run time.
-template <size_t N> inline void writeLiteral(FTextStream &t, const char (&s)[N])
+template <size_t N>
+inline void writeLiteral(FTextStream &t, const char (&s)[N])
 {
   t.device()->writeBlock(s, (uint)(N - 1));
 }
