@@ -1533,23 +1533,6 @@ void writeXmlEscaped(FTextStream &t, const char *s)
 }
 } // namespace
 
-// Escaping is byte by byte, so the pieces of a link escape apart as the
-// whole would, and go out one by one.
-void writeLinkHref(FTextStream &t, const char *base, const char *file, const char *anchor)
-{
-  writeXmlEscaped(t, base);
-  if (file)
-  {
-    writeXmlEscaped(t, file);
-    writeXmlEscaped(t, g_htmlFileExtension.data());
-  }
-  if (anchor)
-  {
-    t << '#';
-    writeXmlEscaped(t, anchor);
-  }
-}
-
 void writeHtmlDocified(FTextStream &t, const char *s)
 {
   if (s == 0) return;
@@ -1571,6 +1554,101 @@ void writeHtmlDocified(FTextStream &t, const char *s)
       writeEntity(t, htmlTextEntity(*p++));
     run = p;
   }
+}
+
+namespace
+{
+//! The pieces of one link, gathered so that the page gets them in one write;
+//! a piece that needs escaping goes out through its own writer, in order.
+class LinkText
+{
+public:
+  explicit LinkText(FTextStream &t) : m_t(t) {}
+  ~LinkText() { flush(); }
+
+  template <size_t N>
+  void literal(const char (&s)[N])
+  {
+    append(s, N - 1);
+  }
+  void text(const char *s)
+  {
+    if (s) append(s, strlen(s));
+  }
+  //! What convertToXML makes of `s`.
+  void xml(const char *s)
+  {
+    if (s == 0 || *s == 0) return;
+    int len = plainLengthForXml(s);
+    if (len >= 0)
+      append(s, (size_t)len);
+    else
+      text(convertToXML(s).data());
+  }
+  //! What writeHtmlDocified writes of `s`.
+  void html(const char *s) { pieceOr(s, k_docifyStop, writeHtmlDocified); }
+  //! What writeQuoteEscaped writes of `s`.
+  void quoted(const char *s) { pieceOr(s, k_quoteStop, writeQuoteEscaped); }
+
+  void flush()
+  {
+    if (m_len) m_t.device()->writeBlock(m_buf, (uint)m_len);
+    m_len = 0;
+  }
+
+private:
+  void append(const char *s, size_t n)
+  {
+    if (m_len + n > sizeof(m_buf)) flush();
+    if (n > sizeof(m_buf))
+    {
+      m_t.device()->writeBlock(s, (uint)n);
+      return;
+    }
+    memcpy(m_buf + m_len, s, n);
+    m_len += n;
+  }
+  void pieceOr(const char *s, unsigned char stop, void (*write)(FTextStream &, const char *))
+  {
+    if (s == 0) return;
+    const char *p = s;
+    while (!stopsAt(p, stop)) p++;
+    if (*p == 0)
+    {
+      append(s, (size_t)(p - s));
+      return;
+    }
+    flush();
+    write(m_t, s);
+  }
+
+  FTextStream &m_t;
+  char m_buf[512];
+  size_t m_len = 0;
+};
+
+// Escaping is byte by byte, so the pieces of a link escape apart as the
+// whole would.
+void appendLinkHref(LinkText &lt, const char *base, const char *file, const char *anchor)
+{
+  lt.xml(base);
+  if (file)
+  {
+    lt.xml(file);
+    lt.xml(g_htmlFileExtension.data());
+  }
+  if (anchor)
+  {
+    lt.literal("#");
+    lt.xml(anchor);
+  }
+}
+} // namespace
+
+void writeLinkHref(FTextStream &t, const char *base, const char *file, const char *anchor)
+{
+  LinkText lt(t);
+  appendLinkHref(lt, base, file, anchor);
 }
 
 //----------------------------------------------------------------------------
@@ -1697,28 +1775,30 @@ void HtmlCodeGenerator::writeCodeLink(const char *ref, const char *f, const char
                                       const char *tooltip)
 {
   if (!m_streamSet) return;
-  FTextStream &t = *m_t;
+  LinkText lt(*m_t);
   if (ref)
   {
-    t << "<a class=\"codeRef\" " << externalLinkTarget() << externalRef(m_relPath, ref, false);
-    writeLiteral(t, "href=\"");
-    writeLinkHref(t, externalRef(m_relPath, ref, true), f, anchor);
+    lt.literal("<a class=\"codeRef\" ");
+    lt.text(externalLinkTarget().data());
+    lt.text(externalRef(m_relPath, ref, false).data());
+    lt.literal("href=\"");
+    appendLinkHref(lt, externalRef(m_relPath, ref, true).data(), f, anchor);
   }
   else
   {
-    writeLiteral(t, "<a class=\"code\" href=\"");
-    writeLinkHref(t, m_relPath.data(), f, anchor);
+    lt.literal("<a class=\"code\" href=\"");
+    appendLinkHref(lt, m_relPath.data(), f, anchor);
   }
   // Tooltips come from brief descriptions, whose entities arrive decoded:
   // a raw double quote would end the attribute.
   if (tooltip)
   {
-    writeLiteral(t, "\" title=\"");
-    writeQuoteEscaped(t, tooltip);
+    lt.literal("\" title=\"");
+    lt.quoted(tooltip);
   }
-  writeLiteral(t, "\">");
-  writeHtmlDocified(t, name);
-  writeLiteral(t, "</a>");
+  lt.literal("\">");
+  lt.html(name);
+  lt.literal("</a>");
   m_col += name ? (int)qstrlen(name) : 0;
 }
 
@@ -1986,29 +2066,32 @@ namespace
 {
 //! The start tag of a link to a documented object: the class, for another
 //! project's target the tag-file attribute, and the href.
-void writeObjectLinkStart(FTextStream &t, const QCString &relPath, const char *ref, const char *f, const char *anchor)
+void writeObjectLinkStart(LinkText &lt, const QCString &relPath, const char *ref, const char *f, const char *anchor)
 {
   if (ref)
   {
-    t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef(relPath, ref, false);
-    writeLiteral(t, "href=\"");
-    writeLinkHref(t, externalRef(relPath, ref, true), f, anchor);
+    lt.literal("<a class=\"elRef\" ");
+    lt.text(externalLinkTarget().data());
+    lt.text(externalRef(relPath, ref, false).data());
+    lt.literal("href=\"");
+    appendLinkHref(lt, externalRef(relPath, ref, true).data(), f, anchor);
   }
   else
   {
     // a link of this project: the base is the page's own relative path
-    writeLiteral(t, "<a class=\"el\" href=\"");
-    writeLinkHref(t, relPath.data(), f, anchor);
+    lt.literal("<a class=\"el\" href=\"");
+    appendLinkHref(lt, relPath.data(), f, anchor);
   }
-  writeLiteral(t, "\">");
+  lt.literal("\">");
 }
 } // namespace
 
 void HtmlGenerator::writeObjectLink(const char *ref, const char *f, const char *anchor, const char *name)
 {
-  writeObjectLinkStart(t, relPath, ref, f, anchor);
-  writeHtmlDocified(t, name);
-  writeLiteral(t, "</a>");
+  LinkText lt(t);
+  writeObjectLinkStart(lt, relPath, ref, f, anchor);
+  lt.html(name);
+  lt.literal("</a>");
 }
 
 void HtmlGenerator::startIndexItem(const char *ref, const char *f)
@@ -2018,7 +2101,8 @@ void HtmlGenerator::startIndexItem(const char *ref, const char *f)
     t << "<b>";
     return;
   }
-  writeObjectLinkStart(t, relPath, ref, f, 0);
+  LinkText lt(t);
+  writeObjectLinkStart(lt, relPath, ref, f, 0);
 }
 
 void HtmlGenerator::endIndexItem(const char *ref, const char *f) { t << ((ref || f) ? "</a>" : "</b>"); }
