@@ -1416,12 +1416,50 @@ const char *htmlTextEntity(char c)
   }
 }
 
+// The bytes the HTML writers cannot copy as they stand, one look-up a byte:
+// a page writes every name and code line through these scans.
+enum : unsigned char {
+  k_docifyStop = 1, //!< the end, the markup characters, a backslash, a dropped control
+  k_codifyStop = 2, //!< as above, and what code text spaces or escapes on its own
+  k_quoteStop = 4   //!< the end, a double quote, a dropped control
+};
+struct HtmlStopBytes
+{
+  unsigned char kind[256];
+  constexpr HtmlStopBytes() : kind()
+  {
+    for (int c = 0; c < 0x20; c++)
+      if (c != '\t' && c != '\n' && c != '\r') kind[c] = k_docifyStop | k_codifyStop | k_quoteStop;
+    for (unsigned char c : {'<', '>', '&', '\\'}) kind[c] = k_docifyStop | k_codifyStop;
+    kind[(unsigned char)'"'] = k_docifyStop | k_codifyStop | k_quoteStop;
+    for (unsigned char c : {'\t', '\n', '\r', '\''}) kind[c] = k_codifyStop;
+  }
+};
+constexpr HtmlStopBytes kHtmlStopBytes;
+
+inline bool stopsAt(const char *p, unsigned char kind) { return (kHtmlStopBytes.kind[(unsigned char)*p] & kind) != 0; }
+
+//! Writes a fixed text without measuring it at run time.
+template <size_t N>
+inline void writeLiteral(FTextStream &t, const char (&s)[N])
+{
+  t.device()->writeBlock(s, (uint)(N - 1));
+}
+
+inline void writeEntity(FTextStream &t, const char *e)
+{
+  if (*e) t.device()->writeBlock(e, (uint)strlen(e));
+}
+
 //! A backslash before "<" or ">" only protects the bracket: writes the
 //! bracket's entity and returns the position after it, or null otherwise.
 const char *escapedBracket(FTextStream &t, const char *p)
 {
   if (p[0] != '\\' || (p[1] != '<' && p[1] != '>')) return 0;
-  t << (p[1] == '<' ? "&lt;" : "&gt;");
+  if (p[1] == '<')
+    writeLiteral(t, "&lt;");
+  else
+    writeLiteral(t, "&gt;");
   return p + 2;
 }
 
@@ -1432,18 +1470,12 @@ void writeQuoteEscaped(FTextStream &t, const char *s)
   while (*s)
   {
     const char *q = s;
-    while (*q && *q != '"' && !isForbiddenControl(*q)) q++;
+    while (!stopsAt(q, k_quoteStop)) q++;
     if (q > s) t.device()->writeBlock(s, (uint)(q - s));
     if (*q == 0) return;
-    if (*q == '"') t << "&quot;";
+    if (*q == '"') writeLiteral(t, "&quot;");
     s = q + 1;
   }
-}
-
-//! The characters codify does not copy as they stand.
-bool isCodifySpecial(char c)
-{
-  return c == '\t' || c == '\n' || c == '\r' || c == '\\' || c == '\'' || htmlTextEntity(c) != 0;
 }
 
 int tabSize()
@@ -1493,77 +1525,130 @@ int plainLengthForXml(const char *s)
 void writeXmlEscaped(FTextStream &t, const char *s)
 {
   if (s == 0 || *s == 0) return;
-  if (plainLengthForXml(s) >= 0)
-    t << s;
+  int len = plainLengthForXml(s);
+  if (len >= 0)
+    t.device()->writeBlock(s, (uint)len);
   else
     t << convertToXML(s);
 }
-
-// Escaping is byte by byte, so the pieces of a link escape apart as the
-// whole would.
-void appendXmlEscaped(std::string &out, const char *s)
-{
-  if (s == 0 || *s == 0) return;
-  int len = plainLengthForXml(s);
-  if (len >= 0)
-    out.append(s, (size_t)len);
-  else
-    out += convertToXML(s).data();
-}
 } // namespace
-
-void writeLinkHref(FTextStream &t, const char *base, const char *file, const char *anchor)
-{
-  std::string href;
-  href.reserve(128);
-  appendXmlEscaped(href, base);
-  if (file)
-  {
-    appendXmlEscaped(href, file);
-    appendXmlEscaped(href, g_htmlFileExtension.data());
-  }
-  if (anchor)
-  {
-    href += '#';
-    appendXmlEscaped(href, anchor);
-  }
-  t << href.c_str();
-}
 
 void writeHtmlDocified(FTextStream &t, const char *s)
 {
   if (s == 0) return;
   const char *p = s;
-  while (*p)
+  const char *run = p; // the characters that stand as they are go out in one piece
+  for (;;)
   {
-    // the characters that stand as they are go out in one piece
-    const char *plain = p;
-    while (*plain && *plain != '\\' && htmlTextEntity(*plain) == 0) plain++;
-    if (plain > p)
+    while (!stopsAt(p, k_docifyStop)) p++;
+    if (*p == '\\' && p[1] != '<' && p[1] != '>')
     {
-      t.device()->writeBlock(p, (uint)(plain - p));
-      p = plain;
+      ++p; // a backslash before anything but a bracket stands
       continue;
     }
+    if (p > run) t.device()->writeBlock(run, (uint)(p - run));
+    if (*p == 0) return;
     if (const char *next = escapedBracket(t, p))
-    {
       p = next;
-      continue;
-    }
-    if (const char *e = htmlTextEntity(*p))
-    {
-      t << e;
-      ++p;
-      continue;
-    }
-    // Characters that stand as they are go to the device in one block.
-    const char *start = p;
-    do
-    {
-      ++p;
-    } while (*p && !htmlTextEntity(*p) && !(*p == '\\' && (p[1] == '<' || p[1] == '>')));
-    t.device()->writeBlock(start, (uint)(p - start));
+    else
+      writeEntity(t, htmlTextEntity(*p++));
+    run = p;
   }
+}
+
+namespace
+{
+//! The pieces of one link, gathered so that the page gets them in one write;
+//! a piece that needs escaping goes out through its own writer, in order.
+class LinkText
+{
+public:
+  explicit LinkText(FTextStream &t) : m_t(t) {}
+  ~LinkText() { flush(); }
+
+  template <size_t N>
+  void literal(const char (&s)[N])
+  {
+    append(s, N - 1);
+  }
+  void text(const char *s)
+  {
+    if (s) append(s, strlen(s));
+  }
+  //! What convertToXML makes of `s`.
+  void xml(const char *s)
+  {
+    if (s == 0 || *s == 0) return;
+    int len = plainLengthForXml(s);
+    if (len >= 0)
+      append(s, (size_t)len);
+    else
+      text(convertToXML(s).data());
+  }
+  //! What writeHtmlDocified writes of `s`.
+  void html(const char *s) { pieceOr(s, k_docifyStop, writeHtmlDocified); }
+  //! What writeQuoteEscaped writes of `s`.
+  void quoted(const char *s) { pieceOr(s, k_quoteStop, writeQuoteEscaped); }
+
+  void flush()
+  {
+    if (m_len) m_t.device()->writeBlock(m_buf, (uint)m_len);
+    m_len = 0;
+  }
+
+private:
+  void append(const char *s, size_t n)
+  {
+    if (m_len + n > sizeof(m_buf)) flush();
+    if (n > sizeof(m_buf))
+    {
+      m_t.device()->writeBlock(s, (uint)n);
+      return;
+    }
+    memcpy(m_buf + m_len, s, n);
+    m_len += n;
+  }
+  void pieceOr(const char *s, unsigned char stop, void (*write)(FTextStream &, const char *))
+  {
+    if (s == 0) return;
+    const char *p = s;
+    while (!stopsAt(p, stop)) p++;
+    if (*p == 0)
+    {
+      append(s, (size_t)(p - s));
+      return;
+    }
+    flush();
+    write(m_t, s);
+  }
+
+  FTextStream &m_t;
+  char m_buf[512];
+  size_t m_len = 0;
+};
+
+// Escaping is byte by byte, so the pieces of a link escape apart as the
+// whole would.
+void appendLinkHref(LinkText &lt, const char *base, const char *file, const char *anchor)
+{
+  lt.xml(base);
+  if (file)
+  {
+    lt.xml(file);
+    lt.xml(g_htmlFileExtension.data());
+  }
+  if (anchor)
+  {
+    lt.literal("#");
+    lt.xml(anchor);
+  }
+}
+} // namespace
+
+void writeLinkHref(FTextStream &t, const char *base, const char *file, const char *anchor)
+{
+  LinkText lt(t);
+  appendLinkHref(lt, base, file, anchor);
 }
 
 //----------------------------------------------------------------------------
@@ -1607,13 +1692,13 @@ void HtmlCodeGenerator::codify(const char *str)
     }
     else if (c == '\'')
     {
-      t << "&#39;";
+      writeLiteral(t, "&#39;");
       m_col++;
       ++p;
     }
     else if (const char *e = htmlTextEntity(c))
     {
-      t << e;
+      writeEntity(t, e);
       if (*e) m_col++;
       ++p;
     }
@@ -1626,7 +1711,7 @@ void HtmlCodeGenerator::codify(const char *str)
       {
         p += utf8CharLength(p);
         m_col++;
-      } while (*p && !isCodifySpecial(*p));
+      } while (!stopsAt(p, k_codifyStop));
       t.device()->writeBlock(start, (uint)(p - start));
     }
   }
@@ -1690,25 +1775,30 @@ void HtmlCodeGenerator::writeCodeLink(const char *ref, const char *f, const char
                                       const char *tooltip)
 {
   if (!m_streamSet) return;
-  FTextStream &t = *m_t;
+  LinkText lt(*m_t);
   if (ref)
-    t << "<a class=\"codeRef\" " << externalLinkTarget() << externalRef(m_relPath, ref, false);
+  {
+    lt.literal("<a class=\"codeRef\" ");
+    lt.text(externalLinkTarget().data());
+    lt.text(externalRef(m_relPath, ref, false).data());
+    lt.literal("href=\"");
+    appendLinkHref(lt, externalRef(m_relPath, ref, true).data(), f, anchor);
+  }
   else
-    t << "<a class=\"code\" ";
-  t << "href=\"";
-  writeLinkHref(t, externalRef(m_relPath, ref, true), f, anchor);
-  t << "\"";
+  {
+    lt.literal("<a class=\"code\" href=\"");
+    appendLinkHref(lt, m_relPath.data(), f, anchor);
+  }
   // Tooltips come from brief descriptions, whose entities arrive decoded:
   // a raw double quote would end the attribute.
   if (tooltip)
   {
-    t << " title=\"";
-    writeQuoteEscaped(t, tooltip);
-    t << "\"";
+    lt.literal("\" title=\"");
+    lt.quoted(tooltip);
   }
-  t << ">";
-  docify(name);
-  t << "</a>";
+  lt.literal("\">");
+  lt.html(name);
+  lt.literal("</a>");
   m_col += name ? (int)qstrlen(name) : 0;
 }
 
@@ -1976,23 +2066,32 @@ namespace
 {
 //! The start tag of a link to a documented object: the class, for another
 //! project's target the tag-file attribute, and the href.
-void writeObjectLinkStart(FTextStream &t, const QCString &relPath, const char *ref, const char *f, const char *anchor)
+void writeObjectLinkStart(LinkText &lt, const QCString &relPath, const char *ref, const char *f, const char *anchor)
 {
   if (ref)
-    t << "<a class=\"elRef\" " << externalLinkTarget() << externalRef(relPath, ref, false);
+  {
+    lt.literal("<a class=\"elRef\" ");
+    lt.text(externalLinkTarget().data());
+    lt.text(externalRef(relPath, ref, false).data());
+    lt.literal("href=\"");
+    appendLinkHref(lt, externalRef(relPath, ref, true).data(), f, anchor);
+  }
   else
-    t << "<a class=\"el\" ";
-  t << "href=\"";
-  writeLinkHref(t, externalRef(relPath, ref, true), f, anchor);
-  t << "\">";
+  {
+    // a link of this project: the base is the page's own relative path
+    lt.literal("<a class=\"el\" href=\"");
+    appendLinkHref(lt, relPath.data(), f, anchor);
+  }
+  lt.literal("\">");
 }
 } // namespace
 
 void HtmlGenerator::writeObjectLink(const char *ref, const char *f, const char *anchor, const char *name)
 {
-  writeObjectLinkStart(t, relPath, ref, f, anchor);
-  docify(name);
-  t << "</a>";
+  LinkText lt(t);
+  writeObjectLinkStart(lt, relPath, ref, f, anchor);
+  lt.html(name);
+  lt.literal("</a>");
 }
 
 void HtmlGenerator::startIndexItem(const char *ref, const char *f)
@@ -2002,7 +2101,8 @@ void HtmlGenerator::startIndexItem(const char *ref, const char *f)
     t << "<b>";
     return;
   }
-  writeObjectLinkStart(t, relPath, ref, f, 0);
+  LinkText lt(t);
+  writeObjectLinkStart(lt, relPath, ref, f, 0);
 }
 
 void HtmlGenerator::endIndexItem(const char *ref, const char *f) { t << ((ref || f) ? "</a>" : "</b>"); }

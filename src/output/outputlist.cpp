@@ -28,21 +28,28 @@ bool isEmptyDoc(DocNode *root)
 
 } // namespace
 
-OutputList::OutputList(bool) { outputs.setAutoDelete(TRUE); }
+OutputList::OutputList(bool) {}
 
-OutputList::~OutputList() {}
+// The generators go in the order they were added.
+OutputList::~OutputList()
+{
+  for (std::unique_ptr<OutputGenerator> &og : outputs) og.reset();
+}
 
 void OutputList::add(OutputGenerator *og)
 {
-  if (og) outputs.append(og);
+  if (og) outputs.emplace_back(og);
 }
 
 // The management operations reach every generator, active or not.
 #define OUTPUT_FOR_EACH(stmt)                                                                                          \
   do                                                                                                                   \
   {                                                                                                                    \
-    QListIterator<OutputGenerator> it(outputs);                                                                        \
-    for (OutputGenerator * og; (og = it.current()); ++it) stmt;                                                        \
+    for (const std::unique_ptr<OutputGenerator> &gen : outputs)                                                        \
+    {                                                                                                                  \
+      OutputGenerator *og = gen.get();                                                                                 \
+      stmt;                                                                                                            \
+    }                                                                                                                  \
   } while (0)
 
 void OutputList::disableAllBut(OutputGenerator::OutputType o) { OUTPUT_FOR_EACH(og->disableIfNot(o)); }
@@ -75,8 +82,7 @@ void OutputList::popGeneratorState() { OUTPUT_FOR_EACH(og->popGeneratorState());
 int OutputList::activeCount() const
 {
   int n = 0;
-  QListIterator<OutputGenerator> it(outputs);
-  for (OutputGenerator *og; (og = it.current()); ++it)
+  for (const std::unique_ptr<OutputGenerator> &og : outputs)
   {
     if (og->isEnabled()) n++;
   }

@@ -3,6 +3,7 @@
 #ifndef OUTPUT_OUTPUTLIST_H
 #define OUTPUT_OUTPUTLIST_H
 
+#include <memory>
 #include <vector>
 
 #include "qlist.h"
@@ -18,7 +19,7 @@ public:
   ~OutputList() override;
 
   void add(OutputGenerator *og);
-  int count() const { return static_cast<int>(outputs.count()); }
+  int count() const { return static_cast<int>(outputs.size()); }
 
   void disableAllBut(OutputGenerator::OutputType o) override;
   void disableAllBut(const OutputTypes &kept) override;
@@ -68,17 +69,17 @@ private:
   template <typename Call>
   void forall(Call call)
   {
-    QListIterator<OutputGenerator> it(outputs);
-    for (OutputGenerator *og; (og = it.current()); ++it)
+    for (const std::unique_ptr<OutputGenerator> &og : outputs)
     {
-      if (og->isEnabled()) call(og);
+      if (og->isEnabled()) call(og.get());
     }
   }
   // Renders a parsed tree through every active generator.
   void renderDoc(DocNode *root, Definition *ctx, MemberDef *md);
   int activeCount() const;
 
-  QList<OutputGenerator> outputs;
+  // Every page writer's call passes through here: a plain array walk.
+  std::vector<std::unique_ptr<OutputGenerator>> outputs;
 
   OutputList(const OutputList &);
   OutputList &operator=(const OutputList &);

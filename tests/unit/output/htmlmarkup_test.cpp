@@ -160,6 +160,8 @@ TEST_F(HtmlMarkupTest, LinkNamesAndTooltipsEscapeAsCharacterByCharacter)
   };
   std::string longText;
   for (int i = 0; i < 5000; i++) longText += i % 7 ? "ab\xc3\xa9 " : "<&\"\\>";
+  // plain texts longer than a link gathers before it writes
+  const std::string longPlain(3000, 'x'), nearlyFull(500, 'y');
   const std::string texts[] = {"",
                                "plain",
                                "<a&b>\"c\"",
@@ -180,7 +182,9 @@ TEST_F(HtmlMarkupTest, LinkNamesAndTooltipsEscapeAsCharacterByCharacter)
                                "'c'",
                                "operator<<",
                                "A<B<C>>::d",
-                               longText};
+                               longText,
+                               longPlain,
+                               nearlyFull};
   for (const std::string &t : texts)
   {
     std::string expected =
@@ -194,7 +198,8 @@ TEST_F(HtmlMarkupTest, LinkNamesAndTooltipsEscapeAsCharacterByCharacter)
 TEST_F(HtmlMarkupTest, WrittenHrefsAreTheTextLinkHrefMakes)
 {
   const char *const bases[] = {0, "", "../", "http://x.org/a?b=1&c='d'"};
-  const char *const files[] = {0, "", "classFoo", "a<b>\"c\"", "t\001ab\tx"};
+  const std::string longFile(700, 'f');
+  const char *const files[] = {0, "", "classFoo", "a<b>\"c\"", "t\001ab\tx", longFile.c_str()};
   const char *const anchors[] = {0, "", "a0123456789abcdef", "x&y"};
   for (const char *ext : {".html", ".x&y"})
   {
