@@ -66,6 +66,9 @@ static QCString g_context;
 static bool g_inSeeBlock;
 static bool g_xmlComment;
 static bool g_insideHtmlLink;
+// True while the tree is made only for its plain text (a tooltip): a word
+// whose text cannot depend on what it names is not looked up.
+static bool g_textOnly;
 static QStack<DocNode> g_nodeStack;
 static QStack<DocStyleChange> g_styleStack;
 static QStack<DocStyleChange> g_initialStyleStack;
@@ -107,6 +110,7 @@ struct DocParserContext
   bool inSeeBlock = FALSE;
   bool xmlComment = FALSE;
   bool insideHtmlLink = FALSE;
+  bool textOnly = FALSE;
   QStack<DocNode> nodeStack;
   QStack<DocStyleChange> styleStack;
   QStack<DocStyleChange> initialStyleStack;
@@ -145,6 +149,7 @@ void docParserPushContext(bool saveParamInfo)
   ctx->inSeeBlock = g_inSeeBlock;
   ctx->xmlComment = g_xmlComment;
   ctx->insideHtmlLink = g_insideHtmlLink;
+  ctx->textOnly = g_textOnly;
   ctx->nodeStack = g_nodeStack;
   ctx->styleStack = g_styleStack;
   ctx->initialStyleStack = g_initialStyleStack;
@@ -185,6 +190,7 @@ void docParserPopContext(bool keepParamInfo)
   g_inSeeBlock = ctx->inSeeBlock;
   g_xmlComment = ctx->xmlComment;
   g_insideHtmlLink = ctx->insideHtmlLink;
+  g_textOnly = ctx->textOnly;
   g_nodeStack = ctx->nodeStack;
   g_styleStack = ctx->styleStack;
   g_initialStyleStack = ctx->initialStyleStack;
@@ -1936,6 +1942,39 @@ static void appendUnresolvedWord(DocNode *parent, QList<DocNode> &children, cons
   }
 }
 
+// Whether the model holds an Objective-C class, kept for one frozen model:
+// only a method of one shows as another text than the word naming it.
+static int g_objCGeneration = 0;
+static bool g_modelHasObjC = false;
+
+static bool modelHasObjC()
+{
+  int generation = frozenModelGeneration();
+  if (generation == 0) return true; // the model may still change: assume it does
+  if (generation == g_objCGeneration) return g_modelHasObjC;
+  g_objCGeneration = generation;
+  g_modelHasObjC = false;
+  for (ClassSDict *dict : {Lumenta::classSDict, Lumenta::hiddenClasses})
+  {
+    if (dict == 0) continue;
+    ClassSDict::Iterator cli(*dict);
+    for (ClassDef *cd; (cd = cli.current()) && !g_modelHasObjC; ++cli) g_modelHasObjC = cd->isObjectiveC();
+  }
+  return g_modelHasObjC;
+}
+
+// Whether a linked word shows as its link text whatever it names: outside
+// a see block a word names no group, only an Objective-C method takes
+// another text, and a file shows the word as written, which is the link
+// text here. A word the link text changes is looked up: an explicit link
+// ("#a", "::a") that names nothing warns and keeps what was written. A word
+// ending in ":" that names nothing is tried without it and gets the colon
+// back, the same text again.
+static bool textIsLinkText(const QCString &name, const QCString &linkText)
+{
+  return !g_inSeeBlock && !name.isEmpty() && linkText == name && !modelHasObjC();
+}
+
 static void handleLinkedWord(DocNode *parent, QList<DocNode> &children)
 {
   QCString name = g_token->name;
@@ -1943,6 +1982,15 @@ static void handleLinkedWord(DocNode *parent, QList<DocNode> &children)
   {
     children.append(new DocWord(parent, linkToText(SrcLangExt_Unknown, name, TRUE)));
     return;
+  }
+  if (g_textOnly)
+  {
+    QCString linkText = linkToText(SrcLangExt_Unknown, name, TRUE);
+    if (textIsLinkText(name, linkText))
+    {
+      children.append(new DocWord(parent, linkText));
+      return;
+    }
   }
   // A PHP name written with backslashes (only the tokenizer's PHP rule
   // gives a word holding one) is found by its scopes and shown as written.
@@ -5428,11 +5476,12 @@ static std::vector<DocBlockPlace> blockPlaces(const Definition *md, const Defini
   return places;
 }
 
-DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx, MemberDef *md, const char *input,
-                            bool indexWords, bool isExample, const char *exampleName, bool singleLine,
-                            bool linkFromIndex, const std::vector<DocBlockPlace> *places)
+static DocRoot *parseDocTree(bool textOnly, const char *fileName, int startLine, Definition *ctx, MemberDef *md,
+                             const char *input, bool indexWords, bool isExample, const char *exampleName,
+                             bool singleLine, bool linkFromIndex, const std::vector<DocBlockPlace> *places)
 {
   docParserPushContext(TRUE);
+  g_textOnly = textOnly;
   // an inherited text means the names of the scope it was written in
   Definition *nameScope = ctx;
   if (MemberDef *provider = md ? md->inheritsDocsFrom() : 0)
@@ -5489,9 +5538,18 @@ DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx
   return root;
 }
 
+DocRoot *validatingParseDoc(const char *fileName, int startLine, Definition *ctx, MemberDef *md, const char *input,
+                            bool indexWords, bool isExample, const char *exampleName, bool singleLine,
+                            bool linkFromIndex, const std::vector<DocBlockPlace> *places)
+{
+  return parseDocTree(FALSE, fileName, startLine, ctx, md, input, indexWords, isExample, exampleName, singleLine,
+                      linkFromIndex, places);
+}
+
 DocText *validatingParseText(const char *input)
 {
   docParserPushContext(TRUE);
+  g_textOnly = FALSE;
   g_context = "";
   g_fileName = "<parseText>";
   g_relPath = "";
@@ -5530,7 +5588,7 @@ void findSectionsHook(const char *input, Definition *d, MemberGroup *mg, const c
 QCString commentAsTextHook(Definition *scope, MemberDef *md, const QCString &doc, const QCString &fileName, int lineNr)
 {
   QGString s;
-  DocRoot *root = validatingParseDoc(fileName, lineNr, scope, md, doc, FALSE, FALSE);
+  DocRoot *root = parseDocTree(TRUE, fileName, lineNr, scope, md, doc, FALSE, FALSE, 0, FALSE, FALSE, 0);
   {
     FTextStream t(&s);
     TextDocVisitor visitor(t);

@@ -1056,4 +1056,53 @@ TEST_F(DocStructTest, TooltipsAreRenderedThroughThePlainTextVisitor)
   setCommentAsTextHook(0); // the tables stay: later tests parse on
 }
 
+// A tooltip leaves out the links of its words, but not what a link shows
+// instead of the word, nor the warning of an explicit link to nothing.
+TEST_F(DocStructTest, TooltipsShowWhatTheLinksOfTheFullTextShow)
+{
+  installDocParser();
+  ClassDef *foo = cls("Foo");
+  mem(foo, "bar");
+  const char *texts[] = {
+      "Foo and Foo::bar, Foo#bar and bar() with Nothing.\n",
+      "#nothere and ::nope, Foo: x and Nothere: y\n",
+      "Calls doIt and Cls::doIt\n",
+      "\\sa Foo doIt\n",
+  };
+  struct Thaw
+  {
+    ~Thaw() { setModelFrozen(false); }
+  } thaw;
+  for (bool withObjC : {false, true})
+  {
+    if (withObjC)
+    {
+      ClassDef *objc = cls("Cls");
+      objc->setLanguage(SrcLangExt_ObjC);
+      mem(objc, "doIt");
+    }
+    setModelFrozen(true); // a new model: whether it holds Objective-C is looked at again
+    for (const char *text : texts)
+    {
+      testing::internal::CaptureStderr();
+      DocRoot *root = validatingParseDoc("f.h", 1, foo, 0, text, FALSE, FALSE);
+      std::string fullWarnings = testing::internal::GetCapturedStderr();
+      std::string full = plainText(root);
+      delete root;
+      testing::internal::CaptureStderr();
+      QCString tooltip = parseCommentAsText(foo, 0, text, "f.h", 1);
+      std::string tooltipWarnings = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(full, tooltip.data() ? tooltip.data() : "") << text << withObjC;
+      EXPECT_EQ(fullWarnings, tooltipWarnings) << text << withObjC;
+    }
+    if (withObjC)
+    {
+      QCString tooltip = parseCommentAsText(foo, 0, "Calls Cls::doIt\n", "f.h", 1);
+      EXPECT_NE(-1, tooltip.find("doIt (Cls)")) << tooltip.data();
+    }
+    setModelFrozen(false);
+  }
+  setCommentAsTextHook(0);
+}
+
 } // namespace
