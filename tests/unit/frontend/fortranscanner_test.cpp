@@ -259,7 +259,7 @@ TEST_F(FortranScannerTest, DocumentationComments)
        "real, intent(out) :: x !< [in] result\nreal :: b !< [in,out] buffer\nreal :: c !< @param c count\n"
        "end subroutine\n",
        "FUNCTION name=\"s\" type=\"subroutine\" args=\"(n, x, b, c)\" brief=\"\" doc=\"@param [in] n  number of "
-       "points@param [out] x  [in] result@param [in,out] b  buffer@_fakenl@_fakenl\n@param c count \"\n"},
+       "points@param [out] x  [in] result@param [in,out] b  buffer@param c count \"\n"},
       {"behind a module variable, and a plain comment",
        "module m\n!< not documentation\ninteger :: counter !< call counter\ninteger :: a, & !< first\n  b\n"
        "end module\n",
