@@ -52,6 +52,15 @@ protected:
     Lumenta::xrefLists->insert(name, rl);
     return rl;
   }
+
+  // Files `members` of `cd` into their user groups; `groups` takes the
+  // groups made.
+  static void fileIntoGroups(std::initializer_list<MemberDef *> members, ClassDef *cd, MemberGroupSDict **groups)
+  {
+    MemberList ml(MemberListType_pubMethods);
+    for (MemberDef *md : members) ml.append(md);
+    addMembersToMemberGroup(&ml, groups, cd);
+  }
 };
 
 TEST_F(SymUtilTest, RelatedPagesAndTheirSections)
@@ -265,11 +274,8 @@ TEST_F(SymUtilTest, ReopenedUserGroupKeepsEveryOpeningsTextAndItems)
   Lumenta::memGrpInfoDict.insert(7, info);
   first->setMemberGroupId(7);
   second->setMemberGroupId(7);
-  MemberList ml(MemberListType_pubMethods);
-  ml.append(first);
-  ml.append(second);
   MemberGroupSDict *groups = 0;
-  addMembersToMemberGroup(&ml, &groups, cd);
+  fileIntoGroups({first, second}, cd, &groups);
   ASSERT_NE(groups, nullptr);
   MemberGroup *mg = groups->find(7);
   ASSERT_NE(mg, nullptr);
@@ -313,10 +319,8 @@ TEST_F(SymUtilTest, UserGroupOfOneTextKeepsItsPlace)
   info->reopenings.emplace_back(again);
   Lumenta::memGrpInfoDict.insert(7, info);
   md->setMemberGroupId(7);
-  MemberList ml(MemberListType_pubMethods);
-  ml.append(md);
   MemberGroupSDict *groups = 0;
-  addMembersToMemberGroup(&ml, &groups, cd);
+  fileIntoGroups({md}, cd, &groups);
   ASSERT_NE(groups, nullptr);
   MemberGroup *mg = groups->find(7);
   ASSERT_NE(mg, nullptr);
