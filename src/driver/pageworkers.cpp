@@ -329,12 +329,14 @@ void handOutHeavyUnitsEarly(const PageWeights &weights, size_t taskCount)
 }
 
 // Takes the next run of units, [first, end) (runLength), none of which
-// goes past the heavy units, each of those a run of its own.
+// goes past the heavy units, each of those a run of its own; `first` is
+// past the units when none is left.
 size_t takeUnits(size_t &end)
 {
   size_t first = g_handOut[0].load();
   for (;;)
   {
+    if (first >= g_units.size()) return first;
     size_t n = 1;
     if (first < g_heavyFrom)
       n = std::min(runLength(first), g_heavyFrom - first);
@@ -348,6 +350,89 @@ size_t takeUnits(size_t &end)
   }
 }
 void setOwner(size_t task, size_t worker) { g_handOut[1 + task].store(worker); }
+
+// Shared with the workers of the step: per worker, the units of the run it
+// took that it has not begun, [first, end), in one word (first in the high
+// half). A worker that finds no unit left to hand out takes the later half
+// of the longest run another one holds: the runs keep a worker on
+// neighbouring pages, and one taken late with heavy pages in it would keep
+// its worker at work long after the others are done.
+std::atomic<uint64_t> *g_runs = nullptr;
+size_t g_runCount = 0;
+
+uint64_t packRun(uint64_t first, uint64_t end) { return first << 32 | end; }
+size_t runFirst(uint64_t run) { return static_cast<size_t>(run >> 32); }
+size_t runEnd(uint64_t run) { return static_cast<size_t>(run & 0xffffffffu); }
+size_t unitsLeftIn(uint64_t run) { return runEnd(run) > runFirst(run) ? runEnd(run) - runFirst(run) : 0; }
+
+// The unit this worker's run begins next, if any is left in it.
+bool peekRun(size_t worker, size_t &unit)
+{
+  uint64_t run = g_runs[worker].load();
+  unit = runFirst(run);
+  return unitsLeftIn(run) > 0;
+}
+
+// Begins the next unit of this worker's run; false when none is left.
+bool nextOfRun(size_t worker, size_t &unit)
+{
+  uint64_t run = g_runs[worker].load();
+  while (unitsLeftIn(run) > 0)
+  {
+    if (g_runs[worker].compare_exchange_weak(run, packRun(runFirst(run) + 1, runEnd(run))))
+    {
+      unit = runFirst(run);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Makes the later half of the longest run another worker holds this
+// worker's run; false when no other worker holds a unit it has not begun.
+bool takeOverHalfARun(size_t worker)
+{
+  for (;;)
+  {
+    size_t victim = worker, most = 0;
+    uint64_t seen = 0;
+    for (size_t k = 0; k < g_runCount; k++)
+    {
+      uint64_t run = g_runs[k].load();
+      if (k == worker || unitsLeftIn(run) <= most) continue;
+      victim = k;
+      most = unitsLeftIn(run);
+      seen = run;
+    }
+    if (victim == worker) return false;
+    size_t middle = runFirst(seen) + most / 2;
+    if (g_runs[victim].compare_exchange_strong(seen, packRun(runFirst(seen), middle)))
+    {
+      g_runs[worker].store(packRun(middle, runEnd(seen)));
+      return true;
+    }
+  }
+}
+
+// Begins a unit for this worker: the next of its run, else of the next
+// run handed out, else of the half of a run it takes over; false when no
+// unit is left to begin.
+bool takeUnit(size_t worker, size_t &unit)
+{
+  for (;;)
+  {
+    if (nextOfRun(worker, unit)) return true;
+    size_t end = 0;
+    size_t first = takeUnits(end);
+    if (first < g_units.size())
+    {
+      g_runs[worker].store(packRun(first + 1, end));
+      unit = first;
+      return true;
+    }
+    if (!takeOverHalfARun(worker)) return false;
+  }
+}
 
 // Set in a worker when the page did something that cannot be replayed
 // elsewhere (a value naming an object the page made): the parent then
@@ -640,31 +725,34 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log, int doneFd)
   setOutputFailureAction(pageOutputFailed);
   captureSharedState();
   bool logged = true;
-  // the later tasks of the units this worker took, smallest first
+  // the later tasks of the units this worker began, smallest first
   std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> later;
-  // the run of units taken and not yet begun, [unit, unitsEnd); the next
-  // run is taken only once this one and the later tasks are written, so
-  // that no run waits behind a heavy page
-  size_t unit = 0, unitsEnd = 0;
+  // The next run is taken only once this one and the later tasks are
+  // written, so that no run waits behind a heavy page.
   while (logged)
   {
-    size_t i;
-    bool runLeft = unit < unitsEnd;
+    size_t i, unit = 0;
+    bool runLeft = peekRun(worker, unit);
     if (!later.empty() && (!runLeft || later.top() < g_units[unit][0]))
     {
       i = later.top();
       later.pop();
     }
-    else
+    else if (takeUnit(worker, unit))
     {
-      if (!runLeft) unit = takeUnits(unitsEnd);
-      if (unit >= g_units.size()) break;
       const std::vector<size_t> &tasksOfUnit = g_units[unit];
       i = tasksOfUnit[0];
       for (size_t t = 1; t < tasksOfUnit.size(); t++) later.push(tasksOfUnit[t]);
       for (size_t t : tasksOfUnit) setOwner(t, worker);
-      unit++;
     }
+    else if (!later.empty())
+    {
+      // the rest of the run was taken over meanwhile
+      i = later.top();
+      later.pop();
+    }
+    else
+      break;
     g_page.clear();
     g_tagText.clear();
     g_tagBlock = std::string::npos;
@@ -1309,6 +1397,7 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
   reapExitingWorkers(false);
   g_handOut[0].store(0);
   for (size_t i = 0; i < tasks.size(); i++) setOwner(i, k_noOwner);
+  for (size_t k = 0; k < g_runCount; k++) g_runs[k].store(0);
   auto forkStart = std::chrono::steady_clock::now();
   std::vector<TimePoint> starts;
   double forkSeconds = 0;
@@ -1711,7 +1800,9 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   flushMessages();
   if (Lumenta::tagFile.device()) Lumenta::tagFile.device()->flush();
   g_owner.assign(tasks.size(), k_noOwner);
-  size_t handOutBytes = (tasks.size() + 1) * sizeof(std::atomic<size_t>);
+  // the workers' runs, then the hand-out and the owners
+  size_t runsBytes = n * sizeof(std::atomic<uint64_t>);
+  size_t handOutBytes = runsBytes + (tasks.size() + 1) * sizeof(std::atomic<size_t>);
   void *handOut = mmap(nullptr, handOutBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (handOut == MAP_FAILED)
   {
@@ -1720,7 +1811,9 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
     runInParent(tasks, first);
     return;
   }
-  g_handOut = static_cast<std::atomic<size_t> *>(handOut);
+  g_runs = static_cast<std::atomic<uint64_t> *>(handOut);
+  g_runCount = n;
+  g_handOut = reinterpret_cast<std::atomic<size_t> *>(static_cast<char *>(handOut) + runsBytes);
   g_stepJobs = n;
   handOutHeavyUnitsEarly(weights, tasks.size());
   // Every page is a function of the frozen model: the workers write them
@@ -1758,6 +1851,8 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   }
   munmap(handOut, handOutBytes);
   g_handOut = nullptr;
+  g_runs = nullptr;
+  g_runCount = 0;
   g_units.clear();
   g_heavyFrom = g_heavyEnd = 0;
   g_firstTask = 0;

@@ -360,6 +360,34 @@ TEST_F(PageWorkersTest, AHeavyUnitIsHandedOutEarly)
   munmap(started, (count + 1) * sizeof(int));
 }
 
+// A worker that finds no run left to take takes over the later half of
+// the run another worker holds behind a slow page, until none is left;
+// the pages still arrive in task order.
+TEST_F(PageWorkersTest, AnIdleWorkerTakesOverTheRestOfARunHeldBehindASlowPage)
+{
+  const int count = 64;
+  // the process that wrote each task, shared with the workers
+  pid_t *writer = static_cast<pid_t *>(
+      mmap(nullptr, count * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(writer, MAP_FAILED);
+  PageTasks tasks;
+  for (int i = 0; i < count; i++)
+    tasks.push_back([=] {
+      writer[i] = getpid();
+      if (i == 0) usleep(300 * 1000);
+      msg("Generating docs for page %d...\n", i);
+    });
+  std::string one = runWith("1", tasks);
+  EXPECT_EQ(runWith("2", tasks), one);
+  EXPECT_NE(writer[0], getpid());
+  // the slow page's run held the first eighth of the tasks
+  int takenOver = 0;
+  for (int i = 1; i < count / 8; i++)
+    if (writer[i] != writer[0]) takenOver++;
+  EXPECT_GE(takenOver, count / 8 - 2);
+  munmap(writer, count * sizeof(pid_t));
+}
+
 // A heavy page that ends the run, written first by its worker, ends it as
 // in one process: the pages before it in task order are all written (by
 // the parent where its worker had taken them), none after it.
