@@ -279,7 +279,10 @@ void writeSearchIndices()
     outputFileFailed();
   }
   HtmlGenerator::writeSearchData(searchDirName);
-  if (!options().SERVER_BASED_SEARCH) writeJavascriptSearchIndex(writeIndexTasks);
+  if (options().SERVER_BASED_SEARCH) return;
+  setPageStepAsksNoAnswers(true);
+  writeJavascriptSearchIndex(writeIndexTasks);
+  setPageStepAsksNoAnswers(false);
 }
 
 void writeGraphInfoPage() { writeGraphInfo(*g_outputList); }

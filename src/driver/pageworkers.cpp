@@ -25,6 +25,7 @@
 #include <atomic>
 #include <chrono>
 #include <iterator>
+#include <memory>
 #include <queue>
 #include <set>
 #include <unordered_map>
@@ -186,43 +187,98 @@ void storeClassAnswers(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
   }
 }
 
-// Once a run: what later steps could add is stored by the worker that asks.
-bool g_answersStored = false;
-
 // A long list of symbols of one name builds the index of their scopes on
 // the first lookup that asks: built here, once, rather than by every worker
 // that meets the name (asking whether the name is type-like builds it).
-void buildScopeIndices()
+// Then the answers of the classes and of the members are stored. Once a
+// run: what later steps could add is stored by the worker that asks. It
+// is moved on a few items at a time where the parent stores it while the
+// workers of a step write pages that ask none of it (setPageStepAsksNoAnswers).
+class AnswerStore
 {
-  if (Lumenta::symbolMap == nullptr) return;
-  QDictIterator<DefinitionIntf> si(*Lumenta::symbolMap);
-  for (DefinitionIntf *di; (di = si.current()); ++si) namesTypeLike(di);
-}
+public:
+  // Stores about `budget` items more; false once all is stored.
+  bool storeSome(size_t budget)
+  {
+    QDict<DefinitionIntf> *symbols[] = {Lumenta::symbolMap};
+    ClassSDict *classes[] = {Lumenta::classSDict, Lumenta::hiddenClasses};
+    MemberNameSDict *names[] = {Lumenta::memberNameSDict, Lumenta::functionNameSDict};
+    if (m_phase == ScopeIndices && visitSome(symbols, m_symbols, budget, [](DefinitionIntf *di) { namesTypeLike(di); }))
+      nextPhase(Classes);
+    if (m_phase == Classes && visitSome(classes, m_classes, budget, [this](ClassDef *cd) { storeClassAnswers(cd, m_seen); }))
+      nextPhase(Members);
+    if (m_phase == Members && visitSome(names, m_names, budget, [](MemberName *mn) {
+          MemberNameIterator mi(*mn);
+          for (MemberDef *md; (md = mi.current()); ++mi) storeMemberAnswers(md);
+        }))
+      nextPhase(Done);
+    return m_phase != Done;
+  }
+
+private:
+  enum Phase { ScopeIndices, Classes, Members, Done };
+
+  // Visits the items of `dicts` in order, from where the last call of the
+  // phase stopped, no more than `budget` of them; true once all are.
+  template <class Iterator, class Dict, size_t N, class Visit>
+  bool visitSome(Dict *(&dicts)[N], std::unique_ptr<Iterator> &it, size_t &budget, Visit visit)
+  {
+    for (; m_dict < N && budget > 0; m_dict++)
+    {
+      if (dicts[m_dict] == nullptr) continue;
+      if (!it) it.reset(new Iterator(*dicts[m_dict]));
+      for (auto *item = it->current(); budget > 0 && item; item = (++*it, it->current()), budget--) visit(item);
+      if (it->current()) return false;
+      it.reset();
+    }
+    return m_dict >= N;
+  }
+
+  void nextPhase(Phase p)
+  {
+    m_phase = p;
+    m_dict = 0;
+  }
+
+  Phase m_phase = ScopeIndices;
+  size_t m_dict = 0; // of the phase's dictionaries
+  std::unique_ptr<QDictIterator<DefinitionIntf>> m_symbols;
+  std::unique_ptr<ClassSDict::Iterator> m_classes;
+  std::unique_ptr<MemberNameSDict::Iterator> m_names;
+  std::unordered_set<ClassDef *> m_seen;
+};
+
+bool g_answersStored = false;
+// The store under way while a step's workers write its pages.
+std::unique_ptr<AnswerStore> g_answerStore;
+// The next steps' pages ask none of the answers.
+bool g_stepAsksNoAnswers = false;
 
 void storeMemberAnswers()
 {
   if (g_answersStored) return;
+  if (!g_answerStore) g_answerStore.reset(new AnswerStore);
+  g_answerStore->storeSome(~size_t(0));
+  g_answerStore.reset();
   g_answersStored = true;
-  buildScopeIndices();
-  std::unordered_set<ClassDef *> seen;
-  ClassSDict *classDicts[] = {Lumenta::classSDict, Lumenta::hiddenClasses};
-  for (ClassSDict *dict : classDicts)
-  {
-    if (dict == nullptr) continue;
-    ClassSDict::Iterator cli(*dict);
-    for (ClassDef *cd; (cd = cli.current()); ++cli) storeClassAnswers(cd, seen);
-  }
-  MemberNameSDict *dicts[] = {Lumenta::memberNameSDict, Lumenta::functionNameSDict};
-  for (MemberNameSDict *dict : dicts)
-  {
-    if (dict == nullptr) continue;
-    MemberNameSDict::Iterator mni(*dict);
-    for (MemberName *mn; (mn = mni.current()); ++mni)
-    {
-      MemberNameIterator mi(*mn);
-      for (MemberDef *md; (md = mi.current()); ++mi) storeMemberAnswers(md);
-    }
-  }
+}
+
+// Starts storing the answers while the workers write the step's pages,
+// where the pages ask none of them; false when they are to be stored now.
+bool storeAnswersMeanwhile()
+{
+  if (g_answersStored || !g_stepAsksNoAnswers) return false;
+  if (!g_answerStore) g_answerStore.reset(new AnswerStore);
+  return true;
+}
+
+// Moves on the answers stored meanwhile; false once none is left.
+bool storeSomeMemberAnswers()
+{
+  if (!g_answerStore) return false;
+  if (g_answerStore->storeSome(128)) return true;
+  storeMemberAnswers();
+  return false;
 }
 
 // A lookup's answer does not depend on what the lookup cache holds (an
@@ -1130,13 +1186,15 @@ bool readWholeLog(Worker &w)
 struct WaitingWork
 {
   bool given = g_idleWork != nullptr;
-  bool names = !g_classNamesLeft.empty();
-  bool any() const { return given || names; }
-  // false once neither has anything left to do
+  // whether some of it is to be done at once (the given work is moved on
+  // every few milliseconds)
+  bool busy() const { return g_answerStore || !g_classNamesLeft.empty(); }
+  bool any() const { return given || busy(); }
+  // false once none has anything left to do
   bool move()
   {
     if (given) given = g_idleWork();
-    if (names) names = storeSomeClassNames();
+    if (!storeSomeMemberAnswers()) storeSomeClassNames();
     return any();
   }
 };
@@ -1153,7 +1211,7 @@ pid_t waitMovingIdleWork(pid_t pid, int &status)
     if (r < 0 && errno == EINTR) continue;
     if (r == 0)
     {
-      if (!work.names) usleep(2000);
+      if (!work.busy()) usleep(2000);
       continue;
     }
     workerReaped(pid); // reaped, or gone: its id must not be signalled again
@@ -1202,7 +1260,7 @@ bool waitForWholeLog(Worker &w)
     if (moving) moving = work.move();
     struct pollfd p = {w.done, POLLIN, 0};
     // the given work alone is moved on every few milliseconds
-    int ready = poll(&p, 1, !moving ? -1 : work.names ? 0 : 2);
+    int ready = poll(&p, 1, !moving ? -1 : work.busy() ? 0 : 2);
     if (ready < 0 && errno != EINTR) return false;
     if (ready <= 0) continue;
     char done = 0;
@@ -1561,6 +1619,8 @@ void groupTasks(size_t taskCount, const PageFiles &files)
 
 void setPageIdleWork(bool (*work)()) { g_idleWork = work; }
 
+void setPageStepAsksNoAnswers(bool on) { g_stepAsksNoAnswers = on; }
+
 void setPageStep(const char *text) { g_stepText = text ? text : ""; }
 
 namespace
@@ -1791,7 +1851,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   }
   g_firstTask = first;
   auto setUpStart = std::chrono::steady_clock::now();
-  storeMemberAnswers();
+  if (!storeAnswersMeanwhile()) storeMemberAnswers();
   Debug::print(Debug::Workers, 0, "step \"%s\": member answers stored (%.3f s)\n", stepName().c_str(),
                std::chrono::duration<double>(std::chrono::steady_clock::now() - setUpStart).count());
   // Nothing buffered may be written twice, by the parent and a worker (the
@@ -1808,6 +1868,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   {
     g_units.clear();
     g_firstTask = 0;
+    storeMemberAnswers();
     runInParent(tasks, first);
     return;
   }
@@ -1826,6 +1887,8 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   {
     auto start = std::chrono::steady_clock::now();
     bool ran = runRound(workers, tasks);
+    // what is left of the answers stored meanwhile
+    storeMemberAnswers();
     // No processes to spare: every page here.
     if (ran) readLogs(workers, pages, first);
     closeLogs(workers);

@@ -27,6 +27,12 @@ void setPageStep(const char *text);
 //! returns whether any is still under way. Null for none.
 void setPageIdleWork(bool (*work)());
 
+//! Whether the pages of the next steps ask none of the answers of the
+//! members and classes that the workers of later steps inherit (the search
+//! results, which list names and files only): these are then stored while
+//! the workers write the pages, rather than before they are forked.
+void setPageStepAsksNoAnswers(bool on);
+
 //! The number of worker processes: LUMENTA_JOBS, else the default count
 //! (1, no worker, unless the program set another).
 int pageWorkerCount();
