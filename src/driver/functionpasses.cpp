@@ -99,6 +99,23 @@ GroupDef *firstGroupOf(Entry *root)
   return Lumenta::groupSDict->find(root->groups->getFirst()->groupname);
 }
 
+// A function member made of the record's texts. With `takeArguments` and
+// a record freed once read, the member takes over the record's argument
+// list instead of a copy of it, and the record has none left.
+MemberDef *newFunctionMember(EntryNav *nav, Entry *root, const QCString &name, bool stat, Relationship related,
+                             MemberType mtype, bool takeArguments)
+{
+  ArgumentList *tArgList = root->tArgLists ? root->tArgLists->getLast() : 0;
+  if (!takeArguments || root->argList == 0 || !recordFreedAfterUse(nav))
+    return new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args,
+                         root->exception, root->protection, root->virt, stat, related, mtype, tArgList, root->argList);
+  ArgumentList *own = root->argList;
+  root->argList = 0;
+  return new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args,
+                       root->exception, root->protection, root->virt, stat, related, mtype, tArgList, own,
+                       MemberDef::AdoptArguments());
+}
+
 // The namespace an entry's function is declared in, by key, as every
 // overload weighed against the entry asks for it: looked up once.
 class EntryNamespace
@@ -243,10 +260,9 @@ void addNewGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, con
 {
   Debug::print(Debug::Functions, 0, "  --> new function %s found!\n", rname.data());
   QCString name = removeRedundantWhiteSpace(rname, root->lang);
-  ArgumentList *tArgList = root->tArgLists ? root->tArgLists->getLast() : 0;
-  MemberDef *md =
-      new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args, root->exception,
-                    root->protection, root->virt, root->stat, Member, MemberType_Function, tArgList, root->argList);
+  bool withArgList = root->argList != 0;
+  // the record is freed when the member list pass is done with it
+  MemberDef *md = newFunctionMember(nav, root, name, root->stat, Member, MemberType_Function, true);
   md->setTagInfo(nav->tagInfo());
   md->setLanguage(root->lang);
   md->setId(root->id);
@@ -268,7 +284,7 @@ void addNewGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, con
     nd = getResolvedNamespace(parent->name(), root->lang);
   QCString def = scopePrefix(scope, root->lang) + name;
   if (!root->type.isEmpty()) def = root->type + " " + def;
-  if (root->argList == 0) def += root->args;
+  if (!withArgList) def += root->args;
   Debug::print(Debug::Functions, 0, "  Global Function:\n    `%s' `%s'::`%s' `%s' proto=%d\n    def=`%s'\n",
                root->type.data(), parent ? parent->name().data() : "", rname.data(), root->args.data(), root->proto,
                def.data());
@@ -345,7 +361,7 @@ void buildFunction(EntryNav *nav, Entry *root)
   {
     if (!isMethodEntry(root, cd)) return;
     Debug::print(Debug::Functions, 0, "  --> member %s of class %s!\n", rname.data(), cd->name().data());
-    addMethodToClass(nav, cd, rname, isFriend);
+    addMethodToClass(nav, cd, rname, isFriend, true);
     return;
   }
   if (parentSec != Entry::CLASS_SEC && parentSec != Entry::OBJCIMPL_SEC && !isMember &&
@@ -388,7 +404,8 @@ void splitFunctionPointerType(Entry *root, ClassDef *cd)
   root->type = root->type.left(i + l);
 }
 
-QCString methodDefinitionText(Entry *root, ClassDef *cd, const QCString &name, bool isFriend, QCString &qualScope)
+QCString methodDefinitionText(Entry *root, ClassDef *cd, const QCString &name, bool isFriend, bool withArgList,
+                              QCString &qualScope)
 {
   qualScope = qualifiedScopeOf(cd);
   SrcLangExt lang = cd->getLanguage();
@@ -400,7 +417,7 @@ QCString methodDefinitionText(Entry *root, ClassDef *cd, const QCString &name, b
     def = root->type.isEmpty() ? name : root->type + " " + name;
   else
     def = (root->type.isEmpty() ? QCString() : root->type + " ") + qualScope + scopeSeparator + name;
-  if (root->argList == 0) def += root->args;
+  if (!withArgList) def += root->args;
   if (def.left(7) == "friend ") def = def.mid(7);
   return def;
 }
@@ -489,7 +506,7 @@ void buildFunctionList(EntryNav *rootNav)
   g_overloads.clear(); // the lists change in the later passes
 }
 
-void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend)
+void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend, bool takeArguments)
 {
   Entry *root = rootNav->entry();
   FileDef *fd = rootNav->fileDef();
@@ -503,11 +520,9 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
   if ((fd == 0 || fd->getLanguage() == SrcLangExt_Cpp) && name.left(9) != "operator " && templateArgs != -1 &&
       name.find('>') != -1)
     name = name.left(templateArgs);
-  ArgumentList *tArgList = root->tArgLists ? root->tArgLists->getLast() : 0;
-  MemberDef *md =
-      new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args, root->exception,
-                    root->protection, root->virt, root->stat && root->relatesType != MemberOf, methodRelation(root),
-                    mtype, tArgList, root->argList);
+  bool withArgList = root->argList != 0;
+  MemberDef *md = newFunctionMember(rootNav, root, name, root->stat && root->relatesType != MemberOf,
+                                    methodRelation(root), mtype, takeArguments);
   md->setTagInfo(rootNav->tagInfo());
   md->setMemberClass(cd);
   md->setExplicitInterface(iface);
@@ -525,7 +540,7 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
   md->setFileDef(fd);
   md->addSectionsToDefinition(root->anchors);
   QCString qualScope;
-  QCString def = methodDefinitionText(root, cd, iface + name, isFriend, qualScope);
+  QCString def = methodDefinitionText(root, cd, iface + name, isFriend, withArgList, qualScope);
   md->setDefinition(def);
   md->enableCallGraph(root->callGraph);
   md->enableCallerGraph(root->callerGraph);
