@@ -507,7 +507,9 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
   MemberName *mn = Lumenta::memberNameSDict->find(name);
   if (mn)
   {
-    QCString type = removeRedundantWhiteSpace(root->type);
+    // normalised at the first member of the class: most names are another class's
+    QCString type;
+    bool typeKnown = false;
     std::vector<MemberDef *> all;
     if (!g_indexClassMembers)
     {
@@ -517,7 +519,9 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
     const std::vector<MemberDef *> &candidates = g_indexClassMembers ? classMembersOfName(mn, cd) : all;
     for (MemberDef *md : candidates)
     {
-      if (md->getClassDef() != cd || type != md->typeString() || iface != md->explicitInterface()) continue;
+      if (md->getClassDef() != cd) continue;
+      if (!typeKnown) type = removeRedundantWhiteSpace(root->type), typeKnown = true;
+      if (type != md->typeString() || iface != md->explicitInterface()) continue;
       if (root->lang == SrcLangExt_ObjC && root->mtype == Property && md->memberType() == MemberType_Variable)
       {
         md->setProtection(root->protection);
