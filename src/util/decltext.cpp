@@ -179,6 +179,13 @@ bool normalisedAsItStands(const char *s)
   return strstr(s, "const") == 0 && strstr(s, "virtual") == 0;
 }
 
+// Whether the word of `n` characters at `w` is one the normaliser puts a
+// blank after: "const" or "virtual".
+bool isScopeKeyword(const char *w, uint n)
+{
+  return (n == 5 && qstrncmp(w, "const", 5) == 0) || (n == 7 && qstrncmp(w, "virtual", 7) == 0);
+}
+
 // The normalised text of a non-empty `s`, worked out character by character.
 QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
 {
@@ -202,6 +209,20 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
   for (uint i = 0; i < l; i++)
   {
     char c = src[i];
+    // A word other than the two keywords is copied whole: none of its
+    // characters reshapes the text, and after it both counters start again.
+    if (isId(c) && (i == 0 || (!isId(src[i - 1]) && src[i - 1] != ')')))
+    {
+      uint j = i + 1;
+      while (j < l && isId(src[j])) j++;
+      if (!isScopeKeyword(src + i, j - i))
+      {
+        csp = vsp = 0;
+        growBuf.addStr(src + i, j - i);
+        i = j - 1;
+        continue;
+      }
+    }
     if (g_plainChars.table[(uchar)c] && !(i > 0 && src[i - 1] == ')' && isId(c)))
     {
       csp = vsp = 0; // as both counters would miss it
