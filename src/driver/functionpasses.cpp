@@ -65,6 +65,15 @@ void forEachInName(MemberName *mn, Fn fn)
   for (MemberDef *md; (md = mni.current()); ++mni) fn(md);
 }
 
+// Whether `name` starts with `scope` and "::".
+bool isInScope(const QCString &name, const QCString &scope)
+{
+  uint n = scope.length();
+  if (name.length() < n + 2) return FALSE;
+  const char *p = name.data();
+  return (n == 0 || qstrncmp(p, scope.data(), n) == 0) && p[n] == ':' && p[n + 1] == ':';
+}
+
 // A qualified name outside a class: "::" outside the template brackets.
 bool isQualifiedMember(const QCString &rname, int memIndex)
 {
@@ -355,7 +364,7 @@ void buildFunction(EntryNav *nav, Entry *root)
   scope = stripTemplateSpecifiersFromScope(scope, FALSE);
   int memIndex = rname.findRev("::");
   ClassDef *cd = getClass(scope);
-  if (cd && rname.left(scope.length() + 2) == scope + "::") rname = rname.mid(scope.length() + 2);
+  if (cd && isInScope(rname, scope)) rname = rname.mid(scope.length() + 2);
   bool isMember = isQualifiedMember(rname, memIndex);
   if (!parentName.isEmpty() && parentSec == Entry::CLASS_SEC && cd)
   {
@@ -365,8 +374,8 @@ void buildFunction(EntryNav *nav, Entry *root)
     return;
   }
   if (parentSec != Entry::CLASS_SEC && parentSec != Entry::OBJCIMPL_SEC && !isMember &&
-      (root->relates.isEmpty() || root->relatesType == Duplicate) && root->type.left(7) != "extern " &&
-      root->type.left(8) != "typedef ")
+      (root->relates.isEmpty() || root->relatesType == Duplicate) && !startsWith(root->type, "extern ") &&
+      !startsWith(root->type, "typedef "))
   {
     addGlobalFunction(nav, root, rname, scope);
     return;
@@ -418,7 +427,7 @@ QCString methodDefinitionText(Entry *root, ClassDef *cd, const QCString &name, b
   else
     def = (root->type.isEmpty() ? QCString() : root->type + " ") + qualScope + scopeSeparator + name;
   if (!withArgList) def += root->args;
-  if (def.left(7) == "friend ") def = def.mid(7);
+  if (startsWith(def, "friend ")) def = def.mid(7);
   return def;
 }
 
@@ -513,11 +522,11 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
   splitFunctionPointerType(root, cd);
   QCString iface = takeExplicitInterface(root);
   QCString name = removeRedundantWhiteSpace(rname, root->lang);
-  if (name.left(2) == "::") name = name.mid(2);
+  if (startsWith(name, "::")) name = name.mid(2);
   MemberType mtype = methodKind(root, isFriend);
   // The constructor of a template class is named after the class alone.
   int templateArgs = templateArgumentStart(name);
-  if ((fd == 0 || fd->getLanguage() == SrcLangExt_Cpp) && name.left(9) != "operator " && templateArgs != -1 &&
+  if ((fd == 0 || fd->getLanguage() == SrcLangExt_Cpp) && !startsWith(name, "operator ") && templateArgs != -1 &&
       name.find('>') != -1)
     name = name.left(templateArgs);
   bool withArgList = root->argList != 0;
