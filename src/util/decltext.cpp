@@ -179,12 +179,18 @@ bool normalisedAsItStands(const char *s)
   return strstr(s, "const") == 0 && strstr(s, "virtual") == 0;
 }
 
-// Whether the word of `n` characters at `w` is one the normaliser puts a
-// blank after: "const" or "virtual".
-bool isScopeKeyword(const char *w, uint n)
+// The characters isId() accepts, as a table for the word loop.
+struct WordChars
 {
-  return (n == 5 && qstrncmp(w, "const", 5) == 0) || (n == 7 && qstrncmp(w, "virtual", 7) == 0);
-}
+  bool table[256];
+  constexpr WordChars() : table()
+  {
+    for (int c = 0; c < 256; c++)
+      table[c] = c == '_' || c >= 128 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  }
+};
+
+constexpr WordChars g_wordChars;
 
 // The normalised text of a non-empty `s`, worked out character by character.
 QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
@@ -209,19 +215,18 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
   for (uint i = 0; i < l; i++)
   {
     char c = src[i];
-    // A word other than the two keywords is copied whole: none of its
-    // characters reshapes the text, and after it both counters start again.
-    if (isId(c) && (i == 0 || (!isId(src[i - 1]) && src[i - 1] != ')')))
+    // A word that cannot be one of the two keywords (they start with "c"
+    // and "v") is copied whole: none of its characters reshapes the text,
+    // and after it both counters start again.
+    if (g_wordChars.table[(uchar)c] && c != 'c' && c != 'v' &&
+        (i == 0 || (!g_wordChars.table[(uchar)src[i - 1]] && src[i - 1] != ')')))
     {
-      uint j = i + 1;
-      while (j < l && isId(src[j])) j++;
-      if (!isScopeKeyword(src + i, j - i))
-      {
-        csp = vsp = 0;
-        growBuf.addStr(src + i, j - i);
-        i = j - 1;
-        continue;
-      }
+      csp = vsp = 0;
+      do
+        growBuf.addChar(src[i++]);
+      while (i < l && g_wordChars.table[(uchar)src[i]]);
+      i--;
+      continue;
     }
     if (g_plainChars.table[(uchar)c] && !(i > 0 && src[i - 1] == ')' && isId(c)))
     {
