@@ -172,7 +172,7 @@ int MemberDef::s_indentLevel = 0;
 
 // The name as the model keeps it; only a name the normaliser would change
 // asks for the language of its file.
-static QCString memberName(const char *df, const char *na)
+[[gnu::always_inline]] static inline QCString memberName(const char *df, const char *na)
 {
   QCString name(na);
   removeRedundantWhiteSpaceIn(name);
