@@ -70,6 +70,14 @@ void withEntry(EntryNav *nav, Fn fn)
   nav->releaseEntry();
 }
 
+//! Whether the loaded record of `nav` is freed once the pass is done with
+//! it, and read by no later pass before: then a member made from it may
+//! take over what it owns instead of copying it.
+inline bool recordFreedAfterUse(const EntryNav *nav)
+{
+  return KeptEntries::current() == 0 && nav->freedOnRelease();
+}
+
 //! The section of the parent node, 0 at the root.
 inline int parentSection(const EntryNav *nav) { return nav->parent() ? nav->parent()->section() : 0; }
 

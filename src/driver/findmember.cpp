@@ -48,9 +48,8 @@ bool strictProtoMatching() { return options().STRICT_PROTO_MATCHING; }
 
 bool stripPrefix(QCString &s, const char *prefix)
 {
-  uint l = qstrlen(prefix);
-  if (s.left(l) != prefix) return FALSE;
-  s = s.mid(l);
+  if (!startsWith(s, prefix)) return FALSE;
+  s = s.mid(qstrlen(prefix));
   return TRUE;
 }
 
@@ -656,7 +655,7 @@ void decide(EntryNav *nav, Entry *root, Decl &d)
     return;
   }
   Debug::print(Debug::FindMembers, 0, "1. funcName=`%s'\n", d.funcName.data());
-  if (d.funcName.left(9) == "operator ") d.funcName = substitute(d.funcName, d.className + "::", "");
+  if (startsWith(d.funcName, "operator ")) d.funcName = substitute(d.funcName, d.className + "::", "");
   MemberName *mn = d.funcTempList.isEmpty() ? 0 : Lumenta::memberNameSDict->find(d.funcName + d.funcTempList);
   if (mn == 0) mn = Lumenta::memberNameSDict->find(d.funcName);
   bool objCImpl = parentSection(nav) == Entry::OBJCIMPL_SEC;
@@ -781,7 +780,7 @@ void filterMemberDocumentation(EntryNav *rootNav)
     root->type = root->type.left(i + l);
     isFunc = FALSE;
   }
-  else if (root->type.left(8) == "typedef " && root->args.find('(') != -1)
+  else if (startsWith(root->type, "typedef ") && root->args.find('(') != -1)
   {
     isFunc = FALSE;
   }

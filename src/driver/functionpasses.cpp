@@ -65,6 +65,15 @@ void forEachInName(MemberName *mn, Fn fn)
   for (MemberDef *md; (md = mni.current()); ++mni) fn(md);
 }
 
+// Whether `name` starts with `scope` and "::".
+bool isInScope(const QCString &name, const QCString &scope)
+{
+  uint n = scope.length();
+  if (name.length() < n + 2) return FALSE;
+  const char *p = name.data();
+  return (n == 0 || qstrncmp(p, scope.data(), n) == 0) && p[n] == ':' && p[n + 1] == ':';
+}
+
 // A qualified name outside a class: "::" outside the template brackets.
 bool isQualifiedMember(const QCString &rname, int memIndex)
 {
@@ -97,6 +106,23 @@ GroupDef *firstGroupOf(Entry *root)
 {
   if (root->groups == 0 || root->groups->getFirst() == 0 || Lumenta::groupSDict == 0) return 0;
   return Lumenta::groupSDict->find(root->groups->getFirst()->groupname);
+}
+
+// A function member made of the record's texts. With `takeArguments` and
+// a record freed once read, the member takes over the record's argument
+// list instead of a copy of it, and the record has none left.
+MemberDef *newFunctionMember(EntryNav *nav, Entry *root, const QCString &name, bool stat, Relationship related,
+                             MemberType mtype, bool takeArguments)
+{
+  ArgumentList *tArgList = root->tArgLists ? root->tArgLists->getLast() : 0;
+  if (!takeArguments || root->argList == 0 || !recordFreedAfterUse(nav))
+    return new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args,
+                         root->exception, root->protection, root->virt, stat, related, mtype, tArgList, root->argList);
+  ArgumentList *own = root->argList;
+  root->argList = 0;
+  return new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args,
+                       root->exception, root->protection, root->virt, stat, related, mtype, tArgList, own,
+                       MemberDef::AdoptArguments());
 }
 
 // The namespace an entry's function is declared in, by key, as every
@@ -243,10 +269,9 @@ void addNewGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, con
 {
   Debug::print(Debug::Functions, 0, "  --> new function %s found!\n", rname.data());
   QCString name = removeRedundantWhiteSpace(rname, root->lang);
-  ArgumentList *tArgList = root->tArgLists ? root->tArgLists->getLast() : 0;
-  MemberDef *md =
-      new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args, root->exception,
-                    root->protection, root->virt, root->stat, Member, MemberType_Function, tArgList, root->argList);
+  bool withArgList = root->argList != 0;
+  // the record is freed when the member list pass is done with it
+  MemberDef *md = newFunctionMember(nav, root, name, root->stat, Member, MemberType_Function, true);
   md->setTagInfo(nav->tagInfo());
   md->setLanguage(root->lang);
   md->setId(root->id);
@@ -268,7 +293,7 @@ void addNewGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, con
     nd = getResolvedNamespace(parent->name(), root->lang);
   QCString def = scopePrefix(scope, root->lang) + name;
   if (!root->type.isEmpty()) def = root->type + " " + def;
-  if (root->argList == 0) def += root->args;
+  if (!withArgList) def += root->args;
   Debug::print(Debug::Functions, 0, "  Global Function:\n    `%s' `%s'::`%s' `%s' proto=%d\n    def=`%s'\n",
                root->type.data(), parent ? parent->name().data() : "", rname.data(), root->args.data(), root->proto,
                def.data());
@@ -339,18 +364,18 @@ void buildFunction(EntryNav *nav, Entry *root)
   scope = stripTemplateSpecifiersFromScope(scope, FALSE);
   int memIndex = rname.findRev("::");
   ClassDef *cd = getClass(scope);
-  if (cd && rname.left(scope.length() + 2) == scope + "::") rname = rname.mid(scope.length() + 2);
+  if (cd && isInScope(rname, scope)) rname = rname.mid(scope.length() + 2);
   bool isMember = isQualifiedMember(rname, memIndex);
   if (!parentName.isEmpty() && parentSec == Entry::CLASS_SEC && cd)
   {
     if (!isMethodEntry(root, cd)) return;
     Debug::print(Debug::Functions, 0, "  --> member %s of class %s!\n", rname.data(), cd->name().data());
-    addMethodToClass(nav, cd, rname, isFriend);
+    addMethodToClass(nav, cd, rname, isFriend, true);
     return;
   }
   if (parentSec != Entry::CLASS_SEC && parentSec != Entry::OBJCIMPL_SEC && !isMember &&
-      (root->relates.isEmpty() || root->relatesType == Duplicate) && root->type.left(7) != "extern " &&
-      root->type.left(8) != "typedef ")
+      (root->relates.isEmpty() || root->relatesType == Duplicate) && !startsWith(root->type, "extern ") &&
+      !startsWith(root->type, "typedef "))
   {
     addGlobalFunction(nav, root, rname, scope);
     return;
@@ -388,7 +413,8 @@ void splitFunctionPointerType(Entry *root, ClassDef *cd)
   root->type = root->type.left(i + l);
 }
 
-QCString methodDefinitionText(Entry *root, ClassDef *cd, const QCString &name, bool isFriend, QCString &qualScope)
+QCString methodDefinitionText(Entry *root, ClassDef *cd, const QCString &name, bool isFriend, bool withArgList,
+                              QCString &qualScope)
 {
   qualScope = qualifiedScopeOf(cd);
   SrcLangExt lang = cd->getLanguage();
@@ -400,8 +426,8 @@ QCString methodDefinitionText(Entry *root, ClassDef *cd, const QCString &name, b
     def = root->type.isEmpty() ? name : root->type + " " + name;
   else
     def = (root->type.isEmpty() ? QCString() : root->type + " ") + qualScope + scopeSeparator + name;
-  if (root->argList == 0) def += root->args;
-  if (def.left(7) == "friend ") def = def.mid(7);
+  if (!withArgList) def += root->args;
+  if (startsWith(def, "friend ")) def = def.mid(7);
   return def;
 }
 
@@ -489,25 +515,23 @@ void buildFunctionList(EntryNav *rootNav)
   g_overloads.clear(); // the lists change in the later passes
 }
 
-void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend)
+void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend, bool takeArguments)
 {
   Entry *root = rootNav->entry();
   FileDef *fd = rootNav->fileDef();
   splitFunctionPointerType(root, cd);
   QCString iface = takeExplicitInterface(root);
   QCString name = removeRedundantWhiteSpace(rname, root->lang);
-  if (name.left(2) == "::") name = name.mid(2);
+  if (startsWith(name, "::")) name = name.mid(2);
   MemberType mtype = methodKind(root, isFriend);
   // The constructor of a template class is named after the class alone.
   int templateArgs = templateArgumentStart(name);
-  if ((fd == 0 || fd->getLanguage() == SrcLangExt_Cpp) && name.left(9) != "operator " && templateArgs != -1 &&
+  if ((fd == 0 || fd->getLanguage() == SrcLangExt_Cpp) && !startsWith(name, "operator ") && templateArgs != -1 &&
       name.find('>') != -1)
     name = name.left(templateArgs);
-  ArgumentList *tArgList = root->tArgLists ? root->tArgLists->getLast() : 0;
-  MemberDef *md =
-      new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args, root->exception,
-                    root->protection, root->virt, root->stat && root->relatesType != MemberOf, methodRelation(root),
-                    mtype, tArgList, root->argList);
+  bool withArgList = root->argList != 0;
+  MemberDef *md = newFunctionMember(rootNav, root, name, root->stat && root->relatesType != MemberOf,
+                                    methodRelation(root), mtype, takeArguments);
   md->setTagInfo(rootNav->tagInfo());
   md->setMemberClass(cd);
   md->setExplicitInterface(iface);
@@ -525,7 +549,7 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
   md->setFileDef(fd);
   md->addSectionsToDefinition(root->anchors);
   QCString qualScope;
-  QCString def = methodDefinitionText(root, cd, iface + name, isFriend, qualScope);
+  QCString def = methodDefinitionText(root, cd, iface + name, isFriend, withArgList, qualScope);
   md->setDefinition(def);
   md->enableCallGraph(root->callGraph);
   md->enableCallerGraph(root->callerGraph);

@@ -13,8 +13,11 @@ class Definition;
 class EntryNav;
 
 void buildFunctionList(EntryNav *rootNav);
-//! Makes one member of `cd` from the loaded entry of `rootNav`.
-void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend);
+//! Makes one member of `cd` from the loaded entry of `rootNav`; with
+//! `takeArguments` the member takes over the entry's argument list where
+//! the record is freed afterwards, the caller reading it no more.
+void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend,
+                      bool takeArguments = false);
 void findFriends();
 void transferFunctionDocumentation();
 void transferRelatedFunctionDocumentation();

@@ -1,6 +1,7 @@
 #include "driver/memberdocs.h"
 
 #include "config/message.h"
+#include "driver/memberfiling.h"
 #include "driver/parsephase.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
@@ -53,7 +54,7 @@ void addMemberDocs(EntryNav *rootNav, MemberDef *md, const char *funcDecl, Argum
 {
   Entry *root = rootNav->entry();
   QCString fDecl = funcDecl;
-  if (fDecl.left(7) == "extern ") fDecl = fDecl.mid(7);
+  if (startsWith(fDecl, "extern ")) fDecl = fDecl.mid(7);
   md->setDefinition(fDecl);
   md->enableCallGraph(root->callGraph);
   md->enableCallerGraph(root->callerGraph);

@@ -25,6 +25,12 @@ inline void appendToMemberName(MemberNameSDict *dict, const QCString &name, Memb
 //! The same under the member's own name.
 inline void appendToMemberName(MemberNameSDict *dict, MemberDef *md) { appendToMemberName(dict, md->name(), md); }
 
+//! Whether `s` starts with `prefix`, told without making its left part.
+inline bool startsWith(const QCString &s, const char *prefix)
+{
+  return qstrncmp(s.data(), prefix, qstrlen(prefix)) == 0;
+}
+
 //! "friend class", "friend struct" or "friend union".
 inline bool isFriendCompound(const QCString &type)
 {

@@ -193,8 +193,8 @@ MemberType variableKind(Entry *root)
 {
   QCString type = root->type.stripWhiteSpace();
   if (type == "@") return MemberType_EnumValue;
-  if (type.left(8) == "typedef ") return MemberType_Typedef;
-  if (type.left(7) == "friend ") return MemberType_Friend;
+  if (startsWith(type, "typedef ")) return MemberType_Typedef;
+  if (startsWith(type, "friend ")) return MemberType_Friend;
   if (root->mtype == Property) return MemberType_Property;
   if (root->mtype == Event) return MemberType_Event;
   return MemberType_Variable;
@@ -292,7 +292,7 @@ void addVariableEntry(EntryNav *nav, Entry *root, int isFuncPtr)
   }
 }
 
-QCString withoutLeadingStatic(const QCString &def) { return def.left(7) == "static " ? def.mid(7) : def; }
+QCString withoutLeadingStatic(const QCString &def) { return startsWith(def, "static ") ? def.mid(7) : def; }
 
 // "using N::name = T" for an alias, else the type, the scoped name and args.
 QCString variableDefinition(Entry *root, const QCString &prefix, const QCString &name)
@@ -336,10 +336,10 @@ bool isSameFileVariable(Entry *root, NamespaceDef *nd, MemberDef *md)
 bool hideStructBehindTypedef(Entry *root, const QCString &name)
 {
   QCString ttype = root->type;
-  if (ttype.left(8) == "typedef ") ttype = ttype.mid(8).stripWhiteSpace();
-  if (ttype.left(7) == "struct ")
+  if (startsWith(ttype, "typedef ")) ttype = ttype.mid(8).stripWhiteSpace();
+  if (startsWith(ttype, "struct "))
     ttype = ttype.mid(7);
-  else if (ttype.left(6) == "union ")
+  else if (startsWith(ttype, "union "))
     ttype = ttype.mid(6);
   else
     return FALSE;
@@ -507,7 +507,9 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
   MemberName *mn = Lumenta::memberNameSDict->find(name);
   if (mn)
   {
-    QCString type = removeRedundantWhiteSpace(root->type);
+    // normalised at the first member of the class: most names are another class's
+    QCString type;
+    bool typeKnown = false;
     std::vector<MemberDef *> all;
     if (!g_indexClassMembers)
     {
@@ -517,7 +519,9 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
     const std::vector<MemberDef *> &candidates = g_indexClassMembers ? classMembersOfName(mn, cd) : all;
     for (MemberDef *md : candidates)
     {
-      if (md->getClassDef() != cd || type != md->typeString() || iface != md->explicitInterface()) continue;
+      if (md->getClassDef() != cd) continue;
+      if (!typeKnown) type = removeRedundantWhiteSpace(root->type), typeKnown = true;
+      if (type != md->typeString() || iface != md->explicitInterface()) continue;
       if (root->lang == SrcLangExt_ObjC && root->mtype == Property && md->memberType() == MemberType_Variable)
       {
         md->setProtection(root->protection);

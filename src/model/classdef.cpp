@@ -15,6 +15,7 @@
 #include "model/example.h"
 #include "model/filedef.h"
 #include "model/groupdef.h"
+#include "model/foldedcompare.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/membergroup.h"
@@ -1433,11 +1434,13 @@ bool ClassDef::passesHierarchyFilters()
 //----------------------------------------------------------------------------
 // Class lists and dictionaries
 
-// The order of all class lists: by full name or by class name, ignoring case.
+// The order of all class lists: by full name or by class name, ignoring
+// case. The names of a namespace's classes share long prefixes, which the
+// folded compare walks without a library call per byte.
 static int compItems(const ClassDef *c1, const ClassDef *c2)
 {
-  if (options().SORT_BY_SCOPE_NAME) return qstricmp(c1->name(), c2->name());
-  return qstricmp(c1->className(), c2->className());
+  if (options().SORT_BY_SCOPE_NAME) return compareFolded(c1->name(), c2->name());
+  return compareFolded(c1->className(), c2->className());
 }
 
 int ClassList::compareItems(QCollection::Item item1, QCollection::Item item2)

@@ -301,6 +301,9 @@ public:
   void setFileDef(FileDef *fd) { m_fileDef = fd; }
 
   Entry *entry() const { return m_info; }
+  //! Whether releaseEntry() frees the loaded record (a record made in
+  //! memory stays).
+  bool freedOnRelease() const { return !m_noLoad; }
   int section() const { return m_section; }
   SrcLangExt lang() const { return m_lang; }
   const QCString &type() const { return m_type; }

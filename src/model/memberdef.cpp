@@ -74,7 +74,7 @@ void MemberDefImpl::dropOwned()
 }
 
 void MemberDefImpl::init(const char *defFile, const char *t, const char *a, const char *e, Protection p, Specifier v,
-                         bool s, Relationship r, MemberType mt, const ArgumentList *tal, const ArgumentList *al)
+                         bool s, Relationship r, MemberType mt, const ArgumentList *tal, ArgumentList *al)
 {
   // The field initialisers give every other field its starting value.
   type = mt == MemberType_Typedef && t && qstrncmp(t, "typedef ", 8) == 0 ? t + 8 : t;
@@ -106,7 +106,7 @@ void MemberDefImpl::init(const char *defFile, const char *t, const char *a, cons
   setRare(&MemberDefRare::exception, e);
 
   tArgList = tal ? tal->deepCopy() : 0;
-  defArgList = al ? al->deepCopy() : 0;
+  defArgList = al;
   declArgsPending = !args.isEmpty();
   // The Python and D-Bus front ends read the parameters themselves; their
   // argument texts (Python; D-Bus directions and signatures) are nothing
@@ -172,7 +172,7 @@ int MemberDef::s_indentLevel = 0;
 
 // The name as the model keeps it; only a name the normaliser would change
 // asks for the language of its file.
-static QCString memberName(const char *df, const char *na)
+[[gnu::always_inline]] static inline QCString memberName(const char *df, const char *na)
 {
   QCString name(na);
   removeRedundantWhiteSpaceIn(name);
@@ -186,7 +186,26 @@ MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *
     : Definition(df, dl, dc, memberName(df, na), 0, 0, TRUE), m_impl(new MemberDefImpl), m_isLinkableCached(0),
       m_isConstructorCached(0), m_isDestructorCached(0), visited(FALSE)
 {
-  m_impl->init(df, t, a, e, p, v, s, r, mt, tal, al);
+  m_impl->init(df, t, a, e, p, v, s, r, mt, tal, al ? al->deepCopy() : 0);
+}
+
+// The list taken over reads as a copy of it would: no canonical type kept
+// by the matching, the cursor on its last argument.
+static ArgumentList *asOwnCopy(ArgumentList *al)
+{
+  ArgumentListIterator ali(*al);
+  for (Argument *a; (a = ali.current()); ++ali) a->canType.resize(0);
+  al->last();
+  return al;
+}
+
+MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *na, const char *a, const char *e,
+                     Protection p, Specifier v, bool s, Relationship r, MemberType mt, const ArgumentList *tal,
+                     ArgumentList *al, AdoptArguments)
+    : Definition(df, dl, dc, memberName(df, na), 0, 0, TRUE), m_impl(new MemberDefImpl), m_isLinkableCached(0),
+      m_isConstructorCached(0), m_isDestructorCached(0), visited(FALSE)
+{
+  m_impl->init(df, t, a, e, p, v, s, r, mt, tal, al ? asOwnCopy(al) : 0);
 }
 
 MemberDef::MemberDef(const MemberDef &md)

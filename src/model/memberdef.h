@@ -49,6 +49,15 @@ public:
   MemberDef(const char *defFileName, int defLine, int defColumn, const char *type, const char *name, const char *args,
             const char *excp, Protection prot, Specifier virt, bool stat, Relationship related, MemberType t,
             const ArgumentList *tal, const ArgumentList *al);
+  //! Marks the constructor that takes over its argument list.
+  struct AdoptArguments
+  {
+  };
+  //! The same, owning `al` from now on instead of a copy of it: for the
+  //! list of a record that is freed once the member is made.
+  MemberDef(const char *defFileName, int defLine, int defColumn, const char *type, const char *name, const char *args,
+            const char *excp, Protection prot, Specifier virt, bool stat, Relationship related, MemberType t,
+            const ArgumentList *tal, ArgumentList *al, AdoptArguments);
 
   // ---- overridden operations of Definition, in slot order -------------
   ~MemberDef() override;

@@ -88,9 +88,10 @@ public:
   MemberDefImpl &operator=(const MemberDefImpl &) = default;
   ~MemberDefImpl();
 
-  // `defFile` is the definition file the member was made with.
+  // `defFile` is the definition file the member was made with; `al` is
+  // the member's own argument list from now on.
   void init(const char *defFile, const char *t, const char *a, const char *e, Protection p, Specifier v, bool s,
-            Relationship r, MemberType mt, const ArgumentList *tal, const ArgumentList *al);
+            Relationship r, MemberType mt, const ArgumentList *tal, ArgumentList *al);
   // Forgets the owned pointers without deleting them (they belong to
   // the record this one was copied from).
   void dropOwned();

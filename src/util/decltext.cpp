@@ -179,6 +179,19 @@ bool normalisedAsItStands(const char *s)
   return strstr(s, "const") == 0 && strstr(s, "virtual") == 0;
 }
 
+// The characters isId() accepts, as a table for the word loop.
+struct WordChars
+{
+  bool table[256];
+  constexpr WordChars() : table()
+  {
+    for (int c = 0; c < 256; c++)
+      table[c] = c == '_' || c >= 128 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  }
+};
+
+constexpr WordChars g_wordChars;
+
 // The normalised text of a non-empty `s`, worked out character by character.
 QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
 {
@@ -202,6 +215,19 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
   for (uint i = 0; i < l; i++)
   {
     char c = src[i];
+    // A word that cannot be one of the two keywords (they start with "c"
+    // and "v") is copied whole: none of its characters reshapes the text,
+    // and after it both counters start again.
+    if (g_wordChars.table[(uchar)c] && c != 'c' && c != 'v' &&
+        (i == 0 || (!g_wordChars.table[(uchar)src[i - 1]] && src[i - 1] != ')')))
+    {
+      csp = vsp = 0;
+      do
+        growBuf.addChar(src[i++]);
+      while (i < l && g_wordChars.table[(uchar)src[i]]);
+      i--;
+      continue;
+    }
     if (g_plainChars.table[(uchar)c] && !(i > 0 && src[i - 1] == ')' && isId(c)))
     {
       csp = vsp = 0; // as both counters would miss it

@@ -233,6 +233,33 @@ TEST_F(MemberDefTest, ArgumentListsAreCopiedNotTakenOver)
   EXPECT_EQ(md->argumentList()->count(), 1u);
 }
 
+// A list taken over must read as the copy the other constructor makes:
+// a canonical type the matching kept for the record's scope is not the
+// member's, and the cursor stands where a copy's would.
+TEST_F(MemberDefTest, TakenOverArgumentListReadsAsACopy)
+{
+  ArgumentList *al = args("(int x, Foo y)");
+  for (Argument *a = al->first(); a; a = al->next()) a->canType = "stale";
+  al->first();
+  MemberDef *copied = own(new MemberDef("a.cpp", 1, 1, "void", "f", "(int x, Foo y)", 0, Public, Normal, FALSE,
+                                        Member, MemberType_Function, 0, al));
+  MemberDef *taken = own(new MemberDef("a.cpp", 1, 1, "void", "f", "(int x, Foo y)", 0, Public, Normal, FALSE,
+                                       Member, MemberType_Function, 0, al, MemberDef::AdoptArguments()));
+  ASSERT_EQ(taken->argumentList(), al) << "owned, not copied";
+  ArgumentList *copy = copied->argumentList();
+  ASSERT_EQ(copy->count(), al->count());
+  EXPECT_EQ(al->current(), al->getLast());
+  EXPECT_EQ(copy->current(), copy->getLast());
+  ArgumentListIterator ci(*copy), ti(*al);
+  for (; ci.current() && ti.current(); ++ci, ++ti)
+  {
+    EXPECT_EQ(ti.current()->type, ci.current()->type);
+    EXPECT_EQ(ti.current()->name, ci.current()->name);
+    EXPECT_TRUE(ti.current()->canType.isEmpty());
+  }
+  EXPECT_STREQ(taken->argsString(), copied->argsString());
+}
+
 //----------------------------------------------------------------------------
 // Relations
 

@@ -60,6 +60,10 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceTable)
       {"const:", "const :"},
       {"virtual:", "virtual :"},
       {"constant x", "constant x"},
+      // a word is copied whole unless it is a keyword or follows ")"
+      {"const*p", "const *p"},
+      {"virtualvoid*", "virtualvoid *"},
+      {"(a)b c", "(a) b c"},
       {"String^s", "String^s"},
       {"String ^s", "String^s"},
       {"c ' '", "c ' '"},
