@@ -72,6 +72,9 @@ static bool g_textOnly;
 static QStack<DocNode> g_nodeStack;
 static QStack<DocStyleChange> g_styleStack;
 static QStack<DocStyleChange> g_initialStyleStack;
+// The block of a joined text whose paragraph left the styles of
+// g_initialStyleStack open, -1 before the first paragraph.
+static int g_initialStyleBlock = -1;
 // The entities whose texts are being copied, outermost first. Every copy
 // takes its entity off again, so the stack is not saved with a context:
 // copying it there made each level of a chain of copies cost its depth.
@@ -114,6 +117,7 @@ struct DocParserContext
   QStack<DocNode> nodeStack;
   QStack<DocStyleChange> styleStack;
   QStack<DocStyleChange> initialStyleStack;
+  int initialStyleBlock = -1;
   QCString fileName;
   QCString relPath;
 
@@ -153,6 +157,7 @@ void docParserPushContext(bool saveParamInfo)
   ctx->nodeStack = g_nodeStack;
   ctx->styleStack = g_styleStack;
   ctx->initialStyleStack = g_initialStyleStack;
+  ctx->initialStyleBlock = g_initialStyleBlock;
   ctx->fileName = g_fileName;
   ctx->relPath = g_relPath;
 
@@ -194,6 +199,7 @@ void docParserPopContext(bool keepParamInfo)
   g_nodeStack = ctx->nodeStack;
   g_styleStack = ctx->styleStack;
   g_initialStyleStack = ctx->initialStyleStack;
+  g_initialStyleBlock = ctx->initialStyleBlock;
   g_fileName = ctx->fileName;
   g_relPath = ctx->relPath;
 
@@ -348,6 +354,7 @@ static void handleStyleEnter(DocNode *parent, QList<DocNode> &children, DocStyle
 static void handleStyleLeave(DocNode *parent, QList<DocNode> &children, DocStyleChange::Style s, const char *tagName);
 static void handlePendingStyleCommands(DocNode *parent, QList<DocNode> &children);
 static void handleInitialStyleCommands(DocPara *parent, QList<DocNode> &children);
+static void endStylesOfEarlierBlock();
 static void handleUnclosedStyleCommands();
 static int handleAHref(DocNode *parent, QList<DocNode> &children, const HtmlAttribList &attribs);
 static void handleImg(DocNode *parent, QList<DocNode> &children, const HtmlAttribList &attribs);
@@ -677,6 +684,7 @@ int DocPara::parse()
     popNode(this);
     return rv;
   }
+  endStylesOfEarlierBlock();
   handleInitialStyleCommands(this, m_children);
   int retval = 0;
   bool done = FALSE;
@@ -1456,18 +1464,35 @@ static void handleInitialStyleCommands(DocPara *parent, QList<DocNode> &children
 }
 
 // Drops the styles still open, reported at `line` innermost first: the
-// outermost style sits on top of the stack.
-static void dropUnclosedStyles(int line, const char *fmt)
+// outermost style sits on top of the stack. Tells whether a <pre> was
+// among them.
+static bool dropUnclosedStyles(int line, const char *fmt)
 {
   DocStyleChange *sc = g_initialStyleStack.pop();
-  if (sc == 0) return;
-  dropUnclosedStyles(line, fmt);
+  if (sc == 0) return false;
+  bool preformatted = dropUnclosedStyles(line, fmt);
   warn_doc_error(placeFile(line), placeLine(line), fmt, sc->styleString());
+  return preformatted || sc->style() == DocStyleChange::Preformatted;
 }
+
+static const char *const g_unclosedStyleFormat = "end of comment block while expecting command </%s>";
 
 static void handleUnclosedStyleCommands()
 {
-  dropUnclosedStyles(doctokenizerYYlineno, "end of comment block while expecting command </%s>");
+  dropUnclosedStyles(doctokenizerYYlineno, g_unclosedStyleFormat);
+}
+
+// A style left open in one block of a joined text ends with that block, as
+// at the end of a text: it must not run on into the blocks written after it.
+static void endStylesOfEarlierBlock()
+{
+  int block = doctokenizerYYblockOf(doctokenizerYYlineno);
+  if (g_initialStyleBlock >= 0 && block > g_initialStyleBlock && !g_initialStyleStack.isEmpty())
+  {
+    if (dropUnclosedStyles(doctokenizerYYblockEnd(g_initialStyleBlock), g_unclosedStyleFormat))
+      doctokenizerYYsetInsidePre(FALSE);
+  }
+  g_initialStyleBlock = block;
 }
 
 //---------------------------------------------------------------------------
@@ -5432,6 +5457,7 @@ static void resetParserState()
   g_nodeStack.clear();
   g_styleStack.clear();
   g_initialStyleStack.clear();
+  g_initialStyleBlock = -1;
   g_inSeeBlock = FALSE;
   g_xmlComment = FALSE;
   g_insideHtmlLink = FALSE;
@@ -5522,6 +5548,8 @@ static DocRoot *parseDocTree(bool textOnly, const char *fileName, int startLine,
   doctokenizerYYinit(inpStr.data(), g_fileName.data());
   doctokenizerYYsetPlaces(g_fileName.data(), startLine,
                           places ? *places : blockPlaces(md, ctx, input, fileName, startLine));
+  // the text ends on the line its final line end closes
+  doctokenizerYYsetTextEnd(startLine + docTextLines(inpStr) - 1);
 
   ItemScopeState outerPageScope = g_pageScope;
   g_pageScope = ItemScopeState();
