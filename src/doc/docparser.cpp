@@ -366,7 +366,7 @@ static int appendStyledArgument(DocNode *parent, QList<DocNode> &children, DocSt
                                 const QCString &cmdName);
 
 static int handleDocCopy(DocNode *parent, QList<DocNode> &children);
-static void handleItemScope(const QCString &cmdName);
+static void handleItemScope(DocNode *parent, QList<DocNode> &children, const QCString &cmdName);
 static QCString findAndCopyImage(const char *fileName, DocImage::Type type);
 
 // A word of an indexed text goes to the page the parse belongs to.
@@ -955,7 +955,7 @@ int DocPara::handleCommand(const QCString &cmdName)
       doctokenizerYYsetStatePara();
       break;
     }
-    case CMD_ITEMSCOPE: handleItemScope(cmdName); break;
+    case CMD_ITEMSCOPE: handleItemScope(this, m_children, cmdName); break;
     case CMD_INCLUDE: handleInclude(cmdName, DocInclude::Include); break;
     case CMD_DONTINCLUDE: handleInclude(cmdName, DocInclude::DontInclude); break;
     case CMD_VERBINCLUDE: handleInclude(cmdName, DocInclude::VerbInclude); break;
@@ -5401,6 +5401,24 @@ struct ItemScopeState
 };
 
 static ItemScopeState g_pageScope; // the page's own, while an item's is in force
+// The styles open when the item's text began: one its text leaves open ends
+// with it, or it would run on into the items after it.
+static uint g_itemStyleDepth = 0;
+static int g_itemEndLine = 0; // the last line of the item's text
+
+static void closeStylesOfItem(DocNode *parent, QList<DocNode> &children)
+{
+  int line = std::min(doctokenizerYYlineno, g_itemEndLine);
+  DocStyleChange *top;
+  while (g_styleStack.count() > g_itemStyleDepth && (top = g_styleStack.top()) &&
+         top->position() == g_nodeStack.count())
+  {
+    warn_doc_error(placeFile(line), placeLine(line), g_unclosedStyleFormat, top->styleString());
+    if (top->style() == DocStyleChange::Preformatted) doctokenizerYYsetInsidePre(FALSE);
+    children.append(new DocStyleChange(parent, g_nodeStack.count(), top->style(), FALSE));
+    g_styleStack.pop();
+  }
+}
 
 static void leaveItemScope()
 {
@@ -5415,7 +5433,7 @@ static void leaveItemScope()
 }
 
 // "\_itemscope <list> <id>." enters the scope of that item; id 0 leaves it.
-static void handleItemScope(const QCString &cmdName)
+static void handleItemScope(DocNode *parent, QList<DocNode> &children, const QCString &cmdName)
 {
   if (!readArgumentSeparator(cmdName)) return;
   doctokenizerYYsetStateXRefItem();
@@ -5423,6 +5441,8 @@ static void handleItemScope(const QCString &cmdName)
   doctokenizerYYsetStatePara();
   RefList *list = tok == Ret_OK && Lumenta::xrefLists ? Lumenta::xrefLists->find(g_token->name) : 0;
   RefItem *item = list && g_token->id > 0 ? list->getRefItem(g_token->id) : 0;
+  if (g_pageScope.active) closeStylesOfItem(parent, children);
+  g_itemStyleDepth = g_styleStack.count();
   if (item == 0)
   {
     leaveItemScope();
@@ -5449,6 +5469,10 @@ static void handleItemScope(const QCString &cmdName)
     doctokenizerYYsetFileName(g_fileName.data());
     doctokenizerYYlineno = item->line;
   }
+  const QCString &text = item->text;
+  uint end = text.length();
+  while (end > 0 && isspace((uchar)text.at(end - 1))) end--;
+  g_itemEndLine = doctokenizerYYlineno + docTextLines(text.left(end));
 }
 
 // Resets the state that every entry point starts a text with.

@@ -1038,6 +1038,19 @@ TEST_F(DocStructTest, IndexEntriesHeadersAndXrefItems)
   Config_getBool("GENERATE_TODOLIST") = FALSE;
   Config::optionsChanged();
   EXPECT_EQ("(root)", parse(text.c_str()));
+
+  // On the list page a style one item's text leaves open ends with that
+  // item, reported where the item was written.
+  int other = todo->addRefItem();
+  todo->getRefItem(id)->text = "fix <b>it\n";
+  todo->getRefItem(id)->file = "src.h";
+  todo->getRefItem(id)->line = 7;
+  todo->getRefItem(other)->text = "next";
+  std::string page = "\\_itemscope todo " + std::to_string(id) + ".fix <b>it\n\\_itemscope todo 0. " +
+                     "\\_itemscope todo " + std::to_string(other) + ".next\\_itemscope todo 0.\n";
+  std::string w;
+  EXPECT_EQ("(root (para first last fix _ <b> it _ </b> _ next _))", parse(page.c_str(), &w));
+  EXPECT_EQ("src.h:7: Warning: end of comment block while expecting command </b>\n", w);
   Lumenta::xrefLists->remove("todo");
   delete todo;
 }
