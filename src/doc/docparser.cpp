@@ -72,6 +72,9 @@ static bool g_textOnly;
 static QStack<DocNode> g_nodeStack;
 static QStack<DocStyleChange> g_styleStack;
 static QStack<DocStyleChange> g_initialStyleStack;
+// The block of a joined text whose paragraph left the styles of
+// g_initialStyleStack open, -1 before the first paragraph.
+static int g_initialStyleBlock = -1;
 // The entities whose texts are being copied, outermost first. Every copy
 // takes its entity off again, so the stack is not saved with a context:
 // copying it there made each level of a chain of copies cost its depth.
@@ -114,6 +117,7 @@ struct DocParserContext
   QStack<DocNode> nodeStack;
   QStack<DocStyleChange> styleStack;
   QStack<DocStyleChange> initialStyleStack;
+  int initialStyleBlock = -1;
   QCString fileName;
   QCString relPath;
 
@@ -153,6 +157,7 @@ void docParserPushContext(bool saveParamInfo)
   ctx->nodeStack = g_nodeStack;
   ctx->styleStack = g_styleStack;
   ctx->initialStyleStack = g_initialStyleStack;
+  ctx->initialStyleBlock = g_initialStyleBlock;
   ctx->fileName = g_fileName;
   ctx->relPath = g_relPath;
 
@@ -194,6 +199,7 @@ void docParserPopContext(bool keepParamInfo)
   g_nodeStack = ctx->nodeStack;
   g_styleStack = ctx->styleStack;
   g_initialStyleStack = ctx->initialStyleStack;
+  g_initialStyleBlock = ctx->initialStyleBlock;
   g_fileName = ctx->fileName;
   g_relPath = ctx->relPath;
 
@@ -348,6 +354,7 @@ static void handleStyleEnter(DocNode *parent, QList<DocNode> &children, DocStyle
 static void handleStyleLeave(DocNode *parent, QList<DocNode> &children, DocStyleChange::Style s, const char *tagName);
 static void handlePendingStyleCommands(DocNode *parent, QList<DocNode> &children);
 static void handleInitialStyleCommands(DocPara *parent, QList<DocNode> &children);
+static void endStylesOfEarlierBlock();
 static void handleUnclosedStyleCommands();
 static int handleAHref(DocNode *parent, QList<DocNode> &children, const HtmlAttribList &attribs);
 static void handleImg(DocNode *parent, QList<DocNode> &children, const HtmlAttribList &attribs);
@@ -359,7 +366,7 @@ static int appendStyledArgument(DocNode *parent, QList<DocNode> &children, DocSt
                                 const QCString &cmdName);
 
 static int handleDocCopy(DocNode *parent, QList<DocNode> &children);
-static void handleItemScope(const QCString &cmdName);
+static void handleItemScope(DocNode *parent, QList<DocNode> &children, const QCString &cmdName);
 static QCString findAndCopyImage(const char *fileName, DocImage::Type type);
 
 // A word of an indexed text goes to the page the parse belongs to.
@@ -677,6 +684,7 @@ int DocPara::parse()
     popNode(this);
     return rv;
   }
+  endStylesOfEarlierBlock();
   handleInitialStyleCommands(this, m_children);
   int retval = 0;
   bool done = FALSE;
@@ -947,7 +955,7 @@ int DocPara::handleCommand(const QCString &cmdName)
       doctokenizerYYsetStatePara();
       break;
     }
-    case CMD_ITEMSCOPE: handleItemScope(cmdName); break;
+    case CMD_ITEMSCOPE: handleItemScope(this, m_children, cmdName); break;
     case CMD_INCLUDE: handleInclude(cmdName, DocInclude::Include); break;
     case CMD_DONTINCLUDE: handleInclude(cmdName, DocInclude::DontInclude); break;
     case CMD_VERBINCLUDE: handleInclude(cmdName, DocInclude::VerbInclude); break;
@@ -1456,18 +1464,35 @@ static void handleInitialStyleCommands(DocPara *parent, QList<DocNode> &children
 }
 
 // Drops the styles still open, reported at `line` innermost first: the
-// outermost style sits on top of the stack.
-static void dropUnclosedStyles(int line, const char *fmt)
+// outermost style sits on top of the stack. Tells whether a <pre> was
+// among them.
+static bool dropUnclosedStyles(int line, const char *fmt)
 {
   DocStyleChange *sc = g_initialStyleStack.pop();
-  if (sc == 0) return;
-  dropUnclosedStyles(line, fmt);
+  if (sc == 0) return false;
+  bool preformatted = dropUnclosedStyles(line, fmt);
   warn_doc_error(placeFile(line), placeLine(line), fmt, sc->styleString());
+  return preformatted || sc->style() == DocStyleChange::Preformatted;
 }
+
+static const char *const g_unclosedStyleFormat = "end of comment block while expecting command </%s>";
 
 static void handleUnclosedStyleCommands()
 {
-  dropUnclosedStyles(doctokenizerYYlineno, "end of comment block while expecting command </%s>");
+  dropUnclosedStyles(doctokenizerYYlineno, g_unclosedStyleFormat);
+}
+
+// A style left open in one block of a joined text ends with that block, as
+// at the end of a text: it must not run on into the blocks written after it.
+static void endStylesOfEarlierBlock()
+{
+  int block = doctokenizerYYblockOf(doctokenizerYYlineno);
+  if (g_initialStyleBlock >= 0 && block > g_initialStyleBlock && !g_initialStyleStack.isEmpty())
+  {
+    if (dropUnclosedStyles(doctokenizerYYblockEnd(g_initialStyleBlock), g_unclosedStyleFormat))
+      doctokenizerYYsetInsidePre(FALSE);
+  }
+  g_initialStyleBlock = block;
 }
 
 //---------------------------------------------------------------------------
@@ -5376,6 +5401,24 @@ struct ItemScopeState
 };
 
 static ItemScopeState g_pageScope; // the page's own, while an item's is in force
+// The styles open when the item's text began: one its text leaves open ends
+// with it, or it would run on into the items after it.
+static uint g_itemStyleDepth = 0;
+static int g_itemEndLine = 0; // the last line of the item's text
+
+static void closeStylesOfItem(DocNode *parent, QList<DocNode> &children)
+{
+  int line = std::min(doctokenizerYYlineno, g_itemEndLine);
+  DocStyleChange *top;
+  while (g_styleStack.count() > g_itemStyleDepth && (top = g_styleStack.top()) &&
+         top->position() == g_nodeStack.count())
+  {
+    warn_doc_error(placeFile(line), placeLine(line), g_unclosedStyleFormat, top->styleString());
+    if (top->style() == DocStyleChange::Preformatted) doctokenizerYYsetInsidePre(FALSE);
+    children.append(new DocStyleChange(parent, g_nodeStack.count(), top->style(), FALSE));
+    g_styleStack.pop();
+  }
+}
 
 static void leaveItemScope()
 {
@@ -5390,7 +5433,7 @@ static void leaveItemScope()
 }
 
 // "\_itemscope <list> <id>." enters the scope of that item; id 0 leaves it.
-static void handleItemScope(const QCString &cmdName)
+static void handleItemScope(DocNode *parent, QList<DocNode> &children, const QCString &cmdName)
 {
   if (!readArgumentSeparator(cmdName)) return;
   doctokenizerYYsetStateXRefItem();
@@ -5398,6 +5441,8 @@ static void handleItemScope(const QCString &cmdName)
   doctokenizerYYsetStatePara();
   RefList *list = tok == Ret_OK && Lumenta::xrefLists ? Lumenta::xrefLists->find(g_token->name) : 0;
   RefItem *item = list && g_token->id > 0 ? list->getRefItem(g_token->id) : 0;
+  if (g_pageScope.active) closeStylesOfItem(parent, children);
+  g_itemStyleDepth = g_styleStack.count();
   if (item == 0)
   {
     leaveItemScope();
@@ -5424,6 +5469,10 @@ static void handleItemScope(const QCString &cmdName)
     doctokenizerYYsetFileName(g_fileName.data());
     doctokenizerYYlineno = item->line;
   }
+  const QCString &text = item->text;
+  uint end = text.length();
+  while (end > 0 && isspace((uchar)text.at(end - 1))) end--;
+  g_itemEndLine = doctokenizerYYlineno + docTextLines(text.left(end));
 }
 
 // Resets the state that every entry point starts a text with.
@@ -5432,6 +5481,7 @@ static void resetParserState()
   g_nodeStack.clear();
   g_styleStack.clear();
   g_initialStyleStack.clear();
+  g_initialStyleBlock = -1;
   g_inSeeBlock = FALSE;
   g_xmlComment = FALSE;
   g_insideHtmlLink = FALSE;
@@ -5522,6 +5572,8 @@ static DocRoot *parseDocTree(bool textOnly, const char *fileName, int startLine,
   doctokenizerYYinit(inpStr.data(), g_fileName.data());
   doctokenizerYYsetPlaces(g_fileName.data(), startLine,
                           places ? *places : blockPlaces(md, ctx, input, fileName, startLine));
+  // the text ends on the line its final line end closes
+  doctokenizerYYsetTextEnd(startLine + docTextLines(inpStr) - 1);
 
   ItemScopeState outerPageScope = g_pageScope;
   g_pageScope = ItemScopeState();

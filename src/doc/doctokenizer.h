@@ -111,6 +111,12 @@ void doctokenizerYYcleanup();
 //! The blocks of the text being read, whose first line is `startLine` in
 //! `fileName`; empty for a text of one block. A new context starts empty.
 void doctokenizerYYsetPlaces(const char *fileName, int startLine, std::vector<DocBlockPlace> places);
+//! The last line of the text being read (set after doctokenizerYYinit).
+void doctokenizerYYsetTextEnd(int lastLine);
+//! The block of a joined text that line `line` of it belongs to, -1 for a
+//! text of one block; doctokenizerYYblockEnd gives a block's last line.
+int doctokenizerYYblockOf(int line);
+int doctokenizerYYblockEnd(int block);
 //! Turns a line of the text being read into the file and line of the block
 //! it belongs to; any other place is left as it is.
 void doctokenizerYYplace(QCString &file, int &line);

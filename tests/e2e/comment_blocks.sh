@@ -463,7 +463,7 @@ PY
 )"
 expect_eq "open_style brief" 'Tests whether it goes.Here the logic is implemented. a The a A flag' \
   "$(member_text open_style classOpen go | sed 's/ || .*//')"
-expect_eq "open_style messages" 'E.java:15: Warning: end of comment block while expecting command </b>' \
+expect_eq "open_style messages" 'E.java:14: Warning: end of comment block while expecting command </b>' \
   "$(sed 's/^.*\/\([^/]*:[0-9]*: Warning: \)/\1/' open_style/err.txt)"
 
 # --- a @param left without a name (at the end of its line or paragraph)

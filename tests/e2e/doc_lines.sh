@@ -104,7 +104,8 @@ EOF
 printf 'Notes without a title.\n\nSee @ref nosuch6 here.\n' > src/notes.md
 # A declaration's and a definition's texts, joined from two files (one
 # after a to-do item whose lines the text counts without holding them),
-# and two blocks before one declaration.
+# and two blocks before one declaration; a style or <pre> one block leaves
+# open ends with that block.
 cat > src/join.h <<'EOF'
 /** @file */
 /**
@@ -127,6 +128,12 @@ void marked(void);
  *  with @ref nosuch14 */
 /** and the second with @ref nosuch15. */
 void twice(void);
+/** Bold <b>left open */
+void bolded(void);
+/// Pre <pre>left open
+
+/** after the pre */
+void pred(void);
 EOF
 cat > src/join.c <<'EOF'
 /** @file */
@@ -150,6 +157,8 @@ void topped(void) {}
  *  And @ref nosuch13.
  */
 void marked(void) {}
+/** not bold */
+void bolded(void) {}
 EOF
 printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nHAVE_DOT = NO\nQUIET = YES\n' > Vezuzida
 printf 'JAVADOC_AUTOBRIEF = YES\nUSE_MDFILE_AS_MAINPAGE = README.md\nWARN_IF_UNDOCUMENTED = NO\n' >> Vezuzida
@@ -170,10 +179,16 @@ $PWD/src/join.c:19: Warning: unable to resolve reference to \`nosuch13' for \\re
 $PWD/src/join.c:8: Warning: unable to resolve reference to \`nosuch9' for \\ref command
 $PWD/src/join.h:19: Warning: unable to resolve reference to \`nosuch14' for \\ref command
 $PWD/src/join.h:20: Warning: unable to resolve reference to \`nosuch15' for \\ref command
+$PWD/src/join.h:22: Warning: end of comment block while expecting command </b>
+$PWD/src/join.h:24: Warning: end of comment block while expecting command </pre>
 $PWD/src/join.h:5: Warning: Found unknown command \`@unknownA'
 $PWD/src/join.h:5: Warning: unable to resolve reference to \`nosuch8' for \\ref command
 $PWD/src/join.h:8: Warning: unable to resolve reference to \`nosuch10' for \\ref command
 $PWD/src/notes.md:3: Warning: unable to resolve reference to \`nosuch6' for \\ref command" "$(grep Warning err.txt | sort)"
+
+text=$(tr '\n' ' ' < out/html/join_8h.html)
+grep -q '<b>not bold' <<< "$text" && fail "the definition's text is bold: $(grep -o '.\{0,40\}not bold' out/html/join_8h.html)"
+grep_q 'left open *</pre>' <<< "$text" || fail "the <pre> does not end with its block: $(grep -o '.\{0,60\}after the pre' out/html/join_8h.html)"
 
 # The code span is text, so the group holds its enum and struct where they
 # belong and the group closes where the user closed it.

@@ -114,6 +114,36 @@ TEST_F(CommentScanTest, SecondBriefGoesToTheDetails)
   EXPECT_EQ(trimmed(e->doc), "Another one.");
 }
 
+// A <pre> one block of an entry leaves open ends with that block when a
+// later block of the entry (read after a block of another entry, as the
+// Fortran reader hands an argument's text to its subprogram) adds text.
+TEST_F(CommentScanTest, PreLeftOpenEndsWithItsBlock)
+{
+  const struct
+  {
+    const char *first, *later;
+    ScanFlags flags;
+    const char *doc;
+    bool warned;
+  } cases[] = {
+      {"x\n<pre>a", "later", ScanFlags(), "x\n<pre>a</pre> later", true},
+      {"x\n<pre>a</pre>", "later", ScanFlags(), "x\n<pre>a</pre> later", false},
+      // the later block writes only a brief: the text still ends with the first
+      {"x\n<pre>a", "later", briefBlock(), "x\n<pre>a", false},
+  };
+  for (const auto &c : cases)
+  {
+    Entry *e = scanOne(c.first);
+    scanOne("another entry's block");
+    testing::internal::CaptureStderr();
+    scan(c.later, c.flags, e);
+    std::string w = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(c.doc, trimmed(e->doc)) << c.first;
+    EXPECT_EQ(c.warned ? "test.cpp:2: Warning: end of comment block while expecting command </pre>\n" : "", w)
+        << c.first;
+  }
+}
+
 TEST_F(CommentScanTest, InbodyBlocksCollectInTheirOwnText)
 {
   ScanFlags inbody;

@@ -98,6 +98,49 @@ TEST_F(DocStructTest, StyleTagsPairUpAcrossParagraphsAndContainers)
   EXPECT_LT(w.find("</em>"), w.find("</b>")) << w;
 }
 
+// A text joined from blocks written in several places (a declaration's and
+// a definition's comment): a style one block leaves open ends with that
+// block, reported at its last line, and the text at the end of the whole
+// names the line the text ends on, not the one after it.
+TEST_F(DocStructTest, StylesLeftOpenEndWithTheirBlock)
+{
+  const std::vector<DocBlockPlace> places = {{0, "a.h", 10}, {3, "b.cpp", 40}};
+  const struct
+  {
+    const char *text;
+    const char *tree;
+    const char *warning;
+  } cases[] = {
+      {"x <b>y\nz\n\nnext\n", "(root (para first x _ <b> y _ z </b>) (para last next _))",
+       "a.h:11: Warning: end of comment block while expecting command </b>"},
+      // the tokenizer leaves its preformatted mode with the block
+      {"<pre>a\nb\n\nnext  c\n", "(root (para first <pre> a _ b </pre>) (para last next _ c _))",
+       "a.h:11: Warning: end of comment block while expecting command </pre>"},
+      // closed in its own block: nothing to end
+      {"<b>y\n</b>\n\nnext\n", "(root (para first <b> y _ </b>) (para last next _))", ""},
+      // left open in the last block: reported where the text ends
+      {"x\n\n\n<b>next\n", "(root (para first x) (para last <b> next _ </b>))",
+       "b.cpp:40: Warning: end of comment block while expecting command </b>"},
+  };
+  for (const auto &c : cases)
+  {
+    testing::internal::CaptureStderr();
+    DocRoot *root = validatingParseDoc("f.h", 5, 0, 0, c.text, FALSE, FALSE, 0, FALSE, FALSE, &places);
+    std::string w = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(c.tree, tree(root)) << c.text;
+    delete root;
+    if (*c.warning)
+      EXPECT_EQ(0u, w.find(c.warning)) << c.text << "\n" << w;
+    else
+      EXPECT_EQ("", w) << c.text;
+  }
+  std::string w;
+  parse("one line <b>\n", &w);
+  EXPECT_EQ(0u, w.find("f.h:1: Warning: end of comment block")) << w;
+  parse("two\nlines \\param\n", &w);
+  EXPECT_EQ(0u, w.find("f.h:2: Warning: unexpected end of comment block")) << w;
+}
+
 TEST_F(DocStructTest, WordStyleCommandsStyleOneWord)
 {
   const Case cases[] = {
@@ -995,6 +1038,19 @@ TEST_F(DocStructTest, IndexEntriesHeadersAndXrefItems)
   Config_getBool("GENERATE_TODOLIST") = FALSE;
   Config::optionsChanged();
   EXPECT_EQ("(root)", parse(text.c_str()));
+
+  // On the list page a style one item's text leaves open ends with that
+  // item, reported where the item was written.
+  int other = todo->addRefItem();
+  todo->getRefItem(id)->text = "fix <b>it\n";
+  todo->getRefItem(id)->file = "src.h";
+  todo->getRefItem(id)->line = 7;
+  todo->getRefItem(other)->text = "next";
+  std::string page = "\\_itemscope todo " + std::to_string(id) + ".fix <b>it\n\\_itemscope todo 0. " +
+                     "\\_itemscope todo " + std::to_string(other) + ".next\\_itemscope todo 0.\n";
+  std::string w;
+  EXPECT_EQ("(root (para first last fix _ <b> it _ </b> _ next _))", parse(page.c_str(), &w));
+  EXPECT_EQ("src.h:7: Warning: end of comment block while expecting command </b>\n", w);
   Lumenta::xrefLists->remove("todo");
   delete todo;
 }
