@@ -727,8 +727,8 @@ check stray_angle "t.hpp:3: Warning: the \`<' after \`typedef' is not closed; it
 t.hpp:4: Warning: the \`<' after \`typedef' is not closed; it is ignored" \
   "typedef i64vec1" "typedef int32_t" "function g"
 
-# a stray '(' between a struct's name and its '{' is dropped: the struct,
-# its fields and its typedef stay
+# a stray '(' between a struct's name and its '{' is dropped, also where a
+# line end parts them: the struct, its fields and its typedef stay
 mkdir -p struct_round
 cat > struct_round/t.h <<'E'
 /** The format. */
@@ -751,12 +751,20 @@ namespace glm
 		/// W.
 		T w;
 	};
+	template<typename T, qualifier Q>
+	struct vec(
+	{
+		typedef vec<T, Q> type;
+		/// X.
+		T x;
+	};
 }
 E
 check struct_round "t.h:2: Warning: a stray \`(' after \`PixelFormat' is ignored
-u.hpp:5: Warning: a stray \`(' after \`qua' is ignored" \
+u.hpp:5: Warning: a stray \`(' after \`qua' is ignored
+u.hpp:10: Warning: a stray \`(' after \`vec' is ignored" \
   "struct PixelFormat" "variable bitmapInfo" "variable alignment" "typedef PixelFormat" "function after" \
-  "struct glm::qua" "variable w"
+  "struct glm::qua" "variable w" "struct glm::vec" "typedef type" "variable x"
 expect_eq "struct_round line of qua" 'line="4"' \
   "$(grep -o '<location file="[^"]*u.hpp" line="[0-9]*"' struct_round/out/xml/structglm_1_1qua.xml | tail -1 | grep -o 'line="[0-9]*"')"
 
@@ -872,3 +880,36 @@ E
 check enum_lost_end "t.h:2: Warning: the '{' opened here is not closed; it is taken to close before line 7
 t.h:7: Warning: the declaration or statement here has no ';' before \`typedef' at line 8; it ends there" \
   "enum P" "enumvalue Pa" "enumvalue Pb" "enum H" "enumvalue Ha" "enumvalue Hb" "struct QT" "function after"
+
+# a misspelt namespace or class keyword: the block after the broken head holds
+# statements, so it is no brace initializer running on to the next ';' (the
+# struct after the namespace); a variable's brace initializer stays one
+mkdir -p misspelt_head
+cat > misspelt_head/t.hpp <<'E'
+namespace fmt {
+namespce detail {
+/// P.
+inline bool is_printable(int x) { return x > 0; }
+}  // namespace detail
+
+namespace detail {
+/// S.
+struct singleton {
+  unsigned char upper;
+};
+}
+/// V.
+int values{1, [] { return 2; }()};
+clas Widget {
+ public:
+  /// D.
+  void draw();
+};
+/// After.
+void after(int y);
+}
+E
+check misspelt_head "t.hpp:2: Warning: \`namespce detail' before this '{' heads no declaration; what its block holds is read in the scope around it
+t.hpp:15: Warning: \`clas Widget' before this '{' heads no declaration; what its block holds is read in the scope around it" \
+  "namespace fmt" "function is_printable" "struct fmt::detail::singleton" "variable upper" "variable values" \
+  "function draw" "function after"
