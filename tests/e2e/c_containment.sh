@@ -913,3 +913,29 @@ check misspelt_head "t.hpp:2: Warning: \`namespce detail' before this '{' heads 
 t.hpp:15: Warning: \`clas Widget' before this '{' heads no declaration; what its block holds is read in the scope around it" \
   "namespace fmt" "function is_printable" "struct fmt::detail::singleton" "variable upper" "variable values" \
   "function draw" "function after"
+
+# a stray '"' in a template or parameter list: the quote is dropped, and the
+# list's '>' or ')' after it on its line still closes the list
+mkdir -p list_quote
+cat > list_quote/t.hpp <<'E'
+namespace Eigen {
+/** L. */
+template<typename _MatrixType, int" _UpLo>
+class SimplicialLLT
+{
+  public:
+    /** F. */
+    void f();
+};
+/** X. */
+template<> inline int pxor<int>(const int& a," const int& b)
+{ return a; }
+/** H. */
+void h(const char *s = "x", int n);
+}
+E
+check list_quote "t.hpp:3: Warning: string literal not closed on its line; it is taken to end there
+t.hpp:11: Warning: string literal not closed on its line; it is taken to end there" \
+  "class Eigen::SimplicialLLT" "function f" "function pxor&lt; int &gt;" "function h"
+expect_eq "list_quote parameters" "(const int &amp;a, const int &amp;b)" \
+  "$(grep -o '<argsstring>(const int[^<]*' list_quote/out/xml/namespaceEigen.xml | sed 's/<argsstring>//')"
