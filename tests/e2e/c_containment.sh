@@ -939,3 +939,23 @@ t.hpp:11: Warning: string literal not closed on its line; it is taken to end the
   "class Eigen::SimplicialLLT" "function f" "function pxor&lt; int &gt;" "function h"
 expect_eq "list_quote parameters" "(const int &amp;a, const int &amp;b)" \
   "$(grep -o '<argsstring>(const int[^<]*' list_quote/out/xml/namespaceEigen.xml | sed 's/<argsstring>//')"
+
+# a misspelt access label is ignored, not read as an unnamed bit field whose
+# width takes the member after it; a bit field whose width follows on its
+# line stays one
+mkdir -p access_label
+cat > access_label/t.hpp <<'E'
+/** A class. */
+class text_style {
+ pubic:
+  /** Ctor. */
+  text_style(int em = 0) noexcept;
+  /** Has fg. */
+  bool has_foreground() const noexcept;
+  unsigned : 4;
+  /** Bits. */
+  unsigned bits : 4;
+};
+E
+check access_label "t.hpp:3: Warning: \`pubic:' is no access label; it is ignored" \
+  "class text_style" "function text_style" "function has_foreground" "variable __pad0__" "variable bits"
