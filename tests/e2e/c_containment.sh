@@ -959,3 +959,37 @@ class text_style {
 E
 check access_label "t.hpp:3: Warning: \`pubic:' is no access label; it is ignored" \
   "class text_style" "function text_style" "function has_foreground" "variable __pad0__" "variable bits"
+
+# a stray '(' before a function's name, which the body's '{' finds open, is
+# dropped: the function and the members after it stay
+mkdir -p name_round
+cat > name_round/t.hpp <<'E'
+namespace fmt {
+/** A class. */
+class formatter {
+ public:
+  /** M1. */
+  int (operator()(int value) const {
+    return value;
+  }
+  /** M2. */
+  int operator()(const char* value) {
+    return 2;
+  }
+};
+/** F. */
+FMT_FUNC int (vsystem_error(int error_code,
+                            const char *format_str) {
+  return 1;
+}
+/** After. */
+void after();
+}
+E
+check name_round "t.hpp:15: Warning: a stray \`(' before \`vsystem_error' is ignored
+t.hpp:6: Warning: a stray \`(' before \`operator()' is ignored" \
+  "class fmt::formatter" "function vsystem_error" "function after"
+expect_eq "name_round lines" 'line="6" bodystart="6" line="10" bodystart="10" line="15" bodystart="15"' \
+  "$(cat name_round/out/xml/classfmt_1_1formatter.xml name_round/out/xml/namespacefmt.xml |
+     grep -o '<location file="[^"]*t.hpp" line="[0-9]*" column="[0-9]*" bodyfile="[^"]*" bodystart="[0-9]*"' |
+     sed 's/.* line=\("[0-9]*"\).*bodystart=\("[0-9]*"\)/line=\1 bodystart=\2/' | grep -v 'line="[13]"' | tr '\n' ' ' | sed 's/ $//')"
