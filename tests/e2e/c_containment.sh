@@ -993,3 +993,24 @@ expect_eq "name_round lines" 'line="6" bodystart="6" line="10" bodystart="10" li
   "$(cat name_round/out/xml/classfmt_1_1formatter.xml name_round/out/xml/namespacefmt.xml |
      grep -o '<location file="[^"]*t.hpp" line="[0-9]*" column="[0-9]*" bodyfile="[^"]*" bodystart="[0-9]*"' |
      sed 's/.* line=\("[0-9]*"\).*bodystart=\("[0-9]*"\)/line=\1 bodystart=\2/' | grep -v 'line="[13]"' | tr '\n' ' ' | sed 's/ $//')"
+
+# a quote that opens no literal in a class's template arguments is dropped:
+# the class keeps its name and members; a digit separator stays
+mkdir -p args_quote
+cat > args_quote/t.hpp <<'E'
+namespace fmt {
+template <int K, typename R>
+struct range_formatter<
+    K,' R, char> {
+  /** U. */
+  int underlying_;
+};
+/** A. */
+template <> struct holder<1'000> {
+  /** V. */
+  int v;
+};
+}
+E
+check args_quote "t.hpp:4: Warning: a stray \`'' in the head of \`range_formatter' is ignored" \
+  "struct fmt::range_formatter&lt; K, R, char &gt;" "variable underlying_" "struct fmt::holder&lt; 1&apos;000 &gt;" "variable v"
