@@ -1014,3 +1014,32 @@ template <> struct holder<1'000> {
 E
 check args_quote "t.hpp:4: Warning: a stray \`'' in the head of \`range_formatter' is ignored" \
   "struct fmt::range_formatter&lt; K, R, char &gt;" "variable underlying_" "struct fmt::holder&lt; 1&apos;000 &gt;" "variable v"
+
+# a stray '(' after "template", and a stray '{' after an access label: the
+# members around them stay in their class
+mkdir -p template_round
+cat > template_round/t.hpp <<'E'
+namespace fmt {
+/** A class. */
+class formatter {
+ public:
+  /** M0. */
+  template( <typename T, FMT_ENABLE_IF(is_integral<T>::value)>
+  int operator()(T value) {
+    return 1;
+  }
+  /** M1. */
+  int get(const char* value);
+ protected:{
+  /** M2. */
+  int m2;
+};
+/** After. */
+void after();
+}
+E
+check template_round "t.hpp:12: Warning: the '{' opened here is not closed; it is taken to close before line 15
+t.hpp:6: Warning: a stray \`(' after \`template' is ignored
+t.hpp:12: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
+  "class fmt::formatter" "function operator()" "function get" "variable m2" "function after"
+expect_eq "template_round template" 1 "$(grep -c '<templateparamlist>' template_round/out/xml/classfmt_1_1formatter.xml)"
