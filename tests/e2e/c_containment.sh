@@ -883,7 +883,9 @@ t.h:7: Warning: the declaration or statement here has no ';' before \`typedef' a
 
 # a misspelt namespace or class keyword: the block after the broken head holds
 # statements, so it is no brace initializer running on to the next ';' (the
-# struct after the namespace); a variable's brace initializer stays one
+# struct after the namespace); a keyword a slip away is read as it, another
+# head is dropped and its block read in the scope around it; a variable's
+# brace initializer stays one
 mkdir -p misspelt_head
 cat > misspelt_head/t.hpp <<'E'
 namespace fmt {
@@ -892,7 +894,7 @@ namespce detail {
 inline bool is_printable(int x) { return x > 0; }
 }  // namespace detail
 
-namespace detail {
+nmespac other {
 /// S.
 struct singleton {
   unsigned char upper;
@@ -900,7 +902,8 @@ struct singleton {
 }
 /// V.
 int values{1, [] { return 2; }()};
-clas Widget {
+clas Widget
+{
  public:
   /// D.
   void draw();
@@ -909,10 +912,13 @@ clas Widget {
 void after(int y);
 }
 E
-check misspelt_head "t.hpp:2: Warning: \`namespce detail' before this '{' heads no declaration; what its block holds is read in the scope around it
-t.hpp:15: Warning: \`clas Widget' before this '{' heads no declaration; what its block holds is read in the scope around it" \
-  "namespace fmt" "function is_printable" "struct fmt::detail::singleton" "variable upper" "variable values" \
-  "function draw" "function after"
+check misspelt_head "t.hpp:2: Warning: \`namespce' is read as \`namespace'
+t.hpp:7: Warning: \`nmespac other' before this '{' heads no declaration; what its block holds is read in the scope around it
+t.hpp:15: Warning: \`clas' is read as \`class'" \
+  "namespace fmt" "namespace fmt::detail" "function is_printable" "struct fmt::singleton" "variable upper" \
+  "variable values" "class fmt::Widget" "function draw" "function after"
+expect_eq "misspelt_head class line" 'line="15"' \
+  "$(grep -o '<location file="[^"]*t.hpp" line="[0-9]*"' misspelt_head/out/xml/classfmt_1_1Widget.xml | tail -1 | grep -o 'line="[0-9]*"')"
 
 # a stray '"' in a template or parameter list: the quote is dropped, and the
 # list's '>' or ')' after it on its line still closes the list
