@@ -1049,3 +1049,27 @@ t.hpp:6: Warning: a stray \`(' after \`template' is ignored
 t.hpp:12: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
   "class fmt::formatter" "function operator()" "function get" "variable m2" "function after"
 expect_eq "template_round template" 1 "$(grep -c '<templateparamlist>' template_round/out/xml/classfmt_1_1formatter.xml)"
+
+# a '(' that nothing closes in a class's template arguments: the arguments
+# end at the body's ';' rather than taking the rest of the namespace; a
+# lambda's body there still holds its ';'
+mkdir -p args_round
+cat > args_round/t.hpp <<'E'
+namespace fmt {
+template <typename T>
+struct has_begin<
+    (T,
+    void_t<decltype(std::declval<const T&>().begin())>>
+    : std::true_type {};
+/** L. */
+template <typename T>
+struct tagged<T, decltype([] { return 1; })> { int t; };
+/** F. */
+void after();
+/** G. */
+struct G { int g; };
+}
+E
+check args_round "t.hpp:3: Warning: the \`<' after \`has_begin' is not closed; it is ignored" \
+  "struct fmt::has_begin" "variable t" "function after" "struct fmt::G" "variable g"
+expect_eq "args_round lambda" 1 "$(grep -c 'kind="struct"><name>fmt::tagged&lt; T, decltype(\[\]{return 1;})' args_round/out/xml/index.xml)"
