@@ -727,8 +727,8 @@ check stray_angle "t.hpp:3: Warning: the \`<' after \`typedef' is not closed; it
 t.hpp:4: Warning: the \`<' after \`typedef' is not closed; it is ignored" \
   "typedef i64vec1" "typedef int32_t" "function g"
 
-# a stray '(' between a struct's name and its '{' is dropped: the struct,
-# its fields and its typedef stay
+# a stray '(' between a struct's name and its '{' is dropped, also where a
+# line end parts them: the struct, its fields and its typedef stay
 mkdir -p struct_round
 cat > struct_round/t.h <<'E'
 /** The format. */
@@ -751,12 +751,20 @@ namespace glm
 		/// W.
 		T w;
 	};
+	template<typename T, qualifier Q>
+	struct vec(
+	{
+		typedef vec<T, Q> type;
+		/// X.
+		T x;
+	};
 }
 E
 check struct_round "t.h:2: Warning: a stray \`(' after \`PixelFormat' is ignored
-u.hpp:5: Warning: a stray \`(' after \`qua' is ignored" \
+u.hpp:5: Warning: a stray \`(' after \`qua' is ignored
+u.hpp:10: Warning: a stray \`(' after \`vec' is ignored" \
   "struct PixelFormat" "variable bitmapInfo" "variable alignment" "typedef PixelFormat" "function after" \
-  "struct glm::qua" "variable w"
+  "struct glm::qua" "variable w" "struct glm::vec" "typedef type" "variable x"
 expect_eq "struct_round line of qua" 'line="4"' \
   "$(grep -o '<location file="[^"]*u.hpp" line="[0-9]*"' struct_round/out/xml/structglm_1_1qua.xml | tail -1 | grep -o 'line="[0-9]*"')"
 
@@ -872,3 +880,196 @@ E
 check enum_lost_end "t.h:2: Warning: the '{' opened here is not closed; it is taken to close before line 7
 t.h:7: Warning: the declaration or statement here has no ';' before \`typedef' at line 8; it ends there" \
   "enum P" "enumvalue Pa" "enumvalue Pb" "enum H" "enumvalue Ha" "enumvalue Hb" "struct QT" "function after"
+
+# a misspelt namespace or class keyword: the block after the broken head holds
+# statements, so it is no brace initializer running on to the next ';' (the
+# struct after the namespace); a keyword a slip away is read as it, another
+# head is dropped and its block read in the scope around it; a variable's
+# brace initializer stays one
+mkdir -p misspelt_head
+cat > misspelt_head/t.hpp <<'E'
+namespace fmt {
+namespce detail {
+/// P.
+inline bool is_printable(int x) { return x > 0; }
+}  // namespace detail
+
+nmespac other {
+/// S.
+struct singleton {
+  unsigned char upper;
+};
+}
+/// V.
+int values{1, [] { return 2; }()};
+clas Widget
+{
+ public:
+  /// D.
+  void draw();
+};
+/// After.
+void after(int y);
+}
+E
+check misspelt_head "t.hpp:2: Warning: \`namespce' is read as \`namespace'
+t.hpp:7: Warning: \`nmespac other' before this '{' heads no declaration; what its block holds is read in the scope around it
+t.hpp:15: Warning: \`clas' is read as \`class'" \
+  "namespace fmt" "namespace fmt::detail" "function is_printable" "struct fmt::singleton" "variable upper" \
+  "variable values" "class fmt::Widget" "function draw" "function after"
+expect_eq "misspelt_head class line" 'line="15"' \
+  "$(grep -o '<location file="[^"]*t.hpp" line="[0-9]*"' misspelt_head/out/xml/classfmt_1_1Widget.xml | tail -1 | grep -o 'line="[0-9]*"')"
+
+# a stray '"' in a template or parameter list: the quote is dropped, and the
+# list's '>' or ')' after it on its line still closes the list
+mkdir -p list_quote
+cat > list_quote/t.hpp <<'E'
+namespace Eigen {
+/** L. */
+template<typename _MatrixType, int" _UpLo>
+class SimplicialLLT
+{
+  public:
+    /** F. */
+    void f();
+};
+/** X. */
+template<> inline int pxor<int>(const int& a," const int& b)
+{ return a; }
+/** H. */
+void h(const char *s = "x", int n);
+}
+E
+check list_quote "t.hpp:3: Warning: string literal not closed on its line; it is taken to end there
+t.hpp:11: Warning: string literal not closed on its line; it is taken to end there" \
+  "class Eigen::SimplicialLLT" "function f" "function pxor&lt; int &gt;" "function h"
+expect_eq "list_quote parameters" "(const int &amp;a, const int &amp;b)" \
+  "$(grep -o '<argsstring>(const int[^<]*' list_quote/out/xml/namespaceEigen.xml | sed 's/<argsstring>//')"
+
+# a misspelt access label is ignored, not read as an unnamed bit field whose
+# width takes the member after it; a bit field whose width follows on its
+# line stays one
+mkdir -p access_label
+cat > access_label/t.hpp <<'E'
+/** A class. */
+class text_style {
+ pubic:
+  /** Ctor. */
+  text_style(int em = 0) noexcept;
+  /** Has fg. */
+  bool has_foreground() const noexcept;
+  unsigned : 4;
+  /** Bits. */
+  unsigned bits : 4;
+};
+E
+check access_label "t.hpp:3: Warning: \`pubic:' is no access label; it is ignored" \
+  "class text_style" "function text_style" "function has_foreground" "variable __pad0__" "variable bits"
+
+# a stray '(' before a function's name, which the body's '{' finds open, is
+# dropped: the function and the members after it stay
+mkdir -p name_round
+cat > name_round/t.hpp <<'E'
+namespace fmt {
+/** A class. */
+class formatter {
+ public:
+  /** M1. */
+  int (operator()(int value) const {
+    return value;
+  }
+  /** M2. */
+  int operator()(const char* value) {
+    return 2;
+  }
+};
+/** F. */
+FMT_FUNC int (vsystem_error(int error_code,
+                            const char *format_str) {
+  return 1;
+}
+/** After. */
+void after();
+}
+E
+check name_round "t.hpp:15: Warning: a stray \`(' before \`vsystem_error' is ignored
+t.hpp:6: Warning: a stray \`(' before \`operator()' is ignored" \
+  "class fmt::formatter" "function vsystem_error" "function after"
+expect_eq "name_round lines" 'line="6" bodystart="6" line="10" bodystart="10" line="15" bodystart="15"' \
+  "$(cat name_round/out/xml/classfmt_1_1formatter.xml name_round/out/xml/namespacefmt.xml |
+     grep -o '<location file="[^"]*t.hpp" line="[0-9]*" column="[0-9]*" bodyfile="[^"]*" bodystart="[0-9]*"' |
+     sed 's/.* line=\("[0-9]*"\).*bodystart=\("[0-9]*"\)/line=\1 bodystart=\2/' | grep -v 'line="[13]"' | tr '\n' ' ' | sed 's/ $//')"
+
+# a quote that opens no literal in a class's template arguments is dropped:
+# the class keeps its name and members; a digit separator stays
+mkdir -p args_quote
+cat > args_quote/t.hpp <<'E'
+namespace fmt {
+template <int K, typename R>
+struct range_formatter<
+    K,' R, char> {
+  /** U. */
+  int underlying_;
+};
+/** A. */
+template <> struct holder<1'000> {
+  /** V. */
+  int v;
+};
+}
+E
+check args_quote "t.hpp:4: Warning: a stray \`'' in the head of \`range_formatter' is ignored" \
+  "struct fmt::range_formatter&lt; K, R, char &gt;" "variable underlying_" "struct fmt::holder&lt; 1&apos;000 &gt;" "variable v"
+
+# a stray '(' after "template", and a stray '{' after an access label: the
+# members around them stay in their class
+mkdir -p template_round
+cat > template_round/t.hpp <<'E'
+namespace fmt {
+/** A class. */
+class formatter {
+ public:
+  /** M0. */
+  template( <typename T, FMT_ENABLE_IF(is_integral<T>::value)>
+  int operator()(T value) {
+    return 1;
+  }
+  /** M1. */
+  int get(const char* value);
+ protected:{
+  /** M2. */
+  int m2;
+};
+/** After. */
+void after();
+}
+E
+check template_round "t.hpp:12: Warning: the '{' opened here is not closed; it is taken to close before line 15
+t.hpp:6: Warning: a stray \`(' after \`template' is ignored
+t.hpp:12: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
+  "class fmt::formatter" "function operator()" "function get" "variable m2" "function after"
+expect_eq "template_round template" 1 "$(grep -c '<templateparamlist>' template_round/out/xml/classfmt_1_1formatter.xml)"
+
+# a '(' that nothing closes in a class's template arguments: the arguments
+# end at the body's ';' rather than taking the rest of the namespace; a
+# lambda's body there still holds its ';'
+mkdir -p args_round
+cat > args_round/t.hpp <<'E'
+namespace fmt {
+template <typename T>
+struct has_begin<
+    (T,
+    void_t<decltype(std::declval<const T&>().begin())>>
+    : std::true_type {};
+/** L. */
+template <typename T>
+struct tagged<T, decltype([] { return 1; })> { int t; };
+/** F. */
+void after();
+/** G. */
+struct G { int g; };
+}
+E
+check args_round "t.hpp:3: Warning: the \`<' after \`has_begin' is not closed; it is ignored" \
+  "struct fmt::has_begin" "variable t" "function after" "struct fmt::G" "variable g"
+expect_eq "args_round lambda" 1 "$(grep -c 'kind="struct"><name>fmt::tagged&lt; T, decltype(\[\]{return 1;})' args_round/out/xml/index.xml)"

@@ -342,9 +342,13 @@ E
 check code_open_quote a.h 'MACRO_EXPANSION = YES'
 
 # A misspelt container directive at a line start is read as the one it is
-# a letter or two from, with a warning; its methods stay its own. A
-# misspelt @property is a property.
+# a letter or two from, with a warning; its methods stay its own (also for
+# the file's first container, a class extension here). A misspelt @property
+# is a property.
 case_src objc_misspelt_directive a.m <<'C'
+@intrface Foo ()
+@property (nonatomic) int hidden;
+@end
 @interface Foo : NSObject
 - (void)a;
 @end
@@ -373,14 +377,16 @@ function Foo::a
 function Foo::local
 function Proto-p::c
 property Bar::p
+property Foo::hidden
 property Proto-p::name
 protocol Proto-p
 E
 cat > cases/objc_misspelt_directive/warnings <<'E'
-4: unknown directive `@iterface'; it is read as `@interface'
-8: unknown directive `@implemenation'; it is read as `@implementation'
-16: unknown directive `@protocl'; it is read as `@protocol'
-18: unknown directive `@propery'; it is read as `@property'
+1: unknown directive `@intrface'; it is read as `@interface'
+7: unknown directive `@iterface'; it is read as `@interface'
+11: unknown directive `@implemenation'; it is read as `@implementation'
+19: unknown directive `@protocl'; it is read as `@protocol'
+21: unknown directive `@propery'; it is read as `@property'
 E
 check objc_misspelt_directive a.m 'EXTRACT_LOCAL_METHODS = YES'
 
