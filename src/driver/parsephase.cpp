@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "qdir.h"
 #include "qfileinfo.h"
@@ -275,13 +276,16 @@ bool fileIsPreprocessed(ParserInterface *parser, const char *fn)
 
 void readFileText(ParserInterface *parser, const char *fn, BufStr &preBuf)
 {
-  QFileInfo fi(QString::fromUtf8(fn));
   if (fileIsPreprocessed(parser, fn))
   {
-    BufStr inBuf((int)fi.size() + 4096);
     msg("Preprocessing %s...\n", fn);
-    readInputFile(fn, inBuf);
-    preprocessFile(fn, inBuf, preBuf);
+    std::unique_ptr<BufStr> inBuf = takeIncludedText(fn);
+    if (!inBuf)
+    {
+      inBuf.reset(new BufStr((int)QFileInfo(QString::fromUtf8(fn)).size() + 4096));
+      readInputFile(fn, *inBuf);
+    }
+    preprocessFile(fn, *inBuf, preBuf);
   }
   else
   {

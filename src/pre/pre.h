@@ -4,6 +4,8 @@
 #ifndef PRE_PRE_H
 #define PRE_PRE_H
 
+#include <memory>
+
 #include "qcstring.h"
 
 class BufStr;
@@ -14,6 +16,10 @@ void addSearchDir(const char *dir);
 //! Appends the preprocessed text of `input` (the content of `fileName` as
 //! readInputFile delivered it) to `output`. Not re-entrant.
 void preprocessFile(const char *fileName, BufStr &input, BufStr &output);
+//! The text readInputFile gave for `fileName` (named as it was read) when
+//! an earlier file included it; null when none is kept. Taken once: the
+//! file's own reading preprocesses it instead of reading the file again.
+std::unique_ptr<BufStr> takeIncludedText(const char *fileName);
 void preFreeScanner();
 void cleanUpPreprocessor();
 

@@ -454,8 +454,9 @@ int filterCRLF(char *buf, int len)
   return dest;
 }
 
-bool readInputFile(const char *fileName, BufStr &inBuf)
+bool readInputFile(const char *fileName, BufStr &inBuf, bool *plain)
 {
+  if (plain) *plain = FALSE;
   if (fileName == 0) return FALSE;
   QFileInfo fi(fileName);
   if (!fi.exists()) return FALSE;
@@ -499,6 +500,7 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
     if (!ok) return FALSE;
   }
 
+  bool warned = FALSE;
   int size = (int)(inBuf.curPos() - start);
   const unsigned char *p = (const unsigned char *)inBuf.data() + start;
   if (size >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF)))
@@ -509,6 +511,7 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
     inBuf.addArray(text.data(), (int)text.size());
     if (badUnitLine > 0)
     {
+      warned = TRUE;
       warn(fileName, badUnitLine,
            "input starts with a UTF-16 byte-order mark but is not valid UTF-16 (first "
            "bad unit on this line); such units are shown as U+FFFD");
@@ -528,6 +531,7 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
   int badLine = repairUtf8(inBuf, start);
   if (badLine > 0)
   {
+    warned = TRUE;
     warn(fileName, badLine,
          "input is not valid UTF-8 (first bad byte on this line); such bytes are shown as "
          "U+FFFD. Set INPUT_ENCODING to the file's character set");
@@ -537,6 +541,7 @@ bool readInputFile(const char *fileName, BufStr &inBuf)
   int newLen = filterCRLF(inBuf.data(), (int)inBuf.curPos());
   if (newLen != (int)inBuf.curPos()) inBuf.shrink((uint)newLen);
   terminateText(inBuf);
+  if (plain) *plain = filterName.isEmpty() && !warned;
   return TRUE;
 }
 

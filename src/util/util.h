@@ -29,8 +29,10 @@ class QString;
 // Input reading
 
 //! Reads an input source file into `inBuf` (filtered, recoded to UTF-8, CR
-//! and CR LF made LF, one newline appended, NUL-terminated).
-bool readInputFile(const char *fileName, BufStr &inBuf);
+//! and CR LF made LF, one newline appended, NUL-terminated). `plain`, when
+//! given, says whether the text came from the file's bytes alone (no
+//! filter) without a message: reading it again gives the same, silently.
+bool readInputFile(const char *fileName, BufStr &inBuf, bool *plain = nullptr);
 //! A whole file ("-" is standard input) with a final newline; empty on failure.
 QCString fileToString(const char *name, bool filter = FALSE, bool isSourceCode = FALSE);
 QCString getFileFilter(const char *name, bool isSourceCode);

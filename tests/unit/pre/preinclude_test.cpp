@@ -3,6 +3,7 @@
 #include "pre/prefixture.h"
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace
@@ -313,6 +314,45 @@ TEST_F(PreIncludeTest, IncludesOfATagFileFileAreNotRecorded)
   write("src/t.c", "#include \"h.h\"\n");
   runPath(path("src/t.c"));
   EXPECT_EQ(fd->includeFileList(), nullptr);
+}
+
+// An input header read as an include before its own turn keeps the text
+// readInputFile gave, for that turn only. A header that is no input, one
+// whose reading warned and one read as an input already are read from the
+// file each time; an input read under another name of the same file drops
+// what was kept.
+TEST_F(PreIncludeTest, InputHeaderReadAsAnIncludeKeepsItsTextForItsTurn)
+{
+  PreModel model;
+  std::string srcDir = path("src") + "/";
+  for (const char *name : {"t.c", "h.h", "bad.h", "k.h", "u.c"}) model.file(srcDir, name);
+  write("src/h.h", "#define H 1\r\nint h;\n");
+  write("src/bad.h", "int b\xff;\n");
+  write("src/other.h", "int o;\n");
+  write("src/k.h", "int k;\n");
+  write("src/t.c", "#include \"h.h\"\n#include \"bad.h\"\n#include \"other.h\"\n#include \"k.h\"\n");
+  testing::internal::CaptureStderr();
+  runPath(path("src/t.c"));
+  std::string warnings = testing::internal::GetCapturedStderr();
+  EXPECT_NE(warnings.find("bad.h:1: Warning: input is not valid UTF-8"), std::string::npos) << warnings;
+
+  BufStr fresh(64);
+  ASSERT_TRUE(readInputFile(path("src/h.h").c_str(), fresh));
+  std::unique_ptr<BufStr> kept = takeIncludedText(path("src/h.h").c_str());
+  ASSERT_NE(kept, nullptr);
+  // the bytes and the NUL after them
+  EXPECT_EQ(std::string(kept->data(), kept->curPos() + 1), std::string(fresh.data(), fresh.curPos() + 1));
+  EXPECT_EQ(takeIncludedText(path("src/h.h").c_str()), nullptr);
+  EXPECT_EQ(takeIncludedText(path("src/bad.h").c_str()), nullptr);
+  EXPECT_EQ(takeIncludedText(path("src/other.h").c_str()), nullptr);
+
+  runPath(path("src/./k.h"));
+  EXPECT_EQ(takeIncludedText(path("src/k.h").c_str()), nullptr);
+  // inside braces the header is read again, after its own turn
+  runPath(path("src/h.h"));
+  write("src/u.c", "void f() {\n#include \"h.h\"\n}\n");
+  EXPECT_NE(runPath(path("src/u.c")).find("int h;"), std::string::npos);
+  EXPECT_EQ(takeIncludedText(path("src/h.h").c_str()), nullptr);
 }
 
 } // namespace

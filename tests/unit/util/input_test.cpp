@@ -205,6 +205,48 @@ TEST_F(InputTest, BrokenUtf16IsReportedAtItsLineAndReplaced)
 #undef R
 }
 
+// A read is plain when its text came from the file's bytes alone and gave
+// no message: the same read gives the same text again, silently.
+TEST_F(InputTest, PlainReadsAreThoseWithoutFilterOrMessage)
+{
+  const struct
+  {
+    std::string bytes;
+    const char *filter;
+    bool plain;
+  } cases[] = {
+      {"int a;\r\nint b;", "", true},
+      {std::string("\xff\xfe"
+                   "A\0\n\0",
+                   6),
+       "", true},
+      {"int caf\xe9;\n", "", false}, // not UTF-8
+      {std::string("\xff\xfe"
+                   "A\0\0\xd8",
+                   6),
+       "", false}, // not UTF-16
+      {"int a;\n", "cat", false},
+  };
+  Config_getString("INPUT_ENCODING") = "UTF-8";
+  initWarningFormat();
+  for (const auto &c : cases)
+  {
+    Config_getString("INPUT_FILTER") = c.filter;
+    Config::optionsChanged();
+    std::string path = file("p.c", c.bytes);
+    BufStr buf(0);
+    bool plain = !c.plain;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(readInputFile(path.c_str(), buf, &plain));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(plain, c.plain) << testing::PrintToString(c.bytes) << " " << c.filter;
+  }
+  bool plain = TRUE;
+  BufStr buf(0);
+  EXPECT_FALSE(readInputFile((m_dir.path() + "/missing.c").c_str(), buf, &plain));
+  EXPECT_FALSE(plain);
+}
+
 // Truncated and mutated texts through both readers: no reads past a buffer,
 // whatever the bytes are.
 TEST_F(InputTest, ReadersOnTruncatedAndMutatedText)
