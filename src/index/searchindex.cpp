@@ -772,7 +772,7 @@ void writeDataFile(std::string &out, SearchIndexList &sl)
 {
   out += "var searchData=\n";
   out += "[\n";
-  SearchIndexList::Iterator it(sl);
+  QListIterator<QList<Definition>> it(sl.groups());
   bool first = TRUE;
   for (QList<Definition> *dl; (dl = it.current()); ++it)
   {
@@ -919,7 +919,7 @@ void collectSymbols(SearchSymbols &s)
 
 } // namespace
 
-SearchIndexList::SearchIndexList() : SDict<QList<Definition>>(17, FALSE) { setAutoDelete(TRUE); }
+SearchIndexList::SearchIndexList() { m_list.setAutoDelete(TRUE); }
 
 namespace
 {
@@ -948,32 +948,45 @@ struct SearchGroup : QList<Definition>
   std::string foldedKey;
   bool nullKey;
 };
+
+// The key a name is filed under: case folded as qstricmp folds (ASCII
+// letters); a null name is a key of its own.
+void groupKey(std::string &key, const char *name)
+{
+  key.clear();
+  if (name == 0) return;
+  key += 'n';
+  for (; *name; name++) key += asciiLower(*name);
+}
 } // namespace
 
 void SearchIndexList::append(Definition *d)
 {
-  const QCString &name = d->name();
-  // case folded as qstricmp folds (ASCII letters); a null name is a key of
-  // its own. The key is made in one buffer for all calls, and copied only
-  // for a group the table does not hold yet.
+  // The key is made in one buffer for all calls, and copied only for a
+  // group the table does not hold yet.
   static std::string key;
-  key.clear();
-  if (const char *p = name.data())
-  {
-    key += 'n';
-    for (; *p; p++) key += asciiLower(*p);
-  }
+  groupKey(key, d->name().data());
   auto group = m_groups.try_emplace(key, nullptr);
   QList<Definition> *&l = group.first->second;
   if (group.second)
   {
     l = new SearchGroup(d);
-    SDict<QList<Definition>>::append(name, l);
+    m_list.append(l);
   }
   l->append(d);
 }
 
-int SearchIndexList::compareItems(QCollection::Item item1, QCollection::Item item2)
+QList<Definition> *SearchIndexList::find(const char *name) const
+{
+  std::string key;
+  groupKey(key, name);
+  auto it = m_groups.find(key);
+  return it == m_groups.end() ? 0 : it->second;
+}
+
+void SearchIndexList::sort() { m_list.sort(); }
+
+int SearchIndexList::Groups::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
   // every group is made by append, with the local name of its first
   // symbol; the order is that of qstricmp on those names
