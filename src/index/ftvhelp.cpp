@@ -247,11 +247,32 @@ ColoredImgDataItem *ftv_image_data()
   return data.items;
 }
 
+const int g_numImages = (int)(sizeof(image_info) / sizeof(image_info[0]));
+
+// A tree row writes an image per level of indent: each image's tag is put
+// together once for the process.
+const std::string &imageTag(FTVImage image)
+{
+  static const std::vector<std::string> tags = [] {
+    std::vector<std::string> all;
+    for (int i = 0; i < g_numImages; i++)
+    {
+      const FTVImageInfo &ii = image_info[i];
+      QGString tag;
+      FTextStream t(&tag);
+      t << "<img src=\"" << ii.name << "\" alt=\"" << ii.alt << "\" width=\"" << ii.width << "\" height=\""
+        << ii.height << "\" />";
+      all.emplace_back(tag.data(), tag.length());
+    }
+    return all;
+  }();
+  return tags[image];
+}
+
 void writeImage(FTextStream &t, FTVImage image)
 {
-  const FTVImageInfo &ii = image_info[image];
-  t << "<img src=\"" << ii.name << "\" alt=\"" << ii.alt << "\" width=\"" << ii.width << "\" height=\"" << ii.height
-    << "\" />";
+  const std::string &tag = imageTag(image);
+  t.device()->writeBlock(tag.data(), (uint)tag.size());
 }
 
 // An image that opens and closes the row's folder; `kind` is "arr" or "img".
