@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -407,12 +409,24 @@ private:
   bool m_open = FALSE;
 };
 
-// The texts tree items share, each kept once for the run.
+// The texts tree items share, each kept once for the run. Items come in
+// runs of one page (the members of a class), so the text asked for last
+// is tried first; a look-up copies the text only when it is new.
 const char *sharedTreeText(const char *s)
 {
   if (s == 0 || *s == 0) return 0;
-  static std::unordered_set<std::string> texts;
-  return texts.insert(s).first->c_str();
+  static std::deque<std::string> texts; // its elements never move
+  static std::unordered_set<std::string_view> index;
+  static const char *last = 0;
+  if (last && strcmp(last, s) == 0) return last;
+  auto it = index.find(std::string_view(s));
+  if (it == index.end())
+  {
+    texts.emplace_back(s);
+    it = index.insert(std::string_view(texts.back())).first;
+  }
+  last = it->data();
+  return last;
 }
 
 // The entry of the page `n` links to; `overruleFile` names a file's own
