@@ -774,30 +774,35 @@ void appendNumber(std::string &s, int n)
 
 // Sorted as the browser orders their URLs, byte by byte; entries of one
 // URL keep their order. The sort compares each entry many times, so each
-// URL is put together once, beside the entry's place.
+// URL is put together once, all of them in one buffer, each found by its
+// span.
 void sortNavIndex(NavIndexEntryList &navIndex)
 {
-  std::vector<std::pair<std::string, size_t>> keys;
-  keys.reserve(navIndex.size());
-  for (size_t i = 0; i < navIndex.size(); i++)
+  std::string urls;
+  std::vector<std::pair<size_t, size_t>> spans; // start, length
+  spans.reserve(navIndex.size());
+  for (const NavIndexEntry &e : navIndex)
   {
-    const NavIndexEntry &e = navIndex[i];
-    std::string url = e.base ? e.base : "";
-    if (e.ext) url += e.ext;
+    size_t start = urls.size();
+    if (e.base) urls += e.base;
+    if (e.ext) urls += e.ext;
     if (e.anchor)
     {
-      url += '#';
-      url += e.anchor;
+      urls += '#';
+      urls += e.anchor;
     }
-    keys.emplace_back(std::move(url), i);
+    spans.emplace_back(start, urls.size() - start);
   }
-  std::stable_sort(keys.begin(), keys.end(),
-                   [](const std::pair<std::string, size_t> &x, const std::pair<std::string, size_t> &y) {
-                     return x.first < y.first;
-                   });
+  std::vector<size_t> order(navIndex.size());
+  for (size_t i = 0; i < order.size(); i++) order[i] = i;
+  const char *text = urls.data();
+  std::stable_sort(order.begin(), order.end(), [&spans, text](size_t x, size_t y) {
+    return std::string_view(text + spans[x].first, spans[x].second) <
+           std::string_view(text + spans[y].first, spans[y].second);
+  });
   NavIndexEntryList sorted;
   sorted.reserve(navIndex.size());
-  for (const std::pair<std::string, size_t> &k : keys) sorted.push_back(navIndex[k.second]);
+  for (size_t i : order) sorted.push_back(navIndex[i]);
   navIndex.swap(sorted);
 }
 
