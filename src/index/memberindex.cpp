@@ -197,12 +197,6 @@ int classMemberFilter(const MemberDef *md, bool isFriendToHide)
   return 0;
 }
 
-bool isFriendCompound(const char *type)
-{
-  return qstrcmp(type, "friend class") == 0 || qstrcmp(type, "friend struct") == 0 ||
-         qstrcmp(type, "friend union") == 0;
-}
-
 // A member outside classes, filed when its scope is linkable.
 void addScopeMemberToIndex(const MemberIndex &ix, MemberDef *md, Definition *scope, bool withDefines)
 {
@@ -546,6 +540,12 @@ int MemberIndexList::compareItems(QCollection::Item item1, QCollection::Item ite
   if (cmp == 0) cmp = compareScopeNames(md1->getNamespaceDef(), md2->getNamespaceDef());
   if (cmp == 0) cmp = compareScopeNames(md1->getFileDef(), md2->getFileDef());
   return cmp;
+}
+
+bool isFriendCompound(const char *type)
+{
+  return qstrcmp(type, "friend class") == 0 || qstrcmp(type, "friend struct") == 0 ||
+         qstrcmp(type, "friend union") == 0;
 }
 
 const CmhlInfo *getCmhlInfo(int hl) { return filterInfo(g_cmhlInfo, g_classFilters, hl); }

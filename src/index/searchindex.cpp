@@ -16,6 +16,7 @@
 #include "config/options.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
+#include "index/memberindex.h"
 #include "model/classdef.h"
 #include "model/filedef.h"
 #include "model/groupdef.h"
@@ -1001,7 +1002,7 @@ void addMemberToSearchIndex(SearchLetterSymbols symbols[NUM_SEARCH_INDICES][256]
 {
   bool hideFriendCompounds = options().HIDE_FRIEND_COMPOUNDS;
   if (!md->isLinkable()) return;
-  QCString n = md->name();
+  const QCString &n = md->name();
   ClassDef *cd = md->getClassDef();
   GroupDef *gd = md->getGroupDef();
   NamespaceDef *nd = md->getNamespaceDef();
@@ -1014,9 +1015,8 @@ void addMemberToSearchIndex(SearchLetterSymbols symbols[NUM_SEARCH_INDICES][256]
   if ((cd && cd->isLinkable() && cd->templateMaster() == 0) || (gd && gd->isLinkable()))
   {
     if (n.isEmpty()) return;
-    QCString type = md->typeString();
-    bool isFriendToHide =
-        hideFriendCompounds && (type == "friend class" || type == "friend struct" || type == "friend union");
+    // only a friend's type is asked for
+    bool isFriendToHide = hideFriendCompounds && md->isFriend() && isFriendCompound(md->typeString());
     if (!(md->isFriend() && isFriendToHide)) add(SEARCH_INDEX_ALL);
     if (md->isFunction() || md->isSlot() || md->isSignal())
       add(SEARCH_INDEX_FUNCTIONS);
