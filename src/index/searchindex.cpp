@@ -868,6 +868,80 @@ void writeSearchScript(SearchSymbols &s, const QCString &searchDirName)
   writeSearchFile(searchDirName + "/search.js", text);
 }
 
+// Whether a class's members are listed under it. The members of a class
+// are met one by one among all members, each asking of its class: the
+// answers are kept for one collection.
+class ListedClasses
+{
+public:
+  bool listed(ClassDef *cd)
+  {
+    auto it = m_listed.find(cd);
+    if (it == m_listed.end()) it = m_listed.emplace(cd, cd->isLinkable() && cd->templateMaster() == 0).first;
+    return it->second;
+  }
+
+private:
+  std::unordered_map<const ClassDef *, bool> m_listed;
+};
+
+void addMemberToSearchIndex(SearchLetterSymbols symbols[NUM_SEARCH_INDICES][256], int symbolCount[NUM_SEARCH_INDICES],
+                            MemberDef *md, ListedClasses &classes)
+{
+  bool hideFriendCompounds = options().HIDE_FRIEND_COMPOUNDS;
+  if (!md->isLinkable()) return;
+  const QCString &n = md->name();
+  ClassDef *cd = md->getClassDef();
+  GroupDef *gd = md->getGroupDef();
+  NamespaceDef *nd = md->getNamespaceDef();
+  FileDef *fd = md->getFileDef();
+  auto add = [&](int category) {
+    int letter = letterOf(n);
+    symbols[category][letter].push_back(md);
+    symbolCount[category]++;
+  };
+  if ((cd && classes.listed(cd)) || (gd && gd->isLinkable()))
+  {
+    if (n.isEmpty()) return;
+    // only a friend's type is asked for
+    bool isFriendToHide = hideFriendCompounds && md->isFriend() && isFriendCompound(md->typeString());
+    if (!(md->isFriend() && isFriendToHide)) add(SEARCH_INDEX_ALL);
+    if (md->isFunction() || md->isSlot() || md->isSignal())
+      add(SEARCH_INDEX_FUNCTIONS);
+    else if (md->isVariable())
+      add(SEARCH_INDEX_VARIABLES);
+    else if (md->isTypedef())
+      add(SEARCH_INDEX_TYPEDEFS);
+    else if (md->isEnumerate())
+      add(SEARCH_INDEX_ENUMS);
+    else if (md->isEnumValue())
+      add(SEARCH_INDEX_ENUMVALUES);
+    else if (md->isProperty())
+      add(SEARCH_INDEX_PROPERTIES);
+    else if (md->isEvent())
+      add(SEARCH_INDEX_EVENTS);
+    else if (md->isRelated() || md->isForeign() || (md->isFriend() && !isFriendToHide))
+      add(SEARCH_INDEX_RELATED);
+  }
+  else if ((nd && nd->isLinkable()) || (fd && fd->isLinkable()))
+  {
+    if (n.isEmpty()) return;
+    add(SEARCH_INDEX_ALL);
+    if (md->isFunction())
+      add(SEARCH_INDEX_FUNCTIONS);
+    else if (md->isVariable())
+      add(SEARCH_INDEX_VARIABLES);
+    else if (md->isTypedef())
+      add(SEARCH_INDEX_TYPEDEFS);
+    else if (md->isEnumerate())
+      add(SEARCH_INDEX_ENUMS);
+    else if (md->isEnumValue())
+      add(SEARCH_INDEX_ENUMVALUES);
+    else if (md->isDefine())
+      add(SEARCH_INDEX_DEFINES);
+  }
+}
+
 void collectSymbols(SearchSymbols &s)
 {
   if (Lumenta::classSDict)
@@ -892,6 +966,7 @@ void collectSymbols(SearchSymbols &s)
         if (fd->isLinkable()) fileIfLetter(s, SEARCH_INDEX_FILES, fd->name(), fd);
     }
   }
+  ListedClasses classes;
   for (MemberNameSDict *names : {Lumenta::memberNameSDict, Lumenta::functionNameSDict})
   {
     if (names == 0) continue;
@@ -899,7 +974,7 @@ void collectSymbols(SearchSymbols &s)
     for (MemberName *mn; (mn = mnli.current()); ++mnli)
     {
       MemberNameIterator mni(*mn);
-      for (MemberDef *md; (md = mni.current()); ++mni) addMemberToSearchIndex(s.lists, s.count, md);
+      for (MemberDef *md; (md = mni.current()); ++mni) addMemberToSearchIndex(s.lists, s.count, md, classes);
     }
   }
   if (Lumenta::groupSDict)
@@ -995,63 +1070,6 @@ int SearchIndexList::Groups::compareItems(QCollection::Item item1, QCollection::
   const SearchGroup *b = static_cast<SearchGroup *>(static_cast<QList<Definition> *>(item2));
   if (a->nullKey || b->nullKey) return a->nullKey == b->nullKey ? 0 : (a->nullKey ? -1 : 1);
   return strcmp(a->foldedKey.c_str(), b->foldedKey.c_str());
-}
-
-void addMemberToSearchIndex(SearchLetterSymbols symbols[NUM_SEARCH_INDICES][256], int symbolCount[NUM_SEARCH_INDICES],
-                            MemberDef *md)
-{
-  bool hideFriendCompounds = options().HIDE_FRIEND_COMPOUNDS;
-  if (!md->isLinkable()) return;
-  const QCString &n = md->name();
-  ClassDef *cd = md->getClassDef();
-  GroupDef *gd = md->getGroupDef();
-  NamespaceDef *nd = md->getNamespaceDef();
-  FileDef *fd = md->getFileDef();
-  auto add = [&](int category) {
-    int letter = letterOf(n);
-    symbols[category][letter].push_back(md);
-    symbolCount[category]++;
-  };
-  if ((cd && cd->isLinkable() && cd->templateMaster() == 0) || (gd && gd->isLinkable()))
-  {
-    if (n.isEmpty()) return;
-    // only a friend's type is asked for
-    bool isFriendToHide = hideFriendCompounds && md->isFriend() && isFriendCompound(md->typeString());
-    if (!(md->isFriend() && isFriendToHide)) add(SEARCH_INDEX_ALL);
-    if (md->isFunction() || md->isSlot() || md->isSignal())
-      add(SEARCH_INDEX_FUNCTIONS);
-    else if (md->isVariable())
-      add(SEARCH_INDEX_VARIABLES);
-    else if (md->isTypedef())
-      add(SEARCH_INDEX_TYPEDEFS);
-    else if (md->isEnumerate())
-      add(SEARCH_INDEX_ENUMS);
-    else if (md->isEnumValue())
-      add(SEARCH_INDEX_ENUMVALUES);
-    else if (md->isProperty())
-      add(SEARCH_INDEX_PROPERTIES);
-    else if (md->isEvent())
-      add(SEARCH_INDEX_EVENTS);
-    else if (md->isRelated() || md->isForeign() || (md->isFriend() && !isFriendToHide))
-      add(SEARCH_INDEX_RELATED);
-  }
-  else if ((nd && nd->isLinkable()) || (fd && fd->isLinkable()))
-  {
-    if (n.isEmpty()) return;
-    add(SEARCH_INDEX_ALL);
-    if (md->isFunction())
-      add(SEARCH_INDEX_FUNCTIONS);
-    else if (md->isVariable())
-      add(SEARCH_INDEX_VARIABLES);
-    else if (md->isTypedef())
-      add(SEARCH_INDEX_TYPEDEFS);
-    else if (md->isEnumerate())
-      add(SEARCH_INDEX_ENUMS);
-    else if (md->isEnumValue())
-      add(SEARCH_INDEX_ENUMVALUES);
-    else if (md->isDefine())
-      add(SEARCH_INDEX_DEFINES);
-  }
 }
 
 // Must stay the same as foldCase of the search script: what is typed is

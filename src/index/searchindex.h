@@ -134,8 +134,6 @@ private:
 //! filed: the task that writes the letter's files groups and sorts them.
 typedef std::vector<Definition *> SearchLetterSymbols;
 
-void addMemberToSearchIndex(SearchLetterSymbols symbols[NUM_SEARCH_INDICES][256], int symbolCount[NUM_SEARCH_INDICES],
-                            MemberDef *md);
 //! The lower-case partner of code point `c` where the client-side search
 //! folds case (ASCII, Latin-1, Latin Extended-A, Greek, basic Cyrillic);
 //! `c` itself elsewhere.
