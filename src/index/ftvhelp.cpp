@@ -602,6 +602,8 @@ struct ChildFileFolder
   std::unordered_set<std::string> notRegular;
 };
 std::unordered_map<std::string, ChildFileFolder> g_childFileFolders;
+// The folder asked for last, and its entry in the table.
+std::pair<std::string, ChildFileFolder *> g_lastChildFileFolder;
 
 bool isRegularFile(const std::string &path)
 {
@@ -633,16 +635,27 @@ ChildFileFolder readChildFileFolder(const std::string &folder)
 bool childFileOpens(const std::string &name)
 {
   size_t slash = name.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : name.substr(0, slash);
-  auto known = g_childFileFolders.find(folder);
-  if (known == g_childFileFolders.end()) known = g_childFileFolders.emplace(folder, readChildFileFolder(folder)).first;
-  const ChildFileFolder &f = known->second;
+  size_t folderLength = slash == std::string::npos ? 1 : slash;
+  const char *folderText = slash == std::string::npos ? "." : name.data();
+  // The files of a tree mostly share one folder: the last one is tried
+  // before the table, without a copy of the name.
+  ChildFileFolder *folder = g_lastChildFileFolder.second;
+  if (folder == nullptr || g_lastChildFileFolder.first.compare(0, std::string::npos, folderText, folderLength) != 0)
+  {
+    std::string key(folderText, folderLength);
+    auto known = g_childFileFolders.find(key);
+    if (known == g_childFileFolders.end()) known = g_childFileFolders.emplace(key, readChildFileFolder(key)).first;
+    folder = &known->second;
+    g_lastChildFileFolder = {key, folder};
+  }
+  const ChildFileFolder &f = *folder;
   if (!f.writable) return false;
   if (!f.listed)
   {
     struct stat st;
     return lstat(name.c_str(), &st) != 0 || S_ISREG(st.st_mode);
   }
+  if (f.notRegular.empty()) return true;
   return f.notRegular.count(slash == std::string::npos ? name : name.substr(slash + 1)) == 0;
 }
 
@@ -704,7 +717,8 @@ void writeSeparateChildren(NavIndexEntryList &navIndex, std::string *t, const FT
   }
   // Children whose file could not be made are not in the index either.
   if (!opened) navIndex.resize(ownEntries);
-  if (opened) registerTreeFile(QCString(name.c_str()));
+  // listed by its name within the HTML output, as registerTreeFile lists it
+  if (opened && Lumenta::indexList) Lumenta::indexList->addStyleSheetFile(fileId + ".js");
 }
 
 // The nodes `nl` as script text into `t`, their index entries into
@@ -1254,6 +1268,7 @@ void generateJSNavTree(const QList<FTVNode> &nodeList)
   g_childFileTasks.clear();
   g_childFileNames.clear();
   g_childFileFolders.clear();
+  g_lastChildFileFolder = {std::string(), nullptr};
   t << endl
     << "var SYNCONMSG = '" << singleQuotedJS(theTranslator->trPanelSynchronisationTooltip(FALSE)) << "';" << endl;
   t << "var SYNCOFFMSG = '" << singleQuotedJS(theTranslator->trPanelSynchronisationTooltip(TRUE)) << "';" << endl;
