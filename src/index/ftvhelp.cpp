@@ -833,7 +833,7 @@ public:
     if (e.anchor)
     {
       m_url += '#';
-      m_url += literal(e.anchor);
+      appendJSLiteral(m_url, e.anchor);
     }
     return m_url;
   }
@@ -873,10 +873,14 @@ void writeNavIndexFile(const NavIndexEntryList &navIndex, size_t first, int subI
   QCString prefix;
   bool havePrefix = FALSE;
   UrlLiterals urls;
+  // The entries in one buffer, written at once.
+  std::string text;
   for (size_t i = first; i < end; i++)
   {
     const NavIndexEntry &e = navIndex[i];
-    st << "\"" << urls.of(e).c_str() << "\":[";
+    text += '"';
+    text += urls.of(e);
+    text += "\":[";
     if (e.node)
     {
       // Entries of one page follow each other and share the path to
@@ -887,15 +891,15 @@ void writeNavIndexFile(const NavIndexEntryList &navIndex, size_t first, int subI
         prefix = prefixOf ? pathToNode(0, prefixOf) : QCString();
         havePrefix = TRUE;
       }
-      std::string number;
-      appendNumber(number, e.node->index);
-      st << prefix << number.c_str();
+      if (!prefix.isEmpty()) text += prefix.data();
+      appendNumber(text, e.node->index);
     }
-    st << "]";
-    if (i + 1 < end) st << ",";
-    st << endl;
+    text += ']';
+    if (i + 1 < end) text += ',';
+    text += '\n';
   }
-  st << "};" << endl;
+  text += "};\n";
+  st.device()->writeBlock(text.data(), (uint)text.size());
 }
 
 // The sorted navigation index, split into files of at most 250 entries,
