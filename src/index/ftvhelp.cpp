@@ -534,20 +534,6 @@ void addNavIndexEntries(NavIndexEntryList &navIndex, const FTVNode *n)
 
 bool generateJSTree(NavIndexEntryList &navIndex, std::string *t, const QList<FTVNode> &nl, int level, bool &first);
 
-// At least as many index entries as the nodes give (a file may give two),
-// so that an index is made once at its size.
-size_t navEntryBound(const QList<FTVNode> &nl)
-{
-  size_t count = 0;
-  QListIterator<FTVNode> nli(nl);
-  for (const FTVNode *n; (n = nli.current()); ++nli)
-  {
-    if (n->addToNavIndex) count += isType(n->def, DefinitionIntf::TypeFile) ? 2 : 1;
-    count += navEntryBound(n->children());
-  }
-  return count;
-}
-
 // A node shown in several trees writes the file of its children once for
 // each; a name written before is compared with what it holds, so that the
 // same text is not written again.
@@ -1244,8 +1230,9 @@ void generateJSNavTree(const QList<FTVNode> &nodeList)
   TreeFile f;
   if (!f.open(htmlOutput() + "/navtree.js")) return;
   FTextStream &t = f.stream();
+  // It grows as the walk meets the nodes: counting them first would walk
+  // the whole tree once more.
   NavIndexEntryList navIndex;
-  navIndex.reserve(2 + navEntryBound(nodeList));
   t << "var NAVTREE =" << endl << "[" << endl << "  [ ";
   t << "\"" << convertToJSString(rootEntryName()) << "\", ";
   t << "\"index" << Lumenta::htmlFileExtension << "\", ";
