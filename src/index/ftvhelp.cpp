@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -247,11 +249,32 @@ ColoredImgDataItem *ftv_image_data()
   return data.items;
 }
 
+const int g_numImages = (int)(sizeof(image_info) / sizeof(image_info[0]));
+
+// A tree row writes an image per level of indent: each image's tag is put
+// together once for the process.
+const std::string &imageTag(FTVImage image)
+{
+  static const std::vector<std::string> tags = [] {
+    std::vector<std::string> all;
+    for (int i = 0; i < g_numImages; i++)
+    {
+      const FTVImageInfo &ii = image_info[i];
+      QGString tag;
+      FTextStream t(&tag);
+      t << "<img src=\"" << ii.name << "\" alt=\"" << ii.alt << "\" width=\"" << ii.width << "\" height=\""
+        << ii.height << "\" />";
+      all.emplace_back(tag.data(), tag.length());
+    }
+    return all;
+  }();
+  return tags[image];
+}
+
 void writeImage(FTextStream &t, FTVImage image)
 {
-  const FTVImageInfo &ii = image_info[image];
-  t << "<img src=\"" << ii.name << "\" alt=\"" << ii.alt << "\" width=\"" << ii.width << "\" height=\"" << ii.height
-    << "\" />";
+  const std::string &tag = imageTag(image);
+  t.device()->writeBlock(tag.data(), (uint)tag.size());
 }
 
 // An image that opens and closes the row's folder; `kind` is "arr" or "img".
@@ -386,12 +409,24 @@ private:
   bool m_open = FALSE;
 };
 
-// The texts tree items share, each kept once for the run.
+// The texts tree items share, each kept once for the run. Items come in
+// runs of one page (the members of a class), so the text asked for last
+// is tried first; a look-up copies the text only when it is new.
 const char *sharedTreeText(const char *s)
 {
   if (s == 0 || *s == 0) return 0;
-  static std::unordered_set<std::string> texts;
-  return texts.insert(s).first->c_str();
+  static std::deque<std::string> texts; // its elements never move
+  static std::unordered_set<std::string_view> index;
+  static const char *last = 0;
+  if (last && strcmp(last, s) == 0) return last;
+  auto it = index.find(std::string_view(s));
+  if (it == index.end())
+  {
+    texts.emplace_back(s);
+    it = index.insert(std::string_view(texts.back())).first;
+  }
+  last = it->data();
+  return last;
 }
 
 // The entry of the page `n` links to; `overruleFile` names a file's own
@@ -499,20 +534,6 @@ void addNavIndexEntries(NavIndexEntryList &navIndex, const FTVNode *n)
 
 bool generateJSTree(NavIndexEntryList &navIndex, std::string *t, const QList<FTVNode> &nl, int level, bool &first);
 
-// At least as many index entries as the nodes give (a file may give two),
-// so that an index is made once at its size.
-size_t navEntryBound(const QList<FTVNode> &nl)
-{
-  size_t count = 0;
-  QListIterator<FTVNode> nli(nl);
-  for (const FTVNode *n; (n = nli.current()); ++nli)
-  {
-    if (n->addToNavIndex) count += isType(n->def, DefinitionIntf::TypeFile) ? 2 : 1;
-    count += navEntryBound(n->children());
-  }
-  return count;
-}
-
 // A node shown in several trees writes the file of its children once for
 // each; a name written before is compared with what it holds, so that the
 // same text is not written again.
@@ -567,6 +588,8 @@ struct ChildFileFolder
   std::unordered_set<std::string> notRegular;
 };
 std::unordered_map<std::string, ChildFileFolder> g_childFileFolders;
+// The folder asked for last, and its entry in the table.
+std::pair<std::string, ChildFileFolder *> g_lastChildFileFolder;
 
 bool isRegularFile(const std::string &path)
 {
@@ -598,16 +621,27 @@ ChildFileFolder readChildFileFolder(const std::string &folder)
 bool childFileOpens(const std::string &name)
 {
   size_t slash = name.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : name.substr(0, slash);
-  auto known = g_childFileFolders.find(folder);
-  if (known == g_childFileFolders.end()) known = g_childFileFolders.emplace(folder, readChildFileFolder(folder)).first;
-  const ChildFileFolder &f = known->second;
+  size_t folderLength = slash == std::string::npos ? 1 : slash;
+  const char *folderText = slash == std::string::npos ? "." : name.data();
+  // The files of a tree mostly share one folder: the last one is tried
+  // before the table, without a copy of the name.
+  ChildFileFolder *folder = g_lastChildFileFolder.second;
+  if (folder == nullptr || g_lastChildFileFolder.first.compare(0, std::string::npos, folderText, folderLength) != 0)
+  {
+    std::string key(folderText, folderLength);
+    auto known = g_childFileFolders.find(key);
+    if (known == g_childFileFolders.end()) known = g_childFileFolders.emplace(key, readChildFileFolder(key)).first;
+    folder = &known->second;
+    g_lastChildFileFolder = {key, folder};
+  }
+  const ChildFileFolder &f = *folder;
   if (!f.writable) return false;
   if (!f.listed)
   {
     struct stat st;
     return lstat(name.c_str(), &st) != 0 || S_ISREG(st.st_mode);
   }
+  if (f.notRegular.empty()) return true;
   return f.notRegular.count(slash == std::string::npos ? name : name.substr(slash + 1)) == 0;
 }
 
@@ -669,7 +703,8 @@ void writeSeparateChildren(NavIndexEntryList &navIndex, std::string *t, const FT
   }
   // Children whose file could not be made are not in the index either.
   if (!opened) navIndex.resize(ownEntries);
-  if (opened) registerTreeFile(QCString(name.c_str()));
+  // listed by its name within the HTML output, as registerTreeFile lists it
+  if (opened && Lumenta::indexList) Lumenta::indexList->addStyleSheetFile(fileId + ".js");
 }
 
 // The nodes `nl` as script text into `t`, their index entries into
@@ -739,30 +774,35 @@ void appendNumber(std::string &s, int n)
 
 // Sorted as the browser orders their URLs, byte by byte; entries of one
 // URL keep their order. The sort compares each entry many times, so each
-// URL is put together once, beside the entry's place.
+// URL is put together once, all of them in one buffer, each found by its
+// span.
 void sortNavIndex(NavIndexEntryList &navIndex)
 {
-  std::vector<std::pair<std::string, size_t>> keys;
-  keys.reserve(navIndex.size());
-  for (size_t i = 0; i < navIndex.size(); i++)
+  std::string urls;
+  std::vector<std::pair<size_t, size_t>> spans; // start, length
+  spans.reserve(navIndex.size());
+  for (const NavIndexEntry &e : navIndex)
   {
-    const NavIndexEntry &e = navIndex[i];
-    std::string url = e.base ? e.base : "";
-    if (e.ext) url += e.ext;
+    size_t start = urls.size();
+    if (e.base) urls += e.base;
+    if (e.ext) urls += e.ext;
     if (e.anchor)
     {
-      url += '#';
-      url += e.anchor;
+      urls += '#';
+      urls += e.anchor;
     }
-    keys.emplace_back(std::move(url), i);
+    spans.emplace_back(start, urls.size() - start);
   }
-  std::stable_sort(keys.begin(), keys.end(),
-                   [](const std::pair<std::string, size_t> &x, const std::pair<std::string, size_t> &y) {
-                     return x.first < y.first;
-                   });
+  std::vector<size_t> order(navIndex.size());
+  for (size_t i = 0; i < order.size(); i++) order[i] = i;
+  const char *text = urls.data();
+  std::stable_sort(order.begin(), order.end(), [&spans, text](size_t x, size_t y) {
+    return std::string_view(text + spans[x].first, spans[x].second) <
+           std::string_view(text + spans[y].first, spans[y].second);
+  });
   NavIndexEntryList sorted;
   sorted.reserve(navIndex.size());
-  for (const std::pair<std::string, size_t> &k : keys) sorted.push_back(navIndex[k.second]);
+  for (size_t i : order) sorted.push_back(navIndex[i]);
   navIndex.swap(sorted);
 }
 
@@ -779,7 +819,7 @@ public:
     if (e.anchor)
     {
       m_url += '#';
-      m_url += literal(e.anchor);
+      appendJSLiteral(m_url, e.anchor);
     }
     return m_url;
   }
@@ -819,10 +859,14 @@ void writeNavIndexFile(const NavIndexEntryList &navIndex, size_t first, int subI
   QCString prefix;
   bool havePrefix = FALSE;
   UrlLiterals urls;
+  // The entries in one buffer, written at once.
+  std::string text;
   for (size_t i = first; i < end; i++)
   {
     const NavIndexEntry &e = navIndex[i];
-    st << "\"" << urls.of(e).c_str() << "\":[";
+    text += '"';
+    text += urls.of(e);
+    text += "\":[";
     if (e.node)
     {
       // Entries of one page follow each other and share the path to
@@ -833,15 +877,15 @@ void writeNavIndexFile(const NavIndexEntryList &navIndex, size_t first, int subI
         prefix = prefixOf ? pathToNode(0, prefixOf) : QCString();
         havePrefix = TRUE;
       }
-      std::string number;
-      appendNumber(number, e.node->index);
-      st << prefix << number.c_str();
+      if (!prefix.isEmpty()) text += prefix.data();
+      appendNumber(text, e.node->index);
     }
-    st << "]";
-    if (i + 1 < end) st << ",";
-    st << endl;
+    text += ']';
+    if (i + 1 < end) text += ',';
+    text += '\n';
   }
-  st << "};" << endl;
+  text += "};\n";
+  st.device()->writeBlock(text.data(), (uint)text.size());
 }
 
 // The sorted navigation index, split into files of at most 250 entries,
@@ -1186,8 +1230,9 @@ void generateJSNavTree(const QList<FTVNode> &nodeList)
   TreeFile f;
   if (!f.open(htmlOutput() + "/navtree.js")) return;
   FTextStream &t = f.stream();
+  // It grows as the walk meets the nodes: counting them first would walk
+  // the whole tree once more.
   NavIndexEntryList navIndex;
-  navIndex.reserve(2 + navEntryBound(nodeList));
   t << "var NAVTREE =" << endl << "[" << endl << "  [ ";
   t << "\"" << convertToJSString(rootEntryName()) << "\", ";
   t << "\"index" << Lumenta::htmlFileExtension << "\", ";
@@ -1214,6 +1259,7 @@ void generateJSNavTree(const QList<FTVNode> &nodeList)
   g_childFileTasks.clear();
   g_childFileNames.clear();
   g_childFileFolders.clear();
+  g_lastChildFileFolder = {std::string(), nullptr};
   t << endl
     << "var SYNCONMSG = '" << singleQuotedJS(theTranslator->trPanelSynchronisationTooltip(FALSE)) << "';" << endl;
   t << "var SYNCOFFMSG = '" << singleQuotedJS(theTranslator->trPanelSynchronisationTooltip(TRUE)) << "';" << endl;

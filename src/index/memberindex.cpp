@@ -4,6 +4,7 @@
 #include "index/memberindex.h"
 
 #include <ctype.h>
+#include <unordered_map>
 #include <vector>
 
 #include "base/escape.h"
@@ -197,16 +198,11 @@ int classMemberFilter(const MemberDef *md, bool isFriendToHide)
   return 0;
 }
 
-bool isFriendCompound(const char *type)
+// A member outside classes, filed when its scope (`scopeListed`) is
+// linkable.
+void addScopeMemberToIndex(const MemberIndex &ix, MemberDef *md, bool scopeListed, bool withDefines)
 {
-  return qstrcmp(type, "friend class") == 0 || qstrcmp(type, "friend struct") == 0 ||
-         qstrcmp(type, "friend union") == 0;
-}
-
-// A member outside classes, filed when its scope is linkable.
-void addScopeMemberToIndex(const MemberIndex &ix, MemberDef *md, Definition *scope, bool withDefines)
-{
-  if (!scope || !scope->isLinkableInProject() || !md->isLinkableInProject()) return;
+  if (!scopeListed || !md->isLinkableInProject()) return;
   int letter = memberIndexLetter(md);
   if (letter < 0) return;
   fileUnder(ix, 0, letter, md);
@@ -548,6 +544,12 @@ int MemberIndexList::compareItems(QCollection::Item item1, QCollection::Item ite
   return cmp;
 }
 
+bool isFriendCompound(const char *type)
+{
+  return qstrcmp(type, "friend class") == 0 || qstrcmp(type, "friend struct") == 0 ||
+         qstrcmp(type, "friend union") == 0;
+}
+
 const CmhlInfo *getCmhlInfo(int hl) { return filterInfo(g_cmhlInfo, g_classFilters, hl); }
 
 const FmhlInfo *getFmhlInfo(int hl) { return filterInfo(g_fmhlInfo, g_fileFilters, hl); }
@@ -567,10 +569,36 @@ int memberIndexLetter(const MemberDef *md)
   return lowerLetter(indexLetter(n.data() + getPrefixIndex(n)));
 }
 
-void addClassMemberNameToIndex(MemberDef *md)
+namespace
 {
-  ClassDef *cd = md->getClassDef();
-  if (!cd || !cd->isLinkableInProject() || cd->templateMaster() != 0 || !md->isLinkableInProject()) return;
+
+bool classListed(ClassDef *cd) { return cd && cd->isLinkableInProject() && cd->templateMaster() == 0; }
+
+bool scopeListed(Definition *scope) { return scope && scope->isLinkableInProject(); }
+
+// The scopes' answers for one pass over all members: the members of a
+// scope are met one by one among all the others, each asking of its scope.
+class ListedScopes
+{
+public:
+  bool ofClass(ClassDef *cd) { return answer(m_classes, cd, classListed); }
+  bool of(Definition *scope) { return answer(m_scopes, scope, scopeListed); }
+
+private:
+  template <class T>
+  static bool answer(std::unordered_map<const T *, bool> &known, T *d, bool (*listed)(T *))
+  {
+    auto it = known.find(d);
+    if (it == known.end()) it = known.emplace(d, listed(d)).first;
+    return it->second;
+  }
+  std::unordered_map<const ClassDef *, bool> m_classes;
+  std::unordered_map<const Definition *, bool> m_scopes;
+};
+
+void fileClassMember(MemberDef *md, bool listed)
+{
+  if (!listed || !md->isLinkableInProject()) return;
   int letter = memberIndexLetter(md);
   if (letter < 0) return;
   bool isFriendToHide = options().HIDE_FRIEND_COMPOUNDS && isFriendCompound(md->typeString());
@@ -579,11 +607,18 @@ void addClassMemberNameToIndex(MemberDef *md)
   if (filter) fileUnder(g_classIndex, filter, letter, md);
 }
 
-void addFileMemberNameToIndex(MemberDef *md) { addScopeMemberToIndex(g_fileIndex, md, md->getFileDef(), true); }
+} // namespace
+
+void addClassMemberNameToIndex(MemberDef *md) { fileClassMember(md, classListed(md->getClassDef())); }
+
+void addFileMemberNameToIndex(MemberDef *md)
+{
+  addScopeMemberToIndex(g_fileIndex, md, scopeListed(md->getFileDef()), true);
+}
 
 void addNamespaceMemberNameToIndex(MemberDef *md)
 {
-  addScopeMemberToIndex(g_namespaceIndex, md, md->getNamespaceDef(), false);
+  addScopeMemberToIndex(g_namespaceIndex, md, scopeListed(md->getNamespaceDef()), false);
 }
 
 void addMembersToIndex()
@@ -591,13 +626,14 @@ void addMembersToIndex()
   initClassMemberIndices();
   initFileMemberIndices();
   initNamespaceMemberIndices();
+  ListedScopes listed;
   if (Lumenta::memberNameSDict)
   {
     MemberNameSDict::Iterator mnli(*Lumenta::memberNameSDict);
     for (MemberName *mn; (mn = mnli.current()); ++mnli)
     {
       MemberNameIterator mni(*mn);
-      for (MemberDef *md; (md = mni.current()); ++mni) addClassMemberNameToIndex(md);
+      for (MemberDef *md; (md = mni.current()); ++mni) fileClassMember(md, listed.ofClass(md->getClassDef()));
     }
   }
   if (Lumenta::functionNameSDict)
@@ -608,10 +644,10 @@ void addMembersToIndex()
       MemberNameIterator mni(*mn);
       for (MemberDef *md; (md = mni.current()); ++mni)
       {
-        if (md->getNamespaceDef())
-          addNamespaceMemberNameToIndex(md);
+        if (NamespaceDef *nd = md->getNamespaceDef())
+          addScopeMemberToIndex(g_namespaceIndex, md, listed.of(nd), false);
         else
-          addFileMemberNameToIndex(md);
+          addScopeMemberToIndex(g_fileIndex, md, listed.of(md->getFileDef()), true);
       }
     }
   }

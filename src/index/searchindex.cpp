@@ -16,6 +16,7 @@
 #include "config/options.h"
 #include "config/message.h"
 #include "doc/indexintf.h"
+#include "index/memberindex.h"
 #include "model/classdef.h"
 #include "model/filedef.h"
 #include "model/groupdef.h"
@@ -772,7 +773,7 @@ void writeDataFile(std::string &out, SearchIndexList &sl)
 {
   out += "var searchData=\n";
   out += "[\n";
-  SearchIndexList::Iterator it(sl);
+  QListIterator<QList<Definition>> it(sl.groups());
   bool first = TRUE;
   for (QList<Definition> *dl; (dl = it.current()); ++it)
   {
@@ -867,128 +868,29 @@ void writeSearchScript(SearchSymbols &s, const QCString &searchDirName)
   writeSearchFile(searchDirName + "/search.js", text);
 }
 
-void collectSymbols(SearchSymbols &s)
+// Whether a class's members are listed under it. The members of a class
+// are met one by one among all members, each asking of its class: the
+// answers are kept for one collection.
+class ListedClasses
 {
-  if (Lumenta::classSDict)
+public:
+  bool listed(ClassDef *cd)
   {
-    ClassSDict::Iterator it(*Lumenta::classSDict);
-    for (ClassDef *cd; (cd = it.current()); ++it)
-      if (cd->isLinkable()) fileIfLetter(s, SEARCH_INDEX_CLASSES, cd->localName(), cd);
+    auto it = m_listed.find(cd);
+    if (it == m_listed.end()) it = m_listed.emplace(cd, cd->isLinkable() && cd->templateMaster() == 0).first;
+    return it->second;
   }
-  if (Lumenta::namespaceSDict)
-  {
-    NamespaceSDict::Iterator it(*Lumenta::namespaceSDict);
-    for (NamespaceDef *nd; (nd = it.current()); ++it)
-      if (nd->isLinkable()) fileIfLetter(s, SEARCH_INDEX_NAMESPACES, nd->name(), nd);
-  }
-  if (Lumenta::inputNameList)
-  {
-    FileNameListIterator fnli(*Lumenta::inputNameList);
-    for (FileName *fn; (fn = fnli.current()); ++fnli)
-    {
-      FileNameIterator fni(*fn);
-      for (FileDef *fd; (fd = fni.current()); ++fni)
-        if (fd->isLinkable()) fileIfLetter(s, SEARCH_INDEX_FILES, fd->name(), fd);
-    }
-  }
-  for (MemberNameSDict *names : {Lumenta::memberNameSDict, Lumenta::functionNameSDict})
-  {
-    if (names == 0) continue;
-    MemberNameSDict::Iterator mnli(*names);
-    for (MemberName *mn; (mn = mnli.current()); ++mnli)
-    {
-      MemberNameIterator mni(*mn);
-      for (MemberDef *md; (md = mni.current()); ++mni) addMemberToSearchIndex(s.lists, s.count, md);
-    }
-  }
-  if (Lumenta::groupSDict)
-  {
-    GroupSDict::Iterator it(*Lumenta::groupSDict);
-    for (GroupDef *gd; (gd = it.current()); ++it)
-      if (gd->isLinkable() && !gd->groupTitle().isEmpty()) fileIfLetter(s, SEARCH_INDEX_GROUPS, gd->groupTitle(), gd);
-  }
-  if (Lumenta::pageSDict)
-  {
-    PageSDict::Iterator it(*Lumenta::pageSDict);
-    for (PageDef *pd; (pd = it.current()); ++it)
-      if (pd->isLinkable() && !pd->title().isEmpty()) fileIfLetter(s, SEARCH_INDEX_PAGES, pd->title(), pd);
-  }
-  if (Lumenta::mainPage && !Lumenta::mainPage->title().isEmpty())
-    fileIfLetter(s, SEARCH_INDEX_PAGES, Lumenta::mainPage->title(), Lumenta::mainPage);
-}
 
-} // namespace
-
-SearchIndexList::SearchIndexList() : SDict<QList<Definition>>(17, FALSE) { setAutoDelete(TRUE); }
-
-namespace
-{
-// tolower of the C character type the run reads in, without a call per
-// byte: every indexed name is folded for its group and its sort key.
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? (char)(c + ('a' - 'A')) : c; }
-
-// The symbols of one name, with the key the letter's list is sorted by kept
-// beside them: the sort compares each group many times.
-// The key is kept folded to lower case as the comparison folds it, so that
-// each comparison is a plain byte compare.
-struct SearchGroup : QList<Definition>
-{
-  explicit SearchGroup(Definition *first)
-  {
-    const QCString key = first->localName();
-    nullKey = key.data() == 0;
-    // Read through the constant buffer and the length taken once: the
-    // writable buffer marks the length unknown, and every call would
-    // count it again.
-    const uint len = key.length();
-    const char *p = key.data();
-    foldedKey.resize(len);
-    for (uint i = 0; i < len; i++) foldedKey[i] = asciiLower(p[i]);
-  }
-  std::string foldedKey;
-  bool nullKey;
+private:
+  std::unordered_map<const ClassDef *, bool> m_listed;
 };
-} // namespace
-
-void SearchIndexList::append(Definition *d)
-{
-  const QCString &name = d->name();
-  // case folded as qstricmp folds (ASCII letters); a null name is a key of
-  // its own. The key is made in one buffer for all calls, and copied only
-  // for a group the table does not hold yet.
-  static std::string key;
-  key.clear();
-  if (const char *p = name.data())
-  {
-    key += 'n';
-    for (; *p; p++) key += asciiLower(*p);
-  }
-  auto group = m_groups.try_emplace(key, nullptr);
-  QList<Definition> *&l = group.first->second;
-  if (group.second)
-  {
-    l = new SearchGroup(d);
-    SDict<QList<Definition>>::append(name, l);
-  }
-  l->append(d);
-}
-
-int SearchIndexList::compareItems(QCollection::Item item1, QCollection::Item item2)
-{
-  // every group is made by append, with the local name of its first
-  // symbol; the order is that of qstricmp on those names
-  const SearchGroup *a = static_cast<SearchGroup *>(static_cast<QList<Definition> *>(item1));
-  const SearchGroup *b = static_cast<SearchGroup *>(static_cast<QList<Definition> *>(item2));
-  if (a->nullKey || b->nullKey) return a->nullKey == b->nullKey ? 0 : (a->nullKey ? -1 : 1);
-  return strcmp(a->foldedKey.c_str(), b->foldedKey.c_str());
-}
 
 void addMemberToSearchIndex(SearchLetterSymbols symbols[NUM_SEARCH_INDICES][256], int symbolCount[NUM_SEARCH_INDICES],
-                            MemberDef *md)
+                            MemberDef *md, ListedClasses &classes)
 {
   bool hideFriendCompounds = options().HIDE_FRIEND_COMPOUNDS;
   if (!md->isLinkable()) return;
-  QCString n = md->name();
+  const QCString &n = md->name();
   ClassDef *cd = md->getClassDef();
   GroupDef *gd = md->getGroupDef();
   NamespaceDef *nd = md->getNamespaceDef();
@@ -998,12 +900,11 @@ void addMemberToSearchIndex(SearchLetterSymbols symbols[NUM_SEARCH_INDICES][256]
     symbols[category][letter].push_back(md);
     symbolCount[category]++;
   };
-  if ((cd && cd->isLinkable() && cd->templateMaster() == 0) || (gd && gd->isLinkable()))
+  if ((cd && classes.listed(cd)) || (gd && gd->isLinkable()))
   {
     if (n.isEmpty()) return;
-    QCString type = md->typeString();
-    bool isFriendToHide =
-        hideFriendCompounds && (type == "friend class" || type == "friend struct" || type == "friend union");
+    // only a friend's type is asked for
+    bool isFriendToHide = hideFriendCompounds && md->isFriend() && isFriendCompound(md->typeString());
     if (!(md->isFriend() && isFriendToHide)) add(SEARCH_INDEX_ALL);
     if (md->isFunction() || md->isSlot() || md->isSignal())
       add(SEARCH_INDEX_FUNCTIONS);
@@ -1039,6 +940,136 @@ void addMemberToSearchIndex(SearchLetterSymbols symbols[NUM_SEARCH_INDICES][256]
     else if (md->isDefine())
       add(SEARCH_INDEX_DEFINES);
   }
+}
+
+void collectSymbols(SearchSymbols &s)
+{
+  if (Lumenta::classSDict)
+  {
+    ClassSDict::Iterator it(*Lumenta::classSDict);
+    for (ClassDef *cd; (cd = it.current()); ++it)
+      if (cd->isLinkable()) fileIfLetter(s, SEARCH_INDEX_CLASSES, cd->localName(), cd);
+  }
+  if (Lumenta::namespaceSDict)
+  {
+    NamespaceSDict::Iterator it(*Lumenta::namespaceSDict);
+    for (NamespaceDef *nd; (nd = it.current()); ++it)
+      if (nd->isLinkable()) fileIfLetter(s, SEARCH_INDEX_NAMESPACES, nd->name(), nd);
+  }
+  if (Lumenta::inputNameList)
+  {
+    FileNameListIterator fnli(*Lumenta::inputNameList);
+    for (FileName *fn; (fn = fnli.current()); ++fnli)
+    {
+      FileNameIterator fni(*fn);
+      for (FileDef *fd; (fd = fni.current()); ++fni)
+        if (fd->isLinkable()) fileIfLetter(s, SEARCH_INDEX_FILES, fd->name(), fd);
+    }
+  }
+  ListedClasses classes;
+  for (MemberNameSDict *names : {Lumenta::memberNameSDict, Lumenta::functionNameSDict})
+  {
+    if (names == 0) continue;
+    MemberNameSDict::Iterator mnli(*names);
+    for (MemberName *mn; (mn = mnli.current()); ++mnli)
+    {
+      MemberNameIterator mni(*mn);
+      for (MemberDef *md; (md = mni.current()); ++mni) addMemberToSearchIndex(s.lists, s.count, md, classes);
+    }
+  }
+  if (Lumenta::groupSDict)
+  {
+    GroupSDict::Iterator it(*Lumenta::groupSDict);
+    for (GroupDef *gd; (gd = it.current()); ++it)
+      if (gd->isLinkable() && !gd->groupTitle().isEmpty()) fileIfLetter(s, SEARCH_INDEX_GROUPS, gd->groupTitle(), gd);
+  }
+  if (Lumenta::pageSDict)
+  {
+    PageSDict::Iterator it(*Lumenta::pageSDict);
+    for (PageDef *pd; (pd = it.current()); ++it)
+      if (pd->isLinkable() && !pd->title().isEmpty()) fileIfLetter(s, SEARCH_INDEX_PAGES, pd->title(), pd);
+  }
+  if (Lumenta::mainPage && !Lumenta::mainPage->title().isEmpty())
+    fileIfLetter(s, SEARCH_INDEX_PAGES, Lumenta::mainPage->title(), Lumenta::mainPage);
+}
+
+} // namespace
+
+SearchIndexList::SearchIndexList() { m_list.setAutoDelete(TRUE); }
+
+namespace
+{
+// tolower of the C character type the run reads in, without a call per
+// byte: every indexed name is folded for its group and its sort key.
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? (char)(c + ('a' - 'A')) : c; }
+
+// The symbols of one name, with the key the letter's list is sorted by kept
+// beside them: the sort compares each group many times.
+// The key is kept folded to lower case as the comparison folds it, so that
+// each comparison is a plain byte compare.
+struct SearchGroup : QList<Definition>
+{
+  explicit SearchGroup(Definition *first)
+  {
+    const QCString key = first->localName();
+    nullKey = key.data() == 0;
+    // Read through the constant buffer and the length taken once: the
+    // writable buffer marks the length unknown, and every call would
+    // count it again.
+    const uint len = key.length();
+    const char *p = key.data();
+    foldedKey.resize(len);
+    for (uint i = 0; i < len; i++) foldedKey[i] = asciiLower(p[i]);
+  }
+  std::string foldedKey;
+  bool nullKey;
+};
+
+// The key a name is filed under: case folded as qstricmp folds (ASCII
+// letters); a null name is a key of its own.
+void groupKey(std::string &key, const char *name)
+{
+  key.clear();
+  if (name == 0) return;
+  key += 'n';
+  for (; *name; name++) key += asciiLower(*name);
+}
+} // namespace
+
+void SearchIndexList::append(Definition *d)
+{
+  // The key is made in one buffer for all calls, and copied only for a
+  // group the table does not hold yet.
+  static std::string key;
+  groupKey(key, d->name().data());
+  auto group = m_groups.try_emplace(key, nullptr);
+  QList<Definition> *&l = group.first->second;
+  if (group.second)
+  {
+    l = new SearchGroup(d);
+    m_list.append(l);
+  }
+  l->append(d);
+}
+
+QList<Definition> *SearchIndexList::find(const char *name) const
+{
+  std::string key;
+  groupKey(key, name);
+  auto it = m_groups.find(key);
+  return it == m_groups.end() ? 0 : it->second;
+}
+
+void SearchIndexList::sort() { m_list.sort(); }
+
+int SearchIndexList::Groups::compareItems(QCollection::Item item1, QCollection::Item item2)
+{
+  // every group is made by append, with the local name of its first
+  // symbol; the order is that of qstricmp on those names
+  const SearchGroup *a = static_cast<SearchGroup *>(static_cast<QList<Definition> *>(item1));
+  const SearchGroup *b = static_cast<SearchGroup *>(static_cast<QList<Definition> *>(item2));
+  if (a->nullKey || b->nullKey) return a->nullKey == b->nullKey ? 0 : (a->nullKey ? -1 : 1);
+  return strcmp(a->foldedKey.c_str(), b->foldedKey.c_str());
 }
 
 // Must stay the same as foldCase of the search script: what is typed is

@@ -105,18 +105,28 @@ enum { NUM_SEARCH_INDICES = 15 };
 
 //! The definitions of one letter of one category, grouped by name without
 //! regard to case and ordered by local name.
-class SearchIndexList : public SDict<QList<Definition>>
+class SearchIndexList
 {
 public:
   SearchIndexList();
   void append(Definition *d);
-  int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+  //! The groups by the local name of their first definitions, ignoring case.
+  void sort();
+  int count() const { return (int)m_list.count(); }
+  QList<Definition> *at(uint i) { return m_list.at(i); }
+  //! The group of `name` (case ignored); null when none.
+  QList<Definition> *find(const char *name) const;
+  //! The groups, in the order filed or sorted.
+  const QList<QList<Definition>> &groups() const { return m_list; }
 
 private:
-  // The groups by name, folded as the list's own dictionary compares: that
-  // dictionary's hash keeps only the last characters of a long name, and the
-  // qualified names of deeply nested scopes, which share all but their ends,
-  // would be compared whole, many to a chain.
+  class Groups : public QList<QList<Definition>>
+  {
+    int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+  };
+  Groups m_list;
+  // The groups by name, folded as the list compares them: the only look-up
+  // the filing needs, so no ordered dictionary is kept beside the list.
   std::unordered_map<std::string, QList<Definition> *> m_groups;
 };
 
@@ -124,8 +134,6 @@ private:
 //! filed: the task that writes the letter's files groups and sorts them.
 typedef std::vector<Definition *> SearchLetterSymbols;
 
-void addMemberToSearchIndex(SearchLetterSymbols symbols[NUM_SEARCH_INDICES][256], int symbolCount[NUM_SEARCH_INDICES],
-                            MemberDef *md);
 //! The lower-case partner of code point `c` where the client-side search
 //! folds case (ASCII, Latin-1, Latin Extended-A, Greek, basic Cyrillic);
 //! `c` itself elsewhere.
