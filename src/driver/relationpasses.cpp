@@ -229,6 +229,17 @@ bool recursionEndsInSpecialization(const ClassDef *cd, const QCString &baseClass
   return specializationCuts().count(key) > 0;
 }
 
+// An instance is made for a name with template arguments, written in it or
+// in its scope: the arguments a lookup gives of a name without them come
+// from a typedef, whose instance is not made. (A namespace alias could
+// make the lookups below mix the arguments of one answer with the typedef
+// of another.) The search is traced in full when asked.
+bool cannotNameInstance(const QCString &name, const QCString &scopeName)
+{
+  return name.find('<') == -1 && scopeName.find('<') == -1 && Lumenta::namespaceAliasDict.count() == 0 &&
+         !Debug::isFlagSet(Debug::Classes);
+}
+
 bool sipSupport() { return options().SIP_SUPPORT; }
 
 void linkBase(Entry *root, ClassDef *cd, ClassDef *baseClass, BaseInfo *bi, const QCString &biName, bool viaTypedef,
@@ -457,6 +468,8 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
     explicitGlobalScope = TRUE;
   }
   QCString scopeName = rootNav->parent() ? rootNav->parent()->name() : QCString();
+  if (mode == TemplateInstances && cannotNameInstance(biName, explicitGlobalScope ? QCString() : scopeName))
+    return FALSE;
   int scopeOffset = explicitGlobalScope ? 0 : (int)scopeName.length();
   bool mayBeUnlinkable = mode == Undocumented;
   bool recursionTold = FALSE; // one warning for the base, whatever scope prefix names it
