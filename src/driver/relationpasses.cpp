@@ -497,13 +497,14 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
       int i = baseClassName.find('<');
       int si = baseClassName.findRev("::", i == -1 ? -1 : i);
       if (si == -1) si = 0;
-      // Whether the name, the class, its typedef and its arguments are still
-      // what the lookup above gave: asking the same again gives the same.
-      bool asFirstFound = true;
+      // Whether the name, the class and its typedef are still what a lookup
+      // above gave for that name: asking the same again gives the same. (The
+      // arguments it gives are taken only with a class that one did not find.)
+      bool asLastAsked = true;
       if (i != -1 && root->lang == SrcLangExt_CSharp && (baseClass == 0 || baseClass == cd))
       {
         baseClass = genericNamesake(rootNav, cd, baseClassName);
-        asFirstFound = false;
+        asLastAsked = false;
       }
       else if (baseClass == 0 && i != -1)
       {
@@ -514,7 +515,6 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
           baseClassName = baseClassName.left(i) + baseClassName.right(baseClassName.length() - e);
           baseClass =
               getResolvedClass(scope, cd->getFileDef(), baseClassName, &baseClassTypeDef, 0, mayBeUnlinkable, TRUE);
-          asFirstFound = false;
         }
       }
       else if (baseClass && !templSpec.isEmpty())
@@ -524,7 +524,7 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
         {
           baseClass = instance;
           templSpec.resize(0);
-          asFirstFound = false;
+          asLastAsked = false;
         }
       }
       bool found = baseClass != 0 && (baseClass != cd || mode == TemplateInstances);
@@ -533,7 +533,7 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
         // Without namespace aliases to replace, the name is the one just
         // asked, and so is the answer.
         bool renamed = si > 0 && Lumenta::namespaceAliasDict.count() > 0;
-        if (asFirstFound && !renamed)
+        if (asLastAsked && !renamed)
         {
           found = baseClass != 0 && baseClass != cd;
         }
