@@ -5,6 +5,7 @@
 #include "qstring.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace
 {
@@ -176,8 +177,25 @@ uint QGDict::bucketIndex(KeyRef &k)
     case IntKey: h = (unsigned long long)k.num; break;
     default: h = (unsigned long long)(uintptr_t)k.ptr; break;
   }
+  return chainOf(h);
+}
+
+uint QGDict::chainOf(unsigned long long h) const
+{
   if ((vlen & (vlen - 1)) == 0) return (uint)(h & (vlen - 1));
   return (uint)(h % vlen);
+}
+
+// The hash bucketIndex gave the bucket's key when it was inserted.
+unsigned long long QGDict::storedHash(QBaseBucket *n) const
+{
+  switch (keytype)
+  {
+    case StringKey: return static_cast<QStringBucket *>(n)->getHash();
+    case AsciiKey: return static_cast<QAsciiBucket *>(n)->getHash();
+    case IntKey: return (unsigned long long)static_cast<QIntBucket *>(n)->getKey();
+    default: return (unsigned long long)(uintptr_t) static_cast<QPtrBucket *>(n)->getKey();
+  }
 }
 
 bool QGDict::keyMatches(QBaseBucket *n, const KeyRef &k) const
@@ -383,6 +401,35 @@ void QGDict::resize(uint newsize)
   for (QGDictIterator *it = t_iterators; it; it = it->nextIt)
   {
     if (it->dict == this) it->toFirst();
+  }
+}
+
+void QGDict::rechainInOrder(uint newsize)
+{
+  if (newsize == 0) newsize = 1;
+  std::vector<QBaseBucket *> order;
+  order.reserve(numItems);
+  for (uint j = 0; j < vlen; j++)
+  {
+    for (QBaseBucket *n = vec[j]; n; n = n->getNext()) order.push_back(n);
+  }
+  delete[] vec;
+  vec = new QBaseBucket *[newsize]();
+  CHECK_PTR(vec);
+  vlen = newsize;
+  for (auto n = order.rbegin(); n != order.rend(); ++n)
+  {
+    uint index = chainOf(storedHash(*n));
+    (*n)->setNext(vec[index]);
+    vec[index] = *n;
+  }
+  for (QGDictIterator *it = t_iterators; it; it = it->nextIt)
+  {
+    if (it->dict == this)
+    {
+      it->curNode = 0;
+      it->curIndex = 0;
+    }
   }
 }
 

@@ -93,6 +93,12 @@ public:
 
   void clear() override;
   void resize(uint newsize);
+  // A table of `newsize` chains, each holding its items in the order a walk
+  // of the table meets them now: the table that emptying this one and
+  // inserting the items again, the last one first, would give, with no
+  // bucket made and no key hashed or copied anew. Iterators are left at
+  // the end, as emptying would leave them.
+  void rechainInOrder(uint newsize);
   void statistics() const;
 
 protected:
@@ -117,6 +123,8 @@ private:
 
   static KeyRef keyOf(QBaseBucket *n, uint kt);
   uint bucketIndex(KeyRef &k);
+  uint chainOf(unsigned long long h) const;
+  unsigned long long storedHash(QBaseBucket *n) const;
   bool keyMatches(QBaseBucket *n, const KeyRef &k) const;
   QBaseBucket *newBucket(const KeyRef &k, QCollection::Item d, QBaseBucket *next);
   QCollection::Item look(KeyRef k, QCollection::Item d, int op);
@@ -228,6 +236,7 @@ public:
 
   void clear() override { QGDict::clear(); }
   void resize(uint n) { QGDict::resize(n); }
+  void rechainInOrder(uint n) { QGDict::rechainInOrder(n); }
   void statistics() const { QGDict::statistics(); }
 
 protected:

@@ -163,15 +163,8 @@ protected:
   // chains are walked front to back and put back from the end.
   void growIndex()
   {
-    typedef typename std::conditional<std::is_same<Key, const char *>::value, QCString, Key>::type KeyCopy;
-    std::vector<std::pair<KeyCopy, T *>> entries;
-    entries.reserve(m_dict->count());
-    DictIterator it(*m_dict);
-    for (T *item; (item = it.current()); ++it) entries.emplace_back(KeyCopy(it.currentKey()), item);
     m_sizeIndex = SDict_sizeIndex((int)m_dict->size() + 1);
-    m_dict->clear();
-    m_dict->resize(SDict_primes[m_sizeIndex]);
-    for (auto e = entries.rbegin(); e != entries.rend(); ++e) m_dict->insert(e->first, e->second);
+    m_dict->rechainInOrder(SDict_primes[m_sizeIndex]);
   }
 
   // The index gets the first prime bucket count not below `size`; the

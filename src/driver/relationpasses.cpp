@@ -229,6 +229,17 @@ bool recursionEndsInSpecialization(const ClassDef *cd, const QCString &baseClass
   return specializationCuts().count(key) > 0;
 }
 
+// An instance is made for a name with template arguments, written in it or
+// in its scope: the arguments a lookup gives of a name without them come
+// from a typedef, whose instance is not made. (A namespace alias could
+// make the lookups below mix the arguments of one answer with the typedef
+// of another.) The search is traced in full when asked.
+bool cannotNameInstance(const QCString &name, const QCString &scopeName)
+{
+  return name.find('<') == -1 && scopeName.find('<') == -1 && Lumenta::namespaceAliasDict.count() == 0 &&
+         !Debug::isFlagSet(Debug::Classes);
+}
+
 bool sipSupport() { return options().SIP_SUPPORT; }
 
 void linkBase(Entry *root, ClassDef *cd, ClassDef *baseClass, BaseInfo *bi, const QCString &biName, bool viaTypedef,
@@ -457,6 +468,8 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
     explicitGlobalScope = TRUE;
   }
   QCString scopeName = rootNav->parent() ? rootNav->parent()->name() : QCString();
+  if (mode == TemplateInstances && cannotNameInstance(biName, explicitGlobalScope ? QCString() : scopeName))
+    return FALSE;
   int scopeOffset = explicitGlobalScope ? 0 : (int)scopeName.length();
   bool mayBeUnlinkable = mode == Undocumented;
   bool recursionTold = FALSE; // one warning for the base, whatever scope prefix names it
@@ -484,13 +497,14 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
       int i = baseClassName.find('<');
       int si = baseClassName.findRev("::", i == -1 ? -1 : i);
       if (si == -1) si = 0;
-      // Whether the name, the class, its typedef and its arguments are still
-      // what the lookup above gave: asking the same again gives the same.
-      bool asFirstFound = true;
+      // Whether the name, the class and its typedef are still what a lookup
+      // above gave for that name: asking the same again gives the same. (The
+      // arguments it gives are taken only with a class that one did not find.)
+      bool asLastAsked = true;
       if (i != -1 && root->lang == SrcLangExt_CSharp && (baseClass == 0 || baseClass == cd))
       {
         baseClass = genericNamesake(rootNav, cd, baseClassName);
-        asFirstFound = false;
+        asLastAsked = false;
       }
       else if (baseClass == 0 && i != -1)
       {
@@ -501,7 +515,6 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
           baseClassName = baseClassName.left(i) + baseClassName.right(baseClassName.length() - e);
           baseClass =
               getResolvedClass(scope, cd->getFileDef(), baseClassName, &baseClassTypeDef, 0, mayBeUnlinkable, TRUE);
-          asFirstFound = false;
         }
       }
       else if (baseClass && !templSpec.isEmpty())
@@ -511,7 +524,7 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
         {
           baseClass = instance;
           templSpec.resize(0);
-          asFirstFound = false;
+          asLastAsked = false;
         }
       }
       bool found = baseClass != 0 && (baseClass != cd || mode == TemplateInstances);
@@ -520,7 +533,7 @@ bool findClassRelation(EntryNav *rootNav, Definition *context, ClassDef *cd, Bas
         // Without namespace aliases to replace, the name is the one just
         // asked, and so is the answer.
         bool renamed = si > 0 && Lumenta::namespaceAliasDict.count() > 0;
-        if (asFirstFound && !renamed)
+        if (asLastAsked && !renamed)
         {
           found = baseClass != 0 && baseClass != cd;
         }

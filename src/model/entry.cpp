@@ -1,6 +1,7 @@
 #include "model/entry.h"
 
 #include <cctype>
+#include <cstring>
 #include <string>
 
 #include "config/message.h"
@@ -392,9 +393,16 @@ void EntryNav::setEntry(Entry *e)
 
 int guessSection(const char *name)
 {
-  static const char *const sourceExt[] = {".c",  ".cc", ".cxx", ".cpp", ".c++", ".java", ".m",
-                                          ".mm", ".ii", ".ixx", ".ipp", ".i++", ".inl",  ".xml"};
-  static const char *const headerExt[] = {".h", ".hh", ".hxx", ".hpp", ".h++", ".idl", ".ddl", ".pidl"};
+  struct Ext
+  {
+    const char *text;
+    uint length;
+  };
+  static const Ext sourceExt[] = {{".c", 2},    {".cc", 3},  {".cxx", 4}, {".cpp", 4}, {".c++", 4},
+                                  {".java", 5}, {".m", 2},   {".mm", 3},  {".ii", 3},  {".ixx", 4},
+                                  {".ipp", 4},  {".i++", 4}, {".inl", 4}, {".xml", 4}};
+  static const Ext headerExt[] = {{".h", 2},   {".hh", 3},  {".hxx", 4}, {".hpp", 4},
+                                  {".h++", 4}, {".idl", 4}, {".ddl", 4}, {".pidl", 5}};
   // Only the end of the name can match, so it alone is lowered (a class or
   // member asks with its whole path); no extension is longer than that end.
   const uint maxExt = 8;
@@ -403,15 +411,16 @@ int guessSection(const char *name)
   char n[maxExt + 1];
   for (uint i = 0; i < tl; i++) n[i] = (char)tolower((uchar)name[len - tl + i]);
   n[tl] = '\0';
-  auto endsWith = [&n, tl](const char *ext) {
-    uint l = (uint)qstrlen(ext);
-    return tl >= l && qstrcmp(n + tl - l, ext) == 0;
+  // every extension starts with '.': a name without one near its end has none
+  if (memchr(n, '.', tl) == 0) return 0;
+  auto endsWith = [&n, tl](const Ext &ext) {
+    return tl >= ext.length && memcmp(n + tl - ext.length, ext.text, ext.length) == 0;
   };
-  for (const char *ext : sourceExt)
+  for (const Ext &ext : sourceExt)
   {
     if (endsWith(ext)) return Entry::SOURCE_SEC;
   }
-  for (const char *ext : headerExt)
+  for (const Ext &ext : headerExt)
   {
     if (endsWith(ext)) return Entry::HEADER_SEC;
   }

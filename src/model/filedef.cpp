@@ -219,9 +219,13 @@ QCString FileDef::includeName() const { return getSourceFileBase(); }
 
 bool FileDef::isDocumentationFile() const
 {
+  // compared in place: every page that may link a file's source asks
   const QCString &n = name();
-  return n.right(4) == ".doc" || n.right(4) == ".txt" || n.right(4) == ".lum" || n.right(3) == ".md" ||
-         n.right(9) == ".markdown";
+  auto endsWith = [&n](const char *ext, uint l) {
+    return n.length() >= l && qstrncmp(n.data() + n.length() - l, ext, l) == 0;
+  };
+  return endsWith(".doc", 4) || endsWith(".txt", 4) || endsWith(".lum", 4) || endsWith(".md", 3) ||
+         endsWith(".markdown", 9);
 }
 
 bool FileDef::generateSourceFile() const

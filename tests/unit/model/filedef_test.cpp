@@ -100,7 +100,7 @@ TEST_F(FileDefTest, DocumentationFilesAndSourcePages)
   } cases[] = {
       {"README.md", true, false, false}, {"notes.markdown", true, false, false}, {"x.txt", true, false, false},
       {"x.doc", true, false, false},     {"x.lum", true, false, false},          {"NOTES.MD", false, true, false},
-      {"a.h", false, true, true},        {"a.cpp", false, true, false},
+      {"a.h", false, true, true},        {"a.cpp", false, true, false},          {"md", false, true, false},
   };
   for (const auto &c : cases)
   {

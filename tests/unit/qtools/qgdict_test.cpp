@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "qdict.h"
 #include "qintdict.h"
@@ -44,6 +45,28 @@ public:
     return *this;
   }
 };
+
+// A dictionary of caseless 8-bit keys whose table size is its only argument.
+class CaselessDict : public QDict<char>
+{
+public:
+  explicit CaselessDict(uint size) : QDict<char>((int)size, FALSE) {}
+};
+
+std::string visitedKey(const char *k) { return k; }
+std::string visitedKey(long k) { return std::to_string(k); }
+template <class Key>
+Key keyOf(const std::string &k);
+template <>
+const char *keyOf<const char *>(const std::string &k)
+{
+  return k.c_str();
+}
+template <>
+long keyOf<long>(const std::string &k)
+{
+  return std::stol(k);
+}
 
 QString chars(std::initializer_list<int> codes)
 {
@@ -209,6 +232,54 @@ TEST(QGDict, ResizeReversesSharedChainsAndResetsIterators)
   EXPECT_EQ(d.size(), 64u);
   EXPECT_STREQ(d.find("k2"), "v");
   EXPECT_EQ(d.count(), 2u);
+}
+
+// Rechaining must leave the table that emptying it and inserting the
+// items again, the last met first, leaves: same chains, same order in
+// each (duplicate keys newest first), the same keys, owned items kept.
+template <class Dict, class Iter, class Key>
+void expectRechainedAsReinserted(const std::vector<std::pair<Key, const char *>> &items, uint from, uint to)
+{
+  Dict rechained(from), reinserted(from);
+  for (const auto &i : items)
+  {
+    rechained.insert(i.first, i.second);
+    reinserted.insert(i.first, i.second);
+  }
+  std::vector<std::pair<Key, const char *>> met;
+  for (Iter it(reinserted); it.current(); ++it) met.emplace_back(it.currentKey(), it.current());
+  std::vector<std::string> metKeys; // the keys stay readable once the table is emptied
+  for (const auto &m : met) metKeys.push_back(visitedKey(m.first));
+  Iter standing(rechained);
+  rechained.rechainInOrder(to);
+  reinserted.clear();
+  reinserted.resize(to);
+  for (size_t i = met.size(); i-- > 0;) reinserted.insert(keyOf<Key>(metKeys[i]), met[i].second);
+  EXPECT_EQ(standing.current(), nullptr);
+  EXPECT_EQ(rechained.size(), reinserted.size());
+  EXPECT_EQ(rechained.count(), (uint)items.size());
+  Iter a(rechained), b(reinserted);
+  for (; a.current() && b.current(); ++a, ++b)
+  {
+    EXPECT_EQ(visitedKey(a.currentKey()), visitedKey(b.currentKey()));
+    EXPECT_EQ(a.current(), b.current());
+  }
+  EXPECT_EQ(a.current(), b.current()); // both at the end
+  for (const auto &i : items) EXPECT_EQ(rechained.find(i.first), reinserted.find(i.first));
+}
+
+TEST(QGDict, RechainInOrderGivesTheTableOfReinsertion)
+{
+  // caseless keys that share a hash, a duplicate, growth and shrinkage
+  std::vector<std::pair<const char *, const char *>> ascii = {
+      {"Alpha", "1"}, {"alpha", "2"}, {"beta", "3"}, {"dup", "4"}, {"gamma", "5"}, {"dup", "6"}, {"delta", "7"}};
+  for (auto sizes : std::vector<std::pair<uint, uint>>{{1, 29}, {17, 47}, {3, 2}, {5, 0}})
+  {
+    expectRechainedAsReinserted<CaselessDict, QDictIterator<char>>(ascii, sizes.first, sizes.second);
+  }
+  std::vector<std::pair<long, const char *>> ints = {{-1, "m"}, {15, "f"}, {16, "s"}, {31, "t"}, {-1, "n"}};
+  expectRechainedAsReinserted<QIntDict<char>, QIntDictIterator<char>>(ints, 16, 29);
+  expectRechainedAsReinserted<QIntDict<char>, QIntDictIterator<char>>(ints, 7, 64);
 }
 
 TEST(QGDict, CopiesReverseSharedChainsAndDoNotOwn)
