@@ -31,12 +31,6 @@ inline bool startsWith(const QCString &s, const char *prefix)
   return qstrncmp(s.data(), prefix, qstrlen(prefix)) == 0;
 }
 
-//! "friend class", "friend struct" or "friend union".
-inline bool isFriendCompound(const QCString &type)
-{
-  return type == "friend class" || type == "friend struct" || type == "friend union";
-}
-
 //! A type that is only a compound keyword ("class", "template struct", ...).
 inline bool isCompoundKeyword(const QCString &type) { return !type.isEmpty() && g_compoundKeywordDict.find(type) != 0; }
 

@@ -544,12 +544,6 @@ int MemberIndexList::compareItems(QCollection::Item item1, QCollection::Item ite
   return cmp;
 }
 
-bool isFriendCompound(const char *type)
-{
-  return qstrcmp(type, "friend class") == 0 || qstrcmp(type, "friend struct") == 0 ||
-         qstrcmp(type, "friend union") == 0;
-}
-
 const CmhlInfo *getCmhlInfo(int hl) { return filterInfo(g_cmhlInfo, g_classFilters, hl); }
 
 const FmhlInfo *getFmhlInfo(int hl) { return filterInfo(g_fmhlInfo, g_fileFilters, hl); }

@@ -81,10 +81,6 @@ void initClassMemberIndices();
 void initFileMemberIndices();
 void initNamespaceMemberIndices();
 
-//! Whether a member's type text declares a friend class, struct or union
-//! (the friends HIDE_FRIEND_COMPOUNDS hides).
-bool isFriendCompound(const char *type);
-
 void addClassMemberNameToIndex(MemberDef *md);
 void addFileMemberNameToIndex(MemberDef *md);
 void addNamespaceMemberNameToIndex(MemberDef *md);

@@ -900,13 +900,9 @@ void addMemberToSearchIndex(SearchLetterSymbols symbols[NUM_SEARCH_INDICES][256]
     symbols[category][letter].push_back(md);
     symbolCount[category]++;
   };
-  if ((cd && classes.listed(cd)) || (gd && gd->isLinkable()))
-  {
-    if (n.isEmpty()) return;
-    // only a friend's type is asked for
-    bool isFriendToHide = hideFriendCompounds && md->isFriend() && isFriendCompound(md->typeString());
-    if (!(md->isFriend() && isFriendToHide)) add(SEARCH_INDEX_ALL);
-    if (md->isFunction() || md->isSlot() || md->isSignal())
+  // The kinds every scope lists; false when the member is of none of them.
+  auto addKind = [&](bool isFunction) {
+    if (isFunction)
       add(SEARCH_INDEX_FUNCTIONS);
     else if (md->isVariable())
       add(SEARCH_INDEX_VARIABLES);
@@ -916,7 +912,18 @@ void addMemberToSearchIndex(SearchLetterSymbols symbols[NUM_SEARCH_INDICES][256]
       add(SEARCH_INDEX_ENUMS);
     else if (md->isEnumValue())
       add(SEARCH_INDEX_ENUMVALUES);
-    else if (md->isProperty())
+    else
+      return false;
+    return true;
+  };
+  if ((cd && classes.listed(cd)) || (gd && gd->isLinkable()))
+  {
+    if (n.isEmpty()) return;
+    // only a friend's type is asked for
+    bool isFriendToHide = hideFriendCompounds && md->isFriend() && isFriendCompound(md->typeString());
+    if (!(md->isFriend() && isFriendToHide)) add(SEARCH_INDEX_ALL);
+    if (addKind(md->isFunction() || md->isSlot() || md->isSignal())) return;
+    if (md->isProperty())
       add(SEARCH_INDEX_PROPERTIES);
     else if (md->isEvent())
       add(SEARCH_INDEX_EVENTS);
@@ -927,18 +934,7 @@ void addMemberToSearchIndex(SearchLetterSymbols symbols[NUM_SEARCH_INDICES][256]
   {
     if (n.isEmpty()) return;
     add(SEARCH_INDEX_ALL);
-    if (md->isFunction())
-      add(SEARCH_INDEX_FUNCTIONS);
-    else if (md->isVariable())
-      add(SEARCH_INDEX_VARIABLES);
-    else if (md->isTypedef())
-      add(SEARCH_INDEX_TYPEDEFS);
-    else if (md->isEnumerate())
-      add(SEARCH_INDEX_ENUMS);
-    else if (md->isEnumValue())
-      add(SEARCH_INDEX_ENUMVALUES);
-    else if (md->isDefine())
-      add(SEARCH_INDEX_DEFINES);
+    if (!addKind(md->isFunction()) && md->isDefine()) add(SEARCH_INDEX_DEFINES);
   }
 }
 

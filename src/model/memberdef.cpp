@@ -32,11 +32,6 @@
 
 namespace
 {
-bool isFriendCompoundType(const QCString &type)
-{
-  return type == "friend class" || type == "friend struct" || type == "friend union";
-}
-
 // The cached yes/no answers: 0 unknown, 1 no, 2 yes.
 inline uchar cachedAnswer(bool b) { return b ? 2 : 1; }
 } // namespace
@@ -1137,7 +1132,7 @@ bool MemberDef::hasDocumentation() const
          (m_impl->defArgList && m_impl->defArgList->hasDocumentation());
 }
 
-bool MemberDef::isFriendClass() const { return isFriend() && isFriendCompoundType(m_impl->type); }
+bool MemberDef::isFriendClass() const { return isFriend() && isFriendCompound(m_impl->type); }
 
 bool MemberDef::isDocumentedFriendClass() const
 {
@@ -1211,7 +1206,7 @@ bool MemberDef::isBriefSectionVisible() const
   bool trivialArgs = d->defArgList && (d->defArgList->isEmpty() || d->defArgList->getFirst()->type == "void");
   bool visibleIfNotDefaultCDTor = !((isConstructor() || isDestructor()) && trivialArgs) || hasDocs;
 
-  bool visibleIfFriendCompound = !(o.HIDE_FRIEND_COMPOUNDS && isFriend() && isFriendCompoundType(d->type));
+  bool visibleIfFriendCompound = !(o.HIDE_FRIEND_COMPOUNDS && isFriend() && isFriendCompound(d->type));
 
   return visibleIfStatic && visibleIfDocumented && visibleIfEnabled && visibleIfPrivate && visibleIfNotDefaultCDTor &&
          visibleIfFriendCompound && !d->annScope && !isHidden();
@@ -1232,7 +1227,7 @@ bool MemberDef::isDetailedSectionLinkable() const
 
   bool staticFilter = d->classDef != 0 || !d->stat || o.EXTRACT_STATIC;
   bool privateFilter = protectionLevelVisible(d->prot) || d->mtype == MemberType_Friend;
-  bool friendCompoundFilter = !(o.HIDE_FRIEND_COMPOUNDS && isFriend() && isFriendCompoundType(d->type));
+  bool friendCompoundFilter = !(o.HIDE_FRIEND_COMPOUNDS && isFriend() && isFriendCompound(d->type));
 
   return docFilter && staticFilter && privateFilter && friendCompoundFilter && !isHidden();
 }

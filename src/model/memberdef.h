@@ -43,6 +43,14 @@ enum MemberType {
 // How a member relates to the class it is documented with.
 enum Relationship { Member = 0, Related = 1, Foreign = 2 };
 
+//! Whether a member's type text declares a friend class, struct or union
+//! (the friends HIDE_FRIEND_COMPOUNDS hides).
+inline bool isFriendCompound(const char *type)
+{
+  return qstrcmp(type, "friend class") == 0 || qstrcmp(type, "friend struct") == 0 ||
+         qstrcmp(type, "friend union") == 0;
+}
+
 class MemberDef : public Definition
 {
 public:
