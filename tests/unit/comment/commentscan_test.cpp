@@ -4,6 +4,9 @@
 
 #include "base/debug.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace
 {
 
@@ -114,33 +117,50 @@ TEST_F(CommentScanTest, SecondBriefGoesToTheDetails)
   EXPECT_EQ(trimmed(e->doc), "Another one.");
 }
 
-// A <pre> one block of an entry leaves open ends with that block when a
-// later block of the entry (read after a block of another entry, as the
-// Fortran reader hands an argument's text to its subprogram) adds text.
-TEST_F(CommentScanTest, PreLeftOpenEndsWithItsBlock)
+// A style (a <pre>, a <b> ...) one block of an entry leaves open ends with
+// that block when a later block of the entry adds text: read right after it
+// (two comments before one declaration) or after a block of another entry
+// (as the Fortran reader hands an argument's text to its subprogram).
+TEST_F(CommentScanTest, StylesLeftOpenEndWithTheirBlock)
 {
   const struct
   {
     const char *first, *later;
     ScanFlags flags;
     const char *doc;
-    bool warned;
+    std::vector<std::string> warned; // the styles reported, innermost first
   } cases[] = {
-      {"x\n<pre>a", "later", ScanFlags(), "x\n<pre>a</pre> later", true},
-      {"x\n<pre>a</pre>", "later", ScanFlags(), "x\n<pre>a</pre> later", false},
+      {"x\n<pre>a", "later", ScanFlags(), "x\n<pre>a</pre> later", {"pre"}},
+      {"x\n<pre>a</pre>", "later", ScanFlags(), "x\n<pre>a</pre> later", {}},
       // the later block writes only a brief: the text still ends with the first
-      {"x\n<pre>a", "later", briefBlock(), "x\n<pre>a", false},
+      {"x\n<pre>a", "later", briefBlock(), "x\n<pre>a", {}},
+      {"x\n<b>a", "later", ScanFlags(), "x\n<b>a</b> later", {"b"}},
+      {"x <B>a <I class=\"k\">b", "later", ScanFlags(), "x <B>a <I class=\"k\">b</I></B> later", {"em", "b"}},
+      {"x <strong>a</strong> <tt>b</tt>", "later", ScanFlags(), "x <strong>a</strong> <tt>b</tt> later", {}},
+      // a closing tag of another style leaves the open one open
+      {"x <b>a</em>", "later", ScanFlags(), "x <b>a</em></b> later", {"b"}},
+      // no tags in raw blocks and escapes; none but styles
+      {"x \\code\n<b>\n\\endcode \\<b> <p> <br/>", "later", ScanFlags(),
+       "x@code \n<b>\n\\endcode \\<b> <p> <br/> later", {}},
+      // in XML documentation <code> is a block, not a style
+      {"<remarks>x <code>a <b> b", "later", ScanFlags(), "<remarks>x <code>a <b> b later", {}},
   };
   for (const auto &c : cases)
   {
-    Entry *e = scanOne(c.first);
-    scanOne("another entry's block");
-    testing::internal::CaptureStderr();
-    scan(c.later, c.flags, e);
-    std::string w = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(c.doc, trimmed(e->doc)) << c.first;
-    EXPECT_EQ(c.warned ? "test.cpp:2: Warning: end of comment block while expecting command </pre>\n" : "", w)
-        << c.first;
+    for (bool otherBetween : {false, true})
+    {
+      Entry *e = scanOne(c.first);
+      if (otherBetween) scanOne("another entry's block");
+      testing::internal::CaptureStderr();
+      scan(c.later, c.flags, e);
+      std::string w = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(c.doc, trimmed(e->doc)) << c.first;
+      std::string expected;
+      for (const std::string &style : c.warned)
+        expected += "test.cpp:" + std::to_string(1 + std::count(c.first, c.first + strlen(c.first), '\n')) +
+                    ": Warning: end of comment block while expecting command </" + style + ">\n";
+      EXPECT_EQ(expected, w) << c.first;
+    }
   }
 }
 

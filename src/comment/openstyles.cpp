@@ -1,0 +1,150 @@
+#include "comment/openstyles.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace
+{
+
+struct StyleName
+{
+  const char *tag;
+  const char *style;
+};
+
+// The tags the documentation parser opens a style with, by the style's name
+// in its messages.
+const StyleName g_styleNames[] = {
+    {"b", "b"},           {"strong", "b"},         {"em", "em"},     {"i", "em"},      {"var", "em"},
+    {"code", "code"},     {"dfn", "code"},         {"tt", "code"},   {"kbd", "code"},  {"c", "code"},
+    {"center", "center"}, {"small", "small"},      {"sub", "subscript"}, {"sup", "superscript"},
+    {"span", "span"},     {"div", "div"},          {"pre", "pre"},
+};
+
+const char *styleOf(const QCString &lowerTag)
+{
+  for (const StyleName &s : g_styleNames)
+    if (lowerTag == s.tag) return s.style;
+  return 0;
+}
+
+// The commands whose text up to their end command is read as it stands.
+const char *const g_rawBlocks[] = {"code",    "verbatim",    "htmlonly", "latexonly", "xmlonly", "rtfonly",
+                                   "manonly", "docbookonly", "dot",      "msc",       "startuml"};
+
+bool isRawBlock(const QCString &name)
+{
+  for (const char *b : g_rawBlocks)
+    if (name == b) return true;
+  return false;
+}
+
+bool isIdChar(char c) { return isalnum((unsigned char)c) || c == '_'; }
+
+// Where the command `name` (after "\" or "@") next stands from `from` on, or
+// the text's end.
+uint findCommand(const char *s, uint len, uint from, const char *name)
+{
+  uint n = (uint)strlen(name);
+  for (uint i = from; i + n < len; i++)
+  {
+    if ((s[i] == '\\' || s[i] == '@') && strncmp(s + i + 1, name, n) == 0 && !isIdChar(s[i + 1 + n])) return i;
+  }
+  return len;
+}
+
+// The end of a tag starting at `i` ("<" or "</", a name, attributes, an
+// optional "/" and ">"), 0 when none starts there; its name as written in
+// `name`.
+uint tagEnd(const char *s, uint len, uint i, bool &closing, QCString &name)
+{
+  uint j = i + 1;
+  closing = j < len && s[j] == '/';
+  if (closing) j++;
+  uint nameStart = j;
+  if (j >= len || !(isalpha((unsigned char)s[j]) || s[j] == '_')) return 0;
+  while (j < len && isIdChar(s[j])) j++;
+  name = QCString(s + nameStart, j - nameStart);
+  if (j < len && s[j] != '>' && s[j] != '/' && !isspace((unsigned char)s[j])) return 0;
+  while (j < len && s[j] != '>')
+  {
+    char c = s[j];
+    if (c == '<') return 0;
+    if (c == '"' || c == '\'')
+    {
+      const char *q = (const char *)memchr(s + j + 1, c, len - j - 1);
+      if (q == 0) return 0;
+      j = (uint)(q - s);
+    }
+    j++;
+  }
+  return j < len ? j + 1 : 0;
+}
+
+} // namespace
+
+std::vector<OpenStyleTag> openStyleTags(const QCString &text)
+{
+  std::vector<OpenStyleTag> open;
+  const char *s = text.data();
+  uint len = text.length();
+  bool xmlComment = false;
+  uint i = 0;
+  while (i < len)
+  {
+    const char *p = (const char *)memchr(s + i, '<', len - i);
+    const char *q = (const char *)memchr(s + i, '\\', len - i);
+    const char *r = (const char *)memchr(s + i, '@', len - i);
+    const char *next = p;
+    if (q && (next == 0 || q < next)) next = q;
+    if (r && (next == 0 || r < next)) next = r;
+    if (next == 0) break;
+    i = (uint)(next - s);
+    if (*next != '<')
+    {
+      uint j = i + 1;
+      if (j >= len) break;
+      if (!isIdChar(s[j]))
+      {
+        i = j + 1; // an escaped character
+        continue;
+      }
+      while (j < len && isIdChar(s[j])) j++;
+      QCString name(s + i + 1, j - i - 1);
+      if (isRawBlock(name))
+      {
+        uint end = findCommand(s, len, j, name == "startuml" ? "enduml" : ("end" + name).data());
+        j = end < len ? end + 1 : len;
+      }
+      i = j;
+      continue;
+    }
+    if (i + 3 < len && strncmp(s + i, "<!--", 4) == 0)
+    {
+      const char *end = strstr(s + i + 4, "-->");
+      i = end ? (uint)(end - s) + 3 : len;
+      continue;
+    }
+    bool closing = false;
+    QCString name;
+    uint end = tagEnd(s, len, i, closing, name);
+    if (end == 0)
+    {
+      i++;
+      continue;
+    }
+    QCString lower = name.lower();
+    if (!closing && (lower == "summary" || lower == "remarks")) xmlComment = true;
+    if (!closing && xmlComment && lower == "code")
+    {
+      const char *close = strstr(s + end, "</code>");
+      i = close ? (uint)(close - s) + 7 : len;
+      continue;
+    }
+    const char *style = styleOf(lower);
+    if (style && closing && !open.empty() && strcmp(open.back().style, style) == 0) open.pop_back();
+    else if (style && !closing) open.push_back({name, style});
+    i = end;
+  }
+  return open;
+}
