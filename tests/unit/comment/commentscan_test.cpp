@@ -174,6 +174,16 @@ TEST_F(CommentScanTest, InbodyBlocksCollectInTheirOwnText)
   EXPECT_EQ(str(e->inbodyDocs), "first\\xrefitem todo 1.\n\nsecond ");
   EXPECT_EQ(str(e->doc), "");
   EXPECT_EQ(str(e->brief), "");
+  // a style one of them leaves open ends with it (the front end gives the
+  // text's first line)
+  Entry *f = newEntry();
+  f->inbodyLine = 1;
+  scan("first <b>bold", inbody, f);
+  testing::internal::CaptureStderr();
+  scan("second", inbody, f);
+  EXPECT_EQ(str(f->inbodyDocs), "first <b>bold</b> \n\nsecond ");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "test.cpp:1: Warning: end of comment block while expecting command </b>\n");
 }
 
 //----------------------------------------------------------------------------
