@@ -3,6 +3,7 @@
 #include "comment/commentscan_support.h"
 
 #include "base/debug.h"
+#include "model/docblockplace.h"
 
 #include <algorithm>
 #include <cstring>
@@ -229,6 +230,36 @@ TEST_F(CommentScanTest, SecondStructuralCommandStopsBeforeIt)
   EXPECT_EQ(lineNr, 14);
   EXPECT_EQ(trimmed(next->doc), "Does g.");
   EXPECT_EQ(m_parser.prototypes, (std::vector<std::string>{"void f()", "void g()"}));
+}
+
+// The Fortran reader reads an argument's comment into an entry of its own
+// and then hands it, as a parameter's text, to the subprogram: the text of
+// every argument stands at its own line in the subprogram's text, so that a
+// message about it names its line.
+TEST_F(CommentScanTest, LaterBlockAfterAnotherEntryKeepsItsLine)
+{
+  auto block = [&](Entry *e, const char *text, int line, bool brief) {
+    int lineNr = line, position = 0;
+    bool needsEntry = false;
+    Protection prot = Public;
+    parseCommentBlock(&m_parser, e, text, "f.f90", lineNr, brief, false, false, prot, position, needsEntry);
+  };
+  Entry *sub = newEntry();
+  block(sub, "Sub.", 1, true);
+  const int argLines[] = {3, 6, 9};
+  for (int line : argLines)
+  {
+    Entry *arg = newEntry();
+    block(arg, " text", line, true);
+    block(sub, ("\n\n@param x" + std::to_string(line) + " text").c_str(), line - 2, true);
+  }
+  for (int line : argLines)
+  {
+    std::string name = "@param x" + std::to_string(line);
+    int at = sub->doc.find(name.c_str());
+    ASSERT_GE(at, 0) << str(sub->doc);
+    EXPECT_EQ(line, sub->docLine + docTextLines(sub->doc.left((uint)at))) << str(sub->doc);
+  }
 }
 
 TEST_F(CommentScanTest, GroupCloseStopsJustBehindIt)
