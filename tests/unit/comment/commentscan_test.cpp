@@ -262,6 +262,42 @@ TEST_F(CommentScanTest, LaterBlockAfterAnotherEntryKeepsItsLine)
   }
 }
 
+// A command at the end of one block of an entry that waits for a word (a
+// \param's name, a \ref's target) does not take the first word of the
+// entry's next block: the blocks are a paragraph apart, on their own lines
+// when there is a line between them.
+TEST_F(CommentScanTest, CommandAtTheEndOfABlockTakesNothingOfTheNext)
+{
+  const struct
+  {
+    const char *first;
+    int laterLine;
+    const char *doc;
+  } cases[] = {
+      {" First @param\n ", 3, "First @param\n\nSECOND."},
+      {" First \\ref", 5, "First \\ref\n\n@_fakenl@_fakenlSECOND."},
+      // no line to spare: the later text is a line late
+      {" First \\b", 2, "First \\b\n\nSECOND."},
+      // an escaped backslash, a command that reads nothing
+      {" First \\\\b", 3, "First \\\\b@_fakenl\n SECOND."},
+      {" First \\endlink", 3, "First \\endlink@_fakenl\n SECOND."},
+  };
+  for (const auto &c : cases)
+  {
+    auto block = [&](Entry *e, const char *text, int line) {
+      int lineNr = line, position = 0;
+      bool needsEntry = false;
+      Protection prot = Public;
+      parseCommentBlock(&m_parser, e, text, "f.c", lineNr, false, false, false, prot, position, needsEntry);
+    };
+    Entry *e = newEntry();
+    e->docFile = "f.c";
+    block(e, c.first, 1);
+    block(e, " SECOND.", c.laterLine);
+    EXPECT_EQ(c.doc, trimmed(e->doc)) << c.first;
+  }
+}
+
 TEST_F(CommentScanTest, GroupCloseStopsJustBehindIt)
 {
   const std::string text = "before\n  @}\nafter\n";

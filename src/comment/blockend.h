@@ -1,9 +1,9 @@
-// The style tags a documentation text leaves open at its end. A later
-// block of the same entry is joined to the text of the earlier ones; a
-// style one block leaves open must end with that block, or it would run on
-// over the text of the next.
-#ifndef COMMENT_OPENSTYLES_H
-#define COMMENT_OPENSTYLES_H
+// What a documentation text leaves open at its end. A later block of the
+// same entry is joined to the text of the earlier ones; a style one block
+// leaves open, or a command still waiting for its argument, must end with
+// that block, or it would take the text of the next.
+#ifndef COMMENT_BLOCKEND_H
+#define COMMENT_BLOCKEND_H
 
 #include <vector>
 
@@ -21,5 +21,9 @@ struct OpenStyleTag
 //! (`\code`, `\verbatim`, ...), HTML comments and escaped characters hold no
 //! tags; after `<summary>` or `<remarks>`, `<code>` opens a code block.
 std::vector<OpenStyleTag> openStyleTags(const QCString &text);
+
+//! Whether the first `end` bytes of `text` end with a command that reads a
+//! word after it (`\param`, `\ref`, `\b` ...) and has none.
+bool endsWaitingForArgument(const QCString &text, int end);
 
 #endif

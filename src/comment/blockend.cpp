@@ -1,4 +1,4 @@
-#include "comment/openstyles.h"
+#include "comment/blockend.h"
 
 #include <cctype>
 #include <cstring>
@@ -147,4 +147,31 @@ std::vector<OpenStyleTag> openStyleTags(const QCString &text)
     i = end;
   }
   return open;
+}
+
+namespace
+{
+// The commands of the documentation parser that read a word (a name, a
+// target, a file) after them, across a line end.
+const char *const g_argumentCommands[] = {
+    "a",       "anchor",   "b",       "c",       "cite",        "copydetails", "diafile", "dontinclude", "dotfile",
+    "e",       "em",       "exception", "htmlinclude", "image", "include",     "includelineno", "javalink", "line",
+    "link",    "mscfile",  "p",       "param",   "ref",         "retval",      "skip",    "skipline",    "snippet",
+    "subpage", "throw",    "throws",  "tparam",  "until",       "verbinclude",
+};
+} // namespace
+
+bool endsWaitingForArgument(const QCString &text, int end)
+{
+  if (end <= 0 || end > (int)text.length()) return false;
+  const char *s = text.data();
+  int start = end;
+  while (start > 0 && isIdChar(s[start - 1])) start--;
+  if (start == end || start == 0 || (s[start - 1] != '\\' && s[start - 1] != '@')) return false;
+  // "\\b" is an escaped backslash and a word
+  if (start >= 2 && (s[start - 2] == '\\' || s[start - 2] == '@')) return false;
+  QCString name(s + start, (uint)(end - start));
+  for (const char *c : g_argumentCommands)
+    if (name == c) return true;
+  return false;
 }
