@@ -105,7 +105,9 @@ printf 'Notes without a title.\n\nSee @ref nosuch6 here.\n' > src/notes.md
 # A declaration's and a definition's texts, joined from two files (one
 # after a to-do item whose lines the text counts without holding them),
 # and two blocks before one declaration; a style or <pre> one block leaves
-# open ends with that block.
+# open ends with that block (also one of a Fortran argument's text, whose
+# messages name their own lines), and a command at its end waiting for a
+# name takes none of the next block.
 cat > src/join.h <<'EOF'
 /** @file */
 /**
@@ -134,6 +136,26 @@ void bolded(void);
 
 /** after the pre */
 void pred(void);
+/** Bold twice. Across <b>blocks */
+/** not bold either, @ref nosuch16. */
+void boldTwice(void);
+/** Named twice. Text @param */
+/** Second block text. */
+void named(int a);
+EOF
+cat > src/args.f90 <<'EOF'
+!> A module.
+module m
+contains
+!> A routine.
+subroutine s(a, b)
+   !> first <b>argument
+   integer, intent(in) :: a
+
+   !> second argument, @ref nosuch17
+   integer, intent(in) :: b
+end subroutine s
+end module m
 EOF
 cat > src/join.c <<'EOF'
 /** @file */
@@ -173,6 +195,8 @@ $PWD/src/a.h:23: Warning: unable to resolve reference to \`nosuch1' for \\ref co
 $PWD/src/a.h:34: Warning: unable to resolve reference to \`nosuch2' for \\ref command
 $PWD/src/a.h:42: Warning: unable to resolve reference to \`nosuch7' for \\ref command
 $PWD/src/a.h:47: Warning: Found unknown command \`\\endrst'
+$PWD/src/args.f90:6: Warning: end of comment block while expecting command </b>
+$PWD/src/args.f90:9: Warning: unable to resolve reference to \`nosuch17' for \\ref command
 $PWD/src/b.h:3: Warning: end of file while inside a group
 $PWD/src/join.c:15: Warning: unable to resolve reference to \`nosuch12' for \\ref command
 $PWD/src/join.c:19: Warning: unable to resolve reference to \`nosuch13' for \\ref command
@@ -181,6 +205,9 @@ $PWD/src/join.h:19: Warning: unable to resolve reference to \`nosuch14' for \\re
 $PWD/src/join.h:20: Warning: unable to resolve reference to \`nosuch15' for \\ref command
 $PWD/src/join.h:22: Warning: end of comment block while expecting command </b>
 $PWD/src/join.h:24: Warning: end of comment block while expecting command </pre>
+$PWD/src/join.h:28: Warning: end of comment block while expecting command </b>
+$PWD/src/join.h:29: Warning: unable to resolve reference to \`nosuch16' for \\ref command
+$PWD/src/join.h:31: Warning: expected whitespace after param command
 $PWD/src/join.h:5: Warning: Found unknown command \`@unknownA'
 $PWD/src/join.h:5: Warning: unable to resolve reference to \`nosuch8' for \\ref command
 $PWD/src/join.h:8: Warning: unable to resolve reference to \`nosuch10' for \\ref command
@@ -189,6 +216,9 @@ $PWD/src/notes.md:3: Warning: unable to resolve reference to \`nosuch6' for \\re
 text=$(tr '\n' ' ' < out/html/join_8h.html)
 grep -q '<b>not bold' <<< "$text" && fail "the definition's text is bold: $(grep -o '.\{0,40\}not bold' out/html/join_8h.html)"
 grep_q 'left open *</pre>' <<< "$text" || fail "the <pre> does not end with its block: $(grep -o '.\{0,60\}after the pre' out/html/join_8h.html)"
+grep_q 'Across <b>blocks</b> not bold either' <<< "$text" || fail "the second block is bold: $(grep -o '.\{0,40\}not bold either' out/html/join_8h.html)"
+grep_q '<p>Second block text' <<< "$text" || fail "the second block lost its first word: $(grep -o '.\{0,60\}block text' out/html/join_8h.html)"
+grep_q '<td>second argument' out/html/modulem.html || fail "the second argument is bold: $(grep -o '.\{0,40\}second argument' out/html/modulem.html)"
 
 # The code span is text, so the group holds its enum and struct where they
 # belong and the group closes where the user closed it.
