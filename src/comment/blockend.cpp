@@ -21,22 +21,31 @@ const StyleName g_styleNames[] = {
     {"span", "span"},     {"div", "div"},          {"pre", "pre"},
 };
 
-const char *styleOf(const QCString &lowerTag)
+// The style a tag of `len` bytes at `name` opens (any case), null for none.
+const char *styleOf(const char *name, uint len)
 {
+  char lower[8];
+  if (len >= sizeof(lower)) return 0; // no style tag is that long
+  for (uint i = 0; i < len; i++) lower[i] = (char)tolower((unsigned char)name[i]);
+  lower[len] = 0;
   for (const StyleName &s : g_styleNames)
-    if (lowerTag == s.tag) return s.style;
+    if (s.tag[0] == lower[0] && strcmp(s.tag, lower) == 0) return s.style;
   return 0;
 }
+
+bool isTag(const char *name, uint len, const char *tag) { return qstrnicmp(name, tag, len) == 0 && tag[len] == 0; }
 
 // The commands whose text up to their end command is read as it stands.
 const char *const g_rawBlocks[] = {"code",    "verbatim",    "htmlonly", "latexonly", "xmlonly", "rtfonly",
                                    "manonly", "docbookonly", "dot",      "msc",       "startuml"};
 
-bool isRawBlock(const QCString &name)
+// The raw block the command of `len` bytes at `name` opens, null for none.
+const char *rawBlockOf(const char *name, uint len)
 {
+  if (len < 3 || len > 11) return 0;
   for (const char *b : g_rawBlocks)
-    if (name == b) return true;
-  return false;
+    if (strncmp(name, b, len) == 0 && b[len] == 0) return b;
+  return 0;
 }
 
 bool isIdChar(char c) { return isalnum((unsigned char)c) || c == '_'; }
@@ -48,23 +57,23 @@ uint findCommand(const char *s, uint len, uint from, const char *name)
   uint n = (uint)strlen(name);
   for (uint i = from; i + n < len; i++)
   {
-    if ((s[i] == '\\' || s[i] == '@') && strncmp(s + i + 1, name, n) == 0 && !isIdChar(s[i + 1 + n])) return i;
+    if ((s[i] == '\\' || s[i] == '@') && memcmp(s + i + 1, name, n) == 0 && !isIdChar(s[i + 1 + n])) return i;
   }
   return len;
 }
 
 // The end of a tag starting at `i` ("<" or "</", a name, attributes, an
-// optional "/" and ">"), 0 when none starts there; its name as written in
-// `name`.
-uint tagEnd(const char *s, uint len, uint i, bool &closing, QCString &name)
+// optional "/" and ">"), 0 when none starts there; where its name starts
+// and its length in `nameStart` and `nameLen`.
+uint tagEnd(const char *s, uint len, uint i, bool &closing, uint &nameStart, uint &nameLen)
 {
   uint j = i + 1;
   closing = j < len && s[j] == '/';
   if (closing) j++;
-  uint nameStart = j;
+  nameStart = j;
   if (j >= len || !(isalpha((unsigned char)s[j]) || s[j] == '_')) return 0;
   while (j < len && isIdChar(s[j])) j++;
-  name = QCString(s + nameStart, j - nameStart);
+  nameLen = j - nameStart;
   if (j < len && s[j] != '>' && s[j] != '/' && !isspace((unsigned char)s[j])) return 0;
   while (j < len && s[j] != '>')
   {
@@ -88,35 +97,35 @@ std::vector<OpenStyleTag> openStyleTags(const QCString &text)
   std::vector<OpenStyleTag> open;
   const char *s = text.data();
   uint len = text.length();
+  // most texts hold no tag at all
+  if (len == 0 || memchr(s, '<', len) == 0) return open;
   bool xmlComment = false;
   uint i = 0;
   while (i < len)
   {
-    const char *p = (const char *)memchr(s + i, '<', len - i);
-    const char *q = (const char *)memchr(s + i, '\\', len - i);
-    const char *r = (const char *)memchr(s + i, '@', len - i);
-    const char *next = p;
-    if (q && (next == 0 || q < next)) next = q;
-    if (r && (next == 0 || r < next)) next = r;
-    if (next == 0) break;
-    i = (uint)(next - s);
-    if (*next != '<')
+    char c = s[i];
+    if (c == '\\' || c == '@')
     {
       uint j = i + 1;
-      if (j >= len) break;
-      if (!isIdChar(s[j]))
+      if (j < len && !isIdChar(s[j]))
       {
         i = j + 1; // an escaped character
         continue;
       }
       while (j < len && isIdChar(s[j])) j++;
-      QCString name(s + i + 1, j - i - 1);
-      if (isRawBlock(name))
+      const char *raw = rawBlockOf(s + i + 1, j - i - 1);
+      if (raw)
       {
-        uint end = findCommand(s, len, j, name == "startuml" ? "enduml" : ("end" + name).data());
+        QCString endName = raw == QCString("startuml") ? QCString("enduml") : "end" + QCString(raw);
+        uint end = findCommand(s, len, j, endName.data());
         j = end < len ? end + 1 : len;
       }
       i = j;
+      continue;
+    }
+    if (c != '<')
+    {
+      i += 1 + (uint)strcspn(s + i + 1, "<\\@"); // the text holds no NUL
       continue;
     }
     if (i + 3 < len && strncmp(s + i, "<!--", 4) == 0)
@@ -126,24 +135,24 @@ std::vector<OpenStyleTag> openStyleTags(const QCString &text)
       continue;
     }
     bool closing = false;
-    QCString name;
-    uint end = tagEnd(s, len, i, closing, name);
+    uint nameStart = 0, nameLen = 0;
+    uint end = tagEnd(s, len, i, closing, nameStart, nameLen);
     if (end == 0)
     {
       i++;
       continue;
     }
-    QCString lower = name.lower();
-    if (!closing && (lower == "summary" || lower == "remarks")) xmlComment = true;
-    if (!closing && xmlComment && lower == "code")
+    const char *name = s + nameStart;
+    if (!closing && (isTag(name, nameLen, "summary") || isTag(name, nameLen, "remarks"))) xmlComment = true;
+    if (!closing && xmlComment && isTag(name, nameLen, "code"))
     {
       const char *close = strstr(s + end, "</code>");
       i = close ? (uint)(close - s) + 7 : len;
       continue;
     }
-    const char *style = styleOf(lower);
+    const char *style = styleOf(name, nameLen);
     if (style && closing && !open.empty() && strcmp(open.back().style, style) == 0) open.pop_back();
-    else if (style && !closing) open.push_back({name, style});
+    else if (style && !closing) open.push_back({QCString(name, nameLen), style});
     i = end;
   }
   return open;

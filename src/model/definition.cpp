@@ -94,6 +94,21 @@ const char *sharedFileName(const char *name)
   return last;
 }
 
+int docTextLines(const QCString &doc)
+{
+  const char *s = doc.data();
+  const char *end = s + doc.length();
+  int lines = 0;
+  for (const char *p = s; p < end && (p = (const char *)memchr(p, '\n', (size_t)(end - p))) != 0; p++) lines++;
+  static const char marker[] = "@_fakenl";
+  const size_t markerLen = sizeof(marker) - 1;
+  for (const char *p = s; p < end && (p = (const char *)memchr(p, '@', (size_t)(end - p))) != 0; p++)
+  {
+    if ((size_t)(end - p) >= markerLen && memcmp(p, marker, markerLen) == 0) lines++;
+  }
+  return lines;
+}
+
 void DefinitionImpl::init(const char *df, const QCString &name)
 {
   defFileName = sharedFileName(df);

@@ -18,7 +18,9 @@ struct DocBlockPlace
 
 //! The lines a documentation text spans as the tokenizer counts them: its
 //! line ends and the markers that stand for lines taken out of it.
-inline int docTextLines(const QCString &doc) { return doc.contains('\n') + doc.contains("@_fakenl"); }
+//! (Texts joined from many blocks are counted at every join: a byte search,
+//! not a comparison at every byte.)
+int docTextLines(const QCString &doc);
 
 //! `name` kept once for the run, as a place's `file`; null for none.
 const char *sharedFileName(const char *name);
