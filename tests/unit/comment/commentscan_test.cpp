@@ -275,7 +275,8 @@ TEST_F(CommentScanTest, CommandAtTheEndOfABlockTakesNothingOfTheNext)
     const char *doc;
   } cases[] = {
       {" First @param\n ", 3, "First @param\n\nSECOND."},
-      {" First \\ref", 5, "First \\ref\n\n@_fakenl@_fakenlSECOND."},
+      // a marker kept apart from the word after it
+      {" First \\ref", 5, "First \\ref\n\n@_fakenl@_fakenl SECOND."},
       // no line to spare: the later text is a line late
       {" First \\b", 2, "First \\b\n\nSECOND."},
       // an escaped backslash, a command that reads nothing
