@@ -274,11 +274,11 @@ TEST_F(CommentScanTest, CommandAtTheEndOfABlockTakesNothingOfTheNext)
     int laterLine;
     const char *doc;
   } cases[] = {
-      {" First @param\n ", 3, "First @param\n\nSECOND."},
-      // a marker kept apart from the word after it
-      {" First \\ref", 5, "First \\ref\n\n@_fakenl@_fakenl SECOND."},
+      {" First @param\n ", 3, "First @param\n\n SECOND."},
+      // the markers end the earlier text; the later one keeps its indent
+      {" First \\ref", 5, "First \\ref@_fakenl@_fakenl\n\n SECOND."},
       // no line to spare: the later text is a line late
-      {" First \\b", 2, "First \\b\n\nSECOND."},
+      {" First \\b", 2, "First \\b\n\n SECOND."},
       // an escaped backslash, a command that reads nothing
       {" First \\\\b", 3, "First \\\\b@_fakenl\n SECOND."},
       {" First \\endlink", 3, "First \\endlink@_fakenl\n SECOND."},
