@@ -15,10 +15,11 @@ struct StyleName
 // The tags the documentation parser opens a style with, by the style's name
 // in its messages.
 const StyleName g_styleNames[] = {
-    {"b", "b"},           {"strong", "b"},         {"em", "em"},     {"i", "em"},      {"var", "em"},
-    {"code", "code"},     {"dfn", "code"},         {"tt", "code"},   {"kbd", "code"},  {"c", "code"},
-    {"center", "center"}, {"small", "small"},      {"sub", "subscript"}, {"sup", "superscript"},
-    {"span", "span"},     {"div", "div"},          {"pre", "pre"},
+    {"b", "b"},           {"strong", "b"},        {"em", "em"},         {"i", "em"},
+    {"var", "em"},        {"code", "code"},       {"dfn", "code"},      {"tt", "code"},
+    {"kbd", "code"},      {"c", "code"},          {"center", "center"}, {"small", "small"},
+    {"sub", "subscript"}, {"sup", "superscript"}, {"span", "span"},     {"div", "div"},
+    {"pre", "pre"},
 };
 
 // The style a tag of `len` bytes at `name` opens (any case), null for none.
@@ -151,8 +152,10 @@ std::vector<OpenStyleTag> openStyleTags(const QCString &text)
       continue;
     }
     const char *style = styleOf(name, nameLen);
-    if (style && closing && !open.empty() && strcmp(open.back().style, style) == 0) open.pop_back();
-    else if (style && !closing) open.push_back({QCString(name, nameLen), style});
+    if (style && closing && !open.empty() && strcmp(open.back().style, style) == 0)
+      open.pop_back();
+    else if (style && !closing)
+      open.push_back({QCString(name, nameLen), style});
     i = end;
   }
   return open;
@@ -163,10 +166,10 @@ namespace
 // The commands of the documentation parser that read a word (a name, a
 // target, a file) after them, across a line end.
 const char *const g_argumentCommands[] = {
-    "a",       "anchor",   "b",       "c",       "cite",        "copydetails", "diafile", "dontinclude", "dotfile",
-    "e",       "em",       "exception", "htmlinclude", "image", "include",     "includelineno", "javalink", "line",
-    "link",    "mscfile",  "p",       "param",   "ref",         "retval",      "skip",    "skipline",    "snippet",
-    "subpage", "throw",    "throws",  "tparam",  "until",       "verbinclude",
+    "a",       "anchor",  "b",         "c",           "cite",  "copydetails", "diafile",       "dontinclude", "dotfile",
+    "e",       "em",      "exception", "htmlinclude", "image", "include",     "includelineno", "javalink",    "line",
+    "link",    "mscfile", "p",         "param",       "ref",   "retval",      "skip",          "skipline",    "snippet",
+    "subpage", "throw",   "throws",    "tparam",      "until", "verbinclude",
 };
 } // namespace
 
