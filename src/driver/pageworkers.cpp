@@ -1662,16 +1662,21 @@ void setPageWorkerSizing(bool on) { g_sizing = on; }
 
 void setPageClock(double (*seconds)()) { g_pageClock = seconds ? seconds : steadyClock; }
 
+namespace
+{
+// The warning about a LUMENTA_JOBS that is no number is given once a run.
+bool g_jobsWarned = false;
+} // namespace
+
 int pageWorkerCount()
 {
   int n = jobsFromEnvironment();
   if (n > 0) return n;
   if (n == 0) return g_defaultWorkers;
-  static bool warned = false;
-  if (!warned)
+  if (!g_jobsWarned)
     warn_uncond("LUMENTA_JOBS=%s is not a number of workers; the pages are written in one process\n",
                 portable_getenv("LUMENTA_JOBS"));
-  warned = true;
+  g_jobsWarned = true;
   return 1;
 }
 
@@ -1780,6 +1785,16 @@ void rememberStepCost(const double *seconds, size_t taskCount)
 }
 
 } // namespace
+
+void resetPageWorkerRun()
+{
+  g_stepCosts.clear();
+  g_jobsWarned = false;
+  g_answerStore.reset();
+  g_answersStored = false;
+  g_classNamesLeft.clear();
+  g_workerHits = g_workerMisses = 0;
+}
 
 void pageWorkerCacheCounts(int64_t &hits, int64_t &misses)
 {

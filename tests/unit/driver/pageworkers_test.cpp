@@ -90,6 +90,7 @@ protected:
   void SetUp() override
   {
     PassFixture::SetUp();
+    resetPageWorkerRun();
     g_collected.clear();
     setWarnOncePerPlace(true);
     Lumenta::indexList->addIndex(new CollectingIndex);
