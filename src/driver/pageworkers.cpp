@@ -349,11 +349,14 @@ size_t g_heavyFrom = 0, g_heavyEnd = 0;
 // pace of the others).
 std::vector<bool> g_heavyTask;
 const double k_heavyShareOfAWorker = 0.5;
+// The step's weights, one a task, or null where they are not known.
+const PageWeights *g_taskWeights = nullptr;
 
 void handOutHeavyUnitsEarly(const PageWeights &weights, size_t taskCount)
 {
   g_heavyFrom = g_heavyEnd = 0;
   g_heavyTask.assign(taskCount, false);
+  g_taskWeights = weights.size() == taskCount ? &weights : nullptr;
   if (weights.empty()) return;
   std::vector<double> unitWeight(g_units.size(), 0.0);
   double total = 0;
@@ -1355,23 +1358,34 @@ const double k_secondsOfWorkForAWorker = 0.02;
 // long as a worker costs, however many that takes: a window of a few
 // pages far lighter than a fork never showed the pace of a step of
 // thousands. The heavy units' pages say nothing of the others' pace.
+// Where the step's weights are known the pace is that of a unit of weight
+// (a page weighing nothing still costs one): pages handed out heaviest
+// first, as the search results of the larger indices come before the
+// smaller ones, would otherwise promise far more work than is left.
 bool workLeftByTaskTimes(size_t running, double cost, double &workLeft)
 {
   const size_t window = std::max<size_t>(2 * running, 8);
   const volatile double *taskSeconds = g_taskSeconds;
+  const PageWeights *weights = g_taskWeights;
   size_t done = 0, recent = 0;
-  double seconds = 0;
+  double seconds = 0, recentWeight = 0, weightLeft = 0;
   for (size_t i = g_owner.size(); i-- > g_firstTask;)
   {
     double t = taskSeconds[i];
-    if (t <= 0) continue;
+    double w = weights ? 1 + (*weights)[i] : 1;
+    if (t <= 0)
+    {
+      weightLeft += w;
+      continue;
+    }
     done++;
     if ((recent >= window && seconds >= cost) || g_heavyTask[i]) continue;
     recent++;
+    recentWeight += w;
     seconds += t;
   }
   if (done <= running || seconds < cost) return false;
-  workLeft = static_cast<double>(g_owner.size() - g_firstTask - done) * seconds / static_cast<double>(recent);
+  workLeft = weightLeft * seconds / recentWeight;
   return true;
 }
 
@@ -1928,6 +1942,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
     }
   }
   munmap(handOut, handOutBytes);
+  g_taskWeights = nullptr;
   g_handOut = nullptr;
   g_runs = nullptr;
   g_runCount = 0;
