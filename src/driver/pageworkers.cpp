@@ -1361,7 +1361,9 @@ const double k_secondsOfWorkForAWorker = 0.02;
 // Where the step's weights are known the pace is that of a unit of weight
 // (a page weighing nothing still costs one): pages handed out heaviest
 // first, as the search results of the larger indices come before the
-// smaller ones, would otherwise promise far more work than is left.
+// smaller ones, would otherwise promise far more work than is left. The
+// heavy units are handed out early, each to a worker of its own, so the
+// weight of those left is not work another worker would share.
 bool workLeftByTaskTimes(size_t running, double cost, double &workLeft)
 {
   const size_t window = std::max<size_t>(2 * running, 8);
@@ -1375,7 +1377,7 @@ bool workLeftByTaskTimes(size_t running, double cost, double &workLeft)
     double w = weights ? 1 + (*weights)[i] : 1;
     if (t <= 0)
     {
-      weightLeft += w;
+      if (!g_heavyTask[i]) weightLeft += w;
       continue;
     }
     done++;
