@@ -1386,7 +1386,7 @@ bool workLeftByTaskTimes(size_t running, double cost, double &workLeft)
     recentWeight += w;
     seconds += t;
   }
-  if (done <= running || seconds < cost) return false;
+  if (done <= running || recent == 0 || seconds < cost) return false;
   workLeft = weightLeft * seconds / recentWeight;
   return true;
 }
