@@ -902,6 +902,27 @@ TEST_F(PageWorkersTest, TheWeightsOfThePagesLeftSayWhetherAWorkerPays)
     EXPECT_EQ(workers.size(), c.workers);
     EXPECT_EQ(many, runWith("1", tasks));
   }
+  // a heavy unit, written by a worker of its own while the light pages
+  // are shared, is no work another worker would take a part of
+  setPageStep("Generating light pages and a heavy one...\n");
+  PageTasks withHeavy;
+  PageWeights heavyWeights;
+  for (int i = 0; i < count; i++)
+  {
+    bool isHeavy = i == 5;
+    withHeavy.push_back([=] {
+      writer[i] = getpid();
+      g_pageSeconds += isHeavy ? 0.05 : 0.001;
+      usleep(isHeavy ? 150000 : 5000);
+      msg("page %d\n", i);
+    });
+    heavyWeights.push_back(isHeavy ? 2000 : 0);
+  }
+  std::string many = runWith(std::to_string(jobs).c_str(), withHeavy, PageFiles(), heavyWeights);
+  std::set<pid_t> workers(writer, writer + count);
+  workers.erase(getpid());
+  EXPECT_EQ(workers.size(), 3u);
+  EXPECT_EQ(many, runWith("1", withHeavy));
   setPageClock(nullptr);
   munmap(writer, count * sizeof(pid_t));
 }
