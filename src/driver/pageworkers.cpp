@@ -349,11 +349,14 @@ size_t g_heavyFrom = 0, g_heavyEnd = 0;
 // pace of the others).
 std::vector<bool> g_heavyTask;
 const double k_heavyShareOfAWorker = 0.5;
+// The step's weights, one a task, or null where they are not known.
+const PageWeights *g_taskWeights = nullptr;
 
 void handOutHeavyUnitsEarly(const PageWeights &weights, size_t taskCount)
 {
   g_heavyFrom = g_heavyEnd = 0;
   g_heavyTask.assign(taskCount, false);
+  g_taskWeights = weights.size() == taskCount ? &weights : nullptr;
   if (weights.empty()) return;
   std::vector<double> unitWeight(g_units.size(), 0.0);
   double total = 0;
@@ -1355,23 +1358,36 @@ const double k_secondsOfWorkForAWorker = 0.02;
 // long as a worker costs, however many that takes: a window of a few
 // pages far lighter than a fork never showed the pace of a step of
 // thousands. The heavy units' pages say nothing of the others' pace.
+// Where the step's weights are known the pace is that of a unit of weight
+// (a page weighing nothing still costs one): pages handed out heaviest
+// first, as the search results of the larger indices come before the
+// smaller ones, would otherwise promise far more work than is left. The
+// heavy units are handed out early, each to a worker of its own, so the
+// weight of those left is not work another worker would share.
 bool workLeftByTaskTimes(size_t running, double cost, double &workLeft)
 {
   const size_t window = std::max<size_t>(2 * running, 8);
   const volatile double *taskSeconds = g_taskSeconds;
+  const PageWeights *weights = g_taskWeights;
   size_t done = 0, recent = 0;
-  double seconds = 0;
+  double seconds = 0, recentWeight = 0, weightLeft = 0;
   for (size_t i = g_owner.size(); i-- > g_firstTask;)
   {
     double t = taskSeconds[i];
-    if (t <= 0) continue;
+    double w = weights ? 1 + (*weights)[i] : 1;
+    if (t <= 0)
+    {
+      if (!g_heavyTask[i]) weightLeft += w;
+      continue;
+    }
     done++;
     if ((recent >= window && seconds >= cost) || g_heavyTask[i]) continue;
     recent++;
+    recentWeight += w;
     seconds += t;
   }
-  if (done <= running || seconds < cost) return false;
-  workLeft = static_cast<double>(g_owner.size() - g_firstTask - done) * seconds / static_cast<double>(recent);
+  if (done <= running || recent == 0 || seconds < cost) return false;
+  workLeft = weightLeft * seconds / recentWeight;
   return true;
 }
 
@@ -1662,16 +1678,21 @@ void setPageWorkerSizing(bool on) { g_sizing = on; }
 
 void setPageClock(double (*seconds)()) { g_pageClock = seconds ? seconds : steadyClock; }
 
+namespace
+{
+// The warning about a LUMENTA_JOBS that is no number is given once a run.
+bool g_jobsWarned = false;
+} // namespace
+
 int pageWorkerCount()
 {
   int n = jobsFromEnvironment();
   if (n > 0) return n;
   if (n == 0) return g_defaultWorkers;
-  static bool warned = false;
-  if (!warned)
+  if (!g_jobsWarned)
     warn_uncond("LUMENTA_JOBS=%s is not a number of workers; the pages are written in one process\n",
                 portable_getenv("LUMENTA_JOBS"));
-  warned = true;
+  g_jobsWarned = true;
   return 1;
 }
 
@@ -1780,6 +1801,16 @@ void rememberStepCost(const double *seconds, size_t taskCount)
 }
 
 } // namespace
+
+void resetPageWorkerRun()
+{
+  g_stepCosts.clear();
+  g_jobsWarned = false;
+  g_answerStore.reset();
+  g_answersStored = false;
+  g_classNamesLeft.clear();
+  g_workerHits = g_workerMisses = 0;
+}
 
 void pageWorkerCacheCounts(int64_t &hits, int64_t &misses)
 {
@@ -1913,6 +1944,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
     }
   }
   munmap(handOut, handOutBytes);
+  g_taskWeights = nullptr;
   g_handOut = nullptr;
   g_runs = nullptr;
   g_runCount = 0;

@@ -55,6 +55,12 @@ void setPageWorkerSizing(bool on);
 //! fork seem to take.
 void setPageClock(double (*seconds)());
 
+//! Forgets what the steps of this run left for the later ones (what each
+//! step's pages took, the answers stored before the first fork, the
+//! warning about LUMENTA_JOBS), as at the start of a run: for tests, which
+//! write pages of several models in one process.
+void resetPageWorkerRun();
+
 //! The lookup cache's hits and misses counted in the worker processes, for
 //! the pages they wrote.
 void pageWorkerCacheCounts(int64_t &hits, int64_t &misses);

@@ -90,6 +90,7 @@ protected:
   void SetUp() override
   {
     PassFixture::SetUp();
+    resetPageWorkerRun();
     g_collected.clear();
     setWarnOncePerPlace(true);
     Lumenta::indexList->addIndex(new CollectingIndex);
@@ -856,6 +857,74 @@ TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
   }
   setPageClock(nullptr);
   munmap(writer, most * sizeof(pid_t));
+}
+
+// Where the step's weights are known the pace of its pages is that of a
+// unit of weight: heavy pages handed out first do not promise the work of
+// as many heavy ones for the light pages left, which would get a worker
+// they are not worth. Without the weights the same pages get it.
+TEST_F(PageWorkersTest, TheWeightsOfThePagesLeftSayWhetherAWorkerPays)
+{
+  setPageWorkerSizing(true);
+  setPageStep("Generating weighed pages...\n");
+  // a fork seems to take nothing
+  usePageSeconds(0);
+  const int heavy = 10, light = 20, jobs = 4;
+  const int count = heavy + light;
+  pid_t *writer =
+      static_cast<pid_t *>(mmap(nullptr, count * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(writer, MAP_FAILED);
+  PageTasks tasks;
+  PageWeights weights;
+  for (int i = 0; i < count; i++)
+  {
+    bool isHeavy = i < heavy;
+    tasks.push_back([=] {
+      writer[i] = getpid();
+      g_pageSeconds += isHeavy ? 0.006 : 0.00001;
+      // heavy pages are left while the parent weighs the next fork
+      if (isHeavy) usleep(20000);
+      msg("page %d\n", i);
+    });
+    weights.push_back(isHeavy ? 40 : 0);
+  }
+  struct Case
+  {
+    bool weighed;
+    size_t workers;
+  } cases[] = {{false, jobs}, {true, 3}};
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.weighed ? "weighed" : "not weighed");
+    std::string many = runWith(std::to_string(jobs).c_str(), tasks, PageFiles(), c.weighed ? weights : PageWeights());
+    std::set<pid_t> workers(writer, writer + count);
+    workers.erase(getpid());
+    EXPECT_EQ(workers.size(), c.workers);
+    EXPECT_EQ(many, runWith("1", tasks));
+  }
+  // a heavy unit, written by a worker of its own while the light pages
+  // are shared, is no work another worker would take a part of
+  setPageStep("Generating light pages and a heavy one...\n");
+  PageTasks withHeavy;
+  PageWeights heavyWeights;
+  for (int i = 0; i < count; i++)
+  {
+    bool isHeavy = i == 5;
+    withHeavy.push_back([=] {
+      writer[i] = getpid();
+      g_pageSeconds += isHeavy ? 0.05 : 0.001;
+      usleep(isHeavy ? 150000 : 5000);
+      msg("page %d\n", i);
+    });
+    heavyWeights.push_back(isHeavy ? 2000 : 0);
+  }
+  std::string many = runWith(std::to_string(jobs).c_str(), withHeavy, PageFiles(), heavyWeights);
+  std::set<pid_t> workers(writer, writer + count);
+  workers.erase(getpid());
+  EXPECT_EQ(workers.size(), 3u);
+  EXPECT_EQ(many, runWith("1", withHeavy));
+  setPageClock(nullptr);
+  munmap(writer, count * sizeof(pid_t));
 }
 
 // Pages each far lighter than a fork show their pace once enough of them
