@@ -663,6 +663,8 @@ std::string childFileText(NavIndexEntryList &navIndex, const FTVNode *n, const Q
   return text;
 }
 
+std::string childFileName(const QCString &fileId) { return (htmlOutput() + "/" + fileId + ".js").data(); }
+
 // The children of a separately indexed node, in a file of their own; the
 // reference to the file goes to `t` when there is one.
 void writeSeparateChildren(NavIndexEntryList &navIndex, std::string *t, const FTVNode *n)
@@ -675,7 +677,7 @@ void writeSeparateChildren(NavIndexEntryList &navIndex, std::string *t, const FT
     *t += "\" ]";
   }
   if (g_inChildFileTask) return;
-  std::string name = (htmlOutput() + "/" + fileId + ".js").data();
+  std::string name = childFileName(fileId);
   // The children's entries go straight into the index and are taken out
   // again when their file cannot be made: a list of their own, sized by a
   // count of the subtree, cost a walk of it for every level of nesting.
@@ -688,14 +690,17 @@ void writeSeparateChildren(NavIndexEntryList &navIndex, std::string *t, const FT
     bool firstChild = TRUE;
     generateJSTree(navIndex, nullptr, n->children(), 1, firstChild);
     opened = childFileOpens(name);
-    g_childFileTasks.push_back([n, fileId, name] {
+    // The task holds the node alone and names the file again: thousands
+    // of tasks, each freed by this process once the workers wrote them.
+    g_childFileTasks.push_back([n] {
       NavIndexEntryList entries; // the walk has them
+      QCString id = fileIdOf(n);
       g_inChildFileTask = true;
-      std::string text = childFileText(entries, n, fileId);
+      std::string text = childFileText(entries, n, id);
       g_inChildFileTask = false;
-      writeChildFile(name, text);
+      writeChildFile(childFileName(id), text);
     });
-    g_childFileNames.push_back({name});
+    g_childFileNames.push_back({std::move(name)});
   }
   else
   {
