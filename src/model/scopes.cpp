@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -467,7 +471,85 @@ private:
   ArgumentArrays *m_arrays;
 };
 size_t ArgumentArraysInUse::s_depth = 0;
+
+using WordPlaces = std::vector<std::pair<int, int>>;
 } // namespace
+
+// The words of each text that are the name of a formal of one list, where
+// they are and how long: found once while a template's instances take its
+// members, whose texts are the same for every instance.
+struct FormalWords
+{
+  ArgumentList *formals = 0;
+  bool allSplit = false;
+  std::deque<std::string> texts; // the keys' texts, which stay where they are
+  std::unordered_map<std::string_view, WordPlaces> places;
+};
+
+namespace
+{
+FormalWords *g_formalWords = 0;
+
+bool startsWith(const QCString &s, const char *prefix, uint n)
+{
+  return s.length() >= n && qstrncmp(s.data(), prefix, n) == 0;
+}
+
+// Whether splitting an unnamed formal would leave `a` as it is.
+bool isSplit(const Argument *a)
+{
+  return !a->name.isEmpty() || (!startsWith(a->type, "class ", 6) && !startsWith(a->type, "typename ", 9));
+}
+
+bool namesFormal(const std::vector<Argument *> &formals, const char *word, int len)
+{
+  for (const Argument *a : formals)
+  {
+    const QCString &n = a->name;
+    if (n.length() == (uint)len && qstrncmp(n.data(), word, (uint)len) == 0) return true;
+  }
+  return false;
+}
+
+// The remembered words of `text` that name one of `formals`, or null where
+// they are not remembered. Only once every formal is split does a word name
+// the same formal for each instance; before, the walk over the words splits
+// them as it goes.
+const WordPlaces *formalWordsOf(const QCString &text, ArgumentList *formalArgs, const std::vector<Argument *> &formals)
+{
+  FormalWords *fw = g_formalWords;
+  if (fw == 0 || fw->formals != formalArgs) return 0;
+  if (!fw->allSplit) fw->allSplit = std::all_of(formals.begin(), formals.end(), isSplit);
+  if (!fw->allSplit) return 0;
+  std::string_view key(text.data() ? text.data() : "", text.length());
+  auto known = fw->places.find(key);
+  if (known != fw->places.end()) return &known->second;
+  fw->texts.emplace_back(key);
+  WordPlaces &places = fw->places[std::string_view(fw->texts.back())];
+  int p = 0;
+  int l;
+  int i;
+  while ((i = findIdentifier(text, p, &l)) != -1)
+  {
+    if (namesFormal(formals, text.data() + i, l)) places.emplace_back(i, l);
+    p = i + l;
+  }
+  return &places;
+}
+} // namespace
+
+TemplateFormalWords::TemplateFormalWords(ArgumentList *formalArgs) : m_outer(g_formalWords)
+{
+  m_words = new FormalWords;
+  m_words->formals = formalArgs;
+  g_formalWords = m_words;
+}
+
+TemplateFormalWords::~TemplateFormalWords()
+{
+  g_formalWords = m_outer;
+  delete m_words;
+}
 
 QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList *formalArgs, ArgumentList *actualArgs)
 {
@@ -491,11 +573,7 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
     copied = at + len;
     replaced = true;
   };
-  int p = 0;
-  int l;
-  int i;
-  while ((i = findIdentifier(name, p, &l)) != -1)
-  {
+  auto substituteWord = [&](int i, int l) {
     bool found = false;
     for (size_t k = 0; !found && k < formals.size(); k++)
     {
@@ -528,7 +606,21 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
         found = true;
       }
     }
-    p = i + l;
+  };
+  if (const WordPlaces *places = formalWordsOf(name, formalArgs, formals))
+  {
+    for (const auto &w : *places) substituteWord(w.first, w.second);
+  }
+  else
+  {
+    int p = 0;
+    int l;
+    int i;
+    while ((i = findIdentifier(name, p, &l)) != -1)
+    {
+      substituteWord(i, l);
+      p = i + l;
+    }
   }
   if (!replaced) return name.stripWhiteSpace();
   if ((uint)copied < name.length()) result.appendBytes(name.data() + copied, name.length() - (uint)copied);
