@@ -501,6 +501,14 @@ bool isSplit(const Argument *a)
   return !a->name.isEmpty() || (!startsWith(a->type, "class ", 6) && !startsWith(a->type, "typename ", 9));
 }
 
+// Whether `type` is the formal `n` (not empty) or a name in its scope, as
+// leftScopeMatch tells, without a copy of the type's left part.
+bool namesScopeOf(const QCString &type, const QCString &n)
+{
+  uint tl = type.length(), nl = n.length();
+  return type == n || (tl > nl && qstrncmp(type.data(), n.data(), nl) == 0 && type.at(nl) == ':');
+}
+
 bool namesFormal(const std::vector<Argument *> &formals, const char *word, int len)
 {
   for (const Argument *a : formals)
@@ -567,9 +575,9 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
   QCString result;
   bool replaced = false;
   int copied = 0; // the text before it is in `result`
-  auto replaceWith = [&](int at, int len, const QCString &by) {
+  // the text before the word is copied; what replaces it is appended
+  auto replacing = [&](int at, int len) {
     if (at > copied) result.appendBytes(name.data() + copied, (uint)(at - copied));
-    result += by;
     copied = at + len;
     replaced = true;
   };
@@ -588,21 +596,30 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
       // length counted again at each word
       const QCString &n = formArg->name;
       if (n.length() != (uint)l || qstrncmp(n.data(), name.data() + i, (uint)l) != 0) continue;
-      bool isType = formArg->type == "class" || formArg->type == "typename" || formArg->type.left(8) == "template";
+      const QCString &ftype = formArg->type;
+      bool isType = ftype == "class" || ftype == "typename" || startsWith(ftype, "template", 8);
       if (isType && actArg && !actArg->type.isEmpty())
       {
         // "A" is not replaced by "A::T": that would grow without end
-        if (!leftScopeMatch(actArg->type, n))
+        if (!namesScopeOf(actArg->type, n))
         {
-          QCString by = actArg->type + " ";
-          if (!actArg->name.isEmpty()) by += actArg->name + " "; // as in "unsigned" "int"
-          replaceWith(i, l, by);
+          replacing(i, l);
+          result += actArg->type;
+          result += " ";
+          if (!actArg->name.isEmpty()) // as in "unsigned" "int"
+          {
+            result += actArg->name;
+            result += " ";
+          }
           found = true;
         }
       }
       else if (actArg == 0 && !formArg->defval.isEmpty() && formArg->defval != name && !defaultInProgress(formArg))
       {
-        replaceWith(i, l, substituteDefault(formArg, formalArgs, actualArgs) + " ");
+        QCString by = substituteDefault(formArg, formalArgs, actualArgs);
+        replacing(i, l);
+        result += by;
+        result += " ";
         found = true;
       }
     }
