@@ -481,6 +481,7 @@ using WordPlaces = std::vector<std::pair<int, int>>;
 struct FormalWords
 {
   ArgumentList *formals = 0;
+  std::vector<Argument *> formalArray; // read at the first text
   bool allSplit = false;
   std::deque<std::string> texts; // the keys' texts, which stay where they are
   std::unordered_map<std::string_view, WordPlaces> places;
@@ -519,15 +520,20 @@ bool namesFormal(const std::vector<Argument *> &formals, const char *word, int l
   return false;
 }
 
-// The remembered words of `text` that name one of `formals`, or null where
+// The remembered words of `text` that name a formal of `formalArgs`, or null where
 // they are not remembered. Only once every formal is split does a word name
 // the same formal for each instance; before, the walk over the words splits
 // them as it goes.
-const WordPlaces *formalWordsOf(const QCString &text, ArgumentList *formalArgs, const std::vector<Argument *> &formals)
+const WordPlaces *formalWordsOf(const QCString &text, ArgumentList *formalArgs)
 {
   FormalWords *fw = g_formalWords;
   if (fw == 0 || fw->formals != formalArgs) return 0;
-  if (!fw->allSplit) fw->allSplit = std::all_of(formals.begin(), formals.end(), isSplit);
+  const std::vector<Argument *> &formals = fw->formalArray;
+  if (!fw->allSplit)
+  {
+    readArguments(formalArgs, fw->formalArray);
+    fw->allSplit = std::all_of(formals.begin(), formals.end(), isSplit);
+  }
   if (!fw->allSplit) return 0;
   std::string_view key(text.data() ? text.data() : "", text.length());
   auto known = fw->places.find(key);
@@ -562,6 +568,8 @@ TemplateFormalWords::~TemplateFormalWords()
 QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList *formalArgs, ArgumentList *actualArgs)
 {
   if (formalArgs == 0) return name;
+  const WordPlaces *places = formalWordsOf(name, formalArgs);
+  if (places && places->empty()) return name.stripWhiteSpace(); // no formal to replace
   // Most words of a declaration are no formal: they are copied from the
   // text as they stand, and no word is made a string of its own. The lists
   // are read into arrays once; a formal is split when a word first reaches
@@ -624,7 +632,7 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
       }
     }
   };
-  if (const WordPlaces *places = formalWordsOf(name, formalArgs, formals))
+  if (places)
   {
     for (const auto &w : *places) substituteWord(w.first, w.second);
   }
