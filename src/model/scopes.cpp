@@ -520,10 +520,10 @@ bool namesFormal(const std::vector<Argument *> &formals, const char *word, int l
   return false;
 }
 
-// The remembered words of `text` that name a formal of `formalArgs`, or null where
-// they are not remembered. Only once every formal is split does a word name
-// the same formal for each instance; before, the walk over the words splits
-// them as it goes.
+// The remembered words of `text` that name a formal of `formalArgs`, or
+// null where they are not remembered. Only once every formal is split does a
+// word name the same formal for each instance; before, the walk over the
+// words splits them as it goes.
 const WordPlaces *formalWordsOf(const QCString &text, ArgumentList *formalArgs)
 {
   FormalWords *fw = g_formalWords;
