@@ -205,6 +205,7 @@ void createTemplateInstanceMembers()
   forEachClass([](ClassDef *cd) {
     QDict<ClassDef> *instances = cd->getTemplateInstances();
     if (instances == 0) return;
+    TemplateFormalWords formalWords(cd->templateArguments()); // alike for every instance
     QDictIterator<ClassDef> qdi(*instances);
     for (ClassDef *tcd; (tcd = qdi.current()); ++qdi) tcd->addMembersToTemplateInstance(cd, qdi.currentKey());
   });

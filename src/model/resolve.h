@@ -344,6 +344,23 @@ int findIdentifier(const QCString &s, int from, int *len);
 //! `name` with formal template parameters replaced by the actual ones (or
 //! the formal defaults).
 QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList *formalArgs, ArgumentList *actualArgs);
+//! While it lives, substituting in a string with `formalArgs` remembers
+//! which words of each text name a formal, for the next text that is the
+//! same: the members of a template are substituted alike for each of its
+//! instances. The formals must stay as they are meanwhile.
+struct FormalWords;
+class TemplateFormalWords
+{
+public:
+  explicit TemplateFormalWords(ArgumentList *formalArgs);
+  ~TemplateFormalWords();
+  TemplateFormalWords(const TemplateFormalWords &) = delete;
+  TemplateFormalWords &operator=(const TemplateFormalWords &) = delete;
+
+private:
+  FormalWords *m_words;
+  FormalWords *m_outer;
+};
 //! Gives every unnamed "class X" or "typename X" formal argument its name,
 //! as substituting in a string does to the formals it passes.
 void splitUnnamedFormals(ArgumentList *formalArgs);

@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -467,11 +471,105 @@ private:
   ArgumentArrays *m_arrays;
 };
 size_t ArgumentArraysInUse::s_depth = 0;
+
+using WordPlaces = std::vector<std::pair<int, int>>;
 } // namespace
+
+// The words of each text that are the name of a formal of one list, where
+// they are and how long: found once while a template's instances take its
+// members, whose texts are the same for every instance.
+struct FormalWords
+{
+  ArgumentList *formals = 0;
+  std::vector<Argument *> formalArray; // read at the first text
+  bool allSplit = false;
+  std::deque<std::string> texts; // the keys' texts, which stay where they are
+  std::unordered_map<std::string_view, WordPlaces> places;
+};
+
+namespace
+{
+FormalWords *g_formalWords = 0;
+
+bool startsWith(const QCString &s, const char *prefix, uint n)
+{
+  return s.length() >= n && qstrncmp(s.data(), prefix, n) == 0;
+}
+
+// Whether splitting an unnamed formal would leave `a` as it is.
+bool isSplit(const Argument *a)
+{
+  return !a->name.isEmpty() || (!startsWith(a->type, "class ", 6) && !startsWith(a->type, "typename ", 9));
+}
+
+// Whether `type` is the formal `n` (not empty) or a name in its scope, as
+// leftScopeMatch tells, without a copy of the type's left part.
+bool namesScopeOf(const QCString &type, const QCString &n)
+{
+  uint tl = type.length(), nl = n.length();
+  return type == n || (tl > nl && qstrncmp(type.data(), n.data(), nl) == 0 && type.at(nl) == ':');
+}
+
+bool namesFormal(const std::vector<Argument *> &formals, const char *word, int len)
+{
+  for (const Argument *a : formals)
+  {
+    const QCString &n = a->name;
+    if (n.length() == (uint)len && qstrncmp(n.data(), word, (uint)len) == 0) return true;
+  }
+  return false;
+}
+
+// The remembered words of `text` that name a formal of `formalArgs`, or
+// null where they are not remembered. Only once every formal is split does a
+// word name the same formal for each instance; before, the walk over the
+// words splits them as it goes.
+const WordPlaces *formalWordsOf(const QCString &text, ArgumentList *formalArgs)
+{
+  FormalWords *fw = g_formalWords;
+  if (fw == 0 || fw->formals != formalArgs) return 0;
+  const std::vector<Argument *> &formals = fw->formalArray;
+  if (!fw->allSplit)
+  {
+    readArguments(formalArgs, fw->formalArray);
+    fw->allSplit = std::all_of(formals.begin(), formals.end(), isSplit);
+  }
+  if (!fw->allSplit) return 0;
+  std::string_view key(text.data() ? text.data() : "", text.length());
+  auto known = fw->places.find(key);
+  if (known != fw->places.end()) return &known->second;
+  fw->texts.emplace_back(key);
+  WordPlaces &places = fw->places[std::string_view(fw->texts.back())];
+  int p = 0;
+  int l;
+  int i;
+  while ((i = findIdentifier(text, p, &l)) != -1)
+  {
+    if (namesFormal(formals, text.data() + i, l)) places.emplace_back(i, l);
+    p = i + l;
+  }
+  return &places;
+}
+} // namespace
+
+TemplateFormalWords::TemplateFormalWords(ArgumentList *formalArgs) : m_outer(g_formalWords)
+{
+  m_words = new FormalWords;
+  m_words->formals = formalArgs;
+  g_formalWords = m_words;
+}
+
+TemplateFormalWords::~TemplateFormalWords()
+{
+  g_formalWords = m_outer;
+  delete m_words;
+}
 
 QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList *formalArgs, ArgumentList *actualArgs)
 {
   if (formalArgs == 0) return name;
+  const WordPlaces *places = formalWordsOf(name, formalArgs);
+  if (places && places->empty()) return name.stripWhiteSpace(); // no formal to replace
   // Most words of a declaration are no formal: they are copied from the
   // text as they stand, and no word is made a string of its own. The lists
   // are read into arrays once; a formal is split when a word first reaches
@@ -485,17 +583,13 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
   QCString result;
   bool replaced = false;
   int copied = 0; // the text before it is in `result`
-  auto replaceWith = [&](int at, int len, const QCString &by) {
+  // the text before the word is copied; what replaces it is appended
+  auto replacing = [&](int at, int len) {
     if (at > copied) result.appendBytes(name.data() + copied, (uint)(at - copied));
-    result += by;
     copied = at + len;
     replaced = true;
   };
-  int p = 0;
-  int l;
-  int i;
-  while ((i = findIdentifier(name, p, &l)) != -1)
-  {
+  auto substituteWord = [&](int i, int l) {
     bool found = false;
     for (size_t k = 0; !found && k < formals.size(); k++)
     {
@@ -510,25 +604,48 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
       // length counted again at each word
       const QCString &n = formArg->name;
       if (n.length() != (uint)l || qstrncmp(n.data(), name.data() + i, (uint)l) != 0) continue;
-      bool isType = formArg->type == "class" || formArg->type == "typename" || formArg->type.left(8) == "template";
+      const QCString &ftype = formArg->type;
+      bool isType = ftype == "class" || ftype == "typename" || startsWith(ftype, "template", 8);
       if (isType && actArg && !actArg->type.isEmpty())
       {
         // "A" is not replaced by "A::T": that would grow without end
-        if (!leftScopeMatch(actArg->type, n))
+        if (!namesScopeOf(actArg->type, n))
         {
-          QCString by = actArg->type + " ";
-          if (!actArg->name.isEmpty()) by += actArg->name + " "; // as in "unsigned" "int"
-          replaceWith(i, l, by);
+          replacing(i, l);
+          result += actArg->type;
+          result += " ";
+          if (!actArg->name.isEmpty()) // as in "unsigned" "int"
+          {
+            result += actArg->name;
+            result += " ";
+          }
           found = true;
         }
       }
       else if (actArg == 0 && !formArg->defval.isEmpty() && formArg->defval != name && !defaultInProgress(formArg))
       {
-        replaceWith(i, l, substituteDefault(formArg, formalArgs, actualArgs) + " ");
+        QCString by = substituteDefault(formArg, formalArgs, actualArgs);
+        replacing(i, l);
+        result += by;
+        result += " ";
         found = true;
       }
     }
-    p = i + l;
+  };
+  if (places)
+  {
+    for (const auto &w : *places) substituteWord(w.first, w.second);
+  }
+  else
+  {
+    int p = 0;
+    int l;
+    int i;
+    while ((i = findIdentifier(name, p, &l)) != -1)
+    {
+      substituteWord(i, l);
+      p = i + l;
+    }
   }
   if (!replaced) return name.stripWhiteSpace();
   if ((uint)copied < name.length()) result.appendBytes(name.data() + copied, name.length() - (uint)copied);

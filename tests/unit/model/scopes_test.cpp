@@ -222,6 +222,41 @@ TEST_F(ScopesTest, TemplateArgumentSubstitution)
   EXPECT_EQ(str(r).substr(0, 2), "P<") << str(r);
 }
 
+// The words remembered for a template's texts give what the walk over each
+// text gives, for every instance, also where the first text meets an
+// unnamed formal before it is split and where a default names a formal.
+TEST_F(ScopesTest, RememberedFormalWordsSubstituteAsTheWalk)
+{
+  auto formals = [] {
+    ArgumentList *al = new ArgumentList;
+    al->setAutoDelete(TRUE);
+    Argument *t = new Argument;
+    t->type = "typename T";
+    al->append(t);
+    Argument *u = new Argument;
+    u->type = "class";
+    u->name = "U";
+    u->defval = "Vec<T>";
+    al->append(u);
+    return al;
+  };
+  const char *texts[] = {"T", "QList<T>", "const T &x, U y", "Map<T, U>", "X", "", " T ", "TT T_ U", "QList<T>"};
+  const char *actuals[] = {"<int>", "<char, long>", "<A::T>", "<>"};
+  std::unique_ptr<ArgumentList> shared(formals());
+  TemplateFormalWords words(shared.get());
+  for (const char *act : actuals)
+  {
+    std::unique_ptr<ArgumentList> actual(args(act));
+    for (const char *text : texts)
+    {
+      std::unique_ptr<ArgumentList> fresh(formals());
+      std::string walked = str(substituteTemplateArgumentsInString(text, fresh.get(), actual.get()));
+      EXPECT_EQ(str(substituteTemplateArgumentsInString(text, shared.get(), actual.get())), walked)
+          << text << " with " << act;
+    }
+  }
+}
+
 // The hand-written identifier search gives what the pattern
 // [a-z_A-Z\x80-\xFF][a-z_A-Z0-9\x80-\xFF]* gave, from every start (the
 // pattern's classes never match a byte from 0x80 on).
