@@ -64,10 +64,16 @@ const char *pastBlanks(const char *p, const char *end)
   return p;
 }
 
-// what may follow the name of an #if, #ifdef or #ifndef that opens a conditional
+// what may follow the name of an #ifdef or #ifndef that opens a conditional
 bool opensAfter(char next)
 {
   return next == ' ' || next == '\t' || next == '(' || next == '!';
+}
+
+// what may follow "if": any byte that ends the name, but the line's end
+bool ifOpensAfter(char next)
+{
+  return next != '\0' && next != '\r' && next != '\n' && !isIdChar(next);
 }
 
 bool endsName(char next)
@@ -77,7 +83,7 @@ bool endsName(char next)
 
 bool isOpener(std::string_view name, char next)
 {
-  return (name == "if" || name == "ifdef" || name == "ifndef") && opensAfter(next);
+  return name == "if" ? ifOpensAfter(next) : (name == "ifdef" || name == "ifndef") && opensAfter(next);
 }
 
 bool isConditionalName(std::string_view name)
@@ -276,7 +282,7 @@ private:
   {
     m_lineStart = 0;
     const char *name = pastBlanks(hash + 1, m_tokens.end);
-    if (named(name, "if", opensAfter) || named(name, "ifdef", opensAfter) || named(name, "ifndef", opensAfter))
+    if (named(name, "if", ifOpensAfter) || named(name, "ifdef", opensAfter) || named(name, "ifndef", opensAfter))
     {
       m_depth++;
     }
@@ -309,6 +315,8 @@ public:
   int depth() const { return (int)m_open.size(); }
   bool closedNothing = false; // an #endif with no conditional open
   std::vector<Candidate> candidates;
+  int surplus = 0; // the #endif lines that closed nothing
+  std::vector<int> repeatedEndifs; // #endif lines that repeat an #endif line before them
   std::vector<int> strayComments;
   std::vector<int> strayPrefixes;
 
@@ -332,6 +340,8 @@ private:
   int m_line = 1;
   int m_prevOpenLine = 0;
   std::string_view m_prevOpenText;
+  int m_prevCloseLine = 0;
+  std::string_view m_prevCloseText;
   std::vector<OpenConditional> m_open;
   OpenConditional m_lastClosed{0};
   bool m_anyDirective = false;
@@ -418,9 +428,14 @@ private:
     }
     else if (d == Directive::Close)
     {
+      std::string_view text = lineText(start);
+      if (m_prevCloseLine == m_line - 1 && text == m_prevCloseText) repeatedEndifs.push_back(m_line);
+      m_prevCloseLine = m_line;
+      m_prevCloseText = text;
       if (m_open.empty())
       {
         closedNothing = true;
+        surplus++;
         return;
       }
       m_lastClosed = m_open.back();
@@ -611,6 +626,9 @@ CondMends findCondMends(const char *text, size_t len)
     (c.endif ? mends.endifLines : mends.repeatLines).push_back(c.line);
     lacking--;
   }
+  // the first #endif lines written twice are the ones too many
+  for (size_t i = 0; i < mended.repeatedEndifs.size() && (int)i < mended.surplus; i++)
+    mends.surplusEndifLines.push_back(mended.repeatedEndifs[i]);
   // no slip to mend: the section ends where its #endif most likely stood
   int lost = mended.candidates.empty() ? mended.lostEndifLine() : 0;
   if (lost > 0) mends.blankEndifLines.push_back(lost);

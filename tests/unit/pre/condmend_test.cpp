@@ -2,6 +2,7 @@
 // conditionals; a balanced file gets none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -50,6 +51,7 @@ TEST(CondMendTest, BalanceReadsCommentsStringsAndSplices)
       {"#if A\n#define M(x) x \\\r\n#endif\n", false},
       {"#if A\nint a; #endif\n", false},
       {"#if A\n  \t #  endif  \n", true},
+      {"#if{A\n#if'a'\n#if/**/B\n#endif\n#endif\n#endif\n", true},
   };
   for (const auto &c : cases)
   {
@@ -72,7 +74,7 @@ TEST(CondMendTest, MendsWhereConditionalsLackAnEndif)
   const struct
   {
     const char *text;
-    Lines endif, repeat, comment, blank, prefix;
+    Lines endif, repeat, comment, blank, prefix, surplus;
   } cases[] = {
       // balanced: nothing is mended, not even a slip in a skipped section
       {"#if 0\n#en\n#endif\n", {}, {}, {}},
@@ -109,6 +111,12 @@ TEST(CondMendTest, MendsWhereConditionalsLackAnEndif)
       // a bracket or quote that made code of a conditional directive
       {"#if A\nint a;\n  {#endif\n", {}, {}, {}, {}, {3}},
       {"#if A\n\"#endif\";\n#endif\n", {}, {}, {}, {}, {}},
+      // an #endif written twice where the file has one too many, the first
+      // twin; not where the twins close what is open
+      {"#if A\n#if B\n#endif\n#endif\n#endif\n", {}, {}, {}, {}, {}, {4}},
+      {"#if A\n#if B\n#endif\n#endif\nint a;\n#endif\n", {}, {}, {}, {}, {}, {4}},
+      {"#if A\n#if B\n#endif\n#endif\nint a;\n", {}, {}, {}, {}, {}, {}},
+      {"#if A\n#endif\n#endif\nint a;\n#else\n#endif\n", {}, {}, {}, {}, {}, {3}},
   };
   for (const auto &c : cases)
   {
@@ -118,6 +126,7 @@ TEST(CondMendTest, MendsWhereConditionalsLackAnEndif)
     EXPECT_EQ(m.commentLines, c.comment) << c.text;
     EXPECT_EQ(m.blankEndifLines, c.blank) << c.text;
     EXPECT_EQ(m.prefixLines, c.prefix) << c.text;
+    EXPECT_EQ(m.surplusEndifLines, c.surplus) << c.text;
   }
 }
 
@@ -142,7 +151,10 @@ TEST(CondMendTest, CheapTestsPassEveryMendedLine)
     if (!m.commentLines.empty()) EXPECT_TRUE(commentHoldsOpener(text.data(), text.size())) << text;
     LineCursor cursor; // read forward as the preprocessor reads
     for (int line : m.blankEndifLines) EXPECT_TRUE(lineIsBlank(text.data(), text.size(), cursor, line)) << text;
-    for (int line : m.repeatLines)
+    std::vector<int> twins = m.repeatLines;
+    twins.insert(twins.end(), m.surplusEndifLines.begin(), m.surplusEndifLines.end());
+    std::sort(twins.begin(), twins.end());
+    for (int line : twins)
     {
       LineCursor fresh;
       EXPECT_TRUE(lineRepeatsPrevious(text.data(), text.size(), fresh, line)) << text;
