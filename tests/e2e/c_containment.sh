@@ -546,7 +546,8 @@ expect_eq "template_list_stray line of g" 'line="12"' \
   "$(sed -n '/<name>g<\/name>/,/location/p' template_list_stray/out/xml/namespaceglm.xml | grep -o 'line="[0-9]*"')"
 
 # ... whatever angles the head on the next line holds before its '{', and
-# so it does before an alias or a function
+# so it does before an alias or a function; a class's head on the list's own
+# line after its nested '<...>' ends it too, whatever angles its name holds
 mkdir -p template_list_stray_head
 cat > template_list_stray_head/t.hpp <<'E'
 namespace Eigen {
@@ -571,11 +572,24 @@ void for_each(Tuple&& tup, F&& f) noexcept {
 int h();
 }
 E
+cat > template_list_stray_head/v.hpp <<'E'
+namespace Eigen {
+template<typename M, int U,< typename O> struct traits<LLT<M,U,O> >
+{
+  /// The matrix.
+  typedef M MatrixType;
+};
+/// K.
+int k();
+}
+E
 check template_list_stray_head "t.hpp:2: Warning: a template parameter list is not closed
 u.hpp:2: Warning: a template parameter list is not closed
-u.hpp:4: Warning: a template parameter list is not closed" \
+u.hpp:4: Warning: a template parameter list is not closed
+v.hpp:2: Warning: a template parameter list is not closed" \
   "struct Eigen::lt_impl&lt; DimensionList&lt; Index, Rank &gt; &gt;" "function run" "function g" \
-  "typedef maybe_const_range" "function for_each" "function h"
+  "typedef maybe_const_range" "function for_each" "function h" \
+  "struct Eigen::traits&lt; LLT&lt; M, U, O &gt; &gt;" "typedef MatrixType" "function k"
 
 mkdir -p value_paren
 
