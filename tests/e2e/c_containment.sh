@@ -677,6 +677,25 @@ keeps_after_slip open_paren_body_header OPTIMIZE_OUTPUT_FOR_C \
 t.h:2: Warning: the \`(' of \`L' is not closed; it ends at the \`{'" "function newstate" "struct blob" "variable data" \
   "function after"
 
+# a C++ function whose last parameter took the list's ')' ("Index (stride)"):
+# the '{' that starts the next line is its body's, not a lambda's in the list
+mkdir -p open_paren_body_cpp
+cat > open_paren_body_cpp/t.hpp <<'E'
+/** Scatter. */
+void scatter(float *to,
+    const float& from, int (stride)
+{
+  to[stride * 0] = f(from, 0);
+}
+/** Apply. */
+void apply(int (*f)(int) = [](int x)
+{ return x; });
+/** First. */
+float first(const float &a) { return a; }
+E
+check open_paren_body_cpp "t.hpp:2: Warning: the \`(' of \`scatter' is not closed; it ends at the \`{'" \
+  "function scatter" "function apply" "function first"
+
 # ... and so does a '<' that starts an argument, which no argument does
 mkdir -p head_args_angle
 sed 's/mat<2,) 4, T, Q>/mat<2, 4, T,< Q>/' head_args_paren/t.hpp > head_args_angle/t.hpp
