@@ -1015,6 +1015,30 @@ private:
   std::vector<int> m_lostOpener; // per closing brace: see lostOpenerLine
 };
 
+// The preprocessor passed the text of a comment opened at `from` on as it
+// stood, up to the first "*/" after it, directive lines and all: where a
+// mend makes code of it again, the directive lines there are made blanks,
+// their line ends kept.
+void blankRevivedDirectives(std::string &text, size_t from)
+{
+  size_t close = text.find("*/", from + 2);
+  size_t stop = close == std::string::npos ? text.size() : close;
+  size_t p = text.find('\n', from);
+  bool continued = false; // the line before is a directive's that a splice continues
+  while (p != std::string::npos && p < stop)
+  {
+    size_t start = p + 1, end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    size_t q = start;
+    while (q < end && (text[q] == ' ' || text[q] == '\t')) q++;
+    bool directive = end <= stop && (continued || (q < end && text[q] == '#'));
+    size_t e = end > start && text[end - 1] == '\r' ? end - 1 : end;
+    continued = directive && e > start && text[e - 1] == '\\';
+    if (directive) std::fill(text.begin() + (std::ptrdiff_t)start, text.begin() + (std::ptrdiff_t)e, ' ');
+    p = end < text.size() ? end : std::string::npos;
+  }
+}
+
 } // namespace
 
 std::vector<BraceRepair> balanceBraces(std::string_view text, const BraceSyntax &syntax, std::string &mended)
@@ -1042,6 +1066,7 @@ std::vector<BraceRepair> balanceBraces(std::string_view text, const BraceSyntax 
     mended[p + 1] = ' ';
     int inner = reader.openCommentInner[k];
     int line = reader.openCommentLines[k];
+    blankRevivedDirectives(mended, p);
     repairs.push_back({inner ? BraceRepair::CutComment : BraceRepair::OpenComment, inner ? inner : line, line});
   }
   for (size_t k = 0; k < reader.openStrings.size(); ++k)

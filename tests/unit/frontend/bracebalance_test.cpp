@@ -86,6 +86,12 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
       {"a comment opened after code that runs into a later comment ends at its opener",
        "namespace N {\nvoid f() {\n  int x = 1;/*\n  g();\n}\n/** B. */\nint b();\n}\n",
        "namespace N {\nvoid f() {\n  int x = 1;  \n  g();\n}\n/** B. */\nint b();\n}\n", {BraceRepair::CutComment}, {6}},
+      {"the directive lines the comment held up to its first \"*/\" are made blanks: the preprocessor left them be",
+       "namespace N {\nvoid f() {/*\n#ifdef A\n  g();\n#else\n  h(); \\\n  i();\n# define M(v) \\\n  v\n#endif\n}\n// B.\n"
+       "/** C.\n#if 1 */\n#if 2\n}\n",
+       "namespace N {\nvoid f() {  \n        \n  g();\n     \n  h(); \\\n  i();\n               \n   \n      \n}\n// B.\n"
+       "/** C.\n#if 1 */\n#if 2\n}\n",
+       {BraceRepair::CutComment}, {12}},
       {"... also where the braces pair up",
        "package p;\nimport /*a.B;\n/** C. */\nclass C {\n}\n", "package p;\nimport   a.B;\n/** C. */\nclass C {\n}\n",
        {BraceRepair::CutComment}, {3}},
