@@ -315,8 +315,6 @@ public:
   int depth() const { return (int)m_open.size(); }
   bool closedNothing = false; // an #endif with no conditional open
   std::vector<Candidate> candidates;
-  int surplus = 0; // the #endif lines that closed nothing
-  std::vector<int> repeatedEndifs; // #endif lines that repeat an #endif line before them
   std::vector<int> strayComments;
   std::vector<int> strayPrefixes;
 
@@ -340,8 +338,6 @@ private:
   int m_line = 1;
   int m_prevOpenLine = 0;
   std::string_view m_prevOpenText;
-  int m_prevCloseLine = 0;
-  std::string_view m_prevCloseText;
   std::vector<OpenConditional> m_open;
   OpenConditional m_lastClosed{0};
   bool m_anyDirective = false;
@@ -428,14 +424,9 @@ private:
     }
     else if (d == Directive::Close)
     {
-      std::string_view text = lineText(start);
-      if (m_prevCloseLine == m_line - 1 && text == m_prevCloseText) repeatedEndifs.push_back(m_line);
-      m_prevCloseLine = m_line;
-      m_prevCloseText = text;
       if (m_open.empty())
       {
         closedNothing = true;
-        surplus++;
         return;
       }
       m_lastClosed = m_open.back();
@@ -626,9 +617,6 @@ CondMends findCondMends(const char *text, size_t len)
     (c.endif ? mends.endifLines : mends.repeatLines).push_back(c.line);
     lacking--;
   }
-  // the first #endif lines written twice are the ones too many
-  for (size_t i = 0; i < mended.repeatedEndifs.size() && (int)i < mended.surplus; i++)
-    mends.surplusEndifLines.push_back(mended.repeatedEndifs[i]);
   // no slip to mend: the section ends where its #endif most likely stood
   int lost = mended.candidates.empty() ? mended.lostEndifLine() : 0;
   if (lost > 0) mends.blankEndifLines.push_back(lost);

@@ -5,8 +5,7 @@
 // a line of code of one, or a comment that hides the directives below it up
 // to another comment's end. Where no such line is found, the #endif itself was lost, most likely
 // before the first blank line after the section's last branch. Read with
-// those lines mended, the damage stays in the section the slip is in. So
-// too where the #endif lines outnumber the openers as one was written twice. A
+// those lines mended, the damage stays in the section the slip is in. A
 // file whose conditionals balance gets no mends at all.
 #ifndef PRE_CONDMEND_H
 #define PRE_CONDMEND_H
@@ -21,7 +20,6 @@ struct CondMends
   std::vector<int> commentLines; // lines whose unclosed comment opener is ignored, on a directive line or skipped
   std::vector<int> prefixLines;  // a stray bracket or quote before a conditional directive, ignored
   std::vector<int> blankEndifLines; // a blank line that ends a skipped section whose #endif is lost
-  std::vector<int> surplusEndifLines; // an #endif written twice, ignored
 
   // whether the sorted `lines` hold `line`
   static bool holds(const std::vector<int> &lines, int line);

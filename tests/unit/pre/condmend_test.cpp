@@ -2,7 +2,6 @@
 // conditionals; a balanced file gets none.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -74,7 +73,7 @@ TEST(CondMendTest, MendsWhereConditionalsLackAnEndif)
   const struct
   {
     const char *text;
-    Lines endif, repeat, comment, blank, prefix, surplus;
+    Lines endif, repeat, comment, blank, prefix;
   } cases[] = {
       // balanced: nothing is mended, not even a slip in a skipped section
       {"#if 0\n#en\n#endif\n", {}, {}, {}},
@@ -111,12 +110,6 @@ TEST(CondMendTest, MendsWhereConditionalsLackAnEndif)
       // a bracket or quote that made code of a conditional directive
       {"#if A\nint a;\n  {#endif\n", {}, {}, {}, {}, {3}},
       {"#if A\n\"#endif\";\n#endif\n", {}, {}, {}, {}, {}},
-      // an #endif written twice where the file has one too many, the first
-      // twin; not where the twins close what is open
-      {"#if A\n#if B\n#endif\n#endif\n#endif\n", {}, {}, {}, {}, {}, {4}},
-      {"#if A\n#if B\n#endif\n#endif\nint a;\n#endif\n", {}, {}, {}, {}, {}, {4}},
-      {"#if A\n#if B\n#endif\n#endif\nint a;\n", {}, {}, {}, {}, {}, {}},
-      {"#if A\n#endif\n#endif\nint a;\n#else\n#endif\n", {}, {}, {}, {}, {}, {3}},
   };
   for (const auto &c : cases)
   {
@@ -126,7 +119,6 @@ TEST(CondMendTest, MendsWhereConditionalsLackAnEndif)
     EXPECT_EQ(m.commentLines, c.comment) << c.text;
     EXPECT_EQ(m.blankEndifLines, c.blank) << c.text;
     EXPECT_EQ(m.prefixLines, c.prefix) << c.text;
-    EXPECT_EQ(m.surplusEndifLines, c.surplus) << c.text;
   }
 }
 
@@ -151,10 +143,7 @@ TEST(CondMendTest, CheapTestsPassEveryMendedLine)
     if (!m.commentLines.empty()) EXPECT_TRUE(commentHoldsOpener(text.data(), text.size())) << text;
     LineCursor cursor; // read forward as the preprocessor reads
     for (int line : m.blankEndifLines) EXPECT_TRUE(lineIsBlank(text.data(), text.size(), cursor, line)) << text;
-    std::vector<int> twins = m.repeatLines;
-    twins.insert(twins.end(), m.surplusEndifLines.begin(), m.surplusEndifLines.end());
-    std::sort(twins.begin(), twins.end());
-    for (int line : twins)
+    for (int line : m.repeatLines)
     {
       LineCursor fresh;
       EXPECT_TRUE(lineRepeatsPrevious(text.data(), text.size(), fresh, line)) << text;

@@ -180,13 +180,6 @@ TEST_F(PreCondTest, SlipsInDirectivesCostTheirSection)
       // any byte that ends the name starts the condition of an #if or #elif
       {"#if{ 0\nno\n#elif'A' == 65\nyes\n#endif\n#if-1\nyes\n#endif\n", "\n\n\nyes\n\n\nyes\n\n", ""},
       {"#if 0\n#if<1\nno\n#endif\n#endif\nyes\n", "\n\n\n\n\nyes\n", ""},
-      // an #endif written twice, in a file with one too many
-      {"#ifdef A\n#if 1\nno\n#endif\n#endif\nno\n#else\nyes\n#endif\n", "\n\n\n\n\n\n\nyes\n\n",
-       "5: Warning: this #endif repeats the line before it and is ignored: the file's conditionals have an #endif too "
-       "many\n"},
-      {"#if 1\n#if 1\nyes\n#endif\n#endif\n#endif\nafter\n", "\n\nyes\n\n\n\nafter\n",
-       "5: Warning: this #endif repeats the line before it and is ignored: the file's conditionals have an #endif too "
-       "many\n"},
       // a stray bracket or angle in a condition is left out of it
       {"#if !defined(A)>\n#define A 1\n#endif\n", "\n#define A\n\n",
        "1: Warning: preprocessing issue while doing constant expression evaluation: syntax error; it is read without "

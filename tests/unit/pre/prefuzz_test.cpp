@@ -211,8 +211,7 @@ TEST_F(PrePlainRunsTest, RunsReadAsTheRules)
   Reading seed = read(g_plainSeed, true);
   // the directives hidden by a \cond section and by comments stay hidden
   EXPECT_NE(seed.out.find("\n 1  IN_COND IN_COMMENT IN_CODE_BRACES"), std::string::npos) << seed.out;
-  EXPECT_NE(seed.warnings.find(m_dir.file("p.h") + ":33: Warning: this #endif repeats the line before it and is ignored"),
-            std::string::npos)
+  EXPECT_NE(seed.warnings.find(m_dir.file("p.h") + ":33: Warning: More #endif's than #if's found."), std::string::npos)
       << seed.warnings;
   EXPECT_TRUE(seed == read(g_plainSeed, false));
   Mutator mutate(27);
