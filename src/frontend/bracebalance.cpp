@@ -160,7 +160,15 @@ private:
     {
       Brace &c = braces[k];
       const Brace &o = braces[k - 1];
-      if (c.open || !o.open || !o.first || !c.last || o.line != c.line || !blanksBetween(o.pos + 1, c.pos)) continue;
+      if (c.open || !o.open || !o.first || o.line != c.line || !blanksBetween(o.pos + 1, c.pos)) continue;
+      // So is the '}' of a "{}" that starts a line whose code goes on to a
+      // '}' at its end ("{} return x; }"): that one closes the "{".
+      if (!c.last)
+      {
+        const Brace *n = k + 1 < braces.size() ? &braces[k + 1] : 0;
+        c.suspect = n && !n->open && n->line == c.line && n->last;
+        continue;
+      }
       int indent = lines[c.line].indent;
       for (size_t l = c.line + 1; l + 1 < lines.size(); ++l)
       {
