@@ -446,6 +446,27 @@ private:
     return true;
   }
 
+  // Whether the '}' at `pos` stands in a declaration's head, its line (from
+  // `start` to `end`) holding no brace or ';' before it: after a '&' or '*'
+  // with a name after it ("const T&} x"), or after a ')' or '>' with the
+  // body's '{' after it, on its line or starting the next, or ending a
+  // template header ("f(int a)} {", "template <class T>}"). No block ends so.
+  bool closesInHead(size_t pos, size_t end, size_t start) const
+  {
+    for (size_t k = start; k < pos; ++k)
+      if (m_t[k] == '{' || m_t[k] == '}' || m_t[k] == ';') return false;
+    size_t next = pos + 1;
+    while (next < end && (m_t[next] == ' ' || m_t[next] == '\t' || m_t[next] == '\r')) ++next;
+    char before = charBefore(pos);
+    if (before == '&' || before == '*') return next < end && isNameChar(m_t[next]);
+    if (before != ')' && before != '>') return false;
+    if (next < end) return m_t[next] == '{';
+    if (before == '>' && m_t.compare(start, 8, "template") == 0) return true;
+    size_t k = end;
+    while (k < m_t.size() && std::strchr(" \t\r\n", m_t[k])) ++k;
+    return k < m_t.size() && m_t[k] == '{';
+  }
+
   // Whether text other than blanks stands before `pos` on its line.
   bool afterCode(size_t pos) const
   {
@@ -634,7 +655,7 @@ private:
                           (b.last && endsTemplateHeader(i)))) ||
                 (!open && ((b.last && !b.first && followsEnd(i) &&
                             (m_t[li.textPos] == '}' || closesAfterDeclaration(i))) ||
-                           charBefore(i) == ':' || closesOnName(i, e) ||
+                           charBefore(i) == ':' || closesOnName(i, e) || closesInHead(i, e, li.textPos) ||
                            (b.first && endsDeclaration(i, e) && repeatsLineBefore(m_line))));
     b.onName = open && opensOnName(i, e);
     b.listEnd = !open && !b.first && charBefore(i) == '}' && m_t[li.textPos] == '{';

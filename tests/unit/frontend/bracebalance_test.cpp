@@ -127,6 +127,14 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
       {"... and so does that of a \"{}\" that starts a line going on to a '}' at its end",
        "namespace N {\nint f(int x)\n{} return x; }\nint g(int x)\n{ return x; }\n}\n",
        "namespace N {\nint f(int x)\n{  return x; }\nint g(int x)\n{ return x; }\n}\n", {BraceRepair::DroppedClose}, {3}},
+      {"a '}' in a declaration's head goes, not the namespace's: after a ')' or '>' before the body's '{', ending a "
+       "template header, or after a '&' before a name",
+       "namespace N {\nint f(int a)} {\n  return a;\n}\ntemplate <class T>}\nint g(T a)\n{\n  return 1;\n}\n"
+       "int h(const T&} a);\nint k(int a)}\n{\n  return a;\n}\n}\n",
+       "namespace N {\nint f(int a)  {\n  return a;\n}\ntemplate <class T> \nint g(T a)\n{\n  return 1;\n}\n"
+       "int h(const T&  a);\nint k(int a) \n{\n  return a;\n}\n}\n",
+       {BraceRepair::DroppedClose, BraceRepair::DroppedClose, BraceRepair::DroppedClose, BraceRepair::DroppedClose},
+       {2, 5, 10, 11}},
       {"a '{' that runs into a name goes rather than close the block before it",
        "namespace N\n{\n\tstruct S\n\t{\n\t\tint a;\n\t{private:\n\t\tint b;\n\t};\n}\n",
        "namespace N\n{\n\tstruct S\n\t{\n\t\tint a;\n\t private:\n\t\tint b;\n\t};\n}\n", {BraceRepair::DroppedOpen}, {6}},
