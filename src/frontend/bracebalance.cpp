@@ -310,6 +310,18 @@ private:
   // ("}{", "f();{"): no block opens so.
   bool followsEnd(size_t pos) const { return std::strchr("};", charBefore(pos)) != nullptr; }
 
+  // Whether the '{' at `pos` follows an access label ("protected:{"): no
+  // block opens among a class's members.
+  bool followsAccessLabel(size_t pos) const
+  {
+    size_t k = blanksBefore(pos);
+    if (k == 0 || m_t[k - 1] != ':' || (k >= 2 && m_t[k - 2] == ':')) return false;
+    size_t e = blanksBefore(k - 1), b = e;
+    while (b > 0 && isNameChar(m_t[b - 1])) --b;
+    std::string_view word = m_t.substr(b, e - b);
+    return word == "public" || word == "protected" || word == "private";
+  }
+
   // Whether the '}' at `pos` follows a "};" on its line, whose braces before
   // it pair up: a declaration ended there, no block after it.
   bool closesAfterDeclaration(size_t pos) const
@@ -651,7 +663,7 @@ private:
     bool repeats = open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
                    braces.back().last && braces.back().line + 1 == m_line;
     b.suspect = (b.first && k < e && m_t[k] == '#') || inBracelessDirective(li) ||
-                (open && (followsEnd(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i))) ||
+                (open && (followsEnd(i) || followsAccessLabel(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i))) ||
                           (b.last && endsTemplateHeader(i)))) ||
                 (!open && ((b.last && !b.first && followsEnd(i) &&
                             (m_t[li.textPos] == '}' || closesAfterDeclaration(i))) ||

@@ -1077,9 +1077,8 @@ class formatter {
 void after();
 }
 E
-check template_round "t.hpp:12: Warning: the '{' opened here is not closed; it is taken to close before line 15
-t.hpp:6: Warning: a stray \`(' after \`template' is ignored
-t.hpp:12: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
+check template_round "t.hpp:12: Warning: unbalanced '{': it is never closed and is ignored
+t.hpp:6: Warning: a stray \`(' after \`template' is ignored" \
   "class fmt::formatter" "function operator()" "function get" "variable m2" "function after"
 expect_eq "template_round template" 1 "$(grep -c '<templateparamlist>' template_round/out/xml/classfmt_1_1formatter.xml)"
 
