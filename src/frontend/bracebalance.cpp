@@ -160,7 +160,15 @@ private:
     {
       Brace &c = braces[k];
       const Brace &o = braces[k - 1];
-      if (c.open || !o.open || !o.first || !c.last || o.line != c.line || !blanksBetween(o.pos + 1, c.pos)) continue;
+      if (c.open || !o.open || !o.first || o.line != c.line || !blanksBetween(o.pos + 1, c.pos)) continue;
+      // So is the '}' of a "{}" that starts a line whose code goes on to a
+      // '}' at its end ("{} return x; }"): that one closes the "{".
+      if (!c.last)
+      {
+        const Brace *n = k + 1 < braces.size() ? &braces[k + 1] : 0;
+        c.suspect = n && !n->open && n->line == c.line && n->last;
+        continue;
+      }
       int indent = lines[c.line].indent;
       for (size_t l = c.line + 1; l + 1 < lines.size(); ++l)
       {
@@ -302,6 +310,18 @@ private:
   // ("}{", "f();{"): no block opens so.
   bool followsEnd(size_t pos) const { return std::strchr("};", charBefore(pos)) != nullptr; }
 
+  // Whether the '{' at `pos` follows an access label ("protected:{"): no
+  // block opens among a class's members.
+  bool followsAccessLabel(size_t pos) const
+  {
+    size_t k = blanksBefore(pos);
+    if (k == 0 || m_t[k - 1] != ':' || (k >= 2 && m_t[k - 2] == ':')) return false;
+    size_t e = blanksBefore(k - 1), b = e;
+    while (b > 0 && isNameChar(m_t[b - 1])) --b;
+    std::string_view word = m_t.substr(b, e - b);
+    return word == "public" || word == "protected" || word == "private";
+  }
+
   // Whether the '}' at `pos` follows a "};" on its line, whose braces before
   // it pair up: a declaration ended there, no block after it.
   bool closesAfterDeclaration(size_t pos) const
@@ -436,6 +456,27 @@ private:
     for (size_t k = pos; k > 0 && m_t[k - 1] != '\n'; --k)
       if (m_t[k - 1] == '{') return false;
     return true;
+  }
+
+  // Whether the '}' at `pos` stands in a declaration's head, its line (from
+  // `start` to `end`) holding no brace or ';' before it: after a '&' or '*'
+  // with a name after it ("const T&} x"), or after a ')' or '>' with the
+  // body's '{' after it, on its line or starting the next, or ending a
+  // template header ("f(int a)} {", "template <class T>}"). No block ends so.
+  bool closesInHead(size_t pos, size_t end, size_t start) const
+  {
+    for (size_t k = start; k < pos; ++k)
+      if (m_t[k] == '{' || m_t[k] == '}' || m_t[k] == ';') return false;
+    size_t next = pos + 1;
+    while (next < end && (m_t[next] == ' ' || m_t[next] == '\t' || m_t[next] == '\r')) ++next;
+    char before = charBefore(pos);
+    if (before == '&' || before == '*') return next < end && isNameChar(m_t[next]);
+    if (before != ')' && before != '>') return false;
+    if (next < end) return m_t[next] == '{';
+    if (before == '>' && m_t.compare(start, 8, "template") == 0) return true;
+    size_t k = end;
+    while (k < m_t.size() && std::strchr(" \t\r\n", m_t[k])) ++k;
+    return k < m_t.size() && m_t[k] == '{';
   }
 
   // Whether text other than blanks stands before `pos` on its line.
@@ -622,11 +663,11 @@ private:
     bool repeats = open && b.first && !braces.empty() && braces.back().open && braces.back().first &&
                    braces.back().last && braces.back().line + 1 == m_line;
     b.suspect = (b.first && k < e && m_t[k] == '#') || inBracelessDirective(li) ||
-                (open && (followsEnd(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i))) ||
+                (open && (followsEnd(i) || followsAccessLabel(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i))) ||
                           (b.last && endsTemplateHeader(i)))) ||
                 (!open && ((b.last && !b.first && followsEnd(i) &&
                             (m_t[li.textPos] == '}' || closesAfterDeclaration(i))) ||
-                           charBefore(i) == ':' || closesOnName(i, e) ||
+                           charBefore(i) == ':' || closesOnName(i, e) || closesInHead(i, e, li.textPos) ||
                            (b.first && endsDeclaration(i, e) && repeatsLineBefore(m_line))));
     b.onName = open && opensOnName(i, e);
     b.listEnd = !open && !b.first && charBefore(i) == '}' && m_t[li.textPos] == '{';
@@ -1015,6 +1056,30 @@ private:
   std::vector<int> m_lostOpener; // per closing brace: see lostOpenerLine
 };
 
+// The preprocessor passed the text of a comment opened at `from` on as it
+// stood, up to the first "*/" after it, directive lines and all: where a
+// mend makes code of it again, the directive lines there are made blanks,
+// their line ends kept.
+void blankRevivedDirectives(std::string &text, size_t from)
+{
+  size_t close = text.find("*/", from + 2);
+  size_t stop = close == std::string::npos ? text.size() : close;
+  size_t p = text.find('\n', from);
+  bool continued = false; // the line before is a directive's that a splice continues
+  while (p != std::string::npos && p < stop)
+  {
+    size_t start = p + 1, end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    size_t q = start;
+    while (q < end && (text[q] == ' ' || text[q] == '\t')) q++;
+    bool directive = end <= stop && (continued || (q < end && text[q] == '#'));
+    size_t e = end > start && text[end - 1] == '\r' ? end - 1 : end;
+    continued = directive && e > start && text[e - 1] == '\\';
+    if (directive) std::fill(text.begin() + (std::ptrdiff_t)start, text.begin() + (std::ptrdiff_t)e, ' ');
+    p = end < text.size() ? end : std::string::npos;
+  }
+}
+
 } // namespace
 
 std::vector<BraceRepair> balanceBraces(std::string_view text, const BraceSyntax &syntax, std::string &mended)
@@ -1042,6 +1107,7 @@ std::vector<BraceRepair> balanceBraces(std::string_view text, const BraceSyntax 
     mended[p + 1] = ' ';
     int inner = reader.openCommentInner[k];
     int line = reader.openCommentLines[k];
+    blankRevivedDirectives(mended, p);
     repairs.push_back({inner ? BraceRepair::CutComment : BraceRepair::OpenComment, inner ? inner : line, line});
   }
   for (size_t k = 0; k < reader.openStrings.size(); ++k)

@@ -309,8 +309,67 @@ constant: TOK_OCTALINT
 
 %%
 
+namespace
+{
+
+// While a text is tried, the parser's first complaint is held back: the
+// text may yet be read without a slip.
+bool g_holdError = false;
+QCString g_heldError;
+
+bool parseText(const char *text)
+{
+  g_inputString = text;
+  g_inputPosition = 0;
+  cppExpYYrestartScanner();
+  return cppExpYYparse() == 0;
+}
+
+bool isAngleOrEquals(char c)
+{
+  return c == '<' || c == '>' || c == '=';
+}
+
+// The length of the character or pair at `i` of `s` that a slip may have
+// left in an expression: a bracket, a lone angle, a comment's closer; 0 for
+// any other.
+uint strayLength(const QCString &s, uint i)
+{
+  char c = s.at(i);
+  if (c == '(' || c == ')') return 1;
+  if (c == '*' && s.at(i + 1) == '/') return 2;
+  bool lone = (i == 0 || !isAngleOrEquals(s.at(i - 1))) && !isAngleOrEquals(s.at(i + 1));
+  return (c == '<' || c == '>') && lone ? 1 : 0;
+}
+
+// A text that is no expression but one stray character or pair away from
+// one ("0 == >1", "!1 >", "(1 && 1"): the first, from the left, whose
+// leaving out makes it one is given in `stray` and the rest parsed.
+bool parseWithoutStray(const QCString &s, QCString &stray)
+{
+  for (uint i = 0; i < s.length(); i++)
+  {
+    uint len = strayLength(s, i);
+    if (len == 0) continue;
+    QCString rest = s.left(i) + s.mid(i + len);
+    bool read = parseText(rest.data());
+    g_inputString = ""; // not left to point into the text tried
+    if (!read) continue;
+    stray = s.mid(i, len);
+    return true;
+  }
+  return false;
+}
+
+} // namespace
+
 void cppExpYYerror(const char *s)
 {
+  if (g_holdError)
+  {
+    if (g_heldError.isEmpty()) g_heldError = s;
+    return;
+  }
   warn(g_constExpFileName, g_constExpLineNr, "preprocessing issue while doing constant expression evaluation: %s", s);
 }
 
@@ -319,12 +378,24 @@ bool parseCppExpression(const char *fileName, int lineNr, const QCString &s, con
   if (parsed) *parsed = false;
   g_constExpFileName = fileName;
   g_constExpLineNr = lineNr;
-  g_inputString = s.data() ? s.data() : "";
-  g_inputPosition = 0;
-  cppExpYYrestartScanner();
+  g_holdError = true;
+  g_heldError.resize(0);
+  QCString stray;
+  bool read = parseText(s.data() ? s.data() : "") || parseWithoutStray(s, stray);
+  g_holdError = false;
   // A text that is no expression leaves no value of its own behind; the
   // value of an earlier expression would be a wrong answer.
-  if (cppExpYYparse() != 0) return false;
+  if (!read)
+  {
+    cppExpYYerror(g_heldError.data());
+    return false;
+  }
+  if (!stray.isEmpty())
+  {
+    warn(g_constExpFileName, g_constExpLineNr,
+         "preprocessing issue while doing constant expression evaluation: %s; it is read without the stray `%s'",
+         g_heldError.data(), stray.data());
+  }
   if (g_resultValue.divisionByZero)
   {
     // the divisor is most often a name nobody defined: say which
@@ -339,6 +410,6 @@ bool parseCppExpression(const char *fileName, int lineNr, const QCString &s, con
     cppExpYYerror(cause);
     return false;
   }
-  if (parsed) *parsed = true;
+  if (parsed) *parsed = stray.isEmpty();
   return (long)g_resultValue != 0;
 }

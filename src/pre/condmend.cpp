@@ -64,10 +64,16 @@ const char *pastBlanks(const char *p, const char *end)
   return p;
 }
 
-// what may follow the name of an #if, #ifdef or #ifndef that opens a conditional
+// what may follow the name of an #ifdef or #ifndef that opens a conditional
 bool opensAfter(char next)
 {
   return next == ' ' || next == '\t' || next == '(' || next == '!';
+}
+
+// what may follow "if": any byte that ends the name, but the line's end
+bool ifOpensAfter(char next)
+{
+  return next != '\0' && next != '\r' && next != '\n' && !isIdChar(next);
 }
 
 bool endsName(char next)
@@ -77,7 +83,7 @@ bool endsName(char next)
 
 bool isOpener(std::string_view name, char next)
 {
-  return (name == "if" || name == "ifdef" || name == "ifndef") && opensAfter(next);
+  return name == "if" ? ifOpensAfter(next) : (name == "ifdef" || name == "ifndef") && opensAfter(next);
 }
 
 bool isConditionalName(std::string_view name)
@@ -276,7 +282,7 @@ private:
   {
     m_lineStart = 0;
     const char *name = pastBlanks(hash + 1, m_tokens.end);
-    if (named(name, "if", opensAfter) || named(name, "ifdef", opensAfter) || named(name, "ifndef", opensAfter))
+    if (named(name, "if", ifOpensAfter) || named(name, "ifdef", opensAfter) || named(name, "ifndef", opensAfter))
     {
       m_depth++;
     }

@@ -546,7 +546,8 @@ expect_eq "template_list_stray line of g" 'line="12"' \
   "$(sed -n '/<name>g<\/name>/,/location/p' template_list_stray/out/xml/namespaceglm.xml | grep -o 'line="[0-9]*"')"
 
 # ... whatever angles the head on the next line holds before its '{', and
-# so it does before an alias or a function
+# so it does before an alias or a function; a class's head on the list's own
+# line after its nested '<...>' ends it too, whatever angles its name holds
 mkdir -p template_list_stray_head
 cat > template_list_stray_head/t.hpp <<'E'
 namespace Eigen {
@@ -571,11 +572,24 @@ void for_each(Tuple&& tup, F&& f) noexcept {
 int h();
 }
 E
+cat > template_list_stray_head/v.hpp <<'E'
+namespace Eigen {
+template<typename M, int U,< typename O> struct traits<LLT<M,U,O> >
+{
+  /// The matrix.
+  typedef M MatrixType;
+};
+/// K.
+int k();
+}
+E
 check template_list_stray_head "t.hpp:2: Warning: a template parameter list is not closed
 u.hpp:2: Warning: a template parameter list is not closed
-u.hpp:4: Warning: a template parameter list is not closed" \
+u.hpp:4: Warning: a template parameter list is not closed
+v.hpp:2: Warning: a template parameter list is not closed" \
   "struct Eigen::lt_impl&lt; DimensionList&lt; Index, Rank &gt; &gt;" "function run" "function g" \
-  "typedef maybe_const_range" "function for_each" "function h"
+  "typedef maybe_const_range" "function for_each" "function h" \
+  "struct Eigen::traits&lt; LLT&lt; M, U, O &gt; &gt;" "typedef MatrixType" "function k"
 
 mkdir -p value_paren
 
@@ -662,6 +676,25 @@ keeps_after_slip open_paren_body_header OPTIMIZE_OUTPUT_FOR_C \
   "s.c:2: Warning: a stray \`(' after \`blob' is ignored
 t.h:2: Warning: the \`(' of \`L' is not closed; it ends at the \`{'" "function newstate" "struct blob" "variable data" \
   "function after"
+
+# a C++ function whose last parameter took the list's ')' ("Index (stride)"):
+# the '{' that starts the next line is its body's, not a lambda's in the list
+mkdir -p open_paren_body_cpp
+cat > open_paren_body_cpp/t.hpp <<'E'
+/** Scatter. */
+void scatter(float *to,
+    const float& from, int (stride)
+{
+  to[stride * 0] = f(from, 0);
+}
+/** Apply. */
+void apply(int (*f)(int) = [](int x)
+{ return x; });
+/** First. */
+float first(const float &a) { return a; }
+E
+check open_paren_body_cpp "t.hpp:2: Warning: the \`(' of \`scatter' is not closed; it ends at the \`{'" \
+  "function scatter" "function apply" "function first"
 
 # ... and so does a '<' that starts an argument, which no argument does
 mkdir -p head_args_angle
@@ -1044,9 +1077,8 @@ class formatter {
 void after();
 }
 E
-check template_round "t.hpp:12: Warning: the '{' opened here is not closed; it is taken to close before line 15
-t.hpp:6: Warning: a stray \`(' after \`template' is ignored
-t.hpp:12: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
+check template_round "t.hpp:12: Warning: unbalanced '{': it is never closed and is ignored
+t.hpp:6: Warning: a stray \`(' after \`template' is ignored" \
   "class fmt::formatter" "function operator()" "function get" "variable m2" "function after"
 expect_eq "template_round template" 1 "$(grep -c '<templateparamlist>' template_round/out/xml/classfmt_1_1formatter.xml)"
 

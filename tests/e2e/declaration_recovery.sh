@@ -485,7 +485,8 @@ check objc_stray_directive a.m 'EXTRACT_LOCAL_METHODS = YES'
 # A macro call whose ")" is missing ends at a string left open on its line
 # or at a ";" outside braces, with a warning at the line of its name; a
 # stray quote in its arguments is one character. The declarations after it
-# stay, and a call that goes on over lines is read whole.
+# stay, and a call that goes on over lines is read whole. A comment opened
+# in its arguments that runs into a later comment is a slip's: ignored.
 case_src objc_open_macro_call a.h <<'C'
 @interface Foo : NSObject
 - (void)first;
@@ -495,6 +496,11 @@ case_src objc_open_macro_call a.h <<'C'
 - (void)afterQuote;
 - (void)paren API_AVAILABLE(macos(10.12), (ios(10.0));
 - (void)afterParen;
+- (void)commented API_AVAILABLE(macos(10.12),/* ios(10.0));
+// A note.
+- (void)afterComment;
+/** Doc. */
+- (void)documented;
 - (void)multi API_AVAILABLE(macos(10.12),
                             ios(10.0));
 @end
@@ -506,10 +512,13 @@ cat > cases/objc_open_macro_call/entities <<'E'
 class Bar
 class Foo
 function Bar::last
+function Foo::afterComment
 function Foo::afterCut
 function Foo::afterParen
 function Foo::afterQuote
+function Foo::commented
 function Foo::cut
+function Foo::documented
 function Foo::first
 function Foo::multi
 function Foo::paren
@@ -518,6 +527,7 @@ E
 cat > cases/objc_open_macro_call/warnings <<'E'
 3: the arguments of the macro call 'API_DEPRECATED' are not closed; they are taken to end at line 3
 7: the arguments of the macro call 'API_AVAILABLE' are not closed; they are taken to end at line 7
+9: the comment opened here runs into the comment of line 10; it is taken to end here
 3: the Objective-C method `cut' has no `;'
 E
 check objc_open_macro_call a.h 'MACRO_EXPANSION = YES' 'PREDEFINED = "API_AVAILABLE(...)=" "API_DEPRECATED(...)="'

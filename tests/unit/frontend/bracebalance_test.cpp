@@ -86,6 +86,12 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
       {"a comment opened after code that runs into a later comment ends at its opener",
        "namespace N {\nvoid f() {\n  int x = 1;/*\n  g();\n}\n/** B. */\nint b();\n}\n",
        "namespace N {\nvoid f() {\n  int x = 1;  \n  g();\n}\n/** B. */\nint b();\n}\n", {BraceRepair::CutComment}, {6}},
+      {"the directive lines the comment held up to its first \"*/\" are made blanks: the preprocessor left them be",
+       "namespace N {\nvoid f() {/*\n#ifdef A\n  g();\n#else\n  h(); \\\n  i();\n# define M(v) \\\n  v\n#endif\n}\n// B.\n"
+       "/** C.\n#if 1 */\n#if 2\n}\n",
+       "namespace N {\nvoid f() {  \n        \n  g();\n     \n  h(); \\\n  i();\n               \n   \n      \n}\n// B.\n"
+       "/** C.\n#if 1 */\n#if 2\n}\n",
+       {BraceRepair::CutComment}, {12}},
       {"... also where the braces pair up",
        "package p;\nimport /*a.B;\n/** C. */\nclass C {\n}\n", "package p;\nimport   a.B;\n/** C. */\nclass C {\n}\n",
        {BraceRepair::CutComment}, {3}},
@@ -118,6 +124,21 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
       {"the '}' of a \"{}\" before deeper lines goes, not the one at the end of the block",
        "namespace N\n{}\n\tstruct S\n\t{\n\t\tint a;\n\t}\n}\n", "namespace N\n{ \n\tstruct S\n\t{\n\t\tint a;\n\t}\n}\n",
        {BraceRepair::DroppedClose}, {2}},
+      {"... and so does that of a \"{}\" that starts a line going on to a '}' at its end",
+       "namespace N {\nint f(int x)\n{} return x; }\nint g(int x)\n{ return x; }\n}\n",
+       "namespace N {\nint f(int x)\n{  return x; }\nint g(int x)\n{ return x; }\n}\n", {BraceRepair::DroppedClose}, {3}},
+      {"a '}' in a declaration's head goes, not the namespace's: after a ')' or '>' before the body's '{', ending a "
+       "template header, or after a '&' before a name",
+       "namespace N {\nint f(int a)} {\n  return a;\n}\ntemplate <class T>}\nint g(T a)\n{\n  return 1;\n}\n"
+       "int h(const T&} a);\nint k(int a)}\n{\n  return a;\n}\n}\n",
+       "namespace N {\nint f(int a)  {\n  return a;\n}\ntemplate <class T> \nint g(T a)\n{\n  return 1;\n}\n"
+       "int h(const T&  a);\nint k(int a) \n{\n  return a;\n}\n}\n",
+       {BraceRepair::DroppedClose, BraceRepair::DroppedClose, BraceRepair::DroppedClose, BraceRepair::DroppedClose},
+       {2, 5, 10, 11}},
+      {"a '{' after an access label goes, not the class's",
+       "namespace N {\nclass A {\n  int f() { return 1; }\n protected:{\n  int x;\n};\nint g();\n}\n",
+       "namespace N {\nclass A {\n  int f() { return 1; }\n protected: \n  int x;\n};\nint g();\n}\n",
+       {BraceRepair::DroppedOpen}, {4}},
       {"a '{' that runs into a name goes rather than close the block before it",
        "namespace N\n{\n\tstruct S\n\t{\n\t\tint a;\n\t{private:\n\t\tint b;\n\t};\n}\n",
        "namespace N\n{\n\tstruct S\n\t{\n\t\tint a;\n\t private:\n\t\tint b;\n\t};\n}\n", {BraceRepair::DroppedOpen}, {6}},

@@ -50,6 +50,7 @@ TEST(CondMendTest, BalanceReadsCommentsStringsAndSplices)
       {"#if A\n#define M(x) x \\\r\n#endif\n", false},
       {"#if A\nint a; #endif\n", false},
       {"#if A\n  \t #  endif  \n", true},
+      {"#if{A\n#if'a'\n#if/**/B\n#endif\n#endif\n#endif\n", true},
   };
   for (const auto &c : cases)
   {

@@ -144,7 +144,6 @@ TEST_F(ConstExpTest, ErrorsWarnAndCountAsFalse)
       {"1 ? 2 : 3 ? 4 : 5", syntax},
       {"1 +", syntax},
       {"08", syntax},
-      {"(1", syntax},
       {"1 2", syntax},
       {"", syntax},
       {std::string(250, '(') + "1" + std::string(250, ')'), exhausted},
@@ -165,6 +164,39 @@ TEST_F(ConstExpTest, ErrorsWarnAndCountAsFalse)
     bool expectTrue = c.warnings.empty();
     EXPECT_EQ(eval(c.expr, warnings), expectTrue) << c.expr.substr(0, 30);
     EXPECT_EQ(warnings, c.warnings) << c.expr.substr(0, 30);
+  }
+}
+
+// A text one stray bracket, lone angle or comment closer away from an
+// expression is read without it, the first from the left, and says so; an
+// angle of a two-character operator is no stray.
+TEST_F(ConstExpTest, OneStrayCharacterIsLeftOut)
+{
+  const std::string head = "e.h:7: Warning: preprocessing issue while doing constant expression evaluation: ";
+  struct
+  {
+    const char *expr;
+    bool value;
+    const char *stray; // 0: no mend, a plain syntax error
+  } cases[] = {
+      {"'0' == >48", true, ">"},
+      {"!0L >", true, ">"},
+      {"<!0L", true, "<"},
+      {"'A' */ == 65", true, "*/"},
+      {"(1", true, "("},
+      {"1 ) && 2", true, ")"},
+      {"(1 == 2)) || 0", false, ")"},
+      {"(1 == 1)) || 0", true, ")"},
+      {"1 <<", false, 0},
+      {"2 >= ", false, 0},
+      {"1 +", false, 0},
+  };
+  for (const auto &c : cases)
+  {
+    std::string warnings;
+    EXPECT_EQ(eval(c.expr, warnings), c.value) << c.expr;
+    std::string expected = head + "syntax error" + (c.stray ? std::string("; it is read without the stray `") + c.stray + "'" : "") + "\n";
+    EXPECT_EQ(warnings, expected) << c.expr;
   }
 }
 
@@ -202,10 +234,12 @@ TEST_F(ConstExpTest, DamagedExpressionsNeverCrash)
   for (const std::string &damaged : mutate.copies(seed, 2000)) parseCppExpression("e.h", 1, damaged.c_str());
   testing::internal::GetCapturedStdout();
   std::string warnings = testing::internal::GetCapturedStderr();
-  // every report is one of the three messages
+  // every report is one of the three messages, a syntax error perhaps
+  // mended
   size_t lines = 0, known = 0;
   for (size_t p = 0; (p = warnings.find('\n', p)) != std::string::npos; p++) lines++;
-  for (const char *m : {"syntax error\n", "memory exhausted\n", "division by zero\n"})
+  for (const char *m : {"syntax error\n", "memory exhausted\n", "division by zero\n", "stray `('\n", "stray `)'\n",
+                        "stray `<'\n", "stray `>'\n", "stray `*/'\n"})
     for (size_t p = 0; (p = warnings.find(m, p)) != std::string::npos; p++) known++;
   EXPECT_EQ(lines, known);
 }

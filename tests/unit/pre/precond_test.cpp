@@ -177,6 +177,18 @@ TEST_F(PreCondTest, SlipsInDirectivesCostTheirSection)
       {"#if 0\nno\n{#endif\nyes\n", "\n\n\nyes\n", "3: Warning: a stray `{' before a directive is ignored\n"},
       {"#if 0\nno\n#endif{ /* c */\nyes\n", "\n\n/* c */\nyes\n", "3: Warning: extra text after #endif is ignored\n"},
       {"#if 0\nno\n#else{\nyes\n#endif\n", "\n\n\nyes\n\n", "3: Warning: extra text after #else is ignored\n"},
+      // any byte that ends the name starts the condition of an #if or #elif
+      {"#if{ 0\nno\n#elif'A' == 65\nyes\n#endif\n#if-1\nyes\n#endif\n", "\n\n\nyes\n\n\nyes\n\n", ""},
+      {"#if 0\n#if<1\nno\n#endif\n#endif\nyes\n", "\n\n\n\n\nyes\n", ""},
+      // a comment that cuts a condition short and runs into a later comment
+      // is a slip's; one after a whole condition is a comment
+      {"#if 1 == /*1\nyes\n/* c */\n#endif\n#if/* 0\nno\n// d\n#endif\n", "\nyes\n/* c */\n\n\n\n\n\n",
+       "1: Warning: the comment opened here runs into the comment of line 3; it is taken to end here\n"
+       "5: Warning: the comment opened here runs into the comment of line 7; it is taken to end here\n"},
+      // a stray bracket or angle in a condition is left out of it
+      {"#if !defined(A)>\n#define A 1\n#endif\n", "\n#define A\n\n",
+       "1: Warning: preprocessing issue while doing constant expression evaluation: syntax error; it is read without "
+       "the stray `>'\n"},
       {"#if 1\nint a; /* c\n#else\nint b;\n#endif /* d */\nint e;\n", "\nint a;  c\n\n\n /* d */\nint e;\n",
        "2: Warning: the comment opened here hides the conditional directives below it; its opener is ignored\n"},
       {"#define F(a, b\nint x;\n", "#define F(a, b)\nint x;\n",
