@@ -444,6 +444,13 @@ void endProcess(const QCString &sensitivity)
     s.tempEntry = 0;
 }
 
+// Files a type declaration read whole; returns its text.
+QCString fileTypeDecl(const QCString &name, const QCString &def)
+{
+    addVhdlType(name, getParsedLine(t_TYPE), Entry::VARIABLE_SEC, VhdlDocGen::TYPE, "", " is " + def, Public);
+    return "type " + name + " is " + def + ";";
+}
+
 void endOfUnit(bool entity, bool compound)
 {
     g_inStatements = false;
@@ -1281,11 +1288,10 @@ decl_item : type_decl { $$.qstr = $1.qstr; }
           | t_ToolDir { $$.qstr.resize(0); }
           ;
 
-type_decl : t_TYPE t_Identifier t_IS type_def t_Semicolon
-              {
-                addVhdlType($2.qstr, getParsedLine(t_TYPE), Entry::VARIABLE_SEC, VhdlDocGen::TYPE, "", " is " + $4.qstr, Public);
-                $$.qstr = "type " + $2.qstr + " is " + $4.qstr + ";";
-              }
+type_decl : t_TYPE t_Identifier t_IS type_def t_Semicolon { $$.qstr = fileTypeDecl($2.qstr, $4.qstr); }
+          /* a whole type with no ";" after it (an "end record" on its own):
+             what follows is the next declaration */
+          | t_TYPE t_Identifier t_IS type_def error { $$.qstr = fileTypeDecl($2.qstr, $4.qstr); }
           | t_TYPE t_Identifier t_IS t_PROTECTED { openProtectedType($2.qstr, getParsedLine(t_TYPE)); }
               protected_def t_Semicolon
               { $$.qstr = "type " + $2.qstr + " is protected;"; }
@@ -1296,6 +1302,8 @@ type_decl : t_TYPE t_Identifier t_IS type_def t_Semicolon
               }
           | t_TYPE error t_Semicolon { $$.qstr.resize(0); }
           | t_TYPE t_Identifier error t_Semicolon { $$.qstr.resize(0); }
+          /* a type cut short before the next declaration leaves it alone */
+          | t_TYPE t_Identifier error { $$.qstr.resize(0); }
           ;
 
 type_def : lparen enum_literals t_RightParen { $$.qstr = "( " + $2.qstr + " )"; }
@@ -1369,6 +1377,7 @@ record_end : t_RECORD id_opt | t_Identifier ;
 subtype_decl : t_SUBTYPE t_Identifier t_IS subtype_indication t_Semicolon
                  { addVhdlType($2.qstr, getParsedLine(t_SUBTYPE), Entry::VARIABLE_SEC, VhdlDocGen::SUBTYPE, "", $4.qstr, Public); }
              | t_SUBTYPE t_Identifier t_IS error t_Semicolon
+             | t_SUBTYPE t_Identifier t_IS error
              ;
 
 constant_decl : t_CONSTANT idf_list t_Colon subtype_indication init_opt t_Semicolon
@@ -1412,6 +1421,7 @@ alias_decl : t_ALIAS alias_name alias_subtype t_IS name signature_opt t_Semicolo
                  $$.qstr = "alias " + $2.qstr + ": " + type + ";";
                }
            | t_ALIAS alias_name alias_subtype t_IS error t_Semicolon { $$.qstr.resize(0); }
+           | t_ALIAS alias_name alias_subtype t_IS error { $$.qstr.resize(0); }
            ;
 alias_name : t_Identifier { $$.qstr = $1.qstr; } | t_StringLit { $$.qstr = $1.qstr; } ;
 alias_subtype : %empty { $$.qstr.resize(0); } | t_Colon subtype_indication { $$.qstr = $2.qstr; } ;
@@ -2091,6 +2101,24 @@ static void queueTokens(const std::vector<int> &tokens)
     for (auto it = tokens.rbegin(); it != tokens.rend(); ++it) g_closingTokens.push_back(*it);
 }
 
+// A declaration among a subprogram's statements, where a statement begins:
+// no statement starts with its word, so the subprogram's "end" is lost, and
+// the subprogram and what is open in it end before it. True then; the
+// declaration is read after those ends.
+static bool subprogramEndsBefore(int token)
+{
+    if (g_prevToken != t_Semicolon && g_prevToken != t_BEGIN) return false;
+    if (!startsDeclaration(token) || token == t_PORT || token == t_GENERIC) return false;
+    int target = (int)g_open.size() - 1;
+    while (target >= 0 && g_open[(size_t)target].kind != OPEN_SUBPROGRAM) target--;
+    if (target < 0) return false;
+    std::vector<int> tokens;
+    appendClosings(tokens, target - 1, getVhdlCont()->yyLineNr);
+    tokens.push_back(token);
+    queueTokens(tokens);
+    return true;
+}
+
 // The outermost open "(" may hold declaration words: it opens an interface
 // list (after port, generic, parameter, a subprogram's name or its generic
 // list) or a group template's classes (after is); an expression's or a
@@ -2264,6 +2292,7 @@ static int nextToken()
         token = ::vhdlScanYYlex();
         if (token == t_LETTER) token = misspeltEnd(misspeltUnitWord(token));
         if (closeRecordBefore(token) || strayAfterEnd(token) || semicolonBefore(token) || semicolonBeforeStatement(token) ||
+            subprogramEndsBefore(token) ||
             (g_prevToken == t_RightParen && semicolonAfterList(token)) ||
             ((token == t_PORT || token == t_GENERIC) && entityHeadBefore(token)))
             return nextToken();

@@ -688,6 +688,36 @@ package clb is
 end package;
 VHD
 
+# A declaration without its ";" ends before the next declaration, which
+# stays; a subprogram whose "end" is lost ends before a declaration among
+# its statements.
+case_file semis <<'VHD'
+entity sm is
+  port (clk : in bit);
+end entity;
+
+architecture rtl of sm is
+  type arr_t is array (natural range <>)
+  signal n1 : bit;
+  subtype sub_t is natural range 0 to 3
+  signal n2 : bit;
+  alias al is clk
+  signal n3 : bit;
+  type rec_t is record
+    x : bit;
+  end record
+  signal n4 : bit;
+  function f(x : bit) return bit is
+  begin
+    if x = '1' then
+      return x;
+  signal n5 : bit;
+  constant k : bit := '0';
+begin
+  p1 : process (clk) begin end process;
+end architecture;
+VHD
+
 if command -v ghdl >/dev/null 2>&1; then
   (mkdir -p gh && cd gh && ghdl -s --std=08 ../src/constraints.vhd) || fail "the element constraints are not valid VHDL"
 else
@@ -873,6 +903,18 @@ cd::rtl k2 |
 cd::rtl s5 | after them
 ucp ucore | the core
 ucp k | a constant
+sm::rtl arr_t |
+sm::rtl n1 |
+sm::rtl sub_t |
+sm::rtl n2 |
+sm::rtl al |
+sm::rtl n3 |
+sm::rtl rec_t |
+sm::rtl n4 |
+sm::rtl f |
+sm::rtl n5 |
+sm::rtl k |
+sm::rtl p1 |
 MEMBERS
 [ -z "$missing" ] || fail "members:$missing"
 for want in 'the clock' 'the data'; do
@@ -961,6 +1003,12 @@ components.vhd:36: Warning: syntax error
 orphan.vhd:4: Warning: architecture rtl is of entity gone, which no input file declares; it is documented alone
 cuthead.vhd:4: Warning: entity name 'cut' cut short; it is read as 'cut_top', which the architecture at line 9 is of
 cuthead.vhd:18: Warning: entity name 'second' cut short; it is read as 'second_unit', the entity read last
+semis.vhd:7: Warning: syntax error
+semis.vhd:9: Warning: syntax error
+semis.vhd:11: Warning: syntax error
+semis.vhd:15: Warning: syntax error
+semis.vhd:17: Warning: the subprogram begun here has no end; it is closed at line 20
+semis.vhd:18: Warning: the if statement begun here has no end; it is closed at line 20
 unclosedcode.vhd:2: Warning: reached end of comment while inside a @code block; check for missing @endcode tag!
 unclosedcode.vhd:5: Warning: reached end of comment while inside a @code block; check for missing @endcode tag!
 WARNINGS
