@@ -109,8 +109,17 @@ void flowLevelUp()
 int g_outerKind = 0;
 Entry *g_outerBody = 0;
 
+// The kinds of the bodies open, innermost last, with the lines they began on.
+struct OpenBody
+{
+    int kind;
+    int line;
+};
+std::vector<OpenBody> g_bodies;
+
 void bodyOpened(int kind)
 {
+    g_bodies.push_back({kind, getVhdlCont()->yyLineNr});
     if (g_bodyDepth++ > 0)
     {
         vhdlHoldBody(g_outerKind == VhdlDocGen::PROCESS);
@@ -121,6 +130,7 @@ void bodyOpened(int kind)
 }
 void bodyClosed()
 {
+    if (!g_bodies.empty()) g_bodies.pop_back();
     if (g_bodyDepth > 1) vhdlRestoreBody();
     if (g_bodyDepth > 0) g_bodyDepth--;
     if (g_bodyDepth == 0) g_outerBody = 0;
@@ -2101,6 +2111,27 @@ static void queueTokens(const std::vector<int> &tokens)
     for (auto it = tokens.rbegin(); it != tokens.rend(); ++it) g_closingTokens.push_back(*it);
 }
 
+// A signal or a component among a subprogram's declarations, where a
+// declaration begins: no subprogram declares one, so its statements and end
+// are lost (its head written twice, say), and it ends before it. True then;
+// the declaration is read after that end.
+static bool subprogramHeadEndsBefore(int token)
+{
+    if (token != t_SIGNAL && token != t_COMPONENT && token != t_SHARED) return false;
+    if (g_prevToken != t_Semicolon || g_parenDepth > 0 || g_bodies.empty()) return false;
+    const OpenBody &body = g_bodies.back();
+    if (body.kind != VhdlDocGen::FUNCTION && body.kind != VhdlDocGen::PROCEDURE) return false;
+    size_t begun = 0;
+    for (const OpenConstruct &c : g_open)
+        if (c.kind == OPEN_PROCESS || c.kind == OPEN_SUBPROGRAM) begun++;
+    if (begun >= g_bodies.size()) return false;
+    if (!getVhdlCont()->fileName.isEmpty())
+        warn(getVhdlCont()->fileName, body.line, "the subprogram begun here has no end; it is closed at line %d",
+             getVhdlCont()->yyLineNr);
+    queueTokens({t_END, t_Semicolon, token});
+    return true;
+}
+
 // A declaration among a subprogram's statements, where a statement begins:
 // no statement starts with its word, so the subprogram's "end" is lost, and
 // the subprogram and what is open in it end before it. True then; the
@@ -2292,7 +2323,7 @@ static int nextToken()
         token = ::vhdlScanYYlex();
         if (token == t_LETTER) token = misspeltEnd(misspeltUnitWord(token));
         if (closeRecordBefore(token) || strayAfterEnd(token) || semicolonBefore(token) || semicolonBeforeStatement(token) ||
-            subprogramEndsBefore(token) ||
+            subprogramEndsBefore(token) || subprogramHeadEndsBefore(token) ||
             (g_prevToken == t_RightParen && semicolonAfterList(token)) ||
             ((token == t_PORT || token == t_GENERIC) && entityHeadBefore(token)))
             return nextToken();
@@ -3005,6 +3036,7 @@ void vhdlParse()
 {
     g_depthExceeded = false;
     g_bodyDepth = 0;
+    g_bodies.clear();
     g_outerKind = 0;
     g_outerBody = 0;
     g_label.resize(0);

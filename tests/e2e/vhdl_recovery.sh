@@ -690,7 +690,8 @@ VHD
 
 # A declaration without its ";" ends before the next declaration, which
 # stays; a subprogram whose "end" is lost ends before a declaration among
-# its statements.
+# its statements, and one whose head is written twice before a signal
+# among its declarations.
 case_file semis <<'VHD'
 entity sm is
   port (clk : in bit);
@@ -713,6 +714,12 @@ architecture rtl of sm is
       return x;
   signal n5 : bit;
   constant k : bit := '0';
+  function g(x : bit) return bit is
+  function g(x : bit) return bit is
+  begin
+    return x;
+  end function;
+  signal n6 : bit;
 begin
   p1 : process (clk) begin end process;
 end architecture;
@@ -914,6 +921,8 @@ sm::rtl n4 |
 sm::rtl f |
 sm::rtl n5 |
 sm::rtl k |
+sm::rtl g |
+sm::rtl n6 |
 sm::rtl p1 |
 MEMBERS
 [ -z "$missing" ] || fail "members:$missing"
@@ -1009,6 +1018,7 @@ semis.vhd:11: Warning: syntax error
 semis.vhd:15: Warning: syntax error
 semis.vhd:17: Warning: the subprogram begun here has no end; it is closed at line 20
 semis.vhd:18: Warning: the if statement begun here has no end; it is closed at line 20
+semis.vhd:22: Warning: the subprogram begun here has no end; it is closed at line 27
 unclosedcode.vhd:2: Warning: reached end of comment while inside a @code block; check for missing @endcode tag!
 unclosedcode.vhd:5: Warning: reached end of comment while inside a @code block; check for missing @endcode tag!
 WARNINGS
