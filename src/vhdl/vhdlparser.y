@@ -2132,6 +2132,33 @@ static bool subprogramHeadEndsBefore(int token)
     return true;
 }
 
+// A process, or a labelled process, block or instance, where a statement of
+// a process begins: no sequential statement is one, so the process's "end
+// process" is lost, and the process and what is open in it end before it.
+// True then; `token` is read after those ends.
+static bool processEndsBefore(int token)
+{
+    if (g_prevToken != t_Semicolon && g_prevToken != t_BEGIN) return false;
+    if (g_parenDepth > 0 || (token != t_LETTER && token != t_PROCESS && token != t_POSTPONED)) return false;
+    if (token == t_LETTER)
+    {
+        const char *p = skipBlanks(vhdlTextAfterToken());
+        if (p[0] != ':' || p[1] == '=') return false;
+        p = skipBlanks(p + 1);
+        if (!isWord(p, "process") && !isWord(p, "postponed") && !isWord(p, "block") && !isWord(p, "entity") &&
+            !isWord(p, "component") && !isWord(p, "configuration"))
+            return false;
+    }
+    int target = (int)g_open.size() - 1;
+    while (target >= 0 && g_open[(size_t)target].kind != OPEN_PROCESS) target--;
+    if (target < 0) return false;
+    std::vector<int> tokens;
+    appendClosings(tokens, target - 1, getVhdlCont()->yyLineNr);
+    g_heldUnitWord = token;
+    queueTokens(tokens);
+    return true;
+}
+
 // A declaration among a subprogram's statements, where a statement begins:
 // no statement starts with its word, so the subprogram's "end" is lost, and
 // the subprogram and what is open in it end before it. True then; the
@@ -2323,7 +2350,7 @@ static int nextToken()
         token = ::vhdlScanYYlex();
         if (token == t_LETTER) token = misspeltEnd(misspeltUnitWord(token));
         if (closeRecordBefore(token) || strayAfterEnd(token) || semicolonBefore(token) || semicolonBeforeStatement(token) ||
-            subprogramEndsBefore(token) || subprogramHeadEndsBefore(token) ||
+            subprogramEndsBefore(token) || subprogramHeadEndsBefore(token) || processEndsBefore(token) ||
             (g_prevToken == t_RightParen && semicolonAfterList(token)) ||
             ((token == t_PORT || token == t_GENERIC) && entityHeadBefore(token)))
             return nextToken();

@@ -725,6 +725,25 @@ begin
 end architecture;
 VHD
 
+# A process whose "end process" is lost ends before the next process or
+# instance.
+case_file procend <<'VHD'
+entity pe is
+  port (clk : in bit);
+end entity;
+architecture rtl of pe is
+begin
+  p1 : process (clk)
+  begin
+    if clk = '1' then
+      null;
+    end if;
+  u1 : entity work.other port map (a => clk);
+  p2 : process (clk) begin end process;
+  p3 : process (clk) begin end process;
+end architecture;
+VHD
+
 if command -v ghdl >/dev/null 2>&1; then
   (mkdir -p gh && cd gh && ghdl -s --std=08 ../src/constraints.vhd) || fail "the element constraints are not valid VHDL"
 else
@@ -924,6 +943,10 @@ sm::rtl k |
 sm::rtl g |
 sm::rtl n6 |
 sm::rtl p1 |
+pe::rtl p1 |
+pe::rtl u1 |
+pe::rtl p2 |
+pe::rtl p3 |
 MEMBERS
 [ -z "$missing" ] || fail "members:$missing"
 for want in 'the clock' 'the data'; do
@@ -1018,6 +1041,7 @@ semis.vhd:11: Warning: syntax error
 semis.vhd:15: Warning: syntax error
 semis.vhd:17: Warning: the subprogram begun here has no end; it is closed at line 20
 semis.vhd:18: Warning: the if statement begun here has no end; it is closed at line 20
+procend.vhd:7: Warning: the process begun here has no end; it is closed at line 11
 semis.vhd:22: Warning: the subprogram begun here has no end; it is closed at line 27
 unclosedcode.vhd:2: Warning: reached end of comment while inside a @code block; check for missing @endcode tag!
 unclosedcode.vhd:5: Warning: reached end of comment while inside a @code block; check for missing @endcode tag!
