@@ -1619,8 +1619,13 @@ report_opt : %empty { $$.qstr.resize(0); } | t_REPORT expr { $$.qstr = " report 
 severity_opt : %empty { $$.qstr.resize(0); } | t_SEVERITY expr { $$.qstr = " severity " + $2.qstr; } ;
 
 block_stat : t_BLOCK { pushLabel(lst().genLabels, g_label); g_label.resize(0); }
-             block_guard block_header decls t_BEGIN conc_stats t_END t_BLOCK id_opt t_Semicolon
+             block_guard block_header block_rest t_END t_BLOCK id_opt t_Semicolon
                { lst().genLabels = popLabel(lst().genLabels); }
+           ;
+/* as in an architecture, a statement among the declarations begins the
+   statements whose "begin" is lost */
+block_rest : decls t_BEGIN conc_stats
+           | decls first_stat { beginLost($2.itype); } conc_stats
            ;
 block_guard : %empty | t_IS | lparen expr t_RightParen | lparen expr t_RightParen t_IS ;
 block_header : block_generic block_port ;

@@ -337,7 +337,8 @@ begin
 end architecture;
 VHD
 
-# An architecture whose "begin" is lost reads its statements all the same;
+# An architecture or a block whose "begin" is lost reads its statements all
+# the same;
 # a misspelt declaration word there gives its name to no statement.
 case_file begins <<'VHD'
 entity be is
@@ -353,6 +354,11 @@ architecture rtl of be is
   process (clk)
   begin
   end process;
+  blk : block
+    signal b4 : bit;
+    b4 <= clk;
+    u2 : entity work.foo port map (a => b4);
+  end block;
 end architecture;
 VHD
 
@@ -864,6 +870,8 @@ be::rtl b1 |
 be::rtl b3 |
 be::rtl u1 |
 be::rtl PROCESS_0 |
+be::rtl b4 |
+be::rtl u2 |
 se::rtl a3 |
 se::two a4 |
 se::three a5 |
@@ -1003,6 +1011,8 @@ generates.vhd:8: Warning: syntax error
 generates.vhd:13: Warning: '(' without ')'; the list is closed before line 14
 begins.vhd:7: Warning: syntax error
 begins.vhd:10: Warning: 'begin' missing before the statements; they are read from here
+begins.vhd:16: Warning: syntax error
+begins.vhd:17: Warning: 'begin' missing before the statements; they are read from here
 spelling.vhd:1: Warning: 'enity' is read as 'entity'
 spelling.vhd:5: Warning: 'archtecture' is read as 'architecture'
 spelling.vhd:10: Warning: syntax error
