@@ -2143,8 +2143,11 @@ static bool subprogramHeadEndsBefore(int token)
 // True then; `token` is read after those ends.
 static bool processEndsBefore(int token)
 {
-    if (g_prevToken != t_Semicolon && g_prevToken != t_BEGIN) return false;
-    if (g_parenDepth > 0 || (token != t_LETTER && token != t_PROCESS && token != t_POSTPONED)) return false;
+    if ((token != t_LETTER && token != t_PROCESS && token != t_POSTPONED) || g_open.empty()) return false;
+    if ((g_prevToken != t_Semicolon && g_prevToken != t_BEGIN) || g_parenDepth > 0) return false;
+    int target = (int)g_open.size() - 1;
+    while (target >= 0 && g_open[(size_t)target].kind != OPEN_PROCESS) target--;
+    if (target < 0) return false;
     if (token == t_LETTER)
     {
         const char *p = skipBlanks(vhdlTextAfterToken());
@@ -2154,9 +2157,6 @@ static bool processEndsBefore(int token)
             !isWord(p, "component") && !isWord(p, "configuration"))
             return false;
     }
-    int target = (int)g_open.size() - 1;
-    while (target >= 0 && g_open[(size_t)target].kind != OPEN_PROCESS) target--;
-    if (target < 0) return false;
     std::vector<int> tokens;
     appendClosings(tokens, target - 1, getVhdlCont()->yyLineNr);
     g_heldUnitWord = token;
@@ -2170,7 +2170,7 @@ static bool processEndsBefore(int token)
 // declaration is read after those ends.
 static bool subprogramEndsBefore(int token)
 {
-    if (g_prevToken != t_Semicolon && g_prevToken != t_BEGIN) return false;
+    if (g_open.empty() || (g_prevToken != t_Semicolon && g_prevToken != t_BEGIN)) return false;
     if (!startsDeclaration(token) || token == t_PORT || token == t_GENERIC) return false;
     int target = (int)g_open.size() - 1;
     while (target >= 0 && g_open[(size_t)target].kind != OPEN_SUBPROGRAM) target--;
