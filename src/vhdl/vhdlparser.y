@@ -2624,6 +2624,14 @@ static QCString modeWord(int token)
     }
 }
 
+static bool declaresPorts(const Entry *unit)
+{
+    QListIterator<Entry> it(*unit->children());
+    for (const Entry *e; (e = it.current()); ++it)
+        if (e->spec == VhdlDocGen::PORT) return true;
+    return false;
+}
+
 static void readFailed(const TokenRun &t)
 {
     if (t.empty() || g_bodyDepth > 0 || getVhdlCont()->fileName.isEmpty()) return;
@@ -2657,6 +2665,8 @@ static void readFailed(const TokenRun &t)
             elementKind = (uint64_t)s.currP;
         else if (s.lastEntity && !s.lastCompound && !mode.isEmpty())
             elementKind = VhdlDocGen::PORT; // a port after its list was closed too early
+        else if (s.lastEntity && !s.lastCompound && !declaresPorts(s.lastEntity))
+            elementKind = VhdlDocGen::GENERIC; // an element without a mode before the ports: its "generic (" is lost
     }
     if (kind == 0 && elementKind == 0) return;
     QCString names = namesBefore(t, kind == 0 ? 0 : 1, colon, line);

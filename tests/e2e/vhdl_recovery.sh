@@ -750,6 +750,17 @@ begin
 end architecture;
 VHD
 
+# Elements without a mode before the port clause, whose "generic (" is
+# lost, are still the entity's generics.
+case_file genhead <<'VHD'
+entity gh is
+    WIDTH : positive := 8;
+    FAST  : boolean := false
+  );
+  port (clk : in bit);
+end entity;
+VHD
+
 if command -v ghdl >/dev/null 2>&1; then
   (mkdir -p gh && cd gh && ghdl -s --std=08 ../src/constraints.vhd) || fail "the element constraints are not valid VHDL"
 else
@@ -951,6 +962,9 @@ sm::rtl k |
 sm::rtl g |
 sm::rtl n6 |
 sm::rtl p1 |
+gh WIDTH |
+gh FAST |
+gh clk |
 pe::rtl p1 |
 pe::rtl u1 |
 pe::rtl p2 |
@@ -1051,6 +1065,7 @@ semis.vhd:11: Warning: syntax error
 semis.vhd:15: Warning: syntax error
 semis.vhd:17: Warning: the subprogram begun here has no end; it is closed at line 20
 semis.vhd:18: Warning: the if statement begun here has no end; it is closed at line 20
+genhead.vhd:2: Warning: syntax error
 procend.vhd:7: Warning: the process begun here has no end; it is closed at line 11
 semis.vhd:22: Warning: the subprogram begun here has no end; it is closed at line 27
 unclosedcode.vhd:2: Warning: reached end of comment while inside a @code block; check for missing @endcode tag!
