@@ -2182,6 +2182,14 @@ static bool subprogramEndsBefore(int token)
     return true;
 }
 
+// Where a statement or declaration of a body begins: the body's end, or its
+// statements and end, are lost before `token` (kept out of the token loop,
+// which reads every token).
+[[gnu::noinline]] static bool lostEndBefore(int token)
+{
+    return subprogramEndsBefore(token) || subprogramHeadEndsBefore(token) || processEndsBefore(token);
+}
+
 // The outermost open "(" may hold declaration words: it opens an interface
 // list (after port, generic, parameter, a subprogram's name or its generic
 // list) or a group template's classes (after is); an expression's or a
@@ -2355,7 +2363,7 @@ static int nextToken()
         token = ::vhdlScanYYlex();
         if (token == t_LETTER) token = misspeltEnd(misspeltUnitWord(token));
         if (closeRecordBefore(token) || strayAfterEnd(token) || semicolonBefore(token) || semicolonBeforeStatement(token) ||
-            subprogramEndsBefore(token) || subprogramHeadEndsBefore(token) || processEndsBefore(token) ||
+            ((g_prevToken == t_Semicolon || g_prevToken == t_BEGIN) && !g_bodies.empty() && lostEndBefore(token)) ||
             (g_prevToken == t_RightParen && semicolonAfterList(token)) ||
             ((token == t_PORT || token == t_GENERIC) && entityHeadBefore(token)))
             return nextToken();
