@@ -109,8 +109,17 @@ void flowLevelUp()
 int g_outerKind = 0;
 Entry *g_outerBody = 0;
 
+// The kinds of the bodies open, innermost last, with the lines they began on.
+struct OpenBody
+{
+    int kind;
+    int line;
+};
+std::vector<OpenBody> g_bodies;
+
 void bodyOpened(int kind)
 {
+    g_bodies.push_back({kind, getVhdlCont()->yyLineNr});
     if (g_bodyDepth++ > 0)
     {
         vhdlHoldBody(g_outerKind == VhdlDocGen::PROCESS);
@@ -121,6 +130,7 @@ void bodyOpened(int kind)
 }
 void bodyClosed()
 {
+    if (!g_bodies.empty()) g_bodies.pop_back();
     if (g_bodyDepth > 1) vhdlRestoreBody();
     if (g_bodyDepth > 0) g_bodyDepth--;
     if (g_bodyDepth == 0) g_outerBody = 0;
@@ -442,6 +452,13 @@ void endProcess(const QCString &sensitivity)
     newVhdlEntry();
     g_label.resize(0);
     s.tempEntry = 0;
+}
+
+// Files a type declaration read whole; returns its text.
+QCString fileTypeDecl(const QCString &name, const QCString &def)
+{
+    addVhdlType(name, getParsedLine(t_TYPE), Entry::VARIABLE_SEC, VhdlDocGen::TYPE, "", " is " + def, Public);
+    return "type " + name + " is " + def + ";";
 }
 
 void endOfUnit(bool entity, bool compound)
@@ -1281,11 +1298,10 @@ decl_item : type_decl { $$.qstr = $1.qstr; }
           | t_ToolDir { $$.qstr.resize(0); }
           ;
 
-type_decl : t_TYPE t_Identifier t_IS type_def t_Semicolon
-              {
-                addVhdlType($2.qstr, getParsedLine(t_TYPE), Entry::VARIABLE_SEC, VhdlDocGen::TYPE, "", " is " + $4.qstr, Public);
-                $$.qstr = "type " + $2.qstr + " is " + $4.qstr + ";";
-              }
+type_decl : t_TYPE t_Identifier t_IS type_def t_Semicolon { $$.qstr = fileTypeDecl($2.qstr, $4.qstr); }
+          /* a whole type with no ";" after it (an "end record" on its own):
+             what follows is the next declaration */
+          | t_TYPE t_Identifier t_IS type_def error { $$.qstr = fileTypeDecl($2.qstr, $4.qstr); }
           | t_TYPE t_Identifier t_IS t_PROTECTED { openProtectedType($2.qstr, getParsedLine(t_TYPE)); }
               protected_def t_Semicolon
               { $$.qstr = "type " + $2.qstr + " is protected;"; }
@@ -1296,6 +1312,8 @@ type_decl : t_TYPE t_Identifier t_IS type_def t_Semicolon
               }
           | t_TYPE error t_Semicolon { $$.qstr.resize(0); }
           | t_TYPE t_Identifier error t_Semicolon { $$.qstr.resize(0); }
+          /* a type cut short before the next declaration leaves it alone */
+          | t_TYPE t_Identifier error { $$.qstr.resize(0); }
           ;
 
 type_def : lparen enum_literals t_RightParen { $$.qstr = "( " + $2.qstr + " )"; }
@@ -1369,6 +1387,7 @@ record_end : t_RECORD id_opt | t_Identifier ;
 subtype_decl : t_SUBTYPE t_Identifier t_IS subtype_indication t_Semicolon
                  { addVhdlType($2.qstr, getParsedLine(t_SUBTYPE), Entry::VARIABLE_SEC, VhdlDocGen::SUBTYPE, "", $4.qstr, Public); }
              | t_SUBTYPE t_Identifier t_IS error t_Semicolon
+             | t_SUBTYPE t_Identifier t_IS error
              ;
 
 constant_decl : t_CONSTANT idf_list t_Colon subtype_indication init_opt t_Semicolon
@@ -1412,6 +1431,7 @@ alias_decl : t_ALIAS alias_name alias_subtype t_IS name signature_opt t_Semicolo
                  $$.qstr = "alias " + $2.qstr + ": " + type + ";";
                }
            | t_ALIAS alias_name alias_subtype t_IS error t_Semicolon { $$.qstr.resize(0); }
+           | t_ALIAS alias_name alias_subtype t_IS error { $$.qstr.resize(0); }
            ;
 alias_name : t_Identifier { $$.qstr = $1.qstr; } | t_StringLit { $$.qstr = $1.qstr; } ;
 alias_subtype : %empty { $$.qstr.resize(0); } | t_Colon subtype_indication { $$.qstr = $2.qstr; } ;
@@ -1599,8 +1619,13 @@ report_opt : %empty { $$.qstr.resize(0); } | t_REPORT expr { $$.qstr = " report 
 severity_opt : %empty { $$.qstr.resize(0); } | t_SEVERITY expr { $$.qstr = " severity " + $2.qstr; } ;
 
 block_stat : t_BLOCK { pushLabel(lst().genLabels, g_label); g_label.resize(0); }
-             block_guard block_header decls t_BEGIN conc_stats t_END t_BLOCK id_opt t_Semicolon
+             block_guard block_header block_rest t_END t_BLOCK id_opt t_Semicolon
                { lst().genLabels = popLabel(lst().genLabels); }
+           ;
+/* as in an architecture, a statement among the declarations begins the
+   statements whose "begin" is lost */
+block_rest : decls t_BEGIN conc_stats
+           | decls first_stat { beginLost($2.itype); } conc_stats
            ;
 block_guard : %empty | t_IS | lparen expr t_RightParen | lparen expr t_RightParen t_IS ;
 block_header : block_generic block_port ;
@@ -2091,6 +2116,80 @@ static void queueTokens(const std::vector<int> &tokens)
     for (auto it = tokens.rbegin(); it != tokens.rend(); ++it) g_closingTokens.push_back(*it);
 }
 
+// A signal or a component among a subprogram's declarations, where a
+// declaration begins: no subprogram declares one, so its statements and end
+// are lost (its head written twice, say), and it ends before it. True then;
+// the declaration is read after that end.
+static bool subprogramHeadEndsBefore(int token)
+{
+    if (token != t_SIGNAL && token != t_COMPONENT && token != t_SHARED) return false;
+    if (g_prevToken != t_Semicolon || g_parenDepth > 0 || g_bodies.empty()) return false;
+    const OpenBody &body = g_bodies.back();
+    if (body.kind != VhdlDocGen::FUNCTION && body.kind != VhdlDocGen::PROCEDURE) return false;
+    size_t begun = 0;
+    for (const OpenConstruct &c : g_open)
+        if (c.kind == OPEN_PROCESS || c.kind == OPEN_SUBPROGRAM) begun++;
+    if (begun >= g_bodies.size()) return false;
+    if (!getVhdlCont()->fileName.isEmpty())
+        warn(getVhdlCont()->fileName, body.line, "the subprogram begun here has no end; it is closed at line %d",
+             getVhdlCont()->yyLineNr);
+    queueTokens({t_END, t_Semicolon, token});
+    return true;
+}
+
+// A process, or a labelled process, block or instance, where a statement of
+// a process begins: no sequential statement is one, so the process's "end
+// process" is lost, and the process and what is open in it end before it.
+// True then; `token` is read after those ends.
+static bool processEndsBefore(int token)
+{
+    if ((token != t_LETTER && token != t_PROCESS && token != t_POSTPONED) || g_open.empty()) return false;
+    if ((g_prevToken != t_Semicolon && g_prevToken != t_BEGIN) || g_parenDepth > 0) return false;
+    int target = (int)g_open.size() - 1;
+    while (target >= 0 && g_open[(size_t)target].kind != OPEN_PROCESS) target--;
+    if (target < 0) return false;
+    if (token == t_LETTER)
+    {
+        const char *p = skipBlanks(vhdlTextAfterToken());
+        if (p[0] != ':' || p[1] == '=') return false;
+        p = skipBlanks(p + 1);
+        if (!isWord(p, "process") && !isWord(p, "postponed") && !isWord(p, "block") && !isWord(p, "entity") &&
+            !isWord(p, "component") && !isWord(p, "configuration"))
+            return false;
+    }
+    std::vector<int> tokens;
+    appendClosings(tokens, target - 1, getVhdlCont()->yyLineNr);
+    g_heldUnitWord = token;
+    queueTokens(tokens);
+    return true;
+}
+
+// A declaration among a subprogram's statements, where a statement begins:
+// no statement starts with its word, so the subprogram's "end" is lost, and
+// the subprogram and what is open in it end before it. True then; the
+// declaration is read after those ends.
+static bool subprogramEndsBefore(int token)
+{
+    if (g_open.empty() || (g_prevToken != t_Semicolon && g_prevToken != t_BEGIN)) return false;
+    if (!startsDeclaration(token) || token == t_PORT || token == t_GENERIC) return false;
+    int target = (int)g_open.size() - 1;
+    while (target >= 0 && g_open[(size_t)target].kind != OPEN_SUBPROGRAM) target--;
+    if (target < 0) return false;
+    std::vector<int> tokens;
+    appendClosings(tokens, target - 1, getVhdlCont()->yyLineNr);
+    tokens.push_back(token);
+    queueTokens(tokens);
+    return true;
+}
+
+// Where a statement or declaration of a body begins: the body's end, or its
+// statements and end, are lost before `token` (kept out of the token loop,
+// which reads every token).
+[[gnu::noinline]] static bool lostEndBefore(int token)
+{
+    return subprogramEndsBefore(token) || subprogramHeadEndsBefore(token) || processEndsBefore(token);
+}
+
 // The outermost open "(" may hold declaration words: it opens an interface
 // list (after port, generic, parameter, a subprogram's name or its generic
 // list) or a group template's classes (after is); an expression's or a
@@ -2264,6 +2363,7 @@ static int nextToken()
         token = ::vhdlScanYYlex();
         if (token == t_LETTER) token = misspeltEnd(misspeltUnitWord(token));
         if (closeRecordBefore(token) || strayAfterEnd(token) || semicolonBefore(token) || semicolonBeforeStatement(token) ||
+            ((g_prevToken == t_Semicolon || g_prevToken == t_BEGIN) && !g_bodies.empty() && lostEndBefore(token)) ||
             (g_prevToken == t_RightParen && semicolonAfterList(token)) ||
             ((token == t_PORT || token == t_GENERIC) && entityHeadBefore(token)))
             return nextToken();
@@ -2532,6 +2632,14 @@ static QCString modeWord(int token)
     }
 }
 
+static bool declaresPorts(const Entry *unit)
+{
+    QListIterator<Entry> it(*unit->children());
+    for (const Entry *e; (e = it.current()); ++it)
+        if (e->spec == VhdlDocGen::PORT) return true;
+    return false;
+}
+
 static void readFailed(const TokenRun &t)
 {
     if (t.empty() || g_bodyDepth > 0 || getVhdlCont()->fileName.isEmpty()) return;
@@ -2565,6 +2673,8 @@ static void readFailed(const TokenRun &t)
             elementKind = (uint64_t)s.currP;
         else if (s.lastEntity && !s.lastCompound && !mode.isEmpty())
             elementKind = VhdlDocGen::PORT; // a port after its list was closed too early
+        else if (s.lastEntity && !s.lastCompound && !declaresPorts(s.lastEntity))
+            elementKind = VhdlDocGen::GENERIC; // an element without a mode before the ports: its "generic (" is lost
     }
     if (kind == 0 && elementKind == 0) return;
     QCString names = namesBefore(t, kind == 0 ? 0 : 1, colon, line);
@@ -2976,6 +3086,7 @@ void vhdlParse()
 {
     g_depthExceeded = false;
     g_bodyDepth = 0;
+    g_bodies.clear();
     g_outerKind = 0;
     g_outerBody = 0;
     g_label.resize(0);

@@ -715,3 +715,33 @@ for row in "run|done" "done|run" "later|"; do
   expect_eq "references of $member" "$want" "$got"
 done
 cd ..
+
+# An argument's comment whose first line is empty keeps its text in the
+# argument's item, and a message about its text names the line it is on:
+# as the first text of the subprogram's details, after one joined to it,
+# and behind the declaration.
+mkdir -p argtext/src && cd argtext
+cat > src/args.f90 <<'F'
+module args
+contains
+  !> Brief of s.
+  subroutine s(a, b)
+    !>
+    !!
+    !! first \qa arg
+    integer, intent(in) :: a
+    integer, intent(out) :: b !<
+                              !! [out] second \qb arg
+  end subroutine s
+end module args
+F
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_LATEX = NO\nGENERATE_HTML = NO\nGENERATE_XML = YES\nWARN_LOGFILE = warn.log\n' > Vezuzida
+run
+expect_eq "argument text status" 0 "$rc"
+expect_eq "argument text lines" "$PWD/src/args.f90:7: Warning: Found unknown command \`\\qa'
+$PWD/src/args.f90:10: Warning: Found unknown command \`\\qb'" "$(grep -F 'unknown command' warn.log)"
+for want in 'first \qa arg' 'second \qb arg'; do
+  sed -n '/<parameterdescription>/,/<\/parameterdescription>/p' out/xml/moduleargs.xml | grep -qF "$want" ||
+    fail "the argument's text is not its item's: $(grep -F -e qa -e qb out/xml/moduleargs.xml)"
+done
+cd ..

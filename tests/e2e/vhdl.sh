@@ -453,3 +453,28 @@ grep -qF "<definition>is range 0   to   1000000 dist $units</definition>" out_ph
 grep -qxF "      <arglist>$units</arglist>" phys.tag || fail "the units in the tag file: $(grep -F 'arglist>units' phys.tag)"
 grep -qF 'After them.' out_phys/html/classq.html || fail "the member after the literals"
 python3 "$FIXTURES/check_site.py" out_phys/html > faults.txt || fail "faults in the pages: $(head -5 faults.txt)"
+
+# A message about a comment's text names the line the text is on: after an
+# empty one-line comment, and in a run that begins with empty lines.
+mkdir -p doclines
+cat > doclines/d.vhd <<'VHD'
+entity dl is
+  port (clk : in bit);
+end entity;
+architecture rtl of dl is
+  --!
+  signal a : bit;
+  --! first \qa
+  signal b : bit;
+  --!
+  --!
+  --! second \qb
+  signal c : bit;
+begin
+end architecture;
+VHD
+conf doclines out_doclines "GENERATE_HTML = NO" "GENERATE_XML = YES" "WARN_LOGFILE = doclines.log" > Vdoclines
+run Vdoclines
+expect_eq "status of the comment lines" 0 "$rc"
+expect_eq "the comment lines" "$PWD/doclines/d.vhd:7: Warning: Found unknown command \`\\qa'
+$PWD/doclines/d.vhd:11: Warning: Found unknown command \`\\qb'" "$(grep -F 'unknown command' doclines.log)"

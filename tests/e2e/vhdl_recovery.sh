@@ -337,7 +337,8 @@ begin
 end architecture;
 VHD
 
-# An architecture whose "begin" is lost reads its statements all the same;
+# An architecture or a block whose "begin" is lost reads its statements all
+# the same;
 # a misspelt declaration word there gives its name to no statement.
 case_file begins <<'VHD'
 entity be is
@@ -353,6 +354,11 @@ architecture rtl of be is
   process (clk)
   begin
   end process;
+  blk : block
+    signal b4 : bit;
+    b4 <= clk;
+    u2 : entity work.foo port map (a => b4);
+  end block;
 end architecture;
 VHD
 
@@ -688,6 +694,73 @@ package clb is
 end package;
 VHD
 
+# A declaration without its ";" ends before the next declaration, which
+# stays; a subprogram whose "end" is lost ends before a declaration among
+# its statements, and one whose head is written twice before a signal
+# among its declarations.
+case_file semis <<'VHD'
+entity sm is
+  port (clk : in bit);
+end entity;
+
+architecture rtl of sm is
+  type arr_t is array (natural range <>)
+  signal n1 : bit;
+  subtype sub_t is natural range 0 to 3
+  signal n2 : bit;
+  alias al is clk
+  signal n3 : bit;
+  type rec_t is record
+    x : bit;
+  end record
+  signal n4 : bit;
+  function f(x : bit) return bit is
+  begin
+    if x = '1' then
+      return x;
+  signal n5 : bit;
+  constant k : bit := '0';
+  function g(x : bit) return bit is
+  function g(x : bit) return bit is
+  begin
+    return x;
+  end function;
+  signal n6 : bit;
+begin
+  p1 : process (clk) begin end process;
+end architecture;
+VHD
+
+# A process whose "end process" is lost ends before the next process or
+# instance.
+case_file procend <<'VHD'
+entity pe is
+  port (clk : in bit);
+end entity;
+architecture rtl of pe is
+begin
+  p1 : process (clk)
+  begin
+    if clk = '1' then
+      null;
+    end if;
+  u1 : entity work.other port map (a => clk);
+  p2 : process (clk) begin end process;
+  p3 : process (clk) begin end process;
+end architecture;
+VHD
+
+# Elements without a mode before the port clause, whose "generic (" is
+# lost, are still the entity's generics.
+case_file genhead <<'VHD'
+entity gh is
+    WIDTH : positive := 8;
+    FAST  : boolean := false
+  );
+  port (clk : in bit);
+end entity;
+VHD
+
 if command -v ghdl >/dev/null 2>&1; then
   (mkdir -p gh && cd gh && ghdl -s --std=08 ../src/constraints.vhd) || fail "the element constraints are not valid VHDL"
 else
@@ -808,6 +881,8 @@ be::rtl b1 |
 be::rtl b3 |
 be::rtl u1 |
 be::rtl PROCESS_0 |
+be::rtl b4 |
+be::rtl u2 |
 se::rtl a3 |
 se::two a4 |
 se::three a5 |
@@ -873,6 +948,27 @@ cd::rtl k2 |
 cd::rtl s5 | after them
 ucp ucore | the core
 ucp k | a constant
+sm::rtl arr_t |
+sm::rtl n1 |
+sm::rtl sub_t |
+sm::rtl n2 |
+sm::rtl al |
+sm::rtl n3 |
+sm::rtl rec_t |
+sm::rtl n4 |
+sm::rtl f |
+sm::rtl n5 |
+sm::rtl k |
+sm::rtl g |
+sm::rtl n6 |
+sm::rtl p1 |
+gh WIDTH |
+gh FAST |
+gh clk |
+pe::rtl p1 |
+pe::rtl u1 |
+pe::rtl p2 |
+pe::rtl p3 |
 MEMBERS
 [ -z "$missing" ] || fail "members:$missing"
 for want in 'the clock' 'the data'; do
@@ -929,6 +1025,8 @@ generates.vhd:8: Warning: syntax error
 generates.vhd:13: Warning: '(' without ')'; the list is closed before line 14
 begins.vhd:7: Warning: syntax error
 begins.vhd:10: Warning: 'begin' missing before the statements; they are read from here
+begins.vhd:16: Warning: syntax error
+begins.vhd:17: Warning: 'begin' missing before the statements; they are read from here
 spelling.vhd:1: Warning: 'enity' is read as 'entity'
 spelling.vhd:5: Warning: 'archtecture' is read as 'architecture'
 spelling.vhd:10: Warning: syntax error
@@ -961,6 +1059,15 @@ components.vhd:36: Warning: syntax error
 orphan.vhd:4: Warning: architecture rtl is of entity gone, which no input file declares; it is documented alone
 cuthead.vhd:4: Warning: entity name 'cut' cut short; it is read as 'cut_top', which the architecture at line 9 is of
 cuthead.vhd:18: Warning: entity name 'second' cut short; it is read as 'second_unit', the entity read last
+semis.vhd:7: Warning: syntax error
+semis.vhd:9: Warning: syntax error
+semis.vhd:11: Warning: syntax error
+semis.vhd:15: Warning: syntax error
+semis.vhd:17: Warning: the subprogram begun here has no end; it is closed at line 20
+semis.vhd:18: Warning: the if statement begun here has no end; it is closed at line 20
+genhead.vhd:2: Warning: syntax error
+procend.vhd:7: Warning: the process begun here has no end; it is closed at line 11
+semis.vhd:22: Warning: the subprogram begun here has no end; it is closed at line 27
 unclosedcode.vhd:2: Warning: reached end of comment while inside a @code block; check for missing @endcode tag!
 unclosedcode.vhd:5: Warning: reached end of comment while inside a @code block; check for missing @endcode tag!
 WARNINGS
