@@ -315,7 +315,14 @@ QCString withoutDeclarationSpecifiers(QCString type)
   return type;
 }
 
-QCString comparableReturnType(const QCString &type)
+namespace
+{
+int g_headMemos = 0;
+// The comparable forms of the return types met while a memo lives, by
+// text: the overloads of a name mostly spell their types alike.
+std::unordered_map<std::string, QCString> g_comparableTypes;
+
+QCString workedComparableReturnType(const QCString &type)
 {
   DefineManager &macros = DefineManager::instance();
   QCString kept;
@@ -329,6 +336,18 @@ QCString comparableReturnType(const QCString &type)
   }
   appendPart(kept, type, p, (int)type.length() - p);
   return withoutDeclarationSpecifiers(removeRedundantWhiteSpace(kept));
+}
+} // namespace
+
+QCString comparableReturnType(const QCString &type)
+{
+  if (g_headMemos == 0) return workedComparableReturnType(type);
+  static std::string key;
+  key.assign(qTextOrEmpty(type));
+  auto known = g_comparableTypes.find(key);
+  if (known != g_comparableTypes.end()) return known->second;
+  QCString comparable = workedComparableReturnType(type);
+  return g_comparableTypes.emplace(qTextOrEmpty(type), comparable).first->second;
 }
 
 namespace
@@ -428,7 +447,6 @@ MemberHead memberHead(const QList<ArgumentList> &mdLists, const QList<ArgumentLi
   return head;
 }
 
-int g_headMemos = 0;
 std::unordered_map<std::string, MemberHead> g_memberHeads;
 
 // A text of a key: a mark, then the text to its end; the texts hold no
@@ -503,7 +521,9 @@ TemplateHeadMemo::TemplateHeadMemo() { g_headMemos++; }
 
 TemplateHeadMemo::~TemplateHeadMemo()
 {
-  if (--g_headMemos == 0) g_memberHeads.clear();
+  if (--g_headMemos > 0) return;
+  g_memberHeads.clear();
+  g_comparableTypes.clear();
 }
 
 bool sameTemplateHead(MemberDef *md, Entry *root, EntryReturnType &type, std::unique_ptr<ArgumentList> &renamed,
@@ -512,6 +532,9 @@ bool sameTemplateHead(MemberDef *md, Entry *root, EntryReturnType &type, std::un
   ArgumentList *mdTempl = md->templateArguments();
   ArgumentList *rootTempl = root->tArgLists ? root->tArgLists->getLast() : 0;
   if (mdTempl == 0 || rootTempl == 0) return TRUE;
+  // lists of two lengths are never of the same kinds: no head is worked
+  // out or looked up for them
+  if (mdTempl->count() != rootTempl->count()) return FALSE;
   HeadLists lists(mdTempl, rootTempl);
   // Renaming may split a nameless "class U" parameter of the entry when
   // it first meets a use of it: then every renaming is done, and in order.
