@@ -107,19 +107,12 @@ void splitUnnamedParameter(Argument *tda)
   tda->type = tda->type.left(l).stripWhiteSpace();
 }
 
-// The name a template parameter gives its uses: a member template declared
-// in its class keeps "typename U" whole as the type.
-QCString templateParameterName(const Argument *a)
-{
-  int l = unnamedParameterKeyword(a);
-  return l ? a->type.mid(l).stripWhiteSpace() : a->name;
-}
-
 bool isWhite(char c) { return isspace((uchar)c) != 0; }
 
-// Whether the `len` bytes at `word` are the name templateParameterName
-// gives `a`; it is asked for every word of every type compared, so no
-// string is made.
+// Whether the `len` bytes at `word` are the name template parameter `a`
+// gives its uses (a member template declared in its class keeps "typename
+// U" whole as the type); it is asked for every word of every type
+// compared, so no string is made.
 bool isTemplateParameterName(const Argument *a, const char *word, uint len)
 {
   int l = unnamedParameterKeyword(a);
@@ -192,7 +185,7 @@ QCString substituteName(const QList<ArgumentList> &srcLists, const QList<Argumen
     {
       Argument *tda = tdaIt.current();
       Argument *fa = faIt ? faIt->current() : 0;
-      if (name == templateParameterName(tsa))
+      if (isTemplateParameterName(tsa, name.data(), name.length()))
       {
         splitUnnamedParameter(tda);
         if (tda && !tda->name.isEmpty())
