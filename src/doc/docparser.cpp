@@ -5629,9 +5629,9 @@ DocText *validatingParseText(const char *input)
 namespace
 {
 
-void findSectionsHook(const char *input, Definition *d, MemberGroup *mg, const char *fileName)
+bool findSectionsHook(const char *input, Definition *d, MemberGroup *mg, const char *fileName)
 {
-  doctokenizerYYFindSections(input, d, mg, fileName);
+  return doctokenizerYYFindSections(input, d, mg, fileName);
 }
 
 } // namespace

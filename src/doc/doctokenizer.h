@@ -130,8 +130,9 @@ void doctokenizerYYpushBackNewPara();
 void doctokenizerYYsetInsidePre(bool b);
 
 // Section-finding mode: registers the output file of every section and
-// anchor label in the text; reads the whole text in one call.
-void doctokenizerYYFindSections(const char *input, Definition *d, MemberGroup *mg, const char *fileName);
+// anchor label in the text; reads the whole text in one call. False when
+// the text named no label and drew no warning.
+bool doctokenizerYYFindSections(const char *input, Definition *d, MemberGroup *mg, const char *fileName);
 
 // State switches: the state read by the next doctokenizerYYlex call.
 void doctokenizerYYsetStatePara();

@@ -229,6 +229,7 @@ void flushUnresolvedRelations()
 
 void findSectionsInDocumentation()
 {
+  SectionSearchMemo searched;
   if (Lumenta::classSDict)
   {
     ClassSDict::Iterator cli(*Lumenta::classSDict);

@@ -43,6 +43,12 @@ const QRegExp &funcPtrStart()
 int funcPtrStartOutsideTemplate(const QCString &type, int *len)
 {
   int l = 0;
+  // the declarator opens with a '(': most types hold none
+  if (type.find('(') == -1)
+  {
+    if (len) *len = l;
+    return -1;
+  }
   int i = funcPtrStart().match(maskSpecifierOperands(type), 0, &l);
   int ts = type.find('<'), te = type.findRev('>');
   if (i != -1 && ts != -1 && ts < te && ts < i && i < te) return -1;

@@ -107,19 +107,12 @@ void splitUnnamedParameter(Argument *tda)
   tda->type = tda->type.left(l).stripWhiteSpace();
 }
 
-// The name a template parameter gives its uses: a member template declared
-// in its class keeps "typename U" whole as the type.
-QCString templateParameterName(const Argument *a)
-{
-  int l = unnamedParameterKeyword(a);
-  return l ? a->type.mid(l).stripWhiteSpace() : a->name;
-}
-
 bool isWhite(char c) { return isspace((uchar)c) != 0; }
 
-// Whether the `len` bytes at `word` are the name templateParameterName
-// gives `a`; it is asked for every word of every type compared, so no
-// string is made.
+// Whether the `len` bytes at `word` are the name template parameter `a`
+// gives its uses (a member template declared in its class keeps "typename
+// U" whole as the type); it is asked for every word of every type
+// compared, so no string is made.
 bool isTemplateParameterName(const Argument *a, const char *word, uint len)
 {
   int l = unnamedParameterKeyword(a);
@@ -192,7 +185,7 @@ QCString substituteName(const QList<ArgumentList> &srcLists, const QList<Argumen
     {
       Argument *tda = tdaIt.current();
       Argument *fa = faIt ? faIt->current() : 0;
-      if (name == templateParameterName(tsa))
+      if (isTemplateParameterName(tsa, name.data(), name.length()))
       {
         splitUnnamedParameter(tda);
         if (tda && !tda->name.isEmpty())
@@ -315,7 +308,14 @@ QCString withoutDeclarationSpecifiers(QCString type)
   return type;
 }
 
-QCString comparableReturnType(const QCString &type)
+namespace
+{
+int g_headMemos = 0;
+// The comparable forms of the return types met while a memo lives, by
+// text: the overloads of a name mostly spell their types alike.
+std::unordered_map<std::string, QCString> g_comparableTypes;
+
+QCString workedComparableReturnType(const QCString &type)
 {
   DefineManager &macros = DefineManager::instance();
   QCString kept;
@@ -329,6 +329,18 @@ QCString comparableReturnType(const QCString &type)
   }
   appendPart(kept, type, p, (int)type.length() - p);
   return withoutDeclarationSpecifiers(removeRedundantWhiteSpace(kept));
+}
+} // namespace
+
+QCString comparableReturnType(const QCString &type)
+{
+  if (g_headMemos == 0) return workedComparableReturnType(type);
+  static std::string key;
+  key.assign(qTextOrEmpty(type));
+  auto known = g_comparableTypes.find(key);
+  if (known != g_comparableTypes.end()) return known->second;
+  QCString comparable = workedComparableReturnType(type);
+  return g_comparableTypes.emplace(qTextOrEmpty(type), comparable).first->second;
 }
 
 namespace
@@ -428,7 +440,6 @@ MemberHead memberHead(const QList<ArgumentList> &mdLists, const QList<ArgumentLi
   return head;
 }
 
-int g_headMemos = 0;
 std::unordered_map<std::string, MemberHead> g_memberHeads;
 
 // A text of a key: a mark, then the text to its end; the texts hold no
@@ -503,7 +514,9 @@ TemplateHeadMemo::TemplateHeadMemo() { g_headMemos++; }
 
 TemplateHeadMemo::~TemplateHeadMemo()
 {
-  if (--g_headMemos == 0) g_memberHeads.clear();
+  if (--g_headMemos > 0) return;
+  g_memberHeads.clear();
+  g_comparableTypes.clear();
 }
 
 bool sameTemplateHead(MemberDef *md, Entry *root, EntryReturnType &type, std::unique_ptr<ArgumentList> &renamed,
@@ -512,6 +525,9 @@ bool sameTemplateHead(MemberDef *md, Entry *root, EntryReturnType &type, std::un
   ArgumentList *mdTempl = md->templateArguments();
   ArgumentList *rootTempl = root->tArgLists ? root->tArgLists->getLast() : 0;
   if (mdTempl == 0 || rootTempl == 0) return TRUE;
+  // lists of two lengths are never of the same kinds: no head is worked
+  // out or looked up for them
+  if (mdTempl->count() != rootTempl->count()) return FALSE;
   HeadLists lists(mdTempl, rootTempl);
   // Renaming may split a nameless "class U" parameter of the entry when
   // it first meets a use of it: then every renaming is done, and in order.

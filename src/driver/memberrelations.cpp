@@ -10,6 +10,7 @@
 #include "model/dirdef.h"
 #include "model/filedef.h"
 #include "model/groupdef.h"
+#include "model/linkify.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/membername.h"
@@ -327,6 +328,7 @@ void combineUsingRelations()
 
 void computeMemberReferences()
 {
+  AnchorRound anchors;
   forEachClass([](ClassDef *cd) { cd->computeAnchors(); });
   forEachFile([](FileDef *fd) { fd->computeAnchors(); });
   forEachNamespace([](NamespaceDef *nd) { nd->computeAnchors(); });

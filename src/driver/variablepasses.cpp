@@ -411,6 +411,8 @@ bool argumentsSayConstructor(Definition *ctx, FileDef *fd, Entry *root)
 int findFunctionPtr(const QCString &type, int lang, int *pLength)
 {
   if (lang == SrcLangExt_Fortran) return -1;
+  // the pointer's declarator opens with a '(': most types hold none
+  if (type.find('(') == -1) return -1;
   static const QRegExp re("([^)]*[\\*\\^][^)]*)");
   int bb = type.find('<'), be = type.findRev('>');
   int l = 0;

@@ -3,6 +3,7 @@
 #include "model/resolve.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -353,6 +354,17 @@ QCString argumentTypeText(const Argument *arg)
   return withoutAttributes(type);
 }
 
+// Whether argumentTypeText gives the type of `arg` as it stands, asked of
+// every argument compared: most are, and need no text made.
+bool typeTextIsType(const Argument *arg)
+{
+  const QCString &type = arg->type;
+  uint len = type.length();
+  if (len == 0 || isspace((uchar)type.at(0)) || isspace((uchar)type.at(len - 1))) return false;
+  if (type == "const" || type == "volatile" || arg->name == "const" || arg->name == "volatile") return false;
+  return arg->array.isEmpty() && type.find("[[") == -1;
+}
+
 QCString extractCanonicalArgType(Definition *d, FileDef *fs, const Argument *arg)
 {
   return extractCanonicalType(d, fs, argumentTypeText(arg));
@@ -391,11 +403,22 @@ unsigned long g_keptUses = 0, g_keptOtherwise = 0;
 // be the one computed afresh.
 QCString rememberedCanonicalType(CanonicalTypes &memory, Definition *scope, FileDef *fileScope, const Argument *a)
 {
-  QCString type = argumentTypeText(a);
-  ScopedNameKey key{scope, fileScope, qTextOrEmpty(type)};
+  bool asItStands = typeTextIsType(a);
+  QCString made;
+  if (!asItStands) made = argumentTypeText(a);
+  const QCString &type = asItStands ? a->type : made;
+  // most types are met before: the key is put together in one buffer,
+  // copied only for a type that is new
+  static ScopedNameKey key;
+  key.scope = scope;
+  key.fileScope = fileScope;
+  key.name.assign(qTextOrEmpty(type));
   auto known = memory.find(key);
   if (known == memory.end())
-    return memory.emplace(std::move(key), extractCanonicalType(scope, fileScope, type)).first->second;
+  {
+    QCString canonical = extractCanonicalType(scope, fileScope, type);
+    return memory.emplace(ScopedNameKey{scope, fileScope, qTextOrEmpty(type)}, canonical).first->second;
+  }
   if (Debug::isFlagSet(Debug::Lookup))
   {
     QCString fresh = extractCanonicalArgType(scope, fileScope, a);

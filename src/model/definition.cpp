@@ -1291,7 +1291,7 @@ DocFindSectionsHook g_docFindSections = 0;
 
 void setDocFindSectionsHook(DocFindSectionsHook hook) { g_docFindSections = hook; }
 
-void docFindSections(const char *input, Definition *d, MemberGroup *mg, const char *fileName)
+bool docFindSections(const char *input, Definition *d, MemberGroup *mg, const char *fileName)
 {
-  if (g_docFindSections) g_docFindSections(input, d, mg, fileName);
+  return g_docFindSections && g_docFindSections(input, d, mg, fileName);
 }

@@ -311,10 +311,11 @@ public:
 //! the member group `mg`). The documentation parser installs the routine;
 //! until it exists nothing is registered.
 class MemberGroup;
-typedef void (*DocFindSectionsHook)(const char *input, Definition *d, MemberGroup *mg, const char *fileName);
+//! The routine tells whether the text named a label or drew a warning.
+typedef bool (*DocFindSectionsHook)(const char *input, Definition *d, MemberGroup *mg, const char *fileName);
 void setDocFindSectionsHook(DocFindSectionsHook hook);
-//! Calls the installed routine, if any.
-void docFindSections(const char *input, Definition *d, MemberGroup *mg, const char *fileName);
+//! Calls the installed routine, if any: false where it did nothing.
+bool docFindSections(const char *input, Definition *d, MemberGroup *mg, const char *fileName);
 
 //! Appends the body found between the lines to `result`, moving both lines
 //! to where it really starts and ends; false when no body was found.

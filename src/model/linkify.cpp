@@ -6,6 +6,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "qregexp.h"
 #include "base/debug.h"
@@ -481,6 +482,19 @@ QCString tempArgListToString(ArgumentList *al)
   return removeRedundantWhiteSpace(result);
 }
 
+namespace
+{
+int g_anchorRounds = 0;
+std::unordered_set<const MemberDef *> g_anchored;
+} // namespace
+
+AnchorRound::AnchorRound() { g_anchorRounds++; }
+
+AnchorRound::~AnchorRound()
+{
+  if (--g_anchorRounds == 0) g_anchored.clear();
+}
+
 void setAnchors(MemberList *ml)
 {
   if (ml == 0) return;
@@ -490,7 +504,11 @@ void setAnchors(MemberList *ml)
     // A member of a template instance shows its template's anchor: a
     // digest of its own would never be read.
     bool instance = md->templateMaster() && md->templateMaster() != md;
-    if (!md->isReference() && !instance) md->setAnchor();
+    if (md->isReference() || instance) continue;
+    // a class lists its members alone, unless they are grouped
+    bool listedAgain = g_anchorRounds > 0 && (md->getClassDef() == 0 || md->getGroupDef() != 0);
+    if (listedAgain && !g_anchored.insert(md).second) continue;
+    md->setAnchor();
   }
 }
 

@@ -423,4 +423,16 @@ void combineDeclarationAndDefinition(MemberDef *mdec, MemberDef *mdef);
 // Fills missing parameter documentation on either side, up to the shorter list.
 void transferArgumentDocumentation(ArgumentList *decAl, ArgumentList *defAl);
 
+//! While one lives, a member whose text was searched for sections and named
+//! none (nor drew a warning) is not searched again: a member is listed by
+//! its file, its namespace and its groups, and its text stays as it is.
+class SectionSearchMemo
+{
+public:
+  SectionSearchMemo();
+  ~SectionSearchMemo();
+  SectionSearchMemo(const SectionSearchMemo &) = delete;
+  SectionSearchMemo &operator=(const SectionSearchMemo &) = delete;
+};
+
 #endif

@@ -311,9 +311,10 @@ TEST_F(DocPassesTest, DirCommandTakesTheFirstMatchingDirectory)
 
 std::vector<std::string> g_scanned;
 
-void recordScan(const char *, Definition *d, MemberGroup *, const char *)
+bool recordScan(const char *, Definition *d, MemberGroup *, const char *)
 {
   g_scanned.push_back(d ? str(d->name()) : "<none>");
+  return true;
 }
 
 TEST_F(DocPassesTest, SectionScanVisitsEveryDocumentedKindInOrder)
@@ -351,6 +352,51 @@ TEST_F(DocPassesTest, SectionScanVisitsEveryDocumentedKindInOrder)
   drop(Lumenta::namespaceSDict);
   drop(Lumenta::inputNameList);
   drop(Lumenta::classSDict);
+}
+
+bool g_scanFinds = false;
+
+bool recordMemberScan(const char *, Definition *d, MemberGroup *, const char *)
+{
+  if (d && d->definitionType() == Definition::TypeMember) g_scanned.push_back(str(d->name()));
+  return g_scanFinds;
+}
+
+// A member listed by its file and its namespace is searched again only
+// where its first search named a label or warned: a second one would
+// register the label anew, in the order of the lists.
+TEST_F(DocPassesTest, SectionScanOfAMemberListedTwiceIsRepeatedOnlyWhereItFoundSomething)
+{
+  for (bool finds : {false, true})
+  {
+    Lumenta::inputNameList = new FileNameList;
+    Lumenta::inputNameList->setAutoDelete(TRUE);
+    FileName *fn = new FileName("/p/a.h", "a.h");
+    FileDef *fd = new FileDef("/p/", "a.h");
+    fn->append(fd);
+    Lumenta::inputNameList->append(fn);
+    Lumenta::namespaceSDict = new NamespaceSDict(17);
+    Lumenta::namespaceSDict->setAutoDelete(TRUE);
+    NamespaceDef *nd = new NamespaceDef("a.h", 1, 1, "Ns");
+    Lumenta::namespaceSDict->append("Ns", nd);
+    MemberDef *md = member(Lumenta::functionNameSDict, "f", MemberType_Function, fd);
+    md->setDocumentation("see \\anchor here", "a.h", 1);
+    fd->insertMember(md);
+    nd->insertMember(md);
+
+    g_scanned.clear();
+    g_scanFinds = finds;
+    setDocFindSectionsHook(recordMemberScan);
+    findSectionsInDocumentation();
+    findSectionsInDocumentation(); // a pass of its own searches afresh
+    setDocFindSectionsHook(0);
+    const std::vector<std::string> expected(finds ? 4 : 2, "f");
+    EXPECT_EQ(expected, g_scanned) << finds;
+
+    drop(Lumenta::namespaceSDict);
+    drop(Lumenta::inputNameList);
+    Lumenta::functionNameSDict->clear();
+  }
 }
 
 } // namespace

@@ -414,9 +414,10 @@ TEST_F(GroupDefTest, MembersOfAnAnonymousStructFollowIt)
 
 std::vector<std::string> g_sectionTexts;
 
-void recordSections(const char *input, Definition *, MemberGroup *, const char *)
+bool recordSections(const char *input, Definition *, MemberGroup *, const char *)
 {
   g_sectionTexts.push_back(input ? input : "");
+  return false;
 }
 
 TEST_F(GroupDefTest, PassesReachMemberGroupsAndLists)
