@@ -616,6 +616,15 @@ void computeTooltips()
   tooltipsOf(Lumenta::exampleSDict);
   tooltipsOf(Lumenta::directories);
 }
+// Every page that links into a group asks for its file name: made now, the
+// page workers share it instead of each making its own. Short names are
+// numbered in the order they are first asked for, so they stay lazy.
+void makeGroupFileBases()
+{
+  if (Lumenta::groupSDict == 0 || options().SHORT_NAMES) return;
+  GroupSDict::Iterator gli(*Lumenta::groupSDict);
+  for (GroupDef *gd; (gd = gli.current()); ++gli) gd->getOutputFileBase();
+}
 } // namespace
 
 void generateOutput()
@@ -631,6 +640,7 @@ void generateOutput()
   setModelFrozen(true);
   setArgumentListsFrozen(true);
   computeTooltips();
+  makeGroupFileBases();
   runOutputSteps();
   setArgumentListsFrozen(false);
   setModelFrozen(false);

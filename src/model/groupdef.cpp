@@ -179,7 +179,10 @@ void GroupDef::setGroupTitle(const char *t)
 QCString GroupDef::getOutputFileBase() const
 {
   if (isReference()) return fileName;
-  return convertNameToFile(fileName);
+  // Kept once made: every link into the group and every index row asks for
+  // it, and the name it is made from never changes.
+  if (m_outputFileBase.isEmpty()) m_outputFileBase = convertNameToFile(fileName);
+  return m_outputFileBase;
 }
 
 bool GroupDef::isLinkableInProject() const { return !isReference() && isLinkable(); }

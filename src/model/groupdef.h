@@ -138,6 +138,7 @@ private:
   QCString title;
   bool titleSet;
   QCString fileName;
+  mutable QCString m_outputFileBase; // made on first use, see getOutputFileBase
   FileList *fileList;                          // owned; the files are not
   ClassSDict *classSDict;                      // owned; the classes are not
   NamespaceSDict *namespaceSDict;              // owned; the namespaces are not

@@ -247,8 +247,8 @@ int repairUtf8(BufStr &buf, uint start)
 }
 
 // For text read as UTF-8 as it stands; text whose recoding failed is kept
-// exactly as read.
-QCString repairUtf8(const QCString &text)
+// exactly as read. Taken by value: a file's text is moved through, not copied.
+QCString repairUtf8(QCString text)
 {
   QCString enc = options().INPUT_ENCODING;
   if (qstricmp(enc, "UTF-8") != 0 && qstricmp(enc, "UTF8") != 0) return text;
@@ -385,7 +385,7 @@ int transcodeCharacterBuffer(const char *fileName, BufStr &srcBuf, int size, con
   return newSize;
 }
 
-QCString transcodeCharacterStringToUTF8(const QCString &input)
+QCString transcodeCharacterStringToUTF8(QCString input)
 {
   const QCString &inputEncoding = options().INPUT_ENCODING;
   const char *outputEncoding = "UTF-8";
@@ -590,16 +590,21 @@ QCString fileToString(const char *name, bool filter, bool isSourceCode)
     return QCString();
   }
   uint size = (uint)fi.size();
-  std::string contents(size + 2, '\0');
-  int numRead = f.readBlock(&contents[0], size);
+  // read straight into the string that is returned: a file's text is big
+  QCString text((int)size + 3);
+  if (text.isNull()) return QCString();
+  char *buf = text.data();
+  int numRead = f.readBlock(buf, size);
   if (numRead < 0) numRead = 0;
   size = (uint)numRead; // a file that shrank while it was read keeps what was there
-  contents.resize(size + 2);
-  contents[size] = (size > 0 && contents[size - 1] != '\n') ? '\n' : '\0';
-  contents[size + 1] = '\0';
-  int len = filterCRLF(&contents[0], (int)contents.size());
+  buf[size] = (size > 0 && buf[size - 1] != '\n') ? '\n' : '\0';
+  buf[size + 1] = '\0';
+  int len = filterCRLF(buf, (int)size + 2);
+  uint textLen = (uint)strnlen(buf, (size_t)len);
+  if (textLen == 0) return QCString();
+  text.truncate(textLen);
   // bytes that are not UTF-8 are shown as in the parsed text, which warned
-  return repairUtf8(transcodeCharacterStringToUTF8(QCString(contents.data(), (uint)len)));
+  return repairUtf8(transcodeCharacterStringToUTF8(std::move(text)));
 }
 
 //----------------------------------------------------------------------------

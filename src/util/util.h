@@ -47,7 +47,7 @@ FILE *openFilter(const QCString &filter, const char *fileName, QCString &cmdLine
 bool closeFilter(FILE *f, const QCString &cmdLine, const char *fileName);
 //! The debug area FilterOutput's listing of what a filter produced.
 void printFilterOutput(const char *text, uint len);
-QCString transcodeCharacterStringToUTF8(const QCString &input);
+QCString transcodeCharacterStringToUTF8(QCString input);
 int transcodeCharacterBuffer(const char *fileName, BufStr &srcBuf, int size, const char *inputEncoding,
                              const char *outputEncoding);
 //! CR LF and lone CR become LF, NUL bytes before the last two become blanks.
