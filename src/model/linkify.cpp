@@ -482,19 +482,6 @@ QCString tempArgListToString(ArgumentList *al)
   return removeRedundantWhiteSpace(result);
 }
 
-namespace
-{
-int g_anchorRounds = 0;
-std::unordered_set<const MemberDef *> g_anchored;
-} // namespace
-
-AnchorRound::AnchorRound() { g_anchorRounds++; }
-
-AnchorRound::~AnchorRound()
-{
-  if (--g_anchorRounds == 0) g_anchored.clear();
-}
-
 void setAnchors(MemberList *ml)
 {
   if (ml == 0) return;
@@ -506,8 +493,7 @@ void setAnchors(MemberList *ml)
     bool instance = md->templateMaster() && md->templateMaster() != md;
     if (md->isReference() || instance) continue;
     // a class lists its members alone, unless they are grouped
-    bool listedAgain = g_anchorRounds > 0 && (md->getClassDef() == 0 || md->getGroupDef() != 0);
-    if (listedAgain && !g_anchored.insert(md).second) continue;
+    if (AnchorRound::listedAgain(md) && !AnchorRound::kept().insert(md).second) continue;
     md->setAnchor();
   }
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "qcstring.h"
+#include "model/memberdef.h"
 
 class ArgumentList;
 class ClassDef;
@@ -42,16 +43,8 @@ QCString tempArgListToString(ArgumentList *al);
 //! Gives every member of `ml` not read from a tag file its anchor.
 void setAnchors(MemberList *ml);
 //! While one lives, a member outside a class, or grouped, keeps the anchor
-//! setAnchors first gave it: its file, its namespace and its groups each
-//! list it, and what the anchor is made of stays as it is.
-class AnchorRound
-{
-public:
-  AnchorRound();
-  ~AnchorRound();
-  AnchorRound(const AnchorRound &) = delete;
-  AnchorRound &operator=(const AnchorRound &) = delete;
-};
+//! setAnchors first gave it: what the anchor is made of stays as it is.
+using AnchorRound = ListedAgainMemo<struct AnchorPass>;
 //! Anchors already given on one page, each with the member that has it.
 typedef std::unordered_map<std::string, const MemberDef *> PageAnchors;
 //! Gives each member of `ml` whose anchor another member of the page already

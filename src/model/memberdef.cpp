@@ -1416,19 +1416,6 @@ void MemberDef::addListReference(Definition *)
              memArgs, this);
 }
 
-namespace
-{
-int g_sectionSearches = 0;
-std::unordered_set<const MemberDef *> g_searchedForNothing;
-} // namespace
-
-SectionSearchMemo::SectionSearchMemo() { g_sectionSearches++; }
-
-SectionSearchMemo::~SectionSearchMemo()
-{
-  if (--g_sectionSearches == 0) g_searchedForNothing.clear();
-}
-
 void MemberDef::findSectionsInDocumentation()
 {
   // Most members have no text of their own, and naming its file costs more
@@ -1436,10 +1423,10 @@ void MemberDef::findSectionsInDocumentation()
   QCString doc = documentation();
   if (doc.isEmpty()) return;
   // a class lists its members alone, unless they are grouped
-  bool listedAgain = g_sectionSearches > 0 && (getClassDef() == 0 || getGroupDef() != 0);
-  if (listedAgain && g_searchedForNothing.count(this)) return;
+  bool listedAgain = SectionSearchMemo::listedAgain(this);
+  if (listedAgain && SectionSearchMemo::kept().count(this)) return;
   bool found = docFindSections(doc, this, 0, docFile());
-  if (listedAgain && !found) g_searchedForNothing.insert(this);
+  if (listedAgain && !found) SectionSearchMemo::kept().insert(this);
 }
 
 void MemberDef::warnIfUndocumented() const

@@ -5,6 +5,7 @@
 #ifndef MODEL_MEMBERDEF_H
 #define MODEL_MEMBERDEF_H
 
+#include <unordered_set>
 #include "qcstring.h"
 #include "qlist.h"
 #include "model/definition.h"
@@ -423,16 +424,35 @@ void combineDeclarationAndDefinition(MemberDef *mdec, MemberDef *mdef);
 // Fills missing parameter documentation on either side, up to the shorter list.
 void transferArgumentDocumentation(ArgumentList *decAl, ArgumentList *defAl);
 
-//! While one lives, a member whose text was searched for sections and named
-//! none (nor drew a warning) is not searched again: a member is listed by
-//! its file, its namespace and its groups, and its text stays as it is.
-class SectionSearchMemo
+//! While one lives, a pass meets a member that a class does not list alone
+//! (one outside a class, or grouped: its file, its namespace and its groups
+//! each list it) as often as it is listed, and keeps here the members whose
+//! first meeting settled what the later ones would do again. Each pass is
+//! its own `Pass` type, with a set of its own.
+template <class Pass> class ListedAgainMemo
 {
 public:
-  SectionSearchMemo();
-  ~SectionSearchMemo();
-  SectionSearchMemo(const SectionSearchMemo &) = delete;
-  SectionSearchMemo &operator=(const SectionSearchMemo &) = delete;
+  ListedAgainMemo() { s_rounds++; }
+  ~ListedAgainMemo()
+  {
+    if (--s_rounds == 0) s_kept.clear();
+  }
+  ListedAgainMemo(const ListedAgainMemo &) = delete;
+  ListedAgainMemo &operator=(const ListedAgainMemo &) = delete;
+  //! Whether a memo lives and `md` is listed by more than one scope.
+  static bool listedAgain(const MemberDef *md)
+  {
+    return s_rounds > 0 && (md->getClassDef() == 0 || md->getGroupDef() != 0);
+  }
+  static std::unordered_set<const MemberDef *> &kept() { return s_kept; }
+
+private:
+  static inline int s_rounds = 0;
+  static inline std::unordered_set<const MemberDef *> s_kept;
 };
+
+//! While one lives, a member whose text was searched for sections and named
+//! none (nor drew a warning) is not searched again.
+using SectionSearchMemo = ListedAgainMemo<struct SectionSearchPass>;
 
 #endif
