@@ -1752,20 +1752,28 @@ size_t workersWorthForking(size_t jobs, size_t taskCount)
   return std::min(jobs, worth);
 }
 
+// A first page that lists no more entries than this is written here even
+// where it is heavy for the step: it holds the workers back no longer than
+// a light first page does, and a step of a few such pages (a handful of
+// small classes) is cheaper written here than the forks of its workers.
+const double k_fewEntriesOfAPage = 64;
+
 // A step whose work is less than a worker must get (as anotherWorker
 // asks) is written here: its forks would cost more than they save. Its
 // first pages are written here, in task order, while their pace says that
 // the work left is less; they are the pages one process writes first, and
 // the workers write the rest. A first page heavy for `jobs` workers (see
-// handOutHeavyUnitsEarly) is left to them: here it would hold them all back
-// while it is written.
+// handOutHeavyUnitsEarly) and of many entries is left to them: here it
+// would hold them all back while it is written.
 size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, size_t jobs)
 {
   const bool weighed = weights.size() == tasks.size();
   double totalWeight = 0;
   if (weighed)
     for (double w : weights) totalWeight += w;
-  if (weighed && weights[0] > totalWeight / static_cast<double>(jobs) * k_heavyShareOfAWorker) return 0;
+  if (weighed && weights[0] > k_fewEntriesOfAPage &&
+      weights[0] > totalWeight / static_cast<double>(jobs) * k_heavyShareOfAWorker)
+    return 0;
   bool moving = g_idleWork != nullptr;
   double seconds = 0, weightDone = 0;
   size_t done = 0;

@@ -927,6 +927,53 @@ TEST_F(PageWorkersTest, TheWeightsOfThePagesLeftSayWhetherAWorkerPays)
   munmap(writer, count * sizeof(pid_t));
 }
 
+// A first page heavy for the step is left to the workers where it lists
+// many entries; one that lists few is written here, and the light pages
+// after it as well while their pace says they are worth no worker. Either
+// way the step reads as one process writes it.
+TEST_F(PageWorkersTest, AHeavyFirstPageOfFewEntriesIsWrittenHere)
+{
+  setPageWorkerSizing(true);
+  usePageSeconds(0);
+  const int count = 15;
+  pid_t parent = getpid();
+  int *inWorker =
+      static_cast<int *>(mmap(nullptr, count * sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(inWorker, MAP_FAILED);
+  PageTasks tasks;
+  for (int i = 0; i < count; i++)
+    tasks.push_back([=] {
+      inWorker[i] = getpid() != parent;
+      g_pageSeconds += 0.0001;
+      msg("page %d\n", i);
+    });
+  // each a step of its own: what one took says nothing of the other
+  struct Case
+  {
+    const char *step;
+    double firstWeight;
+    bool firstInWorker;
+  } cases[] = {{"Generating a few small classes...\n", 18, false},
+               {"Generating a large class and a few small ones...\n", 1000, true}};
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.step);
+    setPageStep(c.step);
+    PageWeights weights(count, 0.0);
+    weights[0] = c.firstWeight;
+    weights[3] = 6;
+    std::string four = runWith("4", tasks, PageFiles(), weights);
+    EXPECT_EQ(inWorker[0] != 0, c.firstInWorker);
+    if (!c.firstInWorker)
+    {
+      for (int i = 0; i < count; i++) EXPECT_EQ(inWorker[i], 0) << "page " << i;
+    }
+    EXPECT_EQ(four, runWith("1", tasks));
+  }
+  setPageClock(nullptr);
+  munmap(inWorker, count * sizeof(int));
+}
+
 // Pages each far lighter than a fork show their pace once enough of them
 // are done to have taken as long as a worker costs: a step of thousands of
 // them, worth many forks in all, gets more workers than the few started
