@@ -4106,11 +4106,7 @@ static int handleDocCopy(DocNode *parent, QList<DocNode> &children)
   if (tok != TK_WHITESPACE)
   {
     giveBackNewPara(tok);
-    // a paragraph break here is where the command's own block ended
-    if (tok == TK_NEWPARA)
-      warnEndOfComment(cmdName, TRUE);
-    else
-      warnDoc("expected whitespace after %s command", cmdName.data());
+    warnDoc("expected whitespace after %s command", cmdName.data());
     return tok == 0 ? 0 : TK_NEWPARA;
   }
   doctokenizerYYsetStateCopyTarget();

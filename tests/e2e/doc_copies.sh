@@ -39,7 +39,8 @@ grep -q "cycle\.h:[0-9]*: Warning: recursive call chain of \\\\copydoc commands 
 
 # A copy left without its target at the end of its block costs that block's
 # copy alone: the entry's next block, or a Fortran argument's text handed to
-# its subprogram, is still read, and the copy is reported where it stands.
+# its subprogram, is still read, and the copy is reported where it stands,
+# as any command a joined text leaves waiting for its word.
 mkdir -p lone/src
 cat > lone/src/l.h <<'SRC'
 /** \copydoc */
@@ -60,7 +61,7 @@ printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX 
 grep -q 'Next text of p' lone/out/xml/l_8h.xml || fail "the block after a copy without target is lost"
 grep -rq 'Text of argument a0' lone/out/xml || fail "the argument's text after a copy without target is lost"
 for at in "l.h:1" "s.f90:3"; do
-  grep -qF "$at: Warning: unexpected end of comment block while parsing the argument of command copydetails" lone/err.txt ||
+  grep -qF "$at: Warning: expected whitespace after copydetails command" lone/err.txt ||
     fail "copy without target at $at not reported: $(cat lone/err.txt)"
 done
 true
