@@ -2036,7 +2036,12 @@ QCString processBlocks(const QCString &s, int indent)
 
 //----------------------------------------------------------------------------
 
-QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &input)
+namespace
+{
+
+// The passes over `input`; `maxIndent` caps the text's least indentation
+// (that of the text before it, for the part of a longer text).
+QCString convertMarkdown(const QCString &fileName, Entry *e, const QCString &input, int maxIndent)
 {
   initActions();
   g_linkRefs.setAutoDelete(TRUE);
@@ -2048,6 +2053,7 @@ QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &inp
   g_out.clear();
   int refIndent = 0;
   QCString s = detab(input, refIndent);
+  if (refIndent > maxIndent) refIndent = maxIndent;
   s = processQuotations(s, refIndent);
   s = processBlocks(s, refIndent);
   {
@@ -2061,6 +2067,157 @@ QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &inp
                "======== Markdown =========\n---- input ------- \n%s\n---- output -----\n%s\n---------\n", input.data(),
                g_out.get());
   return g_out.get();
+}
+
+// The least column of the text of the `size` bytes at `data`, which start a
+// line, counted as the passes count it after tabs are expanded.
+int leastColumn(const char *data, int size)
+{
+  const int tabSize = options().TAB_SIZE < 1 ? 1 : options().TAB_SIZE;
+  int col = 0;
+  int least = 1000000;
+  for (int i = 0; i < size; i++)
+  {
+    char c = data[i];
+    if (c == '\n')
+      col = 0;
+    else if (c == '\t')
+      col += tabSize - (col % tabSize);
+    else if (c == ' ')
+      col++;
+    else
+    {
+      if (col < least) least = col;
+      uchar u = (uchar)c;
+      if (u >= 128) i += u >= 240 ? 3 : u >= 224 ? 2 : 1;
+      col++;
+    }
+  }
+  return least;
+}
+
+// Whether the converted text `data` leaves nothing open from `from` on
+// that a text after it could end: a block command without its end, a
+// <pre>, a tag, an HTML comment or a link address without their ends, a
+// fence. Searches only forward, in what follows `from`.
+bool closedFrom(const char *data, int size, int from)
+{
+  for (int i = from; i < size; i++)
+  {
+    char c = data[i];
+    if (isMarker(c))
+    {
+      int cmd = isBlockCommand(data + i, i, size - i);
+      if (cmd < 0) continue;
+      int q = findBlockEnd(data, size, i + 1, cmd);
+      if (q < 0) return false;
+      i = q + closerLength(cmd);
+    }
+    else if (c == '<')
+    {
+      if (i + 3 < size && strncmp(data + i, "<!--", 4) == 0) return false;
+      int j = i + 1;
+      while (j < size && isIdChar(data[j])) j++;
+      if (j == i + 1 || j >= size) continue;
+      if (j - i - 1 == 3 && startsWithNoCase(data + i + 1, size - i - 1, "pre"))
+      {
+        if (findOutsideQuotes(data + i, size - i, 4, PreEnd) < 0) return false;
+      }
+      else if (data[j] == ' ' && findOutsideQuotes(data + i, size - i, j - i + 1, TagEnd) < 0)
+        return false;
+    }
+    else if ((c == '`' || c == '~') && i + 2 < size && data[i + 1] == c && data[i + 2] == c)
+      return false;
+    else if (c == ']' && i + 1 < size && data[i + 1] == '(' && memchr(data + i, ')', (size_t)(size - i)) == 0)
+      return false;
+  }
+  return true;
+}
+
+} // namespace
+
+QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &input)
+{
+  return convertMarkdown(fileName, e, input, 1000000);
+}
+
+MarkdownDone markdownDone(const QCString &text, uint from, MarkdownDone done)
+{
+  const char *data = text.data();
+  int size = (int)text.length();
+  if (size == 0 || (int)from >= size) return done;
+  int lineStart = (int)from;
+  while (lineStart > 0 && data[lineStart - 1] != '\n') lineStart--;
+  int least = leastColumn(data + lineStart, size - lineStart);
+  if (least < done.indent) done.indent = least;
+  if (done.closed) done.closed = closedFrom(data, size, (int)from);
+  return done;
+}
+
+bool processMarkdownAfter(const QCString &fileName, Entry *e, const QCString &input, uint doneLength,
+                          const MarkdownDone &done, QCString &result)
+{
+  const char *data = input.data();
+  int size = (int)input.length();
+  int q = (int)doneLength;
+  if (!done.closed || q <= 0 || q >= size) return false;
+  // The converted text's last line is the context the later text is read
+  // in: code below it is indented from its list marker. Indented as code
+  // or quoted itself, it is read again with what follows.
+  int lineStart = q;
+  while (lineStart > 0 && data[lineStart - 1] != '\n') lineStart--;
+  int blanks = 0;
+  while (lineStart + blanks < q && data[lineStart + blanks] == ' ') blanks++;
+  if (blanks >= codeBlockIndent || lineStart + blanks >= q || data[lineStart + blanks] == '>') return false;
+  // The rest of that line may only close tags or count lines (what ends an
+  // earlier block there), then a paragraph break.
+  int i = q;
+  while (i < size && data[i] != '\n')
+  {
+    if (data[i] == ' ')
+      i++;
+    else if (qstrncmp(data + i, "@_fakenl", 8) == 0)
+      i += 8;
+    else if (data[i] == '<' && i + 2 < size && data[i + 1] == '/' && isIdChar(data[i + 2]))
+    {
+      int j = i + 2;
+      while (j < size && isIdChar(data[j])) j++;
+      if (j >= size || data[j] != '>') return false;
+      i = j + 1;
+    }
+    else
+      return false;
+  }
+  int lineEnd = i;
+  if (i >= size) return false;
+  for (i++; i < size && data[i] == ' '; i++)
+  {
+  }
+  if (i >= size || data[i] != '\n') return false;
+  // A quote in the later text would read on from the list items before it.
+  for (int k = lineEnd; k < size; k++)
+  {
+    if (data[k] != '\n') continue;
+    int j = k + 1;
+    while (j < size && (data[j] == ' ' || data[j] == '\t')) j++;
+    if (j < size && data[j] == '>') return false;
+  }
+  if (leastColumn(data + lineEnd + 1, size - lineEnd - 1) < done.indent) return false;
+  // The context line keeps what the passes read of the last line: its
+  // indentation and list marker.
+  int contextEnd = lineStart + blanks;
+  while (contextEnd < q && (listMarkerColumns(data + contextEnd, q - contextEnd) > 0 || data[contextEnd] == ' '))
+    contextEnd += data[contextEnd] == ' ' ? 1 : listMarkerColumns(data + contextEnd, q - contextEnd);
+  if (computeIndentExcludingListMarkers(data + lineStart, q - lineStart) != contextEnd - lineStart) return false;
+  QCString context(data + lineStart, (uint)(contextEnd - lineStart));
+  context += "x";
+  QCString converted = convertMarkdown(fileName, e, context + input.mid((uint)lineEnd), done.indent);
+  // link definitions would reach back into the converted text
+  if (g_linkRefs.count() > 0) return false;
+  if (qstrncmp(converted.data(), context.data(), context.length()) != 0 || converted.at(context.length()) != '\n')
+    return false;
+  result = input.left((uint)lineEnd) + converted.mid(context.length());
+  return true;
 }
 
 QCString extractPageTitle(QCString &docs, QCString &id)

@@ -299,6 +299,48 @@ TEST_F(CommentScanTest, CommandAtTheEndOfABlockTakesNothingOfTheNext)
   }
 }
 
+// With Markdown, each block of an entry is converted once, in its place in
+// the entry's text: what it holds reads as in the whole text (code after a
+// list item is indented from the item's text, a link defined in it reaches
+// back), and the text converted
+// before is not converted again (an escaped "*" stays a "*").
+TEST_F(CommentScanTest, MarkdownConvertsEachBlockOnce)
+{
+  const struct
+  {
+    const char *first, *later;
+    const char *has, *hasNot;
+  } cases[] = {
+      {"a \\*b\\*", "c", "a *b*", "<em>"},
+      {"- item", "        code", "@verbatim", nullptr},
+      {"- item", "     text", "     text", "@verbatim"},
+      {"text", "     code", "@verbatim", nullptr},
+      {"see [x] here", "[x]: http://a.b/", "http://a.b/", "[x]"},
+      {"a <pre>b", "*x*", "<em>x</em>", "*x*"},
+      {"a `b", "c` *d*", "<em>d</em>", "<tt>"},
+  };
+  Lumenta::markdownSupport = TRUE;
+  auto block = [&](Entry *e, const std::string &text, int line, bool brief) {
+    int lineNr = line, position = 0;
+    bool needsEntry = false;
+    Protection prot = Public;
+    parseCommentBlock(&m_parser, e, text.c_str(), "f.f90", lineNr, brief, false, false, prot, position, needsEntry);
+  };
+  for (const auto &c : cases)
+  {
+    // as the Fortran reader hands an argument's text to its subprogram
+    Entry *e = newEntry();
+    block(e, "Brief.", 1, true);
+    block(e, std::string("\n\n") + c.first, 2, true);
+    block(e, std::string("\n\n") + c.later, 4, true);
+    block(e, "\n\nlast", 6, true);
+    std::string doc = str(e->doc);
+    EXPECT_NE(doc.find(c.has), std::string::npos) << c.first << " | " << c.later << ": " << doc;
+    if (c.hasNot) EXPECT_EQ(doc.find(c.hasNot), std::string::npos) << c.first << " | " << c.later << ": " << doc;
+    EXPECT_NE(doc.find("last"), std::string::npos) << doc;
+  }
+}
+
 TEST_F(CommentScanTest, GroupCloseStopsJustBehindIt)
 {
   const std::string text = "before\n  @}\nafter\n";
