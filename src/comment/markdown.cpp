@@ -2141,10 +2141,11 @@ QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &inp
   return convertMarkdown(fileName, e, input, 1000000);
 }
 
-MarkdownDone markdownDone(const QCString &text, uint from, MarkdownDone done)
+namespace
 {
-  const char *data = text.data();
-  int size = (int)text.length();
+
+MarkdownDone doneFrom(const char *data, int size, uint from, MarkdownDone done)
+{
   if (size == 0 || (int)from >= size) return done;
   int lineStart = (int)from;
   while (lineStart > 0 && data[lineStart - 1] != '\n') lineStart--;
@@ -2154,13 +2155,20 @@ MarkdownDone markdownDone(const QCString &text, uint from, MarkdownDone done)
   return done;
 }
 
+} // namespace
+
+MarkdownDone markdownDone(const QCString &text, uint from, MarkdownDone done)
+{
+  return doneFrom(text.data(), (int)text.length(), from, done);
+}
+
 bool processMarkdownAfter(const QCString &fileName, Entry *e, const QCString &input, uint doneLength,
-                          const MarkdownDone &done, QCString &result)
+                          MarkdownDone &done, bool &known, QCString &result)
 {
   const char *data = input.data();
   int size = (int)input.length();
   int q = (int)doneLength;
-  if (!done.closed || q <= 0 || q >= size) return false;
+  if ((known && !done.closed) || q <= 0 || q >= size) return false;
   // The converted text's last line is the context the later text is read
   // in: code below it is indented from its list marker. Indented as code
   // or quoted itself, it is read again with what follows.
@@ -2194,6 +2202,12 @@ bool processMarkdownAfter(const QCString &fileName, Entry *e, const QCString &in
   {
   }
   if (i >= size || data[i] != '\n') return false;
+  if (!known)
+  {
+    done = doneFrom(data, q, 0, MarkdownDone());
+    known = true;
+  }
+  if (!done.closed) return false;
   // A quote in the later text would read on from the list items before it.
   for (int k = lineEnd; k < size; k++)
   {

@@ -34,8 +34,10 @@ MarkdownDone markdownDone(const QCString &text, uint from, MarkdownDone done);
 //! `result` is the converted text followed by the later text converted in
 //! its place, and the result is true; else false, and the caller converts
 //! the whole text. Each block so costs its own text.
+//! `done` is worked out from the converted text when `known` is false, only
+//! once the later text is seen to follow it as a paragraph of its own.
 bool processMarkdownAfter(const QCString &fileName, Entry *e, const QCString &input, uint doneLength,
-                          const MarkdownDone &done, QCString &result);
+                          MarkdownDone &done, bool &known, QCString &result);
 
 //! The title at the start of the Markdown text `docs`: a first line
 //! underlined with "=" or "-", or a first line that is a "#" header. The
