@@ -2118,7 +2118,8 @@ bool closedFrom(const char *data, int size, int from)
       if (i + 3 < size && strncmp(data + i, "<!--", 4) == 0) return false;
       int j = i + 1;
       while (j < size && isIdChar(data[j])) j++;
-      if (j == i + 1 || j >= size) continue;
+      if (j >= size) return false; // a tag's name may go on after it
+      if (j == i + 1) continue;
       if (j - i - 1 == 3 && startsWithNoCase(data + i + 1, size - i - 1, "pre"))
       {
         if (findOutsideQuotes(data + i, size - i, 4, PreEnd) < 0) return false;
@@ -2132,6 +2133,37 @@ bool closedFrom(const char *data, int size, int from)
       return false;
   }
   return true;
+}
+
+// Whether the paragraph the text ends in holds nothing that text going on
+// after it could pair with (`plain` tells that of the text before `from`,
+// which lies in the line starting at `lineStart`): an emphasis marker
+// that is not inside a word, a backtick, a bracket, a quote or a bar.
+bool paragraphPlain(const char *data, int size, int from, int lineStart, bool plain)
+{
+  bool blankLine = from == lineStart;
+  for (int k = from; k < size; k++)
+  {
+    char c = data[k];
+    if (c == '\n')
+    {
+      if (blankLine) plain = true; // an empty line ends the paragraph
+      blankLine = true;
+      continue;
+    }
+    if (c == ' ') continue;
+    blankLine = false;
+    if (c == '@' && qstrncmp(data + k, "@_fakenl", 8) == 0)
+      k += 7;
+    else if (c == '*' || c == '_')
+    {
+      bool inWord = k > 0 && isIdChar(data[k - 1]) && k + 1 < size && isIdChar(data[k + 1]);
+      if (!inWord) plain = false;
+    }
+    else if (c == '`' || c == '[' || c == ']' || c == '"' || c == '|')
+      plain = false;
+  }
+  return plain;
 }
 
 } // namespace
@@ -2152,6 +2184,7 @@ MarkdownDone doneFrom(const char *data, int size, uint from, MarkdownDone done)
   int least = leastColumn(data + lineStart, size - lineStart);
   if (least < done.indent) done.indent = least;
   if (done.closed) done.closed = closedFrom(data, size, (int)from);
+  done.paraPlain = paragraphPlain(data, size, (int)from, lineStart, done.paraPlain);
   return done;
 }
 
@@ -2177,10 +2210,17 @@ bool processMarkdownAfter(const QCString &fileName, Entry *e, const QCString &in
   int blanks = 0;
   while (lineStart + blanks < q && data[lineStart + blanks] == ' ') blanks++;
   if (blanks >= codeBlockIndent || lineStart + blanks >= q || data[lineStart + blanks] == '>') return false;
-  // The rest of that line may only close tags or count lines (what ends an
-  // earlier block there), then a paragraph break.
+  int contextEnd = lineStart + blanks;
+  while (contextEnd < q && (listMarkerColumns(data + contextEnd, q - contextEnd) > 0 || data[contextEnd] == ' '))
+    contextEnd += data[contextEnd] == ' ' ? 1 : listMarkerColumns(data + contextEnd, q - contextEnd);
+  if (contextEnd >= q || computeIndentExcludingListMarkers(data + lineStart, q - lineStart) != contextEnd - lineStart)
+    return false;
+  // The later text starts a paragraph: the rest of the last line may only
+  // close tags or count lines (what ends an earlier block there) before
+  // the paragraph break.
   int i = q;
-  while (i < size && data[i] != '\n')
+  bool paragraph = true;
+  while (paragraph && i < size && data[i] != '\n')
   {
     if (data[i] == ' ')
       i++;
@@ -2190,47 +2230,64 @@ bool processMarkdownAfter(const QCString &fileName, Entry *e, const QCString &in
     {
       int j = i + 2;
       while (j < size && isIdChar(data[j])) j++;
-      if (j >= size || data[j] != '>') return false;
+      paragraph = j < size && data[j] == '>';
       i = j + 1;
     }
     else
-      return false;
+      paragraph = false;
   }
-  int lineEnd = i;
-  if (i >= size) return false;
-  for (i++; i < size && data[i] == ' '; i++)
+  int from = i; // where the text read in the context starts
+  if (paragraph)
   {
+    if (i >= size) return false;
+    for (i++; i < size && data[i] == ' '; i++)
+    {
+    }
+    paragraph = i < size && data[i] == '\n';
+    from = q;
+    while (from < size && data[from] != '\n') from++;
   }
-  if (i >= size || data[i] != '\n') return false;
   if (!known)
   {
     done = doneFrom(data, q, 0, MarkdownDone());
     known = true;
   }
   if (!done.closed) return false;
+  int firstLineEnd = from;
+  if (!paragraph)
+  {
+    // Or it goes on in the last line, after a blank, as a word of a line
+    // of plain text: the line starts with one, no earlier text of its
+    // paragraph pairs with the later text, and nothing of the later text
+    // reads the line as a header or a table row.
+    char first = data[contextEnd];
+    bool plainLine = isIdChar(first) || first == '<' || isMarker(first) || (uchar)first >= 0x80;
+    if (data[q] != ' ' || !plainLine || !done.paraPlain) return false;
+    from = q;
+    firstLineEnd = q;
+    while (firstLineEnd < size && data[firstLineEnd] != '\n') firstLineEnd++;
+    if (memchr(data + q, '\t', (size_t)(firstLineEnd - q)) || memchr(data + q, '|', (size_t)(size - q))) return false;
+    if (firstLineEnd < size && isHeaderline(data + firstLineEnd + 1, size - firstLineEnd - 1) > 0) return false;
+  }
   // A quote in the later text would read on from the list items before it.
-  for (int k = lineEnd; k < size; k++)
+  for (int k = firstLineEnd; k < size; k++)
   {
     if (data[k] != '\n') continue;
     int j = k + 1;
     while (j < size && (data[j] == ' ' || data[j] == '\t')) j++;
     if (j < size && data[j] == '>') return false;
   }
-  if (leastColumn(data + lineEnd + 1, size - lineEnd - 1) < done.indent) return false;
+  if (firstLineEnd < size && leastColumn(data + firstLineEnd + 1, size - firstLineEnd - 1) < done.indent) return false;
   // The context line keeps what the passes read of the last line: its
   // indentation and list marker.
-  int contextEnd = lineStart + blanks;
-  while (contextEnd < q && (listMarkerColumns(data + contextEnd, q - contextEnd) > 0 || data[contextEnd] == ' '))
-    contextEnd += data[contextEnd] == ' ' ? 1 : listMarkerColumns(data + contextEnd, q - contextEnd);
-  if (computeIndentExcludingListMarkers(data + lineStart, q - lineStart) != contextEnd - lineStart) return false;
   QCString context(data + lineStart, (uint)(contextEnd - lineStart));
   context += "x";
-  QCString converted = convertMarkdown(fileName, e, context + input.mid((uint)lineEnd), done.indent);
+  QCString converted = convertMarkdown(fileName, e, context + input.mid((uint)from), done.indent);
   // link definitions would reach back into the converted text
   if (g_linkRefs.count() > 0) return false;
-  if (qstrncmp(converted.data(), context.data(), context.length()) != 0 || converted.at(context.length()) != '\n')
+  if (qstrncmp(converted.data(), context.data(), context.length()) != 0 || converted.at(context.length()) != data[from])
     return false;
-  result = input.left((uint)lineEnd) + converted.mid(context.length());
+  result = input.left((uint)from) + converted.mid(context.length());
   return true;
 }
 

@@ -21,6 +21,9 @@ struct MarkdownDone
 {
   int indent = 1000000; // the least column its text starts at
   bool closed = true;   // it leaves nothing open that a later text could end
+  //! Its last paragraph holds nothing a text going on in it could pair
+  //! with: no emphasis marker, code span, bracket, quote or table bar.
+  bool paraPlain = true;
 };
 
 //! `done` updated with the converted text of `text` from `from` on (a whole
@@ -29,7 +32,8 @@ MarkdownDone markdownDone(const QCString &text, uint from, MarkdownDone done);
 
 //! `input` is a converted text of `doneLength` bytes (`done` tells what
 //! it leaves) and the text a later block of the same entry added after it:
-//! the rest of the last line, a paragraph break and the block's own text.
+//! the rest of the last line, a paragraph break and the block's own text,
+//! or the block's text going on in the last line after a blank.
 //! When nothing of the later text can change how the converted one reads,
 //! `result` is the converted text followed by the later text converted in
 //! its place, and the result is true; else false, and the caller converts

@@ -3,6 +3,7 @@
 #include "comment/commentscan_support.h"
 
 #include "base/debug.h"
+#include "comment/markdown.h"
 #include "model/docblockplace.h"
 
 #include <algorithm>
@@ -300,45 +301,59 @@ TEST_F(CommentScanTest, CommandAtTheEndOfABlockTakesNothingOfTheNext)
 }
 
 // With Markdown, each block of an entry is converted once, in its place in
-// the entry's text: what it holds reads as in the whole text (code after a
-// list item is indented from the item's text, a link defined in it reaches
-// back), and the text converted
-// before is not converted again (an escaped "*" stays a "*").
+// the entry's text: what a later block holds reads as in the whole text
+// (code after a list item is indented from the item's text, a link defined
+// in it reaches back, emphasis or a code span opened before goes on in
+// it), whether it starts a paragraph (as the Fortran reader hands an
+// argument's text to its subprogram), the next line (a second comment
+// before a declaration) or goes on in the line (a run of comments after a
+// member); and the text converted before is not converted again.
 TEST_F(CommentScanTest, MarkdownConvertsEachBlockOnce)
 {
   const struct
   {
     const char *first, *later;
-    const char *has, *hasNot;
   } cases[] = {
-      {"a \\*b\\*", "c", "a *b*", "<em>"},
-      {"- item", "        code", "@verbatim", nullptr},
-      {"- item", "     text", "     text", "@verbatim"},
-      {"text", "     code", "@verbatim", nullptr},
-      {"see [x] here", "[x]: http://a.b/", "http://a.b/", "[x]"},
-      {"a <pre>b", "*x*", "<em>x</em>", "*x*"},
-      {"a `b", "c` *d*", "<em>d</em>", "<tt>"},
+      {"- item", "        code"}, {"- item", "     text"},     {"text", "     code"},
+      {"see [x] here", "[x]: http://a.b/"}, {"a *b", "c* d"}, {"a `b", "c` d"},
+      {"x y", "z\n==="},          {"a | b", "|---|---|\n| c | d |"}, {"a \"b", "c\" *d*"},
+      {"foo_bar", "_baz_ qux"},     {"plain *em* text", "more **strong** text\n\n    code"},
+      {"1. item\n   more", "> quote"}, {"a <b", "c> d"},
   };
-  Lumenta::markdownSupport = TRUE;
+  struct Join
+  {
+    const char *prefix;
+    int firstLine, laterLine;
+    bool brief;
+  };
+  const Join joins[] = {{"\n\n", 2, 4, true}, {"", 1, 3, false}, {"", 1, 1, false}};
   auto block = [&](Entry *e, const std::string &text, int line, bool brief) {
     int lineNr = line, position = 0;
     bool needsEntry = false;
     Protection prot = Public;
     parseCommentBlock(&m_parser, e, text.c_str(), "f.f90", lineNr, brief, false, false, prot, position, needsEntry);
   };
-  for (const auto &c : cases)
-  {
-    // as the Fortran reader hands an argument's text to its subprogram
+  auto document = [&](const char *first, const char *later, const Join &j) {
     Entry *e = newEntry();
     block(e, "Brief.", 1, true);
-    block(e, std::string("\n\n") + c.first, 2, true);
-    block(e, std::string("\n\n") + c.later, 4, true);
-    block(e, "\n\nlast", 6, true);
-    std::string doc = str(e->doc);
-    EXPECT_NE(doc.find(c.has), std::string::npos) << c.first << " | " << c.later << ": " << doc;
-    if (c.hasNot) EXPECT_EQ(doc.find(c.hasNot), std::string::npos) << c.first << " | " << c.later << ": " << doc;
-    EXPECT_NE(doc.find("last"), std::string::npos) << doc;
+    block(e, std::string(j.prefix) + first, j.firstLine, j.brief);
+    block(e, std::string(j.prefix) + later, j.laterLine, j.brief);
+    return e;
+  };
+  for (const auto &c : cases)
+  {
+    for (const Join &j : joins)
+    {
+      Lumenta::markdownSupport = FALSE;
+      QCString raw = document(c.first, c.later, j)->doc;
+      Lumenta::markdownSupport = TRUE;
+      std::string whole = str(processMarkdown("f.f90", 0, raw));
+      EXPECT_EQ(whole, str(document(c.first, c.later, j)->doc)) << c.first << " | " << c.later << " | " << j.laterLine;
+    }
   }
+  // an escaped marker stays a marker: converted again it would be emphasis
+  Entry *e = document("a \\*b\\*", "c", joins[0]);
+  EXPECT_NE(str(e->doc).find("a *b*"), std::string::npos) << str(e->doc);
 }
 
 TEST_F(CommentScanTest, GroupCloseStopsJustBehindIt)
