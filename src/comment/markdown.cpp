@@ -2137,11 +2137,10 @@ bool closedFrom(const char *data, int size, int from)
 
 // Whether the paragraph the text ends in holds nothing that text going on
 // after it could pair with (`plain` tells that of the text before `from`,
-// which lies in the line starting at `lineStart`): an emphasis marker
+// `blankLine` whether its line holds only blanks before it): an emphasis marker
 // that is not inside a word, a backtick, a bracket, a quote or a bar.
-bool paragraphPlain(const char *data, int size, int from, int lineStart, bool plain)
+bool paragraphPlain(const char *data, int size, int from, bool blankLine, bool plain)
 {
-  bool blankLine = from == lineStart;
   for (int k = from; k < size; k++)
   {
     char c = data[k];
@@ -2178,13 +2177,22 @@ namespace
 
 MarkdownDone doneFrom(const char *data, int size, uint from, MarkdownDone done)
 {
-  if (size == 0 || (int)from >= size) return done;
-  int lineStart = (int)from;
-  while (lineStart > 0 && data[lineStart - 1] != '\n') lineStart--;
-  int least = leastColumn(data + lineStart, size - lineStart);
+  while (size > (int)from && isspace((uchar)data[size - 1])) size--;
+  if ((int)from >= size) return done;
+  // The rest of the line `from` is in goes on after the text before it
+  // (that ends in no blank), at larger columns.
+  int nextLine = (int)from;
+  if (from > 0)
+  {
+    const char *nl = (const char *)memchr(data + from, '\n', (size_t)(size - (int)from));
+    nextLine = nl ? (int)(nl - data) : size;
+  }
+  int least = leastColumn(data + nextLine, size - nextLine);
   if (least < done.indent) done.indent = least;
   if (done.closed) done.closed = closedFrom(data, size, (int)from);
-  done.paraPlain = paragraphPlain(data, size, (int)from, lineStart, done.paraPlain);
+  done.paraPlain = paragraphPlain(data, size, (int)from, from == 0, done.paraPlain);
+  const char *last = (const char *)memrchr(data + from, '\n', (size_t)(size - (int)from));
+  if (last) done.lastLineStart = (int)(last - data) + 1;
   return done;
 }
 
@@ -2202,22 +2210,10 @@ bool processMarkdownAfter(const QCString &fileName, Entry *e, const QCString &in
   int size = (int)input.length();
   int q = (int)doneLength;
   if ((known && !done.closed) || q <= 0 || q >= size) return false;
-  // The converted text's last line is the context the later text is read
-  // in: code below it is indented from its list marker. Indented as code
-  // or quoted itself, it is read again with what follows.
-  int lineStart = q;
-  while (lineStart > 0 && data[lineStart - 1] != '\n') lineStart--;
-  int blanks = 0;
-  while (lineStart + blanks < q && data[lineStart + blanks] == ' ') blanks++;
-  if (blanks >= codeBlockIndent || lineStart + blanks >= q || data[lineStart + blanks] == '>') return false;
-  int contextEnd = lineStart + blanks;
-  while (contextEnd < q && (listMarkerColumns(data + contextEnd, q - contextEnd) > 0 || data[contextEnd] == ' '))
-    contextEnd += data[contextEnd] == ' ' ? 1 : listMarkerColumns(data + contextEnd, q - contextEnd);
-  if (contextEnd >= q || computeIndentExcludingListMarkers(data + lineStart, q - lineStart) != contextEnd - lineStart)
-    return false;
   // The later text starts a paragraph: the rest of the last line may only
   // close tags or count lines (what ends an earlier block there) before
-  // the paragraph break.
+  // the paragraph break. Or it goes on in the line after a blank, or on
+  // the next line.
   int i = q;
   bool paragraph = true;
   while (paragraph && i < size && data[i] != '\n')
@@ -2247,22 +2243,36 @@ bool processMarkdownAfter(const QCString &fileName, Entry *e, const QCString &in
     from = q;
     while (from < size && data[from] != '\n') from++;
   }
+  if (!paragraph && data[q] != ' ') return false;
   if (!known)
   {
     done = doneFrom(data, q, 0, MarkdownDone());
     known = true;
   }
   if (!done.closed) return false;
+  // The converted text's last line is the context the later text is read
+  // in: code below it is indented from its list marker. Indented as code
+  // or quoted itself, it is read again with what follows.
+  int lineStart = done.lastLineStart;
+  if (lineStart < 0 || lineStart >= q) return false;
+  int blanks = 0;
+  while (lineStart + blanks < q && data[lineStart + blanks] == ' ') blanks++;
+  if (blanks >= codeBlockIndent || lineStart + blanks >= q || data[lineStart + blanks] == '>') return false;
+  int contextEnd = lineStart + blanks;
+  while (contextEnd < q && (listMarkerColumns(data + contextEnd, q - contextEnd) > 0 || data[contextEnd] == ' '))
+    contextEnd += data[contextEnd] == ' ' ? 1 : listMarkerColumns(data + contextEnd, q - contextEnd);
+  if (contextEnd >= q || computeIndentExcludingListMarkers(data + lineStart, q - lineStart) != contextEnd - lineStart)
+    return false;
   int firstLineEnd = from;
   if (!paragraph)
   {
-    // Or it goes on in the last line, after a blank, as a word of a line
-    // of plain text: the line starts with one, no earlier text of its
-    // paragraph pairs with the later text, and nothing of the later text
-    // reads the line as a header or a table row.
+    // Going on in the line: as a word of a line of plain text, when the
+    // line starts with one, no earlier text of its paragraph pairs with
+    // the later text, and nothing of the later text reads the line as a
+    // header or a table row.
     char first = data[contextEnd];
     bool plainLine = isIdChar(first) || first == '<' || isMarker(first) || (uchar)first >= 0x80;
-    if (data[q] != ' ' || !plainLine || !done.paraPlain) return false;
+    if (!plainLine || !done.paraPlain) return false;
     from = q;
     firstLineEnd = q;
     while (firstLineEnd < size && data[firstLineEnd] != '\n') firstLineEnd++;

@@ -24,10 +24,12 @@ struct MarkdownDone
   //! Its last paragraph holds nothing a text going on in it could pair
   //! with: no emphasis marker, code span, bracket, quote or table bar.
   bool paraPlain = true;
+  int lastLineStart = 0; // where its last line starts
 };
 
 //! `done` updated with the converted text of `text` from `from` on (a whole
-//! converted text: `from` 0 and a fresh `done`).
+//! converted text: `from` 0 and a fresh `done`); `done` tells of the text
+//! before `from` without its trailing blanks, and so does the result.
 MarkdownDone markdownDone(const QCString &text, uint from, MarkdownDone done);
 
 //! `input` is a converted text of `doneLength` bytes (`done` tells what
