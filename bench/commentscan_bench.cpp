@@ -5,7 +5,11 @@
 // `vs_copy_4MB` compares with copying the text byte by byte). And the
 // opening of member groups: 1000 and 4000 groups with distinct headers in
 // one compound (`ratio_4_to_1` about 4 when finding an existing group does
-// not visit every earlier record).
+// not visit every earlier record). And one entry documented by many blocks
+// (an argument's text each, as the Fortran reader hands them, or a run of
+// "//!<" comments after one member): 250 and 1000 blocks, `ratio_4_to_1`
+// about 4 when each block costs its own text and not the text of every
+// block before it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -143,6 +147,54 @@ void BM_CommentScan_MemberGroups(benchmark::State &state)
   state.counters["ratio_4_to_1"] = t1 > 0 ? t4 / t1 : 0;
 }
 BENCHMARK(BM_CommentScan_MemberGroups)->Unit(benchmark::kMillisecond);
+
+// Hands `count` blocks, one an argument, to one entry, with Markdown on as
+// by default; with `inLine`, the blocks of a run of comments after one
+// member, each going on in the line of the text before.
+double documentByBlocks(int count, bool inLine)
+{
+  Entry e;
+  Protection prot = Public;
+  auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i <= count; i++)
+  {
+    QCString text;
+    if (i == 0)
+      text = "The routine's *brief*.";
+    else if (inLine)
+      text.sprintf("line %d of the **member**, see <b>notes</b> and `a%d`", i, i);
+    else
+      text.sprintf("\n\n\n@param [in] a%d  argument %d of the **routine**, see <b>notes</b> and `a%d`", i, i, i);
+    int lineNr = inLine ? 1 : 2 * i + 1;
+    int position = 0;
+    bool needsEntry = false;
+    while (parseCommentBlock(0, &e, text, "bench.f90", lineNr, true, false, false, prot, position, needsEntry))
+    {
+    }
+  }
+  auto t1 = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(e.doc.data());
+  return secondsOf(t1 - t0);
+}
+
+void manyBlocksBench(benchmark::State &state, bool inLine)
+{
+  Setup setup;
+  Lumenta::markdownSupport = TRUE;
+  double t1 = 0, t4 = 0;
+  for (auto _ : state)
+  {
+    t1 += documentByBlocks(250, inLine);
+    t4 += documentByBlocks(1000, inLine);
+  }
+  state.counters["ratio_4_to_1"] = t1 > 0 ? t4 / t1 : 0;
+}
+
+void BM_CommentScan_ManyBlocks(benchmark::State &state) { manyBlocksBench(state, false); }
+BENCHMARK(BM_CommentScan_ManyBlocks)->Unit(benchmark::kMillisecond);
+
+void BM_CommentScan_ManyBlocksInALine(benchmark::State &state) { manyBlocksBench(state, true); }
+BENCHMARK(BM_CommentScan_ManyBlocksInALine)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

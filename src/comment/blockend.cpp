@@ -65,13 +65,15 @@ uint findCommand(const char *s, uint len, uint from, const char *name)
 
 // The end of a tag starting at `i` ("<" or "</", a name, attributes, an
 // optional "/" and ">"), 0 when none starts there; where its name starts
-// and its length in `nameStart` and `nameLen`.
-uint tagEnd(const char *s, uint len, uint i, bool &closing, uint &nameStart, uint &nameLen)
+// and its length in `nameStart` and `nameLen`. `ranOff` is set when the
+// text ends before it could tell.
+uint tagEnd(const char *s, uint len, uint i, bool &closing, uint &nameStart, uint &nameLen, bool &ranOff)
 {
   uint j = i + 1;
   closing = j < len && s[j] == '/';
   if (closing) j++;
   nameStart = j;
+  if (j >= len) ranOff = true;
   if (j >= len || !(isalpha((unsigned char)s[j]) || s[j] == '_')) return 0;
   while (j < len && isIdChar(s[j])) j++;
   nameLen = j - nameStart;
@@ -83,11 +85,16 @@ uint tagEnd(const char *s, uint len, uint i, bool &closing, uint &nameStart, uin
     if (c == '"' || c == '\'')
     {
       const char *q = (const char *)memchr(s + j + 1, c, len - j - 1);
-      if (q == 0) return 0;
+      if (q == 0)
+      {
+        ranOff = true;
+        return 0;
+      }
       j = (uint)(q - s);
     }
     j++;
   }
+  if (j >= len) ranOff = true;
   return j < len ? j + 1 : 0;
 }
 
@@ -95,13 +102,16 @@ uint tagEnd(const char *s, uint len, uint i, bool &closing, uint &nameStart, uin
 
 std::vector<OpenStyleTag> openStyleTags(const QCString &text)
 {
-  std::vector<OpenStyleTag> open;
-  const char *s = text.data();
-  uint len = text.length();
-  // most texts hold no tag at all
-  if (len == 0 || memchr(s, '<', len) == 0) return open;
-  bool xmlComment = false;
-  uint i = 0;
+  StyleTagScan scan;
+  scanStyleTags(text.data(), text.length(), 0, scan);
+  return scan.open;
+}
+
+void scanStyleTags(const char *s, uint len, uint from, StyleTagScan &scan)
+{
+  std::vector<OpenStyleTag> &open = scan.open;
+  bool &xmlComment = scan.xmlComment;
+  uint i = from;
   while (i < len)
   {
     char c = s[i];
@@ -114,11 +124,13 @@ std::vector<OpenStyleTag> openStyleTags(const QCString &text)
         continue;
       }
       while (j < len && isIdChar(s[j])) j++;
+      if (j >= len) scan.clean = false;
       const char *raw = rawBlockOf(s + i + 1, j - i - 1);
       if (raw)
       {
         QCString endName = raw == QCString("startuml") ? QCString("enduml") : "end" + QCString(raw);
         uint end = findCommand(s, len, j, endName.data());
+        if (end >= len) scan.clean = false;
         j = end < len ? end + 1 : len;
       }
       i = j;
@@ -126,18 +138,23 @@ std::vector<OpenStyleTag> openStyleTags(const QCString &text)
     }
     if (c != '<')
     {
+      // most texts hold no tag at all: then only raw blocks are looked at
       i += 1 + (uint)strcspn(s + i + 1, "<\\@"); // the text holds no NUL
+      if (i > len) i = len;
       continue;
     }
+    if (i + 3 >= len) scan.clean = false; // "<!--" may end after the text
     if (i + 3 < len && strncmp(s + i, "<!--", 4) == 0)
     {
       const char *end = strstr(s + i + 4, "-->");
+      if (end == 0 || (uint)(end - s) + 3 > len) scan.clean = false;
       i = end ? (uint)(end - s) + 3 : len;
       continue;
     }
-    bool closing = false;
+    bool closing = false, ranOff = false;
     uint nameStart = 0, nameLen = 0;
-    uint end = tagEnd(s, len, i, closing, nameStart, nameLen);
+    uint end = tagEnd(s, len, i, closing, nameStart, nameLen, ranOff);
+    if (ranOff) scan.clean = false;
     if (end == 0)
     {
       i++;
@@ -148,6 +165,7 @@ std::vector<OpenStyleTag> openStyleTags(const QCString &text)
     if (!closing && xmlComment && isTag(name, nameLen, "code"))
     {
       const char *close = strstr(s + end, "</code>");
+      if (close == 0 || (uint)(close - s) + 7 > len) scan.clean = false;
       i = close ? (uint)(close - s) + 7 : len;
       continue;
     }
@@ -158,7 +176,6 @@ std::vector<OpenStyleTag> openStyleTags(const QCString &text)
       open.push_back({QCString(name, nameLen), style});
     i = end;
   }
-  return open;
 }
 
 namespace

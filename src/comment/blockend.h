@@ -22,6 +22,22 @@ struct OpenStyleTag
 //! tags; after `<summary>` or `<remarks>`, `<code>` opens a code block.
 std::vector<OpenStyleTag> openStyleTags(const QCString &text);
 
+//! Where a scan for the style tags a text leaves open stands at the end of
+//! the bytes it read, so that it can go on with bytes added after them.
+struct StyleTagScan
+{
+  std::vector<OpenStyleTag> open;
+  bool xmlComment = false;
+  //! Nothing read reaches the end: no tag, raw block or comment without
+  //! its end, no command name at the very end. Otherwise bytes added
+  //! after them may end it, and the scan must read the whole text again.
+  bool clean = true;
+};
+
+//! Goes on with `scan` over the bytes of `s` from `from` to `len`, as
+//! `openStyleTags` reads them.
+void scanStyleTags(const char *s, uint len, uint from, StyleTagScan &scan);
+
 //! Whether the first `end` bytes of `text` end with a command that reads a
 //! word after it (`\param`, `\ref`, `\b` ...) and has none.
 bool endsWaitingForArgument(const QCString &text, int end);

@@ -2036,7 +2036,12 @@ QCString processBlocks(const QCString &s, int indent)
 
 //----------------------------------------------------------------------------
 
-QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &input)
+namespace
+{
+
+// The passes over `input`; `maxIndent` caps the text's least indentation
+// (that of the text before it, for the part of a longer text).
+QCString convertMarkdown(const QCString &fileName, Entry *e, const QCString &input, int maxIndent)
 {
   initActions();
   g_linkRefs.setAutoDelete(TRUE);
@@ -2048,6 +2053,7 @@ QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &inp
   g_out.clear();
   int refIndent = 0;
   QCString s = detab(input, refIndent);
+  if (refIndent > maxIndent) refIndent = maxIndent;
   s = processQuotations(s, refIndent);
   s = processBlocks(s, refIndent);
   {
@@ -2061,6 +2067,238 @@ QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &inp
                "======== Markdown =========\n---- input ------- \n%s\n---- output -----\n%s\n---------\n", input.data(),
                g_out.get());
   return g_out.get();
+}
+
+// The least column of the text of the `size` bytes at `data`, which start a
+// line, counted as the passes count it after tabs are expanded.
+int leastColumn(const char *data, int size)
+{
+  const int tabSize = options().TAB_SIZE < 1 ? 1 : options().TAB_SIZE;
+  int col = 0;
+  int least = 1000000;
+  for (int i = 0; i < size; i++)
+  {
+    char c = data[i];
+    if (c == '\n')
+      col = 0;
+    else if (c == '\t')
+      col += tabSize - (col % tabSize);
+    else if (c == ' ')
+      col++;
+    else
+    {
+      if (col < least) least = col;
+      uchar u = (uchar)c;
+      if (u >= 128) i += u >= 240 ? 3 : u >= 224 ? 2 : 1;
+      col++;
+    }
+  }
+  return least;
+}
+
+// Whether the converted text `data` leaves nothing open from `from` on
+// that a text after it could end: a block command without its end, a
+// <pre>, a tag, an HTML comment or a link address without their ends, a
+// fence. Searches only forward, in what follows `from`.
+bool closedFrom(const char *data, int size, int from)
+{
+  for (int i = from; i < size; i++)
+  {
+    char c = data[i];
+    if (isMarker(c))
+    {
+      int cmd = isBlockCommand(data + i, i, size - i);
+      if (cmd < 0) continue;
+      int q = findBlockEnd(data, size, i + 1, cmd);
+      if (q < 0) return false;
+      i = q + closerLength(cmd);
+    }
+    else if (c == '<')
+    {
+      if (i + 3 < size && strncmp(data + i, "<!--", 4) == 0) return false;
+      int j = i + 1;
+      while (j < size && isIdChar(data[j])) j++;
+      if (j >= size) return false; // a tag's name may go on after it
+      if (j == i + 1) continue;
+      if (j - i - 1 == 3 && startsWithNoCase(data + i + 1, size - i - 1, "pre"))
+      {
+        if (findOutsideQuotes(data + i, size - i, 4, PreEnd) < 0) return false;
+      }
+      else if (data[j] == ' ' && findOutsideQuotes(data + i, size - i, j - i + 1, TagEnd) < 0)
+        return false;
+    }
+    else if ((c == '`' || c == '~') && i + 2 < size && data[i + 1] == c && data[i + 2] == c)
+      return false;
+    else if (c == ']' && i + 1 < size && data[i + 1] == '(' && memchr(data + i, ')', (size_t)(size - i)) == 0)
+      return false;
+  }
+  return true;
+}
+
+// Whether the paragraph the text ends in holds nothing that text going on
+// after it could pair with (`plain` tells that of the text before `from`,
+// `blankLine` whether its line holds only blanks before it): an emphasis marker
+// that is not inside a word, a backtick, a bracket, a quote or a bar.
+bool paragraphPlain(const char *data, int size, int from, bool blankLine, bool plain)
+{
+  for (int k = from; k < size; k++)
+  {
+    char c = data[k];
+    if (c == '\n')
+    {
+      if (blankLine) plain = true; // an empty line ends the paragraph
+      blankLine = true;
+      continue;
+    }
+    if (c == ' ') continue;
+    blankLine = false;
+    if (c == '@' && qstrncmp(data + k, "@_fakenl", 8) == 0)
+      k += 7;
+    else if (c == '*' || c == '_')
+    {
+      bool inWord = k > 0 && isIdChar(data[k - 1]) && k + 1 < size && isIdChar(data[k + 1]);
+      if (!inWord) plain = false;
+    }
+    else if (c == '`' || c == '[' || c == ']' || c == '"' || c == '|')
+      plain = false;
+  }
+  return plain;
+}
+
+} // namespace
+
+QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &input)
+{
+  return convertMarkdown(fileName, e, input, 1000000);
+}
+
+namespace
+{
+
+MarkdownDone doneFrom(const char *data, int size, uint from, MarkdownDone done)
+{
+  while (size > (int)from && isspace((uchar)data[size - 1])) size--;
+  if ((int)from >= size) return done;
+  // The rest of the line `from` is in goes on after the text before it
+  // (that ends in no blank), at larger columns.
+  int nextLine = (int)from;
+  if (from > 0)
+  {
+    const char *nl = (const char *)memchr(data + from, '\n', (size_t)(size - (int)from));
+    nextLine = nl ? (int)(nl - data) : size;
+  }
+  int least = leastColumn(data + nextLine, size - nextLine);
+  if (least < done.indent) done.indent = least;
+  if (done.closed) done.closed = closedFrom(data, size, (int)from);
+  done.paraPlain = paragraphPlain(data, size, (int)from, from == 0, done.paraPlain);
+  const char *last = (const char *)memrchr(data + from, '\n', (size_t)(size - (int)from));
+  if (last) done.lastLineStart = (int)(last - data) + 1;
+  return done;
+}
+
+} // namespace
+
+MarkdownDone markdownDone(const QCString &text, uint from, MarkdownDone done)
+{
+  return doneFrom(text.data(), (int)text.length(), from, done);
+}
+
+bool processMarkdownAfter(const QCString &fileName, Entry *e, const QCString &input, uint doneLength,
+                          MarkdownDone &done, bool &known, QCString &result)
+{
+  const char *data = input.data();
+  int size = (int)input.length();
+  int q = (int)doneLength;
+  if ((known && !done.closed) || q <= 0 || q >= size) return false;
+  // The later text starts a paragraph: the rest of the last line may only
+  // close tags or count lines (what ends an earlier block there) before
+  // the paragraph break. Or it goes on in the line after a blank, or on
+  // the next line.
+  int i = q;
+  bool paragraph = true;
+  while (paragraph && i < size && data[i] != '\n')
+  {
+    if (data[i] == ' ')
+      i++;
+    else if (qstrncmp(data + i, "@_fakenl", 8) == 0)
+      i += 8;
+    else if (data[i] == '<' && i + 2 < size && data[i + 1] == '/' && isIdChar(data[i + 2]))
+    {
+      int j = i + 2;
+      while (j < size && isIdChar(data[j])) j++;
+      paragraph = j < size && data[j] == '>';
+      i = j + 1;
+    }
+    else
+      paragraph = false;
+  }
+  int from = i; // where the text read in the context starts
+  if (paragraph)
+  {
+    if (i >= size) return false;
+    for (i++; i < size && data[i] == ' '; i++)
+    {
+    }
+    paragraph = i < size && data[i] == '\n';
+    from = q;
+    while (from < size && data[from] != '\n') from++;
+  }
+  if (!paragraph && data[q] != ' ') return false;
+  if (!known)
+  {
+    done = doneFrom(data, q, 0, MarkdownDone());
+    known = true;
+  }
+  if (!done.closed) return false;
+  // The converted text's last line is the context the later text is read
+  // in: code below it is indented from its list marker. Indented as code
+  // or quoted itself, it is read again with what follows.
+  int lineStart = done.lastLineStart;
+  if (lineStart < 0 || lineStart >= q) return false;
+  int blanks = 0;
+  while (lineStart + blanks < q && data[lineStart + blanks] == ' ') blanks++;
+  if (blanks >= codeBlockIndent || lineStart + blanks >= q || data[lineStart + blanks] == '>') return false;
+  int contextEnd = lineStart + blanks;
+  while (contextEnd < q && (listMarkerColumns(data + contextEnd, q - contextEnd) > 0 || data[contextEnd] == ' '))
+    contextEnd += data[contextEnd] == ' ' ? 1 : listMarkerColumns(data + contextEnd, q - contextEnd);
+  if (contextEnd >= q || computeIndentExcludingListMarkers(data + lineStart, q - lineStart) != contextEnd - lineStart)
+    return false;
+  int firstLineEnd = from;
+  if (!paragraph)
+  {
+    // Going on in the line: as a word of a line of plain text, when the
+    // line starts with one, no earlier text of its paragraph pairs with
+    // the later text, and nothing of the later text reads the line as a
+    // header or a table row.
+    char first = data[contextEnd];
+    bool plainLine = isIdChar(first) || first == '<' || isMarker(first) || (uchar)first >= 0x80;
+    if (!plainLine || !done.paraPlain) return false;
+    from = q;
+    firstLineEnd = q;
+    while (firstLineEnd < size && data[firstLineEnd] != '\n') firstLineEnd++;
+    if (memchr(data + q, '\t', (size_t)(firstLineEnd - q)) || memchr(data + q, '|', (size_t)(size - q))) return false;
+    if (firstLineEnd < size && isHeaderline(data + firstLineEnd + 1, size - firstLineEnd - 1) > 0) return false;
+  }
+  // A quote in the later text would read on from the list items before it.
+  for (int k = firstLineEnd; k < size; k++)
+  {
+    if (data[k] != '\n') continue;
+    int j = k + 1;
+    while (j < size && (data[j] == ' ' || data[j] == '\t')) j++;
+    if (j < size && data[j] == '>') return false;
+  }
+  if (firstLineEnd < size && leastColumn(data + firstLineEnd + 1, size - firstLineEnd - 1) < done.indent) return false;
+  // The context line keeps what the passes read of the last line: its
+  // indentation and list marker.
+  QCString context(data + lineStart, (uint)(contextEnd - lineStart));
+  context += "x";
+  QCString converted = convertMarkdown(fileName, e, context + input.mid((uint)from), done.indent);
+  // link definitions would reach back into the converted text
+  if (g_linkRefs.count() > 0) return false;
+  if (qstrncmp(converted.data(), context.data(), context.length()) != 0 || converted.at(context.length()) != data[from])
+    return false;
+  result = input.left((uint)from) + converted.mid(context.length());
+  return true;
 }
 
 QCString extractPageTitle(QCString &docs, QCString &id)

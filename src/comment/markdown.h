@@ -16,6 +16,35 @@ class Entry;
 //! Not re-entrant.
 QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &input);
 
+//! What the conversion of a later block needs to know of a converted text.
+struct MarkdownDone
+{
+  int indent = 1000000; // the least column its text starts at
+  bool closed = true;   // it leaves nothing open that a later text could end
+  //! Its last paragraph holds nothing a text going on in it could pair
+  //! with: no emphasis marker, code span, bracket, quote or table bar.
+  bool paraPlain = true;
+  int lastLineStart = 0; // where its last line starts
+};
+
+//! `done` updated with the converted text of `text` from `from` on (a whole
+//! converted text: `from` 0 and a fresh `done`); `done` tells of the text
+//! before `from` without its trailing blanks, and so does the result.
+MarkdownDone markdownDone(const QCString &text, uint from, MarkdownDone done);
+
+//! `input` is a converted text of `doneLength` bytes (`done` tells what
+//! it leaves) and the text a later block of the same entry added after it:
+//! the rest of the last line, a paragraph break and the block's own text,
+//! or the block's text going on in the last line after a blank.
+//! When nothing of the later text can change how the converted one reads,
+//! `result` is the converted text followed by the later text converted in
+//! its place, and the result is true; else false, and the caller converts
+//! the whole text. Each block so costs its own text.
+//! `done` is worked out from the converted text when `known` is false, only
+//! once the later text is seen to follow it as a paragraph of its own.
+bool processMarkdownAfter(const QCString &fileName, Entry *e, const QCString &input, uint doneLength,
+                          MarkdownDone &done, bool &known, QCString &result);
+
 //! The title at the start of the Markdown text `docs`: a first line
 //! underlined with "=" or "-", or a first line that is a "#" header. The
 //! title is taken out of `docs`; an id written as {#id} goes to `id`.

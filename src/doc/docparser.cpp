@@ -4100,9 +4100,17 @@ static int handleDocCopy(DocNode *parent, QList<DocNode> &children)
 {
   QCString cmdName = g_token->name;
   int cmdId = Mappers::cmdMapper->map(cmdName);
-  if (!readArgumentSeparator(cmdName)) return 0;
-  doctokenizerYYsetStateCopyTarget();
+  // A copy without its target costs the command alone: the text after it
+  // (a later block of a joined text) is read on.
   int tok = doctokenizerYYlex();
+  if (tok != TK_WHITESPACE)
+  {
+    giveBackNewPara(tok);
+    warnDoc("expected whitespace after %s command", cmdName.data());
+    return tok == 0 ? 0 : TK_NEWPARA;
+  }
+  doctokenizerYYsetStateCopyTarget();
+  tok = doctokenizerYYlex();
   if (tok == 0)
   {
     warnEndOfComment(cmdName, TRUE);
@@ -4110,8 +4118,9 @@ static int handleDocCopy(DocNode *parent, QList<DocNode> &children)
   }
   if (tok != TK_WORD && tok != TK_LNKWORD)
   {
+    giveBackNewPara(tok);
     warnUnexpectedArgument(tok, cmdName);
-    return 0;
+    return TK_NEWPARA;
   }
   DocCopy *cpy = new DocCopy(parent, g_token->name, cmdId == CMD_COPYDOC || cmdId == CMD_COPYBRIEF,
                              cmdId == CMD_COPYDOC || cmdId == CMD_COPYDETAILS);

@@ -109,6 +109,25 @@ int docTextLines(const QCString &doc)
   return lines;
 }
 
+QCString withoutLineMarkers(const QCString &doc)
+{
+  static const char marker[] = "@_fakenl";
+  const size_t markerLen = sizeof(marker) - 1;
+  const char *s = doc.data();
+  const char *end = s + doc.length();
+  const char *p = s ? (const char *)memmem(s, (size_t)(end - s), marker, markerLen) : 0;
+  if (p == 0) return doc; // the common case: nothing was taken out
+  std::string result;
+  const char *from = s;
+  for (; p; p = (const char *)memmem(from, (size_t)(end - from), marker, markerLen))
+  {
+    result.append(from, (size_t)(p - from));
+    from = p + markerLen;
+  }
+  result.append(from, (size_t)(end - from));
+  return QCString(result.c_str());
+}
+
 void DefinitionImpl::init(const char *df, const QCString &name)
 {
   defFileName = sharedFileName(df);

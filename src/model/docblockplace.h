@@ -22,6 +22,10 @@ struct DocBlockPlace
 //! not a comparison at every byte.)
 int docTextLines(const QCString &doc);
 
+//! `doc` without those markers, for an output that writes the text as it
+//! stands rather than through the documentation parser.
+QCString withoutLineMarkers(const QCString &doc);
+
 //! `name` kept once for the run, as a place's `file`; null for none.
 const char *sharedFileName(const char *name);
 

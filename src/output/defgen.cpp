@@ -15,6 +15,7 @@
 #include "graph/dot.h"
 #include "model/arguments.h"
 #include "model/classdef.h"
+#include "model/docblockplace.h"
 #include "model/filedef.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
@@ -73,6 +74,14 @@ void writeHereDoc(FTextStream &t, const QCString &head, const QCString &text)
 {
   QCString marker = defHereDocMarker(text);
   t << head << "<<" << marker << "\n" << text << "\n" << marker << ";\n";
+}
+
+//! A documentation text as a here-document: the line markers of a text
+//! joined from several blocks are for the documentation parser's line
+//! count, not part of the text.
+void writeDocHereDoc(FTextStream &t, const QCString &head, const QCString &text)
+{
+  writeHereDoc(t, head, withoutLineMarkers(text));
 }
 
 //! A quoted value ended by ";" and a line break.
@@ -220,8 +229,8 @@ void generateDEFForMember(MemberDef *md, FTextStream &t, Definition *def, const 
 
   writeQuotedLine(t, memPrefix + "desc-file = ", md->getDefFileName());
   writeQuotedLine(t, memPrefix + "desc-line = ", lineText(md->getDefLine()));
-  writeHereDoc(t, memPrefix + "briefdesc =    ", md->briefDescription());
-  writeHereDoc(t, memPrefix + "documentation = ", md->documentation());
+  writeDocHereDoc(t, memPrefix + "briefdesc =    ", md->briefDescription());
+  writeDocHereDoc(t, memPrefix + "documentation = ", md->documentation());
 
   writeReferences(t, md->getReferencesMembers(), memPrefix, refPrefix, "referenceto", def);
   writeReferences(t, md->getReferencedByMembers(), memPrefix, refPrefix, "referenceby", def);
@@ -331,8 +340,8 @@ void generateDEFForClass(ClassDef *cd, FTextStream &t)
 
   writeQuotedLine(t, "  cp-filename  = ", cd->getDefFileName());
   writeQuotedLine(t, "  cp-fileline  = ", lineText(cd->getDefLine()));
-  writeHereDoc(t, "  cp-briefdesc = ", cd->briefDescription());
-  writeHereDoc(t, "  cp-documentation = ", cd->documentation());
+  writeDocHereDoc(t, "  cp-briefdesc = ", cd->briefDescription());
+  writeDocHereDoc(t, "  cp-documentation = ", cd->documentation());
   writeDEFGraph(t, "  cp-inheritancegraph = ", DotClassGraph(cd, DotNode::Inheritance));
   writeDEFGraph(t, "  cp-collaborationgraph = ", DotClassGraph(cd, DotNode::Collaboration));
   t << "}; /* " << kind << " */\n";
@@ -356,8 +365,8 @@ void generateDEFForFile(FileDef *fd, FTextStream &t)
   for (const SectionType &s : g_fileSections) generateDEFSection(fd, t, fd->getMemberList(s.type), s.name);
   writeQuotedLine(t, "  file-full-name  = ", fd->getDefFileName());
   writeQuotedLine(t, "  file-first-line = ", lineText(fd->getDefLine()));
-  writeHereDoc(t, "  file-briefdesc  = ", fd->briefDescription());
-  writeHereDoc(t, "  file-documentation = ", fd->documentation());
+  writeDocHereDoc(t, "  file-briefdesc  = ", fd->briefDescription());
+  writeDocHereDoc(t, "  file-documentation = ", fd->documentation());
   t << "}; /* file */\n";
 }
 

@@ -91,3 +91,31 @@ dir="$(mktemp -d "$PWD/ag.XXXXXX")"
 (cd "$dir" && autogen -T "$OLDPWD/names.tpl" -b names "$mdef" >ag.log 2>&1) || fail "names: $(cat "$dir/ag.log")"
 expect_eq "classes read back" $'name=Marked\nname=Plain' "$(cat "$dir/names.txt")"
 grep -qxF "  cp-briefdesc = <<_EnD_oF_dEf_TeXt_" "$mdef" || fail "an ordinary text does not keep the usual marker"
+
+# The line markers that a text joined from several blocks, an item taken
+# out of it or a formula over two lines leave for the documentation
+# parser's line count are no part of the text written.
+mkdir -p joined/src
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_AUTOGEN_DEF = YES\n' > joined/Vezuzida
+cat > joined/src/j.h <<'SRC'
+/** First text of f. */
+
+/** Second text of f. */
+void f();
+
+/** A class. \todo Later.
+ * Details.
+ */
+class C {
+public:
+  int w; //!< Width \f$ a +
+         //!< b \f$ here.
+};
+SRC
+(cd joined && "$LUMENTA" Vezuzida >out.txt 2>err.txt) || fail "joined run failed"
+jdef="$PWD/joined/out/def/lumenta.def"
+autogen_ok "$jdef"
+grep -q "_fakenl" "$jdef" && fail "line markers written: $(grep -n _fakenl "$jdef")"
+grep -qxF "First text of f." "$jdef" || fail "first block's line"
+grep -qF "Width \\form#" "$jdef" || fail "formula text"
+grep -qF "A class.\\xrefitem todo 1." "$jdef" || fail "item text: $(grep -n xrefitem "$jdef")"

@@ -36,4 +36,32 @@ grep -q "double\.h:[0-9]*: Warning: copied documentation grows past 1000 copies 
 grep -q 'The doubled text' "$html/double_8h.html" || fail "the doubled text is lost"
 grep -q "cycle\.h:[0-9]*: Warning: recursive call chain of \\\\copydoc commands detected" err.txt ||
   fail "the cycle is not reported: $(grep cycle err.txt)"
+
+# A copy left without its target at the end of its block costs that block's
+# copy alone: the entry's next block, or a Fortran argument's text handed to
+# its subprogram, is still read, and the copy is reported where it stands,
+# as any command a joined text leaves waiting for its word.
+mkdir -p lone/src
+cat > lone/src/l.h <<'SRC'
+/** \copydoc */
+/** Next text of p. */
+void p();
+SRC
+cat > lone/src/s.f90 <<'SRC'
+module mm
+contains
+  !> \copydoc
+  subroutine s(a0)
+    integer, intent(in) :: a0 !< Text of argument a0.
+  end subroutine s
+end module mm
+SRC
+printf 'INPUT = src\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_XML = YES\n' > lone/Vezuzida
+(cd lone && "$LUMENTA" Vezuzida >out.txt 2>err.txt) || fail "lone run failed"
+grep -q 'Next text of p' lone/out/xml/l_8h.xml || fail "the block after a copy without target is lost"
+grep -rq 'Text of argument a0' lone/out/xml || fail "the argument's text after a copy without target is lost"
+for at in "l.h:1" "s.f90:3"; do
+  grep -qF "$at: Warning: expected whitespace after copydetails command" lone/err.txt ||
+    fail "copy without target at $at not reported: $(cat lone/err.txt)"
+done
 true

@@ -324,4 +324,26 @@ expect_eq "empty items status" 0 "$rc"
 check_book out/docbook
 grep -q '<listitem/>\|<listitem></listitem>' book.xml && fail "an empty list item: $(grep -c '<listitem/>' book.xml)"
 grep -q 'Caption kept' book.xml || fail "the caption of a table without rows is lost"
+
+# A brief over two lines (a formula) leaves a line marker for the
+# documentation parser's line count: the declaration lists, which write
+# briefs as they stand, leave it out.
+mkdir ../marked && cd ../marked
+cat > a.h <<'D'
+/** \file */
+/** \brief Limit \f$ a +
+ * b \f$ here. */
+#define LIMIT 3
+/** Holder. */
+struct H {
+  /** \brief Width \f$ a +
+   * b \f$ here. */
+  int w;
+};
+D
+printf 'INPUT = a.h\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_DOCBOOK = YES\n' > Vezuzida
+run Vezuzida
+expect_eq "marked briefs status" 0 "$rc"
+grep -rq '_fakenl' out/docbook && fail "line markers written: $(grep -rn _fakenl out/docbook | head -n 3)"
+grep -q 'Limit .* here\.' out/docbook/a_8h.xml || fail "the brief of the define is lost"
 true

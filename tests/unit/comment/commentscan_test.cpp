@@ -3,6 +3,7 @@
 #include "comment/commentscan_support.h"
 
 #include "base/debug.h"
+#include "comment/markdown.h"
 #include "model/docblockplace.h"
 
 #include <algorithm>
@@ -297,6 +298,62 @@ TEST_F(CommentScanTest, CommandAtTheEndOfABlockTakesNothingOfTheNext)
     block(e, " SECOND.", c.laterLine);
     EXPECT_EQ(c.doc, trimmed(e->doc)) << c.first;
   }
+}
+
+// With Markdown, each block of an entry is converted once, in its place in
+// the entry's text: what a later block holds reads as in the whole text
+// (code after a list item is indented from the item's text, a link defined
+// in it reaches back, emphasis or a code span opened before goes on in
+// it), whether it starts a paragraph (as the Fortran reader hands an
+// argument's text to its subprogram), the next line (a second comment
+// before a declaration) or goes on in the line (a run of comments after a
+// member); and the text converted before is not converted again.
+TEST_F(CommentScanTest, MarkdownConvertsEachBlockOnce)
+{
+  const struct
+  {
+    const char *first, *later;
+  } cases[] = {
+      {"- item", "        code"}, {"- item", "     text"},     {"text", "     code"},
+      {"see [x] here", "[x]: http://a.b/"}, {"a *b", "c* d"}, {"a `b", "c` d"},
+      {"x y", "z\n==="},          {"a | b", "|---|---|\n| c | d |"}, {"a \"b", "c\" *d*"},
+      {"foo_bar", "_baz_ qux"},     {"plain *em* text", "more **strong** text\n\n    code"},
+      {"1. item\n   more", "> quote"}, {"a <b", "c> d"},
+  };
+  struct Join
+  {
+    const char *prefix;
+    int firstLine, laterLine;
+    bool brief;
+  };
+  const Join joins[] = {{"\n\n", 2, 4, true}, {"", 1, 3, false}, {"", 1, 1, false}};
+  auto block = [&](Entry *e, const std::string &text, int line, bool brief) {
+    int lineNr = line, position = 0;
+    bool needsEntry = false;
+    Protection prot = Public;
+    parseCommentBlock(&m_parser, e, text.c_str(), "f.f90", lineNr, brief, false, false, prot, position, needsEntry);
+  };
+  auto document = [&](const char *first, const char *later, const Join &j) {
+    Entry *e = newEntry();
+    block(e, "Brief.", 1, true);
+    block(e, std::string(j.prefix) + first, j.firstLine, j.brief);
+    block(e, std::string(j.prefix) + later, j.laterLine, j.brief);
+    return e;
+  };
+  for (const auto &c : cases)
+  {
+    for (const Join &j : joins)
+    {
+      Lumenta::markdownSupport = FALSE;
+      QCString raw = document(c.first, c.later, j)->doc;
+      Lumenta::markdownSupport = TRUE;
+      std::string whole = str(processMarkdown("f.f90", 0, raw));
+      EXPECT_EQ(whole, str(document(c.first, c.later, j)->doc)) << c.first << " | " << c.later << " | " << j.laterLine;
+    }
+  }
+  // an escaped marker stays a marker: converted again it would be emphasis
+  Entry *e = document("a \\*b\\*", "c", joins[0]);
+  EXPECT_NE(str(e->doc).find("a *b*"), std::string::npos) << str(e->doc);
 }
 
 TEST_F(CommentScanTest, GroupCloseStopsJustBehindIt)

@@ -237,6 +237,9 @@ TEST_F(DocParserTest, ProblemsAreWarnedAndParsingGoesOn)
        "(root (para first a _) (para last b _))"},
       {"a \\addindex\n\nb\n", "f.h:1: Warning: expected whitespace after \\addindex command",
        "(root (para first a _ [index]) (para last b _))"},
+      // a copy without its target costs itself alone
+      {"a \\copydetails\n\nb\n", "f.h:1: Warning: expected whitespace after copydetails command",
+       "(root (para first a _) (para last b _))"},
       {"a\n.\n", "End of list marker found without any preceding list items", "(root (para first last a))"},
   };
   for (const Case &c : cases)
