@@ -391,7 +391,8 @@ QCString fileVariableDefinition(Entry *root, NamespaceDef *nd, const QCString &n
   if (nd && !nd->name().isEmpty() && nd->name().at(0) != '@' && !options().HIDE_SCOPE_NAMES)
   {
     QCString prefix = nd->name() + getLanguageSpecificSeparator(nd->getLanguage());
-    return root->type.isEmpty() ? prefix + name + root->args : variableDefinition(root, true, QCString(), "", prefix, name);
+    return root->type.isEmpty() ? prefix + name + root->args
+                                : variableDefinition(root, true, QCString(), "", prefix, name);
   }
   if (root->type.isEmpty() || root->name.isEmpty()) return name + root->args;
   if (name.at(0) == '@') return root->type; // the dummy variable of an anonymous union
