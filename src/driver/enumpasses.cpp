@@ -1,5 +1,8 @@
 #include "driver/enumpasses.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "base/substitute.h"
 #include "config/options.h"
 #include "config/message.h"
@@ -206,15 +209,52 @@ bool attach(MemberDef *md, MemberDef *fmd)
   return true;
 }
 
+// The enumeration values of a name by their outer scope, in the name's
+// order, while the values pass runs: a value name that the enumerations of
+// many classes share (a `Flags` in every traits class) is then not walked
+// whole for each of them. A value changes its scope only as it is attached,
+// and an attached value is never attached again, so the record holds while
+// the name's list does; where that changed it is built anew.
+struct EnumValuesOfName
+{
+  uint count = 0;
+  MemberDef *last = 0;
+  std::unordered_map<const Definition *, std::vector<MemberDef *>> byScope;
+};
+std::unordered_map<const MemberName *, EnumValuesOfName> g_enumValuesOfName;
+
+struct EnumValueIndexScope
+{
+  EnumValueIndexScope() { g_enumValuesOfName.clear(); }
+  ~EnumValueIndexScope() { g_enumValuesOfName.clear(); }
+};
+
+const std::vector<MemberDef *> &enumValuesOfName(MemberName *mn, const Definition *scope)
+{
+  EnumValuesOfName &ix = g_enumValuesOfName[mn];
+  if (ix.count == 0 || ix.count != mn->count() || ix.last != mn->getLast())
+  {
+    ix = EnumValuesOfName();
+    MemberNameIterator mni(*mn);
+    for (MemberDef *md; (md = mni.current()); ++mni)
+    {
+      if (md->isEnumValue()) ix.byScope[md->getOuterScope()].push_back(md);
+    }
+    ix.count = mn->count();
+    ix.last = mn->getLast();
+  }
+  static const std::vector<MemberDef *> none;
+  auto found = ix.byScope.find(scope);
+  return found != ix.byScope.end() ? found->second : none;
+}
+
 void attachClassicValues(const EnumPlace &e, MemberDef *md, EntryNav *valueNav)
 {
   MemberNameSDict *dict = e.isRelated ? Lumenta::functionNameSDict : e.mnsd;
   MemberName *fmn = dict->find(valueNav->name());
   if (fmn == 0) return;
-  MemberNameIterator fmni(*fmn);
-  for (MemberDef *fmd; (fmd = fmni.current()); ++fmni)
+  for (MemberDef *fmd : enumValuesOfName(fmn, md->getOuterScope()))
   {
-    if (!fmd->isEnumValue() || fmd->getOuterScope() != md->getOuterScope()) continue;
     if (isNamedNamespace(e.nd))
     {
       if (fmd->getNamespaceDef() == e.nd) attach(md, fmd);
@@ -353,7 +393,11 @@ void findDEV(MemberNameSDict *mnsd)
 
 void findEnums(EntryNav *rootNav) { walkUntilEnums(rootNav, makeEnumeration); }
 
-void addEnumValuesToEnums(EntryNav *rootNav) { walkUntilEnums(rootNav, addValues); }
+void addEnumValuesToEnums(EntryNav *rootNav)
+{
+  EnumValueIndexScope indexed;
+  walkUntilEnums(rootNav, addValues);
+}
 
 void findEnumDocumentation(EntryNav *rootNav)
 {

@@ -292,13 +292,47 @@ void addVariableEntry(EntryNav *nav, Entry *root, int isFuncPtr)
   }
 }
 
-QCString withoutLeadingStatic(const QCString &def) { return startsWith(def, "static ") ? def.mid(7) : def; }
-
-// "using N::name = T" for an alias, else the type, the scoped name and args.
-QCString variableDefinition(Entry *root, const QCString &prefix, const QCString &name)
+void dropLeadingStatic(QCString &def)
 {
-  if (root->spec & Entry::Alias) return "using " + prefix + name + " = " + root->type.mid(7);
-  return root->type + " " + prefix + name + root->args;
+  if (startsWith(def, "static ")) def = def.mid(7);
+}
+
+void appendPiece(std::string &text, const QCString &piece)
+{
+  if (!piece.isEmpty()) text.append(piece.data(), piece.length());
+}
+
+// "using N::name = T" for an alias, else the type, the scoped name and args;
+// the scope is `scope` and `separator` unless `unscoped`. Put together in one
+// buffer: every variable has one.
+QCString variableDefinition(Entry *root, bool unscoped, const QCString &scope, const char *separator,
+                            const QCString &iface, const QCString &name)
+{
+  bool alias = (root->spec & Entry::Alias) != 0;
+  std::string text;
+  text.reserve(root->type.length() + scope.length() + iface.length() + name.length() + root->args.length() + 16);
+  if (alias)
+    text += "using ";
+  else
+  {
+    appendPiece(text, root->type);
+    text += ' ';
+  }
+  if (!unscoped)
+  {
+    appendPiece(text, scope);
+    text += separator;
+  }
+  appendPiece(text, iface);
+  appendPiece(text, name);
+  if (alias)
+  {
+    text += " = ";
+    if (root->type.length() > 7) text.append(root->type.data() + 7, root->type.length() - 7);
+  }
+  else
+    appendPiece(text, root->args);
+  return QCString(text.data(), (uint)text.size());
 }
 
 void fillNewVariable(EntryNav *nav, Entry *root, MemberDef *md, bool fromAnnScope, MemberDef *fromAnnMemb)
@@ -357,7 +391,8 @@ QCString fileVariableDefinition(Entry *root, NamespaceDef *nd, const QCString &n
   if (nd && !nd->name().isEmpty() && nd->name().at(0) != '@' && !options().HIDE_SCOPE_NAMES)
   {
     QCString prefix = nd->name() + getLanguageSpecificSeparator(nd->getLanguage());
-    return root->type.isEmpty() ? prefix + name + root->args : variableDefinition(root, prefix, name);
+    return root->type.isEmpty() ? prefix + name + root->args
+                                : variableDefinition(root, true, QCString(), "", prefix, name);
   }
   if (root->type.isEmpty() || root->name.isEmpty()) return name + root->args;
   if (name.at(0) == '@') return root->type; // the dummy variable of an anonymous union
@@ -483,7 +518,7 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
   Entry *root = rootNav->entry();
   QCString iface = takeExplicitInterface(root);
   QCString qualScope = qualifiedScopeOf(cd);
-  QCString scopeSeparator = "::";
+  const char *scopeSeparator = "::";
   SrcLangExt lang = cd->getLanguage();
   if (lang == SrcLangExt_Java || lang == SrcLangExt_CSharp)
   {
@@ -498,13 +533,13 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
   if (!root->type.isEmpty())
   {
     bool unscoped = related != Member || mtype == MemberType_Friend || hideScope;
-    def = variableDefinition(root, (unscoped ? QCString() : qualScope + scopeSeparator) + iface, name);
+    def = variableDefinition(root, unscoped, qualScope, scopeSeparator, iface, name);
   }
   else
   {
     def = (hideScope ? QCString() : qualScope + scopeSeparator) + iface + name + root->args;
   }
-  def = withoutLeadingStatic(def);
+  dropLeadingStatic(def);
 
   MemberName *mn = Lumenta::memberNameSDict->find(name);
   if (mn)
@@ -569,7 +604,8 @@ MemberDef *addVariableToFile(EntryNav *rootNav, MemberType mtype, const QCString
   if (mtype == MemberType_Typedef && options().TYPEDEF_HIDES_STRUCT && hideStructBehindTypedef(root, name)) return 0;
   if (hasAnonymousScope(scope)) return 0;
   NamespaceDef *nd = scope.isEmpty() ? 0 : getResolvedNamespace(scope, root->lang);
-  QCString def = withoutLeadingStatic(fileVariableDefinition(root, nd, name));
+  QCString def = fileVariableDefinition(root, nd, name);
+  dropLeadingStatic(def);
 
   MemberName *mn = Lumenta::functionNameSDict->find(name);
   if (mn)

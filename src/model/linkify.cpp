@@ -515,21 +515,20 @@ void makeAnchorsUnique(MemberList *ml, PageAnchors &taken)
         (md->getGroupAlias() && md->getGroupAlias() != md))
       continue;
     int saltCame = md->anchorSalt();
-    std::string anchor = qTextOrEmpty(md->anchor());
     std::string came; // made at the first clash only: most anchors are free
     bool jumped = false;
     for (;;)
     {
-      auto it = taken.emplace(anchor, md).first;
+      // the anchor's text moves into the map: a free one is copied no more
+      auto it = taken.try_emplace(qTextOrEmpty(md->anchor()), md).first;
       // a member shown through another member of its group has that
       // member's anchor whatever its own: moving its own on would
       // never end
       if (it->second == md || (md->getGroupDef() && md->getGroupMember() && md->getGroupMember() != md)) break;
-      if (!jumped) came = anchor + '#' + std::to_string(saltCame);
+      if (!jumped) came = it->first + '#' + std::to_string(saltCame);
       auto known = jumped ? nextFree.end() : nextFree.find(came);
       jumped = true;
       md->disambiguateAnchor(known != nextFree.end() ? known->second : 0);
-      anchor = qTextOrEmpty(md->anchor());
     }
     if (md->anchorSalt() != saltCame) nextFree[came] = md->anchorSalt() + 1;
   }
