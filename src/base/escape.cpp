@@ -366,6 +366,8 @@ QCString convertCharEntitiesToUTF8(const QCString &s)
   static QRegExp entityPat("&[a-zA-Z]+;");
   static GrowBuf growBuf;
   if (s.isEmpty()) return QCString("");
+  // no entity: the text up to its end, as the loop below gives it
+  if (strchr(s.data(), '&') == 0) return QCString(s.data());
   if (init)
   {
     for (const EntityRow &row : g_entities) entityMap.insert(row.name, (char *)row.utf8);

@@ -5671,23 +5671,25 @@ bool plainWordsText(const QCString &doc, QCString &text)
   if (n == 0 || !isAsciiLetter(p[0])) return false;
   std::string result;
   result.reserve(n + 1);
-  uint i = 0;
+  uint i = 0, line = 0;
   while (i < n)
   {
     char c = p[i];
     if (c == '\n')
     {
+      result.append(p + line, i - line);
       i++;
       while (i < n && (p[i] == ' ' || p[i] == '\t')) i++;
+      line = i;
       if (i == n && p[n - 1] == '\n') break; // the line end the parser would add
       if (i == n || !isAsciiLetter(p[i])) return false;
       result += ' ';
       continue;
     }
     if (c == ' ' ? (i + 1 == n || p[i + 1] == ' ' || p[i + 1] == '\n') : !isPlainWordByte((uchar)c)) return false;
-    result += c;
     i++;
   }
+  result.append(p + line, n - line);
   result += ' ';
   text = QCString(result.data(), (uint)result.size());
   return true;

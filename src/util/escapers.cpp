@@ -536,11 +536,17 @@ QCString parseCommentAsText(Definition *scope, MemberDef *md, const QCString &do
   QCString text = g_commentAsTextHook ? g_commentAsTextHook(scope, md, doc, fileName, lineNr) : doc;
   QCString result = convertCharEntitiesToUTF8(text);
   int l = (int)result.length();
+  const char *s = static_cast<const QCString &>(result).data();
+  // a byte below 0x80 other than '&' is a character of its own
+  auto next = [&](int pos) {
+    uchar b = (uchar)s[pos];
+    return b < 0x80 && b != '&' ? pos + 1 : nextUtf8CharPosition(result, l, pos);
+  };
   int i = 0;
   int charCnt = 0;
   while (i < l && charCnt < 80)
   {
-    i = nextUtf8CharPosition(result, l, i);
+    i = next(i);
     charCnt++;
   }
   // From the 80th character on the text runs on to a comma, full stop or
@@ -553,7 +559,7 @@ QCString parseCommentAsText(Definition *scope, MemberDef *md, const QCString &do
       char c = result.at((uint)i);
       if (c == ',' || c == '.' || c == '?') break;
       if (c >= 0 && isspace((uchar)c)) addEllipsis = true;
-      i = nextUtf8CharPosition(result, l, i);
+      i = next(i);
       charCnt++;
     }
   }

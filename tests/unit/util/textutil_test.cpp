@@ -135,6 +135,8 @@ TEST_F(TextUtilTest, TooltipsAreCutAfterEightyCharactersAtPunctuationOrAtOneHund
   std::string accents;
   for (int i = 0; i < 120; i++) accents += "\xC3\xA9";
   EXPECT_EQ(str(parseCommentAsText(0, 0, accents.c_str(), "f", 1)), accents.substr(0, 200) + "...");
+  std::string mixed = std::string(79, 'a') + accents.substr(0, 60);
+  EXPECT_EQ(str(parseCommentAsText(0, 0, mixed.c_str(), "f", 1)), std::string(79, 'a') + accents.substr(0, 42) + "...");
   EXPECT_EQ(str(parseCommentAsText(0, 0, "caf&eacute;", "f", 1)), "caf\xC3\xA9");
 
   // with the documentation parser installed its rendering is what is cut
