@@ -10,7 +10,6 @@
 #include "base/growbuf.h"
 #include "config/options.h"
 #include "qdict.h"
-#include "qregexp.h"
 #include "util/util_p.h"
 
 namespace
@@ -508,15 +507,15 @@ int nextUtf8CharPosition(const QCString &utf8Str, int len, int startPos)
   }
   else if (b == '&')
   {
-    static const QRegExp re1("&#[0-9]+;");    // numerical entity
-    static const QRegExp re2("&[A-Z_a-z]+;"); // named entity
-    int l = 0;
-    // only a match at the start position counts
-    if (re1.matchBytes(s, len, startPos, startPos, startPos, -1, &l) == startPos ||
-        re2.matchBytes(s, len, startPos, startPos, startPos, -1, &l) == startPos)
-    {
-      bytes = l;
-    }
+    // a numerical entity "&#123;" or a named one "&name;", whole before len
+    int i = startPos + 1;
+    bool numerical = i < len && s[i] == '#';
+    if (numerical) i++;
+    int first = i;
+    while (i < len && (numerical ? s[i] >= '0' && s[i] <= '9'
+                                 : (s[i] >= 'a' && s[i] <= 'z') || (s[i] >= 'A' && s[i] <= 'Z') || s[i] == '_'))
+      i++;
+    if (i > first && i < len && s[i] == ';') bytes = i + 1 - startPos;
   }
   return startPos + bytes;
 }

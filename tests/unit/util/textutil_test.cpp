@@ -105,6 +105,9 @@ TEST_F(TextUtilTest, NextUtf8CharPosition)
           {"ab", 2, 2, 2},           {"ab", 2, 5, 2},        {"\xF0\x9F", 2, 0, 2}, // a cut sequence stops at the end
           {"\xE2\x82\xAC", 2, 0, 2},                                                // and never goes beyond len
           {"x&amp;", 6, 0, 1},
+          // an entity is whole within len, or the '&' stands alone
+          {"&amp;", 4, 0, 1},        {"&#;", 3, 0, 1},       {"&#x41;", 6, 0, 1},
+          {"&a_b;x", 6, 0, 5},       {"&a1;", 4, 0, 1},      {"a&lt;", 5, 1, 5},
       };
   for (const Case &c : cases)
   {
