@@ -5475,7 +5475,6 @@ static void handleItemScope(DocNode *parent, QList<DocNode> &children, const QCS
   g_itemEndLine = doctokenizerYYlineno + docTextLines(text.left(end));
 }
 
-// Resets the state that every entry point starts a text with.
 // What a parse starts afresh and no saved context gives back.
 static void resetTextState()
 {
@@ -5487,6 +5486,7 @@ static void resetTextState()
   }
 }
 
+// Resets the state that every entry point starts a text with.
 static void resetParserState()
 {
   g_nodeStack.clear();
@@ -5642,20 +5642,15 @@ bool findSectionsHook(const char *input, Definition *d, MemberGroup *mg, const c
 
 } // namespace
 
+static bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 // The bytes a text of plain words may hold besides letters, digits and
 // single blanks: none starts a command, tag, entity, address, link
 // separator or quoted text, or needs an escape in the plain text.
-static bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 static bool isPlainWordByte(uchar c)
 {
   if (c >= 0x80 || isAsciiLetter((char)c) || (c >= '0' && c <= '9')) return true;
-  switch (c)
-  {
-    case '!': case '(': case ')': case '*': case '+': case ',': case '-': case '.': case '/': case ';':
-    case '=': case '?': case '[': case ']': case '^': case '_': case '`': case '|': case '~': return true;
-    default: return false;
-  }
+  return c != '\0' && strchr("!()*+,-./;=?[]^_`|~", c) != 0;
 }
 
 // A text of plain words, read by the parser into words and blanks only:
@@ -5697,10 +5692,7 @@ bool plainWordsText(const QCString &doc, QCString &text)
 
 // Whether the words of a text show as written in its plain text, as the
 // parser reads them: see handleLinkedWord.
-static bool plainWordsShowAsWritten()
-{
-  return !autolinkSupport() || !modelHasObjC();
-}
+static bool plainWordsShowAsWritten() { return !autolinkSupport() || !modelHasObjC(); }
 
 // The plain text of a documentation text (tooltips).
 QCString commentAsTextHook(Definition *scope, MemberDef *md, const QCString &doc, const QCString &fileName, int lineNr)

@@ -1188,11 +1188,11 @@ TEST_F(DocStructTest, PlainWordTextsGiveWhatTheParserGives)
       {"f() const x and operator()(a) and x.operator+ and ~Foo", true},
       {"Two lines\n   and an indented third\n\tline\n", true},
       {"So \xc3\xa4hnlich gro\xc3\x9f", true},
-      {"f() const ", false},      // the word takes the blank: two blanks at the end
-      {"two  blanks", false},     // a word may keep both, a blank between words is one
+      {"f() const ", false},  // the word takes the blank: two blanks at the end
+      {"two  blanks", false}, // a word may keep both, a blank between words is one
       {"blank at a line end \nx", false},
-      {"a\n\nb", false},         // a new paragraph
-      {"a\n- item", false},       // list items and their ends
+      {"a\n\nb", false},    // a new paragraph
+      {"a\n- item", false}, // list items and their ends
       {"a\n1. item", false},
       {"a\n.\n", false},
       {" leading blank", false},
@@ -1211,10 +1211,10 @@ TEST_F(DocStructTest, PlainWordTextsGiveWhatTheParserGives)
   for (const auto &c : cases) EXPECT_EQ(c.second, expectSame(c.first)) << "[" << c.first << "]";
 
   // Mixed texts: most are refused, those taken must match.
-  const char *pieces[] = {"word", "W", " ", " ", "\n", "\n  ", "\t", ".", ",", "(", ")", "()", "-", "*", "+",
-                          "1", "2.", "const", "volatile", "operator", "~", "=", "?", ";", "[", "]", ":", "::",
-                          "#", "<", ">", "@", "\\", "%", "&", "\"", "'", "$", "{", "}", "!", "/", "|", "_",
-                          "^", "`", "\xc3\xa9"};
+  const char *pieces[] = {"word", "W", " ", " ",  "\n", "\n  ",  "\t",       ".",        ",",  "(", ")",       "()",
+                          "-",    "*", "+", "1",  "2.", "const", "volatile", "operator", "~",  "=", "?",       ";",
+                          "[",    "]", ":", "::", "#",  "<",     ">",        "@",        "\\", "%", "&",       "\"",
+                          "'",    "$", "{", "}",  "!",  "/",     "|",        "_",        "^",  "`", "\xc3\xa9"};
   const unsigned count = sizeof(pieces) / sizeof(pieces[0]);
   unsigned seed = 12345, taken = 0;
   for (int n = 0; n < 3000; n++)
