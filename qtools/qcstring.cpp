@@ -225,6 +225,16 @@ QCString::QCString(int size) : m_len(0), m_lenDirty(0)
   m_len = (uint)size - 1;
 }
 
+QCString::QCString(int size, Unfilled) : m_len(0), m_lenDirty(0)
+{
+  if (size < 1) return;
+  m_data = (char *)malloc((size_t)size);
+  if (m_data == 0) return;
+  m_data[0] = '\0';
+  m_data[size - 1] = '\0';
+  m_alloc = (uint)size;
+}
+
 QCString::QCString(const char *str) : m_len(0), m_lenDirty(0) { setText(str, qstrlength(str)); }
 
 QCString::QCString(const char *str, uint maxlen) : m_len(0), m_lenDirty(0)

@@ -40,6 +40,13 @@ public:
   QCString() : m_len(0), m_lenDirty(0) {}
   // size < 1: null; otherwise size-1 blanks.
   explicit QCString(int size);
+  // size < 1: null; otherwise an empty string with room for size-1 bytes,
+  // left unfilled for a caller that writes them all through data() (a
+  // file read into it) and ends them with a NUL.
+  struct Unfilled
+  {
+  };
+  QCString(int size, Unfilled);
   QCString(const char *str);
   QCString(const char *str, uint maxlen);
   QCString(const QCString &s);

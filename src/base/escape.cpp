@@ -4,7 +4,6 @@
 
 #include "base/growbuf.h"
 #include "qdict.h"
-#include "qregexp.h"
 
 namespace
 {
@@ -363,28 +362,35 @@ QCString convertCharEntitiesToUTF8(const QCString &s)
 {
   static QDict<char> entityMap(127);
   static bool init = TRUE;
-  static QRegExp entityPat("&[a-zA-Z]+;");
   static GrowBuf growBuf;
   if (s.isEmpty()) return QCString("");
+  const char *text = s.data();
+  // no entity: the text up to its end, as the loop below gives it
+  if (strchr(text, '&') == 0) return QCString(text);
   if (init)
   {
     for (const EntityRow &row : g_entities) entityMap.insert(row.name, (char *)row.utf8);
     init = FALSE;
   }
   growBuf.clear();
-  int p = 0, i, l;
-  while ((i = entityPat.match(s, p, &l)) != -1)
+  // each "&letters;" in turn, looked up by its letters
+  const char *p = text;
+  for (const char *amp = strchr(p, '&'); amp; amp = strchr(amp + 1, '&'))
   {
-    growBuf.addStr(s.data() + p, (uint)(i - p));
-    QCString entity = s.mid((uint)i + 1, (uint)l - 2);
+    const char *e = amp + 1;
+    while ((*e >= 'a' && *e <= 'z') || (*e >= 'A' && *e <= 'Z')) e++;
+    if (e == amp + 1 || *e != ';') continue;
+    growBuf.addStr(p, (uint)(amp - p));
+    QCString entity(amp + 1, (uint)(e - amp - 1));
     const char *code = entityMap.find(entity);
     if (code)
       growBuf.addStr(code);
     else
-      growBuf.addStr(s.data() + i, (uint)l);
-    p = i + l;
+      growBuf.addStr(amp, (uint)(e + 1 - amp));
+    p = e + 1;
+    amp = e; // the next '&' is after the entity
   }
-  growBuf.addStr(s.data() + p);
+  growBuf.addStr(p);
   growBuf.addChar('\0');
   return QCString(growBuf.get());
 }

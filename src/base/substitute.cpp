@@ -21,7 +21,7 @@ QCString substitute(const char *s, const char *src, const char *dst)
   }
   if (resLen == 0 || resLen > 0x7ffffffe) return QCString();
 
-  QCString result((int)resLen + 1);
+  QCString result((int)resLen + 1, QCString::Unfilled()); // every byte is written below
   char *r = result.data();
   const char *p = s;
   for (const char *q; (q = strstr(p, src)) != 0; p = q + srcLen)

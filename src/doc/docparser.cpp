@@ -361,7 +361,7 @@ static void handleImg(DocNode *parent, QList<DocNode> &children, const HtmlAttri
 static DocAnchor *handleAnchor(DocNode *parent);
 static DocInternalRef *handleInternalRef(DocNode *parent);
 static void checkUndocumentedParams();
-static void detectNoDocumentedParams();
+static void detectNoDocumentedParams(MemberDef *md, bool hasParamCommand, bool hasReturnCommand);
 static int appendStyledArgument(DocNode *parent, QList<DocNode> &children, DocStyleChange::Style s,
                                 const QCString &cmdName);
 
@@ -2615,24 +2615,24 @@ static bool allArgumentsDocumented(ArgumentList *al)
   return TRUE;
 }
 
-static void detectNoDocumentedParams()
+static void detectNoDocumentedParams(MemberDef *md, bool hasParamCommand, bool hasReturnCommand)
 {
-  if (g_memberDef == 0 || !options().WARN_NO_PARAMDOC) return;
-  if (!g_memberDef->hasDocumentedParams())
+  if (md == 0 || !options().WARN_NO_PARAMDOC) return;
+  if (!md->hasDocumentedParams())
   {
-    ArgumentList *al = g_memberDef->argumentList();
-    ArgumentList *declAl = g_memberDef->declArgumentList();
-    bool documented = g_hasParamCommand || al == 0 || al->isEmpty() || allArgumentsDocumented(al) ||
+    ArgumentList *al = md->argumentList();
+    ArgumentList *declAl = md->declArgumentList();
+    bool documented = hasParamCommand || al == 0 || al->isEmpty() || allArgumentsDocumented(al) ||
                       (declAl && allArgumentsDocumented(declAl));
-    if (documented) g_memberDef->setHasDocumentedParams(TRUE);
+    if (documented) md->setHasDocumentedParams(TRUE);
   }
-  if (!g_memberDef->hasDocumentedReturnType())
+  if (!md->hasDocumentedReturnType())
   {
-    QCString type = g_memberDef->typeString();
-    if (g_hasReturnCommand || type.isEmpty() || type.find("void") != -1 || type.find("subroutine") != -1 ||
-        g_memberDef->isConstructor() || g_memberDef->isDestructor())
+    QCString type = md->typeString();
+    if (hasReturnCommand || type.isEmpty() || type.find("void") != -1 || type.find("subroutine") != -1 ||
+        md->isConstructor() || md->isDestructor())
     {
-      g_memberDef->setHasDocumentedReturnType(TRUE);
+      md->setHasDocumentedReturnType(TRUE);
     }
   }
 }
@@ -5484,6 +5484,17 @@ static void handleItemScope(DocNode *parent, QList<DocNode> &children, const QCS
   g_itemEndLine = doctokenizerYYlineno + docTextLines(text.left(end));
 }
 
+// What a parse starts afresh and no saved context gives back.
+static void resetTextState()
+{
+  resetFileDefCache();
+  if (g_nesting == 0)
+  {
+    g_nestingWarned = FALSE; // once per outermost text
+    resetCopyCount();
+  }
+}
+
 // Resets the state that every entry point starts a text with.
 static void resetParserState()
 {
@@ -5502,12 +5513,7 @@ static void resetParserState()
   g_hasReturnCommand = FALSE;
   g_paramsFound.setAutoDelete(FALSE);
   g_paramsFound.clear();
-  resetFileDefCache();
-  if (g_nesting == 0)
-  {
-    g_nestingWarned = FALSE; // once per outermost text
-    resetCopyCount();
-  }
+  resetTextState();
 }
 
 static void printTree(DocNode *root)
@@ -5593,7 +5599,7 @@ static DocRoot *parseDocTree(bool textOnly, const char *fileName, int startLine,
   printTree(root);
 
   checkUndocumentedParams();
-  detectNoDocumentedParams();
+  detectNoDocumentedParams(g_memberDef, g_hasParamCommand, g_hasReturnCommand);
 
   docParserPopContext(FALSE);
   return root;
@@ -5645,9 +5651,69 @@ bool findSectionsHook(const char *input, Definition *d, MemberGroup *mg, const c
 
 } // namespace
 
+static bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The bytes a text of plain words may hold besides letters, digits and
+// single blanks: none starts a command, tag, entity, address, link
+// separator or quoted text, or needs an escape in the plain text.
+static bool isPlainWordByte(uchar c)
+{
+  if (c >= 0x80 || isAsciiLetter((char)c) || (c >= '0' && c <= '9')) return true;
+  return c != '\0' && strchr("!()*+,-./;=?[]^_`|~", c) != 0;
+}
+
+// A text of plain words, read by the parser into words and blanks only:
+// each line starts with a letter (no list item, no end of a list), no
+// blank line, no blank at a line's end and no two blanks in a row (a word
+// may take a blank of its own, "f() const", where a blank between words
+// is written as one). Its plain text is the text itself with a blank for
+// each line end and a blank after the last word; false for any other text.
+bool plainWordsText(const QCString &doc, QCString &text)
+{
+  const char *p = doc.data();
+  uint n = doc.length();
+  if (n == 0 || !isAsciiLetter(p[0])) return false;
+  std::string result;
+  result.reserve(n + 1);
+  uint i = 0, line = 0;
+  while (i < n)
+  {
+    char c = p[i];
+    if (c == '\n')
+    {
+      result.append(p + line, i - line);
+      i++;
+      while (i < n && (p[i] == ' ' || p[i] == '\t')) i++;
+      line = i;
+      if (i == n && p[n - 1] == '\n') break; // the line end the parser would add
+      if (i == n || !isAsciiLetter(p[i])) return false;
+      result += ' ';
+      continue;
+    }
+    if (c == ' ' ? (i + 1 == n || p[i + 1] == ' ' || p[i + 1] == '\n') : !isPlainWordByte((uchar)c)) return false;
+    i++;
+  }
+  result.append(p + line, n - line);
+  result += ' ';
+  text = QCString(result.data(), (uint)result.size());
+  return true;
+}
+
+// Whether the words of a text show as written in its plain text, as the
+// parser reads them: see handleLinkedWord.
+static bool plainWordsShowAsWritten() { return !autolinkSupport() || !modelHasObjC(); }
+
 // The plain text of a documentation text (tooltips).
 QCString commentAsTextHook(Definition *scope, MemberDef *md, const QCString &doc, const QCString &fileName, int lineNr)
 {
+  QCString plain;
+  if (!Debug::isFlagSet(Debug::PrintTree) && plainWordsShowAsWritten() && plainWordsText(doc, plain))
+  {
+    // what parsing it would have left behind
+    resetTextState();
+    detectNoDocumentedParams(md, FALSE, FALSE);
+    return plain;
+  }
   QGString s;
   DocRoot *root = parseDocTree(TRUE, fileName, lineNr, scope, md, doc, FALSE, FALSE, 0, FALSE, FALSE, 0);
   {

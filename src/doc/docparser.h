@@ -43,6 +43,11 @@ int internalValidatingParseDoc(DocNode *parent, QList<DocNode> &children, const 
 //! <returns>); the parameter bookkeeping that push and pop carry.
 bool docParserHasReturnCommand();
 
+//! Whether `doc` is a text of plain words, which the parser reads into
+//! words and blanks alone; `text` is then its plain text, as the tooltip
+//! of a definition shows it. Test seam of that shortcut.
+bool plainWordsText(const QCString &doc, QCString &text);
+
 //! The name of a section level in warnings; levels past "paragraph"
 //! (nested sub-pages push sections to level 5) are named "paragraph" too.
 const char *sectionLevelToName(int level);

@@ -504,6 +504,15 @@ bool freeModelAtExit()
 
 namespace
 {
+// The classes of both dictionaries, the room of a set of them.
+size_t classCount()
+{
+  size_t n = 0;
+  for (ClassSDict *dict : {Lumenta::classSDict, Lumenta::hiddenClasses})
+    if (dict) n += dict->count();
+  return n;
+}
+
 // Substituting into a class template splits its unnamed formals ("class
 // X" names X), and its page prints them as they stand: they are all split
 // now, also those of the hidden classes and the instances a lookup may
@@ -522,6 +531,7 @@ void splitFormalsOf(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
 void splitClassFormals()
 {
   std::unordered_set<ClassDef *> seen;
+  seen.reserve(classCount());
   for (ClassSDict *dict : {Lumenta::classSDict, Lumenta::hiddenClasses})
   {
     if (dict == nullptr) continue;
@@ -585,6 +595,7 @@ void tooltipsOf(Dict *dict)
 void computeTooltips()
 {
   std::unordered_set<ClassDef *> seen;
+  seen.reserve(classCount());
   for (ClassSDict *dict : {Lumenta::classSDict, Lumenta::hiddenClasses})
   {
     if (dict == 0) continue;

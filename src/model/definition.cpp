@@ -772,10 +772,12 @@ int Definition::briefLine() const { return m_impl->brief ? m_impl->brief->line :
 
 QCString Definition::briefFile() const { return m_impl->brief ? QCString(m_impl->brief->file) : "<" + m_name + ">"; }
 
-QCString Definition::briefDescriptionAsTooltip() const
+const QCString &Definition::briefDescriptionAsTooltip() const
 {
+  static const QCString noTooltip;
   BriefInfo *brief = m_impl->brief;
-  if (brief == 0 || brief->doc.isEmpty() || g_tooltipReentering) return brief ? brief->tooltip : QCString();
+  if (brief == 0) return noTooltip;
+  if (brief->doc.isEmpty() || g_tooltipReentering) return brief->tooltip;
   Definition *self = const_cast<Definition *>(this);
   bool isMember = definitionType() == TypeMember;
   MemberDef *md = isMember ? static_cast<MemberDef *>(self) : 0;

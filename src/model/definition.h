@@ -139,8 +139,8 @@ public:
   //! The brief as plain text, computed on first use and kept (also when
   //! empty). The output phase computes it for every definition of the
   //! model before the first page, so that no page computes one for the
-  //! pages after it.
-  QCString briefDescriptionAsTooltip() const;
+  //! pages after it. The text stays where it is kept: callers copy it.
+  const QCString &briefDescriptionAsTooltip() const;
   QCString inbodyDocumentation() const;
   int inbodyLine() const;
   QCString inbodyFile() const;

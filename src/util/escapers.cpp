@@ -10,7 +10,6 @@
 #include "base/growbuf.h"
 #include "config/options.h"
 #include "qdict.h"
-#include "qregexp.h"
 #include "util/util_p.h"
 
 namespace
@@ -508,15 +507,15 @@ int nextUtf8CharPosition(const QCString &utf8Str, int len, int startPos)
   }
   else if (b == '&')
   {
-    static const QRegExp re1("&#[0-9]+;");    // numerical entity
-    static const QRegExp re2("&[A-Z_a-z]+;"); // named entity
-    int l = 0;
-    // only a match at the start position counts
-    if (re1.matchBytes(s, len, startPos, startPos, startPos, -1, &l) == startPos ||
-        re2.matchBytes(s, len, startPos, startPos, startPos, -1, &l) == startPos)
-    {
-      bytes = l;
-    }
+    // a numerical entity "&#123;" or a named one "&name;", whole before len
+    int i = startPos + 1;
+    bool numerical = i < len && s[i] == '#';
+    if (numerical) i++;
+    int first = i;
+    while (i < len && (numerical ? s[i] >= '0' && s[i] <= '9'
+                                 : (s[i] >= 'a' && s[i] <= 'z') || (s[i] >= 'A' && s[i] <= 'Z') || s[i] == '_'))
+      i++;
+    if (i > first && i < len && s[i] == ';') bytes = i + 1 - startPos;
   }
   return startPos + bytes;
 }
@@ -536,11 +535,17 @@ QCString parseCommentAsText(Definition *scope, MemberDef *md, const QCString &do
   QCString text = g_commentAsTextHook ? g_commentAsTextHook(scope, md, doc, fileName, lineNr) : doc;
   QCString result = convertCharEntitiesToUTF8(text);
   int l = (int)result.length();
+  const char *s = static_cast<const QCString &>(result).data();
+  // a byte below 0x80 other than '&' is a character of its own
+  auto next = [&](int pos) {
+    uchar b = (uchar)s[pos];
+    return b < 0x80 && b != '&' ? pos + 1 : nextUtf8CharPosition(result, l, pos);
+  };
   int i = 0;
   int charCnt = 0;
   while (i < l && charCnt < 80)
   {
-    i = nextUtf8CharPosition(result, l, i);
+    i = next(i);
     charCnt++;
   }
   // From the 80th character on the text runs on to a comma, full stop or
@@ -553,7 +558,7 @@ QCString parseCommentAsText(Definition *scope, MemberDef *md, const QCString &do
       char c = result.at((uint)i);
       if (c == ',' || c == '.' || c == '?') break;
       if (c >= 0 && isspace((uchar)c)) addEllipsis = true;
-      i = nextUtf8CharPosition(result, l, i);
+      i = next(i);
       charCnt++;
     }
   }

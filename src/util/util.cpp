@@ -591,7 +591,7 @@ QCString fileToString(const char *name, bool filter, bool isSourceCode)
   }
   uint size = (uint)fi.size();
   // read straight into the string that is returned: a file's text is big
-  QCString text((int)size + 3);
+  QCString text((int)size + 3, QCString::Unfilled());
   if (text.isNull()) return QCString();
   char *buf = text.data();
   int numRead = f.readBlock(buf, size);

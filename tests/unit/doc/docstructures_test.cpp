@@ -1161,4 +1161,74 @@ TEST_F(DocStructTest, TooltipsShowWhatTheLinksOfTheFullTextShow)
   setCommentAsTextHook(0);
 }
 
+// Texts of plain words skip the parser: what the shortcut gives is what the
+// parser gives, on texts around each of its limits and on texts mixed
+// from words, blanks, line ends and the bytes that start markup.
+TEST_F(DocStructTest, PlainWordTextsGiveWhatTheParserGives)
+{
+  auto fullText = [&](const std::string &text, std::string &warnings) {
+    testing::internal::CaptureStderr();
+    DocRoot *root = validatingParseDoc("f.h", 1, 0, 0, text.c_str(), FALSE, FALSE);
+    warnings = testing::internal::GetCapturedStderr();
+    std::string result = plainText(root);
+    delete root;
+    return result;
+  };
+  auto expectSame = [&](const std::string &text) {
+    QCString fast;
+    if (!plainWordsText(text.c_str(), fast)) return false;
+    std::string warnings;
+    EXPECT_EQ(fullText(text, warnings), fast.data()) << "[" << text << "]";
+    EXPECT_EQ("", warnings) << text;
+    return true;
+  };
+  const std::pair<const char *, bool> cases[] = {
+      {"Returns the number of rows.", true},
+      {"Sets the (x, y) pair; see f() const or a.b.c, v1.2-beta!", true},
+      {"f() const x and operator()(a) and x.operator+ and ~Foo", true},
+      {"Two lines\n   and an indented third\n\tline\n", true},
+      {"So \xc3\xa4hnlich gro\xc3\x9f", true},
+      {"f() const ", false},  // the word takes the blank: two blanks at the end
+      {"two  blanks", false}, // a word may keep both, a blank between words is one
+      {"blank at a line end \nx", false},
+      {"a\n\nb", false},    // a new paragraph
+      {"a\n- item", false}, // list items and their ends
+      {"a\n1. item", false},
+      {"a\n.\n", false},
+      {" leading blank", false},
+      {"1. first", false},
+      {"mail a@b.com", false},
+      {"see http://x.org", false},
+      {"Foo::bar or #bar", false},
+      {"a <b>bold</b>", false},
+      {"it's \"quoted\"", false},
+      {"&amp; entity", false},
+      {"\\c cmd", false},
+      {"tab\tinside", false},
+      {"crlf\r\n", false},
+      {"", false},
+  };
+  for (const auto &c : cases) EXPECT_EQ(c.second, expectSame(c.first)) << "[" << c.first << "]";
+
+  // Mixed texts: most are refused, those taken must match.
+  const char *pieces[] = {"word", "W", " ", " ",  "\n", "\n  ",  "\t",       ".",        ",",  "(", ")",       "()",
+                          "-",    "*", "+", "1",  "2.", "const", "volatile", "operator", "~",  "=", "?",       ";",
+                          "[",    "]", ":", "::", "#",  "<",     ">",        "@",        "\\", "%", "&",       "\"",
+                          "'",    "$", "{", "}",  "!",  "/",     "|",        "_",        "^",  "`", "\xc3\xa9"};
+  const unsigned count = sizeof(pieces) / sizeof(pieces[0]);
+  unsigned seed = 12345, taken = 0;
+  for (int n = 0; n < 3000; n++)
+  {
+    std::string text = "Word";
+    int len = 1 + n % 12;
+    for (int k = 0; k < len; k++)
+    {
+      seed = seed * 1103515245u + 12345u;
+      text += pieces[(seed >> 16) % count];
+    }
+    if (expectSame(text)) taken++;
+  }
+  EXPECT_GT(taken, 100u);
+}
+
 } // namespace

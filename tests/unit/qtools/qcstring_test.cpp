@@ -44,6 +44,16 @@ TEST(QCString, ThreeStates)
       {"size -3", [] { return QCString(-3); }, nullptr},
       {"size 1", [] { return QCString(1); }, ""},
       {"size 4", [] { return QCString(4); }, "   "},
+      {"unfilled size 0", [] { return QCString(0, QCString::Unfilled()); }, nullptr},
+      {"unfilled size 4", [] { return QCString(4, QCString::Unfilled()); }, ""},
+      {"unfilled, then written",
+       [] {
+         QCString s(8, QCString::Unfilled());
+         memcpy(s.data(), "abcd", 5);
+         s.truncate(4);
+         return s;
+       },
+       "abcd"},
       {"empty text", [] { return QCString(""); }, nullptr},
       {"null text", [] { return QCString((const char *)nullptr); }, nullptr},
       {"maxlen 3", [] { return QCString("abcdef", 3); }, "abc"},

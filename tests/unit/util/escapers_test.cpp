@@ -118,6 +118,9 @@ TEST_F(UtilTest, ConvertToJSStringAndEntities)
   EXPECT_EQ(str(convertToJSString("a<T,\nint>\r\t\x01\x1f\x7f")), "a<T,\\nint>\\r\\t\\u0001\\u001f\x7f");
   EXPECT_EQ(str(convertCharEntitiesToUTF8("")), "");
   EXPECT_EQ(str(convertCharEntitiesToUTF8("&amp;&lt;&tm;&trade;x")), "&amp;&lt;\xe2\x84\xa2\xe2\x84\xa2x");
+  // only "&letters;" is looked up; the rest stays as written
+  EXPECT_EQ(str(convertCharEntitiesToUTF8("a && b &&copy; &_x; &co py; &copy")), "a && b &\xc2\xa9 &_x; &co py; &copy");
+  EXPECT_EQ(str(convertCharEntitiesToUTF8("no entity")), "no entity");
 
   static const struct
   {

@@ -98,14 +98,26 @@ TEST_F(TextUtilTest, NextUtf8CharPosition)
     int start;
     int next;
   };
-  const Case cases[] =
-      {
-          {"&amp;x", 6, 0, 5},       {"&x", 2, 0, 1},        {"& &amp;", 7, 0, 1},
-          {"&#123;a", 7, 0, 6},      {"\xC3\xA9z", 3, 0, 2}, {"\xE2\x82\xAC", 3, 0, 3},
-          {"ab", 2, 2, 2},           {"ab", 2, 5, 2},        {"\xF0\x9F", 2, 0, 2}, // a cut sequence stops at the end
-          {"\xE2\x82\xAC", 2, 0, 2},                                                // and never goes beyond len
-          {"x&amp;", 6, 0, 1},
-      };
+  const Case cases[] = {
+      {"&amp;x", 6, 0, 5},
+      {"&x", 2, 0, 1},
+      {"& &amp;", 7, 0, 1},
+      {"&#123;a", 7, 0, 6},
+      {"\xC3\xA9z", 3, 0, 2},
+      {"\xE2\x82\xAC", 3, 0, 3},
+      {"ab", 2, 2, 2},
+      {"ab", 2, 5, 2},
+      {"\xF0\x9F", 2, 0, 2},     // a cut sequence stops at the end
+      {"\xE2\x82\xAC", 2, 0, 2}, // and never goes beyond len
+      {"x&amp;", 6, 0, 1},
+      // an entity is whole within len, or the '&' stands alone
+      {"&amp;", 4, 0, 1},
+      {"&#;", 3, 0, 1},
+      {"&#x41;", 6, 0, 1},
+      {"&a_b;x", 6, 0, 5},
+      {"&a1;", 4, 0, 1},
+      {"a&lt;", 5, 1, 5},
+  };
   for (const Case &c : cases)
   {
     std::unique_ptr<char[]> buf(new char[strlen(c.text) + 1]);
@@ -135,6 +147,8 @@ TEST_F(TextUtilTest, TooltipsAreCutAfterEightyCharactersAtPunctuationOrAtOneHund
   std::string accents;
   for (int i = 0; i < 120; i++) accents += "\xC3\xA9";
   EXPECT_EQ(str(parseCommentAsText(0, 0, accents.c_str(), "f", 1)), accents.substr(0, 200) + "...");
+  std::string mixed = std::string(79, 'a') + accents.substr(0, 60);
+  EXPECT_EQ(str(parseCommentAsText(0, 0, mixed.c_str(), "f", 1)), std::string(79, 'a') + accents.substr(0, 42) + "...");
   EXPECT_EQ(str(parseCommentAsText(0, 0, "caf&eacute;", "f", 1)), "caf\xC3\xA9");
 
   // with the documentation parser installed its rendering is what is cut
