@@ -287,7 +287,17 @@ struct ClassOverloads
   std::unique_ptr<OverloadIndex> index;
   bool changed = false;
 };
-std::unordered_map<MemberName *, ClassOverloads> g_classOverloads;
+// A name's members of every class, and those of each class on their own:
+// a declaration whose class is known at once is weighed against its own
+// class's members alone (on a member of another class the weighing stops
+// at once), and filing a name's members of every class cost more than the
+// comparisons it saved.
+struct NameOverloads
+{
+  ClassOverloads all;
+  std::unordered_map<ClassDef *, ClassOverloads> byClass;
+};
+std::unordered_map<MemberName *, NameOverloads> g_classOverloads;
 
 // The member's return type, in the definition's names for the template
 // parameters when they were substituted.
@@ -297,23 +307,53 @@ QCString declaredType(MemberDef *md, const QList<ArgumentList> &declTemplArgs, E
   return substituteTemplatesInString(declTemplArgs, *root->tArgLists, 0, md->typeString());
 }
 
+// `known`'s index brought up to `members` (a MemberName or a list of its
+// members).
+template <class Members>
+OverloadIndex *syncedOverloads(ClassOverloads &known, const Members &members)
+{
+  if (!known.index) known.index.reset(new OverloadIndex(weighedWhole));
+  if (known.changed)
+    known.index->revise(members);
+  else
+    known.index->sync(members);
+  known.changed = false;
+  return known.index.get();
+}
+
 OverloadIndex *classOverloads(MemberName *mn)
 {
   if (g_placingDepth == 0 || !OverloadIndex::pays(mn->count())) return 0;
-  ClassOverloads &known = g_classOverloads[mn];
-  if (!known.index) known.index.reset(new OverloadIndex(weighedWhole));
-  if (known.changed)
-    known.index->revise(mn);
-  else
-    known.index->sync(mn);
-  known.changed = false;
-  return known.index.get();
+  return syncedOverloads(g_classOverloads[mn].all, mn);
+}
+
+// The index of `own`, the members of `mn` in class `cd`.
+OverloadIndex *ownOverloads(MemberName *mn, ClassDef *cd, const std::vector<MemberDef *> &own)
+{
+  if (g_placingDepth == 0 || !OverloadIndex::pays(own.size())) return 0;
+  return syncedOverloads(g_classOverloads[mn].byClass[cd], own);
 }
 
 void markClassOverloadsChanged(MemberName *mn)
 {
   auto known = g_classOverloads.find(mn);
-  if (known != g_classOverloads.end()) known->second.changed = true;
+  if (known == g_classOverloads.end()) return;
+  known->second.all.changed = true;
+  for (auto &part : known->second.byClass) part.second.changed = true;
+}
+
+// After members were weighed through one of the name's indexes (or none),
+// the others learn of what the weighing changed at their next use.
+void markOtherOverloadsChanged(MemberName *mn, ClassDef *weighedClass)
+{
+  auto known = g_classOverloads.find(mn);
+  if (known == g_classOverloads.end()) return;
+  if (weighedClass == 0)
+  {
+    for (auto &part : known->second.byClass) part.second.changed = true;
+    return;
+  }
+  known->second.all.changed = true;
 }
 
 // Case 1a: an ordinary member of a known name.
@@ -415,29 +455,57 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
     }
     return false;
   };
-  if (OverloadIndex *index = classOverloads(mn))
-  {
-    // Only the members the index offers are weighed: on the others the
-    // comparison fails and changes nothing.
+  // Only the members an index offers are weighed: on the others the
+  // comparison fails and changes nothing. True where the entry was placed
+  // as a partial specialisation.
+  auto weighOffered = [&](OverloadIndex *index) {
     for (long i = index->next(root->argList, 0); count == 0 && i != -1; i = index->next(root->argList, (size_t)i + 1))
     {
       bool placed = weigh(index->member((size_t)i));
       index->refile((size_t)i);
-      if (placed)
-      {
-        markClassOverloadsChanged(mn);
-        return Outcome::Done;
-      }
+      if (placed) return true;
     }
-    if (count == 0)
+    return false;
+  };
+  // as if each member had been weighed
+  auto countOtherClasses = [&] {
+    noMatchCount = 0;
+    MemberNameIterator mni(*mn);
+    for (MemberDef *md; (md = mni.current()); ++mni)
     {
-      // as if each member had been weighed
-      noMatchCount = 0;
+      if (md->getClassDef() && isOtherClass(md->getClassDef())) noMatchCount++;
+    }
+  };
+  OverloadIndex *index = 0;
+  if (scopeClass || (index = classOverloads(mn)))
+  {
+    bool placed = false;
+    if (scopeClass)
+    {
+      std::vector<MemberDef *> own;
       MemberNameIterator mni(*mn);
       for (MemberDef *md; (md = mni.current()); ++mni)
       {
-        if (md->getClassDef() && isOtherClass(md->getClassDef())) noMatchCount++;
+        if (md->getClassDef() == scopeClass) own.push_back(md);
       }
+      if (OverloadIndex *ownIndex = ownOverloads(mn, scopeClass, own))
+        placed = weighOffered(ownIndex);
+      else
+        for (size_t k = 0; !placed && count == 0 && k < own.size(); k++) placed = weigh(own[k]);
+    }
+    else
+    {
+      placed = weighOffered(index);
+    }
+    markOtherOverloadsChanged(mn, scopeClass);
+    if (placed)
+    {
+      markClassOverloadsChanged(mn);
+      return Outcome::Done;
+    }
+    if (count == 0)
+    {
+      countOtherClasses();
       markClassOverloadsChanged(mn); // what follows may change any member
     }
   }

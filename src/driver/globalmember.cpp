@@ -404,11 +404,12 @@ QCString templateParameterKind(const Argument *a)
   return kind;
 }
 
-bool sameTemplateParameterKinds(const QList<ArgumentList> &srcLists, const QList<ArgumentList> &dstLists)
+namespace
+{
+// sameTemplateParameterKinds of two last lists of one length.
+bool workedSameTemplateParameterKinds(const QList<ArgumentList> &srcLists, const QList<ArgumentList> &dstLists)
 {
   ArgumentList *src = srcLists.getLast(), *dst = dstLists.getLast();
-  if (src == 0 || dst == 0) return src == dst;
-  if (src->count() != dst->count()) return FALSE;
   bool copyOnly = renamesNothing(srcLists, dstLists);
   ArgumentListIterator si(*src), di(*dst);
   for (Argument *sa, *da; (sa = si.current()) && (da = di.current()); ++si, ++di)
@@ -419,6 +420,7 @@ bool sameTemplateParameterKinds(const QList<ArgumentList> &srcLists, const QList
   }
   return TRUE;
 }
+} // namespace
 
 namespace
 {
@@ -503,6 +505,50 @@ const MemberHead &rememberedHead(HeadLists &lists, MemberDef *md, EntryReturnTyp
 }
 } // namespace
 
+namespace
+{
+// What sameTemplateParameterKinds answered while a memo lives, by the
+// texts of both sides' lists: the overloads of a class and the definitions
+// of their members mostly have one template head.
+std::unordered_map<std::string, bool> g_parameterKinds;
+
+void addListsKey(std::string &key, const QList<ArgumentList> &lists)
+{
+  QListIterator<ArgumentList> it(lists);
+  for (ArgumentList *al; (al = it.current()); ++it) addKeyParts(key, al);
+  key += 'L';
+}
+
+bool anyNamelessParameter(const QList<ArgumentList> &lists)
+{
+  QListIterator<ArgumentList> it(lists);
+  for (ArgumentList *al; (al = it.current()); ++it)
+  {
+    if (hasNamelessParameter(al)) return true;
+  }
+  return false;
+}
+} // namespace
+
+bool sameTemplateParameterKinds(const QList<ArgumentList> &srcLists, const QList<ArgumentList> &dstLists)
+{
+  ArgumentList *src = srcLists.getLast(), *dst = dstLists.getLast();
+  if (src == 0 || dst == 0) return src == dst;
+  if (src->count() != dst->count()) return FALSE;
+  // the renaming may split a nameless parameter of the destination: such
+  // lists are compared each time
+  if (g_headMemos == 0 || anyNamelessParameter(dstLists)) return workedSameTemplateParameterKinds(srcLists, dstLists);
+  static std::string key;
+  key.clear();
+  addListsKey(key, srcLists);
+  addListsKey(key, dstLists);
+  auto known = g_parameterKinds.find(key);
+  if (known != g_parameterKinds.end()) return known->second;
+  std::string own = key; // before the comparison, which may make keys of its own
+  bool same = workedSameTemplateParameterKinds(srcLists, dstLists);
+  return g_parameterKinds.emplace(std::move(own), same).first->second;
+}
+
 const std::string &EntryReturnType::headKey(ArgumentList *templ)
 {
   if (!m_keyDone) addKeyParts(m_headKey, templ);
@@ -517,6 +563,7 @@ TemplateHeadMemo::~TemplateHeadMemo()
   if (--g_headMemos > 0) return;
   g_memberHeads.clear();
   g_comparableTypes.clear();
+  g_parameterKinds.clear();
 }
 
 bool sameTemplateHead(MemberDef *md, Entry *root, EntryReturnType &type, std::unique_ptr<ArgumentList> &renamed,

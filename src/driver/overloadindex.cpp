@@ -236,6 +236,28 @@ void OverloadIndex::revise(MemberName *mn)
   sync(mn);
 }
 
+void OverloadIndex::sync(const std::vector<MemberDef *> &members)
+{
+  size_t known = m_members.size();
+  if (known == 0 || members.size() < known || members[known - 1] != m_members.back())
+  {
+    *this = OverloadIndex(m_isWhole);
+    known = 0;
+  }
+  for (size_t i = known; i < members.size(); i++) append(members[i]);
+}
+
+void OverloadIndex::revise(const std::vector<MemberDef *> &members)
+{
+  size_t same = 0;
+  while (same < m_members.size() && same < members.size() && members[same] == m_members[same]) same++;
+  if (same < m_members.size())
+    *this = OverloadIndex(m_isWhole);
+  else
+    refileChanged();
+  sync(members);
+}
+
 void OverloadIndex::refile(size_t i)
 {
   // what makes an overload offered to every list is not in its list

@@ -45,6 +45,10 @@ public:
   //! is filed anew, and a list whose members are not the ones known, in
   //! their order, is filed anew whole.
   void revise(MemberName *mn);
+  //! `sync` and `revise` for a list of members kept by the caller (a part
+  //! of a name's members, in their order).
+  void sync(const std::vector<MemberDef *> &members);
+  void revise(const std::vector<MemberDef *> &members);
   size_t size() const { return m_members.size(); }
   MemberDef *member(size_t i) const { return m_members[i]; }
   //! The first overload from place `from` on that matching `al` against

@@ -399,8 +399,10 @@ unsigned long g_keptUses = 0, g_keptOtherwise = 0;
 
 // The canonical type of `a` as `memory` holds it, computed the first time.
 // It is kept by the type text it is made of, so that the arguments of one
-// type and other names share it. With `-d lookup` a type remembered must
-// be the one computed afresh.
+// type and other names share it. A file takes part in it only through its
+// using directives and declarations (as in the keys of the lookup cache)
+// and its language: the files without any share it. With `-d lookup` a
+// type remembered must be the one computed afresh.
 QCString rememberedCanonicalType(CanonicalTypes &memory, Definition *scope, FileDef *fileScope, const Argument *a)
 {
   bool asItStands = typeTextIsType(a);
@@ -410,14 +412,20 @@ QCString rememberedCanonicalType(CanonicalTypes &memory, Definition *scope, File
   // most types are met before: the key is put together in one buffer,
   // copied only for a type that is new
   static ScopedNameKey key;
+  const FileDef *fileKey = fileHasUsing(fileScope) ? fileScope : 0;
+  SrcLangExt fileLang = fileScope ? fileScope->getLanguage() : SrcLangExt_Unknown;
   key.scope = scope;
-  key.fileScope = fileScope;
+  key.fileScope = fileKey;
   key.name.assign(qTextOrEmpty(type));
+  appendKeyLanguage(key.name, fileLang);
   auto known = memory.find(key);
   if (known == memory.end())
   {
     QCString canonical = extractCanonicalType(scope, fileScope, type);
-    return memory.emplace(ScopedNameKey{scope, fileScope, qTextOrEmpty(type)}, canonical).first->second;
+    // the extraction may have made keys of its own in the buffer
+    ScopedNameKey own{scope, fileKey, qTextOrEmpty(type)};
+    appendKeyLanguage(own.name, fileLang);
+    return memory.emplace(std::move(own), canonical).first->second;
   }
   if (Debug::isFlagSet(Debug::Lookup))
   {

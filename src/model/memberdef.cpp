@@ -70,11 +70,16 @@ void MemberDefImpl::dropOwned()
 }
 
 void MemberDefImpl::init(const char *defFile, const char *t, const char *a, const char *e, Protection p, Specifier v,
-                         bool s, Relationship r, MemberType mt, const ArgumentList *tal, ArgumentList *al)
+                         bool s, Relationship r, MemberType mt, const ArgumentList *tal, ArgumentList *al,
+                         bool typeNormal, bool argsNormal)
 {
   // The field initialisers give every other field its starting value.
-  type = mt == MemberType_Typedef && t && qstrncmp(t, "typedef ", 8) == 0 ? t + 8 : t;
-  removeRedundantWhiteSpaceIn(type);
+  bool typedefWord = mt == MemberType_Typedef && t && qstrncmp(t, "typedef ", 8) == 0;
+  type = typedefWord ? t + 8 : t;
+  if (typeNormal && !typedefWord)
+    typeKnownNormal = TRUE;
+  else
+    removeRedundantWhiteSpaceIn(type);
   // A VHDL units body joins its lines with "#" and starts each secondary
   // unit with a blank ("unitsfs# ps=1000 fs#"): squeezing it would run
   // the lines together.
@@ -91,7 +96,10 @@ void MemberDefImpl::init(const char *defFile, const char *t, const char *a, cons
   // blanks around signatures ending in "}" or starting with "(".
   bool dbusArgs = a && *a == '(' && fileLanguage() == SrcLangExt_XML;
   args = a;
-  if (!vhdlUnits && !dbusArgs) removeRedundantWhiteSpaceIn(args);
+  if (argsNormal)
+    argsKnownNormal = TRUE;
+  else if (!vhdlUnits && !dbusArgs)
+    removeRedundantWhiteSpaceIn(args);
   declDerived = TRUE;
 
   virt = v;
@@ -151,6 +159,18 @@ QCString MemberDefImpl::anchorText() const
   return QCString(text);
 }
 
+bool MemberDefImpl::typeIsNormal()
+{
+  if (!typeKnownNormal) typeKnownNormal = removeRedundantWhiteSpace(type) == type;
+  return typeKnownNormal;
+}
+
+bool MemberDefImpl::argsAreNormal()
+{
+  if (!argsKnownNormal) argsKnownNormal = removeRedundantWhiteSpace(args) == args;
+  return argsKnownNormal;
+}
+
 void MemberDefImpl::readDeclArguments()
 {
   if (!declArgsPending) return;
@@ -183,6 +203,14 @@ MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *
       m_isConstructorCached(0), m_isDestructorCached(0), visited(FALSE)
 {
   m_impl->init(df, t, a, e, p, v, s, r, mt, tal, al ? al->deepCopy() : 0);
+}
+
+MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *na, const char *a, const char *e,
+                     Protection p, Specifier v, bool s, Relationship r, MemberType mt, NormalTexts normal)
+    : Definition(df, dl, dc, memberName(df, na), 0, 0, TRUE), m_impl(new MemberDefImpl), m_isLinkableCached(0),
+      m_isConstructorCached(0), m_isDestructorCached(0), visited(FALSE)
+{
+  m_impl->init(df, t, a, e, p, v, s, r, mt, 0, 0, normal.type, normal.args);
 }
 
 // The list taken over reads as a copy of it would: no canonical type kept
@@ -278,11 +306,14 @@ MemberDef *MemberDef::createTemplateInstanceMember(ArgumentList *formalArgs, Arg
   QCString conversionName = conversion ? substituteTemplateArgumentsInString(ownName, formalArgs, actualArgs) : QCString();
   const char *methodName = conversion ? conversionName.data() : ownName.data();
 
-  MemberDef *imd =
-      new MemberDef(getDefFileName(), getDefLine(), getDefColumn(),
-                    substituteTemplateArgumentsInString(m_impl->type, formalArgs, actualArgs), methodName,
-                    substituteTemplateArgumentsInString(m_impl->args, formalArgs, actualArgs), m_impl->rare().exception,
-                    m_impl->prot, m_impl->virt, m_impl->stat, m_impl->related, m_impl->mtype, 0, 0);
+  QCString type = substituteTemplateArgumentsInString(m_impl->type, formalArgs, actualArgs);
+  QCString args = substituteTemplateArgumentsInString(m_impl->args, formalArgs, actualArgs);
+  // A text that names no template parameter is the template member's for
+  // every instance: normal as that one is, told once.
+  NormalTexts normal{type == m_impl->type && m_impl->typeIsNormal(), args == m_impl->args && m_impl->argsAreNormal()};
+  MemberDef *imd = new MemberDef(getDefFileName(), getDefLine(), getDefColumn(), type, methodName, args,
+                                 m_impl->rare().exception, m_impl->prot, m_impl->virt, m_impl->stat, m_impl->related,
+                                 m_impl->mtype, normal);
   imd->setArgumentList(actualArgList);
   imd->setDefinition(substituteTemplateArgumentsInString(m_impl->def, formalArgs, actualArgs));
   imd->setBodyDef(getBodyDef());
@@ -630,6 +661,7 @@ void MemberDef::setType(const char *t)
 {
   m_impl->keepDeclaration(name());
   m_impl->type = t;
+  m_impl->typeKnownNormal = FALSE;
 }
 
 void MemberDef::setArgsString(const char *as)
@@ -637,6 +669,7 @@ void MemberDef::setArgsString(const char *as)
   m_impl->keepDeclaration(name());
   m_impl->readDeclArguments();
   m_impl->args = as;
+  m_impl->argsKnownNormal = FALSE;
 }
 
 void MemberDef::setName(const char *n)

@@ -68,6 +68,20 @@ public:
             const char *excp, Protection prot, Specifier virt, bool stat, Relationship related, MemberType t,
             const ArgumentList *tal, ArgumentList *al, AdoptArguments);
 
+private:
+  //! Which texts given to a constructor are their own normal forms already.
+  struct NormalTexts
+  {
+    bool type;
+    bool args;
+  };
+  //! The member made of the texts as the first constructor makes it,
+  //! without a list.
+  MemberDef(const char *defFileName, int defLine, int defColumn, const char *type, const char *name, const char *args,
+            const char *excp, Protection prot, Specifier virt, bool stat, Relationship related, MemberType t,
+            NormalTexts normal);
+
+public:
   // ---- overridden operations of Definition, in slot order -------------
   ~MemberDef() override;
   DefType definitionType() const override { return TypeMember; }

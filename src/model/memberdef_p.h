@@ -79,7 +79,8 @@ public:
         isTypedefValCached(FALSE), implOnly(FALSE), hasDocumentedParams(FALSE), hasDocumentedReturnType(FALSE),
         isDMember(FALSE), stat(FALSE), proto(FALSE), docEnumValues(FALSE), annScope(FALSE), annUsed(FALSE),
         hasCallGraph(FALSE), hasCallerGraph(FALSE), explExt(FALSE), tspec(FALSE), groupHasDocs(FALSE),
-        docsForDefinition(TRUE), declDerived(FALSE), declArgsPending(FALSE), hasAnchorDigest(FALSE), tagDataWritten(0)
+        docsForDefinition(TRUE), declDerived(FALSE), declArgsPending(FALSE), hasAnchorDigest(FALSE), tagDataWritten(0),
+        typeKnownNormal(FALSE), argsKnownNormal(FALSE)
   {
   }
   // Plain copies of every field: deepCopy takes these and then rebuilds
@@ -90,8 +91,11 @@ public:
 
   // `defFile` is the definition file the member was made with; `al` is
   // the member's own argument list from now on.
+  // `typeNormal` and `argsNormal` tell that `t` and `a` are their own
+  // normal forms already.
   void init(const char *defFile, const char *t, const char *a, const char *e, Protection p, Specifier v, bool s,
-            Relationship r, MemberType mt, const ArgumentList *tal, ArgumentList *al);
+            Relationship r, MemberType mt, const ArgumentList *tal, ArgumentList *al, bool typeNormal = false,
+            bool argsNormal = false);
   // Forgets the owned pointers without deleting them (they belong to
   // the record this one was copied from).
   void dropOwned();
@@ -107,6 +111,10 @@ public:
   void readDeclArguments();
   //! The member's own anchor text (null while it has none).
   QCString anchorText() const;
+  //! Whether the type and the argument text are their own normal forms:
+  //! once found, known until the text is set again.
+  bool typeIsNormal();
+  bool argsAreNormal();
 
   //! The rare fields; all unset while none was given.
   const MemberDefRare &rare() const { return m_rare ? *m_rare : s_noRare; }
@@ -180,6 +188,9 @@ public:
   bool hasAnchorDigest : 1;
   // One bit per kind of container (1 << DefType) whose tag entry was written.
   uint tagDataWritten : 9;
+  // Type and args are known to be their own normal forms.
+  bool typeKnownNormal : 1;
+  bool argsKnownNormal : 1;
 
 private:
   // A null text is unset; an empty one is kept.

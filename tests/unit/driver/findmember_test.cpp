@@ -25,9 +25,9 @@ protected:
     return e;
   }
 
-  static Entry *classA(Entry *file, std::initializer_list<const char *> argsOfF)
+  static Entry *classA(Entry *file, std::initializer_list<const char *> argsOfF, const char *name = "A")
   {
-    Entry *a = entry(file, Entry::CLASS_SEC, "A", "/p/a.h");
+    Entry *a = entry(file, Entry::CLASS_SEC, name, "/p/a.h");
     for (const char *args : argsOfF)
     {
       Entry *f = function(a, Entry::FUNCTION_SEC, "void", "f", args);
@@ -123,6 +123,38 @@ TEST_F(FindMemberTest, NoMatchingDeclaration)
       EXPECT_NE(std::string::npos, warnings.find(c.warning)) << warnings;
     }
   }
+}
+
+// Many overloads of one name in two classes: each definition finds its
+// own class's overload, and one that matches none is reported as matching
+// no member uniquely, the other class's overloads counted.
+TEST_F(FindMemberTest, OverloadsOfOneNameInTwoClasses)
+{
+  FileDef *h = inputFile("/p/a.h");
+  FileDef *src = inputFile("/p/a.cpp");
+  Entry *hr = new Entry, *cr = new Entry;
+  std::initializer_list<const char *> overloads = {"(int a)",   "(long a)", "(short a)",    "(char a)", "(float a)",
+                                                   "(double a)", "(bool a)", "(unsigned a)", "(int *a)"};
+  classA(hr, overloads, "A");
+  classA(hr, overloads, "B");
+  function(cr, Entry::FUNCTION_SEC, "void", "B::f", "(double d)", 5)->doc = "B's double.";
+  function(cr, Entry::FUNCTION_SEC, "void", "A::f", "(double d)", 6)->doc = "A's double.";
+  function(cr, Entry::FUNCTION_SEC, "void", "A::f", "(bool b)", 7)->doc = "A's bool.";
+  function(cr, Entry::FUNCTION_SEC, "void", "A::f", "(void *p)", 8)->doc = "Nobody's.";
+  std::string warnings = runMemberSteps(h, hr, src, cr);
+  std::string docs;
+  MemberNameIterator mni(*Lumenta::memberNameSDict->find("f"));
+  for (MemberDef *md; (md = mni.current()); ++mni)
+  {
+    if (!md->documentation().isEmpty())
+      docs += str(md->getClassDef()->name()) + str(md->argsString()) + "=" + str(md->documentation()) + " ";
+  }
+  EXPECT_EQ("A(double a)=A's double. A(bool a)=A's bool. B(double a)=B's double. ", docs);
+  EXPECT_NE(std::string::npos,
+            warnings.find("/p/a.cpp:8: Warning: no uniquely matching class member found for \n  void A::f(void *p)\n"
+                          "Possible candidates:\n  void A::f(int a)' at line 1 of file /p/a.h\n"))
+      << warnings;
+  EXPECT_EQ(std::string::npos, warnings.find("B::f(")) << warnings;
 }
 
 TEST_F(FindMemberTest, DocumentedButUndeclaredAndMemberGroups)

@@ -307,6 +307,51 @@ TEST_F(GlobalMemberTest, TemplateHeadsAndReturnTypesCompareAsWritten)
   DefineManager::deleteInstance();
 }
 
+// The kinds of two heads whose outer lists rename the words of the last
+// one: what a memo keeps for one pair of heads answers for no other, and
+// a nameless parameter of the destination is still split.
+TEST_F(GlobalMemberTest, TemplateParameterKindsAreAlikeWithAndWithoutMemo)
+{
+  typedef std::initializer_list<std::pair<const char *, const char *>> Params;
+  struct Case
+  {
+    Params srcOuter, srcLast, dstOuter, dstLast;
+    bool same;
+    bool splits; // the nameless outer parameter of the destination
+  } cases[] = {
+      {{{"class", "A"}}, {{"A", "N"}}, {{"class", "B"}}, {{"B", "M"}}, TRUE, FALSE},
+      {{{"class", "A"}}, {{"A", "N"}}, {{"class", "B"}}, {{"A", "M"}}, FALSE, FALSE},
+      {{{"class", "A"}}, {{"A", "N"}}, {{"class", "A"}}, {{"A", "M"}}, TRUE, FALSE},
+      {{{"int", "A"}}, {{"A", "N"}}, {{"class", "B"}}, {{"B", "M"}}, TRUE, FALSE},
+      {{{"class", "A"}}, {{"class", "T"}}, {{"class B", ""}}, {{"typename", "U"}}, TRUE, FALSE},
+      {{{"class", "A"}}, {{"A", "N"}}, {{"class B", ""}}, {{"B", "M"}}, TRUE, TRUE},
+  };
+  for (bool memo : {FALSE, TRUE})
+  {
+    std::unique_ptr<TemplateHeadMemo> kept(memo ? new TemplateHeadMemo : 0);
+    for (int round = 0; round < 2; round++)
+    {
+      for (const Case &c : cases)
+      {
+        QList<ArgumentList> src, dst;
+        src.setAutoDelete(TRUE);
+        dst.setAutoDelete(TRUE);
+        src.append(params(c.srcOuter));
+        src.append(params(c.srcLast));
+        dst.append(params(c.dstOuter));
+        dst.append(params(c.dstLast));
+        std::string what = str(c.srcLast.begin()->first) + " / " + str(c.dstLast.begin()->first);
+        EXPECT_EQ(c.same, sameTemplateParameterKinds(src, dst)) << what << (memo ? " with memo" : "");
+        Argument *outer = dst.getFirst()->getFirst();
+        if (c.splits)
+        {
+          EXPECT_EQ("class|B", str(outer->type) + "|" + str(outer->name)) << what;
+        }
+      }
+    }
+  }
+}
+
 // A member's template head weighed against entries that name their
 // parameters otherwise, or return other types: what is kept for one entry
 // while a memo lives answers for no other, and a nameless parameter of the

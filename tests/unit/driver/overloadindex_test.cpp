@@ -246,15 +246,29 @@ TEST_F(OverloadIndexTest, ReviseOffersWhatAFreshIndexOffersAfterMembersChanged)
     }
     std::set<MemberDef *> whole = {members[3]};
     auto isWhole = [&whole](MemberDef *md) { return whole.count(md) > 0; };
-    OverloadIndex revised(isWhole);
+    // the same through a list of the members kept by the caller
+    auto listOf = [](MemberName &name) {
+      std::vector<MemberDef *> list;
+      MemberNameIterator mni(name);
+      for (MemberDef *md; (md = mni.current()); ++mni) list.push_back(md);
+      return list;
+    };
+    OverloadIndex revised(isWhole), revisedList(isWhole);
     revised.sync(&mn);
+    revisedList.sync(listOf(mn));
     change.apply(mn, members, whole);
     mn.append(overload({{"T6", "", "T6"}}));
     revised.revise(&mn);
+    revisedList.revise(listOf(mn));
     OverloadIndex fresh(isWhole);
     fresh.sync(&mn);
     ASSERT_EQ(fresh.size(), revised.size()) << change.what;
-    for (size_t i = 0; i < fresh.size(); i++) ASSERT_EQ(fresh.member(i), revised.member(i)) << change.what;
+    ASSERT_EQ(fresh.size(), revisedList.size()) << change.what;
+    for (size_t i = 0; i < fresh.size(); i++)
+    {
+      ASSERT_EQ(fresh.member(i), revised.member(i)) << change.what;
+      ASSERT_EQ(fresh.member(i), revisedList.member(i)) << change.what;
+    }
     auto offered = [&](OverloadIndex &index, ArgumentList *al) {
       std::vector<long> places;
       for (long i = index.next(al, 0); i != -1; i = index.next(al, (size_t)i + 1)) places.push_back(i);
@@ -264,6 +278,7 @@ TEST_F(OverloadIndexTest, ReviseOffersWhatAFreshIndexOffersAfterMembersChanged)
     {
       ArgumentList *al = query({{t, "", t}});
       EXPECT_EQ(offered(fresh, al), offered(revised, al)) << change.what << " / " << t;
+      EXPECT_EQ(offered(fresh, al), offered(revisedList, al)) << change.what << " / " << t;
     }
   }
 }

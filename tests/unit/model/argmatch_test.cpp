@@ -205,6 +205,47 @@ TEST_F(ArgMatchTest, MatchingPassesRememberCanonicalTypesPerScopeWhileTheyRun)
   EXPECT_TRUE(matchArguments2(n1, 0, list("(B x)"), g, 0, list("(N1::B y)"), false));
 }
 
+// A file takes part in a canonical type through its using directives and
+// its language alone: the files without directives share the types a
+// matching pass remembers, a file with one has its own, and a Java file's
+// are not a C++ file's, in whatever order the files come.
+TEST_F(ArgMatchTest, MatchingPassesShareTypesOnlyAmongFilesThatReadThemAlike)
+{
+  Definition *g = Lumenta::globalScope;
+  NamespaceDef *n = ns("N");
+  cls("A", n);
+  FileDef *usingN = file("using.h");
+  usingN->addUsingDirective(n);
+  FileDef *plain1 = file("plain1.h");
+  FileDef *plain2 = file("plain2.h");
+  FileDef *java = file("Plain.java");
+  java->setLanguage(SrcLangExt_Java);
+  for (bool usingFirst : {true, false})
+  {
+    SCOPED_TRACE(usingFirst ? "file with the directive first" : "files without it first");
+    MatchingPass pass;
+    auto asNA = [&](FileDef *fd) { return matchArguments2(g, fd, list("(A x)"), g, 0, list("(N::A y)"), false); };
+    if (usingFirst)
+    {
+      EXPECT_TRUE(asNA(usingN));
+    }
+    EXPECT_FALSE(asNA(plain1));
+    EXPECT_FALSE(asNA(plain2));
+    EXPECT_TRUE(asNA(usingN));
+    // "final" is no part of a Java parameter's type, and a C++ type's word
+    auto finalIsType = [&](FileDef *fd) {
+      return !matchArguments2(g, fd, list("(final String s)"), g, fd, list("(String t)"), false);
+    };
+    if (usingFirst)
+    {
+      EXPECT_FALSE(finalIsType(java)); // the Java file first
+    }
+    EXPECT_TRUE(finalIsType(plain1));
+    EXPECT_FALSE(finalIsType(java));
+    EXPECT_TRUE(finalIsType(plain2));
+  }
+}
+
 // The remembered type is shared by arguments of one type and other names,
 // but not where the name or the array bounds are part of the type: what a
 // matching pass answers is what a comparison outside one answers, in

@@ -601,6 +601,43 @@ TEST_F(MemberDefTest, TemplateInstanceSubstitutesTheFormalArguments)
   EXPECT_EQ(imd->templateArguments(), nullptr);
 }
 
+// Texts that name no template parameter are the template member's for
+// every instance, and normal as the model keeps every member's texts,
+// also when set again between two instances.
+TEST_F(MemberDefTest, TemplateInstanceTextsWithoutParametersAreNormal)
+{
+  MemberDef *md = own(new MemberDef("t.h", 5, 3, "const char *", "name", "() const", 0, Public, Normal, FALSE, Member,
+                                    MemberType_Function, 0, 0));
+  ArgumentList *formal = args("<class T>");
+  ArgumentList *actual = args("<int>");
+  struct Case
+  {
+    const char *type; // set on the template member first, unless null
+    const char *args;
+    const char *instanceType;
+    const char *instanceArgs;
+  };
+  const Case cases[] = {
+      {0, 0, "const char *", "() const"},
+      {"const  char*", "( )  const", "const char *", "() const"},
+      {"unsigned   long", "(int  n)", "unsigned long", "(int n)"},
+      {"long", 0, "long", "(int n)"},
+  };
+  for (const Case &c : cases)
+  {
+    if (c.type) md->setType(c.type);
+    if (c.args) md->setArgsString(c.args);
+    for (int instance = 0; instance < 2; instance++)
+    {
+      MemberDef *imd = own(md->createTemplateInstanceMember(formal, actual));
+      EXPECT_STREQ(imd->typeString(), c.instanceType) << (c.type ? c.type : "as made");
+      EXPECT_STREQ(imd->argsString(), c.instanceArgs) << (c.args ? c.args : "as made");
+    }
+  }
+  delete formal;
+  delete actual;
+}
+
 TEST_F(MemberDefTest, TagInfoGivesAnchorReferenceAndFile)
 {
   Lumenta::htmlFileExtension = ".html";
