@@ -374,6 +374,8 @@ TEST_F(CodeTest, LocalsAreNeverLinked)
   std::string out = run("int f(int y)\n{\n  int counter = 1; return y + counter;\n}\n", src);
   EXPECT_NE(out.find("<keywordtype>int</> counter = 1;"), std::string::npos) << "where it is declared" << out;
   EXPECT_NE(out.find("return</> y + counter;"), std::string::npos) << "a local before \";\" too" << out;
+  out = run("int f(int y)\n{\n  int counter = 1;\n  { int counter = 2; }\n  return counter;\n}\n", src);
+  EXPECT_NE(out.find("return</> counter;"), std::string::npos) << "an inner block's local leaves the outer one" << out;
   out = run("int f(int y)\n{\n  y + counter;\n}\n", src);
   EXPECT_NE(out.find("y + [counter@a_8h"), std::string::npos) << "a global after a variable is no declaration" << out;
   EXPECT_NE(run("int x = counter;\n", src).find("[counter@a_8h"), std::string::npos) << "the global is linked";
