@@ -502,6 +502,9 @@ TEST_F(CodeHeadsTest, MembersLinkThroughTheClassOfTheirObject)
   EXPECT_EQ(run("S t; f(t.m, t.x);"), "|[S@classS] t; f(t." + sg + ", t.x);$\n")
       << "inside an argument list; an unknown member stays plain";
   EXPECT_EQ(run("q.m();"), "|q.m();$\n") << "an object of no known class";
+  std::string out = run("void f() {\n  S v;\n  { C v; v.g(); }\n  v.m();\n}\n");
+  EXPECT_NE(out.find("v." + link(cg, "g") + "();"), std::string::npos) << "the inner block's variable" << out;
+  EXPECT_NE(out.find("v." + sg + "();"), std::string::npos) << "the outer one again after the block" << out;
 }
 
 // A member used through the value of a linked member goes through the class
