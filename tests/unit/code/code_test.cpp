@@ -374,6 +374,8 @@ TEST_F(CodeTest, LocalsAreNeverLinked)
   std::string out = run("int f(int y)\n{\n  int counter = 1; return y + counter;\n}\n", src);
   EXPECT_NE(out.find("<keywordtype>int</> counter = 1;"), std::string::npos) << "where it is declared" << out;
   EXPECT_NE(out.find("return</> y + counter;"), std::string::npos) << "a local before \";\" too" << out;
+  out = run("int f(int y)\n{\n  int counter = 1;\n  { int counter = 2; }\n  return counter;\n}\n", src);
+  EXPECT_NE(out.find("return</> counter;"), std::string::npos) << "an inner block's local leaves the outer one" << out;
   out = run("int f(int y)\n{\n  y + counter;\n}\n", src);
   EXPECT_NE(out.find("y + [counter@a_8h"), std::string::npos) << "a global after a variable is no declaration" << out;
   EXPECT_NE(run("int x = counter;\n", src).find("[counter@a_8h"), std::string::npos) << "the global is linked";
@@ -500,6 +502,9 @@ TEST_F(CodeHeadsTest, MembersLinkThroughTheClassOfTheirObject)
   EXPECT_EQ(run("S t; f(t.m, t.x);"), "|[S@classS] t; f(t." + sg + ", t.x);$\n")
       << "inside an argument list; an unknown member stays plain";
   EXPECT_EQ(run("q.m();"), "|q.m();$\n") << "an object of no known class";
+  std::string out = run("void f() {\n  S v;\n  { C v; v.g(); }\n  v.m();\n}\n");
+  EXPECT_NE(out.find("v." + link(cg, "g") + "();"), std::string::npos) << "the inner block's variable" << out;
+  EXPECT_NE(out.find("v." + sg + "();"), std::string::npos) << "the outer one again after the block" << out;
 }
 
 // A member used through the value of a linked member goes through the class
