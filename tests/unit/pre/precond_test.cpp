@@ -151,6 +151,14 @@ TEST_F(PreCondTest, SlipsInDirectivesCostTheirSection)
       {"#if (!defined(P)\n#define P \"> \"\n#endif\n#if ')' == (41\nyes\n#endif\n", "\n#define P\n\n\nyes\n\n",
        "1: Warning: the `(' of this condition is not closed; it is taken to close at the line end\n"
        "4: Warning: the `(' of this condition is not closed; it is taken to close at the line end\n"},
+      // ... but a '(' that closing would make no expression of, or one after
+      // a comparison that would take in a "&&", is a stray, read without
+      {"#if 'A' ==( 65 && '0' == 48\nyes\n#else\nno\n#endif\n#if 2 (> 1\nyes\n#endif\n",
+       "\nyes\n\n\n\n\nyes\n\n",
+       "1: Warning: preprocessing issue while doing constant expression evaluation: syntax error; it is read without "
+       "the stray `('\n"
+       "6: Warning: preprocessing issue while doing constant expression evaluation: syntax error; it is read without "
+       "the stray `('\n"},
       {"#ifndef \nint a;\n#endif\n#ifdef \nno\n#endif\n", "\nint a;\n\n\n\n\n",
        "1: Warning: #ifdef or #ifndef without a name: the name counts as not defined\n"
        "4: Warning: #ifdef or #ifndef without a name: the name counts as not defined\n"},
