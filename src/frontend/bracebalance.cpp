@@ -432,7 +432,29 @@ private:
     if (std::strchr(",<", charBefore(pos)) && name != std::string_view::npos && isNameChar(rest[name]) &&
         rest.find('>') != std::string_view::npos)
       return true;
+    // ... or ending a line of them, before a line that closes their list
+    if (name == std::string_view::npos && std::strchr(",<", charBefore(pos))) return closesListAfter(m_line);
     return isNameChar(charBefore(pos)) && rest.find('{') != std::string_view::npos;
+  }
+
+  // Whether the code line after line `l` starts with a name and closes
+  // more angle brackets or parentheses than it opens, before any brace or
+  // ';': it ends a list that line `l` goes on ("f<a,\n  b<c>>"), which no
+  // initializer's rows do.
+  bool closesListAfter(int l) const
+  {
+    size_t n = (size_t)l + 1;
+    while (n + 1 < lines.size() && lines[n].indent < 0) ++n;
+    if (n + 1 >= lines.size() || !isNameChar(m_t[lines[n].textPos])) return false;
+    int angles = 0, parens = 0;
+    for (size_t k = lines[n].textPos; k < m_t.size() && m_t[k] != '\n'; ++k)
+    {
+      char c = m_t[k];
+      if (std::strchr("{};/\"'", c)) break;
+      angles += c == '<' ? 1 : c == '>' && m_t[k - 1] != '-' ? -1 : 0;
+      parens += c == '(' ? 1 : c == ')' ? -1 : 0;
+    }
+    return angles < 0 || parens < 0;
   }
 
   // Whether the '}' at `pos` runs into a name that goes on no statement

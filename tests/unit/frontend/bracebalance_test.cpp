@@ -222,6 +222,16 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
        "namespace glm\n{\n\ttemplate<typename T>\n\tstruct mat<2,{ T>\n\t{\n\t\tint a;\n\t};\n\tint g();\n}\n",
        "namespace glm\n{\n\ttemplate<typename T>\n\tstruct mat<2,  T>\n\t{\n\t\tint a;\n\t};\n\tint g();\n}\n",
        {BraceRepair::DroppedOpen}, {4}},
+      {"... and one that ends a line of them before the line that closes their list",
+       "namespace N {\n\ntemplate <typename T>\nstruct S<\n    T, v<decltype(f()),{\n         e<T>>>\n    : t {};\n\n"
+       "int g();\n}\n",
+       "namespace N {\n\ntemplate <typename T>\nstruct S<\n    T, v<decltype(f()), \n         e<T>>>\n    : t {};\n\n"
+       "int g();\n}\n",
+       {BraceRepair::DroppedOpen}, {5}},
+      {"... but not one that opens an initializer argument",
+       "namespace N {\n\nvoid f() {\n  g(a,{\n    h(x),\n    y});\n\nint k();\n}\n",
+       "namespace N {\n\nvoid f() {\n  g(a,{\n    h(x),\n    y});\n\n}int k();\n}\n",
+       {BraceRepair::AddedClose}, {8}},
       {"a '}' after a list's separator with a name after it goes, not the last of the file",
        "namespace N {\nnamespace I {\ntemplate<int T> struct S<1, } T> { typedef int ret; };\nint b();\n}\n}\n",
        "namespace N {\nnamespace I {\ntemplate<int T> struct S<1,   T> { typedef int ret; };\nint b();\n}\n}\n",
