@@ -558,11 +558,30 @@ private:
     int line = m_line;
     for (size_t k = open + 2; k < owner; ++k)
     {
-      if (m_t[k] == '{') ++net;
+      // the braces of the code the comment hides count, not those of its
+      // literals and line comments ("*it == '}'")
+      if (m_t[k] == '\'') k = skipCharLiteral(k) - 1;
+      else if (m_t[k] == '"' || (m_t[k] == '/' && m_t[k + 1] == '/')) k = literalLineEnd(k, owner);
+      else if (m_t[k] == '{') ++net;
       else if (m_t[k] == '}') --net;
       else if (m_t[k] == '\n') ++line;
     }
     return net != 0 && net == -m_depth ? line : 0;
+  }
+
+  // The last character, before `stop`, of the string or line comment that
+  // starts at `k` and ends with its line at the latest: its closing quote,
+  // or the one before its line end.
+  size_t literalLineEnd(size_t k, size_t stop) const
+  {
+    bool string = m_t[k] == '"';
+    size_t j = k + 1;
+    for (; j < stop && m_t[j] != '\n'; ++j)
+    {
+      if (string && m_t[j] == '\\' && j + 1 < stop && m_t[j + 1] != '\n') ++j;
+      else if (string && m_t[j] == '"') return j;
+    }
+    return j - 1;
   }
 
   // A comment that starts after code on its line and holds a line that starts

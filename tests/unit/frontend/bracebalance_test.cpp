@@ -103,6 +103,12 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
        "namespace N {\nclass A {\n  /*enum {\n    x = 1\n  };\n  // Note.\n};\n\n/** B. */\nint b();\n}\n",
        "namespace N {\nclass A {\n    enum {\n    x = 1\n  };\n  // Note.\n};\n\n/** B. */\nint b();\n}\n",
        {BraceRepair::CutComment}, {9}},
+      {"(the braces of its literals and line comments are no code's)",
+       "namespace N {\nclass A {\n  /*int a;\n};\nint f(char c) {\n  if (c == '}') g(\"}}\"); // }\n  return 0;\n}\n"
+       "/** B. */\nint b();\n}\n",
+       "namespace N {\nclass A {\n    int a;\n};\nint f(char c) {\n  if (c == '}') g(\"}}\"); // }\n  return 0;\n}\n"
+       "/** B. */\nint b();\n}\n",
+       {BraceRepair::CutComment}, {9}},
       {"... but not where what it took pairs up",
        "namespace N {\n/*\nint f() { return 1; }\n/** F. */\n*/\nint b() {\n}\n",
        "namespace N {\n/*\nint f() { return 1; }\n/** F. */\n*/\nint b() {\n}\n}", {BraceRepair::AddedClose}, {0}},
