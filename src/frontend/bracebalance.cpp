@@ -569,6 +569,48 @@ private:
     return net != 0 && net == -m_depth ? line : 0;
   }
 
+  // A comment at a line's start that holds a line starting with a comment
+  // opener, with code before that line (a brace and a ';' outside
+  // literals), was opened by a slip ("/*private:" over a class's members,
+  // up to a later "/** ... */"), even where the braces pair up: no comment
+  // written as one hides code so. (One that its writer closed again after
+  // the inner one's end, "*/" after "*/", was meant to hold it: the code is
+  // commented out.) The line of that opener, or 0.
+  int codeBeforeOpenerLine(size_t open, size_t close) const
+  {
+    int line = m_line;
+    for (size_t k = open + 2; k < close; ++k)
+    {
+      const void *nl = std::memchr(m_t.data() + k, '\n', close - k);
+      if (!nl) return 0;
+      k = (size_t)((const char *)nl - m_t.data());
+      ++line;
+      size_t b = k + 1;
+      while (b < close && (m_t[b] == ' ' || m_t[b] == '\t')) ++b;
+      if (m_t.compare(b, 2, "/*") != 0) continue;
+      size_t after = m_t.find_first_not_of(" \t\r\n", close + 2);
+      bool closedAgain = after != std::string_view::npos && m_t.compare(after, 2, "*/") == 0;
+      return !closedAgain && holdsCode(open + 2, b) ? line : 0;
+    }
+    return 0;
+  }
+
+  // Whether the text from `from` to `to` holds a brace and a ';' outside
+  // its literals and line comments.
+  bool holdsCode(size_t from, size_t to) const
+  {
+    bool brace = false, semicolon = false;
+    for (size_t k = from; k < to && !(brace && semicolon); ++k)
+    {
+      char c = m_t[k];
+      if (c == '\'') k = skipCharLiteral(k) - 1;
+      else if (c == '"' || (c == '/' && m_t[k + 1] == '/')) k = literalLineEnd(k, to);
+      else if (c == '{' || c == '}') brace = true;
+      else if (c == ';') semicolon = true;
+    }
+    return brace && semicolon;
+  }
+
   // The last character, before `stop`, of the string or line comment that
   // starts at `k` and ends with its line at the latest: its closing quote,
   // or the one before its line end.
@@ -590,7 +632,11 @@ private:
   // is judged by its braces, where they are recorded.)
   int innerOpenerLine(size_t open, size_t close) const
   {
-    if (!afterCode(open)) return m_record ? bracesOffBy(open, close) : 0;
+    if (!afterCode(open))
+    {
+      if (int line = codeBeforeOpenerLine(open, close)) return line;
+      return m_record ? bracesOffBy(open, close) : 0;
+    }
     int line = m_line;
     for (size_t k = open + 2; k < close; ++k)
     {

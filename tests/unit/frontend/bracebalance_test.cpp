@@ -103,6 +103,13 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
        "namespace N {\nclass A {\n  /*enum {\n    x = 1\n  };\n  // Note.\n};\n\n/** B. */\nint b();\n}\n",
        "namespace N {\nclass A {\n    enum {\n    x = 1\n  };\n  // Note.\n};\n\n/** B. */\nint b();\n}\n",
        {BraceRepair::CutComment}, {9}},
+      {"... and also where the braces pair up, as the code it hides holds a brace and a ';'",
+       "class A {\n /*private:\n  int a;\n};\nclass B {\n  /** C. */\n  int c;\n};\n",
+       "class A {\n   private:\n  int a;\n};\nclass B {\n  /** C. */\n  int c;\n};\n",
+       {BraceRepair::CutComment}, {6}},
+      {"... but not where it hides no code",
+       "/*\n * a, b; c\n/* d\n */\nclass A {\n  /*\n  int a; // {\n  /** B. */\n  int b;\n};\n",
+       "/*\n * a, b; c\n/* d\n */\nclass A {\n  /*\n  int a; // {\n  /** B. */\n  int b;\n};\n", {}, {}},
       {"(the braces of its literals and line comments are no code's)",
        "namespace N {\nclass A {\n  /*int a;\n};\nint f(char c) {\n  if (c == '}') g(\"}}\"); // }\n  return 0;\n}\n"
        "/** B. */\nint b();\n}\n",
