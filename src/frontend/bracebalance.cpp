@@ -176,6 +176,15 @@ private:
         c.suspect = lines[l].indent > indent;
         break;
       }
+      // One alone on its line where its block's '}' should stand, after the
+      // block's deeper statements, is that '}' with a slip's '{' before it.
+      for (int l = c.line - 1; l >= 1 && !c.suspect; --l)
+      {
+        if (lines[l].indent < 0 || !lines[l].code || startsAside(lines[l])) continue;
+        bool lone = lines[l].stmtIndent > indent && lineText(lines[c.line]).size() == 2;
+        if (lone) braces[k - 1].suspect = braces[k - 1].onWord = true;
+        break;
+      }
     }
   }
 
