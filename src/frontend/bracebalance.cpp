@@ -30,6 +30,9 @@ struct Brace
                         // initializer and the end of its list, deeper than the list's '{' by its style
   bool scope = false;   // a '{' that opens a namespace
   bool semicolon = false; // a '}' with a ';' after it ("};"), which ends a declaration, not a namespace
+  bool afterStatement = false; // a '}' first on its line right after a deeper statement ("  return x;"), which
+                               // ends a body, not a namespace whose text is not indented
+  bool flat = false;            // a '{' whose next line of code is not deeper than its own
 };
 
 // `w` as loaded from memory, with its first byte lowest.
@@ -131,6 +134,7 @@ public:
     readLines();
     readLiterals();
     markStatements();
+    markClosersAfterStatements();
     markEmptyPairs();
     markBracesBeforeBaseClause();
   }
@@ -148,6 +152,35 @@ private:
       li.stmtIndent = li.indent;
       if (prev && li.code && !std::strchr(";{}/:", lines[prev].lastChar)) li.stmtIndent = lines[prev].stmtIndent;
       if (li.code) prev = (int)l;
+    }
+  }
+
+  // See Brace::afterStatement (the code line before holds no brace and
+  // ends with ';', deeper than the '}') and Brace::flat.
+  void markClosersAfterStatements()
+  {
+    for (Brace &c : braces)
+    {
+      if (c.open)
+      {
+        for (size_t l = c.line + 1; l + 1 < lines.size(); ++l)
+        {
+          if (lines[l].indent < 0 || !lines[l].code || startsAside(lines[l])) continue;
+          c.flat = lines[l].indent <= lines[c.line].indent;
+          break;
+        }
+        continue;
+      }
+      if (!c.first) continue;
+      for (int l = c.line - 1; l >= 1; --l)
+      {
+        const LineInfo &li = lines[l];
+        if (li.indent < 0 || !li.code || startsAside(li)) continue;
+        std::string_view text = lineText(li);
+        c.afterStatement = li.stmtIndent > lines[c.line].indent && li.lastChar == ';' &&
+                           text.find_first_of("{}") == std::string_view::npos;
+        break;
+      }
     }
   }
 
@@ -827,7 +860,7 @@ public:
   {
     if (c.line == o.line) return false;
     int ci = m_r.lines[c.line].indent, oi = m_r.lines[o.line].indent;
-    if (c.semicolon && o.scope) return true;
+    if ((c.semicolon || (c.afterStatement && o.flat)) && o.scope) return true;
     return c.first ? ci != oi && ci != m_r.lines[o.line].stmtIndent : ci > oi && !c.listEnd;
   }
 
