@@ -791,13 +791,21 @@ namespace glm
 		/// X.
 		T x;
 	};
+namespace detail( {
+	/// Y.
+	int y;
+}
+	/// Z.
+	int z;
 }
 E
 check struct_round "t.h:2: Warning: a stray \`(' after \`PixelFormat' is ignored
 u.hpp:5: Warning: a stray \`(' after \`qua' is ignored
-u.hpp:10: Warning: a stray \`(' after \`vec' is ignored" \
+u.hpp:10: Warning: a stray \`(' after \`vec' is ignored
+u.hpp:16: Warning: a stray \`(' after \`detail' is ignored" \
   "struct PixelFormat" "variable bitmapInfo" "variable alignment" "typedef PixelFormat" "function after" \
-  "struct glm::qua" "variable w" "struct glm::vec" "typedef type" "variable x"
+  "struct glm::qua" "variable w" "struct glm::vec" "typedef type" "variable x" "namespace glm::detail" \
+  "variable y" "variable z"
 expect_eq "struct_round line of qua" 'line="4"' \
   "$(grep -o '<location file="[^"]*u.hpp" line="[0-9]*"' struct_round/out/xml/structglm_1_1qua.xml | tail -1 | grep -o 'line="[0-9]*"')"
 
