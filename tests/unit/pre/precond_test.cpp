@@ -183,6 +183,10 @@ TEST_F(PreCondTest, SlipsInDirectivesCostTheirSection)
       {"#if 0\nno\n#else /* c\nint a;\n/* d */\n#endif\n", "\n\n \nint a;\n/* d */\n\n",
        "3: Warning: the comment opened here runs into the comment of line 5; it is taken to end here\n"},
       {"#if 0\nno\n{#endif\nyes\n", "\n\n\nyes\n", "3: Warning: a stray `{' before a directive is ignored\n"},
+      // a misspelt #define before a name is one; no other directive is
+      {"#dfine A 1\n#defien B(x) x\n#deine\nint a;\n", "#define A\n#define B(x) \n\nint a;\n",
+       "1: Warning: the unknown directive #dfine is read as #define\n"
+       "2: Warning: the unknown directive #defien is read as #define\n"},
       // so is a word first on its line; after code it stays code
       {"FOO #define A 1\n  BAR #ifdef A\nyes\n#endif\nint x; F #define B\n", "#define A\n  \nyes\n\nint x; F #define B\n",
        "1: Warning: a stray `FOO' before a directive is ignored\n2: Warning: a stray `BAR' before a directive is ignored\n"},
