@@ -956,6 +956,8 @@ public:
         deeper = true;
         continue;
       }
+      // a directive stands at any indentation ("#define" lines in the block)
+      if (m_r.lineText(li)[0] == '#') continue;
       std::string_view text = m_r.lineText(li);
       // An access label or a comment at the block's own indentation is inside it.
       if (li.indent == indent && (li.lastChar == ':' || text.compare(0, 2, "//") == 0)) continue;
