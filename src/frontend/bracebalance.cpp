@@ -29,6 +29,7 @@ struct Brace
   bool listEnd = false; // a '}' after the '}' of a line that starts with '{' ("{a, b}};"): the last row of an
                         // initializer and the end of its list, deeper than the list's '{' by its style
   bool scope = false;   // a '{' that opens a namespace
+  size_t headPos = 0;   // of a namespace's '{': where the text of its "namespace" line starts
   bool semicolon = false; // a '}' with a ';' after it ("};"), which ends a declaration, not a namespace
   bool afterStatement = false; // a '}' first on its line right after a deeper statement ("  return x;"), which
                                // ends a body, not a namespace whose text is not indented
@@ -111,6 +112,8 @@ class BraceReader
 {
 public:
   BraceReader(std::string_view text, const BraceSyntax &syntax) : m_t(text), m_syn(syntax) {}
+
+  std::string_view text() const { return m_t; }
 
   // Whether the braces pair up and every comment closes where it should: the usual case,
   // told by one pass that keeps nothing.
@@ -377,11 +380,14 @@ private:
 
   // Whether a '{' on the line `li` opens a namespace: the line, or the one
   // before a line the brace starts, starts with "namespace".
-  bool opensNamespace(const LineInfo &li, bool first) const
+  // Where that "namespace" line starts is put in `head`.
+  bool opensNamespace(const LineInfo &li, bool first, size_t &head) const
   {
+    head = li.textPos;
     if (m_t.compare(li.textPos, 9, "namespace") == 0) return true;
     if (!first || m_line < 2) return false;
     const LineInfo &before = lines[m_line - 1];
+    head = before.textPos;
     return before.indent >= 0 && before.code && m_t.compare(before.textPos, 9, "namespace") == 0;
   }
 
@@ -801,7 +807,7 @@ private:
     b.onName = open && opensOnName(i, e);
     b.listEnd = !open && !b.first && charBefore(i) == '}' && m_t[li.textPos] == '{';
     b.semicolon = !open && k < e && m_t[k] == ';';
-    b.scope = open && opensNamespace(li, b.first);
+    b.scope = open && opensNamespace(li, b.first, b.headPos);
     b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats ||
                b.suspect || b.onName;
     // Of two lone '{' on lines one after the other either may be the slip's:
@@ -1125,6 +1131,15 @@ public:
       bestTrial = tried;
       bestRepair = repair;
     };
+    // A namespace opened again right inside the one of its name lost that
+    // one's '}' before it: tried first, as the likeliest place of all.
+    for (const std::pair<int, int> &p : reopenedNamespaces(t))
+    {
+      size_t place = m_r.braces[p.second].headPos;
+      Trial add = t;
+      add.inserted.insert(std::upper_bound(add.inserted.begin(), add.inserted.end(), place), place);
+      consider(add, score(run(add, false)), {BraceRepair::AddedClose, lineAt(place), m_r.braces[p.first].line});
+    }
     for (int k : cand)
     {
       const Brace &b = m_r.braces[k];
@@ -1161,6 +1176,43 @@ public:
     if (bestRepair.kind == BraceRepair::AddedClose) bestRepair.openLine = insertedFor(t, bestRepair.line);
     repairs.push_back(bestRepair);
     return true;
+  }
+
+  // The name a namespace's "namespace" line at `head` gives, or empty.
+  std::string_view namespaceName(size_t head) const
+  {
+    std::string_view t = m_r.text();
+    size_t b = t.find_first_not_of(" \t", head + 9);
+    size_t e = b;
+    while (e < t.size() && (isNameChar(t[e]) || t[e] == ':')) ++e;
+    return b == std::string_view::npos || b == head + 9 ? std::string_view() : t.substr(b, e - b);
+  }
+
+  // The first few namespace braces (outer, inner) of trial `t` where the
+  // inner one opens right inside the outer and bears its name
+  // ("namespace internal {" in "namespace internal {"), which no code does.
+  std::vector<std::pair<int, int>> reopenedNamespaces(const Trial &t) const
+  {
+    std::vector<std::pair<int, int>> found;
+    std::vector<int> stack;
+    for (size_t k = 0; k < m_r.braces.size() && found.size() < 4; ++k)
+    {
+      const Brace &b = m_r.braces[k];
+      if (t.dropped[k]) continue;
+      if (!b.open)
+      {
+        if (!stack.empty()) stack.pop_back();
+        continue;
+      }
+      if (b.scope && !stack.empty() && m_r.braces[stack.back()].scope)
+      {
+        std::string_view name = namespaceName(b.headPos);
+        if (!name.empty() && name == namespaceName(m_r.braces[stack.back()].headPos))
+          found.push_back(std::make_pair(stack.back(), (int)k));
+      }
+      stack.push_back((int)k);
+    }
+    return found;
   }
 
   // The line of the block an inserted closing brace (before `line`) closes.

@@ -62,6 +62,10 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
       {"a namespace's text is not indented: no place but the end",
        "namespace N {\nclass A {\n  int x;\n};\n", "namespace N {\nclass A {\n  int x;\n};\n}",
        {BraceRepair::AddedClose}, {0}},
+      {"... unless it is opened again under its own name: before that",
+       "namespace E {\nnamespace internal {\nstruct A {\n  int a;\n};\n\nnamespace internal {\nint b();\n}\n}\n",
+       "namespace E {\nnamespace internal {\nstruct A {\n  int a;\n};\n\n}namespace internal {\nint b();\n}\n}\n",
+       {BraceRepair::AddedClose}, {7}},
       {"braces in strings, characters, comments and raw literals do not count",
        "class A {\n  char c = '}';\n  const char *s = \"}\\\"}\";\n  // }\n  /* } */\n  auto r = R\"x(})x\";\n"
        "  String t = \"\"\"\n  }\n  \"\"\";\n  string v = @\"}\"\"\";\n};\n",
