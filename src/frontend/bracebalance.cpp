@@ -520,12 +520,21 @@ private:
     }
     size_t next = pos + 1;
     while (next < end && (m_t[next] == ' ' || m_t[next] == '\t')) ++next;
-    if (next == end || std::strchr(";,)}]", m_t[next])) return false;
     char before = charBefore(pos);
+    // ending a line of a list that the next line goes on and closes
+    // ("template <typename A,}\n  typename B>")
+    if (next == end && std::strchr(",<", before) && closesListAfter(m_line)) return !openedOnLine(pos);
+    if (next == end || std::strchr(";,)}]", m_t[next])) return false;
     if (!isNameChar(before) && !(std::strchr(",<>(", before) && isNameChar(m_t[next]))) return false;
+    return !openedOnLine(pos);
+  }
+
+  // Whether a '{' stands before `pos` on its line.
+  bool openedOnLine(size_t pos) const
+  {
     for (size_t k = pos; k > 0 && m_t[k - 1] != '\n'; --k)
-      if (m_t[k - 1] == '{') return false;
-    return true;
+      if (m_t[k - 1] == '{') return true;
+    return false;
   }
 
   // Whether the '}' at `pos` stands in a declaration's head, its line (from
