@@ -29,7 +29,11 @@ struct Brace
   bool listEnd = false; // a '}' after the '}' of a line that starts with '{' ("{a, b}};"): the last row of an
                         // initializer and the end of its list, deeper than the list's '{' by its style
   bool scope = false;   // a '{' that opens a namespace
+  size_t headPos = 0;   // of a namespace's '{': where the text of its "namespace" line starts
   bool semicolon = false; // a '}' with a ';' after it ("};"), which ends a declaration, not a namespace
+  bool afterStatement = false; // a '}' first on its line right after a deeper statement ("  return x;"), which
+                               // ends a body, not a namespace whose text is not indented
+  bool flat = false;            // a '{' whose next line of code is not deeper than its own
 };
 
 // `w` as loaded from memory, with its first byte lowest.
@@ -109,6 +113,8 @@ class BraceReader
 public:
   BraceReader(std::string_view text, const BraceSyntax &syntax) : m_t(text), m_syn(syntax) {}
 
+  std::string_view text() const { return m_t; }
+
   // Whether the braces pair up and every comment closes where it should: the usual case,
   // told by one pass that keeps nothing.
   bool pairsUp()
@@ -131,6 +137,7 @@ public:
     readLines();
     readLiterals();
     markStatements();
+    markClosersAfterStatements();
     markEmptyPairs();
     markBracesBeforeBaseClause();
   }
@@ -148,6 +155,35 @@ private:
       li.stmtIndent = li.indent;
       if (prev && li.code && !std::strchr(";{}/:", lines[prev].lastChar)) li.stmtIndent = lines[prev].stmtIndent;
       if (li.code) prev = (int)l;
+    }
+  }
+
+  // See Brace::afterStatement (the code line before holds no brace and
+  // ends with ';', deeper than the '}') and Brace::flat.
+  void markClosersAfterStatements()
+  {
+    for (Brace &c : braces)
+    {
+      if (c.open)
+      {
+        for (size_t l = c.line + 1; l + 1 < lines.size(); ++l)
+        {
+          if (lines[l].indent < 0 || !lines[l].code || startsAside(lines[l])) continue;
+          c.flat = lines[l].indent <= lines[c.line].indent;
+          break;
+        }
+        continue;
+      }
+      if (!c.first) continue;
+      for (int l = c.line - 1; l >= 1; --l)
+      {
+        const LineInfo &li = lines[l];
+        if (li.indent < 0 || !li.code || startsAside(li)) continue;
+        std::string_view text = lineText(li);
+        c.afterStatement = li.stmtIndent > lines[c.line].indent && li.lastChar == ';' &&
+                           text.find_first_of("{}") == std::string_view::npos;
+        break;
+      }
     }
   }
 
@@ -174,6 +210,15 @@ private:
       {
         if (lines[l].indent < 0 || !lines[l].code || startsAside(lines[l])) continue;
         c.suspect = lines[l].indent > indent;
+        break;
+      }
+      // One alone on its line where its block's '}' should stand, after the
+      // block's deeper statements, is that '}' with a slip's '{' before it.
+      for (int l = c.line - 1; l >= 1 && !c.suspect; --l)
+      {
+        if (lines[l].indent < 0 || !lines[l].code || startsAside(lines[l])) continue;
+        bool lone = lines[l].stmtIndent > indent && lineText(lines[c.line]).size() == 2;
+        if (lone) braces[k - 1].suspect = braces[k - 1].onWord = true;
         break;
       }
     }
@@ -335,11 +380,14 @@ private:
 
   // Whether a '{' on the line `li` opens a namespace: the line, or the one
   // before a line the brace starts, starts with "namespace".
-  bool opensNamespace(const LineInfo &li, bool first) const
+  // Where that "namespace" line starts is put in `head`.
+  bool opensNamespace(const LineInfo &li, bool first, size_t &head) const
   {
+    head = li.textPos;
     if (m_t.compare(li.textPos, 9, "namespace") == 0) return true;
     if (!first || m_line < 2) return false;
     const LineInfo &before = lines[m_line - 1];
+    head = before.textPos;
     return before.indent >= 0 && before.code && m_t.compare(before.textPos, 9, "namespace") == 0;
   }
 
@@ -432,7 +480,29 @@ private:
     if (std::strchr(",<", charBefore(pos)) && name != std::string_view::npos && isNameChar(rest[name]) &&
         rest.find('>') != std::string_view::npos)
       return true;
+    // ... or ending a line of them, before a line that closes their list
+    if (name == std::string_view::npos && std::strchr(",<", charBefore(pos))) return closesListAfter(m_line);
     return isNameChar(charBefore(pos)) && rest.find('{') != std::string_view::npos;
+  }
+
+  // Whether the code line after line `l` starts with a name and closes
+  // more angle brackets or parentheses than it opens, before any brace or
+  // ';': it ends a list that line `l` goes on ("f<a,\n  b<c>>"), which no
+  // initializer's rows do.
+  bool closesListAfter(int l) const
+  {
+    size_t n = (size_t)l + 1;
+    while (n + 1 < lines.size() && lines[n].indent < 0) ++n;
+    if (n + 1 >= lines.size() || !isNameChar(m_t[lines[n].textPos])) return false;
+    int angles = 0, parens = 0;
+    for (size_t k = lines[n].textPos; k < m_t.size() && m_t[k] != '\n'; ++k)
+    {
+      char c = m_t[k];
+      if (std::strchr("{};/\"'", c)) break;
+      angles += c == '<' ? 1 : c == '>' && m_t[k - 1] != '-' ? -1 : 0;
+      parens += c == '(' ? 1 : c == ')' ? -1 : 0;
+    }
+    return angles < 0 || parens < 0;
   }
 
   // Whether the '}' at `pos` runs into a name that goes on no statement
@@ -450,12 +520,21 @@ private:
     }
     size_t next = pos + 1;
     while (next < end && (m_t[next] == ' ' || m_t[next] == '\t')) ++next;
-    if (next == end || std::strchr(";,)}]", m_t[next])) return false;
     char before = charBefore(pos);
+    // ending a line of a list that the next line goes on and closes
+    // ("template <typename A,}\n  typename B>")
+    if (next == end && std::strchr(",<", before) && closesListAfter(m_line)) return !openedOnLine(pos);
+    if (next == end || std::strchr(";,)}]", m_t[next])) return false;
     if (!isNameChar(before) && !(std::strchr(",<>(", before) && isNameChar(m_t[next]))) return false;
+    return !openedOnLine(pos);
+  }
+
+  // Whether a '{' stands before `pos` on its line.
+  bool openedOnLine(size_t pos) const
+  {
     for (size_t k = pos; k > 0 && m_t[k - 1] != '\n'; --k)
-      if (m_t[k - 1] == '{') return false;
-    return true;
+      if (m_t[k - 1] == '{') return true;
+    return false;
   }
 
   // Whether the '}' at `pos` stands in a declaration's head, its line (from
@@ -536,11 +615,72 @@ private:
     int line = m_line;
     for (size_t k = open + 2; k < owner; ++k)
     {
-      if (m_t[k] == '{') ++net;
+      // the braces of the code the comment hides count, not those of its
+      // literals and line comments ("*it == '}'")
+      if (m_t[k] == '\'') k = skipCharLiteral(k) - 1;
+      else if (m_t[k] == '"' || (m_t[k] == '/' && m_t[k + 1] == '/')) k = literalLineEnd(k, owner);
+      else if (m_t[k] == '{') ++net;
       else if (m_t[k] == '}') --net;
       else if (m_t[k] == '\n') ++line;
     }
     return net != 0 && net == -m_depth ? line : 0;
+  }
+
+  // A comment at a line's start that holds a line starting with a comment
+  // opener, with code before that line (a brace and a ';' outside
+  // literals), was opened by a slip ("/*private:" over a class's members,
+  // up to a later "/** ... */"), even where the braces pair up: no comment
+  // written as one hides code so. (One that its writer closed again after
+  // the inner one's end, "*/" after "*/", was meant to hold it: the code is
+  // commented out.) The line of that opener, or 0.
+  int codeBeforeOpenerLine(size_t open, size_t close) const
+  {
+    int line = m_line;
+    for (size_t k = open + 2; k < close; ++k)
+    {
+      const void *nl = std::memchr(m_t.data() + k, '\n', close - k);
+      if (!nl) return 0;
+      k = (size_t)((const char *)nl - m_t.data());
+      ++line;
+      size_t b = k + 1;
+      while (b < close && (m_t[b] == ' ' || m_t[b] == '\t')) ++b;
+      if (m_t.compare(b, 2, "/*") != 0) continue;
+      size_t after = m_t.find_first_not_of(" \t\r\n", close + 2);
+      bool closedAgain = after != std::string_view::npos && m_t.compare(after, 2, "*/") == 0;
+      return !closedAgain && holdsCode(open + 2, b) ? line : 0;
+    }
+    return 0;
+  }
+
+  // Whether the text from `from` to `to` holds a brace and a ';' outside
+  // its literals and line comments.
+  bool holdsCode(size_t from, size_t to) const
+  {
+    bool brace = false, semicolon = false;
+    for (size_t k = from; k < to && !(brace && semicolon); ++k)
+    {
+      char c = m_t[k];
+      if (c == '\'') k = skipCharLiteral(k) - 1;
+      else if (c == '"' || (c == '/' && m_t[k + 1] == '/')) k = literalLineEnd(k, to);
+      else if (c == '{' || c == '}') brace = true;
+      else if (c == ';') semicolon = true;
+    }
+    return brace && semicolon;
+  }
+
+  // The last character, before `stop`, of the string or line comment that
+  // starts at `k` and ends with its line at the latest: its closing quote,
+  // or the one before its line end.
+  size_t literalLineEnd(size_t k, size_t stop) const
+  {
+    bool string = m_t[k] == '"';
+    size_t j = k + 1;
+    for (; j < stop && m_t[j] != '\n'; ++j)
+    {
+      if (string && m_t[j] == '\\' && j + 1 < stop && m_t[j + 1] != '\n') ++j;
+      else if (string && m_t[j] == '"') return j;
+    }
+    return j - 1;
   }
 
   // A comment that starts after code on its line and holds a line that starts
@@ -549,7 +689,11 @@ private:
   // is judged by its braces, where they are recorded.)
   int innerOpenerLine(size_t open, size_t close) const
   {
-    if (!afterCode(open)) return m_record ? bracesOffBy(open, close) : 0;
+    if (!afterCode(open))
+    {
+      if (int line = codeBeforeOpenerLine(open, close)) return line;
+      return m_record ? bracesOffBy(open, close) : 0;
+    }
     int line = m_line;
     for (size_t k = open + 2; k < close; ++k)
     {
@@ -672,7 +816,7 @@ private:
     b.onName = open && opensOnName(i, e);
     b.listEnd = !open && !b.first && charBefore(i) == '}' && m_t[li.textPos] == '{';
     b.semicolon = !open && k < e && m_t[k] == ';';
-    b.scope = open && opensNamespace(li, b.first);
+    b.scope = open && opensNamespace(li, b.first, b.headPos);
     b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats ||
                b.suspect || b.onName;
     // Of two lone '{' on lines one after the other either may be the slip's:
@@ -731,7 +875,7 @@ public:
   {
     if (c.line == o.line) return false;
     int ci = m_r.lines[c.line].indent, oi = m_r.lines[o.line].indent;
-    if (c.semicolon && o.scope) return true;
+    if ((c.semicolon || (c.afterStatement && o.flat)) && o.scope) return true;
     return c.first ? ci != oi && ci != m_r.lines[o.line].stmtIndent : ci > oi && !c.listEnd;
   }
 
@@ -827,6 +971,8 @@ public:
         deeper = true;
         continue;
       }
+      // a directive stands at any indentation ("#define" lines in the block)
+      if (m_r.lineText(li)[0] == '#') continue;
       std::string_view text = m_r.lineText(li);
       // An access label or a comment at the block's own indentation is inside it.
       if (li.indent == indent && (li.lastChar == ':' || text.compare(0, 2, "//") == 0)) continue;
@@ -994,6 +1140,15 @@ public:
       bestTrial = tried;
       bestRepair = repair;
     };
+    // A namespace opened again right inside the one of its name lost that
+    // one's '}' before it: tried first, as the likeliest place of all.
+    for (const std::pair<int, int> &p : reopenedNamespaces(t))
+    {
+      size_t place = m_r.braces[p.second].headPos;
+      Trial add = t;
+      add.inserted.insert(std::upper_bound(add.inserted.begin(), add.inserted.end(), place), place);
+      consider(add, score(run(add, false)), {BraceRepair::AddedClose, lineAt(place), m_r.braces[p.first].line});
+    }
     for (int k : cand)
     {
       const Brace &b = m_r.braces[k];
@@ -1030,6 +1185,43 @@ public:
     if (bestRepair.kind == BraceRepair::AddedClose) bestRepair.openLine = insertedFor(t, bestRepair.line);
     repairs.push_back(bestRepair);
     return true;
+  }
+
+  // The name a namespace's "namespace" line at `head` gives, or empty.
+  std::string_view namespaceName(size_t head) const
+  {
+    std::string_view t = m_r.text();
+    size_t b = t.find_first_not_of(" \t", head + 9);
+    size_t e = b;
+    while (e < t.size() && (isNameChar(t[e]) || t[e] == ':')) ++e;
+    return b == std::string_view::npos || b == head + 9 ? std::string_view() : t.substr(b, e - b);
+  }
+
+  // The first few namespace braces (outer, inner) of trial `t` where the
+  // inner one opens right inside the outer and bears its name
+  // ("namespace internal {" in "namespace internal {"), which no code does.
+  std::vector<std::pair<int, int>> reopenedNamespaces(const Trial &t) const
+  {
+    std::vector<std::pair<int, int>> found;
+    std::vector<int> stack;
+    for (size_t k = 0; k < m_r.braces.size() && found.size() < 4; ++k)
+    {
+      const Brace &b = m_r.braces[k];
+      if (t.dropped[k]) continue;
+      if (!b.open)
+      {
+        if (!stack.empty()) stack.pop_back();
+        continue;
+      }
+      if (b.scope && !stack.empty() && m_r.braces[stack.back()].scope)
+      {
+        std::string_view name = namespaceName(b.headPos);
+        if (!name.empty() && name == namespaceName(m_r.braces[stack.back()].headPos))
+          found.push_back(std::make_pair(stack.back(), (int)k));
+      }
+      stack.push_back((int)k);
+    }
+    return found;
   }
 
   // The line of the block an inserted closing brace (before `line`) closes.

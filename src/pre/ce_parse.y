@@ -363,6 +363,16 @@ bool parseWithoutStray(const QCString &s, QCString &stray)
 
 } // namespace
 
+bool isCppExpression(const QCString &s)
+{
+  g_holdError = true;
+  bool read = parseText(s.data() ? s.data() : "");
+  g_inputString = "";
+  g_holdError = false;
+  g_heldError.resize(0);
+  return read;
+}
+
 void cppExpYYerror(const char *s)
 {
   if (g_holdError)

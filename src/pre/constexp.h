@@ -13,6 +13,9 @@
 bool parseCppExpression(const char *fileName, int lineNr, const QCString &s, const QCString &zeroNames = QCString(),
                         bool *parsed = nullptr);
 
+//! Whether `s` reads as an expression as it stands; nothing is reported.
+bool isCppExpression(const QCString &s);
+
 // Shared by the scanner and the parser of the evaluator only.
 class CPPValue;
 extern QCString g_strToken;         // text of the last literal

@@ -1972,9 +1972,15 @@ static bool semicolonAfterList(int token)
 bool g_recordOpen = false;
 int g_recordLine = 0;
 
+// The "end" of an open record, and its line, while the token after it is
+// not read yet.
+bool g_recordEnding = false;
+int g_recordEndLine = 0;
+
 // A record ends before the next declaration or "begin" even where its
-// "end record" is missing: "end record ;" is read there first. True when
-// `token` is held back for it, or skipped.
+// "end record" is missing: "end record ;" is read there first. So does an
+// "end" in it that a slip cut before "record" ("end ;", "end" before the
+// next declaration). True when `token` is held back for it, or skipped.
 static bool closeRecordBefore(int token)
 {
     if (token == t_RECORD)
@@ -1982,12 +1988,30 @@ static bool closeRecordBefore(int token)
         // "is record" opens one; any other "record" ends it
         g_recordOpen = g_prevToken == t_IS;
         g_recordLine = getVhdlCont()->yyLineNr;
+        g_recordEnding = false;
         return false;
     }
     if (token == t_END)
     {
+        g_recordEnding = g_recordOpen;
+        g_recordEndLine = getVhdlCont()->yyLineNr;
         g_recordOpen = false;
         return false;
+    }
+    if (g_recordEnding)
+    {
+        // the record's name may follow its end alone, and a stray before
+        // its "record" is skipped first
+        const char *p = vhdlTextAfterToken();
+        while (*p && *p != ';' && *p != '\n' && !isalnum((unsigned char)*p)) p++;
+        g_recordEnding = token != t_LETTER && isWord(p, "record");
+        if (token == t_LETTER || g_recordEnding) return false;
+        g_sinceEnd = -1;
+        if (!getVhdlCont()->fileName.isEmpty())
+            warn(getVhdlCont()->fileName, g_recordEndLine, "'end' is read as 'end record'");
+        if (token == t_Semicolon) queueTokens({t_RECORD, t_Semicolon});
+        else queueTokens({t_RECORD, t_Semicolon, token});
+        return true;
     }
     if (!g_recordOpen || g_prevToken != t_Semicolon || (!startsDeclaration(token) && token != t_BEGIN)) return false;
     g_recordOpen = false;
@@ -3105,6 +3129,7 @@ void vhdlParse()
     vhdlScanYY::g_sinceEnd = -1;
     vhdlScanYY::g_heldUnitWord = -1;
     vhdlScanYY::g_recordOpen = false;
+    vhdlScanYY::g_recordEnding = false;
     g_open.clear();
     vhdlScanYY::g_construct.clear();
     vhdlScanYY::g_lastConstruct.clear();

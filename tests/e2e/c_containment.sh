@@ -791,13 +791,36 @@ namespace glm
 		/// X.
 		T x;
 	};
+namespace detail( {
+	/// Y.
+	int y;
 }
+namespace <inner {
+	/// V.
+	int v;
+}
+	/// Z.
+	int z;
+}
+/// C.
+struct conv {
+	/// Make.
+	conv(int a, char (t)
+		: a_(a), t_(t) {}
+	/// Op.
+	void op();
+	int a_;
+};
 E
 check struct_round "t.h:2: Warning: a stray \`(' after \`PixelFormat' is ignored
 u.hpp:5: Warning: a stray \`(' after \`qua' is ignored
-u.hpp:10: Warning: a stray \`(' after \`vec' is ignored" \
+u.hpp:10: Warning: a stray \`(' after \`vec' is ignored
+u.hpp:16: Warning: a stray \`(' after \`detail' is ignored
+u.hpp:20: Warning: the \`<' after \`namespace' is not closed; it is ignored
+u.hpp:30: Warning: the \`(' of \`conv' is not closed; it ends at the \`:'" \
   "struct PixelFormat" "variable bitmapInfo" "variable alignment" "typedef PixelFormat" "function after" \
-  "struct glm::qua" "variable w" "struct glm::vec" "typedef type" "variable x"
+  "struct glm::qua" "variable w" "struct glm::vec" "typedef type" "variable x" "namespace glm::detail" \
+  "variable y" "namespace glm::inner" "variable v" "variable z" "function conv" "function op" "variable a_"
 expect_eq "struct_round line of qua" 'line="4"' \
   "$(grep -o '<location file="[^"]*u.hpp" line="[0-9]*"' struct_round/out/xml/structglm_1_1qua.xml | tail -1 | grep -o 'line="[0-9]*"')"
 

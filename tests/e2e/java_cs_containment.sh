@@ -56,7 +56,7 @@ namespace N
     }
 }
 E
-check open_paren_cs "P.cs:17: Warning: the '{' opened here is not closed; it is taken to close before line 24
+check open_paren_cs "P.cs:17: Warning: unbalanced '{': it is never closed and is ignored
 P.cs:7: Warning: the \`(' of \`M' is not closed; it ends at the \`{'" \
   "class N::P" "function M" "property Q" "function R" "function S" "function U"
 
@@ -633,8 +633,8 @@ sealed class Quantity(
     public int Get() => count * scale;
 }
 E
-check primary_brace "O.cs:4: Warning: the '{' opened here is not closed; it is taken to close before line 7
-O.cs:14: Warning: the '{' opened here is not closed; it is taken to close at the end of the file" \
+check primary_brace "O.cs:14: Warning: unbalanced '{': it is never closed and is ignored
+O.cs:4: Warning: the '{' opened here is not closed; it is taken to close before line 7" \
   "class Humanizer::OrdinalPattern" "function Format" "class Humanizer::Quantity" "function Get"
 
 mkdir -p stray_angle_member

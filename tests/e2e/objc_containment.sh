@@ -336,3 +336,23 @@ cat > cut_property_attrs/t.h <<'E'
 E
 check cut_property_attrs "t.h:4: Warning: the \`(' of a property's attributes is not closed; the property is skipped" \
   "class Flip" "function init" "property horizontal" "function make:"
+
+# a block typedef cut inside its parameters ends before the container after
+# it: no parameter list holds an "@interface"
+mkdir -p cut_block_typedef
+cat > cut_block_typedef/t.h <<'E'
+/// A token.
+@interface Token : NSObject
+@end
+/// Progress.
+typedef void(^Progress)(NSU
+/// The prefetcher.
+@interface Prefetcher : NSObject
+/// Options.
+@property (nonatomic, assign) int options;
+/// Cancel.
+- (void)cancel;
+@end
+E
+check cut_block_typedef "t.h:5: Warning: the parameter list here is not closed before line 7; it ends there" \
+  "class Token" "typedef Progress" "class Prefetcher" "property options" "function cancel"

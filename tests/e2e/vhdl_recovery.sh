@@ -285,6 +285,14 @@ package rp is
     w : bit;
   end /*record;
   constant c4 : bit := '1';
+  type r5_t is record
+    v : bit;
+  end;
+  constant c5 : bit := '1';
+  type r6_t is record
+    u : bit;
+  end
+  signal s6 : bit;
 end package;
 
 entity re is
@@ -865,6 +873,10 @@ rp r3_t |
 rp c3 |
 rp r4_t |
 rp c4 |
+rp r5_t |
+rp c5 |
+rp r6_t |
+rp s6 |
 re::rtl a2 |
 se clk |
 pp c1 |
@@ -1017,7 +1029,9 @@ records.vhd:4: Warning: 'nde record' is read as the end of the record
 records.vhd:6: Warning: the record begun here has no end; it is closed at line 9
 records.vhd:12: Warning: stray text after 'end'; it is skipped
 records.vhd:16: Warning: stray text after 'end'; it is skipped
-records.vhd:22: Warning: syntax error
+records.vhd:20: Warning: 'end' is read as 'end record'
+records.vhd:24: Warning: 'end' is read as 'end record'
+records.vhd:30: Warning: syntax error
 parens.vhd:3: Warning: '(' without ')'; the list is closed before line 4
 parens.vhd:6: Warning: '(' without ')'; the list is closed before line 7
 parens.vhd:8: Warning: '(' without ')'; the list is closed before line 9

@@ -151,6 +151,14 @@ TEST_F(PreCondTest, SlipsInDirectivesCostTheirSection)
       {"#if (!defined(P)\n#define P \"> \"\n#endif\n#if ')' == (41\nyes\n#endif\n", "\n#define P\n\n\nyes\n\n",
        "1: Warning: the `(' of this condition is not closed; it is taken to close at the line end\n"
        "4: Warning: the `(' of this condition is not closed; it is taken to close at the line end\n"},
+      // ... but a '(' that closing would make no expression of, or one after
+      // a comparison that would take in a "&&", is a stray, read without
+      {"#if 'A' ==( 65 && '0' == 48\nyes\n#else\nno\n#endif\n#if 2 (> 1\nyes\n#endif\n",
+       "\nyes\n\n\n\n\nyes\n\n",
+       "1: Warning: preprocessing issue while doing constant expression evaluation: syntax error; it is read without "
+       "the stray `('\n"
+       "6: Warning: preprocessing issue while doing constant expression evaluation: syntax error; it is read without "
+       "the stray `('\n"},
       {"#ifndef \nint a;\n#endif\n#ifdef \nno\n#endif\n", "\nint a;\n\n\n\n\n",
        "1: Warning: #ifdef or #ifndef without a name: the name counts as not defined\n"
        "4: Warning: #ifdef or #ifndef without a name: the name counts as not defined\n"},
@@ -175,6 +183,13 @@ TEST_F(PreCondTest, SlipsInDirectivesCostTheirSection)
       {"#if 0\nno\n#else /* c\nint a;\n/* d */\n#endif\n", "\n\n \nint a;\n/* d */\n\n",
        "3: Warning: the comment opened here runs into the comment of line 5; it is taken to end here\n"},
       {"#if 0\nno\n{#endif\nyes\n", "\n\n\nyes\n", "3: Warning: a stray `{' before a directive is ignored\n"},
+      // a misspelt #define before a name is one; no other directive is
+      {"#dfine A 1\n#defien B(x) x\n#deine\nint a;\n", "#define A\n#define B(x) \n\nint a;\n",
+       "1: Warning: the unknown directive #dfine is read as #define\n"
+       "2: Warning: the unknown directive #defien is read as #define\n"},
+      // so is a word first on its line; after code it stays code
+      {"FOO #define A 1\n  BAR #ifdef A\nyes\n#endif\nint x; F #define B\n", "#define A\n  \nyes\n\nint x; F #define B\n",
+       "1: Warning: a stray `FOO' before a directive is ignored\n2: Warning: a stray `BAR' before a directive is ignored\n"},
       {"#if 0\nno\n#endif{ /* c */\nyes\n", "\n\n/* c */\nyes\n", "3: Warning: extra text after #endif is ignored\n"},
       {"#if 0\nno\n#else{\nyes\n#endif\n", "\n\n\nyes\n\n", "3: Warning: extra text after #else is ignored\n"},
       // any byte that ends the name starts the condition of an #if or #elif
