@@ -533,20 +533,35 @@ struct LookupName
   QCString explicitScope;
   bool readsClasses = false;
   ScopeListsStamp lists;
+  ClassQueries asked;
 };
 
-LookupName lookupNameOf(const char *n)
+void formLookupName(const char *n, LookupName &ln)
 {
-  LookupName ln;
-  ln.name = strippedLookupName(n, ln.templateArgs);
+  ln.asked.clear();
+  {
+    ClassQueries::Recording recording(ln.asked);
+    ln.name = strippedLookupName(n, ln.templateArgs);
+  }
   ln.explicitScope = splitExplicitScope(ln.name);
   ln.readsClasses = stripReadsClasses(n);
   ln.lists = ScopeListsStamp::current();
-  return ln;
 }
 
 // The namespace aliases that splitting reads do not change within a pass.
-bool stillHolds(const LookupName &ln) { return !ln.readsClasses || ln.lists.sameClasses(ScopeListsStamp::current()); }
+// The class list only grows: a form that asked it holds while the names
+// it asked give the same answers.
+bool stillHolds(LookupName &ln)
+{
+  if (!ln.readsClasses) return true;
+  ScopeListsStamp now = ScopeListsStamp::current();
+  if (ln.lists.sameClasses(now)) return true;
+  if (ln.lists.classes != now.classes || ln.lists.classCount > now.classCount ||
+      ln.lists.plainGenerics != now.plainGenerics || !ln.asked.stillAnswered())
+    return false;
+  ln.lists = now;
+  return true;
+}
 
 // While a building pass keeps them, the lookup forms of the names asked:
 // the members and bases of many classes ask for the same names again and
@@ -591,7 +606,7 @@ const LookupName &rememberedLookupName(const char *n)
     if (g_lookupNames.size() >= k_maxLookupNames) g_lookupNames.clear();
     it = g_lookupNames.add(key);
   }
-  it->second = lookupNameOf(n);
+  formLookupName(n, it->second);
   return it->second;
 }
 
@@ -2022,10 +2037,31 @@ NamespaceDef *getResolvedNamespace(const char *name, SrcLangExt lang)
   return findNamespaceFor(*subst, lang);
 }
 
+namespace
+{
+ClassQueries *g_classQueries = 0;
+} // namespace
+
+ClassQueries::Recording::Recording(ClassQueries &q) : m_outer(g_classQueries) { g_classQueries = &q; }
+
+ClassQueries::Recording::~Recording() { g_classQueries = m_outer; }
+
+bool ClassQueries::stillAnswered() const
+{
+  // asking again is no query of a recording under way
+  ClassQueries *recording = g_classQueries;
+  g_classQueries = 0;
+  bool same = std::all_of(m_asked.begin(), m_asked.end(), [](const auto &q) { return getClass(q.first) == q.second; });
+  g_classQueries = recording;
+  return same;
+}
+
 ClassDef *getClass(const char *n)
 {
   if (n == 0 || n[0] == '\0' || Lumenta::classSDict == 0) return 0;
-  return Lumenta::classSDict->find(n);
+  ClassDef *cd = Lumenta::classSDict->find(n);
+  if (g_classQueries) g_classQueries->note(n, cd);
+  return cd;
 }
 
 void addJavaGenericClass(ClassDef *cd)

@@ -333,6 +333,10 @@ TEST_F(ResolveTest, RememberedLookupNamesFollowTheGrowingClassList)
   LookupNameMemory names;
   for (int round = 0; round < 2; round++) EXPECT_EQ(getResolvedClass(w, 0, "A<int>::B"), b) << round;
   EXPECT_NE(Lumenta::lookupCache->find("W+B+A+< int >"), nullptr);
+  // a class of another name leaves the form as it was, and the next one
+  // of the name asked is still seen
+  cls("Other");
+  EXPECT_EQ(getResolvedClass(w, 0, "A<int>::B"), b);
   // an explicit specialisation without a B: the name no longer reaches A's
   cls("A< int >");
   EXPECT_EQ(getResolvedClass(w, 0, "A<int>::B"), nullptr);
