@@ -1476,7 +1476,14 @@ Definition *innerGenericByPlainName(Definition *scope, const QCString &local)
 
 } // namespace
 
-Definition *followPath(Definition *start, FileDef *fileScope, const QCString &path)
+namespace
+{
+
+// followPath's walk. `fragments`, when given, gets the names of the scopes
+// walked through, and `readsTypedef` tells whether a typedef is filed under
+// any of them (the walk then depends on what that typedef names).
+Definition *walkPath(Definition *start, FileDef *fileScope, const QCString &path, std::vector<std::string> *fragments,
+                     bool &readsTypedef)
 {
   Definition *current = start;
   int l;
@@ -1485,10 +1492,16 @@ Definition *followPath(Definition *start, FileDef *fileScope, const QCString &pa
   while (current && (is = getScopeFragment(path, ps, &l)) != -1)
   {
     QCString qualScopePart = path.mid((uint)is, (uint)l);
+    if (fragments)
+    {
+      fragments->emplace_back(qualScopePart.data(), qualScopePart.length());
+      readsTypedef = readsTypedef || symbolKeyNamesTypedef(qualScopePart);
+    }
     MemberDef *typeDef = 0;
     QCString subst = substTypedef(current, fileScope, qualScopePart, &typeDef);
     if (typeDef)
     {
+      readsTypedef = true;
       if (ClassDef *type = newResolveTypedef(fileScope, typeDef)) return type;
       qualScopePart = subst;
     }
@@ -1510,6 +1523,66 @@ Definition *followPath(Definition *start, FileDef *fileScope, const QCString &pa
     ps = is + l;
   }
   return current;
+}
+
+// The scope paths walked: the distance computations follow the same path
+// from the same scope again and again. A walk through scopes under whose
+// names no typedef is filed reads only the nesting of the scopes and their
+// using relations (the file does not count), so its answer holds while
+// those stay as they were and still no typedef is filed under the names.
+// Java generic types are found by plain names as well: no walk is kept
+// while there are any. Only walks from a class, a namespace or a file are
+// kept, whose deletion the count sees.
+struct WalkedPath
+{
+  const Definition *start = 0;
+  std::string path;
+  std::vector<std::string> fragments;
+  Definition *target = 0;
+};
+std::unordered_map<uint64_t, WalkedPath> g_walkedPaths;
+unsigned long g_walkedPathsGeneration = 0;
+const size_t k_maxWalkedPaths = 1 << 16;
+
+uint64_t walkedPathKey(const Definition *start, const QCString &path)
+{
+  uint64_t h = nameHash(path.data());
+  return h ^ ((uint64_t)(uintptr_t)start * 0x9e3779b97f4a7c15ULL);
+}
+
+bool stillWalksSo(const WalkedPath &w, const Definition *start, const QCString &path)
+{
+  if (w.start != start || w.path.size() != path.length() || w.path.compare(0, w.path.size(), path.data()) != 0)
+    return false;
+  for (const std::string &f : w.fragments)
+    if (symbolKeyNamesTypedef(f.c_str())) return false;
+  return true;
+}
+
+} // namespace
+
+Definition *followPath(Definition *start, FileDef *fileScope, const QCString &path)
+{
+  bool readsTypedef = false;
+  bool kept = isClass(start) || isNamespace(start) || isFile(start);
+  if (!kept || path.isEmpty() || anyPlainGenericNames()) return walkPath(start, fileScope, path, 0, readsTypedef);
+  unsigned long generation = scopeNestingGeneration();
+  if (generation != g_walkedPathsGeneration || g_walkedPaths.size() >= k_maxWalkedPaths)
+  {
+    g_walkedPaths.clear();
+    g_walkedPathsGeneration = generation;
+  }
+  uint64_t key = walkedPathKey(start, path);
+  auto it = g_walkedPaths.find(key);
+  if (it != g_walkedPaths.end() && stillWalksSo(it->second, start, path)) return it->second.target;
+  WalkedPath walked;
+  Definition *target = walkPath(start, fileScope, path, &walked.fragments, readsTypedef);
+  if (readsTypedef || generation != scopeNestingGeneration()) return target;
+  walked.start = start;
+  walked.path.assign(path.data(), path.length());
+  walked.target = target;
+  g_walkedPaths[key] = std::move(walked);
+  return target;
 }
 
 Definition *endOfPathIsUsedClass(SDict<Definition> *cl, const QCString &localName)
