@@ -77,8 +77,13 @@ QCString classEntryName(EntryNav *nav)
   QCString outside = stripAnonymousNamespaceScope(nav->name());
   known.readsClasses = stripReadsClasses(outside);
   known.asked.clear();
+  if (known.readsClasses)
   {
     ClassQueries::Recording recording(known.asked);
+    known.name = stripTemplateSpecifiersFromScope(outside, TRUE);
+  }
+  else
+  {
     known.name = stripTemplateSpecifiersFromScope(outside, TRUE);
   }
   known.lists = lists;

@@ -539,12 +539,17 @@ struct LookupName
 void formLookupName(const char *n, LookupName &ln)
 {
   ln.asked.clear();
+  ln.readsClasses = stripReadsClasses(n);
+  if (ln.readsClasses)
   {
     ClassQueries::Recording recording(ln.asked);
     ln.name = strippedLookupName(n, ln.templateArgs);
   }
+  else
+  {
+    ln.name = strippedLookupName(n, ln.templateArgs);
+  }
   ln.explicitScope = splitExplicitScope(ln.name);
-  ln.readsClasses = stripReadsClasses(n);
   ln.lists = ScopeListsStamp::current();
 }
 
@@ -1479,10 +1484,24 @@ Definition *innerGenericByPlainName(Definition *scope, const QCString &local)
 namespace
 {
 
-// followPath's walk. `fragments`, when given, gets the names of the scopes
-// walked through, and `readsTypedef` tells whether a typedef is filed under
-// any of them (the walk then depends on what that typedef names).
-Definition *walkPath(Definition *start, FileDef *fileScope, const QCString &path, std::vector<std::string> *fragments,
+// Where a scope name stands in a path.
+struct PathFragment
+{
+  uint pos;
+  uint len;
+};
+
+// Whether a typedef is filed under `path`'s fragment `f`.
+bool fragmentNamesTypedef(const char *path, PathFragment f)
+{
+  std::string key(path + f.pos, f.len);
+  return symbolKeyNamesTypedef(key.c_str());
+}
+
+// followPath's walk. `fragments`, when given, gets the scope names walked
+// through, and `readsTypedef` tells whether a typedef is filed under any of
+// them (the walk then depends on what that typedef names).
+Definition *walkPath(Definition *start, FileDef *fileScope, const QCString &path, std::vector<PathFragment> *fragments,
                      bool &readsTypedef)
 {
   Definition *current = start;
@@ -1494,7 +1513,7 @@ Definition *walkPath(Definition *start, FileDef *fileScope, const QCString &path
     QCString qualScopePart = path.mid((uint)is, (uint)l);
     if (fragments)
     {
-      fragments->emplace_back(qualScopePart.data(), qualScopePart.length());
+      fragments->push_back(PathFragment{(uint)is, (uint)l});
       readsTypedef = readsTypedef || symbolKeyNamesTypedef(qualScopePart);
     }
     MemberDef *typeDef = 0;
@@ -1537,7 +1556,7 @@ struct WalkedPath
 {
   const Definition *start = 0;
   std::string path;
-  std::vector<std::string> fragments;
+  std::vector<PathFragment> fragments;
   Definition *target = 0;
 };
 std::unordered_map<uint64_t, WalkedPath> g_walkedPaths;
@@ -1554,8 +1573,8 @@ bool stillWalksSo(const WalkedPath &w, const Definition *start, const QCString &
 {
   if (w.start != start || w.path.size() != path.length() || w.path.compare(0, w.path.size(), path.data()) != 0)
     return false;
-  for (const std::string &f : w.fragments)
-    if (symbolKeyNamesTypedef(f.c_str())) return false;
+  for (PathFragment f : w.fragments)
+    if (fragmentNamesTypedef(w.path.c_str(), f)) return false;
   return true;
 }
 
@@ -1569,7 +1588,8 @@ Definition *followPath(Definition *start, FileDef *fileScope, const QCString &pa
   unsigned long generation = scopeNestingGeneration();
   if (generation != g_walkedPathsGeneration || g_walkedPaths.size() >= k_maxWalkedPaths)
   {
-    g_walkedPaths.clear();
+    // (clearing writes every bucket, so an empty memory is left as it is)
+    if (!g_walkedPaths.empty()) g_walkedPaths.clear();
     g_walkedPathsGeneration = generation;
   }
   uint64_t key = walkedPathKey(start, path);
