@@ -1561,6 +1561,9 @@ struct WalkedPath
 };
 std::unordered_map<uint64_t, WalkedPath> g_walkedPaths;
 unsigned long g_walkedPathsGeneration = 0;
+// The walks since the count last changed: the first is not kept, so that a
+// pass that nests scopes between its walks neither makes nor drops any.
+unsigned long g_walksSinceChange = 0;
 const size_t k_maxWalkedPaths = 1 << 16;
 
 uint64_t walkedPathKey(const Definition *start, const QCString &path)
@@ -1591,10 +1594,12 @@ Definition *followPath(Definition *start, FileDef *fileScope, const QCString &pa
     // (clearing writes every bucket, so an empty memory is left as it is)
     if (!g_walkedPaths.empty()) g_walkedPaths.clear();
     g_walkedPathsGeneration = generation;
+    g_walksSinceChange = 0;
   }
   uint64_t key = walkedPathKey(start, path);
   auto it = g_walkedPaths.find(key);
   if (it != g_walkedPaths.end() && stillWalksSo(it->second, start, path)) return it->second.target;
+  if (g_walksSinceChange++ == 0) return walkPath(start, fileScope, path, 0, readsTypedef);
   WalkedPath walked;
   Definition *target = walkPath(start, fileScope, path, &walked.fragments, readsTypedef);
   if (readsTypedef || generation != scopeNestingGeneration()) return target;
