@@ -52,18 +52,40 @@ struct EntryClassName
   bool known = false;
   bool readsClasses = false;
   ScopeListsStamp lists;
+  ClassQueries asked;
 };
 std::unordered_map<const EntryNav *, EntryClassName> g_entryClassNames;
+
+// The class list only grows: a name that asked it holds while the names it
+// asked give the same answers.
+bool stillHolds(EntryClassName &known, const ScopeListsStamp &lists)
+{
+  if (!known.known || !known.lists.sameNamespaces(lists)) return false;
+  if (!known.readsClasses || known.lists.sameClasses(lists)) return true;
+  if (known.lists.classes != lists.classes || known.lists.classCount > lists.classCount ||
+      !known.asked.stillAnswered())
+    return false;
+  known.lists = lists;
+  return true;
+}
 
 QCString classEntryName(EntryNav *nav)
 {
   ScopeListsStamp lists = ScopeListsStamp::current();
   EntryClassName &known = g_entryClassNames[nav];
-  if (known.known && known.lists.sameNamespaces(lists) && (!known.readsClasses || known.lists.sameClasses(lists)))
-    return known.name;
+  if (stillHolds(known, lists)) return known.name;
   QCString outside = stripAnonymousNamespaceScope(nav->name());
   known.readsClasses = stripReadsClasses(outside);
-  known.name = stripTemplateSpecifiersFromScope(outside, TRUE);
+  known.asked.clear();
+  if (known.readsClasses)
+  {
+    ClassQueries::Recording recording(known.asked);
+    known.name = stripTemplateSpecifiersFromScope(outside, TRUE);
+  }
+  else
+  {
+    known.name = stripTemplateSpecifiersFromScope(outside, TRUE);
+  }
   known.lists = lists;
   known.known = true;
   return known.name;

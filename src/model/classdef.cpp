@@ -24,6 +24,7 @@
 #include "model/namespacedef.h"
 #include "translator/language.h"
 #include "model/resolve.h"
+#include "model/symbolmap.h"
 #include "model/vhdlkinds.h"
 #include "util/util.h"
 
@@ -88,6 +89,7 @@ std::vector<ClassDef *> g_templatesWithInstances;
 
 ClassDef::~ClassDef()
 {
+  noteScopeNestingChange(); // a path may lead through it
   if (m_impl->variableInstances && !m_impl->variableInstances->isEmpty())
     g_templatesWithInstances.erase(std::find(g_templatesWithInstances.begin(), g_templatesWithInstances.end(), this));
   delete m_impl;
@@ -427,6 +429,7 @@ void ClassDef::addInnerCompound(Definition *d)
   if (!d || d->definitionType() != TypeClass) return;
   if (!m_impl->innerClasses) m_impl->innerClasses = new ClassSDict(17);
   m_impl->innerClasses->inSort(d->localName(), (ClassDef *)d);
+  noteScopeNestingChange();
 }
 
 Definition *ClassDef::findInnerCompound(const char *name)

@@ -288,6 +288,8 @@ public:
   //! The last definition of the list that is a class, a typedef or an
   //! enumeration, or null; kept by the same index.
   Definition *lastTypeLike();
+  //! Whether a typedef is among the definitions.
+  bool anyTypedef();
   //! A definition of this list changed its kind.
   void kindChanged();
   //! Whether `a` stands before `b` in the list they share.

@@ -169,6 +169,7 @@ FileDef::FileDef(const char *p, const char *nm, const char *lref, const char *dn
 
 FileDef::~FileDef()
 {
+  noteScopeNestingChange(); // a path may start in it
   delete m_classSDict;
   delete m_namespaceSDict;
   delete m_includeDict;

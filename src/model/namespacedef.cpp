@@ -16,6 +16,7 @@
 #include "model/memberlist.h"
 #include "model/scopestate_p.h"
 #include "base/escape.h"
+#include "model/symbolmap.h"
 #include "model/symutil.h"
 #include "translator/language.h"
 #include "translator/translator.h"
@@ -66,7 +67,11 @@ int g_inlineNamespaces = 0;
 
 void NamespaceDef::setInline(bool b)
 {
-  if (b != m_isInline) g_inlineNamespaces += b ? 1 : -1;
+  if (b != m_isInline)
+  {
+    g_inlineNamespaces += b ? 1 : -1;
+    noteScopeNestingChange();
+  }
   m_isInline = b;
 }
 
@@ -74,6 +79,7 @@ bool NamespaceDef::anyInline() { return g_inlineNamespaces > 0; }
 
 NamespaceDef::~NamespaceDef()
 {
+  noteScopeNestingChange(); // a path may lead through it
   setInline(false);
   delete classSDict;
   delete namespaceSDict;
@@ -146,6 +152,7 @@ void NamespaceDef::insertNamespace(NamespaceDef *nd)
 
 void NamespaceDef::addInnerCompound(Definition *d)
 {
+  noteScopeNestingChange();
   if (d->definitionType() == TypeNamespace)
   {
     NamespaceDef *nd = static_cast<NamespaceDef *>(d);

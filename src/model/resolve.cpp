@@ -533,20 +533,40 @@ struct LookupName
   QCString explicitScope;
   bool readsClasses = false;
   ScopeListsStamp lists;
+  ClassQueries asked;
 };
 
-LookupName lookupNameOf(const char *n)
+void formLookupName(const char *n, LookupName &ln)
 {
-  LookupName ln;
-  ln.name = strippedLookupName(n, ln.templateArgs);
-  ln.explicitScope = splitExplicitScope(ln.name);
+  ln.asked.clear();
   ln.readsClasses = stripReadsClasses(n);
+  if (ln.readsClasses)
+  {
+    ClassQueries::Recording recording(ln.asked);
+    ln.name = strippedLookupName(n, ln.templateArgs);
+  }
+  else
+  {
+    ln.name = strippedLookupName(n, ln.templateArgs);
+  }
+  ln.explicitScope = splitExplicitScope(ln.name);
   ln.lists = ScopeListsStamp::current();
-  return ln;
 }
 
 // The namespace aliases that splitting reads do not change within a pass.
-bool stillHolds(const LookupName &ln) { return !ln.readsClasses || ln.lists.sameClasses(ScopeListsStamp::current()); }
+// The class list only grows: a form that asked it holds while the names
+// it asked give the same answers.
+bool stillHolds(LookupName &ln)
+{
+  if (!ln.readsClasses) return true;
+  ScopeListsStamp now = ScopeListsStamp::current();
+  if (ln.lists.sameClasses(now)) return true;
+  if (ln.lists.classes != now.classes || ln.lists.classCount > now.classCount ||
+      ln.lists.plainGenerics != now.plainGenerics || !ln.asked.stillAnswered())
+    return false;
+  ln.lists = now;
+  return true;
+}
 
 // While a building pass keeps them, the lookup forms of the names asked:
 // the members and bases of many classes ask for the same names again and
@@ -591,7 +611,7 @@ const LookupName &rememberedLookupName(const char *n)
     if (g_lookupNames.size() >= k_maxLookupNames) g_lookupNames.clear();
     it = g_lookupNames.add(key);
   }
-  it->second = lookupNameOf(n);
+  formLookupName(n, it->second);
   return it->second;
 }
 
@@ -1461,7 +1481,28 @@ Definition *innerGenericByPlainName(Definition *scope, const QCString &local)
 
 } // namespace
 
-Definition *followPath(Definition *start, FileDef *fileScope, const QCString &path)
+namespace
+{
+
+// Where a scope name stands in a path.
+struct PathFragment
+{
+  uint pos;
+  uint len;
+};
+
+// Whether a typedef is filed under `path`'s fragment `f`.
+bool fragmentNamesTypedef(const char *path, PathFragment f)
+{
+  std::string key(path + f.pos, f.len);
+  return symbolKeyNamesTypedef(key.c_str());
+}
+
+// followPath's walk. `fragments`, when given, gets the scope names walked
+// through, and `readsTypedef` tells whether a typedef is filed under any of
+// them (the walk then depends on what that typedef names).
+Definition *walkPath(Definition *start, FileDef *fileScope, const QCString &path, std::vector<PathFragment> *fragments,
+                     bool &readsTypedef)
 {
   Definition *current = start;
   int l;
@@ -1470,10 +1511,16 @@ Definition *followPath(Definition *start, FileDef *fileScope, const QCString &pa
   while (current && (is = getScopeFragment(path, ps, &l)) != -1)
   {
     QCString qualScopePart = path.mid((uint)is, (uint)l);
+    if (fragments)
+    {
+      fragments->push_back(PathFragment{(uint)is, (uint)l});
+      readsTypedef = readsTypedef || symbolKeyNamesTypedef(qualScopePart);
+    }
     MemberDef *typeDef = 0;
     QCString subst = substTypedef(current, fileScope, qualScopePart, &typeDef);
     if (typeDef)
     {
+      readsTypedef = true;
       if (ClassDef *type = newResolveTypedef(fileScope, typeDef)) return type;
       qualScopePart = subst;
     }
@@ -1495,6 +1542,72 @@ Definition *followPath(Definition *start, FileDef *fileScope, const QCString &pa
     ps = is + l;
   }
   return current;
+}
+
+// The scope paths walked: the distance computations follow the same path
+// from the same scope again and again. A walk through scopes under whose
+// names no typedef is filed reads only the nesting of the scopes and their
+// using relations (the file does not count), so its answer holds while
+// those stay as they were and still no typedef is filed under the names.
+// Java generic types are found by plain names as well: no walk is kept
+// while there are any. Only walks from a class, a namespace or a file are
+// kept, whose deletion the count sees.
+struct WalkedPath
+{
+  const Definition *start = 0;
+  std::string path;
+  std::vector<PathFragment> fragments;
+  Definition *target = 0;
+};
+std::unordered_map<uint64_t, WalkedPath> g_walkedPaths;
+unsigned long g_walkedPathsGeneration = 0;
+// The walks since the count last changed: the first is not kept, so that a
+// pass that nests scopes between its walks neither makes nor drops any.
+unsigned long g_walksSinceChange = 0;
+const size_t k_maxWalkedPaths = 1 << 16;
+
+uint64_t walkedPathKey(const Definition *start, const QCString &path)
+{
+  uint64_t h = nameHash(path.data());
+  return h ^ ((uint64_t)(uintptr_t)start * 0x9e3779b97f4a7c15ULL);
+}
+
+bool stillWalksSo(const WalkedPath &w, const Definition *start, const QCString &path)
+{
+  if (w.start != start || w.path.size() != path.length() || w.path.compare(0, w.path.size(), path.data()) != 0)
+    return false;
+  for (PathFragment f : w.fragments)
+    if (fragmentNamesTypedef(w.path.c_str(), f)) return false;
+  return true;
+}
+
+} // namespace
+
+Definition *followPath(Definition *start, FileDef *fileScope, const QCString &path)
+{
+  bool readsTypedef = false;
+  bool kept = isClass(start) || isNamespace(start) || isFile(start);
+  if (!kept || path.isEmpty() || anyPlainGenericNames()) return walkPath(start, fileScope, path, 0, readsTypedef);
+  unsigned long generation = scopeNestingGeneration();
+  if (generation != g_walkedPathsGeneration || g_walkedPaths.size() >= k_maxWalkedPaths)
+  {
+    // (clearing writes every bucket, so an empty memory is left as it is)
+    if (!g_walkedPaths.empty()) g_walkedPaths.clear();
+    g_walkedPathsGeneration = generation;
+    g_walksSinceChange = 0;
+  }
+  uint64_t key = walkedPathKey(start, path);
+  auto it = g_walkedPaths.find(key);
+  if (it != g_walkedPaths.end() && stillWalksSo(it->second, start, path)) return it->second.target;
+  if (g_walksSinceChange++ == 0) return walkPath(start, fileScope, path, 0, readsTypedef);
+  WalkedPath walked;
+  Definition *target = walkPath(start, fileScope, path, &walked.fragments, readsTypedef);
+  if (readsTypedef || generation != scopeNestingGeneration()) return target;
+  walked.start = start;
+  walked.path.assign(path.data(), path.length());
+  walked.target = target;
+  g_walkedPaths[key] = std::move(walked);
+  return target;
 }
 
 Definition *endOfPathIsUsedClass(SDict<Definition> *cl, const QCString &localName)
@@ -2022,10 +2135,31 @@ NamespaceDef *getResolvedNamespace(const char *name, SrcLangExt lang)
   return findNamespaceFor(*subst, lang);
 }
 
+namespace
+{
+ClassQueries *g_classQueries = 0;
+} // namespace
+
+ClassQueries::Recording::Recording(ClassQueries &q) : m_outer(g_classQueries) { g_classQueries = &q; }
+
+ClassQueries::Recording::~Recording() { g_classQueries = m_outer; }
+
+bool ClassQueries::stillAnswered() const
+{
+  // asking again is no query of a recording under way
+  ClassQueries *recording = g_classQueries;
+  g_classQueries = 0;
+  bool same = std::all_of(m_asked.begin(), m_asked.end(), [](const auto &q) { return getClass(q.first) == q.second; });
+  g_classQueries = recording;
+  return same;
+}
+
 ClassDef *getClass(const char *n)
 {
   if (n == 0 || n[0] == '\0' || Lumenta::classSDict == 0) return 0;
-  return Lumenta::classSDict->find(n);
+  ClassDef *cd = Lumenta::classSDict->find(n);
+  if (g_classQueries) g_classQueries->note(n, cd);
+  return cd;
 }
 
 void addJavaGenericClass(ClassDef *cd)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include <stdint.h>
 #include <vector>
@@ -89,6 +90,32 @@ struct ScopeListsStamp
 //! class list (whether a specifier names a specialisation): only when a
 //! scope follows a specifier.
 bool stripReadsClasses(const QCString &name);
+//! The names a computation asked the class list for (getClass), with the
+//! answers: a result that reads the class list only so still holds after the
+//! list grew when each of those names gives the same answer again.
+class ClassQueries
+{
+public:
+  //! Records the names asked while it lives (the recordings nest).
+  class Recording
+  {
+  public:
+    explicit Recording(ClassQueries &q);
+    ~Recording();
+    Recording(const Recording &) = delete;
+    Recording &operator=(const Recording &) = delete;
+
+  private:
+    ClassQueries *m_outer;
+  };
+  void clear() { m_asked.clear(); }
+  void note(const char *name, const ClassDef *answer) { m_asked.emplace_back(name, answer); }
+  //! Whether every name recorded gives the answer it gave.
+  bool stillAnswered() const;
+
+private:
+  std::vector<std::pair<QCString, const ClassDef *>> m_asked;
+};
 
 //! While one lives (a building pass makes one), class lookups keep the form
 //! in which they search each name asked: the members and bases of many

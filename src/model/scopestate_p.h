@@ -8,6 +8,7 @@
 #include "base/sortdict.h"
 #include "model/memberdef.h"
 #include "model/namespacedef.h"
+#include "model/symbolmap.h"
 #include "model/types.h"
 
 class Definition;
@@ -39,7 +40,9 @@ template <class Dict, class T>
 void addUnlessPresent(Dict *&dict, T *d)
 {
   if (dict == 0) dict = new Dict(17);
-  if (dict->find(d->qualifiedName()) == 0) dict->append(d->qualifiedName(), d);
+  if (dict->find(d->qualifiedName()) != 0) return;
+  dict->append(d->qualifiedName(), d);
+  noteScopeNestingChange();
 }
 
 // Appends the directives and declarations of the namespaces that `scope`

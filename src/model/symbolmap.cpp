@@ -341,6 +341,11 @@ static bool isTypeLikeDefinition(const Definition *d)
   return md->isTypedef() || md->isEnumerate();
 }
 
+static bool isTypedefDefinition(const Definition *d)
+{
+  return d->definitionType() == DefinitionIntf::TypeMember && static_cast<const MemberDef *>(d)->isTypedef();
+}
+
 struct DefinitionList::ScopeIndex
 {
   std::unordered_map<const Definition *, std::vector<Definition *>> byScope;
@@ -349,25 +354,37 @@ struct DefinitionList::ScopeIndex
   // is still being constructed, when its kind cannot be asked)
   std::vector<Definition *> typeLike;
   std::vector<Definition *> unclassified;
+  std::vector<Definition *> typedefs; // among typeLike
 
   void add(Definition *d)
   {
     byScope[d->getOuterScope()].push_back(d);
     unclassified.push_back(d);
   }
-  Definition *lastTypeLike()
+  void classify()
   {
     for (Definition *d : unclassified)
     {
-      if (isTypeLikeDefinition(d)) typeLike.push_back(d);
+      if (!isTypeLikeDefinition(d)) continue;
+      typeLike.push_back(d);
+      if (isTypedefDefinition(d)) typedefs.push_back(d);
     }
     unclassified.clear();
+  }
+  Definition *lastTypeLike()
+  {
+    classify();
     return typeLike.empty() ? 0 : typeLike.back();
+  }
+  bool anyTypedef()
+  {
+    classify();
+    return !typedefs.empty();
   }
   //! `d` leaves the list.
   void forget(Definition *d)
   {
-    for (std::vector<Definition *> *v : {&typeLike, &unclassified})
+    for (std::vector<Definition *> *v : {&typeLike, &unclassified, &typedefs})
     {
       auto pos = std::find(v->begin(), v->end(), d);
       if (pos != v->end()) v->erase(pos);
@@ -452,7 +469,31 @@ Definition *DefinitionList::lastTypeLike()
   return m_scopeIndex->lastTypeLike();
 }
 
+bool DefinitionList::anyTypedef()
+{
+  if (!m_scopeIndex) buildScopeIndex();
+  return m_scopeIndex->anyTypedef();
+}
+
 void DefinitionList::kindChanged() { m_scopeIndex.reset(); }
+
+bool symbolKeyNamesTypedef(const char *key)
+{
+  QDict<DefinitionIntf> *map = Lumenta::symbolMap;
+  DefinitionIntf *di = key && *key && map ? map->find(key) : 0;
+  if (di == 0) return false;
+  if (isList(di)) return static_cast<DefinitionList *>(di)->anyTypedef();
+  return isTypedefDefinition(static_cast<Definition *>(di));
+}
+
+namespace
+{
+unsigned long g_scopeNestingGeneration = 0;
+}
+
+void noteScopeNestingChange() { g_scopeNestingGeneration++; }
+
+unsigned long scopeNestingGeneration() { return g_scopeNestingGeneration; }
 
 void DefinitionList::scopeChanged(Definition *d, const Definition *from)
 {

@@ -32,6 +32,17 @@ bool anyPlainGenericNames();
 //! "Map< K, V >::Entry< K, V >").
 QCString plainGenericForm(const QCString &name);
 
+//! Whether a typedef is filed under `key`: a path through a scope named
+//! `key` reads no typedef then.
+bool symbolKeyNamesTypedef(const char *key);
+
+//! Counts the changes to what a path of scope names reaches by nesting
+//! alone: a compound nested in a scope, a using directive or declaration, a
+//! namespace made inline or not, a class, namespace or file deleted. What a
+//! path walked so reaches holds while the count stays.
+void noteScopeNestingChange();
+unsigned long scopeNestingGeneration();
+
 //! What the symbol map files under `name` + "-p" (an Objective-C protocol),
 //! or null; asks the map only when some protocol is filed.
 DefinitionIntf *findProtocolSymbol(const QCString &name);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -333,6 +334,10 @@ TEST_F(ResolveTest, RememberedLookupNamesFollowTheGrowingClassList)
   LookupNameMemory names;
   for (int round = 0; round < 2; round++) EXPECT_EQ(getResolvedClass(w, 0, "A<int>::B"), b) << round;
   EXPECT_NE(Lumenta::lookupCache->find("W+B+A+< int >"), nullptr);
+  // a class of another name leaves the form as it was, and the next one
+  // of the name asked is still seen
+  cls("Other");
+  EXPECT_EQ(getResolvedClass(w, 0, "A<int>::B"), b);
   // an explicit specialisation without a B: the name no longer reaches A's
   cls("A< int >");
   EXPECT_EQ(getResolvedClass(w, 0, "A<int>::B"), nullptr);
@@ -807,6 +812,85 @@ TEST_F(ResolveTest, FollowPathAndUsingDeclarations)
   EXPECT_EQ(endOfPathIsUsedClass(0, "C"), nullptr);
   EXPECT_TRUE(accessibleViaUsingClass(fd->getUsedClasses(), fd, inner, "I"));
   EXPECT_FALSE(accessibleViaUsingClass(0, fd, inner));
+}
+
+// A path walked again after the model changed reaches what it reaches now,
+// however often it was walked before.
+TEST_F(ResolveTest, FollowPathSeesWhatTheModelGainedSinceTheLastWalk)
+{
+  struct Case
+  {
+    const char *change;
+    // makes the model, returns where the path starts and what it should
+    // reach once `change` (returned through `apply`) is made
+    std::function<Definition *(std::function<void()> &apply, Definition *&expected)> make;
+    const char *path;
+  };
+  const std::vector<Case> cases = {
+      {"a class nested in the namespace",
+       [this](std::function<void()> &apply, Definition *&expected) {
+         NamespaceDef *n = ns("N1");
+         apply = [this, n, &expected] { expected = cls("C", n); };
+         return (Definition *)Lumenta::globalScope;
+       },
+       "N1::C"},
+      {"a typedef under a scope's name",
+       [this](std::function<void()> &apply, Definition *&expected) {
+         NamespaceDef *n = ns("N2");
+         ClassDef *c = cls("C", n);
+         apply = [this, n, c, &expected] {
+           typedefIn(n, "T", "C");
+           expected = c;
+         };
+         return (Definition *)Lumenta::globalScope;
+       },
+       "N2::T"},
+      {"a using declaration",
+       [this](std::function<void()> &apply, Definition *&expected) {
+         ClassDef *c = cls("C", ns("N3"));
+         NamespaceDef *user = ns("U3");
+         apply = [user, c, &expected] {
+           user->addUsingDeclaration(c);
+           expected = c;
+         };
+         return (Definition *)user;
+       },
+       "C"},
+      {"a using directive",
+       [this](std::function<void()> &apply, Definition *&expected) {
+         NamespaceDef *n = ns("N4");
+         ClassDef *c = cls("C", n);
+         NamespaceDef *user = ns("U4");
+         apply = [user, n, c, &expected] {
+           user->addUsingDirective(n);
+           expected = c;
+         };
+         return (Definition *)user;
+       },
+       "N4::C"},
+      {"a namespace made inline",
+       [this](std::function<void()> &apply, Definition *&expected) {
+         NamespaceDef *n = ns("N5");
+         NamespaceDef *v = ns("V5", n);
+         ClassDef *d = cls("D", v);
+         apply = [v, d, &expected] {
+           v->setInline(true);
+           expected = d;
+         };
+         return (Definition *)Lumenta::globalScope;
+       },
+       "N5::D"},
+  };
+  for (const Case &k : cases)
+  {
+    SCOPED_TRACE(k.change);
+    std::function<void()> apply;
+    Definition *expected = 0;
+    Definition *start = k.make(apply, expected);
+    for (int walk = 0; walk < 2; walk++) EXPECT_EQ(followPath(start, 0, k.path), nullptr) << walk;
+    apply();
+    EXPECT_EQ(followPath(start, 0, k.path), expected);
+  }
 }
 
 TEST_F(ResolveTest, ScopesDeeperThanTheRecursionGuardStillMeasure)
