@@ -721,9 +721,12 @@ static void giveBackNewPara(int tok)
   if (tok == TK_NEWPARA) doctokenizerYYpushBackNewPara();
 }
 
-static bool readArgumentSeparator(const QCString &cmdName)
+// `read`, when given, gets the token read in the blank's place (0 at the
+// text's end).
+static bool readArgumentSeparator(const QCString &cmdName, int *read = 0)
 {
   int tok = doctokenizerYYlex();
+  if (read) *read = tok;
   if (tok != TK_WHITESPACE)
   {
     giveBackNewPara(tok);
@@ -4102,13 +4105,8 @@ static int handleDocCopy(DocNode *parent, QList<DocNode> &children)
   int cmdId = Mappers::cmdMapper->map(cmdName);
   // A copy without its target costs the command alone: the text after it
   // (a later block of a joined text) is read on.
-  int tok = doctokenizerYYlex();
-  if (tok != TK_WHITESPACE)
-  {
-    giveBackNewPara(tok);
-    warnDoc("expected whitespace after %s command", cmdName.data());
-    return tok == 0 ? 0 : TK_NEWPARA;
-  }
+  int tok = 0;
+  if (!readArgumentSeparator(cmdName, &tok)) return tok == 0 ? 0 : TK_NEWPARA;
   doctokenizerYYsetStateCopyTarget();
   tok = doctokenizerYYlex();
   if (tok == 0)
