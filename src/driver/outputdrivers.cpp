@@ -1,5 +1,7 @@
 #include "driver/outputdrivers.h"
 
+#include <memory>
+
 #include <sys/stat.h>
 #include "code/code.h"
 
@@ -171,80 +173,111 @@ void generateExampleDocs()
   ol.enable(OutputGenerator::Man);
 }
 
-void generateFileSources()
+namespace
 {
-  PageTasks tasks;
-  PageWeights weights;
-  forEachInputFile([&tasks, &weights](FileDef *fd) {
-    tasks.push_back([fd] { writeFileSource(fd); });
-    weights.push_back(sourceWeight(fd));
+PageStep fileSourcePages()
+{
+  PageStep step;
+  forEachInputFile([&step](FileDef *fd) {
+    step.tasks.push_back([fd] { writeFileSource(fd); });
+    step.weights.push_back(sourceWeight(fd));
   });
-  writePages(tasks, PageFiles(), nullptr, weights);
   // The highlighter's buffers fit the largest file listed; the fragments
   // of the pages that follow need far less.
-  codeFreeScanner();
+  step.after = codeFreeScanner;
+  return step;
 }
 
-void generateFileDocs()
+PageStep fileDocPages()
 {
   // The index's count of documented HTML file pages gates this step once
   // the index counts them.
-  PageTasks tasks;
-  PageFiles files;
-  PageWeights weights;
-  forEachInputFile([&tasks, &files, &weights](FileDef *fd) {
+  PageStep step;
+  forEachInputFile([&step](FileDef *fd) {
     if (!fd->isLinkableInProject()) return;
-    tasks.push_back([fd] {
+    step.tasks.push_back([fd] {
       msg("Generating docs for file %s...\n", qTextOrEmpty(fd->docName()));
       fd->writeDocumentation(*g_outputList);
     });
-    files.emplace_back();
-    addManPageFile(files.back(), fd->name());
-    addManLinkFiles(files.back(), fd->getMemberLists());
-    weights.push_back(memberWeight(fd->getMemberLists()));
+    step.files.emplace_back();
+    addManPageFile(step.files.back(), fd->name());
+    addManLinkFiles(step.files.back(), fd->getMemberLists());
+    step.weights.push_back(memberWeight(fd->getMemberLists()));
   });
-  writePages(tasks, files, nullptr, weights);
+  return step;
 }
 
-void generatePageDocs()
+PageStep pageDocPages()
 {
-  if (documentedPageCount() == 0) return;
-  PageTasks tasks;
-  PageFiles files;
+  PageStep step;
+  if (documentedPageCount() == 0) return step;
   PageSDict::Iterator pdi(*Lumenta::pageSDict);
   for (PageDef *pd; (pd = pdi.current()); ++pdi)
   {
     // a page of a group is written on the group's page
     if (pd->getGroupDef() || pd->isReference()) continue;
-    tasks.push_back([pd] {
+    step.tasks.push_back([pd] {
       msg("Generating docs for page %s...\n", qTextOrEmpty(pd->name()));
       Lumenta::insideMainPage = TRUE;
       pd->writeDocumentation(*g_outputList);
       Lumenta::insideMainPage = FALSE;
     });
-    files.push_back({qTextOrEmpty(pd->getOutputFileBase())});
-    addManPageFile(files.back(), escapeCharsInString(pd->name(), TRUE, TRUE));
+    step.files.push_back({qTextOrEmpty(pd->getOutputFileBase())});
+    addManPageFile(step.files.back(), escapeCharsInString(pd->name(), TRUE, TRUE));
   }
-  writePages(tasks, files);
+  return step;
 }
 
-void generateGroupDocs()
+void sortSubGroupsAsPagesDid()
 {
-  if (Lumenta::groupSDict == 0) return;
-  PageTasks tasks;
-  PageFiles files;
+  GroupSDict::Iterator gli(*Lumenta::groupSDict);
+  for (GroupDef *gd; (gd = gli.current()); ++gli) gd->sortSubGroupsAsPageDid();
+}
+
+PageStep groupDocPages()
+{
+  PageStep step;
+  if (Lumenta::groupSDict == 0) return step;
   GroupSDict::Iterator gli(*Lumenta::groupSDict);
   for (GroupDef *gd; (gd = gli.current()); ++gli)
   {
     if (gd->isReference()) continue;
-    tasks.push_back([gd] { gd->writeDocumentation(*g_outputList); });
-    files.push_back({qTextOrEmpty(gd->getOutputFileBase())});
-    addManPageFile(files.back(), gd->name());
-    addManLinkFiles(files.back(), gd->getMemberLists());
+    step.tasks.push_back([gd] { gd->writeDocumentation(*g_outputList); });
+    step.files.push_back({qTextOrEmpty(gd->getOutputFileBase())});
+    addManPageFile(step.files.back(), gd->name());
+    addManLinkFiles(step.files.back(), gd->getMemberLists());
   }
-  writePages(tasks, files);
-  for (gli.toFirst(); GroupDef *gd = gli.current(); ++gli) gd->sortSubGroupsAsPageDid();
+  step.after = sortSubGroupsAsPagesDid;
+  return step;
 }
+
+// The pages of the steps built ahead (buildPagedStepsAhead), kept until
+// forgetPagedSteps.
+std::unique_ptr<PageStep> g_builtAhead[PagedStepCount];
+
+// The pages of step `k`: those built ahead, else built now into `now`.
+const PageStep &pagesOf(PagedStep k, PageStep (*build)(), PageStep &now)
+{
+  if (g_builtAhead[k]) return *g_builtAhead[k];
+  now = build();
+  return now;
+}
+
+// Writes the pages of step `k`.
+void writePagedStep(PagedStep k, PageStep (*build)())
+{
+  PageStep now;
+  writePageStep(pagesOf(k, build, now));
+}
+} // namespace
+
+void generateFileSources() { writePagedStep(FileSourcePages, fileSourcePages); }
+
+void generateFileDocs() { writePagedStep(FileDocPages, fileDocPages); }
+
+void generatePageDocs() { writePagedStep(PageDocPages, pageDocPages); }
+
+void generateGroupDocs() { writePagedStep(GroupDocPages, groupDocPages); }
 
 namespace
 {
@@ -288,23 +321,28 @@ void addClassTasks(PageTasks &tasks, PageFiles &files, PageWeights &weights, Cla
 }
 } // namespace
 
-void generateClassDocs()
+namespace
 {
-  PageTasks tasks;
-  PageFiles files;
-  PageWeights weights;
-  if (Lumenta::classSDict) addClassTasks(tasks, files, weights, *Lumenta::classSDict);
-  if (Lumenta::hiddenClasses) addClassTasks(tasks, files, weights, *Lumenta::hiddenClasses);
-  writePages(tasks, files, nullptr, weights);
+PageStep classDocPages()
+{
+  PageStep step;
+  if (Lumenta::classSDict) addClassTasks(step.tasks, step.files, step.weights, *Lumenta::classSDict);
+  if (Lumenta::hiddenClasses) addClassTasks(step.tasks, step.files, step.weights, *Lumenta::hiddenClasses);
+  return step;
 }
 
-void generateNamespaceDocs()
+// Per task of the namespace step: whether it writes a class's pages.
+std::vector<bool> g_namespaceClassTasks;
+
+PageStep namespaceDocPages()
 {
-  if (Lumenta::namespaceSDict == 0) return;
-  PageTasks tasks;
-  PageFiles files;
-  PageWeights weights;
-  std::vector<bool> classTask; // per task: a class's pages
+  PageStep step;
+  g_namespaceClassTasks.clear();
+  if (Lumenta::namespaceSDict == 0) return step;
+  PageTasks &tasks = step.tasks;
+  PageFiles &files = step.files;
+  PageWeights &weights = step.weights;
+  std::vector<bool> &classTask = g_namespaceClassTasks;
   NamespaceSDict::Iterator nli(*Lumenta::namespaceSDict);
   for (NamespaceDef *nd; (nd = nli.current()); ++nli)
   {
@@ -329,10 +367,22 @@ void generateNamespaceDocs()
       classTask.push_back(true);
     }
   }
+  return step;
+}
+} // namespace
+
+void generateClassDocs() { writePagedStep(ClassDocPages, classDocPages); }
+
+void generateNamespaceDocs()
+{
+  if (Lumenta::namespaceSDict == 0) return;
+  PageStep now;
+  const PageStep &step = pagesOf(NamespaceDocPages, namespaceDocPages, now);
+  const std::vector<bool> classTask = g_namespaceClassTasks;
   QTime stepTime;
   stepTime.start();
   std::vector<double> seconds;
-  writePages(tasks, files, &seconds, weights);
+  writePageStep(step, &seconds);
   // Class pages written in this step are timed under their own step: their
   // share of the tasks' time, of the step's wall time (workers run the tasks
   // side by side, and the parent's work for them counts too).
@@ -345,4 +395,19 @@ void generateNamespaceDocs()
   double wall = ((double)stepTime.elapsed()) / 1000.0;
   if (allSeconds > 0) classSeconds *= wall / allSeconds;
   g_s.moveToStep(g_classDocsStep, classSeconds);
+}
+
+void buildPagedStepsAhead(const bool wanted[PagedStepCount])
+{
+  static PageStep (*const build[PagedStepCount])() = {fileSourcePages, fileDocPages, pageDocPages,
+                                                      groupDocPages,   classDocPages, namespaceDocPages};
+  for (int k = 0; k < PagedStepCount; k++)
+    if (wanted[k]) g_builtAhead[k].reset(new PageStep(build[k]()));
+}
+
+const PageStep *pagedStepBuilt(PagedStep k) { return g_builtAhead[k].get(); }
+
+void forgetPagedSteps()
+{
+  for (std::unique_ptr<PageStep> &step : g_builtAhead) step.reset();
 }

@@ -5,6 +5,7 @@
 
 class ClassDef;
 class OutputList;
+struct PageStep;
 
 //! The generators of the run, in the order HTML, LaTeX, man, RTF.
 extern OutputList *g_outputList;
@@ -19,6 +20,24 @@ void generateGroupDocs();
 extern const char g_classDocsStep[];
 void generateClassDocs();
 void generateNamespaceDocs();
+//! The steps above whose pages are known before the first of them begins.
+enum PagedStep
+{
+  FileSourcePages,
+  FileDocPages,
+  PageDocPages,
+  GroupDocPages,
+  ClassDocPages,
+  NamespaceDocPages,
+  PagedStepCount
+};
+//! Builds the pages of the `wanted` steps now, so that the workers forked
+//! for the first of them hold the pages of all; each step then writes
+//! the pages built, until forgetPagedSteps.
+void buildPagedStepsAhead(const bool wanted[PagedStepCount]);
+//! The pages of step `k` built ahead, null where they were not.
+const PageStep *pagedStepBuilt(PagedStep k);
+void forgetPagedSteps();
 //! Whether `cd` gets a page of its own: linkable here and no template
 //! instance. Its inner classes are walked either way.
 bool classGetsPage(const ClassDef *cd);

@@ -285,6 +285,31 @@ void writeSearchIndices()
   setPageStepAsksNoAnswers(false);
 }
 
+// The page steps from the file sources to the namespaces change nothing of
+// the model that the pages of the next ones read, but for what the pool
+// sends its workers: their pages are built before the first of them, and
+// one pool of workers writes them all. Short names are numbered in the
+// order they are first asked for, so there the pages are built where their
+// steps begin.
+void openPagedStepPool()
+{
+  if (!pagesWanted() || options().SHORT_NAMES || !pagesMayGoToWorkers()) return;
+  bool wanted[PagedStepCount];
+  for (bool &w : wanted) w = true;
+  wanted[FileSourcePages] = noHtags();
+  buildPagedStepsAhead(wanted);
+  std::vector<const PageStep *> steps;
+  for (int k = 0; k < PagedStepCount; k++)
+    if (const PageStep *step = pagedStepBuilt(static_cast<PagedStep>(k))) steps.push_back(step);
+  openPagePool(steps);
+}
+
+void closePagedStepPool()
+{
+  closePagePool();
+  forgetPagedSteps();
+}
+
 void writeGraphInfoPage() { writeGraphInfo(*g_outputList); }
 
 void generateDirDocs() { ::generateDirDocs(*g_outputList); }
@@ -442,12 +467,14 @@ const OutputStep g_outputSteps[] = {
     {"Generating style sheet...\n", writeStyleSheets, always},
     {"Generating search indices...\n", writeSearchIndices, htmlSearch},
     {"Generating example documentation...\n", pageStep<generateExampleDocs>, always},
+    {nullptr, openPagedStepPool, always},
     {"Generating file sources...\n", pageStep<generateFileSources>, noHtags},
     {"Generating file documentation...\n", pageStep<generateFileDocs>, always},
     {"Generating page documentation...\n", pageStep<generatePageDocs>, always},
     {"Generating group documentation...\n", pageStep<generateGroupDocs>, always},
     {g_classDocsStep, pageStep<generateClassDocs>, always},
     {"Generating namespace index...\n", pageStep<generateNamespaceDocs>, always},
+    {nullptr, closePagedStepPool, always},
     {nullptr, forgetInheritedMemberMemo, always},
     {"Generating graph info page...\n", pageStep<writeGraphInfoPage>, legendWanted},
     {"Generating directory documentation...\n", pageStep<generateDirDocs>, always},

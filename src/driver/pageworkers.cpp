@@ -15,6 +15,8 @@
 #include <string.h>
 #include <poll.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #ifdef __linux__
 #include <sys/prctl.h>
@@ -765,9 +767,10 @@ void freshHeap()
 #endif
 }
 
-// `doneFd` (-1 for none) takes a byte once the log is whole: the parent
-// reads it then, while this process is still being taken down.
-void runWorker(const PageTasks &tasks, size_t worker, FILE *log, int doneFd)
+// What a worker sets up before its first page. A worker of the pool gets
+// the references the model gains in the order the parent records them, its
+// own pages' among them, so it only logs those of its pages.
+void startWorker(FILE *log, bool pooled)
 {
   freshHeap();
   g_exitingWorkers.clear(); // the parent's
@@ -783,6 +786,13 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log, int doneFd)
   on_exit(pageEndsRun, nullptr);
   setOutputFailureAction(pageOutputFailed);
   captureSharedState();
+  if (pooled) setDocCrossReferenceHook(captureCrossReference, false);
+}
+
+// Writes the pages this worker takes of the step's, each logged, then the
+// end of the log; false when the log could not be written.
+bool writeWorkerPages(const PageTasks &tasks, size_t worker, FILE *log)
+{
   bool logged = true;
   // the later tasks of the units this worker began, smallest first
   std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> later;
@@ -862,7 +872,15 @@ void runWorker(const PageTasks &tasks, size_t worker, FILE *log, int doneFd)
   }
   std::string end;
   putNumber(end, k_endOfLog);
-  logged = logged && writeAll(log, end) && fflush(log) == 0;
+  return logged && writeAll(log, end) && fflush(log) == 0;
+}
+
+// `doneFd` (-1 for none) takes a byte once the log is whole: the parent
+// reads it then, while this process is still being taken down.
+void runWorker(const PageTasks &tasks, size_t worker, FILE *log, int doneFd)
+{
+  startWorker(log, false);
+  bool logged = writeWorkerPages(tasks, worker, log);
   g_workerLog = nullptr;
   if (logged && doneFd >= 0)
   {
@@ -1165,6 +1183,270 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
   return r.ok();
 }
 
+//---------------------------------------------------------------------------
+// The pool: workers forked once for the pages of several steps
+
+void groupTasks(size_t taskCount, const PageFiles &files);
+
+// A step of the pool, with the memory its workers share with the parent
+// (mapped before the first fork, so that every worker of the pool sees it).
+struct PoolStep
+{
+  const PageStep *step = nullptr;
+  double *seconds = nullptr; // one a task
+  std::atomic<uint64_t> *runs = nullptr; // one a worker the pool may have
+  std::atomic<size_t> *handOut = nullptr; // the next unit, then the owners
+};
+
+struct PoolWorker
+{
+  pid_t pid = -1;
+  int command = -1; // where the worker is handed its steps
+  int done = -1; // where it says where its log of a step ends
+  FILE *log = nullptr; // all its steps' logs, one after the other
+  uint64_t logRead = 0; // where its next step's log begins
+  size_t synced = 0; // the journal entries it has
+};
+
+// What the model gains after the pool's first fork, in the order it gains
+// it, for the workers forked before.
+enum JournalKind : uint64_t { JournalReference = 1, JournalAfterStep = 2 };
+struct JournalEntry
+{
+  uint64_t kind;
+  uint64_t a, b;
+};
+
+struct Pool
+{
+  bool open = false;
+  std::vector<PoolStep> steps;
+  void *shared = nullptr;
+  size_t sharedBytes = 0;
+  size_t jobs = 0;
+  std::vector<PoolWorker> workers;
+  std::vector<JournalEntry> journal;
+  double forkSeconds = 0; // the last fork's
+};
+Pool g_pool;
+
+// The step of the pool writePageStep is writing (k_noOwner: none).
+size_t g_poolStep = k_noOwner;
+
+size_t poolIndexOf(const PageStep *step)
+{
+  if (!g_pool.open) return k_noOwner;
+  for (size_t s = 0; s < g_pool.steps.size(); s++)
+    if (g_pool.steps[s].step == step) return s;
+  return k_noOwner;
+}
+
+// In the parent: every reference the model gains goes to the journal too.
+void journalReference(MemberDef *src, MemberDef *dst)
+{
+  g_pool.journal.push_back({JournalReference, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(src)),
+                            static_cast<uint64_t>(reinterpret_cast<uintptr_t>(dst))});
+}
+
+// The shared figures of the step point at the pool's memory for step `s`.
+void usePoolStep(size_t s, size_t jobs)
+{
+  const PoolStep &p = g_pool.steps[s];
+  g_taskSeconds = p.seconds;
+  g_runs = p.runs;
+  g_runCount = jobs;
+  g_handOut = p.handOut;
+  g_stepJobs = jobs;
+}
+
+bool readAll(int fd, void *p, size_t n)
+{
+  char *c = static_cast<char *>(p);
+  while (n > 0)
+  {
+    ssize_t r = read(fd, c, n);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    c += r;
+    n -= static_cast<size_t>(r);
+  }
+  return true;
+}
+
+bool sendAll(int fd, const std::string &s)
+{
+  const char *c = s.data();
+  size_t n = s.size();
+  while (n > 0)
+  {
+    ssize_t r = send(fd, c, n, MSG_NOSIGNAL);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    c += r;
+    n -= static_cast<size_t>(r);
+  }
+  return true;
+}
+
+// In a worker of the pool: what the model gained since its last step, as
+// the parent's gained it.
+void catchUp(const std::vector<JournalEntry> &journal)
+{
+  setDocCrossReferenceHook(nullptr);
+  for (const JournalEntry &e : journal)
+  {
+    if (e.kind == JournalReference)
+      addDocCrossReference(reinterpret_cast<MemberDef *>(static_cast<uintptr_t>(e.a)),
+                           reinterpret_cast<MemberDef *>(static_cast<uintptr_t>(e.b)));
+    else if (e.kind == JournalAfterStep && e.a < g_pool.steps.size() && g_pool.steps[e.a].step->after)
+      g_pool.steps[e.a].step->after();
+  }
+  setDocCrossReferenceHook(captureCrossReference, false);
+}
+
+// In a worker of the pool: the step's units as the parent made them, the
+// first `first` pages written there.
+void takePoolStep(size_t s, size_t first, size_t jobs)
+{
+  const PageStep &step = *g_pool.steps[s].step;
+  usePoolStep(s, jobs);
+  groupTasks(step.tasks.size(), step.files);
+  g_units.erase(g_units.begin(), g_units.begin() + static_cast<std::ptrdiff_t>(std::min(first, g_units.size())));
+  g_firstTask = first;
+  handOutHeavyUnitsEarly(step.weights, step.tasks.size());
+}
+
+// The body of a worker of the pool: the steps it is handed, until the pool
+// is closed. Each step's log is followed by where it ends, on `done`.
+void runPoolWorker(size_t worker, FILE *log, int command, int done)
+{
+  startWorker(log, true);
+  for (;;)
+  {
+    uint64_t head[4];
+    if (!readAll(command, head, sizeof(head))) _exit(0);
+    std::vector<JournalEntry> journal(static_cast<size_t>(head[3]));
+    if (!journal.empty() && !readAll(command, journal.data(), journal.size() * sizeof(JournalEntry))) _exit(0);
+    catchUp(journal);
+    size_t s = static_cast<size_t>(head[0]);
+    if (s >= g_pool.steps.size()) _exit(k_workerLogFailedStatus);
+    takePoolStep(s, static_cast<size_t>(head[1]), static_cast<size_t>(head[2]));
+    if (!writeWorkerPages(g_pool.steps[s].step->tasks, worker, log)) _exit(k_workerLogFailedStatus);
+    off_t end = ftello(log);
+    uint64_t at = end < 0 ? 0 : static_cast<uint64_t>(end);
+    ssize_t n;
+    do
+      n = write(done, &at, sizeof(at));
+    while (n < 0 && errno == EINTR);
+    if (end < 0 || n != static_cast<ssize_t>(sizeof(at))) _exit(k_workerLogFailedStatus);
+  }
+}
+
+// Forks the next worker of the pool; false when it could not be started.
+bool forkPoolWorker()
+{
+  PoolWorker w;
+  w.log = tmpfile();
+  int command[2] = {-1, -1}, done[2] = {-1, -1};
+  bool ready = w.log && socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, command) == 0;
+  ready = ready && pipe2(done, O_CLOEXEC) == 0;
+  // The workers of the pool are forked once: what the parent would work
+  // out for the workers of later steps is worked out now.
+  if (ready && g_pool.workers.empty())
+  {
+    auto start = std::chrono::steady_clock::now();
+    while (storeSomeClassNames())
+      ;
+    Debug::print(Debug::Workers, 0, "  class names stored before the pool (%.3f s)\n",
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  double before = g_pageClock();
+  if (ready) w.pid = forkWorker();
+  if (w.pid == 0)
+  {
+    close(command[0]);
+    close(done[0]);
+    // the other workers' ends are the parent's
+    for (const PoolWorker &o : g_pool.workers)
+    {
+      close(o.command);
+      close(o.done);
+      close(fileno(o.log));
+    }
+    runPoolWorker(g_pool.workers.size(), w.log, command[1], done[1]);
+  }
+  g_pool.forkSeconds = g_pageClock() - before;
+  for (int fd : {command[1], done[1]})
+    if (fd >= 0) close(fd);
+  if (w.pid <= 0)
+  {
+    for (int fd : {command[0], done[0]})
+      if (fd >= 0) close(fd);
+    if (w.log) fclose(w.log);
+    return false;
+  }
+  w.command = command[0];
+  w.done = done[0];
+  // it has what the model has gained so far
+  w.synced = g_pool.journal.size();
+  g_pool.workers.push_back(w);
+  return true;
+}
+
+// Hands worker `k` of the pool the step being written (forked first where
+// the pool has fewer); false when it could not be started.
+bool startPoolWorker(size_t k)
+{
+  while (g_pool.workers.size() <= k)
+    if (!forkPoolWorker()) return false;
+  PoolWorker &w = g_pool.workers[k];
+  std::string c;
+  putNumber(c, g_poolStep);
+  putNumber(c, g_firstTask);
+  putNumber(c, g_stepJobs);
+  putNumber(c, g_pool.journal.size() - w.synced);
+  c.append(reinterpret_cast<const char *>(g_pool.journal.data() + w.synced),
+           (g_pool.journal.size() - w.synced) * sizeof(JournalEntry));
+  w.synced = g_pool.journal.size();
+  // A worker that is gone is found so where it is waited for.
+  sendAll(w.command, c);
+  return true;
+}
+
+// The log of a pool worker from where its step began to `end` (or to the
+// end of the file: the worker ended the run); false when it cannot be read.
+bool readPoolLog(PoolWorker &w, const uint64_t *end, std::string &text)
+{
+  int fd = fileno(w.log);
+  uint64_t to = 0;
+  if (end)
+    to = *end;
+  else
+  {
+    struct stat st;
+    if (fstat(fd, &st) != 0) return false;
+    to = static_cast<uint64_t>(st.st_size);
+  }
+  if (to < w.logRead) return false;
+  text.resize(static_cast<size_t>(to - w.logRead));
+  size_t got = 0;
+  while (got < text.size())
+  {
+    ssize_t r = pread(fd, &text[got], text.size() - got, static_cast<off_t>(w.logRead + got));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    got += static_cast<size_t>(r);
+  }
+  w.logRead = to;
+  return true;
+}
+
+// Lets the pool's workers end: with `block`, waits for them (the run is
+// ending), else leaves them to be reaped later.
+void endPool(bool block);
+
+void endPoolAtExit() { endPool(true); }
+
 struct Worker
 {
   pid_t pid = -1;
@@ -1172,6 +1454,7 @@ struct Worker
   int done = -1; // where the worker says its log is whole (-1: no such pipe)
   std::string text; // the whole log, once the worker has ended
   std::string failure; // why the worker failed, empty when it did not
+  size_t pooled = k_noOwner; // its index in the pool, if of the pool
 };
 
 bool readWholeLog(Worker &w)
@@ -1252,9 +1535,10 @@ void leaveToEnd(pid_t pid)
   g_exitingWorkers.push_back(pid);
 }
 
-// Waits until the worker says its log is whole, moving the idle work on
-// meanwhile; false when it ended without saying so (it is to be waited for).
-bool waitForWholeLog(Worker &w)
+// Waits until the worker says its log is whole (`size` bytes into `said`),
+// moving the idle work on meanwhile; false when it ended without saying so
+// (it is to be waited for).
+bool waitForWholeLog(Worker &w, void *said, size_t size)
 {
   WaitingWork work;
   bool moving = work.any();
@@ -1266,19 +1550,42 @@ bool waitForWholeLog(Worker &w)
     int ready = poll(&p, 1, !moving ? -1 : work.busy() ? 0 : 2);
     if (ready < 0 && errno != EINTR) return false;
     if (ready <= 0) continue;
-    char done = 0;
-    ssize_t n = read(w.done, &done, 1);
-    if (n < 0 && errno == EINTR) continue;
-    return n == 1;
+    return readAll(w.done, said, size);
   }
+}
+
+// A worker of the pool says where its log of the step ends, and goes on to
+// wait for its next step.
+void waitForPoolWorker(Worker &w)
+{
+  PoolWorker &p = g_pool.workers[w.pooled];
+  uint64_t end = 0;
+  if (waitForWholeLog(w, &end, sizeof(end)))
+  {
+    if (!readPoolLog(p, &end, w.text)) w.failure = "left a log that cannot be read";
+    return;
+  }
+  int status = 0;
+  pid_t r = waitMovingIdleWork(w.pid, status);
+  p.pid = -1;
+  char why[64];
+  if (!describeWorkerEnd(r, status, why, sizeof(why)) && !readPoolLog(p, nullptr, w.text))
+    snprintf(why, sizeof(why), "left a log that cannot be read");
+  w.failure = why;
 }
 
 void waitForWorker(Worker &w)
 {
+  if (w.pooled != k_noOwner)
+  {
+    waitForPoolWorker(w);
+    return;
+  }
   int status = 0;
   if (w.done >= 0)
   {
-    bool whole = waitForWholeLog(w);
+    char done = 0;
+    bool whole = waitForWholeLog(w, &done, 1);
     close(w.done);
     w.done = -1;
     if (whole)
@@ -1475,6 +1782,7 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
   auto forkStart = std::chrono::steady_clock::now();
   std::vector<TimePoint> starts;
   double forkSeconds = 0;
+  size_t forks = 0;
   bool started = true;
   for (size_t k = 0; k < n && started; k++)
   {
@@ -1485,11 +1793,28 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
       break;
     }
     Worker &w = workers[k];
+    TimePoint before = g_pageClock();
+    if (g_poolStep != k_noOwner)
+    {
+      size_t forked = g_pool.workers.size();
+      started = startPoolWorker(k);
+      if (started)
+      {
+        w.pooled = k;
+        w.pid = g_pool.workers[k].pid;
+        w.done = g_pool.workers[k].done;
+      }
+      starts.push_back(g_pageClock());
+      // A worker of the pool is weighed at what it cost to fork, when it
+      // was: its pages still copy the pages of the model they write to.
+      forkSeconds = forked == g_pool.workers.size() ? g_pool.forkSeconds : secondsSince(before, starts.back());
+      forks += g_pool.workers.size() - forked;
+      continue;
+    }
     w.log = tmpfile();
     // Without the pipe the worker is waited for until it has ended.
     int done[2] = {-1, -1};
     if (w.log && pipe2(done, O_CLOEXEC) != 0) done[0] = done[1] = -1;
-    TimePoint before = g_pageClock();
     if (w.log) w.pid = forkWorker();
     if (w.pid == 0)
     {
@@ -1504,10 +1829,12 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
       w.done = -1;
     }
     started = w.pid > 0;
+    forks += started ? 1 : 0;
     starts.push_back(g_pageClock());
     forkSeconds = secondsSince(before, starts.back());
   }
-  Debug::print(Debug::Workers, 0, "  forked %d workers (%.3f s)\n", static_cast<int>(n),
+  Debug::print(Debug::Workers, 0, "  started %d workers, %d forked (%.3f s)\n", static_cast<int>(n),
+               static_cast<int>(forks),
                std::chrono::duration<double>(std::chrono::steady_clock::now() - forkStart).count());
   for (size_t k = 0; k < n; k++)
     if (workers[k].pid > 0) waitForWorker(workers[k]);
@@ -1835,7 +2162,14 @@ void writePages(const PageTasks &tasks, const PageFiles &files, std::vector<doub
   // The seconds are shared with the workers: the parent reads what they
   // measured.
   size_t bytes = tasks.size() * sizeof(double);
-  void *shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  void *shared = MAP_FAILED;
+  if (g_poolStep != k_noOwner)
+  {
+    shared = g_pool.steps[g_poolStep].seconds;
+    memset(shared, 0, bytes);
+  }
+  else
+    shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   // Without shared memory the tasks still run, untimed.
   g_taskSeconds = shared == MAP_FAILED ? nullptr : static_cast<double *>(shared);
   writeTaskPages(tasks, files, weights);
@@ -1843,7 +2177,7 @@ void writePages(const PageTasks &tasks, const PageFiles &files, std::vector<doub
   {
     rememberStepCost(g_taskSeconds, tasks.size());
     if (seconds) seconds->assign(g_taskSeconds, g_taskSeconds + tasks.size());
-    munmap(shared, bytes);
+    if (g_poolStep == k_noOwner) munmap(shared, bytes);
   }
   g_taskSeconds = nullptr;
 }
@@ -1902,19 +2236,25 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   // the workers' runs, then the hand-out and the owners
   size_t runsBytes = n * sizeof(std::atomic<uint64_t>);
   size_t handOutBytes = runsBytes + (tasks.size() + 1) * sizeof(std::atomic<size_t>);
-  void *handOut = mmap(nullptr, handOutBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  if (handOut == MAP_FAILED)
+  void *handOut = nullptr;
+  if (g_poolStep != k_noOwner)
+    usePoolStep(g_poolStep, n);
+  else
   {
-    g_units.clear();
-    g_firstTask = 0;
-    storeMemberAnswers();
-    runInParent(tasks, first);
-    return;
+    handOut = mmap(nullptr, handOutBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (handOut == MAP_FAILED)
+    {
+      g_units.clear();
+      g_firstTask = 0;
+      storeMemberAnswers();
+      runInParent(tasks, first);
+      return;
+    }
+    g_runs = static_cast<std::atomic<uint64_t> *>(handOut);
+    g_runCount = n;
+    g_handOut = reinterpret_cast<std::atomic<size_t> *>(static_cast<char *>(handOut) + runsBytes);
+    g_stepJobs = n;
   }
-  g_runs = static_cast<std::atomic<uint64_t> *>(handOut);
-  g_runCount = n;
-  g_handOut = reinterpret_cast<std::atomic<size_t> *>(static_cast<char *>(handOut) + runsBytes);
-  g_stepJobs = n;
   handOutHeavyUnitsEarly(weights, tasks.size());
   // Every page is a function of the frozen model: the workers write them
   // all once, and the pages up to the first that cannot be replayed here
@@ -1951,7 +2291,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
       if (!why.empty()) Debug::print(Debug::Workers, 0, "%s", why.c_str());
     }
   }
-  munmap(handOut, handOutBytes);
+  if (handOut) munmap(handOut, handOutBytes);
   g_taskWeights = nullptr;
   g_handOut = nullptr;
   g_runs = nullptr;
@@ -1987,3 +2327,86 @@ bool describeWorkerEnd(pid_t r, int status, char *why, size_t size)
   }
   return true;
 }
+
+bool pagesMayGoToWorkers()
+{
+  int jobs = jobsFromEnvironment();
+  if (jobs == 0) jobs = g_defaultWorkers;
+  // where writePages writes every page here
+  return jobs > 1 && !options().HAVE_DOT && !options().GENERATE_RTF && !documentationHasFigures();
+}
+
+void writePageStep(const PageStep &step, std::vector<double> *seconds)
+{
+  g_poolStep = poolIndexOf(&step);
+  writePages(step.tasks, step.files, seconds, step.weights);
+  size_t s = g_poolStep;
+  g_poolStep = k_noOwner;
+  if (!step.after) return;
+  step.after();
+  if (s != k_noOwner && !g_pool.workers.empty()) g_pool.journal.push_back({JournalAfterStep, s, 0});
+}
+
+void openPagePool(const std::vector<const PageStep *> &steps)
+{
+  closePagePool();
+  if (steps.empty() || !pagesMayGoToWorkers()) return;
+  int jobs = jobsFromEnvironment();
+  size_t n = static_cast<size_t>(jobs == 0 ? g_defaultWorkers : jobs), bytes = 0;
+  for (const PageStep *step : steps)
+    bytes += step->tasks.size() * sizeof(double) + n * sizeof(std::atomic<uint64_t>) +
+             (step->tasks.size() + 1) * sizeof(std::atomic<size_t>);
+  void *shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) return;
+  char *at = static_cast<char *>(shared);
+  for (const PageStep *step : steps)
+  {
+    PoolStep p;
+    p.step = step;
+    p.seconds = reinterpret_cast<double *>(at);
+    at += step->tasks.size() * sizeof(double);
+    p.runs = reinterpret_cast<std::atomic<uint64_t> *>(at);
+    at += n * sizeof(std::atomic<uint64_t>);
+    p.handOut = reinterpret_cast<std::atomic<size_t> *>(at);
+    at += (step->tasks.size() + 1) * sizeof(std::atomic<size_t>);
+    g_pool.steps.push_back(p);
+  }
+  g_pool.shared = shared;
+  g_pool.sharedBytes = bytes;
+  g_pool.jobs = n;
+  g_pool.open = true;
+  setDocCrossReferenceHook(journalReference);
+  static bool endedAtExit = false;
+  if (!endedAtExit) atexit(endPoolAtExit);
+  endedAtExit = true;
+}
+
+void closePagePool() { endPool(false); }
+
+namespace
+{
+void endPool(bool block)
+{
+  if (!g_pool.open) return;
+  for (PoolWorker &w : g_pool.workers)
+  {
+    // the end of its commands ends the worker
+    close(w.command);
+    close(w.done);
+    fclose(w.log);
+    if (w.pid <= 0) continue;
+    if (!block)
+    {
+      leaveToEnd(w.pid);
+      continue;
+    }
+    int status = 0;
+    while (waitpid(w.pid, &status, 0) < 0 && errno == EINTR)
+      ;
+    workerReaped(w.pid);
+  }
+  munmap(g_pool.shared, g_pool.sharedBytes);
+  g_pool = Pool();
+  setDocCrossReferenceHook(nullptr);
+}
+} // namespace

@@ -89,6 +89,39 @@ void pageWorkerCacheCounts(int64_t &hits, int64_t &misses);
 void writePages(const PageTasks &tasks, const PageFiles &files = PageFiles(), std::vector<double> *seconds = nullptr,
                 const PageWeights &weights = PageWeights());
 
+//! The pages of one output step, known before the step begins, and what
+//! the step then does to the model the pages of later steps read (null for
+//! nothing).
+struct PageStep
+{
+  PageTasks tasks;
+  PageFiles files;
+  PageWeights weights;
+  std::function<void()> after;
+};
+
+//! writePages of the step's pages, then its `after`. A step of the open
+//! pool (openPagePool) is written by the pool's workers.
+void writePageStep(const PageStep &step, std::vector<double> *seconds = nullptr);
+
+//! Whether writePages may hand pages to workers in this run (more than one
+//! worker, and nothing that keeps the pages here).
+bool pagesMayGoToWorkers();
+
+//! Keeps the workers forked for the pages of these steps, which are built
+//! before any of them is written, for all of them: a worker is forked the
+//! first time a step wants one more than the pool holds, and then writes
+//! the pages it is handed of each later step (the pace of the workers is
+//! that of writePages). What the model gains between the steps (the
+//! references the listings record, each step's `after`) is sent to the
+//! workers, in the order the model gained it here. No pool is opened where
+//! the pages are written in this process anyway.
+void openPagePool(const std::vector<const PageStep *> &steps);
+
+//! Lets the pool's workers end (they are reaped later, or at the end of the
+//! run); no step of it is written after.
+void closePagePool();
+
 //! Says in `why` how a worker process ended badly, waitpid having returned
 //! `r` for it with `status`; false (and `why` empty) when it ended well.
 bool describeWorkerEnd(pid_t r, int status, char *why, size_t size);

@@ -145,9 +145,14 @@ bool fileVisibleInIndex(FileDef *fd, bool &genSourceFile)
 namespace
 {
 DocCrossReferenceHook g_docCrossReferenceHook = 0;
+bool g_recordCrossReferenceHere = true;
 }
 
-void setDocCrossReferenceHook(DocCrossReferenceHook hook) { g_docCrossReferenceHook = hook; }
+void setDocCrossReferenceHook(DocCrossReferenceHook hook, bool recordHere)
+{
+  g_docCrossReferenceHook = hook;
+  g_recordCrossReferenceHere = hook == 0 || recordHere;
+}
 
 namespace
 {
@@ -184,6 +189,7 @@ void addDocCrossReference(MemberDef *src, MemberDef *dst)
   if (src == 0 || dst == 0) return;
   if (dst->isTypedef() || dst->isEnumerate()) return; // types are not referred to by code
   if (g_docCrossReferenceHook) g_docCrossReferenceHook(src, dst);
+  if (!g_recordCrossReferenceHere) return;
   bool referencedBy, references;
   crossReferenceLists(src, dst, referencedBy, references);
   if (referencedBy)

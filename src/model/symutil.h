@@ -62,8 +62,10 @@ void addDocCrossReference(MemberDef *src, MemberDef *dst);
 bool isAfterBody(const Definition *d, int lineNr);
 //! Told of every reference addDocCrossReference records: listings written
 //! in worker processes log them so that the parent's pages list them too.
+//! Without `recordHere` the reference is only told, not recorded (a worker
+//! that gets the model's references in the order its parent records them).
 typedef void (*DocCrossReferenceHook)(MemberDef *src, MemberDef *dst);
-void setDocCrossReferenceHook(DocCrossReferenceHook hook);
+void setDocCrossReferenceHook(DocCrossReferenceHook hook, bool recordHere = true);
 //! Moves the members of `ml` that belong to a user member group into that
 //! group of `context` (created in `*ppMemberGroupSDict` when needed).
 void addMembersToMemberGroup(MemberList *ml, MemberGroupSDict **ppMemberGroupSDict, Definition *context);
