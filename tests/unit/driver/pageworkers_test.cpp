@@ -24,6 +24,7 @@
 #include "base/debug.h"
 #include "base/ftextstream.h"
 #include "base/portable.h"
+#include "config/config.h"
 #include "doc/indexintf.h"
 #include "driver/pageworkers.h"
 #include "graph/figurename.h"
@@ -32,9 +33,11 @@
 #include "model/filedef.h"
 #include "model/namespacedef.h"
 #include "model/memberdef.h"
+#include "model/memberlist.h"
 #include "model/membername.h"
 #include "model/lumenta.h"
 #include "model/resolve.h"
+#include "model/symutil.h"
 #include "util/image.h"
 #include "util/util.h"
 
@@ -678,6 +681,84 @@ TEST_F(PageWorkersTest, WorkersLeftToEndAreReapedByALaterStep)
   runWith("3", PageTasks(4, [] {}));
   for (pid_t pid : workers) EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1) << "worker " << pid << " not reaped";
   munmap(writer, count * sizeof(pid_t));
+}
+
+int g_afterSteps = 0;
+
+// One pool of workers writes the pages of two steps: forked once, its
+// workers see what the model gained between the steps as the parent did
+// (the references pages recorded, in page order: of two overloads of one
+// name the first recorded is listed; each step's `after`), so the second
+// step reads as in one process.
+TEST_F(PageWorkersTest, APoolForkedOnceWritesSeveralStepsAsOneProcessDoes)
+{
+  Config_getBool("REFERENCED_BY_RELATION") = TRUE;
+  Config::optionsChanged();
+  const int count = 8;
+  pid_t *writer = static_cast<pid_t *>(
+      mmap(nullptr, 2 * count * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(writer, MAP_FAILED);
+  auto run = [&](const char *jobs) {
+    MemberDef *callee = member(jobs[0] == '1' ? "callee1" : "callee3", "()");
+    MemberDef *byInt = member("f", "(int)"), *byChar = member("f", "(char)");
+    PageStep first, second;
+    for (int i = 0; i < count; i++)
+    {
+      first.tasks.push_back([=] {
+        writer[i] = getpid();
+        usleep(2000);
+        if (i == 5) addDocCrossReference(byChar, callee);
+        if (i == 6) addDocCrossReference(byInt, callee);
+      });
+      second.tasks.push_back([=] {
+        writer[count + i] = getpid();
+        usleep(2000);
+        std::string refs;
+        if (MemberSDict *by = callee->getReferencedByMembers())
+        {
+          MemberSDict::Iterator it(*by);
+          for (MemberDef *md; (md = it.current()); ++it) refs += md->name() + md->argsString() + " ";
+        }
+        err("page %d: %safter %d\n", i, refs.c_str(), g_afterSteps);
+      });
+    }
+    first.after = [] { g_afterSteps++; };
+    g_afterSteps = 0;
+    portable_setenv("LUMENTA_JOBS", jobs);
+    testing::internal::CaptureStderr();
+    openPagePool({&first, &second});
+    writePageStep(first);
+    writePageStep(second);
+    closePagePool();
+    return testing::internal::GetCapturedStderr();
+  };
+  std::string one = run("1");
+  EXPECT_NE(one.find("Error: page 0: f(char) after 1\n"), std::string::npos) << one;
+  EXPECT_EQ(run("3"), one);
+  std::set<pid_t> firstWriters(writer, writer + count), secondWriters(writer + count, writer + 2 * count);
+  EXPECT_EQ(firstWriters.count(getpid()), 0u);
+  EXPECT_EQ(secondWriters, firstWriters) << "the second step's pages are written by the workers forked for the first";
+  munmap(writer, 2 * count * sizeof(pid_t));
+}
+
+TEST_F(PageWorkersTest, AWorkerOfThePoolThatDiesFailsTheRunNamingItsStep)
+{
+  PageStep first, second;
+  first.tasks.assign(4, [] {});
+  for (int i = 0; i < 4; i++)
+    second.tasks.push_back([i] {
+      if (i == 2) raise(SIGKILL);
+    });
+  portable_setenv("LUMENTA_JOBS", "2");
+  EXPECT_EXIT(
+      {
+        openPagePool({&first, &second});
+        writePageStep(first);
+        setPageStep("Generating namespace index...\n");
+        writePageStep(second);
+      },
+      ::testing::ExitedWithCode(1),
+      "Error: a worker process writing the pages of step \"Generating namespace index\" was killed by signal 9");
 }
 
 TEST_F(PageWorkersTest, TheNumberOfWorkersComesFromTheEnvironment)
