@@ -1241,9 +1241,11 @@ size_t poolIndexOf(const PageStep *step)
   return k_noOwner;
 }
 
-// In the parent: every reference the model gains goes to the journal too.
+// In the parent: every reference the model gains goes to the journal too,
+// once a worker is forked (those forked later have the references made).
 void journalReference(MemberDef *src, MemberDef *dst)
 {
+  if (g_pool.workers.empty()) return;
   g_pool.journal.push_back({JournalReference, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(src)),
                             static_cast<uint64_t>(reinterpret_cast<uintptr_t>(dst))});
 }
