@@ -2204,6 +2204,8 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   }
   groupTasks(tasks.size(), files);
   n = workersWorthForking(n, tasks.size());
+  // the pool's memory has room for the workers counted when it was opened
+  if (g_poolStep != k_noOwner) n = std::min(n, g_pool.jobs);
   if (n <= 1)
   {
     Debug::print(Debug::Workers, 0, "step \"%s\": %d pages written here, too few for a worker\n", stepName().c_str(),
