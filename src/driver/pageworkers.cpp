@@ -1245,7 +1245,7 @@ size_t poolIndexOf(const PageStep *step)
 // once a worker is forked (those forked later have the references made).
 void journalReference(MemberDef *src, MemberDef *dst)
 {
-  if (g_pool.workers.empty()) return;
+  if (g_pool.workers.empty() || !docCrossReferenceKept(src, dst)) return;
   g_pool.journal.push_back({JournalReference, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(src)),
                             static_cast<uint64_t>(reinterpret_cast<uintptr_t>(dst))});
 }
@@ -2392,6 +2392,8 @@ namespace
 void endPool(bool block)
 {
   if (!g_pool.open) return;
+  Debug::print(Debug::Workers, 0, "page pool: %d workers, %d entries of the model's gains sent after their forks\n",
+               static_cast<int>(g_pool.workers.size()), static_cast<int>(g_pool.journal.size()));
   for (PoolWorker &w : g_pool.workers)
   {
     // the end of its commands ends the worker

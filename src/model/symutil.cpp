@@ -182,6 +182,16 @@ MemberDef *referredMember(MemberDef *md)
 }
 } // namespace
 
+bool docCrossReferenceKept(MemberDef *src, MemberDef *dst)
+{
+  src = referredMember(src);
+  dst = referredMember(dst);
+  if (src == 0 || dst == 0) return false;
+  bool referencedBy, references;
+  crossReferenceLists(src, dst, referencedBy, references);
+  return referencedBy || references;
+}
+
 void addDocCrossReference(MemberDef *src, MemberDef *dst)
 {
   src = referredMember(src);

@@ -60,6 +60,9 @@ void addDocCrossReference(MemberDef *src, MemberDef *dst);
 //! Whether line `lineNr` of the body file of `d` comes after the end of its
 //! body; false when the end is not known.
 bool isAfterBody(const Definition *d, int lineNr);
+//! Whether addDocCrossReference(src, dst) records anything on the members
+//! (the options or their graphs ask for the lists it adds to).
+bool docCrossReferenceKept(MemberDef *src, MemberDef *dst);
 //! Told of every reference addDocCrossReference records: listings written
 //! in worker processes log them so that the parent's pages list them too.
 //! Without `recordHere` the reference is only told, not recorded (a worker
