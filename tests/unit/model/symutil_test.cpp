@@ -200,12 +200,15 @@ TEST_F(SymUtilTest, SourceCrossReferences)
   };
   auto references = [](MemberDef *md) { return md->getReferencesMembers() ? md->getReferencesMembers()->count() : 0; };
 
+  EXPECT_FALSE(docCrossReferenceKept(caller, callee));
   addDocCrossReference(caller, callee);
   EXPECT_EQ(referencedBy(callee), 0) << "all four options off, no graph asked for";
   EXPECT_EQ(references(caller), 0);
 
   setOption("REFERENCED_BY_RELATION", true);
   setOption("REFERENCES_RELATION", true);
+  EXPECT_FALSE(docCrossReferenceKept(caller, type));
+  EXPECT_TRUE(docCrossReferenceKept(caller, callee));
   addDocCrossReference(caller, type);
   EXPECT_EQ(references(caller), 0) << "types are never recorded";
   addDocCrossReference(caller, callee);
