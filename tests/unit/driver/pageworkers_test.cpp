@@ -685,11 +685,12 @@ TEST_F(PageWorkersTest, WorkersLeftToEndAreReapedByALaterStep)
 
 int g_afterSteps = 0;
 
-// One pool of workers writes the pages of two steps: forked once, its
-// workers see what the model gained between the steps as the parent did
-// (the references pages recorded, in page order: of two overloads of one
-// name the first recorded is listed; each step's `after`), so the second
-// step reads as in one process.
+// One pool of workers writes the pages of several steps: forked once (for
+// the first), its workers see what the model gained between the steps as
+// the parent did, also from pages the parent wrote itself (the references
+// pages recorded, in page order: of two overloads of one name the first
+// recorded is listed; each step's `after`), so the last step reads as in
+// one process.
 TEST_F(PageWorkersTest, APoolForkedOnceWritesSeveralStepsAsOneProcessDoes)
 {
   Config_getBool("REFERENCED_BY_RELATION") = TRUE;
@@ -698,19 +699,25 @@ TEST_F(PageWorkersTest, APoolForkedOnceWritesSeveralStepsAsOneProcessDoes)
   pid_t *writer = static_cast<pid_t *>(
       mmap(nullptr, 2 * count * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   ASSERT_NE(writer, MAP_FAILED);
-  auto run = [&](const char *jobs) {
-    MemberDef *callee = member(jobs[0] == '1' ? "callee1" : "callee3", "()");
+  // `jobs` for the pool and its first and last steps, `referringJobs` for
+  // the step whose pages record the references
+  int runs = 0;
+  auto run = [&](const char *jobs, const char *referringJobs) {
+    MemberDef *callee = member(("callee" + std::to_string(runs++)).c_str(), "()");
     MemberDef *byInt = member("f", "(int)"), *byChar = member("f", "(char)");
-    PageStep first, second;
+    PageStep first, referring, last;
     for (int i = 0; i < count; i++)
     {
       first.tasks.push_back([=] {
         writer[i] = getpid();
         usleep(2000);
+      });
+      referring.tasks.push_back([=] {
+        usleep(2000);
         if (i == 5) addDocCrossReference(byChar, callee);
         if (i == 6) addDocCrossReference(byInt, callee);
       });
-      second.tasks.push_back([=] {
+      last.tasks.push_back([=] {
         writer[count + i] = getpid();
         usleep(2000);
         std::string refs;
@@ -722,22 +729,28 @@ TEST_F(PageWorkersTest, APoolForkedOnceWritesSeveralStepsAsOneProcessDoes)
         err("page %d: %safter %d\n", i, refs.c_str(), g_afterSteps);
       });
     }
-    first.after = [] { g_afterSteps++; };
+    referring.after = [] { g_afterSteps++; };
     g_afterSteps = 0;
     portable_setenv("LUMENTA_JOBS", jobs);
     testing::internal::CaptureStderr();
-    openPagePool({&first, &second});
+    openPagePool({&first, &referring, &last});
     writePageStep(first);
-    writePageStep(second);
+    portable_setenv("LUMENTA_JOBS", referringJobs);
+    writePageStep(referring);
+    portable_setenv("LUMENTA_JOBS", jobs);
+    writePageStep(last);
     closePagePool();
     return testing::internal::GetCapturedStderr();
   };
-  std::string one = run("1");
+  std::string one = run("1", "1");
   EXPECT_NE(one.find("Error: page 0: f(char) after 1\n"), std::string::npos) << one;
-  EXPECT_EQ(run("3"), one);
-  std::set<pid_t> firstWriters(writer, writer + count), secondWriters(writer + count, writer + 2 * count);
-  EXPECT_EQ(firstWriters.count(getpid()), 0u);
-  EXPECT_EQ(secondWriters, firstWriters) << "the second step's pages are written by the workers forked for the first";
+  for (const char *referringJobs : {"3", "1"})
+  {
+    EXPECT_EQ(run("3", referringJobs), one) << "references recorded with " << referringJobs;
+    std::set<pid_t> firstWriters(writer, writer + count), lastWriters(writer + count, writer + 2 * count);
+    EXPECT_EQ(firstWriters.count(getpid()), 0u);
+    EXPECT_EQ(lastWriters, firstWriters) << "the last step's pages are written by the workers forked for the first";
+  }
   munmap(writer, 2 * count * sizeof(pid_t));
 }
 
