@@ -754,6 +754,49 @@ TEST_F(PageWorkersTest, APoolForkedOnceWritesSeveralStepsAsOneProcessDoes)
   munmap(writer, 2 * count * sizeof(pid_t));
 }
 
+// A step of the pool is handed out as a step of its own workers: its first
+// page written here while its pace says so, the tasks that write one file
+// to one worker, a heavy unit early; every page once, as in one process.
+TEST_F(PageWorkersTest, AStepOfThePoolIsHandedOutAsAStepOfItsOwn)
+{
+  setPageWorkerSizing(true);
+  const int count = 16;
+  pid_t *writer =
+      static_cast<pid_t *>(mmap(nullptr, count * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(writer, MAP_FAILED);
+  auto run = [&](const char *jobs) {
+    PageStep warm, step;
+    warm.tasks.assign(count, [] { usleep(5000); });
+    for (int i = 0; i < count; i++)
+    {
+      step.tasks.push_back([=] {
+        writer[i] = getpid();
+        usleep(5000);
+        msg("page %d\n", i);
+      });
+      step.files.push_back({"page" + std::to_string(i == 9 ? 3 : i)});
+      step.weights.push_back(i == 12 ? 100 : 1);
+    }
+    portable_setenv("LUMENTA_JOBS", jobs);
+    std::string out = outputOf([&] {
+      openPagePool({&warm, &step});
+      setPageStep("Generating warm pages...\n");
+      writePageStep(warm);
+      setPageStep("Generating handed pages...\n");
+      writePageStep(step);
+      closePagePool();
+    });
+    resetPageWorkerRun();
+    return out;
+  };
+  std::string one = run("1");
+  EXPECT_EQ(run("4"), one);
+  EXPECT_EQ(writer[0], getpid()) << "the first page is written here";
+  for (int i = 1; i < count; i++) EXPECT_NE(writer[i], getpid()) << "page " << i;
+  EXPECT_EQ(writer[3], writer[9]) << "the pages of one file go to one worker";
+  munmap(writer, count * sizeof(pid_t));
+}
+
 TEST_F(PageWorkersTest, AWorkerOfThePoolThatDiesFailsTheRunNamingItsStep)
 {
   PageStep first, second;
