@@ -351,9 +351,27 @@ TEST_F(CommentScanTest, MarkdownConvertsEachBlockOnce)
       EXPECT_EQ(whole, str(document(c.first, c.later, j)->doc)) << c.first << " | " << c.later << " | " << j.laterLine;
     }
   }
-  // an escaped marker stays a marker: converted again it would be emphasis
-  Entry *e = document("a \\*b\\*", "c", joins[0]);
-  EXPECT_NE(str(e->doc).find("a *b*"), std::string::npos) << str(e->doc);
+  // An escaped marker stays a marker: converted again it would be
+  // emphasis. Also where the later block cannot be converted alone (a
+  // quote, a link definition, a command going on in the line), and where
+  // another entry's block comes between (an argument's own text between
+  // its subprogram's blocks).
+  const char *laters[] = {"c", "> quote", "[x]: http://a.b/", "@param p text"};
+  for (const char *later : laters)
+  {
+    for (const Join &j : joins)
+    {
+      Entry *e = document("a \\*b\\*", later, j);
+      EXPECT_NE(str(e->doc).find("a *b*"), std::string::npos) << later << " | " << j.laterLine << " | " << str(e->doc);
+      Entry *other = newEntry();
+      Entry *sub = newEntry();
+      block(sub, "Brief.", 1, true);
+      block(sub, std::string(j.prefix) + "a \\*b\\*", j.firstLine, j.brief);
+      block(other, "own text", j.firstLine, true);
+      block(sub, std::string(j.prefix) + later, j.laterLine, j.brief);
+      EXPECT_EQ(str(e->doc), str(sub->doc)) << later << " | " << j.laterLine;
+    }
+  }
 }
 
 TEST_F(CommentScanTest, GroupCloseStopsJustBehindIt)
