@@ -20,6 +20,7 @@
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/memberlist.h"
+#include "output/outputgen.h"
 #include "util/util.h"
 
 void writeDEFString(FTextStream &t, const char *s)
@@ -81,7 +82,7 @@ void writeHereDoc(FTextStream &t, const QCString &head, const QCString &text)
 //! count, not part of the text.
 void writeDocHereDoc(FTextStream &t, const QCString &head, const QCString &text)
 {
-  writeHereDoc(t, head, withoutLineMarkers(text));
+  writeHereDoc(t, head, rawDocText(text));
 }
 
 //! A quoted value ended by ";" and a line break.
