@@ -22,6 +22,10 @@ struct DocBlockPlace
 //! not a comparison at every byte.)
 int docTextLines(const QCString &doc);
 
+//! The lines that the bytes of `s` from `from` to `to` add to those before
+//! them: a marker counts where it ends.
+int docTextLines(const char *s, uint from, uint to);
+
 //! `doc` without those markers, for an output that writes the text as it
 //! stands rather than through the documentation parser.
 QCString withoutLineMarkers(const QCString &doc);
