@@ -79,7 +79,8 @@ void writeHereDoc(FTextStream &t, const QCString &head, const QCString &text)
 
 //! A documentation text as a here-document: the line markers of a text
 //! joined from several blocks are for the documentation parser's line
-//! count, not part of the text.
+//! count, not part of the text, and a formula is its own text, not the
+//! label it is filed under.
 void writeDocHereDoc(FTextStream &t, const QCString &head, const QCString &text)
 {
   writeHereDoc(t, head, rawDocText(text));
