@@ -263,6 +263,34 @@ TEST_F(CommentScanTest, LaterBlockAfterAnotherEntryKeepsItsLine)
   }
 }
 
+// A later block of an entry that writes only its brief leaves the detailed
+// text before it as it was (its blanks at the end go, as at the end of any
+// block), without the line end and line markers that joining it added.
+TEST_F(CommentScanTest, LaterBriefBlockLeavesTheTextBefore)
+{
+  const struct
+  {
+    const char *later;
+    bool brief;
+  } cases[] = {{"A brief.", true}, {"\\brief A brief.", false}};
+  for (const auto &c : cases)
+  {
+    Entry *e = newEntry();
+    e->docFile = "f.c";
+    int lineNr = 1, position = 0;
+    bool needsEntry = false;
+    Protection prot = Public;
+    parseCommentBlock(&m_parser, e, "First text.\nSecond line.  ", "f.c", lineNr, false, false, false, prot, position,
+                      needsEntry);
+    lineNr = 6;
+    position = 0;
+    parseCommentBlock(&m_parser, e, c.later, "f.c", lineNr, c.brief, false, false, prot, position, needsEntry);
+    EXPECT_EQ("First text.\nSecond line.", str(e->doc)) << c.later;
+    EXPECT_EQ(1, e->docLine) << c.later;
+    EXPECT_EQ("A brief.", str(e->brief).substr(0, 8)) << c.later;
+  }
+}
+
 // A command at the end of one block of an entry that waits for a word (a
 // \param's name, a \ref's target) does not take the first word of the
 // entry's next block: the blocks are a paragraph apart, on their own lines
