@@ -2203,9 +2203,10 @@ MarkdownDone markdownDone(const QCString &text, uint from, MarkdownDone done)
   return doneFrom(text.data(), (int)text.length(), from, done);
 }
 
-bool processMarkdownAfter(const QCString &fileName, Entry *e, const QCString &input, uint doneLength,
-                          MarkdownDone &done, bool &known, QCString &result)
+bool processMarkdownAfter(const QCString &fileName, Entry *e, QCString &text, uint doneLength, MarkdownDone &done,
+                          bool &known)
 {
+  const QCString &input = text;
   const char *data = input.data();
   int size = (int)input.length();
   int q = (int)doneLength;
@@ -2297,7 +2298,10 @@ bool processMarkdownAfter(const QCString &fileName, Entry *e, const QCString &in
   if (g_linkRefs.count() > 0) return false;
   if (qstrncmp(converted.data(), context.data(), context.length()) != 0 || converted.at(context.length()) != data[from])
     return false;
-  result = input.left((uint)from) + converted.mid(context.length());
+  // the converted text stays; the later text's conversion takes its place
+  const QCString &later = converted;
+  text.truncate((uint)from);
+  text.appendBytes(later.data() + context.length(), later.length() - context.length());
   return true;
 }
 

@@ -32,18 +32,18 @@ struct MarkdownDone
 //! before `from` without its trailing blanks, and so does the result.
 MarkdownDone markdownDone(const QCString &text, uint from, MarkdownDone done);
 
-//! `input` is a converted text of `doneLength` bytes (`done` tells what
+//! `text` is a converted text of `doneLength` bytes (`done` tells what
 //! it leaves) and the text a later block of the same entry added after it:
 //! the rest of the last line, a paragraph break and the block's own text,
 //! or the block's text going on in the last line after a blank.
 //! When nothing of the later text can change how the converted one reads,
-//! `result` is the converted text followed by the later text converted in
-//! its place, and the result is true; else false, and the caller converts
-//! the whole text. Each block so costs its own text.
+//! the later text in `text` is converted in its place, and the result is
+//! true; else false, `text` is left as it is and the caller converts the
+//! whole text. Each block so costs its own text.
 //! `done` is worked out from the converted text when `known` is false, only
 //! once the later text is seen to follow it as a paragraph of its own.
-bool processMarkdownAfter(const QCString &fileName, Entry *e, const QCString &input, uint doneLength,
-                          MarkdownDone &done, bool &known, QCString &result);
+bool processMarkdownAfter(const QCString &fileName, Entry *e, QCString &text, uint doneLength, MarkdownDone &done,
+                          bool &known);
 
 //! The title at the start of the Markdown text `docs`: a first line
 //! underlined with "=" or "-", or a first line that is a "#" header. The

@@ -94,15 +94,19 @@ const char *sharedFileName(const char *name)
   return last;
 }
 
-int docTextLines(const QCString &doc)
+int docTextLines(const QCString &doc) { return docTextLines(doc.data(), 0, doc.length()); }
+
+int docTextLines(const char *s, uint from, uint to)
 {
-  const char *s = doc.data();
-  const char *end = s + doc.length();
+  if (s == 0 || from >= to) return 0;
+  const char *end = s + to;
   int lines = 0;
-  for (const char *p = s; p < end && (p = (const char *)memchr(p, '\n', (size_t)(end - p))) != 0; p++) lines++;
+  for (const char *p = s + from; p < end && (p = (const char *)memchr(p, '\n', (size_t)(end - p))) != 0; p++) lines++;
   static const char marker[] = "@_fakenl";
   const size_t markerLen = sizeof(marker) - 1;
-  for (const char *p = s; p < end && (p = (const char *)memchr(p, '@', (size_t)(end - p))) != 0; p++)
+  // a marker that ends after `from` counts here, also when it starts before
+  uint start = from >= markerLen - 1 ? from - (uint)(markerLen - 1) : 0;
+  for (const char *p = s + start; p < end && (p = (const char *)memchr(p, '@', (size_t)(end - p))) != 0; p++)
   {
     if ((size_t)(end - p) >= markerLen && memcmp(p, marker, markerLen) == 0) lines++;
   }

@@ -18,9 +18,13 @@ struct DocBlockPlace
 
 //! The lines a documentation text spans as the tokenizer counts them: its
 //! line ends and the markers that stand for lines taken out of it.
-//! (Texts joined from many blocks are counted at every join: a byte search,
-//! not a comparison at every byte.)
+//! (A byte search, not a comparison at every byte.)
 int docTextLines(const QCString &doc);
+
+//! The lines that the bytes of `s` from `from` to `to` add to those before
+//! them, a marker counted where it ends: a text joined from many blocks is
+//! counted on from where the count at the last join stopped.
+int docTextLines(const char *s, uint from, uint to);
 
 //! `doc` without those markers, for an output that writes the text as it
 //! stands rather than through the documentation parser.

@@ -20,6 +20,7 @@
 #include "model/lumenta.h"
 #include "model/memberdef.h"
 #include "model/memberlist.h"
+#include "output/outputgen.h"
 #include "util/util.h"
 
 void writeDEFString(FTextStream &t, const char *s)
@@ -78,10 +79,11 @@ void writeHereDoc(FTextStream &t, const QCString &head, const QCString &text)
 
 //! A documentation text as a here-document: the line markers of a text
 //! joined from several blocks are for the documentation parser's line
-//! count, not part of the text.
+//! count, not part of the text, and a formula is its own text, not the
+//! label it is filed under.
 void writeDocHereDoc(FTextStream &t, const QCString &head, const QCString &text)
 {
-  writeHereDoc(t, head, withoutLineMarkers(text));
+  writeHereDoc(t, head, rawDocText(text));
 }
 
 //! A quoted value ended by ";" and a line break.

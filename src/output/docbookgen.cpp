@@ -336,14 +336,14 @@ void writeMemberDeclaration(MemberDef *md, FTextStream &t, Definition *def)
         writeLinked(t, def, md->getBodyDef(), md, md->initializer());
       }
       if (!md->briefDescription().isEmpty())
-        t << "</para><para><emphasis>" << convertToXML(withoutLineMarkers(md->briefDescription())) << "</emphasis>\n";
+        t << "</para><para><emphasis>" << convertToXML(rawDocText(md->briefDescription())) << "</emphasis>\n";
       break;
     case MemberType_Variable:
       if (md->getClassDef())
       {
         t << "                        <para>" << convertToXML(md->declaration());
         if (!md->briefDescription().isEmpty())
-          t << "</para><para><emphasis>" << convertToXML(withoutLineMarkers(md->briefDescription())) << "</emphasis>";
+          t << "</para><para><emphasis>" << convertToXML(rawDocText(md->briefDescription())) << "</emphasis>";
       }
       else
       {
@@ -418,7 +418,7 @@ void writeEnumDocumentation(MemberDef *md, FTextStream &t, Definition *def)
       t << ">\n";
       t << "                            <term>" << convertToXML(v->name()) << "</term>\n";
       t << "                            <listitem>\n";
-      t << "                                <para>" << convertToXML(withoutLineMarkers(v->briefDescription())) << "</para>\n";
+      t << "                                <para>" << convertToXML(rawDocText(v->briefDescription())) << "</para>\n";
       t << "                            </listitem>\n";
       t << "                        </varlistentry>\n";
     }
@@ -482,7 +482,7 @@ void writeMemberDocumentation(MemberDef *md, FTextStream &t, Definition *def)
   t << "</title>\n";
   QCString doc = memberDocText(md);
   if (!md->briefDescription().isEmpty())
-    t << "                <para><emphasis>" << convertToXML(withoutLineMarkers(md->briefDescription())) << "</emphasis></para>\n";
+    t << "                <para><emphasis>" << convertToXML(rawDocText(md->briefDescription())) << "</emphasis></para>\n";
   else if (doc.isEmpty())
     t << "                <para/>\n";
   t << "                " << doc << "\n";

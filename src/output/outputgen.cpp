@@ -2,12 +2,16 @@
 #include "output/outputgen.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "qfile.h"
 #include "qglobal.h"
 #include "base/replacefile.h"
 #include "config/message.h"
 #include "doc/docparser.h"
+#include "doc/formula.h"
+#include "model/docblockplace.h"
 #include "model/filedef.h"
 #include "model/lumenta.h"
 #include "util/util.h"
@@ -77,3 +81,35 @@ void copyRegisteredImage(const QCString &baseName, const QCString &outputDir)
 }
 
 bool paragraphInParagraph(DocNode *p) { return p->parent() && p->parent()->kind() == DocNode::Kind_Para; }
+
+QCString rawDocText(const QCString &doc)
+{
+  static const char label[] = "\\form#";
+  const size_t labelLen = sizeof(label) - 1;
+  QCString text = withoutLineMarkers(doc);
+  const char *s = text.data();
+  const char *end = s + text.length();
+  const char *p = s ? (const char *)memmem(s, (size_t)(end - s), label, labelLen) : 0;
+  if (p == 0) return text; // the common case: no formula
+  std::string result;
+  const char *from = s;
+  for (; p; p = (const char *)memmem(from, (size_t)(end - from), label, labelLen))
+  {
+    const char *q = p + labelLen;
+    while (q < end && *q >= '0' && *q <= '9') q++;
+    Formula *f = q > p + labelLen && Lumenta::formulaNameDict
+                     ? Lumenta::formulaNameDict->find(QCString(p, (uint)(q - p)))
+                     : 0;
+    result.append(from, (size_t)(p - from));
+    if (f)
+    {
+      QCString form = f->getFormulaText();
+      result.append(form.data() ? form.data() : "");
+    }
+    else
+      result.append(p, (size_t)(q - p));
+    from = q;
+  }
+  result.append(from, (size_t)(end - from));
+  return QCString(result.c_str());
+}

@@ -467,6 +467,12 @@ void copyRegisteredImage(const QCString &baseName, const QCString &outputDir);
 //! outer one before it and open it again after it.
 bool paragraphInParagraph(DocNode *p);
 
+//! A documentation text for an output that writes it as it is stored
+//! (DocBook's briefs in member lists, AutoGen's descriptions): without the
+//! line markers of joined texts, and with each formula's own text where
+//! the comment scanner put the label it is filed under.
+QCString rawDocText(const QCString &doc);
+
 #undef OUTPUT_PURE_OP
 
 #endif

@@ -637,13 +637,16 @@ QCString yearToString()
 //----------------------------------------------------------------------------
 // Documentation text
 
-QCString stripLeadingAndTrailingEmptyLines(const QCString &s, int &docLine)
+namespace
 {
-  const char *p = s.data();
-  if (p == 0) return QCString();
-  int l = (int)s.length();
+
+// Where the text of the `l` bytes at `p` starts and ends without its
+// leading and trailing blank lines: [li, bi); li -1 and bi -1 when there
+// are none. `docLine` advances by the leading lines.
+void emptyLinesBounds(const char *p, int l, int &li, int &bi, int &docLine)
+{
   // leading blank lines: the kept text starts after the last newline met
-  int li = -1;
+  li = -1;
   for (int i = 0; i < l; i++)
   {
     char c = p[i];
@@ -658,7 +661,7 @@ QCString stripLeadingAndTrailingEmptyLines(const QCString &s, int &docLine)
     }
   }
   // trailing blank lines: the kept text ends at the earliest newline met
-  int bi = -1;
+  bi = -1;
   for (int b = l - 1; b >= 0; b--)
   {
     char c = p[b];
@@ -667,11 +670,41 @@ QCString stripLeadingAndTrailingEmptyLines(const QCString &s, int &docLine)
     else if (c != ' ' && c != '\t' && c != '\r')
       break;
   }
+}
+
+} // namespace
+
+QCString stripLeadingAndTrailingEmptyLines(const QCString &s, int &docLine)
+{
+  const char *p = s.data();
+  if (p == 0) return QCString();
+  int l = (int)s.length();
+  int li, bi;
+  emptyLinesBounds(p, l, li, bi, docLine);
   if (li == -1 && bi == -1) return s;
   if (bi == -1) bi = l;
   if (li == -1) li = 0;
   if (bi <= li) return QCString(); // only blank lines
   return s.mid((uint)li, (uint)(bi - li));
+}
+
+void stripLeadingAndTrailingEmptyLinesInPlace(QCString &s, int &docLine)
+{
+  const QCString &text = s;
+  if (text.data() == 0) return;
+  int l = (int)text.length();
+  int li, bi;
+  emptyLinesBounds(text.data(), l, li, bi, docLine);
+  if (li == -1 && bi == -1) return;
+  if (bi == -1) bi = l;
+  if (li == -1) li = 0;
+  if (bi <= li)
+  {
+    s = QCString(); // only blank lines
+    return;
+  }
+  s.truncate((uint)bi);
+  if (li > 0) s.remove(0, (uint)li);
 }
 
 //----------------------------------------------------------------------------

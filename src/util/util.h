@@ -212,6 +212,9 @@ bool findAndRemoveWord(QCString &s, const QCString &word);
 //! `s` without its leading and trailing blank lines; `docLine` advances by
 //! the number of leading lines removed.
 QCString stripLeadingAndTrailingEmptyLines(const QCString &s, int &docLine);
+//! The same, in `s` itself: a text that keeps most of its bytes is not
+//! copied.
+void stripLeadingAndTrailingEmptyLinesInPlace(QCString &s, int &docLine);
 //! "A::@1::B" -> "A::B": anonymous scope markers removed.
 QCString removeAnonymousScopes(const QCString &s);
 //! Every "@" + digits replaced by `replacement` ("__anonymous__" when null).

@@ -327,7 +327,8 @@ grep -q 'Caption kept' book.xml || fail "the caption of a table without rows is 
 
 # A brief over two lines (a formula) leaves a line marker for the
 # documentation parser's line count: the declaration lists, which write
-# briefs as they stand, leave it out.
+# briefs as they stand, leave it out; so does AutoGen's output. Both show a
+# formula as its text, not as the label it is filed under.
 mkdir ../marked && cd ../marked
 cat > a.h <<'D'
 /** \file */
@@ -340,10 +341,17 @@ struct H {
    * b \f$ here. */
   int w;
 };
+/** \brief Run \f$ r_1 \f$ once. */
+void run();
 D
-printf 'INPUT = a.h\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_DOCBOOK = YES\n' > Vezuzida
+printf 'INPUT = a.h\nOUTPUT_DIRECTORY = out\nGENERATE_HTML = NO\nGENERATE_LATEX = NO\nGENERATE_DOCBOOK = YES\nGENERATE_AUTOGEN_DEF = YES\n' > Vezuzida
 run Vezuzida
 expect_eq "marked briefs status" 0 "$rc"
 grep -rq '_fakenl' out/docbook && fail "line markers written: $(grep -rn _fakenl out/docbook | head -n 3)"
 grep -q 'Limit .* here\.' out/docbook/a_8h.xml || fail "the brief of the define is lost"
+grep -rq 'form#' out/docbook out/def && fail "formula labels written: $(grep -rn 'form#' out/docbook out/def | head -n 3)"
+for f in out/docbook/a_8h.xml out/docbook/structH.xml out/def/lumenta.def; do
+  grep -q '\$ a + b \$ here\.' "$f" || fail "a formula's text is lost in $f"
+done
+grep -q 'Run \$ r_1 \$ once\.' out/docbook/a_8h.xml || fail "the formula of a function's brief is lost"
 true

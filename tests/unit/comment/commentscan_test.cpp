@@ -263,6 +263,34 @@ TEST_F(CommentScanTest, LaterBlockAfterAnotherEntryKeepsItsLine)
   }
 }
 
+// A later block of an entry that writes only its brief leaves the detailed
+// text before it as it was (its blanks at the end go, as at the end of any
+// block), without the line end and line markers that joining it added.
+TEST_F(CommentScanTest, LaterBriefBlockLeavesTheTextBefore)
+{
+  const struct
+  {
+    const char *later;
+    bool brief;
+  } cases[] = {{"A brief.", true}, {"\\brief A brief.", false}};
+  for (const auto &c : cases)
+  {
+    Entry *e = newEntry();
+    e->docFile = "f.c";
+    int lineNr = 1, position = 0;
+    bool needsEntry = false;
+    Protection prot = Public;
+    parseCommentBlock(&m_parser, e, "First text.\nSecond line.  ", "f.c", lineNr, false, false, false, prot, position,
+                      needsEntry);
+    lineNr = 6;
+    position = 0;
+    parseCommentBlock(&m_parser, e, c.later, "f.c", lineNr, c.brief, false, false, prot, position, needsEntry);
+    EXPECT_EQ("First text.\nSecond line.", str(e->doc)) << c.later;
+    EXPECT_EQ(1, e->docLine) << c.later;
+    EXPECT_EQ("A brief.", str(e->brief).substr(0, 8)) << c.later;
+  }
+}
+
 // A command at the end of one block of an entry that waits for a word (a
 // \param's name, a \ref's target) does not take the first word of the
 // entry's next block: the blocks are a paragraph apart, on their own lines
@@ -351,9 +379,27 @@ TEST_F(CommentScanTest, MarkdownConvertsEachBlockOnce)
       EXPECT_EQ(whole, str(document(c.first, c.later, j)->doc)) << c.first << " | " << c.later << " | " << j.laterLine;
     }
   }
-  // an escaped marker stays a marker: converted again it would be emphasis
-  Entry *e = document("a \\*b\\*", "c", joins[0]);
-  EXPECT_NE(str(e->doc).find("a *b*"), std::string::npos) << str(e->doc);
+  // An escaped marker stays a marker: converted again it would be
+  // emphasis. Also where the later block cannot be converted alone (a
+  // quote, a link definition, a command going on in the line), and where
+  // another entry's block comes between (an argument's own text between
+  // its subprogram's blocks).
+  const char *laters[] = {"c", "> quote", "[x]: http://a.b/", "@param p text"};
+  for (const char *later : laters)
+  {
+    for (const Join &j : joins)
+    {
+      Entry *e = document("a \\*b\\*", later, j);
+      EXPECT_NE(str(e->doc).find("a *b*"), std::string::npos) << later << " | " << j.laterLine << " | " << str(e->doc);
+      Entry *other = newEntry();
+      Entry *sub = newEntry();
+      block(sub, "Brief.", 1, true);
+      block(sub, std::string(j.prefix) + "a \\*b\\*", j.firstLine, j.brief);
+      block(other, "own text", j.firstLine, true);
+      block(sub, std::string(j.prefix) + later, j.laterLine, j.brief);
+      EXPECT_EQ(str(e->doc), str(sub->doc)) << later << " | " << j.laterLine;
+    }
+  }
 }
 
 TEST_F(CommentScanTest, GroupCloseStopsJustBehindIt)

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <string>
 
+#include "model/docblockplace.h"
 #include "model/entry.h"
 #include "model/groupdef.h"
 #include "testsupport/definition_support.h"
@@ -138,6 +141,22 @@ TEST_F(DefinitionTest, JoinedBlocksKeepTheirPlaces)
 // The constructor stores both texts at the definition's place, the
 // details without their leading and trailing empty lines (counted into
 // the line); without texts the file names the definition.
+// A text's lines counted in two parts, cut anywhere (also inside a line
+// marker), add up to its lines counted at once: a joined text is counted
+// on from where an earlier count stopped.
+TEST(DocTextLines, PartsAddUpWhereverTheyAreCut)
+{
+  const char *texts[] = {"a\n@_fakenlb@_fakenl\n\nc@_fakenl", "@_fakenl@_fakenl", "no lines", "\n\n@_fake\n"};
+  for (const char *text : texts)
+  {
+    uint n = (uint)strlen(text);
+    int whole = docTextLines(QCString(text));
+    for (uint k = 0; k <= n; k++)
+      EXPECT_EQ(whole, docTextLines(text, 0, k) + docTextLines(text, k, n)) << text << " cut at " << k;
+  }
+  EXPECT_EQ(5, docTextLines(QCString("a\n@_fakenlb@_fakenl\n\nc")));
+}
+
 TEST_F(DefinitionTest, TextsFromTheConstructorAndDefaults)
 {
   TestDefinition *d = own(
