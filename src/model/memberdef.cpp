@@ -970,10 +970,13 @@ bool MemberDef::isConstructor() const
       result = n == "constructor";
     else
     {
-      QCString locName = cd->localName();
+      // the class's own name up to its template arguments, read in place
+      const QCString &locName = cd->localNameText();
       int i = locName.find('<');
-      if (i != -1) locName = locName.left((uint)i);
-      result = n == locName;
+      if (i > 0)
+        result = !n.isNull() && n.length() == (uint)i && qstrncmp(n.data(), locName.data(), (uint)i) == 0;
+      else
+        result = n == (i == 0 ? locName.left(0) : locName);
     }
   }
   m_isConstructorCached = cachedAnswer(result);
