@@ -1,6 +1,7 @@
 #include "driver/functionpasses.h"
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -427,14 +428,29 @@ QCString methodDefinitionText(Entry *root, ClassDef *cd, const QCString &name, b
   QCString scopeSeparator = getLanguageSpecificSeparator(lang);
   if (scopeSeparator != "::") qualScope = substitute(qualScope, "::", scopeSeparator);
   if (lang == SrcLangExt_PHP) scopeSeparator = "::";
-  QCString def;
   if (!root->relates.isEmpty() || isFriend || options().HIDE_SCOPE_NAMES)
-    def = root->type.isEmpty() ? name : root->type + " " + name;
-  else
-    def = (root->type.isEmpty() ? QCString() : root->type + " ") + qualScope + scopeSeparator + name;
-  if (!withArgList) def += root->args;
-  if (startsWith(def, "friend ")) def = def.mid(7);
-  return def;
+  {
+    QCString def = root->type.isEmpty() ? name : root->type + " " + name;
+    if (!withArgList) def += root->args;
+    if (startsWith(def, "friend ")) def = def.mid(7);
+    return def;
+  }
+  // Most members: the text is put together in one buffer, and is never
+  // empty (it holds the separator).
+  std::string text;
+  auto add = [&](const QCString &part) { text.append(part.data() ? part.data() : "", part.length()); };
+  text.reserve(root->type.length() + qualScope.length() + name.length() + root->args.length() + 8);
+  if (!root->type.isEmpty())
+  {
+    add(root->type);
+    text += ' ';
+  }
+  add(qualScope);
+  add(scopeSeparator);
+  add(name);
+  if (!withArgList) add(root->args);
+  size_t from = text.compare(0, 7, "friend ") == 0 ? 7 : 0;
+  return QCString(text.data() + from, (uint)(text.size() - from));
 }
 
 // Calls `fn` for each global function and each class member of its name
