@@ -679,6 +679,7 @@ void MemberDef::setName(const char *n)
 }
 
 void MemberDef::setDefinition(const char *d) { m_impl->def = d; }
+void MemberDef::setDefinition(QCString &&d) { m_impl->def = std::move(d); }
 void MemberDef::setBitfields(const char *s) { m_impl->setRare(&MemberDefRare::bitfields, s); }
 void MemberDef::setReadAccessor(const char *r) { m_impl->setRare(&MemberDefRare::read, r); }
 void MemberDef::setWriteAccessor(const char *w) { m_impl->setRare(&MemberDefRare::write, w); }

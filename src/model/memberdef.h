@@ -206,6 +206,7 @@ public:
   //! Renames the member; its declaration text keeps the old name.
   void setName(const char *name);
   void setDefinition(const char *d);
+  void setDefinition(QCString &&d); // a text made for it is taken, not copied
   void setBitfields(const char *s);
   void setReadAccessor(const char *r);
   void setWriteAccessor(const char *w);
