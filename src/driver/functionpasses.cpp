@@ -347,6 +347,34 @@ void addGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, const 
   }
 }
 
+// The scope the functions of one parent entry are read in, and its class:
+// the same for each of them while no class is added, and the functions of
+// a class come one after another.
+struct ParentScope
+{
+  bool known = false;
+  EntryNav *parent = 0;
+  int classes = 0; // the number of classes it was read with
+  bool anonymous = false;
+  QCString scope;
+  ClassDef *cd = 0;
+};
+ParentScope g_parentScope;
+
+const ParentScope &parentScopeOf(EntryNav *parent, const QCString &parentName)
+{
+  ParentScope &ps = g_parentScope;
+  int classes = Lumenta::classSDict ? Lumenta::classSDict->count() : 0;
+  if (ps.known && ps.parent == parent && ps.classes == classes) return ps;
+  ps.known = true;
+  ps.parent = parent;
+  ps.classes = classes;
+  ps.anonymous = hasAnonymousScope(parentName);
+  ps.scope = ps.anonymous ? QCString() : stripTemplateSpecifiersFromScope(parentName, FALSE);
+  ps.cd = ps.anonymous ? 0 : getClass(ps.scope);
+  return ps;
+}
+
 void buildFunction(EntryNav *nav, Entry *root)
 {
   EntryNav *parent = nav->parent();
@@ -361,16 +389,16 @@ void buildFunction(EntryNav *nav, Entry *root)
                root->docFile.data());
   bool isFriend = root->type.find("friend ") != -1;
   QCString rname = removeRedundantWhiteSpace(root->name, root->lang);
-  QCString scope = parentName;
   if (rname.isEmpty())
   {
     warn(root->fileName, root->startLine, "Illegal member name found.");
     return;
   }
-  if (hasAnonymousScope(scope)) return;
-  scope = stripTemplateSpecifiersFromScope(scope, FALSE);
+  const ParentScope &ps = parentScopeOf(parent, parentName);
+  if (ps.anonymous) return;
+  QCString scope = ps.scope;
   int memIndex = rname.findRev("::");
-  ClassDef *cd = getClass(scope);
+  ClassDef *cd = ps.cd;
   if (cd && isInScope(rname, scope)) rname = rname.mid(scope.length() + 2);
   bool isMember = isQualifiedMember(rname, memIndex);
   if (!parentName.isEmpty() && parentSec == Entry::CLASS_SEC && cd)
@@ -530,11 +558,13 @@ void addAll(MemberSDict *from, Add add)
 void buildFunctionList(EntryNav *rootNav)
 {
   g_overloads.clear();
+  g_parentScope = ParentScope();
   QualifiedScopeMemo scopes;
   walkEntries(rootNav, [](EntryNav *nav) {
     if (nav->section() == Entry::FUNCTION_SEC) withEntry(nav, buildFunction);
   });
   g_overloads.clear(); // the lists change in the later passes
+  g_parentScope = ParentScope();
 }
 
 void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend, bool takeArguments)
