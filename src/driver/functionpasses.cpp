@@ -1,6 +1,7 @@
 #include "driver/functionpasses.h"
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -346,6 +347,34 @@ void addGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, const 
   }
 }
 
+// The scope the functions of one parent entry are read in, and its class:
+// the same for each of them while no class is added, and the functions of
+// a class come one after another.
+struct ParentScope
+{
+  bool known = false;
+  EntryNav *parent = 0;
+  int classes = 0; // the number of classes it was read with
+  bool anonymous = false;
+  QCString scope;
+  ClassDef *cd = 0;
+};
+ParentScope g_parentScope;
+
+const ParentScope &parentScopeOf(EntryNav *parent, const QCString &parentName)
+{
+  ParentScope &ps = g_parentScope;
+  int classes = Lumenta::classSDict ? Lumenta::classSDict->count() : 0;
+  if (ps.known && ps.parent == parent && ps.classes == classes) return ps;
+  ps.known = true;
+  ps.parent = parent;
+  ps.classes = classes;
+  ps.anonymous = hasAnonymousScope(parentName);
+  ps.scope = ps.anonymous ? QCString() : stripTemplateSpecifiersFromScope(parentName, FALSE);
+  ps.cd = ps.anonymous ? 0 : getClass(ps.scope);
+  return ps;
+}
+
 void buildFunction(EntryNav *nav, Entry *root)
 {
   EntryNav *parent = nav->parent();
@@ -360,16 +389,16 @@ void buildFunction(EntryNav *nav, Entry *root)
                root->docFile.data());
   bool isFriend = root->type.find("friend ") != -1;
   QCString rname = removeRedundantWhiteSpace(root->name, root->lang);
-  QCString scope = parentName;
   if (rname.isEmpty())
   {
     warn(root->fileName, root->startLine, "Illegal member name found.");
     return;
   }
-  if (hasAnonymousScope(scope)) return;
-  scope = stripTemplateSpecifiersFromScope(scope, FALSE);
+  const ParentScope &ps = parentScopeOf(parent, parentName);
+  if (ps.anonymous) return;
+  QCString scope = ps.scope;
   int memIndex = rname.findRev("::");
-  ClassDef *cd = getClass(scope);
+  ClassDef *cd = ps.cd;
   if (cd && isInScope(rname, scope)) rname = rname.mid(scope.length() + 2);
   bool isMember = isQualifiedMember(rname, memIndex);
   if (!parentName.isEmpty() && parentSec == Entry::CLASS_SEC && cd)
@@ -427,14 +456,29 @@ QCString methodDefinitionText(Entry *root, ClassDef *cd, const QCString &name, b
   QCString scopeSeparator = getLanguageSpecificSeparator(lang);
   if (scopeSeparator != "::") qualScope = substitute(qualScope, "::", scopeSeparator);
   if (lang == SrcLangExt_PHP) scopeSeparator = "::";
-  QCString def;
   if (!root->relates.isEmpty() || isFriend || options().HIDE_SCOPE_NAMES)
-    def = root->type.isEmpty() ? name : root->type + " " + name;
-  else
-    def = (root->type.isEmpty() ? QCString() : root->type + " ") + qualScope + scopeSeparator + name;
-  if (!withArgList) def += root->args;
-  if (startsWith(def, "friend ")) def = def.mid(7);
-  return def;
+  {
+    QCString def = root->type.isEmpty() ? name : root->type + " " + name;
+    if (!withArgList) def += root->args;
+    if (startsWith(def, "friend ")) def = def.mid(7);
+    return def;
+  }
+  // Most members: the text is put together in one buffer, and is never
+  // empty (it holds the separator).
+  std::string text;
+  auto add = [&](const QCString &part) { text.append(part.data() ? part.data() : "", part.length()); };
+  text.reserve(root->type.length() + qualScope.length() + name.length() + root->args.length() + 8);
+  if (!root->type.isEmpty())
+  {
+    add(root->type);
+    text += ' ';
+  }
+  add(qualScope);
+  add(scopeSeparator);
+  add(name);
+  if (!withArgList) add(root->args);
+  size_t from = text.compare(0, 7, "friend ") == 0 ? 7 : 0;
+  return QCString(text.data() + from, (uint)(text.size() - from));
 }
 
 // Calls `fn` for each global function and each class member of its name
@@ -514,11 +558,13 @@ void addAll(MemberSDict *from, Add add)
 void buildFunctionList(EntryNav *rootNav)
 {
   g_overloads.clear();
+  g_parentScope = ParentScope();
   QualifiedScopeMemo scopes;
   walkEntries(rootNav, [](EntryNav *nav) {
     if (nav->section() == Entry::FUNCTION_SEC) withEntry(nav, buildFunction);
   });
   g_overloads.clear(); // the lists change in the later passes
+  g_parentScope = ParentScope();
 }
 
 void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend, bool takeArguments)

@@ -597,6 +597,8 @@ void Definition::setDocumentation(const char *d, const char *docFile, int docLin
 void Definition::setDocumentationOf(const Definition *src, bool stripWhiteSpace)
 {
   if (src == 0 || src == this) return;
+  // No text to set sets nothing: its file and places are not made for it.
+  if (src->m_impl->details == 0 || src->m_impl->details->doc.isNull()) return;
   // a copy: this record may be the one src reads
   std::vector<DocBlockPlace> blocks = src->docBlockPlaces();
   setDocumentationAt(src->documentation(), src->docFile(), src->docLine(), stripWhiteSpace, FALSE, &blocks);

@@ -217,7 +217,6 @@ public:
   //! name finds it any more.
   void leaveSymbolMap();
 
-protected:
   // The local name, which is often the name itself (see DefinitionImpl).
   const QCString &localNameText() const;
 

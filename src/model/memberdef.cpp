@@ -71,11 +71,16 @@ void MemberDefImpl::dropOwned()
 
 void MemberDefImpl::init(const char *defFile, const char *t, const char *a, const char *e, Protection p, Specifier v,
                          bool s, Relationship r, MemberType mt, const ArgumentList *tal, ArgumentList *al,
-                         bool typeNormal, bool argsNormal)
+                         bool typeNormal, bool argsNormal, QCString *ownType, QCString *ownArgs)
 {
   // The field initialisers give every other field its starting value.
+  // A text made for this member (`ownType`, `ownArgs`: `t` and `a` read
+  // into them) is taken over instead of copied.
   bool typedefWord = mt == MemberType_Typedef && t && qstrncmp(t, "typedef ", 8) == 0;
-  type = typedefWord ? t + 8 : t;
+  if (ownType && !typedefWord)
+    type = std::move(*ownType);
+  else
+    type = typedefWord ? t + 8 : t;
   if (typeNormal && !typedefWord)
     typeKnownNormal = TRUE;
   else
@@ -95,7 +100,10 @@ void MemberDefImpl::init(const char *defFile, const char *t, const char *a, cons
   // direction, the signature and the name; squeezed as C it would lose the
   // blanks around signatures ending in "}" or starting with "(".
   bool dbusArgs = a && *a == '(' && fileLanguage() == SrcLangExt_XML;
-  args = a;
+  if (ownArgs)
+    args = std::move(*ownArgs);
+  else
+    args = a;
   if (argsNormal)
     argsKnownNormal = TRUE;
   else if (!vhdlUnits && !dbusArgs)
@@ -205,12 +213,12 @@ MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *
   m_impl->init(df, t, a, e, p, v, s, r, mt, tal, al ? al->deepCopy() : 0);
 }
 
-MemberDef::MemberDef(const char *df, int dl, int dc, const char *t, const char *na, const char *a, const char *e,
+MemberDef::MemberDef(const char *df, int dl, int dc, QCString &&t, const char *na, QCString &&a, const char *e,
                      Protection p, Specifier v, bool s, Relationship r, MemberType mt, NormalTexts normal)
     : Definition(df, dl, dc, memberName(df, na), 0, 0, TRUE), m_impl(new MemberDefImpl), m_isLinkableCached(0),
       m_isConstructorCached(0), m_isDestructorCached(0), visited(FALSE)
 {
-  m_impl->init(df, t, a, e, p, v, s, r, mt, 0, 0, normal.type, normal.args);
+  m_impl->init(df, t.data(), a.data(), e, p, v, s, r, mt, 0, 0, normal.type, normal.args, &t, &a);
 }
 
 // The list taken over reads as a copy of it would: no canonical type kept
@@ -311,9 +319,9 @@ MemberDef *MemberDef::createTemplateInstanceMember(ArgumentList *formalArgs, Arg
   // A text that names no template parameter is the template member's for
   // every instance: normal as that one is, told once.
   NormalTexts normal{type == m_impl->type && m_impl->typeIsNormal(), args == m_impl->args && m_impl->argsAreNormal()};
-  MemberDef *imd = new MemberDef(getDefFileName(), getDefLine(), getDefColumn(), type, methodName, args,
-                                 m_impl->rare().exception, m_impl->prot, m_impl->virt, m_impl->stat, m_impl->related,
-                                 m_impl->mtype, normal);
+  MemberDef *imd = new MemberDef(getDefFileName(), getDefLine(), getDefColumn(), std::move(type), methodName,
+                                 std::move(args), m_impl->rare().exception, m_impl->prot, m_impl->virt, m_impl->stat,
+                                 m_impl->related, m_impl->mtype, normal);
   imd->setArgumentList(actualArgList);
   imd->setDefinition(substituteTemplateArgumentsInString(m_impl->def, formalArgs, actualArgs));
   imd->setBodyDef(getBodyDef());
@@ -679,6 +687,7 @@ void MemberDef::setName(const char *n)
 }
 
 void MemberDef::setDefinition(const char *d) { m_impl->def = d; }
+void MemberDef::setDefinition(QCString &&d) { m_impl->def = std::move(d); }
 void MemberDef::setBitfields(const char *s) { m_impl->setRare(&MemberDefRare::bitfields, s); }
 void MemberDef::setReadAccessor(const char *r) { m_impl->setRare(&MemberDefRare::read, r); }
 void MemberDef::setWriteAccessor(const char *w) { m_impl->setRare(&MemberDefRare::write, w); }
@@ -970,10 +979,13 @@ bool MemberDef::isConstructor() const
       result = n == "constructor";
     else
     {
-      QCString locName = cd->localName();
+      // the class's own name up to its template arguments, read in place
+      const QCString &locName = cd->localNameText();
       int i = locName.find('<');
-      if (i != -1) locName = locName.left((uint)i);
-      result = n == locName;
+      if (i > 0)
+        result = !n.isNull() && n.length() == (uint)i && qstrncmp(n.data(), locName.data(), (uint)i) == 0;
+      else
+        result = n == (i == 0 ? locName.left(0) : locName);
     }
   }
   m_isConstructorCached = cachedAnswer(result);

@@ -76,8 +76,8 @@ private:
     bool args;
   };
   //! The member made of the texts as the first constructor makes it,
-  //! without a list.
-  MemberDef(const char *defFileName, int defLine, int defColumn, const char *type, const char *name, const char *args,
+  //! without a list; the type and argument texts are taken over.
+  MemberDef(const char *defFileName, int defLine, int defColumn, QCString &&type, const char *name, QCString &&args,
             const char *excp, Protection prot, Specifier virt, bool stat, Relationship related, MemberType t,
             NormalTexts normal);
 
@@ -206,6 +206,7 @@ public:
   //! Renames the member; its declaration text keeps the old name.
   void setName(const char *name);
   void setDefinition(const char *d);
+  void setDefinition(QCString &&d); // a text made for it is taken, not copied
   void setBitfields(const char *s);
   void setReadAccessor(const char *r);
   void setWriteAccessor(const char *w);

@@ -95,7 +95,7 @@ public:
   // normal forms already.
   void init(const char *defFile, const char *t, const char *a, const char *e, Protection p, Specifier v, bool s,
             Relationship r, MemberType mt, const ArgumentList *tal, ArgumentList *al, bool typeNormal = false,
-            bool argsNormal = false);
+            bool argsNormal = false, QCString *ownType = 0, QCString *ownArgs = 0);
   // Forgets the owned pointers without deleting them (they belong to
   // the record this one was copied from).
   void dropOwned();

@@ -580,15 +580,18 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
   size_t split = 0; // the formals before it are split
   // The text between replacements is copied in one piece when the next
   // replacement comes; a text that names no formal is not copied at all.
-  QCString result;
+  // The text is put together in one buffer, made a string once at the end.
+  std::string result;
   bool replaced = false;
   int copied = 0; // the text before it is in `result`
   // the text before the word is copied; what replaces it is appended
   auto replacing = [&](int at, int len) {
-    if (at > copied) result.appendBytes(name.data() + copied, (uint)(at - copied));
+    if (!replaced) result.reserve(name.length() + 64);
+    if (at > copied) result.append(name.data() + copied, (size_t)(at - copied));
     copied = at + len;
     replaced = true;
   };
+  auto add = [&](const QCString &s) { result.append(s.data() ? s.data() : "", s.length()); };
   auto substituteWord = [&](int i, int l) {
     bool found = false;
     for (size_t k = 0; !found && k < formals.size(); k++)
@@ -612,12 +615,12 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
         if (!namesScopeOf(actArg->type, n))
         {
           replacing(i, l);
-          result += actArg->type;
-          result += " ";
+          add(actArg->type);
+          result += ' ';
           if (!actArg->name.isEmpty()) // as in "unsigned" "int"
           {
-            result += actArg->name;
-            result += " ";
+            add(actArg->name);
+            result += ' ';
           }
           found = true;
         }
@@ -626,8 +629,8 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
       {
         QCString by = substituteDefault(formArg, formalArgs, actualArgs);
         replacing(i, l);
-        result += by;
-        result += " ";
+        add(by);
+        result += ' ';
         found = true;
       }
     }
@@ -648,8 +651,14 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
     }
   }
   if (!replaced) return name.stripWhiteSpace();
-  if ((uint)copied < name.length()) result.appendBytes(name.data() + copied, name.length() - (uint)copied);
-  return result.stripWhiteSpace();
+  if ((uint)copied < name.length()) result.append(name.data() + copied, name.length() - (uint)copied);
+  // stripped of white space as QCString::stripWhiteSpace() strips it
+  auto white = [](char c) { return isspace((uchar)c) != 0; };
+  size_t start = 0, end = result.size();
+  while (start < end && white(result[start])) start++;
+  while (end > start && white(result[end - 1])) end--;
+  if (start == end) return QCString();
+  return QCString(result.data() + start, (uint)(end - start));
 }
 
 void splitUnnamedFormals(ArgumentList *formalArgs)

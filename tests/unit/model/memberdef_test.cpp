@@ -807,6 +807,8 @@ TEST_F(MemberDefTest, ConstructorsAndDestructorsByLanguage)
     bool dtor;
   } cases[] = {
       {"Vec", "a.cpp", SrcLangExt_Cpp, true, false},
+      {"Ve", "a.cpp", SrcLangExt_Cpp, false, false},
+      {"Vector", "a.cpp", SrcLangExt_Cpp, false, false},
       {"~Vec", "a.cpp", SrcLangExt_Cpp, false, true},
       {"!Vec", "a.cpp", SrcLangExt_Cpp, false, true},
       {"operator~", "a.cpp", SrcLangExt_Cpp, false, false},
