@@ -26,6 +26,7 @@
 #include <climits>
 #include <chrono>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/bufstr.h"
@@ -640,7 +641,7 @@ bool addTree(MemoryStorage &s, EntryNav *parent, FileDef *fd, const ScanRenumber
       QCString type = unmarshalQCString(&record);
       int section = unmarshalInt(&record);
       if (record.failed()) return false;
-      nav = new EntryNav(parent, section, type, name, lang, namesGroup);
+      nav = new EntryNav(parent, section, std::move(type), std::move(name), lang, namesGroup);
       parent->addChild(nav);
       nav->setFileDef(fd);
       nav->saveRecord(bytes, length, g_storage);
