@@ -2,6 +2,7 @@
 // does not take, wherever it falls and whatever the class.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ TEST(RunClassTest, RunEndsAtTheFirstByteOutsideTheClass)
           if (!isalpha(x)) s += (char)x;
         return s;
       }(), true)};
-  std::mt19937 random(7);
+  std::mt19937 pick(7);
   for (size_t c = 0; c < classes.size(); c++)
   {
     const RunClass &cls = classes[c];
@@ -41,7 +42,7 @@ TEST(RunClassTest, RunEndsAtTheFirstByteOutsideTheClass)
     {
       // a run of taken bytes, then each byte in turn at its end
       std::string text;
-      for (size_t i = 0; i < length; i++) text += (char)taken[random() % taken.size()];
+      for (size_t i = 0; i < length; i++) text += (char)taken[pick() % taken.size()];
       for (int x = 0; x < 256; x++)
       {
         std::string t = text + (char)x + "tail";
