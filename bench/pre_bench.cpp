@@ -4,6 +4,8 @@
 // in the same run. The figures to read: `full_vs_half` (time of the whole
 // header / time of its half) stays near 2 when the preprocessor is linear,
 // and `vs_copy` (preprocessing time / copy time) with the two MB/s rates.
+// The second row does the same for a header of the kind most libraries
+// ship: documentation comments and code lines, no macros to expand.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -35,6 +37,28 @@ std::string generateHeader(int macros)
   return text;
 }
 
+// One block per class, about 400 bytes: a documentation comment of a few
+// lines, then the class with inline members, strings and line comments.
+std::string generatePlainHeader(int classes)
+{
+  std::string text = "#ifndef PLAIN_H\n#define PLAIN_H\n";
+  for (int i = 0; i < classes; i++)
+  {
+    std::string n = std::to_string(i);
+    text += "/** \\brief The class number " + n + " of the header.\n"
+            " *\n"
+            " * It holds a value and a name, and adds two numbers for its callers;\n"
+            " * see the members below for the details of each.\n"
+            " */\n";
+    text += "class Plain" + n + " : public Base<Plain" + n + ">\n{\npublic:\n";
+    text += "  int value" + n + "(int a, int b) const { return a + b * " + n + "; } // the sum\n";
+    text += "  const char *name() const { return \"plain " + n + "\"; }\n";
+    text += "  /// the count of uses\n  long count = 0;\n};\n\n";
+  }
+  text += "#endif\n";
+  return text;
+}
+
 // A fresh macro store each time, so that every run starts alike.
 double preprocess(const char *name, const std::string &text, size_t &outBytes)
 {
@@ -61,14 +85,16 @@ double copyBytes(const std::string &text)
   return secondsOf(t1 - t0);
 }
 
-void BM_PreprocessHeader(benchmark::State &state)
+// Preprocesses the whole text and its half (`half` of the generator's
+// count) in each iteration, against a copy of the whole, and reports the
+// figures above.
+void runHeaderBench(benchmark::State &state, std::string (*generate)(int), int count, bool expand)
 {
-  const int macros = 50000;
-  const std::string full = generateHeader(macros);
-  const std::string half = generateHeader(macros / 2);
+  const std::string full = generate(count);
+  const std::string half = generate(count / 2);
   Config::deleteInstance();
   Config::instance()->init();
-  Config_getBool("MACRO_EXPANSION") = TRUE;
+  Config_getBool("MACRO_EXPANSION") = expand;
   double fullSeconds = 0, halfSeconds = 0, copySeconds = 0;
   size_t outBytes = 0;
   for (auto _ : state)
@@ -82,7 +108,6 @@ void BM_PreprocessHeader(benchmark::State &state)
   double mb = (double)full.size() / (1 << 20);
   double n = (double)state.iterations();
   state.counters["input_MB"] = mb;
-  state.counters["macros"] = macros;
   state.counters["full_vs_half"] = halfSeconds > 0 ? fullSeconds / halfSeconds : 0;
   state.counters["vs_copy"] = copySeconds > 0 ? fullSeconds / copySeconds : 0;
   state.counters["pre_MB_per_s"] = fullSeconds > 0 ? mb * n / fullSeconds : 0;
@@ -92,7 +117,17 @@ void BM_PreprocessHeader(benchmark::State &state)
   cleanUpPreprocessor();
   Config::deleteInstance();
 }
+
+void BM_PreprocessHeader(benchmark::State &state)
+{
+  const int macros = 50000;
+  runHeaderBench(state, generateHeader, macros, TRUE);
+  state.counters["macros"] = macros;
+}
 BENCHMARK(BM_PreprocessHeader)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PreprocessPlainHeader(benchmark::State &state) { runHeaderBench(state, generatePlainHeader, 12000, FALSE); }
+BENCHMARK(BM_PreprocessPlainHeader)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -26,6 +26,7 @@
 #include <climits>
 #include <chrono>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/bufstr.h"
@@ -521,7 +522,9 @@ bool renumberRead(const void *renumbering, const char *text, size_t len, std::st
 
 struct FileLog
 {
-  std::string text;
+  // read over at once: a string would first fill it with zeros
+  std::unique_ptr<char[]> text;
+  size_t length = 0;
   size_t worker = 0;
 };
 
@@ -638,7 +641,7 @@ bool addTree(MemoryStorage &s, EntryNav *parent, FileDef *fd, const ScanRenumber
       QCString type = unmarshalQCString(&record);
       int section = unmarshalInt(&record);
       if (record.failed()) return false;
-      nav = new EntryNav(parent, section, type, name, lang, namesGroup);
+      nav = new EntryNav(parent, section, std::move(type), std::move(name), lang, namesGroup);
       parent->addChild(nav);
       nav->setFileDef(fd);
       nav->saveRecord(bytes, length, g_storage);
@@ -652,7 +655,7 @@ bool addTree(MemoryStorage &s, EntryNav *parent, FileDef *fd, const ScanRenumber
 // says that this process must scan it (having changed nothing).
 Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const FileLog &log)
 {
-  MemoryStorage s(log.text.data(), log.text.size());
+  MemoryStorage s(log.text.get(), log.length);
   unsigned unreplayable = unmarshalUInt(&s);
   bool internalRead = unmarshalBool(&s);
   bool internalSet = unmarshalBool(&s);
@@ -963,9 +966,10 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
         if (!block && slot.state.load(std::memory_order_acquire) < FileSlot::Logged) return;
         waitForRecord(workers, k);
         log.worker = slot.worker;
-        log.text.resize(slot.logLength);
+        log.length = slot.logLength;
+        log.text.reset(new char[log.length]);
         if (slot.worker >= workers.size() ||
-            !readAt(fileno(workers[slot.worker].log), &log.text[0], log.text.size(), slot.logOffset))
+            !readAt(fileno(workers[slot.worker].log), log.text.get(), log.length, slot.logOffset))
           failParse(slot.worker < workers.size() ? slot.worker : 0, "left a log that cannot be read");
       }
       printMessages(f.messages, nullptr);

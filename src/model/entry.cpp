@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "config/message.h"
 #include "model/filestorage.h"
@@ -280,10 +281,9 @@ EntryNav::EntryNav(EntryNav *parent, Entry *e)
 {
 }
 
-EntryNav::EntryNav(EntryNav *parent, int section, const QCString &type, const QCString &name, SrcLangExt lang,
-                   bool namesGroup)
-    : m_parent(parent), m_subList(0), m_section(section), m_type(type), m_name(name), m_tagInfo(0), m_fileDef(0),
-      m_lang(lang), m_info(0), m_offset(-1), m_noLoad(FALSE), m_namesGroup(namesGroup)
+EntryNav::EntryNav(EntryNav *parent, int section, QCString type, QCString name, SrcLangExt lang, bool namesGroup)
+    : m_parent(parent), m_subList(0), m_section(section), m_type(std::move(type)), m_name(std::move(name)), m_tagInfo(0),
+      m_fileDef(0), m_lang(lang), m_info(0), m_offset(-1), m_noLoad(FALSE), m_namesGroup(namesGroup)
 {
 }
 

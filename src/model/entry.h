@@ -281,8 +281,7 @@ public:
   EntryNav(EntryNav *parent, Entry *e);
   // A node of a record marshaled elsewhere (a worker process): the
   // section, type, name and language the record holds; no tag origin.
-  EntryNav(EntryNav *parent, int section, const QCString &type, const QCString &name, SrcLangExt lang,
-           bool namesGroup);
+  EntryNav(EntryNav *parent, int section, QCString type, QCString name, SrcLangExt lang, bool namesGroup);
   EntryNav(const EntryNav &) = delete;
   EntryNav &operator=(const EntryNav &) = delete;
   ~EntryNav();

@@ -124,11 +124,16 @@ void DefineDict::remove(const char *name)
 
 void DefineDict::clear()
 {
-  // the slots stay for the next file's table
-  for (Slot &s : m_slots)
+  // the slots stay for the next file's table; an empty one (the visible
+  // table is cleared as each file ends and as the next begins) has none to
+  // free
+  if (m_count > 0)
   {
-    if (s.def) release(s.def);
-    s.def = 0;
+    for (Slot &s : m_slots)
+    {
+      if (s.def) release(s.def);
+      s.def = 0;
+    }
   }
   m_count = 0;
   m_losses++;

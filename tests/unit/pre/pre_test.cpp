@@ -124,6 +124,49 @@ TEST_F(PreScanTest, CommentTextAcrossTheEndOfARead)
   }
 }
 
+// Plain text is taken in blocks of bytes: a byte the rules treat apart
+// (a trigraph, \x06, a line continuation, a string's quote, a comment's
+// closer, a macro name) is found wherever it falls in a block, after ASCII
+// text or bytes from 0x80 on.
+TEST_F(PreScanTest, PlainTextStopsWhereTheRulesDo)
+{
+  struct Piece
+  {
+    const char *before, *after, *out, *expandedOut;
+  };
+  // an empty `out` stands for the input itself
+  const Piece pieces[] = {
+      {"", " ?\?= x\n", " # x\n", " # x\n"},
+      {"", "\x06y\n", "y\n", "y\n"},
+      {"", " \\\nz;\n", " \nz;\n", " \nz;\n"},
+      {"s = \"", "\"; ?\?( t\n", "\"; [ t\n", "\"; [ t\n"},
+      {"/* ", "*/ u\n", "", ""},
+      {"// ", "\nw\n", "", ""},
+      {"", " M;\n", "", "  7 ;\n"},
+  };
+  for (bool expand : {false, true})
+  {
+    setBool("MACRO_EXPANSION", expand);
+    for (const char *fill : {"a", " ", "\xc3\xa9"})
+    {
+      for (size_t k = 0; k <= 40; k++)
+      {
+        std::string filled;
+        while (filled.size() < k) filled += fill;
+        for (const Piece &piece : pieces)
+        {
+          std::string input = std::string("#define M 7\n") + piece.before + filled + piece.after;
+          const char *out = expand ? piece.expandedOut : piece.out;
+          std::string expected = "#define M\n" + (out[0] ? std::string(piece.before) + filled + out
+                                                          : input.substr(12));
+          EXPECT_EQ(run(input), expected) << "expand " << expand << " fill '" << fill << "' k " << k << " input:\n"
+                                          << input;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(PreScanTest, WithoutExpansionCodeIsCopied)
 {
   expectCases({
