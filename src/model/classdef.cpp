@@ -668,9 +668,15 @@ void ClassDef::findSectionsInDocumentation()
 void ClassDef::addListReferences()
 {
   if (!isLinkableInProject()) return;
-  QCString title =
-      getLanguage() == SrcLangExt_Fortran ? theTranslator->trType(TRUE, TRUE) : theTranslator->trClass(TRUE, TRUE);
-  addRefItem(xrefListItems(), qualifiedName(), title, getOutputFileBase(), displayName(), 0, this);
+  // the key is made even so: its text is kept, once, before the page
+  // workers share the model
+  QCString key = qualifiedName();
+  if (mayAddRefItems(xrefListItems())) // most classes have no marks
+  {
+    QCString title =
+        getLanguage() == SrcLangExt_Fortran ? theTranslator->trType(TRUE, TRUE) : theTranslator->trClass(TRUE, TRUE);
+    addRefItem(xrefListItems(), key, title, getOutputFileBase(), displayName(), 0, this);
+  }
   addListReferencesOfGroupsAndLists(m_impl->memberGroupSDict, m_impl->memberLists, isClassDetailedList, this);
 }
 
