@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "qdict.h"
@@ -155,14 +156,12 @@ bool overrides(MemberDef *md, ClassDef *mcd, const BaseCandidate &b)
 
 MemberDef *documentedReimplemented(MemberDef *md)
 {
-  // A broken chain that loops back is walked once.
-  QDict<void> seen(17);
+  // A broken chain that loops back is walked once; the set costs nothing
+  // for most members, which reimplement nothing.
+  std::unordered_set<const MemberDef *> seen;
   for (MemberDef *bmd = md->reimplements(); bmd; bmd = bmd->reimplements())
   {
-    QCString key;
-    key.sprintf("%p", (void *)bmd);
-    if (seen.find(key)) return 0;
-    seen.insert(key, (void *)bmd);
+    if (!seen.insert(bmd).second) return 0;
     if (!bmd->documentation().isEmpty() || !bmd->briefDescription().isEmpty()) return bmd;
   }
   return 0;
