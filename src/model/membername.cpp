@@ -237,10 +237,9 @@ static void pushDown(std::vector<MemberNameInfo *> &heap, int first, int last)
 
 // The lists' heap sort, step for step: names equal but for case keep the
 // order it gives them, which the pages show.
-void MemberNameInfoSDict::sort()
+void MemberNameInfoSDict::heapSort()
 {
   int n = (int)m_list.size();
-  if (n < 2) return;
   std::vector<MemberNameInfo *> heap(n + 1);
   int size = 0;
   for (MemberNameInfo *mni : m_list)
@@ -258,4 +257,35 @@ void MemberNameInfoSDict::sort()
     }
   }
   rebuildIndex(m_index.size());
+}
+
+// Names that differ even without case have one order whatever sorts them,
+// and their index keeps its slots, only renumbered; the heap sort stands
+// for a class with names equal but for case.
+void MemberNameInfoSDict::sort()
+{
+  size_t n = m_list.size();
+  if (n < 2) return;
+  std::vector<uint32_t> order(n);
+  for (size_t i = 0; i < n; i++) order[i] = (uint32_t)i;
+  std::sort(order.begin(), order.end(),
+            [this](uint32_t a, uint32_t b) { return compareInfoNames(m_list[a], m_list[b]) < 0; });
+  for (size_t k = 1; k < n; k++)
+  {
+    if (compareInfoNames(m_list[order[k - 1]], m_list[order[k]]) == 0)
+    {
+      heapSort();
+      return;
+    }
+  }
+  std::vector<uint32_t> place(n); // position plus 1, as the index holds them
+  std::vector<MemberNameInfo *> sorted(n);
+  for (size_t k = 0; k < n; k++)
+  {
+    place[order[k]] = (uint32_t)(k + 1);
+    sorted[k] = m_list[order[k]];
+  }
+  m_list.swap(sorted);
+  for (uint32_t &e : m_index)
+    if (e) e = place[e - 1];
 }

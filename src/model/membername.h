@@ -195,6 +195,7 @@ public:
 
 private:
   void rebuildIndex(size_t slots);
+  void heapSort();
   size_t slotOf(const char *name) const;
 
   struct Block
