@@ -111,6 +111,13 @@ int MemberNameSDict::compareItems(QCollection::Item item1, QCollection::Item ite
                        sortKey(((const MemberName *)item2)->memberName()));
 }
 
+void MemberNameSDict::sort()
+{
+  if (count() < 2) return;
+  sortByKey<const char *>([](const MemberName *mn) { return sortKey(mn->memberName()); },
+                         [](const char *a, const char *b) { return compareFolded(a, b); });
+}
+
 // The size a dictionary was made for is no limit: the tables grow as sets
 // are added.
 MemberNameInfoSDict::MemberNameInfoSDict(int) {}
@@ -208,54 +215,14 @@ static int compareInfoNames(const MemberNameInfo *a, const MemberNameInfo *b)
   return compareFolded(a->memberName(), b->memberName());
 }
 
-// Sift-down of the heap sort below; `heap` is 1-based, `last` its last
-// position.
-static void pushDown(std::vector<MemberNameInfo *> &heap, int first, int last)
-{
-  int r = first;
-  while (r <= last / 2)
-  {
-    if (last == 2 * r)
-    {
-      if (compareInfoNames(heap[r], heap[2 * r]) > 0) std::swap(heap[r], heap[2 * r]);
-      return;
-    }
-    if (compareInfoNames(heap[r], heap[2 * r]) > 0 && compareInfoNames(heap[2 * r], heap[2 * r + 1]) <= 0)
-    {
-      std::swap(heap[r], heap[2 * r]);
-      r *= 2;
-    }
-    else if (compareInfoNames(heap[r], heap[2 * r + 1]) > 0 && compareInfoNames(heap[2 * r + 1], heap[2 * r]) < 0)
-    {
-      std::swap(heap[r], heap[2 * r + 1]);
-      r = 2 * r + 1;
-    }
-    else
-      return;
-  }
-}
-
 // The lists' heap sort, step for step: names equal but for case keep the
 // order it gives them, which the pages show.
 void MemberNameInfoSDict::heapSort()
 {
-  int n = (int)m_list.size();
-  std::vector<MemberNameInfo *> heap(n + 1);
-  int size = 0;
-  for (MemberNameInfo *mni : m_list)
-  {
-    heap[++size] = mni;
-    for (int i = size; i > 1 && compareInfoNames(heap[i], heap[i / 2]) < 0; i /= 2) std::swap(heap[i], heap[i / 2]);
-  }
-  for (int k = n, pos = 0; k > 0; k--)
-  {
-    m_list[pos++] = heap[1];
-    if (k > 1)
-    {
-      heap[1] = heap[k];
-      pushDown(heap, 1, k - 1);
-    }
-  }
+  size_t in = 0, out = 0;
+  qListHeapSort<MemberNameInfo *>(
+      (int)m_list.size(), [this, &in] { return m_list[in++]; }, [this, &out](MemberNameInfo *mni) { m_list[out++] = mni; },
+      compareInfoNames);
   rebuildIndex(m_index.size());
 }
 
