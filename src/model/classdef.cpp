@@ -1446,10 +1446,16 @@ bool ClassDef::passesHierarchyFilters()
 // The order of all class lists: by full name or by class name, ignoring
 // case. The names of a namespace's classes share long prefixes, which the
 // folded compare walks without a library call per byte.
+// The name the class lists sort by.
+static const char *sortName(const ClassDef *cd, bool byScope)
+{
+  return byScope ? cd->name() : cd->className();
+}
+
 static int compItems(const ClassDef *c1, const ClassDef *c2)
 {
-  if (options().SORT_BY_SCOPE_NAME) return compareFolded(c1->name(), c2->name());
-  return compareFolded(c1->className(), c2->className());
+  bool byScope = options().SORT_BY_SCOPE_NAME;
+  return compareFolded(sortName(c1, byScope), sortName(c2, byScope));
 }
 
 int ClassList::compareItems(QCollection::Item item1, QCollection::Item item2)
@@ -1460,6 +1466,14 @@ int ClassList::compareItems(QCollection::Item item1, QCollection::Item item2)
 int ClassSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
   return compItems((const ClassDef *)item1, (const ClassDef *)item2);
+}
+
+void ClassSDict::sort()
+{
+  if (count() < 2) return;
+  bool byScope = options().SORT_BY_SCOPE_NAME;
+  sortByKey<const char *>([byScope](const ClassDef *cd) { return sortName(cd, byScope); },
+                          [](const char *a, const char *b) { return compareFolded(a, b); });
 }
 
 bool ClassSDict::declVisible(const ClassDef::CompoundType *filter) const
