@@ -131,6 +131,8 @@ bool canBeReimplemented(const BaseCandidate &b)
 // it reimplements, so the pass asks this again only after a chain changed.
 bool isOpenBase(const BaseCandidate &b)
 {
+  // by name: a method of a derived class replaces the base's method of its
+  // name, whatever its parameters
   return b.cd != 0 && b.linkable && (b.byName || canBeReimplemented(b));
 }
 
