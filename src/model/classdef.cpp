@@ -1443,15 +1443,15 @@ bool ClassDef::passesHierarchyFilters()
 //----------------------------------------------------------------------------
 // Class lists and dictionaries
 
-// The order of all class lists: by full name or by class name, ignoring
-// case. The names of a namespace's classes share long prefixes, which the
-// folded compare walks without a library call per byte.
 // The name the class lists sort by.
 static const char *sortName(const ClassDef *cd, bool byScope)
 {
   return byScope ? cd->name() : cd->className();
 }
 
+// The order of all class lists: by full name or by class name, ignoring
+// case. The names of a namespace's classes share long prefixes, which the
+// folded compare walks without a library call per byte.
 static int compItems(const ClassDef *c1, const ClassDef *c2)
 {
   bool byScope = options().SORT_BY_SCOPE_NAME;
