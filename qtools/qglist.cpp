@@ -502,65 +502,24 @@ QCollection::Item QGList::prev()
   return 0;
 }
 
-// Sift-down of the heap sort; `heap` is 1-based, `last` its last position.
-void QGList::heapSortPushDown(Item *heap, int first, int last)
-{
-  int r = first;
-  while (r <= last / 2)
-  {
-    if (last == 2 * r)
-    {
-      if (compareItems(heap[r], heap[2 * r]) > 0) std::swap(heap[r], heap[2 * r]);
-      return;
-    }
-    if (compareItems(heap[r], heap[2 * r]) > 0 && compareItems(heap[2 * r], heap[2 * r + 1]) <= 0)
-    {
-      std::swap(heap[r], heap[2 * r]);
-      r *= 2;
-    }
-    else if (compareItems(heap[r], heap[2 * r + 1]) > 0 && compareItems(heap[2 * r + 1], heap[2 * r]) < 0)
-    {
-      std::swap(heap[r], heap[2 * r + 1]);
-      r = 2 * r + 1;
-    }
-    else
-    {
-      return;
-    }
-  }
-}
-
 // Heap sort (not stable): the tie order of equal items is part of the
 // output, so the exact sift order matters. Nodes stay, items move.
 void QGList::sort()
 {
-  int n = (int)numNodes;
-  if (n < 2) return;
-  Item *heap = new Item[n + 1];
-  CHECK_PTR(heap);
-  int size = 0;
-  for (QLNode *node = firstNode; node; node = node->next)
-  {
-    heap[++size] = node->data;
-    int i = size;
-    while (i > 1 && compareItems(heap[i], heap[i / 2]) < 0)
-    {
-      std::swap(heap[i], heap[i / 2]);
-      i /= 2;
-    }
-  }
-  QLNode *node = firstNode;
-  for (int k = n; k > 0; k--)
-  {
-    node->data = heap[1];
-    node = node->next;
-    if (k > 1)
-    {
-      heap[1] = heap[k];
-      heapSortPushDown(heap, 1, k - 1);
-    }
-  }
-  delete[] heap;
+  if (numNodes < 2) return;
+  QLNode *in = firstNode, *out = firstNode;
+  qListHeapSort<Item>(
+      (int)numNodes,
+      [&in] {
+        Item d = in->data;
+        in = in->next;
+        return d;
+      },
+      [&out](Item d) {
+        out->data = d;
+        out = out->next;
+      },
+      [this](Item a, Item b) { return compareItems(a, b); });
 }
 
 // ---------------------------------------------------------------- iterator

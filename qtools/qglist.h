@@ -5,9 +5,58 @@
 #ifndef QGLIST_H
 #define QGLIST_H
 
+#include <utility>
+#include <vector>
+
 #include "qcollection.h"
 
 class QDataStream;
+
+// The lists' heap sort (not stable) of `n` items, taken by `take()` and
+// handed back in order to `put(item)`: `cmp(a, b)` is read only for its
+// sign, so any compare that agrees in sign with another gives the same
+// order as that one, equal items included.
+template <class T, class Take, class Put, class Cmp>
+void qListHeapSort(int n, Take take, Put put, Cmp cmp)
+{
+  std::vector<T> heap((size_t)n + 1); // 1-based
+  for (int size = 1; size <= n; size++)
+  {
+    heap[size] = take();
+    for (int i = size; i > 1 && cmp(heap[i], heap[i / 2]) < 0; i /= 2) std::swap(heap[i], heap[i / 2]);
+  }
+  for (int k = n; k > 0; k--)
+  {
+    put(heap[1]);
+    if (k == 1) break;
+    heap[1] = std::move(heap[k]);
+    // sift-down over positions 1..k-1
+    int last = k - 1;
+    for (int r = 1; r <= last / 2;)
+    {
+      if (last == 2 * r)
+      {
+        if (cmp(heap[r], heap[2 * r]) > 0) std::swap(heap[r], heap[2 * r]);
+        break;
+      }
+      if (cmp(heap[r], heap[2 * r]) > 0 && cmp(heap[2 * r], heap[2 * r + 1]) <= 0)
+      {
+        std::swap(heap[r], heap[2 * r]);
+        r *= 2;
+      }
+      else if (cmp(heap[r], heap[2 * r + 1]) > 0 && cmp(heap[2 * r + 1], heap[2 * r]) < 0)
+      {
+        std::swap(heap[r], heap[2 * r + 1]);
+        r = 2 * r + 1;
+      }
+      else
+      {
+        break;
+      }
+    }
+  }
+}
+
 class QGListIterator;
 
 class QLNode
@@ -67,6 +116,27 @@ protected:
   Item takeLast();
 
   void sort();
+  // sort() with each item's key made once: `keyOf(item)` makes a K, and
+  // `cmp` compares two keys as compareItems their items (in sign), so the
+  // order is sort()'s, equal items included.
+  template <class K, class KeyOf, class Cmp>
+  void sortByKey(KeyOf keyOf, Cmp cmp)
+  {
+    typedef std::pair<K, Item> Keyed;
+    QLNode *in = firstNode, *out = firstNode;
+    qListHeapSort<Keyed>(
+        (int)numNodes,
+        [&in, &keyOf] {
+          Item d = in->data;
+          in = in->next;
+          return Keyed(keyOf(d), d);
+        },
+        [&out](const Keyed &e) {
+          out->data = e.second;
+          out = out->next;
+        },
+        [&cmp](const Keyed &a, const Keyed &b) { return cmp(a.first, b.first); });
+  }
   void clear() override;
 
   int findRef(Item d, bool fromStart = TRUE);
@@ -107,7 +177,6 @@ private:
   // Links the node `n` before `next` (at the end when null) and counts it.
   void linkNode(QLNode *n, QLNode *next);
   bool checkNode(QLNode *n, const char *op) const;
-  void heapSortPushDown(Item *heap, int first, int last);
 
   QLNode *firstNode;
   QLNode *lastNode;

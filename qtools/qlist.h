@@ -38,6 +38,12 @@ public:
 
   void clear() override { QGList::clear(); }
   void sort() { QGList::sort(); }
+  // sort() with each item's key made once (see QGList::sortByKey).
+  template <class K, class KeyOf, class Cmp>
+  void sortByKey(KeyOf keyOf, Cmp cmp)
+  {
+    QGList::sortByKey<K>([&keyOf](Item d) { return keyOf((const type *)d); }, cmp);
+  }
 
   int find(const type *d, bool fromStart = TRUE) { return QGList::find((Item)d, fromStart); }
   int findRef(const type *d, bool fromStart = TRUE) { return QGList::findRef((Item)d, fromStart); }

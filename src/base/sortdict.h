@@ -91,6 +91,12 @@ public:
   T *operator[](Key key) const { return m_dict->find(key); }
   T *at(uint i) const { return m_list->at(i); }
   void sort() { m_list->sort(); }
+  // sort() with each item's key made once (see QGList::sortByKey).
+  template <class K, class KeyOf, class Cmp>
+  void sortByKey(KeyOf keyOf, Cmp cmp)
+  {
+    m_list->template sortByKey<K>(keyOf, cmp);
+  }
   void clear()
   {
     m_list->clear();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "qdict.h"
@@ -125,15 +126,29 @@ bool canBeReimplemented(const BaseCandidate &b)
   return virt == Virtual || virt == Pure || b.byKind || b.overridable;
 }
 
-// The cheap tests first; the argument match last. `md`, of class `mcd`,
-// passed mayOverride.
-bool overrides(MemberDef *md, ClassDef *mcd, bool mcdLinkable, const BaseCandidate &b)
+// Whether base member `b` can be overridden by a member of another class
+// at all, whatever that member: reading `b`'s virtualness walks the chain
+// it reimplements, so the pass asks this again only after a chain changed.
+bool isOpenBase(const BaseCandidate &b)
 {
-  if (md == b.md || b.cd == 0 || b.cd == mcd) return FALSE;
   // by name: a method of a derived class replaces the base's method of its
   // name, whatever its parameters
-  if (!b.byName && !canBeReimplemented(b)) return FALSE;
-  if (!mcdLinkable || !b.linkable) return FALSE;
+  return b.cd != 0 && b.linkable && (b.byName || canBeReimplemented(b));
+}
+
+// The bases of `bases` from `from` on that are open, in their order.
+void collectOpenBases(const std::vector<BaseCandidate> &bases, size_t from, std::vector<size_t> &open)
+{
+  open.clear();
+  for (size_t i = from; i < bases.size(); i++)
+    if (isOpenBase(bases[i])) open.push_back(i);
+}
+
+// Whether `md`, of linkable class `mcd`, overrides open base `b`; the
+// argument match last.
+bool overrides(MemberDef *md, ClassDef *mcd, const BaseCandidate &b)
+{
+  if (md == b.md || b.cd == mcd) return FALSE;
   if (!mcd->isBaseClass(b.cd, TRUE)) return FALSE;
   if (b.byName) return TRUE;
   MemberDef *bmd = b.md;
@@ -143,14 +158,12 @@ bool overrides(MemberDef *md, ClassDef *mcd, bool mcdLinkable, const BaseCandida
 
 MemberDef *documentedReimplemented(MemberDef *md)
 {
-  // A broken chain that loops back is walked once.
-  QDict<void> seen(17);
+  // A broken chain that loops back is walked once; the set costs nothing
+  // for most members, which reimplement nothing.
+  std::unordered_set<const MemberDef *> seen;
   for (MemberDef *bmd = md->reimplements(); bmd; bmd = bmd->reimplements())
   {
-    QCString key;
-    key.sprintf("%p", (void *)bmd);
-    if (seen.find(key)) return 0;
-    seen.insert(key, (void *)bmd);
+    if (!seen.insert(bmd).second) return 0;
     if (!bmd->documentation().isEmpty() || !bmd->briefDescription().isEmpty()) return bmd;
   }
   return 0;
@@ -226,6 +239,11 @@ void computeMemberRelations()
 {
   forEachIn(Lumenta::memberNameSDict, [](MemberName *mn) {
     std::vector<BaseCandidate> bases; // made for the first member that may override
+    // Most members of a common name can be overridden by none (not
+    // virtual), so each member walks only the open ones; which are open
+    // changes only where a member gets the one it reimplements.
+    std::vector<size_t> open;
+    bool openKnown = false;
     MemberNameIterator mdi(*mn);
     for (MemberDef *md; (md = mdi.current()); ++mdi)
     {
@@ -236,15 +254,25 @@ void computeMemberRelations()
         for (MemberDef *bmd; (bmd = bmdi.current()); ++bmdi) bases.push_back(baseCandidate(bmd));
       }
       ClassDef *mcd = md->getClassDef();
-      bool mcdLinkable = mcd->isLinkable();
-      for (const BaseCandidate &b : bases)
+      if (!mcd->isLinkable()) continue;
+      if (!openKnown) collectOpenBases(bases, 0, open);
+      openKnown = true;
+      for (size_t k = 0; k < open.size(); k++)
       {
-        if (!overrides(md, mcd, mcdLinkable, b)) continue;
-        MemberDef *bmd = b.md;
+        size_t i = open[k];
+        if (!overrides(md, mcd, bases[i])) continue;
+        MemberDef *bmd = bases[i].md;
         MemberDef *current = md->reimplements();
-        if (current == 0 || minClassDistance(mcd, bmd->getClassDef()) < minClassDistance(mcd, current->getClassDef()))
-          md->setReimplements(bmd); // the nearest base wins
+        bool nearer =
+            current == 0 || minClassDistance(mcd, bmd->getClassDef()) < minClassDistance(mcd, current->getClassDef());
+        if (nearer) md->setReimplements(bmd); // the nearest base wins
         bmd->insertReimplementedBy(md);
+        if (!nearer) continue;
+        // md's chain changed, and with it what reads it: the rest of this
+        // walk and every later one look again
+        collectOpenBases(bases, i + 1, open);
+        k = size_t(-1);
+        openKnown = false;
       }
     }
   });

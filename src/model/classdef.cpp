@@ -668,9 +668,15 @@ void ClassDef::findSectionsInDocumentation()
 void ClassDef::addListReferences()
 {
   if (!isLinkableInProject()) return;
-  QCString title =
-      getLanguage() == SrcLangExt_Fortran ? theTranslator->trType(TRUE, TRUE) : theTranslator->trClass(TRUE, TRUE);
-  addRefItem(xrefListItems(), qualifiedName(), title, getOutputFileBase(), displayName(), 0, this);
+  // the key is made even so: its text is kept, once, before the page
+  // workers share the model
+  QCString key = qualifiedName();
+  if (mayAddRefItems(xrefListItems())) // most classes have no marks
+  {
+    QCString title =
+        getLanguage() == SrcLangExt_Fortran ? theTranslator->trType(TRUE, TRUE) : theTranslator->trClass(TRUE, TRUE);
+    addRefItem(xrefListItems(), key, title, getOutputFileBase(), displayName(), 0, this);
+  }
   addListReferencesOfGroupsAndLists(m_impl->memberGroupSDict, m_impl->memberLists, isClassDetailedList, this);
 }
 
@@ -1437,13 +1443,19 @@ bool ClassDef::passesHierarchyFilters()
 //----------------------------------------------------------------------------
 // Class lists and dictionaries
 
+// The name the class lists sort by.
+static const char *sortName(const ClassDef *cd, bool byScope)
+{
+  return byScope ? cd->name() : cd->className();
+}
+
 // The order of all class lists: by full name or by class name, ignoring
 // case. The names of a namespace's classes share long prefixes, which the
 // folded compare walks without a library call per byte.
 static int compItems(const ClassDef *c1, const ClassDef *c2)
 {
-  if (options().SORT_BY_SCOPE_NAME) return compareFolded(c1->name(), c2->name());
-  return compareFolded(c1->className(), c2->className());
+  bool byScope = options().SORT_BY_SCOPE_NAME;
+  return compareFolded(sortName(c1, byScope), sortName(c2, byScope));
 }
 
 int ClassList::compareItems(QCollection::Item item1, QCollection::Item item2)
@@ -1454,6 +1466,14 @@ int ClassList::compareItems(QCollection::Item item1, QCollection::Item item2)
 int ClassSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
   return compItems((const ClassDef *)item1, (const ClassDef *)item2);
+}
+
+void ClassSDict::sort()
+{
+  if (count() < 2) return;
+  bool byScope = options().SORT_BY_SCOPE_NAME;
+  sortByKey<const char *>([byScope](const ClassDef *cd) { return sortName(cd, byScope); },
+                          [](const char *a, const char *b) { return compareFolded(a, b); });
 }
 
 bool ClassSDict::declVisible(const ClassDef::CompoundType *filter) const

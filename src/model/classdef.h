@@ -427,6 +427,8 @@ public:
   ClassSDict(int size = 17) : SDict<ClassDef>(size) {}
   ~ClassSDict() override {}
   int compareItems(QCollection::Item item1, QCollection::Item item2) override;
+  //! The order of compareItems, with each class's name read once.
+  void sort();
   //! Whether at least one class would be listed; `filter` restricts the
   //! compound kind when given.
   bool declVisible(const ClassDef::CompoundType *filter = 0) const;

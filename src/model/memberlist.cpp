@@ -22,14 +22,29 @@ bool sortConstructorsFirst() { return options().SORT_MEMBERS_CTORS_1ST; }
 
 bool extractAll() { return options().EXTRACT_ALL; }
 
-// Names compared ignoring case, then definition lines.
-int compareByNameAndLine(const MemberDef *c1, const MemberDef *c2)
+int constructorRank(const MemberDef *md) { return md->isConstructor() ? 2 : md->isDestructor() ? 1 : 0; }
+
+// What the member order reads of a member: its rank where constructors
+// (then destructors) come first, its name, compared ignoring case, and its
+// definition line.
+struct MemberSortKey
 {
-  int cmp = compareFolded(c1->name(), c2->name());
-  return cmp != 0 ? cmp : c1->getDefLine() - c2->getDefLine();
+  int rank;
+  const char *name;
+  int line;
+};
+
+MemberSortKey memberSortKey(const MemberDef *md, bool ranked)
+{
+  return MemberSortKey{ranked ? constructorRank(md) : 0, md->name().data(), md->getDefLine()};
 }
 
-int constructorRank(const MemberDef *md) { return md->isConstructor() ? 2 : md->isDestructor() ? 1 : 0; }
+int compareSortKeys(const MemberSortKey &k1, const MemberSortKey &k2)
+{
+  if (k1.rank != k2.rank) return k1.rank > k2.rank ? -1 : 1;
+  int cmp = compareFolded(k1.name, k2.name);
+  return cmp != 0 ? cmp : k1.line - k2.line;
+}
 
 struct AnchorName
 {
@@ -185,21 +200,20 @@ QCString MemberList::listTypeAsString() const { return listTypeAsString(m_listTy
 
 int MemberList::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-  const MemberDef *c1 = (const MemberDef *)item1;
-  const MemberDef *c2 = (const MemberDef *)item2;
-  if (sortConstructorsFirst())
-  {
-    int ord1 = constructorRank(c1);
-    int ord2 = constructorRank(c2);
-    if (ord1 > ord2) return -1;
-    if (ord2 > ord1) return 1;
-  }
-  return compareByNameAndLine(c1, c2);
+  bool ranked = sortConstructorsFirst();
+  return compareSortKeys(memberSortKey((const MemberDef *)item1, ranked), memberSortKey((const MemberDef *)item2, ranked));
+}
+
+void MemberList::sort()
+{
+  if (count() < 2) return; // nothing compared, nothing asked
+  bool ranked = sortConstructorsFirst();
+  sortByKey<MemberSortKey>([ranked](const MemberDef *md) { return memberSortKey(md, ranked); }, compareSortKeys);
 }
 
 int MemberSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
 {
-  return compareByNameAndLine((const MemberDef *)item1, (const MemberDef *)item2);
+  return compareSortKeys(memberSortKey((const MemberDef *)item1, false), memberSortKey((const MemberDef *)item2, false));
 }
 
 //----------------------------------------------------------------------------

@@ -38,6 +38,8 @@ public:
   static QCString listTypeAsString(MemberListType lt);
 
   void append(const MemberDef *md) { QList<MemberDef>::append(md); }
+  //! The order of compareItems, with each member's rank and name read once.
+  void sort();
   void inSort(const MemberDef *md) { QList<MemberDef>::inSort(md); }
   bool insert(uint index, const MemberDef *md) { return QList<MemberDef>::insert(index, md); }
 

@@ -111,6 +111,13 @@ int MemberNameSDict::compareItems(QCollection::Item item1, QCollection::Item ite
                        sortKey(((const MemberName *)item2)->memberName()));
 }
 
+void MemberNameSDict::sort()
+{
+  if (count() < 2) return;
+  sortByKey<const char *>([](const MemberName *mn) { return sortKey(mn->memberName()); },
+                         [](const char *a, const char *b) { return compareFolded(a, b); });
+}
+
 // The size a dictionary was made for is no limit: the tables grow as sets
 // are added.
 MemberNameInfoSDict::MemberNameInfoSDict(int) {}
@@ -208,54 +215,44 @@ static int compareInfoNames(const MemberNameInfo *a, const MemberNameInfo *b)
   return compareFolded(a->memberName(), b->memberName());
 }
 
-// Sift-down of the heap sort below; `heap` is 1-based, `last` its last
-// position.
-static void pushDown(std::vector<MemberNameInfo *> &heap, int first, int last)
-{
-  int r = first;
-  while (r <= last / 2)
-  {
-    if (last == 2 * r)
-    {
-      if (compareInfoNames(heap[r], heap[2 * r]) > 0) std::swap(heap[r], heap[2 * r]);
-      return;
-    }
-    if (compareInfoNames(heap[r], heap[2 * r]) > 0 && compareInfoNames(heap[2 * r], heap[2 * r + 1]) <= 0)
-    {
-      std::swap(heap[r], heap[2 * r]);
-      r *= 2;
-    }
-    else if (compareInfoNames(heap[r], heap[2 * r + 1]) > 0 && compareInfoNames(heap[2 * r + 1], heap[2 * r]) < 0)
-    {
-      std::swap(heap[r], heap[2 * r + 1]);
-      r = 2 * r + 1;
-    }
-    else
-      return;
-  }
-}
-
 // The lists' heap sort, step for step: names equal but for case keep the
 // order it gives them, which the pages show.
+void MemberNameInfoSDict::heapSort()
+{
+  size_t in = 0, out = 0;
+  qListHeapSort<MemberNameInfo *>(
+      (int)m_list.size(), [this, &in] { return m_list[in++]; }, [this, &out](MemberNameInfo *mni) { m_list[out++] = mni; },
+      compareInfoNames);
+  rebuildIndex(m_index.size());
+}
+
+// Names that differ even without case have one order whatever sorts them,
+// and their index keeps its slots, only renumbered; the heap sort stands
+// for a class with names equal but for case.
 void MemberNameInfoSDict::sort()
 {
-  int n = (int)m_list.size();
+  size_t n = m_list.size();
   if (n < 2) return;
-  std::vector<MemberNameInfo *> heap(n + 1);
-  int size = 0;
-  for (MemberNameInfo *mni : m_list)
+  std::vector<uint32_t> order(n);
+  for (size_t i = 0; i < n; i++) order[i] = (uint32_t)i;
+  std::sort(order.begin(), order.end(),
+            [this](uint32_t a, uint32_t b) { return compareInfoNames(m_list[a], m_list[b]) < 0; });
+  for (size_t k = 1; k < n; k++)
   {
-    heap[++size] = mni;
-    for (int i = size; i > 1 && compareInfoNames(heap[i], heap[i / 2]) < 0; i /= 2) std::swap(heap[i], heap[i / 2]);
-  }
-  for (int k = n, pos = 0; k > 0; k--)
-  {
-    m_list[pos++] = heap[1];
-    if (k > 1)
+    if (compareInfoNames(m_list[order[k - 1]], m_list[order[k]]) == 0)
     {
-      heap[1] = heap[k];
-      pushDown(heap, 1, k - 1);
+      heapSort();
+      return;
     }
   }
-  rebuildIndex(m_index.size());
+  std::vector<uint32_t> place(n); // position plus 1, as the index holds them
+  std::vector<MemberNameInfo *> sorted(n);
+  for (size_t k = 0; k < n; k++)
+  {
+    place[order[k]] = (uint32_t)(k + 1);
+    sorted[k] = m_list[order[k]];
+  }
+  m_list.swap(sorted);
+  for (uint32_t &e : m_index)
+    if (e) e = place[e - 1];
 }

@@ -136,6 +136,8 @@ class MemberNameSDict : public SDict<MemberName>
 public:
   MemberNameSDict(int size) : SDict<MemberName>(size) {}
   ~MemberNameSDict() override {}
+  //! The order of compareItems, with each name's key found once.
+  void sort();
 
 private:
   int compareItems(QCollection::Item item1, QCollection::Item item2) override;
@@ -195,6 +197,7 @@ public:
 
 private:
   void rebuildIndex(size_t slots);
+  void heapSort();
   size_t slotOf(const char *name) const;
 
   struct Block

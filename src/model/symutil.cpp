@@ -72,6 +72,12 @@ PageDef *addRelatedPage(const char *name, const QCString &ptitle, const QCString
   return pd;
 }
 
+bool mayAddRefItems(const QList<ListItemInfo> *sli)
+{
+  if (options().SHORT_NAMES) return true;
+  return sli && !sli->isEmpty() && Lumenta::xrefLists;
+}
+
 void addRefItem(const QList<ListItemInfo> *sli, const char *key, const char *prefix, const char *name,
                 const char *title, const char *args, Definition *owner)
 {

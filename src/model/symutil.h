@@ -42,6 +42,10 @@ PageDef *addRelatedPage(const char *name, const QCString &ptitle, const QCString
 //! `owner`, the entity, is the scope its items' texts are read in.
 void addRefItem(const QList<ListItemInfo> *sli, const char *key, const char *prefix, const char *name,
                 const char *title, const char *args, Definition *owner = 0);
+//! Whether addRefItem may file anything for `sli`, so that a caller can
+//! skip putting its texts together. With SHORT_NAMES a file name is
+//! numbered when first asked for, so then the texts are always made.
+bool mayAddRefItems(const QList<ListItemInfo> *sli);
 //! Clears the `visited` marks before a hierarchy walk.
 void initClassHierarchy(ClassSDict *cl);
 void initBaseClassHierarchy(BaseClassList *bcl);

@@ -97,6 +97,30 @@ TEST_F(MemberRelationTest, NearestBaseIsReimplementedAndDocsAreInherited)
   EXPECT_EQ("", str(fOf("R")->briefDescription()));
 }
 
+// An override not marked virtual is virtual through the member it
+// reimplements, and so can be overridden in its turn: the pass learns that
+// as it goes, for the members after it and for those of classes met later.
+TEST_F(MemberRelationTest, OverrideOfAnOverrideNotMarkedVirtual)
+{
+  FileDef *fd = inputFile("/p/a.h");
+  Entry *f = new Entry;
+  classWithF(f, "A", 0, Virtual, "From A.");
+  classWithF(f, "B", "A", Normal, "");
+  classWithF(f, "C", "B", Normal, "");
+  classWithF(f, "D", "C", Normal, "");
+  parsed(fd, f);
+  runUpToMemberRelations();
+
+  EXPECT_EQ(fOf("A"), fOf("B")->reimplements());
+  EXPECT_EQ(fOf("B"), fOf("C")->reimplements());
+  EXPECT_EQ(fOf("C"), fOf("D")->reimplements());
+  std::string byB = reimplementedBy(fOf("B"));
+  EXPECT_NE(std::string::npos, byB.find("C ")) << byB;
+  EXPECT_NE(std::string::npos, byB.find("D ")) << byB;
+  EXPECT_EQ("D ", reimplementedBy(fOf("C")));
+  EXPECT_EQ(Virtual, fOf("D")->virtualness());
+}
+
 // Which base members an override reimplements, by the language's rule: in
 // C++ only a virtual one, in Java and PHP any that is not final, in Python
 // any of the name, whatever its parameters.

@@ -107,6 +107,30 @@ TEST_F(MemberNameTest, InfoNamesSortIgnoringCaseWithoutPrefixes)
   EXPECT_STREQ(dict.at(2)->memberName(), "m_size");
 }
 
+// A sorted dictionary still finds every name, whichever way it was sorted.
+TEST_F(MemberNameTest, InfoNamesAreFoundAfterTheSort)
+{
+  for (bool caseTwins : {false, true})
+  {
+    MemberNameInfoSDict dict;
+    std::vector<std::string> names;
+    for (int i = 60; i > 0; i--) names.push_back("n" + std::to_string(i * 7 % 61));
+    if (caseTwins) names.push_back("N5");
+    for (const std::string &n : names) dict.add(n.c_str())->append(MemberInfo(loose("f"), Public, Normal, FALSE));
+    dict.sort();
+    for (int i = 1; i < dict.count(); i++)
+      EXPECT_LE(qstricmp(dict.at(i - 1)->memberName(), dict.at(i)->memberName()), 0) << i;
+    for (const std::string &n : names)
+    {
+      MemberNameInfo *mni = dict.find(n.c_str());
+      ASSERT_NE(mni, nullptr) << n;
+      EXPECT_STREQ(mni->memberName(), n.c_str());
+      delete mni->getFirst()->memberDef;
+    }
+    EXPECT_EQ(dict.find("n0"), nullptr);
+  }
+}
+
 TEST_F(MemberNameTest, ASetOwnsItsMembersAViewOnlyItsRecords)
 {
   MemberDef *kept = loose("f");

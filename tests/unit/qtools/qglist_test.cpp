@@ -93,6 +93,13 @@ TEST(QGList, SortGivesHeapSortTieOrder)
     l.sort();
     EXPECT_EQ(join(l), c.out) << c.in;
     EXPECT_EQ(l.at(), cur) << c.in;
+    // a key made once per item and a compare of the same sign give the
+    // same order, ties included
+    KeyList k;
+    std::vector<std::string> kstore;
+    fill(k, kstore, c.in);
+    k.sortByKey<int>([](const char *s) { return (int)*s; }, [](int a, int b) { return 7 * (a - b); });
+    EXPECT_EQ(join(k), c.out) << c.in;
   }
 }
 
