@@ -1,4 +1,5 @@
 #include "frontend/bracebalance.h"
+#include "pre/commentslip.h"
 
 #include <algorithm>
 #include <climits>
@@ -558,13 +559,6 @@ private:
     return k < m_t.size() && m_t[k] == '{';
   }
 
-  // Whether text other than blanks stands before `pos` on its line.
-  bool afterCode(size_t pos) const
-  {
-    for (size_t k = pos; k > 0 && m_t[k - 1] != '\n'; --k)
-      if (m_t[k - 1] != ' ' && m_t[k - 1] != '\t' && m_t[k - 1] != '\r') return true;
-    return false;
-  }
 
   size_t lineEnd(size_t i) const
   {
@@ -618,7 +612,7 @@ private:
       // the braces of the code the comment hides count, not those of its
       // literals and line comments ("*it == '}'")
       if (m_t[k] == '\'') k = skipCharLiteral(k) - 1;
-      else if (m_t[k] == '"' || (m_t[k] == '/' && m_t[k + 1] == '/')) k = literalLineEnd(k, owner);
+      else if (m_t[k] == '"' || (m_t[k] == '/' && m_t[k + 1] == '/')) k = commentslip::literalLineEnd(m_t, k, owner);
       else if (m_t[k] == '{') ++net;
       else if (m_t[k] == '}') --net;
       else if (m_t[k] == '\n') ++line;
@@ -626,86 +620,15 @@ private:
     return net != 0 && net == -m_depth ? line : 0;
   }
 
-  // A comment at a line's start that holds a line starting with a comment
-  // opener, with code before that line (a brace and a ';' outside
-  // literals), was opened by a slip ("/*private:" over a class's members,
-  // up to a later "/** ... */"), even where the braces pair up: no comment
-  // written as one hides code so. (One that its writer closed again after
-  // the inner one's end, "*/" after "*/", was meant to hold it: the code is
-  // commented out.) The line of that opener, or 0.
-  int codeBeforeOpenerLine(size_t open, size_t close) const
-  {
-    int line = m_line;
-    for (size_t k = open + 2; k < close; ++k)
-    {
-      const void *nl = std::memchr(m_t.data() + k, '\n', close - k);
-      if (!nl) return 0;
-      k = (size_t)((const char *)nl - m_t.data());
-      ++line;
-      size_t b = k + 1;
-      while (b < close && (m_t[b] == ' ' || m_t[b] == '\t')) ++b;
-      if (m_t.compare(b, 2, "/*") != 0) continue;
-      size_t after = m_t.find_first_not_of(" \t\r\n", close + 2);
-      bool closedAgain = after != std::string_view::npos && m_t.compare(after, 2, "*/") == 0;
-      return !closedAgain && holdsCode(open + 2, b) ? line : 0;
-    }
-    return 0;
-  }
-
-  // Whether the text from `from` to `to` holds a brace and a ';' outside
-  // its literals and line comments.
-  bool holdsCode(size_t from, size_t to) const
-  {
-    bool brace = false, semicolon = false;
-    for (size_t k = from; k < to && !(brace && semicolon); ++k)
-    {
-      char c = m_t[k];
-      if (c == '\'') k = skipCharLiteral(k) - 1;
-      else if (c == '"' || (c == '/' && m_t[k + 1] == '/')) k = literalLineEnd(k, to);
-      else if (c == '{' || c == '}') brace = true;
-      else if (c == ';') semicolon = true;
-    }
-    return brace && semicolon;
-  }
-
-  // The last character, before `stop`, of the string or line comment that
-  // starts at `k` and ends with its line at the latest: its closing quote,
-  // or the one before its line end.
-  size_t literalLineEnd(size_t k, size_t stop) const
-  {
-    bool string = m_t[k] == '"';
-    size_t j = k + 1;
-    for (; j < stop && m_t[j] != '\n'; ++j)
-    {
-      if (string && m_t[j] == '\\' && j + 1 < stop && m_t[j + 1] != '\n') ++j;
-      else if (string && m_t[j] == '"') return j;
-    }
-    return j - 1;
-  }
-
-  // A comment that starts after code on its line and holds a line that starts
-  // with a comment opener of its own ("/*" or "//") was opened by a slip
-  // ("f(a,/* b);"): the line of that opener, or 0. (One that starts its line
-  // is judged by its braces, where they are recorded.)
+  // A comment opened by a slip, as its text shows (see commentslip.h), or
+  // one at a line's start whose braces the whole text is off by: the line of
+  // the opener it runs into, or 0.
   int innerOpenerLine(size_t open, size_t close) const
   {
-    if (!afterCode(open))
-    {
-      if (int line = codeBeforeOpenerLine(open, close)) return line;
-      return m_record ? bracesOffBy(open, close) : 0;
-    }
-    int line = m_line;
-    for (size_t k = open + 2; k < close; ++k)
-    {
-      if (m_t[k] != '\n') continue;
-      ++line;
-      size_t b = k + 1;
-      while (b < close && (m_t[b] == ' ' || m_t[b] == '\t')) ++b;
-      if (m_t.compare(b, 2, "/*") == 0 || m_t.compare(b, 2, "//") == 0) return line;
-    }
-    return 0;
+    bool codeBefore = commentslip::afterCode(m_t, open);
+    if (int lines = commentslip::slipOpenedCommentLines(m_t, open, close, codeBefore)) return m_line + lines;
+    return !codeBefore && m_record ? bracesOffBy(open, close) : 0;
   }
-
 
   size_t skipString(size_t i)
   {
@@ -768,18 +691,7 @@ private:
     return skipTo(i, j < n ? j + 1 : n);
   }
 
-  size_t skipCharLiteral(size_t i) const
-  {
-    size_t n = m_t.size();
-    if (i + 2 < n && m_t[i + 1] != '\\' && m_t[i + 1] != '\n' && m_t[i + 2] == '\'') return i + 3;
-    if (i + 1 < n && m_t[i + 1] == '\\')
-    {
-      for (size_t j = i + 3; j < n && j < i + 12 && m_t[j] != '\n'; ++j)
-        if (m_t[j] == '\'') return j + 1;
-    }
-    // A digit separator or a stray quote: nothing to skip.
-    return i + 1;
-  }
+  size_t skipCharLiteral(size_t i) const { return commentslip::charLiteralEnd(m_t, i); }
 
   void addBrace(size_t i, bool open)
   {
