@@ -272,6 +272,32 @@ E
 check define_brace "l.c:1: Warning: a stray \`{' before the name of a #define is ignored" \
   "define LUA_LIB" "function f" "function g"
 
+# the lines of a macro's value that lost their '\' (cut off, a stray
+# character after it, a value line written twice) are no declaration's: the
+# declarations after them stay
+mkdir -p define_orphans
+cat > define_orphans/g.h <<'E'
+#define issweep(g)
+	(GCSswpall <= (g)->state && (g)->state <= GCSswpend)
+
+/** F. */
+int f(int a);
+#define barrier(L,p,v) (  \)
+	iscollectable(v) ? objbarrier(L,p,gcvalue(v)) : cast_void(0))
+
+/** G. */
+int g(int a);
+#define SET_OP(i,o)	((i) = (((i)&MASK0(SIZE_OP,POS_OP)) | \
+		((cast_Inst(o)<<POS_OP)&MASK1(SIZE_OP,POS_OP))))
+		((cast_Inst(o)<<POS_OP)&MASK1(SIZE_OP,POS_OP))))
+/** An opcode. */
+typedef enum { OP_MOVE, OP_LOAD } OpCode;
+E
+check define_orphans "g.h:2: Warning: a line after a #define goes on with a macro's value without its '\\'; it is ignored
+g.h:7: Warning: a line after a #define goes on with a macro's value without its '\\'; it is ignored
+g.h:13: Warning: a line after a #define goes on with a macro's value without its '\\'; it is ignored" \
+  "function f" "function g" "enum OpCode" "define SET_OP"
+
 mkdir -p after_end twice lost_open empty_pair on_name quote_brace template_angle paren_head
 
 # a '{' after a '};' shifts every pair after it, and those pairs all line up
@@ -593,9 +619,9 @@ v.hpp:2: Warning: a template parameter list is not closed" \
 
 mkdir -p value_paren
 
-# a macro's cut continuation leaves a line of its text at file level: the ')'
-# that closes nothing ends the value it was read as, which went on over the
-# bodies after it
+# a macro's cut continuation leaves a line of its text at file level: right
+# after the #define it is ignored; further down, the ')' that closes nothing
+# ends the value it was read as, which went on over the bodies after it
 cat > value_paren/a.c <<'E'
 #define check(B,idx)  \
   lua_assert(B ? lua_
@@ -611,8 +637,20 @@ typedef struct LoadF {
   int n;
 } LoadF;
 E
-check value_paren "a.c:3: Warning: a ')' here closes no '('; the value of \`lua_touserdata' ends there" \
-  "function newbuffsize" "struct LoadF" "variable n"
+cat > value_paren/b.c <<'E'
+#define check(B,idx)  \
+  lua_assert(B ? lua_
+
+                            lua_touserdata(B->L, idx) == (void*)B)
+
+/** Old size. */
+static int oldbuffsize(int sz) {
+  return sz;
+}
+E
+check value_paren "a.c:3: Warning: a line after a #define goes on with a macro's value without its '\\'; it is ignored
+b.c:4: Warning: a ')' here closes no '('; the value of \`lua_touserdata' ends there" \
+  "function newbuffsize" "struct LoadF" "variable n" "function oldbuffsize"
 
 mkdir -p base_list_stray head_args_paren
 
