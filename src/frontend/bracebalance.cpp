@@ -20,7 +20,8 @@ struct Brace
   bool onWord; // a name runs into it, it follows a '}' or ';' on its line, or it or the lone '{' of the line before
                // repeats the other: more often a slip's brace than a block's
   bool suspect; // a brace that stands where no block opens or closes ("};{", "}private:", "private:}", "{{" or
-                // "};}" ending a line, a "{}" before deeper lines, one before a directive, where the
+                // "};}" ending a line, a "{" ending a line of a list the next line closes, a "{}" before
+                // deeper lines, one before a directive, where the
                 // preprocessor leaves what stood before a macro's name) or ends a line that repeats the one
                 // before it: tried first and even where its pair looks sound, since the pairs it shifts may all
                 // line up
@@ -481,9 +482,14 @@ private:
     if (std::strchr(",<", charBefore(pos)) && name != std::string_view::npos && isNameChar(rest[name]) &&
         rest.find('>') != std::string_view::npos)
       return true;
-    // ... or ending a line of them, before a line that closes their list
-    if (name == std::string_view::npos && std::strchr(",<", charBefore(pos))) return closesListAfter(m_line);
     return isNameChar(charBefore(pos)) && rest.find('{') != std::string_view::npos;
+  }
+
+  // Whether the '{' at `pos` ends a line of a list after a ',' or '<', before
+  // the line that closes the list ("S<int,{\n  T>"): no block opens there.
+  bool endsListLine(size_t pos, bool last) const
+  {
+    return last && std::strchr(",<", charBefore(pos)) && closesListAfter(m_line);
   }
 
   // Whether the code line after line `l` starts with a name and closes
@@ -720,7 +726,7 @@ private:
                    braces.back().last && braces.back().line + 1 == m_line;
     b.suspect = (b.first && k < e && m_t[k] == '#') || inBracelessDirective(li) ||
                 (open && (followsEnd(i) || followsAccessLabel(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i))) ||
-                          (b.last && endsTemplateHeader(i)))) ||
+                          (b.last && endsTemplateHeader(i)) || endsListLine(i, b.last))) ||
                 (!open && ((b.last && !b.first && followsEnd(i) &&
                             (m_t[li.textPos] == '}' || closesAfterDeclaration(i))) ||
                            charBefore(i) == ':' || closesOnName(i, e) || closesInHead(i, e, li.textPos) ||

@@ -257,6 +257,12 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
        "namespace N {\n\ntemplate <typename T>\nstruct S<\n    T, v<decltype(f()), \n         e<T>>>\n    : t {};\n\n"
        "int g();\n}\n",
        {BraceRepair::DroppedOpen}, {5}},
+      {"... even where the namespace it leaves open seems opened again inside its own name",
+       "namespace d {\n\ntemplate <typename T>\nstruct S<\n    T, v<decltype(f()),\n    decltype(g()),{\n    e<T>>>\n"
+       "    : t {};\n\nint g();\n}\n\nnamespace d {\nint h();\n}\n",
+       "namespace d {\n\ntemplate <typename T>\nstruct S<\n    T, v<decltype(f()),\n    decltype(g()), \n    e<T>>>\n"
+       "    : t {};\n\nint g();\n}\n\nnamespace d {\nint h();\n}\n",
+       {BraceRepair::DroppedOpen}, {6}},
       {"... but not one that opens an initializer argument",
        "namespace N {\n\nvoid f() {\n  g(a,{\n    h(x),\n    y});\n\nint k();\n}\n",
        "namespace N {\n\nvoid f() {\n  g(a,{\n    h(x),\n    y});\n\n}int k();\n}\n",
