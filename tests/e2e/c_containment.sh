@@ -1143,9 +1143,10 @@ t.hpp:6: Warning: a stray \`(' after \`template' is ignored" \
   "class fmt::formatter" "function operator()" "function get" "variable m2" "function after"
 expect_eq "template_round template" 1 "$(grep -c '<templateparamlist>' template_round/out/xml/classfmt_1_1formatter.xml)"
 
-# a '(' that nothing closes in a class's template arguments: the arguments
-# end at the body's ';' rather than taking the rest of the namespace; a
-# lambda's body there still holds its ';'
+# a '(' that nothing closes in a class's template arguments, whose angles
+# close once it is gone, is dropped: the class keeps its arguments, and they
+# do not take the rest of the namespace; a lambda's body there still holds
+# its ';'
 mkdir -p args_round
 cat > args_round/t.hpp <<'E'
 namespace fmt {
@@ -1161,8 +1162,17 @@ struct tagged<T, decltype([] { return 1; })> { int t; };
 void after();
 /** G. */
 struct G { int g; };
+template <typename T>
+struct range<
+    T, enable_if_t<conjunction<
+        (is_formattable<T>>::value>> {
+  int r;
+};
 }
 E
-check args_round "t.hpp:3: Warning: the \`<' after \`has_begin' is not closed; it is ignored" \
-  "struct fmt::has_begin" "variable t" "function after" "struct fmt::G" "variable g"
+check args_round "t.hpp:4: Warning: a stray \`(' in the head of \`has_begin' is ignored
+t.hpp:17: Warning: a stray \`(' in the head of \`range' is ignored" \
+  "struct fmt::has_begin&lt; T, void_t&lt; decltype(std::declval&lt; const T &amp; &gt;().begin())&gt; &gt;" \
+  "variable t" "function after" "struct fmt::G" "variable g" \
+  "struct fmt::range&lt; T, enable_if_t&lt; conjunction&lt; is_formattable&lt; T &gt; &gt;::value &gt; &gt;" "variable r"
 expect_eq "args_round lambda" 1 "$(grep -c 'kind="struct"><name>fmt::tagged&lt; T, decltype(\[\]{return 1;})' args_round/out/xml/index.xml)"
