@@ -36,6 +36,9 @@ struct Brace
   bool afterStatement = false; // a '}' first on its line right after a deeper statement ("  return x;"), which
                                // ends a body, not a namespace whose text is not indented
   bool flat = false;            // a '{' whose next line of code is not deeper than its own
+  bool namespaceLine = false;   // a '{' on a line that names "namespace", or after one it starts
+  bool endsNamespace = false;   // a '}' with a comment after it that names "namespace" ("} // namespace
+                                // detail"): its writer says what it closes
 };
 
 // `w` as loaded from memory, with its first byte lowest.
@@ -48,9 +51,30 @@ inline uint64_t le64(uint64_t w)
 #endif
 }
 
+// Whether a line's text is an access label ("protected:"), which stands in
+// a class at the class's own indentation.
+bool isAccessLabel(std::string_view text)
+{
+  for (std::string_view word : {"public", "protected", "private"})
+  {
+    if (text.compare(0, word.size(), word) != 0) continue;
+    size_t k = text.find_first_not_of(" \t", word.size());
+    return k != std::string_view::npos && text[k] == ':' && k + 1 == text.size();
+  }
+  return false;
+}
+
 bool isNameChar(char c)
 {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Whether `t` holds the word "namespace".
+bool namesNamespace(std::string_view t)
+{
+  for (size_t k = t.find("namespace"); k != std::string_view::npos; k = t.find("namespace", k + 1))
+    if ((k == 0 || !isNameChar(t[k - 1])) && (k + 9 >= t.size() || !isNameChar(t[k + 9]))) return true;
+  return false;
 }
 
 // Per line: its indentation and whether it starts in code (not inside a
@@ -735,6 +759,17 @@ private:
     b.listEnd = !open && !b.first && charBefore(i) == '}' && m_t[li.textPos] == '{';
     b.semicolon = !open && k < e && m_t[k] == ';';
     b.scope = open && opensNamespace(li, b.first, b.headPos);
+    if (open)
+    {
+      const LineInfo &before = lines[m_line - 1];
+      b.namespaceLine = b.scope || namesNamespace(m_t.substr(li.textPos, e - li.textPos)) ||
+                        (b.first && m_line >= 2 && before.indent >= 0 && namesNamespace(lineText(before)));
+    }
+    else
+    {
+      b.endsNamespace = k + 1 < e && m_t[k] == '/' && (m_t[k + 1] == '/' || m_t[k + 1] == '*') &&
+                        namesNamespace(m_t.substr(k, e - k));
+    }
     b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats ||
                b.suspect || b.onName;
     // Of two lone '{' on lines one after the other either may be the slip's:
@@ -794,6 +829,7 @@ public:
     if (c.line == o.line) return false;
     int ci = m_r.lines[c.line].indent, oi = m_r.lines[o.line].indent;
     if ((c.semicolon || (c.afterStatement && o.flat)) && o.scope) return true;
+    if (c.endsNamespace && !o.namespaceLine) return true;
     return c.first ? ci != oi && ci != m_r.lines[o.line].stmtIndent : ci > oi && !c.listEnd;
   }
 
@@ -972,6 +1008,7 @@ public:
         inBlock = true;
         continue;
       }
+      if (inBlock && li.indent == indent && isAccessLabel(m_r.lineText(li))) continue;
       // A block whose text starts on a line of its own without indentation
       // (a namespace, as is usual) says nothing of where it ends; an
       // indented lone '{' that is no namespace's opened an empty body.
@@ -1081,6 +1118,8 @@ public:
         o.first = false;
         o.last = true;
         o.pos = m_r.lines[head].textPos + m_r.lineText(m_r.lines[head]).size();
+        o.namespaceLine = namesNamespace(m_r.lineText(m_r.lines[head]));
+        o.endsNamespace = false;
         auto at = std::upper_bound(open.opened.begin(), open.opened.end(), o.pos,
                                    [](size_t pos, const Brace &x) { return pos < x.pos; });
         open.opened.insert(at, o);

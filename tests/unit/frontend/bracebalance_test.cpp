@@ -263,6 +263,12 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
        "namespace d {\n\ntemplate <typename T>\nstruct S<\n    T, v<decltype(f()),\n    decltype(g()), \n    e<T>>>\n"
        "    : t {};\n\nint g();\n}\n\nnamespace d {\nint h();\n}\n",
        {BraceRepair::DroppedOpen}, {6}},
+      {"a '}' whose comment names a namespace closes no struct: the struct's lost '}' goes before it, past its labels",
+       "namespace N {\nnamespace internal {\n\ntemplate<typename T>\nstruct S\n  : public B<T>\n{\n  typedef T X;\n\n"
+       "protected:\n  T m;\n\n} // end namespace internal\n\nint f();\n}\n",
+       "namespace N {\nnamespace internal {\n\ntemplate<typename T>\nstruct S\n  : public B<T>\n{\n  typedef T X;\n\n"
+       "protected:\n  T m;\n\n}} // end namespace internal\n\nint f();\n}\n",
+       {BraceRepair::AddedClose}, {13}},
       {"... but not one that opens an initializer argument",
        "namespace N {\n\nvoid f() {\n  g(a,{\n    h(x),\n    y});\n\nint k();\n}\n",
        "namespace N {\n\nvoid f() {\n  g(a,{\n    h(x),\n    y});\n\n}int k();\n}\n",
