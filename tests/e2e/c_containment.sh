@@ -273,8 +273,8 @@ check define_brace "l.c:1: Warning: a stray \`{' before the name of a #define is
   "define LUA_LIB" "function f" "function g"
 
 # the lines of a macro's value that lost their '\' (cut off, a stray
-# character after it, a value line written twice) are no declaration's: the
-# declarations after them stay
+# character after it, a value line written twice, its #define line lost)
+# are no declaration's: the declarations after them stay
 mkdir -p define_orphans
 cat > define_orphans/g.h <<'E'
 #define issweep(g)
@@ -292,11 +292,20 @@ int g(int a);
 		((cast_Inst(o)<<POS_OP)&MASK1(SIZE_OP,POS_OP))))
 /** An opcode. */
 typedef enum { OP_MOVE, OP_LOAD } OpCode;
+#define CREATE_Ax(o,a)	((cast_Inst(o)<<POS_OP) \
+			| (cast_Inst(a)<<POS_Ax))
+
+			| (cast_Inst(a)<<POS_A) \
+			| (cast_Inst(bc)<<POS_Bx))
+
+/** H. */
+typedef enum { OP_ADD } OpArith;
 E
 check define_orphans "g.h:2: Warning: a line after a #define goes on with a macro's value without its '\\'; it is ignored
 g.h:7: Warning: a line after a #define goes on with a macro's value without its '\\'; it is ignored
-g.h:13: Warning: a line after a #define goes on with a macro's value without its '\\'; it is ignored" \
-  "function f" "function g" "enum OpCode" "define SET_OP"
+g.h:13: Warning: a line after a #define goes on with a macro's value without its '\\'; it is ignored
+g.h:19: Warning: a line after a #define goes on with a macro's value without its '\\'; it is ignored" \
+  "function f" "function g" "enum OpCode" "define SET_OP" "define CREATE_Ax" "enum OpArith"
 
 mkdir -p after_end twice lost_open empty_pair on_name quote_brace template_angle paren_head
 
