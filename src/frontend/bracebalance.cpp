@@ -1008,13 +1008,25 @@ public:
         inBlock = true;
         continue;
       }
-      if (inBlock && li.indent == indent && isAccessLabel(m_r.lineText(li))) continue;
+      if (li.indent == indent && isAccessLabel(m_r.lineText(li))) continue;
       // A block whose text starts on a line of its own without indentation
       // (a namespace, as is usual) says nothing of where it ends; an
       // indented lone '{' that is no namespace's opened an empty body.
       return inBlock || !b.last || (b.first && indent > 0 && !b.scope) ? li.textPos : m_textSize;
     }
     return m_textSize;
+  }
+
+  // Whether a '}' at the indentation of the opening brace `b`, which says
+  // no namespace's, stands at `place`: the block ends there with its own
+  // '}', and a '{' inside it is the likelier slip than a '}' lost before it.
+  bool closesHere(size_t place, const Brace &b) const
+  {
+    if (place >= m_textSize || m_r.text()[place] != '}') return false;
+    auto at = std::lower_bound(m_r.braces.begin(), m_r.braces.end(), place,
+                               [](const Brace &x, size_t pos) { return x.pos < pos; });
+    return at != m_r.braces.end() && at->pos == place && !at->endsNamespace &&
+           m_r.lines[at->line].indent == m_r.lines[b.line].indent;
   }
 
   // Whether the opening brace `o` (INT_MIN: none) stands on line `head` or
@@ -1135,7 +1147,8 @@ public:
       size_t place = closingPlace(k);
       Trial add = t;
       add.inserted.insert(std::upper_bound(add.inserted.begin(), add.inserted.end(), place), place);
-      consider(add, score(run(add, false)) + (b.onWord ? 2 : 0), {BraceRepair::AddedClose, lineAt(place), b.line});
+      consider(add, score(run(add, false)) + (b.onWord || closesHere(place, b) ? 2 : 0),
+               {BraceRepair::AddedClose, lineAt(place), b.line});
     }
     if (best >= score(base) || run(bestTrial, false).unbalanced >= base.unbalanced) return false;
     t = bestTrial;
