@@ -589,7 +589,6 @@ private:
     return k < m_t.size() && m_t[k] == '{';
   }
 
-
   size_t lineEnd(size_t i) const
   {
     size_t e = m_t.find('\n', i);

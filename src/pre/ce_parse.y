@@ -351,9 +351,9 @@ bool parseWithout(const QCString &s, uint i, uint len)
 }
 
 // An angle beside the other angle ("A <>= 1"): which of them is the stray
-// cannot be told, but where every reading without one of them that is an expression
-// gives the same truth, that truth does not hang on it. The first such
-// angle, or -1; the text is left parsed without it.
+// cannot be told, but where every reading without one of them that is an
+// expression gives the same truth, the truth does not hang on it. The first
+// such angle, or -1; the text is left parsed without it.
 int angleAllReadingsAgree(const QCString &s)
 {
   int first = -1;
