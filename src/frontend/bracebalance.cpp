@@ -1,4 +1,5 @@
 #include "frontend/bracebalance.h"
+#include "pre/commentslip.h"
 
 #include <algorithm>
 #include <climits>
@@ -19,7 +20,8 @@ struct Brace
   bool onWord; // a name runs into it, it follows a '}' or ';' on its line, or it or the lone '{' of the line before
                // repeats the other: more often a slip's brace than a block's
   bool suspect; // a brace that stands where no block opens or closes ("};{", "}private:", "private:}", "{{" or
-                // "};}" ending a line, a "{}" before deeper lines, one before a directive, where the
+                // "};}" ending a line, a "{" ending a line of a list the next line closes, a "{}" before
+                // deeper lines, one before a directive, where the
                 // preprocessor leaves what stood before a macro's name) or ends a line that repeats the one
                 // before it: tried first and even where its pair looks sound, since the pairs it shifts may all
                 // line up
@@ -34,6 +36,9 @@ struct Brace
   bool afterStatement = false; // a '}' first on its line right after a deeper statement ("  return x;"), which
                                // ends a body, not a namespace whose text is not indented
   bool flat = false;            // a '{' whose next line of code is not deeper than its own
+  bool namespaceLine = false;   // a '{' on a line that names "namespace", or after one it starts
+  bool endsNamespace = false;   // a '}' with a comment after it that names "namespace" ("} // namespace
+                                // detail"): its writer says what it closes
 };
 
 // `w` as loaded from memory, with its first byte lowest.
@@ -46,9 +51,30 @@ inline uint64_t le64(uint64_t w)
 #endif
 }
 
+// Whether a line's text is an access label ("protected:"), which stands in
+// a class at the class's own indentation.
+bool isAccessLabel(std::string_view text)
+{
+  for (std::string_view word : {"public", "protected", "private"})
+  {
+    if (text.compare(0, word.size(), word) != 0) continue;
+    size_t k = text.find_first_not_of(" \t", word.size());
+    return k != std::string_view::npos && text[k] == ':' && k + 1 == text.size();
+  }
+  return false;
+}
+
 bool isNameChar(char c)
 {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Whether `t` holds the word "namespace".
+bool namesNamespace(std::string_view t)
+{
+  for (size_t k = t.find("namespace"); k != std::string_view::npos; k = t.find("namespace", k + 1))
+    if ((k == 0 || !isNameChar(t[k - 1])) && (k + 9 >= t.size() || !isNameChar(t[k + 9]))) return true;
+  return false;
 }
 
 // Per line: its indentation and whether it starts in code (not inside a
@@ -480,9 +506,14 @@ private:
     if (std::strchr(",<", charBefore(pos)) && name != std::string_view::npos && isNameChar(rest[name]) &&
         rest.find('>') != std::string_view::npos)
       return true;
-    // ... or ending a line of them, before a line that closes their list
-    if (name == std::string_view::npos && std::strchr(",<", charBefore(pos))) return closesListAfter(m_line);
     return isNameChar(charBefore(pos)) && rest.find('{') != std::string_view::npos;
+  }
+
+  // Whether the '{' at `pos` ends a line of a list after a ',' or '<', before
+  // the line that closes the list ("S<int,{\n  T>"): no block opens there.
+  bool endsListLine(size_t pos, bool last) const
+  {
+    return last && std::strchr(",<", charBefore(pos)) && closesListAfter(m_line);
   }
 
   // Whether the code line after line `l` starts with a name and closes
@@ -558,14 +589,6 @@ private:
     return k < m_t.size() && m_t[k] == '{';
   }
 
-  // Whether text other than blanks stands before `pos` on its line.
-  bool afterCode(size_t pos) const
-  {
-    for (size_t k = pos; k > 0 && m_t[k - 1] != '\n'; --k)
-      if (m_t[k - 1] != ' ' && m_t[k - 1] != '\t' && m_t[k - 1] != '\r') return true;
-    return false;
-  }
-
   size_t lineEnd(size_t i) const
   {
     size_t e = m_t.find('\n', i);
@@ -618,7 +641,7 @@ private:
       // the braces of the code the comment hides count, not those of its
       // literals and line comments ("*it == '}'")
       if (m_t[k] == '\'') k = skipCharLiteral(k) - 1;
-      else if (m_t[k] == '"' || (m_t[k] == '/' && m_t[k + 1] == '/')) k = literalLineEnd(k, owner);
+      else if (m_t[k] == '"' || (m_t[k] == '/' && m_t[k + 1] == '/')) k = commentslip::literalLineEnd(m_t, k, owner);
       else if (m_t[k] == '{') ++net;
       else if (m_t[k] == '}') --net;
       else if (m_t[k] == '\n') ++line;
@@ -626,86 +649,15 @@ private:
     return net != 0 && net == -m_depth ? line : 0;
   }
 
-  // A comment at a line's start that holds a line starting with a comment
-  // opener, with code before that line (a brace and a ';' outside
-  // literals), was opened by a slip ("/*private:" over a class's members,
-  // up to a later "/** ... */"), even where the braces pair up: no comment
-  // written as one hides code so. (One that its writer closed again after
-  // the inner one's end, "*/" after "*/", was meant to hold it: the code is
-  // commented out.) The line of that opener, or 0.
-  int codeBeforeOpenerLine(size_t open, size_t close) const
-  {
-    int line = m_line;
-    for (size_t k = open + 2; k < close; ++k)
-    {
-      const void *nl = std::memchr(m_t.data() + k, '\n', close - k);
-      if (!nl) return 0;
-      k = (size_t)((const char *)nl - m_t.data());
-      ++line;
-      size_t b = k + 1;
-      while (b < close && (m_t[b] == ' ' || m_t[b] == '\t')) ++b;
-      if (m_t.compare(b, 2, "/*") != 0) continue;
-      size_t after = m_t.find_first_not_of(" \t\r\n", close + 2);
-      bool closedAgain = after != std::string_view::npos && m_t.compare(after, 2, "*/") == 0;
-      return !closedAgain && holdsCode(open + 2, b) ? line : 0;
-    }
-    return 0;
-  }
-
-  // Whether the text from `from` to `to` holds a brace and a ';' outside
-  // its literals and line comments.
-  bool holdsCode(size_t from, size_t to) const
-  {
-    bool brace = false, semicolon = false;
-    for (size_t k = from; k < to && !(brace && semicolon); ++k)
-    {
-      char c = m_t[k];
-      if (c == '\'') k = skipCharLiteral(k) - 1;
-      else if (c == '"' || (c == '/' && m_t[k + 1] == '/')) k = literalLineEnd(k, to);
-      else if (c == '{' || c == '}') brace = true;
-      else if (c == ';') semicolon = true;
-    }
-    return brace && semicolon;
-  }
-
-  // The last character, before `stop`, of the string or line comment that
-  // starts at `k` and ends with its line at the latest: its closing quote,
-  // or the one before its line end.
-  size_t literalLineEnd(size_t k, size_t stop) const
-  {
-    bool string = m_t[k] == '"';
-    size_t j = k + 1;
-    for (; j < stop && m_t[j] != '\n'; ++j)
-    {
-      if (string && m_t[j] == '\\' && j + 1 < stop && m_t[j + 1] != '\n') ++j;
-      else if (string && m_t[j] == '"') return j;
-    }
-    return j - 1;
-  }
-
-  // A comment that starts after code on its line and holds a line that starts
-  // with a comment opener of its own ("/*" or "//") was opened by a slip
-  // ("f(a,/* b);"): the line of that opener, or 0. (One that starts its line
-  // is judged by its braces, where they are recorded.)
+  // A comment opened by a slip, as its text shows (see commentslip.h), or
+  // one at a line's start whose braces the whole text is off by: the line of
+  // the opener it runs into, or 0.
   int innerOpenerLine(size_t open, size_t close) const
   {
-    if (!afterCode(open))
-    {
-      if (int line = codeBeforeOpenerLine(open, close)) return line;
-      return m_record ? bracesOffBy(open, close) : 0;
-    }
-    int line = m_line;
-    for (size_t k = open + 2; k < close; ++k)
-    {
-      if (m_t[k] != '\n') continue;
-      ++line;
-      size_t b = k + 1;
-      while (b < close && (m_t[b] == ' ' || m_t[b] == '\t')) ++b;
-      if (m_t.compare(b, 2, "/*") == 0 || m_t.compare(b, 2, "//") == 0) return line;
-    }
-    return 0;
+    bool codeBefore = commentslip::afterCode(m_t, open);
+    if (int lines = commentslip::slipOpenedCommentLines(m_t, open, close, codeBefore)) return m_line + lines;
+    return !codeBefore && m_record ? bracesOffBy(open, close) : 0;
   }
-
 
   size_t skipString(size_t i)
   {
@@ -768,18 +720,7 @@ private:
     return skipTo(i, j < n ? j + 1 : n);
   }
 
-  size_t skipCharLiteral(size_t i) const
-  {
-    size_t n = m_t.size();
-    if (i + 2 < n && m_t[i + 1] != '\\' && m_t[i + 1] != '\n' && m_t[i + 2] == '\'') return i + 3;
-    if (i + 1 < n && m_t[i + 1] == '\\')
-    {
-      for (size_t j = i + 3; j < n && j < i + 12 && m_t[j] != '\n'; ++j)
-        if (m_t[j] == '\'') return j + 1;
-    }
-    // A digit separator or a stray quote: nothing to skip.
-    return i + 1;
-  }
+  size_t skipCharLiteral(size_t i) const { return commentslip::charLiteralEnd(m_t, i); }
 
   void addBrace(size_t i, bool open)
   {
@@ -808,7 +749,7 @@ private:
                    braces.back().last && braces.back().line + 1 == m_line;
     b.suspect = (b.first && k < e && m_t[k] == '#') || inBracelessDirective(li) ||
                 (open && (followsEnd(i) || followsAccessLabel(i) || (b.last && !b.first && (repeatsLineBefore(m_line) || doubled(i))) ||
-                          (b.last && endsTemplateHeader(i)))) ||
+                          (b.last && endsTemplateHeader(i)) || endsListLine(i, b.last))) ||
                 (!open && ((b.last && !b.first && followsEnd(i) &&
                             (m_t[li.textPos] == '}' || closesAfterDeclaration(i))) ||
                            charBefore(i) == ':' || closesOnName(i, e) || closesInHead(i, e, li.textPos) ||
@@ -817,6 +758,17 @@ private:
     b.listEnd = !open && !b.first && charBefore(i) == '}' && m_t[li.textPos] == '{';
     b.semicolon = !open && k < e && m_t[k] == ';';
     b.scope = open && opensNamespace(li, b.first, b.headPos);
+    if (open)
+    {
+      const LineInfo &before = lines[m_line - 1];
+      b.namespaceLine = b.scope || namesNamespace(m_t.substr(li.textPos, e - li.textPos)) ||
+                        (b.first && m_line >= 2 && before.indent >= 0 && namesNamespace(lineText(before)));
+    }
+    else
+    {
+      b.endsNamespace = k + 1 < e && m_t[k] == '/' && (m_t[k + 1] == '/' || m_t[k + 1] == '*') &&
+                        namesNamespace(m_t.substr(k, e - k));
+    }
     b.onWord = (i > 0 && isNameChar(m_t[i - 1])) || (i + 1 < m_t.size() && isNameChar(m_t[i + 1])) || repeats ||
                b.suspect || b.onName;
     // Of two lone '{' on lines one after the other either may be the slip's:
@@ -876,6 +828,7 @@ public:
     if (c.line == o.line) return false;
     int ci = m_r.lines[c.line].indent, oi = m_r.lines[o.line].indent;
     if ((c.semicolon || (c.afterStatement && o.flat)) && o.scope) return true;
+    if (c.endsNamespace && !o.namespaceLine) return true;
     return c.first ? ci != oi && ci != m_r.lines[o.line].stmtIndent : ci > oi && !c.listEnd;
   }
 
@@ -1054,12 +1007,25 @@ public:
         inBlock = true;
         continue;
       }
+      if (li.indent == indent && isAccessLabel(m_r.lineText(li))) continue;
       // A block whose text starts on a line of its own without indentation
       // (a namespace, as is usual) says nothing of where it ends; an
       // indented lone '{' that is no namespace's opened an empty body.
       return inBlock || !b.last || (b.first && indent > 0 && !b.scope) ? li.textPos : m_textSize;
     }
     return m_textSize;
+  }
+
+  // Whether a '}' at the indentation of the opening brace `b`, which says
+  // no namespace's, stands at `place`: the block ends there with its own
+  // '}', and a '{' inside it is the likelier slip than a '}' lost before it.
+  bool closesHere(size_t place, const Brace &b) const
+  {
+    if (place >= m_textSize || m_r.text()[place] != '}') return false;
+    auto at = std::lower_bound(m_r.braces.begin(), m_r.braces.end(), place,
+                               [](const Brace &x, size_t pos) { return x.pos < pos; });
+    return at != m_r.braces.end() && at->pos == place && !at->endsNamespace &&
+           m_r.lines[at->line].indent == m_r.lines[b.line].indent;
   }
 
   // Whether the opening brace `o` (INT_MIN: none) stands on line `head` or
@@ -1163,6 +1129,8 @@ public:
         o.first = false;
         o.last = true;
         o.pos = m_r.lines[head].textPos + m_r.lineText(m_r.lines[head]).size();
+        o.namespaceLine = namesNamespace(m_r.lineText(m_r.lines[head]));
+        o.endsNamespace = false;
         auto at = std::upper_bound(open.opened.begin(), open.opened.end(), o.pos,
                                    [](size_t pos, const Brace &x) { return pos < x.pos; });
         open.opened.insert(at, o);
@@ -1178,7 +1146,8 @@ public:
       size_t place = closingPlace(k);
       Trial add = t;
       add.inserted.insert(std::upper_bound(add.inserted.begin(), add.inserted.end(), place), place);
-      consider(add, score(run(add, false)) + (b.onWord ? 2 : 0), {BraceRepair::AddedClose, lineAt(place), b.line});
+      consider(add, score(run(add, false)) + (b.onWord || closesHere(place, b) ? 2 : 0),
+               {BraceRepair::AddedClose, lineAt(place), b.line});
     }
     if (best >= score(base) || run(bestTrial, false).unbalanced >= base.unbalanced) return false;
     t = bestTrial;

@@ -342,6 +342,36 @@ uint strayLength(const QCString &s, uint i)
   return (c == '<' || c == '>') && lone ? 1 : 0;
 }
 
+bool parseWithout(const QCString &s, uint i, uint len)
+{
+  QCString rest = s.left(i) + s.mid(i + len);
+  bool read = parseText(rest.data());
+  g_inputString = ""; // not left to point into the text tried
+  return read;
+}
+
+// An angle beside the other angle ("A <>= 1"): which of them is the stray
+// cannot be told, but where every reading without one of them that is an
+// expression gives the same truth, the truth does not hang on it. The first
+// such angle, or -1; the text is left parsed without it.
+int angleAllReadingsAgree(const QCString &s)
+{
+  int first = -1;
+  bool truth = false;
+  for (uint i = 0; i < s.length(); i++)
+  {
+    char c = s.at(i), other = c == '<' ? '>' : '<';
+    bool besideOther = (i > 0 && s.at(i - 1) == other) || s.at(i + 1) == other;
+    if ((c != '<' && c != '>') || !besideOther || !parseWithout(s, i, 1)) continue;
+    bool t = (long)g_resultValue != 0 && !g_resultValue.divisionByZero;
+    if (first >= 0 && t != truth) return -1;
+    if (first < 0) first = (int)i;
+    truth = t;
+  }
+  if (first >= 0) parseWithout(s, (uint)first, 1);
+  return first;
+}
+
 // A text that is no expression but one stray character or pair away from
 // one ("0 == >1", "!1 >", "(1 && 1"): the first, from the left, whose
 // leaving out makes it one is given in `stray` and the rest parsed.
@@ -350,15 +380,14 @@ bool parseWithoutStray(const QCString &s, QCString &stray)
   for (uint i = 0; i < s.length(); i++)
   {
     uint len = strayLength(s, i);
-    if (len == 0) continue;
-    QCString rest = s.left(i) + s.mid(i + len);
-    bool read = parseText(rest.data());
-    g_inputString = ""; // not left to point into the text tried
-    if (!read) continue;
+    if (len == 0 || !parseWithout(s, i, len)) continue;
     stray = s.mid(i, len);
     return true;
   }
-  return false;
+  int angle = angleAllReadingsAgree(s);
+  if (angle < 0) return false;
+  stray = s.mid((uint)angle, 1);
+  return true;
 }
 
 } // namespace

@@ -272,6 +272,41 @@ E
 check define_brace "l.c:1: Warning: a stray \`{' before the name of a #define is ignored" \
   "define LUA_LIB" "function f" "function g"
 
+# the lines of a macro's value that lost their '\' (cut off, a stray
+# character after it, a value line written twice, its #define line lost)
+# are no declaration's: the declarations after them stay
+mkdir -p define_orphans
+cat > define_orphans/g.h <<'E'
+#define issweep(g)
+	(GCSswpall <= (g)->state && (g)->state <= GCSswpend)
+
+/** F. */
+int f(int a);
+#define barrier(L,p,v) (  \)
+	iscollectable(v) ? objbarrier(L,p,gcvalue(v)) : cast_void(0))
+
+/** G. */
+int g(int a);
+#define SET_OP(i,o)	((i) = (((i)&MASK0(SIZE_OP,POS_OP)) | \
+		((cast_Inst(o)<<POS_OP)&MASK1(SIZE_OP,POS_OP))))
+		((cast_Inst(o)<<POS_OP)&MASK1(SIZE_OP,POS_OP))))
+/** An opcode. */
+typedef enum { OP_MOVE, OP_LOAD } OpCode;
+#define CREATE_Ax(o,a)	((cast_Inst(o)<<POS_OP) \
+			| (cast_Inst(a)<<POS_Ax))
+
+			| (cast_Inst(a)<<POS_A) \
+			| (cast_Inst(bc)<<POS_Bx))
+
+/** H. */
+typedef enum { OP_ADD } OpArith;
+E
+check define_orphans "g.h:2: Warning: a line after a #define goes on with a macro's value without its '\\'; it is ignored
+g.h:7: Warning: a line after a #define goes on with a macro's value without its '\\'; it is ignored
+g.h:13: Warning: a line after a #define goes on with a macro's value without its '\\'; it is ignored
+g.h:19: Warning: a line after a #define goes on with a macro's value without its '\\'; it is ignored" \
+  "function f" "function g" "enum OpCode" "define SET_OP" "define CREATE_Ax" "enum OpArith"
+
 mkdir -p after_end twice lost_open empty_pair on_name quote_brace template_angle paren_head
 
 # a '{' after a '};' shifts every pair after it, and those pairs all line up
@@ -593,9 +628,9 @@ v.hpp:2: Warning: a template parameter list is not closed" \
 
 mkdir -p value_paren
 
-# a macro's cut continuation leaves a line of its text at file level: the ')'
-# that closes nothing ends the value it was read as, which went on over the
-# bodies after it
+# a macro's cut continuation leaves a line of its text at file level: right
+# after the #define it is ignored; further down, the ')' that closes nothing
+# ends the value it was read as, which went on over the bodies after it
 cat > value_paren/a.c <<'E'
 #define check(B,idx)  \
   lua_assert(B ? lua_
@@ -611,8 +646,20 @@ typedef struct LoadF {
   int n;
 } LoadF;
 E
-check value_paren "a.c:3: Warning: a ')' here closes no '('; the value of \`lua_touserdata' ends there" \
-  "function newbuffsize" "struct LoadF" "variable n"
+cat > value_paren/b.c <<'E'
+#define check(B,idx)  \
+  lua_assert(B ? lua_
+
+                            lua_touserdata(B->L, idx) == (void*)B)
+
+/** Old size. */
+static int oldbuffsize(int sz) {
+  return sz;
+}
+E
+check value_paren "a.c:3: Warning: a line after a #define goes on with a macro's value without its '\\'; it is ignored
+b.c:4: Warning: a ')' here closes no '('; the value of \`lua_touserdata' ends there" \
+  "function newbuffsize" "struct LoadF" "variable n" "function oldbuffsize"
 
 mkdir -p base_list_stray head_args_paren
 
@@ -1105,9 +1152,10 @@ t.hpp:6: Warning: a stray \`(' after \`template' is ignored" \
   "class fmt::formatter" "function operator()" "function get" "variable m2" "function after"
 expect_eq "template_round template" 1 "$(grep -c '<templateparamlist>' template_round/out/xml/classfmt_1_1formatter.xml)"
 
-# a '(' that nothing closes in a class's template arguments: the arguments
-# end at the body's ';' rather than taking the rest of the namespace; a
-# lambda's body there still holds its ';'
+# a '(' that nothing closes in a class's template arguments, whose angles
+# close once it is gone, is dropped: the class keeps its arguments, and they
+# do not take the rest of the namespace; a lambda's body there still holds
+# its ';'
 mkdir -p args_round
 cat > args_round/t.hpp <<'E'
 namespace fmt {
@@ -1123,8 +1171,17 @@ struct tagged<T, decltype([] { return 1; })> { int t; };
 void after();
 /** G. */
 struct G { int g; };
+template <typename T>
+struct range<
+    T, enable_if_t<conjunction<
+        (is_formattable<T>>::value>> {
+  int r;
+};
 }
 E
-check args_round "t.hpp:3: Warning: the \`<' after \`has_begin' is not closed; it is ignored" \
-  "struct fmt::has_begin" "variable t" "function after" "struct fmt::G" "variable g"
+check args_round "t.hpp:4: Warning: a stray \`(' in the head of \`has_begin' is ignored
+t.hpp:17: Warning: a stray \`(' in the head of \`range' is ignored" \
+  "struct fmt::has_begin&lt; T, void_t&lt; decltype(std::declval&lt; const T &amp; &gt;().begin())&gt; &gt;" \
+  "variable t" "function after" "struct fmt::G" "variable g" \
+  "struct fmt::range&lt; T, enable_if_t&lt; conjunction&lt; is_formattable&lt; T &gt; &gt;::value &gt; &gt;" "variable r"
 expect_eq "args_round lambda" 1 "$(grep -c 'kind="struct"><name>fmt::tagged&lt; T, decltype(\[\]{return 1;})' args_round/out/xml/index.xml)"

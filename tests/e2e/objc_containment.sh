@@ -356,3 +356,27 @@ typedef void(^Progress)(NSU
 E
 check cut_block_typedef "t.h:5: Warning: the parameter list here is not closed before line 7; it ends there" \
   "class Token" "typedef Progress" "class Prefetcher" "property options" "function cancel"
+
+# a '/*' that hides an enumeration's last line up to a later comment's end
+# is mended: the macros of the text it hid are expanded as any code's
+mkdir -p cut_enum_macros
+cat > cut_enum_macros/t.h <<'E'
+#define NS_ENUM(_type, _name) enum _name : _type
+/// Solutions.
+typedef NS_ENUM(NSUInteger, Solution) {
+    SolutionAutomatic,
+    /*SolutionUIKit
+};
+
+/// Policies.
+typedef NS_ENUM(NSUInteger, Policy) {
+    PolicyNever
+};
+
+/** The helper. */
+@interface Helper : NSObject
+@end
+E
+keeps_after_slip cut_enum_macros MACRO_EXPANSION "t.h:5: Warning: the comment opened here runs into the comment of line 13; it is taken to end here" \
+  "enum Solution" "enum Policy" "class Helper"
+expect_eq "cut_enum_macros no macro member" "" "$(grep -h 'kind="function"><name>NS_ENUM' cut_enum_macros/out/xml/index.xml || true)"

@@ -257,6 +257,26 @@ TEST(BraceBalance, MendsTheBraceTheLinesPointAt)
        "namespace N {\n\ntemplate <typename T>\nstruct S<\n    T, v<decltype(f()), \n         e<T>>>\n    : t {};\n\n"
        "int g();\n}\n",
        {BraceRepair::DroppedOpen}, {5}},
+      {"... even where the namespace it leaves open seems opened again inside its own name",
+       "namespace d {\n\ntemplate <typename T>\nstruct S<\n    T, v<decltype(f()),\n    decltype(g()),{\n    e<T>>>\n"
+       "    : t {};\n\nint g();\n}\n\nnamespace d {\nint h();\n}\n",
+       "namespace d {\n\ntemplate <typename T>\nstruct S<\n    T, v<decltype(f()),\n    decltype(g()), \n    e<T>>>\n"
+       "    : t {};\n\nint g();\n}\n\nnamespace d {\nint h();\n}\n",
+       {BraceRepair::DroppedOpen}, {6}},
+      {"a '}' whose comment names a namespace closes no struct: the struct's lost '}' goes before it, past its labels",
+       "namespace N {\nnamespace internal {\n\ntemplate<typename T>\nstruct S\n  : public B<T>\n{\n  typedef T X;\n\n"
+       "protected:\n  T m;\n\n} // end namespace internal\n\nint f();\n}\n",
+       "namespace N {\nnamespace internal {\n\ntemplate<typename T>\nstruct S\n  : public B<T>\n{\n  typedef T X;\n\n"
+       "protected:\n  T m;\n\n}} // end namespace internal\n\nint f();\n}\n",
+       {BraceRepair::AddedClose}, {13}},
+      {"... also where an access label stands right after the struct's '{'",
+       "namespace N {\nnamespace internal {\n\ntemplate<typename T>\nstruct S\n{\nprotected:\n  typedef T X;\n\n"
+       "public:\n  int f();\n\nprotected:\n  T m;\n\n\ntemplate<typename T>\nstruct U\n{\n  int g();\n};\n\n"
+       "} // end namespace internal\n\nint h();\n}\n",
+       "namespace N {\nnamespace internal {\n\ntemplate<typename T>\nstruct S\n{\nprotected:\n  typedef T X;\n\n"
+       "public:\n  int f();\n\nprotected:\n  T m;\n\n\n}template<typename T>\nstruct U\n{\n  int g();\n};\n\n"
+       "} // end namespace internal\n\nint h();\n}\n",
+       {BraceRepair::AddedClose}, {17}},
       {"... but not one that opens an initializer argument",
        "namespace N {\n\nvoid f() {\n  g(a,{\n    h(x),\n    y});\n\nint k();\n}\n",
        "namespace N {\n\nvoid f() {\n  g(a,{\n    h(x),\n    y});\n\n}int k();\n}\n",

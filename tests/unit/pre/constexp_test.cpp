@@ -169,7 +169,9 @@ TEST_F(ConstExpTest, ErrorsWarnAndCountAsFalse)
 
 // A text one stray bracket, lone angle or comment closer away from an
 // expression is read without it, the first from the left, and says so; an
-// angle of a two-character operator is no stray.
+// angle of a two-character operator is no stray. Of angles side by side
+// ("<>="), either may be the stray: left out only where every reading
+// gives the same truth.
 TEST_F(ConstExpTest, OneStrayCharacterIsLeftOut)
 {
   const std::string head = "e.h:7: Warning: preprocessing issue while doing constant expression evaluation: ";
@@ -189,6 +191,9 @@ TEST_F(ConstExpTest, OneStrayCharacterIsLeftOut)
       {"(1 == 1)) || 0", true, ")"},
       {"1 <<", false, 0},
       {"2 >= ", false, 0},
+      {"!0L || 5 <>= 1910", true, "<"},
+      {"0L && 5 ><= 1910", false, ">"},
+      {"5 <>= 1910", false, 0},
       {"1 +", false, 0},
   };
   for (const auto &c : cases)
