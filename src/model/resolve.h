@@ -405,6 +405,10 @@ void replaceNamespaceAliases(QCString &scope, int i);
 bool getDefs(const QCString &scName, const QCString &memberName, const char *args, MemberDef *&md, ClassDef *&cd,
              FileDef *&fd, NamespaceDef *&nd, GroupDef *&gd, bool forceEmptyScope = false, FileDef *currentFile = 0,
              bool checkCV = false, const char *forceTagFile = 0);
+//! Builds, while the model is frozen, the index of the members of `mn` by
+//! class that getDefs reads: built before the page workers fork, they find
+//! it instead of each building its own.
+void prepareClassMemberLookups(MemberName *mn);
 //! The file or group member of `mn` that getDefs takes for `args`, or null.
 MemberDef *fileOrGroupMember(MemberName *mn, const char *args, FileDef *currentFile, bool checkCV,
                              const char *forceTagFile);
