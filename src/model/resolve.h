@@ -157,6 +157,11 @@ bool classNameTypeLike(const QCString &name, DefinitionIntf *di);
 //! class, typedef or enumeration has the name's last fragment. False when
 //! it cannot tell cheaply.
 bool classLookupSurelyMisses(const char *n);
+//! The scope whose class lookup of the plain name `n` provably finds what
+//! the lookup from `scope` finds: the namespace around a class that, with
+//! its outer classes and their bases, holds nothing of the name; else
+//! `scope` itself.
+Definition *classLookupSharedScope(Definition *scope, const char *n);
 //! Whether a class lookup is being made (getResolvedClassByKey then leaves
 //! `key` as it was).
 bool classLookupInProgress();
