@@ -146,7 +146,6 @@ void storeMemberAnswers(MemberDef *md)
   // a worker storing one copies the record's page.
   md->isConstructor();
   md->isDestructor();
-  md->anchor();
 }
 
 // The names every link to a class asks for (its display names, its page's
