@@ -210,6 +210,7 @@ public:
     if (m_phase == Classes && visitSome(classes, m_classes, budget, [this](ClassDef *cd) { storeClassAnswers(cd, m_seen); }))
       nextPhase(Members);
     if (m_phase == Members && visitSome(names, m_names, budget, [](MemberName *mn) {
+          prepareClassMemberLookups(mn);
           MemberNameIterator mi(*mn);
           for (MemberDef *md; (md = mi.current()); ++mi) storeMemberAnswers(md);
         }))

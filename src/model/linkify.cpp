@@ -150,6 +150,8 @@ const ScopeFreeTargets &scopeFreeTargetsOf(const std::string &word)
   return g_scopeFreeMemo.emplace(word, t).first->second;
 }
 
+QCString describeTarget(const Definition *d) { return d ? d->qualifiedName() : QCString("nothing"); }
+
 // The class targets of a word not met in this scope yet.
 WordTargets frozenClassTargets(Definition *scope, FileDef *fileScope, const QCString &matchWord,
                                const std::string &word)
@@ -157,14 +159,27 @@ WordTargets frozenClassTargets(Definition *scope, FileDef *fileScope, const QCSt
   const ScopeFreeTargets &free = scopeFreeTargetsOf(word);
   WordTargets t;
   if (free.classesFree)
+  {
     t.cd = free.cd;
+  }
   else
-    t = classTargets(scope, fileScope, matchWord);
+  {
+    // the classes of a page ask for the same names: where the answer is
+    // the namespace's, its lookup serves them all
+    Definition *from = classLookupSharedScope(scope, matchWord);
+    t = classTargets(from, fileScope, matchWord);
+    if (from != scope && Debug::isFlagSet(Debug::Lookup))
+    {
+      WordTargets own = classTargets(scope, fileScope, matchWord);
+      if (own.cd != t.cd || own.typeDef != t.typeDef)
+        reportLookupMismatch("class", matchWord, scope, fileScope,
+                             describeTarget(t.typeDef) + " " + describeTarget(t.cd),
+                             describeTarget(own.typeDef) + " " + describeTarget(own.cd));
+    }
+  }
   t.membersLooked = free.membersFree; // nothing to find then
   return t;
 }
-
-QCString describeTarget(const Definition *d) { return d ? d->qualifiedName() : QCString("nothing"); }
 
 // With `-d lookup` remembered targets are computed again, from no kept
 // answer (lookups, typedef values, substitutions), each time a text uses them, and the first that differs

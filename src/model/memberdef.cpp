@@ -1060,6 +1060,7 @@ void MemberDef::setAnchor()
   }
   MD5Buffer((const unsigned char *)text.data(), (unsigned int)text.size(), m_impl->anchorDigest);
   m_impl->hasAnchorDigest = TRUE;
+  m_impl->anchorMemo = MemberDefImpl::AnchorMemo();
 }
 
 void MemberDef::disambiguateAnchor(int atLeast)
@@ -1071,6 +1072,20 @@ void MemberDef::disambiguateAnchor(int atLeast)
 int MemberDef::anchorSalt() const { return m_impl->rare().anchorSalt; }
 
 QCString MemberDef::anchor() const
+{
+  int generation = frozenModelGeneration();
+  MemberDefImpl::AnchorMemo &memo = m_impl->anchorMemo;
+  if (generation != 0 && memo.generation == generation) return memo.text;
+  QCString result = anchorAsItStands();
+  if (generation != 0)
+  {
+    memo.text = result;
+    memo.generation = generation;
+  }
+  return result;
+}
+
+QCString MemberDef::anchorAsItStands() const
 {
   if (m_impl->rare().groupAlias && m_impl->rare().groupAlias != this) return m_impl->rare().groupAlias->anchor();
   if (m_impl->templateMaster && m_impl->templateMaster != this) return m_impl->templateMaster->anchor();

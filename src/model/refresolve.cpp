@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -185,7 +186,20 @@ MemberDef *findClassMemberInAll(MemberName *mn, ClassDef *fcd, const char *args,
 // while the model is frozen, for the span it stays so.
 struct MemberClassIndex
 {
-  std::unordered_map<const ClassDef *, std::vector<std::pair<int, MemberDef *>>> byClass;
+  // One member of the name: the class it counts for, the length of its
+  // argument list (-1: none; set in `byArity` only) and its place.
+  struct Entry
+  {
+    const ClassDef *cls;
+    int arity;
+    int pos;
+    MemberDef *md;
+  };
+  // Flat lists, a few bytes a member, looked up by halving: each page
+  // worker inherits them, so they are made once for all names before the
+  // workers fork. Sorted by class and place (`sorted` once so).
+  std::vector<Entry> byClass;
+  bool sorted = true;
   uint members = 0; // how many members of the name `byClass` holds
   // The place of the first member of the name whose list reads "(void)"
   // (-1: none), as of the argument edit count `voidEdits` and the name's
@@ -207,15 +221,43 @@ struct MemberClassIndex
   int emptyAfter = -2;
   unsigned long emptyEdits = ~0UL;
   uint emptyMembers = 0;
-  // `byClass` split by the number of arguments of each member's list (-1:
-  // no list), as of the edit count `arityEdits` and the count of members
-  // `arityMembers`: a list matches only one of its own length, so a lookup
-  // weighs only the overloads it can match.
-  std::unordered_map<const ClassDef *, std::unordered_map<int, std::vector<std::pair<int, MemberDef *>>>> byArity;
+  // `byClass` sorted by class, the number of arguments of each member's
+  // list and place, as of the edit count `arityEdits` and the count of
+  // members `arityMembers`: a list matches only one of its own length, so a
+  // lookup weighs only the overloads it can match.
+  std::vector<Entry> byArity;
   unsigned long arityEdits = ~0UL;
   uint arityMembers = 0;
 
   void add(MemberDef *mmd, int pos);
+
+  static bool byClassOrder(const Entry &a, const Entry &b)
+  {
+    return std::less<const ClassDef *>()(a.cls, b.cls) || (a.cls == b.cls && a.pos < b.pos);
+  }
+  static bool byArityOrder(const Entry &a, const Entry &b)
+  {
+    if (a.cls != b.cls) return std::less<const ClassDef *>()(a.cls, b.cls);
+    return a.arity != b.arity ? a.arity < b.arity : a.pos < b.pos;
+  }
+  // The members of class `cd` in `byClass`, in the name's order.
+  std::pair<const Entry *, const Entry *> ofClass(const ClassDef *cd) const
+  {
+    Entry probe{cd, 0, std::numeric_limits<int>::min(), 0};
+    auto first = std::lower_bound(byClass.begin(), byClass.end(), probe, byClassOrder);
+    auto last = first;
+    while (last != byClass.end() && last->cls == cd) ++last;
+    return {byClass.data() + (first - byClass.begin()), byClass.data() + (last - byClass.begin())};
+  }
+  // The members of class `cd` with lists of `arity` arguments, in the name's order.
+  std::pair<const Entry *, const Entry *> ofArity(const ClassDef *cd, int arity) const
+  {
+    Entry probe{cd, arity, std::numeric_limits<int>::min(), 0};
+    auto first = std::lower_bound(byArity.begin(), byArity.end(), probe, byArityOrder);
+    auto last = first;
+    while (last != byArity.end() && last->cls == cd && last->arity == arity) ++last;
+    return {byArity.data() + (first - byArity.begin()), byArity.data() + (last - byArity.begin())};
+  }
 };
 
 bool isVoidList(const ArgumentList *al) { return al && al->count() == 1 && al->getFirst()->type == "void"; }
@@ -340,27 +382,34 @@ void MemberClassIndex::add(MemberDef *mmd, int pos)
   const ClassDef *mcd = mmd->getClassDef();
   if (mcd == 0) return;
   if (mcd->categoryOf()) mcd = mcd->categoryOf();
-  byClass[mcd].emplace_back(pos, mmd);
+  if (!byClass.empty() && !byClassOrder(byClass.back(), Entry{mcd, 0, pos, mmd})) sorted = false;
+  byClass.push_back(Entry{mcd, 0, pos, mmd});
 }
 
 NameIndex<MemberClassIndex> g_memberIndex;
 
-MemberClassIndex &memberClassIndex(MemberName *mn, int generation) { return g_memberIndex.of(mn, generation); }
+MemberClassIndex &memberClassIndex(MemberName *mn, int generation)
+{
+  MemberClassIndex &ix = g_memberIndex.of(mn, generation);
+  if (!ix.sorted)
+  {
+    std::sort(ix.byClass.begin(), ix.byClass.end(), MemberClassIndex::byClassOrder);
+    ix.sorted = true;
+  }
+  return ix;
+}
 
 // `ix.byArity`, rebuilt when a list or the name changed since.
 void updateArityIndex(MemberClassIndex &ix)
 {
   if (ix.arityEdits == argumentEditCount() && ix.arityMembers == ix.members) return;
-  ix.byArity.clear();
-  for (const auto &bucket : ix.byClass)
+  ix.byArity = ix.byClass;
+  for (MemberClassIndex::Entry &entry : ix.byArity)
   {
-    auto &byCount = ix.byArity[bucket.first];
-    for (const auto &entry : bucket.second)
-    {
-      const ArgumentList *al = entry.second->argumentList();
-      byCount[al ? (int)al->count() : -1].push_back(entry);
-    }
+    const ArgumentList *al = entry.md->argumentList();
+    entry.arity = al ? (int)al->count() : -1;
   }
+  std::sort(ix.byArity.begin(), ix.byArity.end(), MemberClassIndex::byArityOrder);
   ix.arityEdits = argumentEditCount();
   ix.arityMembers = ix.members;
 }
@@ -451,9 +500,9 @@ MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args,
   // empty ones, which a "(void)" list matches from the start. Any other is
   // refused by its length alone, with nothing weighed or changed.
   std::vector<std::pair<int, MemberDef *>> near;
-  auto take = [&](const std::vector<std::pair<int, MemberDef *>> &list, int from) {
-    for (const auto &entry : list)
-      if (entry.first >= from) near.push_back(entry);
+  auto take = [&](std::pair<const MemberClassIndex::Entry *, const MemberClassIndex::Entry *> list, int from) {
+    for (const MemberClassIndex::Entry *entry = list.first; entry != list.second; ++entry)
+      if (entry->pos >= from) near.emplace_back(entry->pos, entry->md);
   };
   // The nearest class first, then the earliest member: the order in which
   // a walk of the members keeps the first of the least distance.
@@ -462,18 +511,17 @@ MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args,
     MemberDef *found = 0;
     for (ClassDef *cd : plan.above)
     {
-      auto it = ix.byClass.find(cd);
-      if (it == ix.byClass.end()) continue;
-      for (const auto &entry : it->second)
+      auto members = ix.ofClass(cd);
+      for (const MemberClassIndex::Entry *entry = members.first; entry != members.second; ++entry)
       {
-        ClassDef *mcd = entry.second->getClassDef();
+        ClassDef *mcd = entry->md->getClassDef();
         if (linkableOnly && !mcd->isLinkable()) continue;
-        // one distance for the bucket: a category's is its class's
-        std::pair<int, int> key(minClassDistance(fcd, mcd), entry.first);
+        // one distance for the class: a category's is its class's
+        std::pair<int, int> key(minClassDistance(fcd, mcd), entry->pos);
         if (key.first < mdist && (found == 0 || key < bestKey))
         {
           bestKey = key;
-          found = entry.second;
+          found = entry->md;
           mcdBest = mcd;
         }
         break;
@@ -484,18 +532,13 @@ MemberDef *findClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args,
   for (ClassDef *cd : plan.above)
   {
     if (argList == 0) break;
-    auto it = ix.byArity.find(cd);
-    if (it == ix.byArity.end()) continue;
-    const auto &byCount = it->second;
     int length = (int)argList->count();
-    auto count = byCount.find(length);
-    if (count != byCount.end()) take(count->second, std::numeric_limits<int>::min());
+    take(ix.ofArity(cd, length), std::numeric_limits<int>::min());
     if (plan.voidAt != k_neverVoid && length <= 1)
     {
       // the other side of "(void)": one argument for an empty list, the
       // empty lists (which gain "void") for "(void)"
-      auto other = byCount.find(1 - length);
-      if (other != byCount.end()) take(other->second, plan.voidAt);
+      take(ix.ofArity(cd, 1 - length), plan.voidAt);
     }
   }
   std::sort(near.begin(), near.end());
@@ -826,6 +869,20 @@ const std::vector<std::pair<int, NamespaceDef *>> *namespaceScopes(const QCStrin
 }
 
 } // namespace
+
+void prepareClassMemberLookups(MemberName *mn)
+{
+  int generation = frozenModelGeneration();
+  if (generation == 0 || mn == 0) return;
+  // a name of no class member (a global function's) is never searched by class
+  bool classMember = false;
+  MemberNameIterator mmli(*mn);
+  for (MemberDef *mmd; !classMember && (mmd = mmli.current()); ++mmli) classMember = mmd->getClassDef() != 0;
+  if (!classMember) return;
+  MemberClassIndex &ix = memberClassIndex(mn, generation);
+  ix.byClass.shrink_to_fit();
+  updateArityIndex(ix);
+}
 
 //----------------------------------------------------------------------------
 // Members by scope and name

@@ -832,6 +832,83 @@ bool classNameTypeLike(const QCString &name, DefinitionIntf *di)
   return plainGenericKeys(name) != 0;
 }
 
+// A plain name seen from a class is found as from the namespace around the
+// class (and the classes around it) where none of those classes nor their
+// bases holds a class, typedef or enumeration of the name: each
+// candidate's distance is then the namespace's plus the same two a step
+// out, so the same one wins, and a tie between a class's own typedef and
+// an inherited one (distance 0) cannot arise. A hierarchy in a cycle is
+// left to the lookup, which reports it.
+Definition *classLookupSharedScope(Definition *scope, const char *n)
+{
+  if (!isClass(scope) || n == 0 || *n == 0 || Lumenta::symbolMap == 0) return scope;
+  if (*n >= '0' && *n <= '9') return scope;
+  for (const char *c = n; *c; c++)
+  {
+    uchar ch = (uchar)*c;
+    bool identifier = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+    if (!identifier) return scope;
+  }
+  QCString name(n);
+  DefinitionIntf *di = Lumenta::symbolMap->find(name);
+  if (di == 0 || !namesTypeLike(di) || plainGenericKeys(name) != 0) return scope;
+  // the classes that hold a class, typedef or enumeration of the name, as
+  // of the frozen model's generation and the count of the name's symbols
+  struct Holders
+  {
+    int generation = 0;
+    uint symbols = 0;
+    std::unordered_set<const Definition *> classes;
+  };
+  static std::unordered_map<const DefinitionIntf *, Holders> holdersOf;
+  static int holdersGeneration = 0;
+  int generation = frozenModelGeneration();
+  if (generation != holdersGeneration)
+  {
+    holdersOf.clear();
+    holdersGeneration = generation;
+  }
+  bool list = di->definitionType() == DefinitionIntf::TypeSymbolList;
+  uint symbols = list ? static_cast<DefinitionList *>(di)->count() : 1;
+  Holders &holders = holdersOf[di];
+  if (generation == 0 || holders.generation != generation || holders.symbols != symbols)
+  {
+    holders.classes.clear();
+    auto take = [&](DefinitionIntf *c) {
+      if (c->definitionType() != DefinitionIntf::TypeClass && c->definitionType() != DefinitionIntf::TypeMember) return;
+      Definition *d = static_cast<Definition *>(c);
+      if (isMember(d) && !static_cast<MemberDef *>(d)->isTypedef() && !static_cast<MemberDef *>(d)->isEnumerate())
+        return;
+      Definition *held = d->getOuterScope();
+      if (isClass(held)) holders.classes.insert(held);
+    };
+    if (list)
+    {
+      DefinitionListIterator dli(*static_cast<DefinitionList *>(di));
+      for (Definition *d; (d = dli.current()); ++dli) take(d);
+    }
+    else
+    {
+      take(di);
+    }
+    holders.generation = generation;
+    holders.symbols = symbols;
+  }
+  std::unordered_set<ClassDef *> near; // the classes out to the namespace, and their bases
+  Definition *outer = scope;
+  for (; isClass(outer); outer = outer->getOuterScope())
+  {
+    if (outer->getLanguage() == SrcLangExt_Java || !addBaseClasses(toClass(outer), near)) return scope;
+  }
+  if (!isNamespace(outer)) return scope;
+  if (!holders.classes.empty())
+  {
+    for (ClassDef *cd : near)
+      if (holders.classes.count(cd)) return scope;
+  }
+  return outer;
+}
+
 // Only a name of plain identifiers and separators is judged here: the
 // look-up reads such a name as it stands, so its last fragment is the one
 // searched, found without copying or hashing the scope in front of it.

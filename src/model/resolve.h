@@ -157,6 +157,11 @@ bool classNameTypeLike(const QCString &name, DefinitionIntf *di);
 //! class, typedef or enumeration has the name's last fragment. False when
 //! it cannot tell cheaply.
 bool classLookupSurelyMisses(const char *n);
+//! The scope whose class lookup of the plain name `n` provably finds what
+//! the lookup from `scope` finds: the namespace around a class that, with
+//! its outer classes and their bases, holds nothing of the name; else
+//! `scope` itself.
+Definition *classLookupSharedScope(Definition *scope, const char *n);
 //! Whether a class lookup is being made (getResolvedClassByKey then leaves
 //! `key` as it was).
 bool classLookupInProgress();
@@ -405,6 +410,10 @@ void replaceNamespaceAliases(QCString &scope, int i);
 bool getDefs(const QCString &scName, const QCString &memberName, const char *args, MemberDef *&md, ClassDef *&cd,
              FileDef *&fd, NamespaceDef *&nd, GroupDef *&gd, bool forceEmptyScope = false, FileDef *currentFile = 0,
              bool checkCV = false, const char *forceTagFile = 0);
+//! Builds, while the model is frozen, the index of the members of `mn` by
+//! class that getDefs reads: built before the page workers fork, they find
+//! it instead of each building its own.
+void prepareClassMemberLookups(MemberName *mn);
 //! The file or group member of `mn` that getDefs takes for `args`, or null.
 MemberDef *fileOrGroupMember(MemberName *mn, const char *args, FileDef *currentFile, bool checkCV,
                              const char *forceTagFile);

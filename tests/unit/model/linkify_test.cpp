@@ -114,6 +114,12 @@ TEST_F(LinkifyTest, FrozenModelLinksAsBefore)
   FileDef *usingFile = file("u.cpp");
   usingFile->addUsingDirective(n);
   FileDef *plain = file("p.cpp");
+  // classes that hold "T" through a base or an outer class, and one that
+  // holds nothing of it and finds what the global scope finds
+  ClassDef *heir = cls("Heir");
+  heir->insertBaseClass(holder, "Holder", Public, Normal);
+  ClassDef *inner = cls("Inner", holder);
+  ClassDef *free = cls("Free");
 
   struct Case
   {
@@ -138,6 +144,9 @@ TEST_F(LinkifyTest, FrozenModelLinksAsBefore)
       {"none", holder, 0, 0, "none"},
       {"N::none", 0, 0, usingFile, "N::none"},
       {"T", 0, 0, 0, linkTo("T", globalT)},
+      {"T", heir, 0, 0, linkTo("T", td)},
+      {"T", inner, 0, 0, linkTo("T", td)},
+      {"T", free, 0, 0, linkTo("T", globalT)},
       // a word met again in one text links again, or stays unlinked again
       {"f(Cls f, Cls)", c, 0, 0, linkTo("f", f) + "(" + linkTo("Cls", c) + " " + linkTo("f", f) + ", " + linkTo("Cls", c) + ")"},
       {"f f", c, fOverload, 0, "f f"},

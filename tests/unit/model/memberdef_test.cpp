@@ -14,6 +14,7 @@
 #include "model/filedef.h"
 #include "model/groupdef.h"
 #include "model/membergroup.h"
+#include "model/resolve.h"
 #include "model/memberlist.h"
 #include "model/namespacedef.h"
 #include "model/reflist.h"
@@ -735,6 +736,32 @@ TEST_F(MemberDefTest, LinkedAnchorsFollowAliasesTemplatesEnumsAndGroups)
   MemberDef *twin = member("T");
   twin->setGroupDef(gd, Grouping::GROUPING_INGROUP, "g.txt", 3, TRUE, v);
   EXPECT_EQ(twin->anchor(), v->anchor());
+}
+
+// While the model is frozen a member keeps its anchor text; a new frozen
+// span sees an anchor moved on since, and a copy made meanwhile works out
+// its own instead of taking the one its source kept.
+TEST_F(MemberDefTest, AnchorsKeptWhileFrozenFollowChangesAndCopies)
+{
+  MemberDef *f = member("f", "(int)");
+  f->setAnchor();
+  MemberDef *other = member("o", "(int)");
+  other->setAnchor();
+  const QCString first = f->anchor();
+  setModelFrozen(true);
+  EXPECT_EQ(f->anchor(), first);
+  EXPECT_EQ(f->anchor(), first);
+  MemberDef *copy = own(f->deepCopy());
+  copy->setGroupAlias(other);
+  EXPECT_EQ(copy->anchor(), other->anchor());
+  setModelFrozen(false);
+
+  f->disambiguateAnchor();
+  const QCString moved = f->anchor();
+  EXPECT_NE(moved, first);
+  setModelFrozen(true);
+  EXPECT_EQ(f->anchor(), moved);
+  setModelFrozen(false);
 }
 
 TEST_F(MemberDefTest, OutputFileOfTheFirstContainer)

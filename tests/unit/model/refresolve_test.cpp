@@ -203,6 +203,49 @@ TEST_F(RefResolveTest, MembersAddedWhileFrozenAreFound)
   Debug::clearFlag("lookup");
 }
 
+// An index of a name's members made before any lookup (as before the page
+// workers fork) answers as the walk of every member: overloads of several
+// classes and lengths made in mixed order, the nearer class first, and a
+// member added to the name after the index was made.
+TEST_F(RefResolveTest, PreparedMemberIndexAnswersAsTheWalk)
+{
+  ClassDef *top = cls("PTop");
+  ClassDef *low = cls("PLow");
+  ClassDef *side = cls("PSide");
+  low->insertBaseClass(top, "PTop", Public, Normal);
+  MemberDef *sideInt = mem(side, "p", "(int)");
+  MemberDef *topPair = mem(top, "p", "(int, int)");
+  MemberDef *lowInt = mem(low, "p", "(int)");
+  MemberDef *topNone = mem(top, "p", "()");
+  MemberDef *topInt = mem(top, "p", "(int)");
+  MemberDef *lowChar = mem(low, "p", "(char)");
+  struct Case
+  {
+    const char *scope;
+    const char *args;
+    MemberDef *found;
+  };
+  const Case cases[] = {
+      {"PLow", "(int)", lowInt},     {"PLow", "(char)", lowChar}, {"PLow", "(int, int)", topPair},
+      {"PLow", "()", topNone},       {"PLow", 0, lowInt},         {"PTop", "(int)", topInt},
+      {"PTop", "(char)", 0},         {"PSide", "(int)", sideInt}, {"PSide", "(int, int)", 0},
+  };
+  prepareClassMemberLookups(Lumenta::memberNameSDict->find("p")); // unfrozen: nothing to keep
+  Debug::setFlag("lookup");
+  setModelFrozen(true);
+  prepareClassMemberLookups(Lumenta::memberNameSDict->find("p"));
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(std::string(c.scope) + "::p" + (c.args ? c.args : ""));
+    EXPECT_EQ(defs(c.scope, "p", c.args).md, c.found);
+  }
+  MemberDef *topLong = mem(top, "p", "(long)");
+  EXPECT_EQ(defs("PLow", "p", "(long)").md, topLong);
+  EXPECT_EQ(defs("PLow", "p", "(int)").md, lowInt);
+  setModelFrozen(false);
+  Debug::clearFlag("lookup");
+}
+
 // With the model frozen the class a scope name denotes is remembered; the
 // answers are the plain lookup's, also for a scope that only a class added
 // later in the same frozen span brings in (template instances are made

@@ -720,6 +720,61 @@ TEST_F(ResolveTest, OwnTypedefHidesTheBaseClassesInEitherDeclarationOrder)
   }
 }
 
+// A plain name seen from a class that, with its outer classes and their
+// bases, holds no class, typedef or enumeration of the name is found as from
+// the namespace around it, and the answer is the same from both; any holder
+// on the way, a qualified name or bases in a cycle keep the class's own
+// lookup. A holder added later in the same frozen span is seen.
+TEST_F(ResolveTest, AClassHoldingNothingOfANameSharesItsNamespacesAnswer)
+{
+  NamespaceDef *n = ns("SN");
+  cls("Target", n);
+  typedefIn(n, "T", "Target");
+  ClassDef *base = cls("SBase", n);
+  ClassDef *holder = cls("SHolder", n);
+  typedefIn(holder, "T", "SBase");
+  ClassDef *heir = cls("SHeir", n);
+  heir->insertBaseClass(holder, "SHolder", Public, Normal);
+  ClassDef *plain = cls("SPlain", n);
+  plain->insertBaseClass(base, "SBase", Public, Normal);
+  ClassDef *innerPlain = cls("SInnerPlain", plain);
+  ClassDef *innerHeld = cls("SInnerHeld", holder);
+  ClassDef *nestBase = cls("SNestBase", n);
+  cls("T", nestBase);
+  ClassDef *nestHeir = cls("SNestHeir", n);
+  nestHeir->insertBaseClass(nestBase, "SNestBase", Public, Normal);
+  ClassDef *c1 = cls("SC1", n);
+  ClassDef *c2 = cls("SC2", n);
+  c1->insertBaseClass(c2, "SC2", Public, Normal);
+  c2->insertBaseClass(c1, "SC1", Public, Normal);
+  struct Case
+  {
+    Definition *scope;
+    const char *name;
+    Definition *shared;
+  };
+  const Case cases[] = {
+      {plain, "T", n},          {innerPlain, "T", n},        {holder, "T", holder},
+      {heir, "T", heir},        {innerHeld, "T", innerHeld}, {nestHeir, "T", nestHeir},
+      {plain, "SN::T", plain},  {plain, "Nothing", plain},   {n, "T", n},
+      {c1, "T", c1},
+  };
+  setModelFrozen(true);
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(str(c.scope->name()) + " " + c.name);
+    Definition *shared = classLookupSharedScope(c.scope, c.name);
+    EXPECT_EQ(shared, c.shared);
+    if (shared == c.scope || c.scope == c1) continue;
+    MemberDef *td = 0, *sharedTd = 0;
+    EXPECT_EQ(getResolvedClass(c.scope, 0, c.name, &td), getResolvedClass(shared, 0, c.name, &sharedTd));
+    EXPECT_EQ(td, sharedTd);
+  }
+  typedefIn(base, "T", "Target");
+  EXPECT_EQ(classLookupSharedScope(plain, "T"), plain) << "a typedef added to a base";
+  setModelFrozen(false);
+}
+
 TEST_F(ResolveTest, LinkabilityJavaScopesAndProtocols)
 {
   ClassDef *undoc = own(new ClassDef("a.h", 1, 1, "Undoc", ClassDef::Class));
