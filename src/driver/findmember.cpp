@@ -375,6 +375,14 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
   std::vector<MemberDef *> typeOnlyDiffers;
   // the entry's side of the return type comparison, the same for every candidate
   EntryReturnType entryType(d.funcType, root->argList);
+  // Renaming into a nameless "class U" of the entry splits it, and the
+  // debugging trace shows every renamed list: then every list is renamed.
+  // (asked anew for each member: a renaming splits what it meets)
+  auto countsExclude = [&](MemberDef *md) {
+    return !md->isVariable() && !md->isTypedef() && !Debug::isFlagSet(Debug::FindMembers) &&
+           argumentCountsExclude(md->argumentList(), root->argList, TRUE) &&
+           !(root->tArgLists && renamingMaySplit(*root->tArgLists));
+  };
   // Weighs `md`; true where the entry was placed as a partial
   // specialisation instead.
   auto weigh = [&](MemberDef *md) {
@@ -393,8 +401,20 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
     if (md->templateArguments()) declTemplArgs.append(md->templateArguments());
     ArgumentList *argList = md->argumentList();
     bool substDone = FALSE;
-    if (declTemplArgs.count() > 0 && root->tArgLists && declTemplArgs.count() == root->tArgLists->count() &&
-        md->argumentList())
+    bool renames = declTemplArgs.count() > 0 && root->tArgLists &&
+                   declTemplArgs.count() == root->tArgLists->count() && md->argumentList();
+    if (renames && countsExclude(md))
+    {
+      // the renamed list would fail on its counts alone and change nothing
+      if (!d.funcTempList.isEmpty() && isSpecialization(declTemplArgs, *root->tArgLists))
+      {
+        root->protection = md->protection(); // a partial specialisation
+        addMethodToClass(nav, cd, md->name(), d.isFriend);
+        return true;
+      }
+      return false;
+    }
+    if (renames)
     {
       argList = new ArgumentList;
       substituteTemplatesInArgList(declTemplArgs, *root->tArgLists, md->argumentList(), argList);

@@ -45,6 +45,13 @@ bool matchesEntry(EntryNav *nav, Entry *root, NamespaceDef *rnd, EntryReturnType
 {
   std::unique_ptr<ArgumentList> renamed;
   ArgumentList *mdAl = md->argumentList();
+  // Lists the counts rule out fail whatever the heads: they are not renamed
+  // for it. Renaming into a nameless "class U" of the entry splits it, so
+  // there the head is weighed as ever.
+  ArgumentList *rootTempl = root->tArgLists ? root->tArgLists->getLast() : 0;
+  if (!md->isVariable() && !md->isTypedef() && argumentCountsExclude(mdAl, root->argList, FALSE) &&
+      (rootTempl == 0 || !renamingMaySplit(*rootTempl)))
+    return FALSE;
   if (!sameTemplateHead(md, root, type, renamed, mdAl)) return FALSE;
   bool matching = (mdAl == 0 && (root->argList == 0 || root->argList->count() == 0)) || md->isVariable() ||
                   md->isTypedef() ||
@@ -356,18 +363,27 @@ QCString withTrailingReturnType(const QCString &result, const QCString &trailing
   return comparableReturnType(trailing);
 }
 
-// Whether renaming into `al` can change it: a nameless "class U"
-// parameter is split into type and name when a use of it is renamed.
-bool hasNamelessParameter(ArgumentList *al)
+} // namespace
+
+bool renamingMaySplit(const ArgumentList &al)
 {
-  ArgumentListIterator it(*al);
+  ArgumentListIterator it(al);
   for (Argument *a; (a = it.current()); ++it)
   {
     if (unnamedParameterKeyword(a)) return TRUE;
   }
   return FALSE;
 }
-} // namespace
+
+bool renamingMaySplit(const QList<ArgumentList> &lists)
+{
+  QListIterator<ArgumentList> it(lists);
+  for (ArgumentList *al; (al = it.current()); ++it)
+  {
+    if (renamingMaySplit(*al)) return true;
+  }
+  return false;
+}
 
 QCString comparableReturnType(const QCString &type, const ArgumentList *al)
 {
@@ -519,15 +535,6 @@ void addListsKey(std::string &key, const QList<ArgumentList> &lists)
   key += 'L';
 }
 
-bool anyNamelessParameter(const QList<ArgumentList> &lists)
-{
-  QListIterator<ArgumentList> it(lists);
-  for (ArgumentList *al; (al = it.current()); ++it)
-  {
-    if (hasNamelessParameter(al)) return true;
-  }
-  return false;
-}
 } // namespace
 
 bool sameTemplateParameterKinds(const QList<ArgumentList> &srcLists, const QList<ArgumentList> &dstLists)
@@ -537,7 +544,7 @@ bool sameTemplateParameterKinds(const QList<ArgumentList> &srcLists, const QList
   if (src->count() != dst->count()) return FALSE;
   // the renaming may split a nameless parameter of the destination: such
   // lists are compared each time
-  if (g_headMemos == 0 || anyNamelessParameter(dstLists)) return workedSameTemplateParameterKinds(srcLists, dstLists);
+  if (g_headMemos == 0 || renamingMaySplit(dstLists)) return workedSameTemplateParameterKinds(srcLists, dstLists);
   static std::string key;
   key.clear();
   addListsKey(key, srcLists);
@@ -578,7 +585,7 @@ bool sameTemplateHead(MemberDef *md, Entry *root, EntryReturnType &type, std::un
   HeadLists lists(mdTempl, rootTempl);
   // Renaming may split a nameless "class U" parameter of the entry when
   // it first meets a use of it: then every renaming is done, and in order.
-  bool splits = hasNamelessParameter(rootTempl);
+  bool splits = renamingMaySplit(*rootTempl);
   MemberHead splitHead;
   if (splits) splitHead = memberHead(lists.made().md, lists.root, md);
   const MemberHead &head = splits ? splitHead : rememberedHead(lists, md, type);

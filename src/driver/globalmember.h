@@ -80,6 +80,11 @@ public:
 //! given in those names too, in a list `renamed` owns.
 bool sameTemplateHead(MemberDef *md, Entry *root, EntryReturnType &type, std::unique_ptr<ArgumentList> &renamed,
                       ArgumentList *&args);
+//! Whether renaming into `al` (or into one of `lists`) can change it: a
+//! nameless "class U" parameter is split into type and name when a use of
+//! it is renamed.
+bool renamingMaySplit(const ArgumentList &al);
+bool renamingMaySplit(const QList<ArgumentList> &lists);
 //! `src` with the source template parameter names replaced by the
 //! destination's (or by `funcTempArgList`'s types).
 QCString substituteTemplatesInString(const QList<ArgumentList> &srcTempArgLists,

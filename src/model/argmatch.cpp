@@ -702,6 +702,20 @@ void appendVoidArgument(ArgumentList *al)
   g_argumentEdits++;
 }
 
+namespace
+{
+bool readsVoidAlone(const ArgumentList *al) { return al->count() == 1 && al->getFirst()->type == "void"; }
+} // namespace
+
+bool argumentCountsExclude(const ArgumentList *srcAl, const ArgumentList *dstAl, bool checkCV)
+{
+  if (srcAl == 0 || dstAl == 0) return false;
+  if ((srcAl->count() == 0 && readsVoidAlone(dstAl)) || (dstAl->count() == 0 && readsVoidAlone(srcAl))) return false;
+  if (srcAl->count() != dstAl->count()) return true;
+  return checkCV &&
+         (srcAl->constSpecifier != dstAl->constSpecifier || srcAl->volatileSpecifier != dstAl->volatileSpecifier);
+}
+
 bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *srcAl, Definition *dstScope,
                      FileDef *dstFileScope, ArgumentList *dstAl, bool checkCV)
 {

@@ -300,6 +300,11 @@ void addJavaGenericClass(ClassDef *cd);
 //! the scope, file and texts they were computed from.
 bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *srcAl, Definition *dstScope,
                      FileDef *dstFileScope, ArgumentList *dstAl, bool checkCV);
+//! Whether matchArguments2 of the two lists (both given) fails at once,
+//! before it reads or changes an argument: as many arguments on neither
+//! side, and no "void" to gain, or other qualifiers where `checkCV`. A
+//! renaming of the lists' template parameters keeps the answer.
+bool argumentCountsExclude(const ArgumentList *srcAl, const ArgumentList *dstAl, bool checkCV);
 //! Freezes the argument lists while the pages are written (each call
 //! forgets the canonical types remembered), so that what a page prints or
 //! links does not depend on the comparisons of the pages before it.

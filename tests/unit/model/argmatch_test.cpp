@@ -93,6 +93,40 @@ TEST_F(ArgMatchTest, Signatures)
   EXPECT_FALSE(matchArguments2(g, 0, list("()"), g, 0, 0, false));
 }
 
+// The passes skip the renaming of a list the counts exclude: such a list
+// must fail the comparison and come out of it unchanged.
+TEST_F(ArgMatchTest, CountsThatExcludeAMatchFailItWithoutEdits)
+{
+  Definition *g = Lumenta::globalScope;
+  struct Case
+  {
+    const char *src, *dst;
+    bool checkCV, excluded;
+  };
+  const Case cases[] = {
+      {"(int)", "(int,int)", false, true},
+      {"()", "(int)", false, true},
+      {"()", "(void)", false, false}, // the empty list gains the void
+      {"(void)", "()", false, false},
+      {"(void)", "(int,int)", false, true},
+      {"(int) const", "(int)", true, true},
+      {"(int) const", "(int)", false, false},
+      {"(int) volatile", "(int)", true, true},
+      {"(int)", "(char)", false, false}, // only the types tell
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(std::string(c.src) + " vs " + c.dst);
+    ArgumentList *src = list(c.src), *dst = list(c.dst);
+    EXPECT_EQ(argumentCountsExclude(src, dst, c.checkCV), c.excluded);
+    if (!c.excluded) continue;
+    std::string before = types(src) + "#" + types(dst);
+    EXPECT_FALSE(matchArguments2(g, 0, src, g, 0, dst, c.checkCV));
+    EXPECT_EQ(types(src) + "#" + types(dst), before);
+  }
+  EXPECT_FALSE(argumentCountsExclude(0, list("(int)"), false)); // no list: the caller decides
+}
+
 TEST_F(ArgMatchTest, NameThatEndsTheOtherTypeMovesIntoTheType)
 {
   Definition *g = Lumenta::globalScope;
