@@ -3,8 +3,10 @@
 #include <ctype.h>
 #include <string.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "base/debug.h"
 #include "config/options.h"
@@ -236,24 +238,127 @@ bool renamesNothing(const QList<ArgumentList> &srcLists, const QList<ArgumentLis
   return TRUE;
 }
 
-QCString renameTemplateWords(const QList<ArgumentList> &srcTempArgLists, const QList<ArgumentList> &dstTempArgLists,
-                             ArgumentList *funcTempArgList, const QCString &src)
+// The source parameters a renaming without function template arguments
+// may meet, each with the destination parameter it pairs (or none), in
+// the order substituteName tries them: read once for all the words of the
+// texts of one renaming. A destination parameter is read when it is met,
+// as the renaming may have split it.
+class ParameterPairs
+{
+public:
+  ParameterPairs(const QList<ArgumentList> &srcLists, const QList<ArgumentList> &dstLists)
+  {
+    QListIterator<ArgumentList> srcIt(srcLists), dstIt(dstLists);
+    for (; srcIt.current() && dstIt.current(); ++srcIt, ++dstIt)
+    {
+      ArgumentListIterator tsaIt(*srcIt.current()), tdaIt(*dstIt.current());
+      for (Argument *tsa; (tsa = tsaIt.current()); ++tsaIt)
+      {
+        Argument *tda = tdaIt.current();
+        if (tda) ++tdaIt;
+        addPair(tsa, tda);
+      }
+    }
+    // a split parameter of both sides would change a name read here
+    for (const Pair &a : m_pairs)
+      for (const Pair &b : m_pairs)
+        if (a.tda && a.tda == b.tsa) m_valid = false;
+  }
+  bool valid() const { return m_valid; }
+  // Appends the word's replacement, or the word.
+  void appendRenamed(QCString &dst, const char *word, uint len) const
+  {
+    for (const Pair &pair : m_pairs)
+    {
+      if (pair.len != len || memcmp(pair.name, word, len) != 0) continue;
+      splitUnnamedParameter(pair.tda);
+      if (pair.tda && !pair.tda->name.isEmpty())
+      {
+        dst += pair.tda->name;
+        return;
+      }
+    }
+    dst.appendBytes(word, len);
+  }
+
+private:
+  struct Pair
+  {
+    const char *name;
+    uint len;
+    Argument *tsa, *tda;
+  };
+  // the name isTemplateParameterName reads
+  void addPair(Argument *tsa, Argument *tda)
+  {
+    int l = unnamedParameterKeyword(tsa);
+    const QCString &text = l ? tsa->type : tsa->name;
+    if (text.isNull()) return;
+    const char *b = text.data() + l;
+    const char *e = b + strnlen(b, text.length() - (uint)l);
+    if (l)
+    {
+      while (b < e && isWhite(*b)) b++;
+      while (e > b && isWhite(e[-1])) e--;
+    }
+    m_pairs.push_back({b, (uint)(e - b), tsa, tda});
+  }
+  std::vector<Pair> m_pairs;
+  bool m_valid = true;
+};
+
+template <class Rename>
+QCString renameWords(const QCString &src, Rename rename)
 {
   QCString dst;
   int i, p = 0, l;
   while ((i = nextIdentifier(src, p, &l)) != -1)
   {
     appendPart(dst, src, p, i - p);
-    if (namesTemplateParameter(srcTempArgLists, dstTempArgLists, src.data() + i, (uint)l))
-      dst += substituteName(srcTempArgLists, dstTempArgLists, funcTempArgList, QCString(src.data() + i, (uint)l));
-    else
-      dst.appendBytes(src.data() + i, (uint)l);
+    rename(dst, src.data() + i, (uint)l);
     p = i + l;
   }
   if (p == 0) return src; // "right" of all the text is a copy of it
   appendPart(dst, src, p, (int)src.length() - p);
   return dst;
 }
+
+QCString renameTemplateWords(const ParameterPairs &pairs, const QCString &src)
+{
+  return renameWords(src, [&](QCString &dst, const char *word, uint len) { pairs.appendRenamed(dst, word, len); });
+}
+
+QCString renameTemplateWords(const QList<ArgumentList> &srcTempArgLists, const QList<ArgumentList> &dstTempArgLists,
+                             ArgumentList *funcTempArgList, const QCString &src)
+{
+  return renameWords(src, [&](QCString &dst, const char *word, uint len) {
+    if (namesTemplateParameter(srcTempArgLists, dstTempArgLists, word, len))
+      dst += substituteName(srcTempArgLists, dstTempArgLists, funcTempArgList, QCString(word, len));
+    else
+      dst.appendBytes(word, len);
+  });
+}
+
+// Renames texts one after another, each as renameTemplateWords does.
+class Renamer
+{
+public:
+  Renamer(const QList<ArgumentList> &srcLists, const QList<ArgumentList> &dstLists, ArgumentList *funcTempArgs)
+      : m_src(srcLists), m_dst(dstLists), m_funcTempArgs(funcTempArgs)
+  {
+    if (funcTempArgs == 0) m_pairs.reset(new ParameterPairs(srcLists, dstLists));
+    if (m_pairs && !m_pairs->valid()) m_pairs.reset();
+  }
+  QCString operator()(const QCString &text) const
+  {
+    return m_pairs ? renameTemplateWords(*m_pairs, text) : renameTemplateWords(m_src, m_dst, m_funcTempArgs, text);
+  }
+
+private:
+  const QList<ArgumentList> &m_src, &m_dst;
+  ArgumentList *m_funcTempArgs;
+  std::unique_ptr<ParameterPairs> m_pairs;
+};
 } // namespace
 
 bool findGlobalMember(EntryNav *rootNav, const QCString &namespaceName, const char *type, const char *name,
@@ -427,11 +532,12 @@ bool workedSameTemplateParameterKinds(const QList<ArgumentList> &srcLists, const
 {
   ArgumentList *src = srcLists.getLast(), *dst = dstLists.getLast();
   bool copyOnly = renamesNothing(srcLists, dstLists);
+  std::unique_ptr<Renamer> rename(copyOnly ? 0 : new Renamer(srcLists, dstLists, 0));
   ArgumentListIterator si(*src), di(*dst);
   for (Argument *sa, *da; (sa = si.current()) && (da = di.current()); ++si, ++di)
   {
     Argument renamed(*sa);
-    if (!copyOnly) renamed.type = renameTemplateWords(srcLists, dstLists, 0, sa->type);
+    if (!copyOnly) renamed.type = (*rename)(sa->type);
     if (templateParameterKind(&renamed) != templateParameterKind(da)) return FALSE;
   }
   return TRUE;
@@ -618,7 +724,7 @@ QCString substituteTemplatesInString(const QList<ArgumentList> &srcTempArgLists,
                                      const QCString &src)
 {
   if (funcTempArgList == 0 && renamesNothing(srcTempArgLists, dstTempArgLists)) return src;
-  return renameTemplateWords(srcTempArgLists, dstTempArgLists, funcTempArgList, src);
+  return Renamer(srcTempArgLists, dstTempArgLists, funcTempArgList)(src);
 }
 
 void substituteTemplatesInArgList(const QList<ArgumentList> &srcTempArgLists,
@@ -628,9 +734,8 @@ void substituteTemplatesInArgList(const QList<ArgumentList> &srcTempArgLists,
   if (src == 0 || dst == 0) return;
   // the lists are asked once whether they rename anything, not per text
   bool copyOnly = funcTempArgs == 0 && renamesNothing(srcTempArgLists, dstTempArgLists);
-  auto renamed = [&](const QCString &text) {
-    return copyOnly ? text : renameTemplateWords(srcTempArgLists, dstTempArgLists, funcTempArgs, text);
-  };
+  std::unique_ptr<Renamer> rename(copyOnly ? 0 : new Renamer(srcTempArgLists, dstTempArgLists, funcTempArgs));
+  auto renamed = [&](const QCString &text) { return copyOnly ? text : (*rename)(text); };
   ArgumentListIterator sai(*src);
   for (Argument *sa; (sa = sai.current()); ++sai)
   {

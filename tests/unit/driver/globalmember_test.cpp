@@ -217,6 +217,8 @@ TEST_F(GlobalMemberTest, TemplateParametersPairByPlace)
       {{{"class", "T"}}, {{"class", "T"}, {"class", "X"}}, "T X", "T X"},
       {{{"class T", ""}}, {{"class", "T"}}, "T &", "T &"},
       {{{"class", "T"}, {"class", "U"}}, {{"class", "T"}}, "U<T>", "U<T>"},
+      // a name given twice: the first pair whose definition names it
+      {{{"class", "T"}, {"class", "T"}}, {{"int", ""}, {"class", "V"}}, "T *", "V *"},
   };
   for (const Case &c : cases)
   {
