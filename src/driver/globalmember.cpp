@@ -549,10 +549,68 @@ namespace
 // A member's side of sameTemplateHead against an entry's parameters: its
 // parameters of the same kinds as the entry's, and if so its return type
 // in the entry's names, made comparable.
+// The places (list, parameter) of parameters of a set of lists. A renaming
+// splits a nameless "class U" parameter of the destination when it meets a
+// use of it; an answer remembered by the texts of the lists keeps the
+// places it split, and a lookup that finds it splits them again, in lists
+// that read alike.
+typedef std::vector<std::pair<int, int>> ParameterPlaces;
+
+template <class Visit>
+void forEachParameter(const QList<ArgumentList> &lists, Visit visit)
+{
+  QListIterator<ArgumentList> it(lists);
+  int l = 0;
+  for (ArgumentList *al; (al = it.current()); ++it, ++l)
+  {
+    ArgumentListIterator ai(*al);
+    int i = 0;
+    for (Argument *a; (a = ai.current()); ++ai, ++i) visit(l, i, a);
+  }
+}
+
+ParameterPlaces namelessPlaces(const QList<ArgumentList> &lists)
+{
+  ParameterPlaces places;
+  forEachParameter(lists, [&](int l, int i, Argument *a) {
+    if (unnamedParameterKeyword(a)) places.push_back({l, i});
+  });
+  return places;
+}
+
+// Of the nameless places `before`, those split since.
+ParameterPlaces splitSince(const ParameterPlaces &before, const QList<ArgumentList> &lists)
+{
+  ParameterPlaces split;
+  size_t k = 0;
+  forEachParameter(lists, [&](int l, int i, Argument *a) {
+    if (k < before.size() && before[k] == std::make_pair(l, i))
+    {
+      if (!unnamedParameterKeyword(a)) split.push_back(before[k]);
+      k++;
+    }
+  });
+  return split;
+}
+
+void splitAgain(const ParameterPlaces &places, const QList<ArgumentList> &lists)
+{
+  if (places.empty()) return;
+  size_t k = 0;
+  forEachParameter(lists, [&](int l, int i, Argument *a) {
+    if (k < places.size() && places[k] == std::make_pair(l, i))
+    {
+      splitUnnamedParameter(a);
+      k++;
+    }
+  });
+}
+
 struct MemberHead
 {
   bool sameKinds = false;
   QCString comparable;
+  ParameterPlaces split; // of the entry's list, where it had nameless parameters
 };
 
 MemberHead memberHead(const QList<ArgumentList> &mdLists, const QList<ArgumentList> &rootLists, MemberDef *md)
@@ -605,24 +663,39 @@ struct HeadLists
   }
 };
 
-// memberHead, kept by the texts it reads while a memo is alive; only for
-// lists that renaming leaves as they are. The entry's part of the key is
-// made once for all the members weighed against it, and the key is put
-// together in one buffer, copied only when it is new. The head returned
-// stands until the next call.
-const MemberHead &rememberedHead(HeadLists &lists, MemberDef *md, EntryReturnType &type)
+// memberHead, kept by the texts it reads while a memo is alive. Where the
+// entry's list has no nameless parameter (`splits` false) renaming leaves
+// it as it is, and the entry's part of the key is made once for all the
+// members weighed against it; else it is read anew, as each renaming may
+// split a parameter, and the splits are made again on a lookup. The key is
+// put together in one buffer, copied only when it is new. The head
+// returned stands until the next call.
+const MemberHead &rememberedHead(HeadLists &lists, MemberDef *md, EntryReturnType &type, bool splits)
 {
   static MemberHead worked;
   if (g_headMemos == 0) return worked = memberHead(lists.made().md, lists.root, md);
   static std::string key;
   key.clear();
   addKeyParts(key, lists.mdTempl);
-  key += type.headKey(lists.rootTempl);
+  if (splits)
+  {
+    key += 's';
+    addKeyParts(key, lists.rootTempl);
+  }
+  else
+    key += type.headKey(lists.rootTempl);
   addKeyPart(key, md->typeString());
   auto known = g_memberHeads.find(key);
-  if (known != g_memberHeads.end()) return known->second;
+  if (known != g_memberHeads.end())
+  {
+    if (!known->second.split.empty()) splitAgain(known->second.split, lists.made().root);
+    return known->second;
+  }
   // before the key is copied in, so that no other use of the buffer comes between
+  ParameterPlaces nameless;
+  if (splits) nameless = namelessPlaces(lists.made().root);
   MemberHead head = memberHead(lists.made().md, lists.root, md);
+  if (splits) head.split = splitSince(nameless, lists.root);
   return g_memberHeads.emplace(key, head).first->second;
 }
 } // namespace
@@ -632,7 +705,12 @@ namespace
 // What sameTemplateParameterKinds answered while a memo lives, by the
 // texts of both sides' lists: the overloads of a class and the definitions
 // of their members mostly have one template head.
-std::unordered_map<std::string, bool> g_parameterKinds;
+struct KindsAnswer
+{
+  bool same;
+  ParameterPlaces split; // of the destination lists
+};
+std::unordered_map<std::string, KindsAnswer> g_parameterKinds;
 
 void addListsKey(std::string &key, const QList<ArgumentList> &lists)
 {
@@ -648,18 +726,22 @@ bool sameTemplateParameterKinds(const QList<ArgumentList> &srcLists, const QList
   ArgumentList *src = srcLists.getLast(), *dst = dstLists.getLast();
   if (src == 0 || dst == 0) return src == dst;
   if (src->count() != dst->count()) return FALSE;
-  // the renaming may split a nameless parameter of the destination: such
-  // lists are compared each time
-  if (g_headMemos == 0 || renamingMaySplit(dstLists)) return workedSameTemplateParameterKinds(srcLists, dstLists);
+  if (g_headMemos == 0) return workedSameTemplateParameterKinds(srcLists, dstLists);
   static std::string key;
   key.clear();
   addListsKey(key, srcLists);
   addListsKey(key, dstLists);
   auto known = g_parameterKinds.find(key);
-  if (known != g_parameterKinds.end()) return known->second;
+  if (known != g_parameterKinds.end())
+  {
+    splitAgain(known->second.split, dstLists);
+    return known->second.same;
+  }
   std::string own = key; // before the comparison, which may make keys of its own
-  bool same = workedSameTemplateParameterKinds(srcLists, dstLists);
-  return g_parameterKinds.emplace(std::move(own), same).first->second;
+  ParameterPlaces nameless = namelessPlaces(dstLists);
+  KindsAnswer answer{workedSameTemplateParameterKinds(srcLists, dstLists), ParameterPlaces()};
+  if (!nameless.empty()) answer.split = splitSince(nameless, dstLists);
+  return g_parameterKinds.emplace(std::move(own), std::move(answer)).first->second.same;
 }
 
 const std::string &EntryReturnType::headKey(ArgumentList *templ)
@@ -692,9 +774,7 @@ bool sameTemplateHead(MemberDef *md, Entry *root, EntryReturnType &type, std::un
   // Renaming may split a nameless "class U" parameter of the entry when
   // it first meets a use of it: then every renaming is done, and in order.
   bool splits = renamingMaySplit(*rootTempl);
-  MemberHead splitHead;
-  if (splits) splitHead = memberHead(lists.made().md, lists.root, md);
-  const MemberHead &head = splits ? splitHead : rememberedHead(lists, md, type);
+  const MemberHead &head = rememberedHead(lists, md, type, splits);
   if (!head.sameKinds) return FALSE;
   std::unique_ptr<ArgumentList> mdRenamed;
   // Most members fail on the return type: their arguments are renamed
