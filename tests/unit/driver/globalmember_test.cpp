@@ -370,30 +370,35 @@ TEST_F(GlobalMemberTest, TemplateHeadsAreWeighedAlikeWithAndWithoutMemo)
       {"T", "T", "V", "class", "V", TRUE},     {"T", "T", "U", "int", "U", FALSE},
       {"const T &", "T", "const U &", "class U", "", TRUE},
   };
+  // each case twice while a memo lives: the second is answered by what
+  // the first kept, splits included
   for (bool memo : {FALSE, TRUE, TRUE})
   {
     std::unique_ptr<TemplateHeadMemo> kept(memo ? new TemplateHeadMemo : 0);
-    for (const HeadCase &c : cases)
+    for (int round = 0; round < 2; round++)
     {
-      std::unique_ptr<ArgumentList> mdTempl(params({{"class", c.mdParam}})), mdArgs(params({{c.mdType, "x"}}));
-      std::unique_ptr<MemberDef> md(new MemberDef("/p/a.h", 3, 1, c.mdType, "f", "(T x)", 0, Public, Normal, FALSE,
-                                                  Member, MemberType_Function, mdTempl.get(), mdArgs.get()));
-      Entry root;
-      root.tArgLists = new QList<ArgumentList>;
-      root.tArgLists->setAutoDelete(TRUE);
-      root.tArgLists->append(params({{c.rootParamType, c.rootParam}}));
-      EntryReturnType type(c.rootType, root.argList);
-      std::unique_ptr<ArgumentList> renamed;
-      ArgumentList *args = md->argumentList();
-      EXPECT_EQ(c.same, sameTemplateHead(md.get(), &root, type, renamed, args)) << c.mdType << " / " << c.rootType;
-      if (c.same) EXPECT_EQ(str(c.rootType) + "|x ", [&] {
-          std::string s;
-          ArgumentListIterator it(*args);
-          for (Argument *a; (a = it.current()); ++it) s += str(a->type) + "|" + str(a->name) + " ";
-          return s;
-        }()) << c.rootType;
-      Argument *param = root.tArgLists->getFirst()->getFirst();
-      if (*c.rootParam == 0) EXPECT_EQ("class|U", str(param->type) + "|" + str(param->name));
+      for (const HeadCase &c : cases)
+      {
+        std::unique_ptr<ArgumentList> mdTempl(params({{"class", c.mdParam}})), mdArgs(params({{c.mdType, "x"}}));
+        std::unique_ptr<MemberDef> md(new MemberDef("/p/a.h", 3, 1, c.mdType, "f", "(T x)", 0, Public, Normal, FALSE,
+                                                    Member, MemberType_Function, mdTempl.get(), mdArgs.get()));
+        Entry root;
+        root.tArgLists = new QList<ArgumentList>;
+        root.tArgLists->setAutoDelete(TRUE);
+        root.tArgLists->append(params({{c.rootParamType, c.rootParam}}));
+        EntryReturnType type(c.rootType, root.argList);
+        std::unique_ptr<ArgumentList> renamed;
+        ArgumentList *args = md->argumentList();
+        EXPECT_EQ(c.same, sameTemplateHead(md.get(), &root, type, renamed, args)) << c.mdType << " / " << c.rootType;
+        if (c.same) EXPECT_EQ(str(c.rootType) + "|x ", [&] {
+            std::string s;
+            ArgumentListIterator it(*args);
+            for (Argument *a; (a = it.current()); ++it) s += str(a->type) + "|" + str(a->name) + " ";
+            return s;
+          }()) << c.rootType;
+        Argument *param = root.tArgLists->getFirst()->getFirst();
+        if (*c.rootParam == 0) EXPECT_EQ("class|U", str(param->type) + "|" + str(param->name));
+      }
     }
   }
 }
