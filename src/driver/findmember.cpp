@@ -401,8 +401,8 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
     if (md->templateArguments()) declTemplArgs.append(md->templateArguments());
     ArgumentList *argList = md->argumentList();
     bool substDone = FALSE;
-    bool renames = declTemplArgs.count() > 0 && root->tArgLists &&
-                   declTemplArgs.count() == root->tArgLists->count() && md->argumentList();
+    bool renames = declTemplArgs.count() > 0 && root->tArgLists && declTemplArgs.count() == root->tArgLists->count() &&
+                   md->argumentList();
     if (renames && countsExclude(md))
     {
       // the renamed list would fail on its counts alone and change nothing

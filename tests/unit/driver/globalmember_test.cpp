@@ -390,7 +390,8 @@ TEST_F(GlobalMemberTest, TemplateHeadsAreWeighedAlikeWithAndWithoutMemo)
         std::unique_ptr<ArgumentList> renamed;
         ArgumentList *args = md->argumentList();
         EXPECT_EQ(c.same, sameTemplateHead(md.get(), &root, type, renamed, args)) << c.mdType << " / " << c.rootType;
-        if (c.same) EXPECT_EQ(str(c.rootType) + "|x ", [&] {
+        if (c.same)
+          EXPECT_EQ(str(c.rootType) + "|x ", [&] {
             std::string s;
             ArgumentListIterator it(*args);
             for (Argument *a; (a = it.current()); ++it) s += str(a->type) + "|" + str(a->name) + " ";
