@@ -68,7 +68,14 @@ void normaliseDeclaration(Entry *root, Decl &d)
   for (int sep; (sep = decl.find(';')) != -1;)
     decl = (decl.left(sep) + decl.right(decl.length() - sep - 1)).stripWhiteSpace();
   if (!decl.isEmpty() && decl.at(0) != ' ') decl.prepend(" ");
-  decl = substitute(substitute(substitute(decl, "~ ", "~"), ":: ", "::"), " ::", "::").stripWhiteSpace();
+  // each blank around a scope or after a tilde dropped; most declarations
+  // hold none, and are not copied for it
+  const char *const blanks[][2] = {{"~ ", "~"}, {":: ", "::"}, {" ::", "::"}};
+  for (const auto &b : blanks)
+  {
+    if (decl.isEmpty() || decl.find(b[0]) != -1) decl = substitute(decl, b[0], b[1]);
+  }
+  decl = decl.stripWhiteSpace();
 }
 
 void splitDeclaration(Entry *root, Decl &d)
