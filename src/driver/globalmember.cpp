@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/debug.h"
@@ -633,13 +634,22 @@ void addKeyPart(std::string &key, const char *text)
   key += '\0';
 }
 
+// The same for a string, by its length: the key of a text that holds a
+// zero byte only tells more apart.
+void addKeyPart(std::string &key, const QCString &text)
+{
+  key += 't';
+  if (!text.isNull()) key.append(text.data(), text.length());
+  key += '\0';
+}
+
 void addKeyParts(std::string &key, ArgumentList *al)
 {
   ArgumentListIterator it(*al);
   for (Argument *a; (a = it.current()); ++it)
   {
-    addKeyPart(key, a->type.data());
-    addKeyPart(key, a->name.data());
+    addKeyPart(key, a->type);
+    addKeyPart(key, a->name);
   }
   key += 'e';
 }
@@ -650,17 +660,23 @@ void addKeyParts(std::string &key, ArgumentList *al)
 struct HeadLists
 {
   ArgumentList *mdTempl, *rootTempl;
-  QList<ArgumentList> md, root;
   HeadLists(ArgumentList *m, ArgumentList *r) : mdTempl(m), rootTempl(r) {}
-  HeadLists &made()
+  const QList<ArgumentList> &md() { return made().first; }
+  const QList<ArgumentList> &root() { return made().second; }
+
+private:
+  typedef std::pair<QList<ArgumentList>, QList<ArgumentList>> Lists;
+  Lists &made()
   {
-    if (md.isEmpty())
+    if (!m_made)
     {
-      md.append(mdTempl);
-      root.append(rootTempl);
+      m_made.reset(new Lists);
+      m_made->first.append(mdTempl);
+      m_made->second.append(rootTempl);
     }
-    return *this;
+    return *m_made;
   }
+  std::unique_ptr<Lists> m_made;
 };
 
 // memberHead, kept by the texts it reads while a memo is alive. Where the
@@ -673,7 +689,7 @@ struct HeadLists
 const MemberHead &rememberedHead(HeadLists &lists, MemberDef *md, EntryReturnType &type, bool splits)
 {
   static MemberHead worked;
-  if (g_headMemos == 0) return worked = memberHead(lists.made().md, lists.root, md);
+  if (g_headMemos == 0) return worked = memberHead(lists.md(), lists.root(), md);
   static std::string key;
   key.clear();
   addKeyParts(key, lists.mdTempl);
@@ -688,14 +704,14 @@ const MemberHead &rememberedHead(HeadLists &lists, MemberDef *md, EntryReturnTyp
   auto known = g_memberHeads.find(key);
   if (known != g_memberHeads.end())
   {
-    if (!known->second.split.empty()) splitAgain(known->second.split, lists.made().root);
+    if (!known->second.split.empty()) splitAgain(known->second.split, lists.root());
     return known->second;
   }
   // before the key is copied in, so that no other use of the buffer comes between
   ParameterPlaces nameless;
-  if (splits) nameless = namelessPlaces(lists.made().root);
-  MemberHead head = memberHead(lists.made().md, lists.root, md);
-  if (splits) head.split = splitSince(nameless, lists.root);
+  if (splits) nameless = namelessPlaces(lists.root());
+  MemberHead head = memberHead(lists.md(), lists.root(), md);
+  if (splits) head.split = splitSince(nameless, lists.root());
   return g_memberHeads.emplace(key, head).first->second;
 }
 } // namespace
@@ -781,13 +797,13 @@ bool sameTemplateHead(MemberDef *md, Entry *root, EntryReturnType &type, std::un
   // after it agrees.
   auto renameArgs = [&] {
     mdRenamed.reset(new ArgumentList);
-    substituteTemplatesInArgList(lists.made().md, lists.root, args, mdRenamed.get());
+    substituteTemplatesInArgList(lists.md(), lists.root(), args, mdRenamed.get());
   };
   if (args && splits) renameArgs();
   if (args && head.comparable == "auto")
   {
     QCString trailing = mdRenamed ? mdRenamed->trailingReturnType
-                                  : substituteTemplatesInString(lists.made().md, lists.root, 0, args->trailingReturnType);
+                                  : substituteTemplatesInString(lists.md(), lists.root(), 0, args->trailingReturnType);
     if (withTrailingReturnType(head.comparable, trailing) != type.comparable()) return FALSE;
   }
   else if (head.comparable != type.comparable())
