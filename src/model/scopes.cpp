@@ -332,9 +332,14 @@ const std::vector<ClassDef *> &classesWithSpecifiers()
 // empty text when there is none or more than one.
 QCString registeredSpecialisation(const QCString &prefix, const QCString &spec, const QList<ArgumentList> &lists)
 {
+  // written out for the first class of the prefix only: most prefixes have none
   std::vector<QCString> written;
-  QListIterator<ArgumentList> li(lists);
-  for (ArgumentList *al; (al = li.current()); ++li) written.push_back(withPositionalParameters(spec, al));
+  bool writtenOut = false;
+  auto writeOut = [&] {
+    QListIterator<ArgumentList> li(lists);
+    for (ArgumentList *al; (al = li.current()); ++li) written.push_back(withPositionalParameters(spec, al));
+    writtenOut = true;
+  };
   QCString start = prefix + "<";
   QCString found;
   // Which class comes first does not matter: two different matches give none.
@@ -349,6 +354,7 @@ QCString registeredSpecialisation(const QCString &prefix, const QCString &spec, 
     QCString own = name.mid(prefix.length());
     if (endOfTemplateSpecifier(own, 0) != (int)own.length()) continue; // a nested class of a specialisation
     QCString positional = withPositionalParameters(own, cd->templateArguments());
+    if (!writtenOut) writeOut();
     for (const QCString &w : written)
     {
       if (w != positional) continue;
