@@ -148,6 +148,12 @@ void storeMemberAnswers(MemberDef *md)
   // a worker storing one copies the record's page.
   md->isConstructor();
   md->isDestructor();
+  // Every link to the member asks for its anchor, on the pages, the index
+  // pages and the search results alike; the anchors are fixed once the
+  // model is frozen.
+  if (md->isLinkable()) md->anchor();
+  // A typedef's value is looked up by its qualified name.
+  if (md->isTypedef()) md->qualifiedName();
 }
 
 // The names every link to a class asks for (its display names, its page's
