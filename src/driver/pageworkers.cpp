@@ -142,12 +142,25 @@ const uint64_t k_endedRun = ~uint64_t(1);
 // written; no exit status, so that it cannot be mistaken for one.
 const int k_outputFailedStatus = 1000;
 
+// Set while the answers are stored as the parent waits for the workers of
+// a step: what the pages would otherwise work out themselves is stored
+// then too, in time the parent would spend waiting, and no longer once
+// the answers must be complete before the next fork.
+bool g_storingMeanwhile = false;
+
 void storeMemberAnswers(MemberDef *md)
 {
   // Answers a member stores on first use are stored now, before the fork:
   // a worker storing one copies the record's page.
   md->isConstructor();
   md->isDestructor();
+  if (!g_storingMeanwhile) return;
+  // Every link to the member asks for its anchor, on the pages, the index
+  // pages and the search results alike; the anchors are fixed once the
+  // model is frozen.
+  if (md->isLinkable()) md->anchor();
+  // A typedef's value is looked up by its qualified name.
+  if (md->isTypedef()) md->qualifiedName();
 }
 
 // The names every link to a class asks for (its display names, its page's
@@ -279,7 +292,10 @@ bool storeAnswersMeanwhile()
 bool storeSomeMemberAnswers()
 {
   if (!g_answerStore) return false;
-  if (g_answerStore->storeSome(128)) return true;
+  g_storingMeanwhile = true;
+  bool left = g_answerStore->storeSome(128);
+  g_storingMeanwhile = false;
+  if (left) return true;
   storeMemberAnswers();
   return false;
 }
