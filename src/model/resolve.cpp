@@ -452,9 +452,13 @@ bool accessibleViaUsingNamespaceRec(const NamespaceSDict *nl, FileDef *fileScope
 QCString lookupKey(Definition *scope, FileDef *fileScope, const QCString &name, const QCString &explicitScopePart,
                    const QCString &templateArgs)
 {
-  // built in place: every first-time lookup builds one
+  // built in place, in a buffer of its final size: every lookup builds one
   const QCString &scopeName = scope->name();
-  QCString key;
+  bool withFile = fileHasUsing(fileScope);
+  uint size = scopeName.length() + name.length() + explicitScopePart.length() + 2;
+  if (!templateArgs.isEmpty()) size += templateArgs.length() + 1;
+  if (withFile) size += fileScope->absFilePath().length() + 1;
+  QCString key((int)size + 1, QCString::Unfilled());
   key += scopeName;
   key += '+';
   key += name;
@@ -465,7 +469,7 @@ QCString lookupKey(Definition *scope, FileDef *fileScope, const QCString &name, 
     key += '+';
     key += templateArgs;
   }
-  if (fileHasUsing(fileScope))
+  if (withFile)
   {
     key += '+';
     key += fileScope->absFilePath();
@@ -639,13 +643,17 @@ namespace
 bool madeByPage(const ClassDef *cd) { return cd && cd->isMadeByPage(); }
 } // namespace
 
-// A cache that refuses the entry simply does not keep it.
-void storeLookup(const QCString &key, const LookupInfo &info)
+namespace
+{
+// With `absent`, the cache was asked for `key` before the search that
+// found `info` and held nothing: a search never stores its own key, so it
+// holds nothing still, and is not asked again.
+void storeLookupAnswer(const QCString &key, const LookupInfo &info, bool absent)
 {
   QCache<LookupInfo> *cache = Lumenta::lookupCache;
   if (cache == 0) return;
   if (madeByPage(info.classDef) || (info.typeDef && madeByPage(info.typeDef->getClassDef()))) return;
-  if (LookupInfo *pi = cache->find(key))
+  if (LookupInfo *pi = absent ? 0 : cache->find(key))
   {
     *pi = info;
     return;
@@ -653,6 +661,10 @@ void storeLookup(const QCString &key, const LookupInfo &info)
   LookupInfo *ni = new LookupInfo(info);
   if (!cache->insert(key, ni)) delete ni;
 }
+} // namespace
+
+// A cache that refuses the entry simply does not keep it.
+void storeLookup(const QCString &key, const LookupInfo &info) { storeLookupAnswer(key, info, false); }
 
 //----------------------------------------------------------------------------
 // Checking lookups
@@ -1206,10 +1218,12 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
     delete actTemplParams;
     return 0;
   }
+  bool absent = false; // asked and not held
   if (Lumenta::lookupCache)
   {
     LookupInfo *pval = cacheAsked ? 0 : Lumenta::lookupCache->find(key);
-    if (!pval && !cacheAsked) noteKeyMissed(key);
+    absent = !pval && !cacheAsked;
+    if (absent) noteKeyMissed(key);
     if (pval && holdsHere(pval->through))
     {
       usedAnswer(pval->through);
@@ -1285,7 +1299,7 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
   g_visitedNamespaces.clear();
   for (const auto &v : visited) g_visitedNamespaces.insert(v.first, v.second);
   LookupInfo info(bestMatch, bestTypedef, bestTemplSpec, bestResolvedType);
-  if (popFrame(info.through)) storeLookup(key, info);
+  if (popFrame(info.through)) storeLookupAnswer(key, info, absent);
   return bestMatch;
 }
 
