@@ -180,10 +180,9 @@ void defineDocumentationStep(PassState &state) { findDefineDocumentation(state.r
 void flushTemplateRelationsStep(PassState &) { flushCachedTemplateRelations(); }
 
 // From here to the class relations the class records are only read, by
-// one pass after another.
-// The class passes from here to the class relations ask for the names of
-// the same bases and member types: their lookup forms are kept for all of
-// them. Only the class list changes meanwhile (it grows), as within a pass.
+// one pass after another; the passes ask for the names of the same bases
+// and member types, whose lookup forms are kept for all of them (only the
+// class list changes meanwhile: it grows, as within a pass).
 void inheritanceStep(PassState &state)
 {
   state.classPassNames = new LookupNameMemory;
