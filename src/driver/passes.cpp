@@ -180,9 +180,12 @@ void defineDocumentationStep(PassState &state) { findDefineDocumentation(state.r
 void flushTemplateRelationsStep(PassState &) { flushCachedTemplateRelations(); }
 
 // From here to the class relations the class records are only read, by
-// one pass after another.
+// one pass after another; the passes ask for the names of the same bases
+// and member types, whose lookup forms are kept for all of them (only the
+// class list changes meanwhile: it grows, as within a pass).
 void inheritanceStep(PassState &state)
 {
+  state.classPassNames = new LookupNameMemory;
   state.classEntries = new KeptEntries;
   findClassEntries(state.rootNav);
   findInheritedTemplateInstances();
@@ -199,6 +202,8 @@ void computeClassRelationsStep(PassState &state)
   g_classEntries.clear();
   delete state.classEntries;
   state.classEntries = 0;
+  delete state.classPassNames;
+  state.classPassNames = 0;
 }
 
 template <class T>
@@ -302,7 +307,7 @@ const BuildStep g_buildSteps[] = {
 
 void runBuildingPasses(EntryNav *rootNav)
 {
-  PassState state{rootNav, 0};
+  PassState state{rootNav, 0, 0};
   keepParsedArgumentTexts(true);
   NormalFormMemo normalForms;
   for (const BuildStep *step = g_buildSteps; step->text || step->run; step++)

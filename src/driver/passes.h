@@ -8,6 +8,7 @@
 class EntryNav;
 
 class KeptEntries;
+class LookupNameMemory;
 
 //! What the passes share: the navigation tree, until it is freed half way,
 //! and the class records the class relation passes read in turn.
@@ -15,6 +16,9 @@ struct PassState
 {
   EntryNav *rootNav;
   KeptEntries *classEntries;
+  // The lookup forms of the names the class passes ask, kept from the
+  // inheritance relations to the class relations.
+  LookupNameMemory *classPassNames;
 };
 
 //! One row of the pass table. A row without text runs silently; an untimed

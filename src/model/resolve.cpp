@@ -452,9 +452,13 @@ bool accessibleViaUsingNamespaceRec(const NamespaceSDict *nl, FileDef *fileScope
 QCString lookupKey(Definition *scope, FileDef *fileScope, const QCString &name, const QCString &explicitScopePart,
                    const QCString &templateArgs)
 {
-  // built in place: every first-time lookup builds one
+  // built in place, in a buffer of its final size: every lookup builds one
   const QCString &scopeName = scope->name();
-  QCString key;
+  bool withFile = fileHasUsing(fileScope);
+  uint size = scopeName.length() + name.length() + explicitScopePart.length() + 2;
+  if (!templateArgs.isEmpty()) size += templateArgs.length() + 1;
+  if (withFile) size += fileScope->absFilePath().length() + 1;
+  QCString key((int)size + 1, QCString::Unfilled());
   key += scopeName;
   key += '+';
   key += name;
@@ -465,7 +469,7 @@ QCString lookupKey(Definition *scope, FileDef *fileScope, const QCString &name, 
     key += '+';
     key += templateArgs;
   }
-  if (fileHasUsing(fileScope))
+  if (withFile)
   {
     key += '+';
     key += fileScope->absFilePath();
@@ -526,11 +530,18 @@ QCString splitExplicitScope(QCString &name)
 
 // A name as a class lookup searches it: the last name, the template
 // arguments stripped off its scope and the explicit scope in front of it.
-struct LookupName
+struct LookupForm
 {
   QCString name;
   QCString templateArgs;
   QCString explicitScope;
+};
+
+// A remembered form is shared with the lookups that read it: one formed
+// anew meanwhile (inside one of them) leaves theirs as it was.
+struct LookupName
+{
+  std::shared_ptr<const LookupForm> form;
   bool readsClasses = false;
   ScopeListsStamp lists;
   ClassQueries asked;
@@ -540,16 +551,18 @@ void formLookupName(const char *n, LookupName &ln)
 {
   ln.asked.clear();
   ln.readsClasses = stripReadsClasses(n);
+  auto form = std::make_shared<LookupForm>();
   if (ln.readsClasses)
   {
     ClassQueries::Recording recording(ln.asked);
-    ln.name = strippedLookupName(n, ln.templateArgs);
+    form->name = strippedLookupName(n, form->templateArgs);
   }
   else
   {
-    ln.name = strippedLookupName(n, ln.templateArgs);
+    form->name = strippedLookupName(n, form->templateArgs);
   }
-  ln.explicitScope = splitExplicitScope(ln.name);
+  form->explicitScope = splitExplicitScope(form->name);
+  ln.form = std::move(form);
   ln.lists = ScopeListsStamp::current();
 }
 
@@ -618,18 +631,19 @@ const LookupName &rememberedLookupName(const char *n)
 // The lookup form of `n`, remembered while a pass keeps the forms. Out of
 // line: typedef chains make the class lookup recurse a thousand deep, and
 // its frame must not hold what working out the form takes.
-[[gnu::noinline]] void lookupFormOf(const char *n, QCString &name, QCString &templateArgs, QCString &explicitScope)
+// A remembered form is shared through `kept`, a form worked out anew is
+// put in `own`.
+[[gnu::noinline]] const LookupForm *lookupFormOf(const char *n, LookupForm &own,
+                                                 std::shared_ptr<const LookupForm> &kept)
 {
   if (g_lookupNameKeepers > 0)
   {
-    const LookupName &ln = rememberedLookupName(n);
-    name = ln.name;
-    templateArgs = ln.templateArgs;
-    explicitScope = ln.explicitScope;
-    return;
+    kept = rememberedLookupName(n).form;
+    return kept.get();
   }
-  name = strippedLookupName(n, templateArgs);
-  explicitScope = splitExplicitScope(name);
+  own.name = strippedLookupName(n, own.templateArgs);
+  own.explicitScope = splitExplicitScope(own.name);
+  return &own;
 }
 
 } // namespace
@@ -639,13 +653,17 @@ namespace
 bool madeByPage(const ClassDef *cd) { return cd && cd->isMadeByPage(); }
 } // namespace
 
-// A cache that refuses the entry simply does not keep it.
-void storeLookup(const QCString &key, const LookupInfo &info)
+namespace
+{
+// With `absent`, the cache was asked for `key` before the search that
+// found `info` and held nothing: a search never stores its own key, so it
+// holds nothing still, and is not asked again.
+void storeLookupAnswer(const QCString &key, const LookupInfo &info, bool absent)
 {
   QCache<LookupInfo> *cache = Lumenta::lookupCache;
   if (cache == 0) return;
   if (madeByPage(info.classDef) || (info.typeDef && madeByPage(info.typeDef->getClassDef()))) return;
-  if (LookupInfo *pi = cache->find(key))
+  if (LookupInfo *pi = absent ? 0 : cache->find(key))
   {
     *pi = info;
     return;
@@ -653,6 +671,10 @@ void storeLookup(const QCString &key, const LookupInfo &info)
   LookupInfo *ni = new LookupInfo(info);
   if (!cache->insert(key, ni)) delete ni;
 }
+} // namespace
+
+// A cache that refuses the entry simply does not keep it.
+void storeLookup(const QCString &key, const LookupInfo &info) { storeLookupAnswer(key, info, false); }
 
 //----------------------------------------------------------------------------
 // Checking lookups
@@ -1001,9 +1023,10 @@ std::unordered_set<uint64_t> g_keysMissedSinceKept;
 std::vector<uint64_t> g_newKeysMissed;
 bool g_keepNewKeysMissed = false;
 
-void noteKeyMissed(const QCString &key)
+// `hash` is the key's as the lookups in progress are found by it.
+void noteKeyMissed(unsigned long long hash)
 {
-  uint64_t h = nameHash(key.data());
+  uint64_t h = hash;
   if (g_keepNewKeysMissed)
   {
     if (g_keysMissed.count(h) == 0 && g_keysMissedSinceKept.insert(h).second) g_newKeysMissed.push_back(h);
@@ -1050,7 +1073,7 @@ ClassDef *getResolvedClassByKey(Definition *scope, FileDef *fileScope, const cha
       if (pTypeDef) *pTypeDef = pval->typeDef;
       return pval->classDef;
     }
-    if (!pval) noteKeyMissed(key);
+    if (!pval) noteKeyMissed(keyHash(key.data(), key.length(), false));
     g_cacheAsked = true;
   }
   key.resize(0);
@@ -1157,10 +1180,12 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
   g_cacheAsked = false;
   if (scope == 0) scope = Lumenta::globalScope;
   if (scope == 0 || Lumenta::symbolMap == 0) return 0;
-  QCString strippedTemplateParams;
-  QCString name;
-  QCString explicitScopePart;
-  lookupFormOf(n, name, strippedTemplateParams, explicitScopePart);
+  LookupForm ownForm;
+  std::shared_ptr<const LookupForm> keptForm;
+  const LookupForm &form = *lookupFormOf(n, ownForm, keptForm);
+  const QCString &name = form.name;
+  const QCString &strippedTemplateParams = form.templateArgs;
+  const QCString &explicitScopePart = form.explicitScope;
   ArgumentList *actTemplParams = templateArgumentList(strippedTemplateParams);
 
   DefinitionIntf *di = name.isEmpty() ? 0 : Lumenta::symbolMap->find(name);
@@ -1206,10 +1231,12 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
     delete actTemplParams;
     return 0;
   }
+  bool absent = false; // asked and not held
   if (Lumenta::lookupCache)
   {
     LookupInfo *pval = cacheAsked ? 0 : Lumenta::lookupCache->find(key);
-    if (!pval && !cacheAsked) noteKeyMissed(key);
+    absent = !pval && !cacheAsked;
+    if (absent) noteKeyMissed(hash);
     if (pval && holdsHere(pval->through))
     {
       usedAnswer(pval->through);
@@ -1285,7 +1312,7 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
   g_visitedNamespaces.clear();
   for (const auto &v : visited) g_visitedNamespaces.insert(v.first, v.second);
   LookupInfo info(bestMatch, bestTypedef, bestTemplSpec, bestResolvedType);
-  if (popFrame(info.through)) storeLookup(key, info);
+  if (popFrame(info.through)) storeLookupAnswer(key, info, absent);
   return bestMatch;
 }
 

@@ -933,12 +933,39 @@ int computeQualifiedIndex(const QCString &name)
   return name.findRev("::", i == -1 ? (int)name.length() : i);
 }
 
+namespace
+{
+// The pattern "[a-z_A-Z\x80-\xFF][a-z_A-Z0-9:\x80-\xFF]*" as the regular
+// expressions read it: its ranges of escaped bytes match no byte, so a name
+// is made of ASCII letters, '_' and (after the first) digits and ':'.
+bool startsTypeName(uchar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool goesOnInTypeName(uchar c) { return startsTypeName(c) || (c >= '0' && c <= '9') || c == ':'; }
+
+// The first name at or after `from`, its length in `len`; -1 if none.
+// Scanned by hand: every member type of every class is read so.
+int findTypeName(const QCString &s, int from, int *len)
+{
+  *len = 0;
+  int n = (int)s.length();
+  if (from < 0 || from > n) return -1;
+  const uchar *p = (const uchar *)s.data();
+  for (int i = from; i < n; i++)
+  {
+    if (!startsTypeName(p[i])) continue;
+    int e = i + 1;
+    while (e < n && goesOnInTypeName(p[e])) e++;
+    *len = e - i;
+    return i;
+  }
+  return -1;
+}
+} // namespace
+
 int extractClassNameFromType(const QCString &type, int &pos, QCString &name, QCString &templSpec, SrcLangExt lang)
 {
-  static const QRegExp re_norm("[a-z_A-Z\\x80-\\xFF][a-z_A-Z0-9:\\x80-\\xFF]*");
   static const QRegExp re_ftn("[a-z_A-Z\\x80-\\xFF][()=_a-z_A-Z0-9:\\x80-\\xFF]*");
   int typeLen = (int)type.length();
-  const QRegExp *re = &re_norm;
+  const QRegExp *re = 0;
   if (lang == SrcLangExt_Fortran)
   {
     if (pos >= 0 && pos < typeLen && type.at((uint)pos) == ',') return -1;
@@ -948,7 +975,7 @@ int extractClassNameFromType(const QCString &type, int &pos, QCString &name, QCS
   name.resize(0);
   templSpec.resize(0);
   int l = 0;
-  int i = typeLen > 0 ? re->match(type, pos, &l) : -1;
+  int i = typeLen <= 0 ? -1 : re ? re->match(type, pos, &l) : findTypeName(type, pos, &l);
   if (i == -1)
   {
     pos = typeLen;

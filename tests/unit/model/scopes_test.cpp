@@ -169,6 +169,15 @@ TEST_F(ScopesTest, ClassNamesInTypes)
   f = walk("A<unbalanced");
   ASSERT_EQ(f.size(), 1u);
   EXPECT_EQ(f[0].spec, "<unbalanced");
+  // a name starts at an ASCII letter or '_', never at a digit; a byte from
+  // 0x80 on is no part of one
+  f = walk("2x \xC3\xA9t::a1 *_b9 a\x80z");
+  ASSERT_EQ(f.size(), 5u);
+  EXPECT_EQ(f[0].name, "x");
+  EXPECT_EQ(f[1].name, "t::a1");
+  EXPECT_EQ(f[2].name, "_b9");
+  EXPECT_EQ(f[3].name, "a");
+  EXPECT_EQ(f[4].name, "z");
 
   // Fortran: parentheses belong to names unless the type is a derived type
   f = walk("real(kind=8)", SrcLangExt_Fortran);
