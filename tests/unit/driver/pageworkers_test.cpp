@@ -749,7 +749,13 @@ TEST_F(PageWorkersTest, APoolForkedOnceWritesSeveralStepsAsOneProcessDoes)
     EXPECT_EQ(run("3", referringJobs), one) << "references recorded with " << referringJobs;
     std::set<pid_t> firstWriters(writer, writer + count), lastWriters(writer + count, writer + 2 * count);
     EXPECT_EQ(firstWriters.count(getpid()), 0u);
-    EXPECT_EQ(lastWriters, firstWriters) << "the last step's pages are written by the workers forked for the first";
+    EXPECT_EQ(lastWriters.count(getpid()), 0u);
+    // A worker that started late may have found no page of the first step
+    // left; so what shows one pool is that the two steps together were
+    // written by no more processes than the pool holds.
+    std::set<pid_t> writers(firstWriters);
+    writers.insert(lastWriters.begin(), lastWriters.end());
+    EXPECT_LE(writers.size(), 3u) << "the last step's pages are written by the workers forked for the first";
   }
   munmap(writer, 2 * count * sizeof(pid_t));
 }
