@@ -52,7 +52,11 @@ Define *DefineDict::find(const std::string &name) const { return find(name.data(
 
 void DefineDict::release(Define *def)
 {
-  if (m_owning) delete def;
+  if (!m_owning) return;
+  if (def->pinned)
+    m_retired.emplace_back(def);
+  else
+    delete def;
 }
 
 void DefineDict::grow()
@@ -74,14 +78,14 @@ size_t DefineDict::hashOf(const Define *def)
 
 void DefineDict::replace(Define *def) { replace(def, hashOf(def)); }
 
-void DefineDict::replace(Define *def, size_t hash)
+void DefineDict::replace(Define *def, size_t hash, bool standIn)
 {
   const QCString &defName = def->name;
   const char *name = defName.data() ? defName.data() : "";
   const size_t len = defName.data() ? defName.length() : 0;
   if ((m_count + 1) * 4 > m_slots.size() * 3) grow();
   Slot &s = m_slots[slotOf(name, len, hash, def)];
-  if (s.def == def) return;
+  if (s.def == def && !s.standIn) return;
   if (s.def == 0)
   {
     s.name.assign(name, len);
@@ -90,10 +94,11 @@ void DefineDict::replace(Define *def, size_t hash)
   }
   else
   {
-    release(s.def);
+    if (s.def != def) release(s.def);
     m_losses++;
   }
   s.def = def;
+  s.standIn = standIn;
   s.added = ++m_added;
   m_orderedCurrent = FALSE;
 }
@@ -247,26 +252,25 @@ DefineManager::DefinesPerFile *DefineManager::recordFor(const char *fileName)
 void DefineManager::startContext(const char *fileName)
 {
   m_contextDefines.clear();
-  m_includerDefines.clear();
   m_contextFile = fileName ? fileName : "";
   if (fileName == 0) return;
   m_contextsStarted.insert(m_contextFile);
   recordFor(fileName);
 }
 
-void DefineManager::endContext()
-{
-  m_contextDefines.clear();
-  m_includerDefines.clear();
-}
+void DefineManager::endContext() { m_contextDefines.clear(); }
 
 void DefineManager::keepIncluderContext(const char *fileName)
 {
   if (fileName == 0 || m_contextsStarted.count(fileName) || m_includerContexts.count(fileName)) return;
-  std::vector<std::unique_ptr<Define>> &kept = m_includerContexts[fileName];
-  for (const Define *def : m_contextDefines.ordered())
+  std::vector<Define *> &kept = m_includerContexts[fileName];
+  const std::vector<Define *> &visibleNow = m_contextDefines.ordered();
+  kept.reserve(visibleNow.size());
+  for (Define *def : visibleNow)
   {
-    if (!def->undef) kept.emplace_back(new Define(*def));
+    if (def->undef) continue;
+    def->pinned = TRUE;
+    kept.push_back(def);
   }
 }
 
@@ -274,9 +278,10 @@ void DefineManager::addIncluderContext()
 {
   auto kept = m_includerContexts.find(m_contextFile);
   if (kept == m_includerContexts.end()) return;
-  m_includerDefines = std::move(kept->second);
+  // each stands in for a copy of the record, which the file's own replays
+  // would replace
+  for (Define *def : kept->second) m_contextDefines.replace(def, DefineDict::hashOf(def), true);
   m_includerContexts.erase(kept);
-  for (const std::unique_ptr<Define> &def : m_includerDefines) m_contextDefines.replace(def.get());
 }
 
 void DefineManager::addFileToContext(const char *fileName)
