@@ -2,6 +2,8 @@
 #include "util/util.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "config/options.h"
 #include "qcache.h"
@@ -28,20 +30,52 @@ QCString stripFromPath(const QCString &path) { return stripFromPath(path, option
 
 QCString stripFromIncludePath(const QCString &path) { return stripFromPath(path, options().STRIP_FROM_INC_PATH); }
 
-bool patternMatch(const QFileInfo &fi, const QStrList *patList)
+namespace
 {
-  if (patList == 0) return FALSE;
-  QCString fn = fi.fileName().utf8();
-  QCString fp = fi.filePath().utf8();
-  QCString afp = fi.absFilePath().utf8();
-  QListIterator<char> it(*patList);
-  for (const char *entry; (entry = it.current()) != 0; ++it)
+
+// The patterns of the list asked about last, compiled: the same list is
+// asked about for every file and every include, and compiling costs more
+// than matching. A list whose entries differ from the kept ones in any
+// byte is compiled afresh.
+struct CompiledPatterns
+{
+  std::vector<std::string> entries;
+  std::vector<QRegExp> expressions; // of the non-empty patterns
+};
+
+const std::vector<QRegExp> &compiledPatterns(const QStrList &patList)
+{
+  static thread_local CompiledPatterns kept;
+  bool same = kept.entries.size() == patList.count();
+  QListIterator<char> it(patList);
+  for (size_t k = 0; same && it.current(); ++it, ++k) same = kept.entries[k] == it.current();
+  if (same) return kept.expressions;
+  kept.entries.clear();
+  kept.expressions.clear();
+  for (it.toFirst(); const char *entry = it.current(); ++it)
   {
+    kept.entries.emplace_back(entry);
     QCString pattern = entry;
     if (pattern.isEmpty()) continue;
     int i = pattern.find('=');
     if (i != -1) pattern = pattern.left((uint)i); // the filter command takes no part
-    QRegExp re(pattern, TRUE, TRUE);
+    kept.expressions.emplace_back(pattern, TRUE, TRUE);
+  }
+  return kept.expressions;
+}
+
+} // namespace
+
+bool patternMatch(const QFileInfo &fi, const QStrList *patList)
+{
+  if (patList == 0) return FALSE;
+  const std::vector<QRegExp> &expressions = compiledPatterns(*patList);
+  if (expressions.empty()) return FALSE;
+  QCString fn = fi.fileName().utf8();
+  QCString fp = fi.filePath().utf8();
+  QCString afp = fi.absFilePath().utf8();
+  for (const QRegExp &re : expressions)
+  {
     if (re.match(fn) != -1 || re.match(fp) != -1 || re.match(afp) != -1) return TRUE;
   }
   return FALSE;
