@@ -218,7 +218,7 @@ void DefineManager::DefinesPerFile::changed()
 
 DefineManager *DefineManager::theInstance = 0;
 
-DefineManager::DefineManager() : m_fileMap(1009), m_contextDefines(1009, FALSE) { m_fileMap.setAutoDelete(TRUE); }
+DefineManager::DefineManager() : m_contextDefines(1009, FALSE) {}
 
 DefineManager::~DefineManager()
 {
@@ -238,13 +238,20 @@ void DefineManager::deleteInstance()
   theInstance = 0;
 }
 
+DefineManager::DefinesPerFile *DefineManager::findRecord(const char *fileName) const
+{
+  auto it = m_fileMap.find(std::string_view(fileName));
+  return it != m_fileMap.end() ? it->second.get() : 0;
+}
+
 DefineManager::DefinesPerFile *DefineManager::recordFor(const char *fileName)
 {
-  DefinesPerFile *dpf = m_fileMap.find(fileName);
+  DefinesPerFile *dpf = findRecord(fileName);
   if (dpf == 0)
   {
     dpf = new DefinesPerFile;
-    m_fileMap.insert(fileName, dpf);
+    dpf->m_name = fileName;
+    m_fileMap.emplace(std::string_view(dpf->m_name), std::unique_ptr<DefinesPerFile>(dpf));
   }
   return dpf;
 }
@@ -287,7 +294,7 @@ void DefineManager::addIncluderContext()
 void DefineManager::addFileToContext(const char *fileName)
 {
   if (fileName == 0) return;
-  DefinesPerFile *dpf = m_fileMap.find(fileName);
+  DefinesPerFile *dpf = findRecord(fileName);
   if (dpf == 0)
   {
     recordFor(fileName);
@@ -321,7 +328,7 @@ std::vector<DefineManager::DefinesPerFile::IncludeLink> &DefineManager::includeL
   }
   for (DefinesPerFile::IncludeLink &link : links)
   {
-    if (link.record == 0) link.record = m_fileMap.find(link.name);
+    if (link.record == 0) link.record = findRecord(link.name);
   }
   return links;
 }
@@ -329,7 +336,7 @@ std::vector<DefineManager::DefinesPerFile::IncludeLink> &DefineManager::includeL
 bool DefineManager::collectedIsCurrent(const DefinesPerFile *dpf) const
 {
   if (!dpf->m_collected || dpf->m_collected->changed[dpf->m_node]) return FALSE;
-  return !dpf->m_collectedMissing || dpf->m_collectedRecords == m_fileMap.count();
+  return !dpf->m_collectedMissing || dpf->m_collectedRecords == m_fileMap.size();
 }
 
 namespace
@@ -409,7 +416,7 @@ void DefineManager::collect(DefinesPerFile *root)
       done->m_partsBegin = f.partsBegin;
       done->m_partsEnd = collected->parts.size();
       done->m_collectedMissing = f.missing;
-      done->m_collectedRecords = m_fileMap.count();
+      done->m_collectedRecords = m_fileMap.size();
     }
     size_t firstSkipped = f.firstSkipped;
     bool missing = f.missing;
@@ -435,10 +442,9 @@ void DefineManager::collect(DefinesPerFile *root)
 
 void DefineManager::forgetCollected(const Collected *keep)
 {
-  QDictIterator<DefinesPerFile> fi(m_fileMap);
-  for (fi.toFirst(); fi.current(); ++fi)
+  for (auto &file : m_fileMap)
   {
-    DefinesPerFile *dpf = fi.current();
+    DefinesPerFile *dpf = file.second.get();
     if (dpf->m_collected.get() != keep) dpf->m_collected.reset();
     auto &readBy = dpf->m_readBy;
     readBy.erase(std::remove_if(
@@ -469,10 +475,9 @@ bool DefineManager::isObjectMacroName(const QCString &name)
   if (!m_objectMacroNamesCurrent)
   {
     m_objectMacroNames.clear();
-    QDictIterator<DefinesPerFile> fi(m_fileMap);
-    for (fi.toFirst(); fi.current(); ++fi)
+    for (const auto &file : m_fileMap)
     {
-      for (const Define *def : fi.current()->m_defines.ordered())
+      for (const Define *def : file.second->m_defines.ordered())
       {
         if (!def->undef && def->nargs == -1) m_objectMacroNames.insert(def->name.data() ? def->name.data() : "");
       }
@@ -493,7 +498,7 @@ void DefineManager::forEachInclude(const char *fileName, const std::function<boo
   if (fileName == 0) return;
   // a stack instead of recursion: a chain of headers can be as long as the input
   std::vector<const DefinesPerFile *> stack;
-  if (const DefinesPerFile *dpf = m_fileMap.find(fileName)) stack.push_back(dpf);
+  if (const DefinesPerFile *dpf = findRecord(fileName)) stack.push_back(dpf);
   while (!stack.empty())
   {
     const DefinesPerFile *dpf = stack.back();

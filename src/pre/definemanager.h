@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -129,6 +130,7 @@ public:
     //! Marks every replay list that read this file as out of date.
     void changed();
 
+    std::string m_name;
     DefineDict m_defines; // owns the records
     QDict<void> m_includedFiles;
     // The included files in the dictionary's order, each with its record
@@ -204,6 +206,7 @@ public:
 private:
   DefineManager();
   static Define *visible(Define *def) { return def && !def->undef ? def : 0; }
+  DefinesPerFile *findRecord(const char *fileName) const;
   DefinesPerFile *recordFor(const char *fileName);
   //! The includes of `dpf`, those with a record found now.
   std::vector<DefinesPerFile::IncludeLink> &includeLinks(const DefinesPerFile *dpf) const;
@@ -213,7 +216,8 @@ private:
   void forgetCollected(const Collected *keep);
 
   static DefineManager *theInstance;
-  QDict<DefinesPerFile> m_fileMap;
+  // by file name; each key is its record's own copy of the name
+  std::unordered_map<std::string_view, std::unique_ptr<DefinesPerFile>> m_fileMap;
   std::string m_contextFile;
   std::unordered_set<std::string> m_contextsStarted; // the files read on their own
   // per file included before it was read on its own, the macros its first
