@@ -66,19 +66,21 @@ const std::vector<QRegExp> &compiledPatterns(const QStrList &patList)
 
 } // namespace
 
-bool patternMatch(const QFileInfo &fi, const QStrList *patList)
+bool patternMatch(const QCString &fileName, const QCString &filePath, const QCString &absFilePath,
+                  const QStrList *patList)
 {
   if (patList == 0) return FALSE;
-  const std::vector<QRegExp> &expressions = compiledPatterns(*patList);
-  if (expressions.empty()) return FALSE;
-  QCString fn = fi.fileName().utf8();
-  QCString fp = fi.filePath().utf8();
-  QCString afp = fi.absFilePath().utf8();
-  for (const QRegExp &re : expressions)
+  for (const QRegExp &re : compiledPatterns(*patList))
   {
-    if (re.match(fn) != -1 || re.match(fp) != -1 || re.match(afp) != -1) return TRUE;
+    if (re.match(fileName) != -1 || re.match(filePath) != -1 || re.match(absFilePath) != -1) return TRUE;
   }
   return FALSE;
+}
+
+bool patternMatch(const QFileInfo &fi, const QStrList *patList)
+{
+  if (patList == 0 || compiledPatterns(*patList).empty()) return FALSE;
+  return patternMatch(fi.fileName().utf8(), fi.filePath().utf8(), fi.absFilePath().utf8(), patList);
 }
 
 //----------------------------------------------------------------------------
