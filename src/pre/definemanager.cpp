@@ -32,7 +32,7 @@ size_t DefineDict::slotOf(const char *name, size_t len, size_t hash, const Defin
     if (s.def == 0) return i;
     if (s.hash != hash) continue;
     if (s.def == known) return i;
-    if (s.nameLength == len && memcmp(s.name, name, len) == 0) return i;
+    if (s.name.size() == len && memcmp(s.name.data(), name, len) == 0) return i;
   }
 }
 
@@ -66,7 +66,7 @@ void DefineDict::grow()
   m_slots.resize(old.empty() ? 64 : old.size() * 2);
   for (Slot &s : old)
   {
-    if (s.def) m_slots[slotOf(s.name, s.nameLength, s.hash, s.def)] = s;
+    if (s.def) m_slots[slotOf(s.name.data(), s.name.size(), s.hash, s.def)] = std::move(s);
   }
 }
 
@@ -88,6 +88,7 @@ void DefineDict::replace(Define *def, size_t hash, bool standIn)
   if (s.def == def && !s.standIn) return;
   if (s.def == 0)
   {
+    s.name.assign(name, len);
     s.hash = hash;
     m_count++;
   }
@@ -97,8 +98,6 @@ void DefineDict::replace(Define *def, size_t hash, bool standIn)
     m_losses++;
   }
   s.def = def;
-  s.name = name;
-  s.nameLength = len;
   s.standIn = standIn;
   s.added = ++m_added;
   m_orderedCurrent = FALSE;
@@ -162,7 +161,7 @@ const std::vector<Define *> &DefineDict::ordered() const
   }
   std::sort(byAge.begin(), byAge.end(), [](const Slot *a, const Slot *b) { return a->added < b->added; });
   QDict<Slot> dict(m_buckets);
-  for (const Slot *slot : byAge) dict.insert(slot->name, const_cast<Slot *>(slot));
+  for (const Slot *slot : byAge) dict.insert(slot->name.c_str(), const_cast<Slot *>(slot));
   m_ordered.clear();
   m_orderedHashes.clear();
   m_ordered.reserve(byAge.size());

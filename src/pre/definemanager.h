@@ -64,10 +64,7 @@ private:
     bool standIn = false;
     unsigned long long added = 0; // when it was last added
     size_t hash = 0;
-    // the record's own name: a record's name never changes while it is
-    // in a table, and a slot is filled anew with every record it holds
-    const char *name = 0;
-    size_t nameLength = 0;
+    std::string name; // the index's own copy
   };
   size_t slotOf(const char *name, size_t len, size_t hash, const Define *known) const;
   Define *find(const char *name, size_t len) const;
