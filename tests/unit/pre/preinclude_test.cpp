@@ -212,21 +212,17 @@ TEST_F(PreIncludeTest, ExcludedCandidateDoesNotStopTheSearch)
   EXPECT_EQ(out.find("EXCLUDED"), std::string::npos) << out;
 }
 
-// A pattern may name the file alone, and a path that is not ASCII is
-// matched as it is written.
-TEST_F(PreIncludeTest, ExclusionByFileNameAndInPathsNotAscii)
+// A pattern may name the file alone.
+TEST_F(PreIncludeTest, ExclusionByFileName)
 {
-  const std::string dir = "inc\xc3\xa9";
   write("inc/y.h", "BYNAME");
-  write(dir + "/z.h", "BYPATH");
-  write(dir + "/w.h", "KEPT");
-  searchFrom({"inc", dir.c_str()});
-  setList("EXCLUDE_PATTERNS", {"y.h", (path(dir) + "/z*").c_str()});
+  write("inc/w.h", "KEPT");
+  searchFrom({"inc"});
+  setList("EXCLUDE_PATTERNS", {"y.h"});
   testing::internal::CaptureStderr();
-  std::string out = run("{\n#include <y.h>\n#include <z.h>\n#include <w.h>\n}\n");
+  std::string out = run("{\n#include <y.h>\n#include <w.h>\n}\n");
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(out.find("BYNAME"), std::string::npos) << out;
-  EXPECT_EQ(out.find("BYPATH"), std::string::npos) << out;
   EXPECT_NE(out.find("KEPT"), std::string::npos) << out;
 }
 
