@@ -2,7 +2,9 @@
 #include "util/util.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "config/options.h"
@@ -33,35 +35,42 @@ QCString stripFromIncludePath(const QCString &path) { return stripFromPath(path,
 namespace
 {
 
-// The patterns of the list asked about last, compiled: the same list is
-// asked about for every file and every include, and compiling costs more
-// than matching. A list whose entries differ from the kept ones in any
-// byte is compiled afresh.
+// The patterns of each list asked about, compiled as a match first needs
+// them: the same lists (the file patterns, the exclusions) are asked about
+// for every file and every include, in turn, and compiling costs more than
+// matching. A list whose entries differ from the kept ones in any byte is
+// taken afresh.
 struct CompiledPatterns
 {
   std::vector<std::string> entries;
-  std::vector<QRegExp> expressions; // of the non-empty patterns
+  std::vector<std::unique_ptr<QRegExp>> expressions; // per entry, once compiled
 };
 
-const std::vector<QRegExp> &compiledPatterns(const QStrList &patList)
+CompiledPatterns &compiledPatterns(const QStrList &patList)
 {
-  static thread_local CompiledPatterns kept;
-  bool same = kept.entries.size() == patList.count();
+  static thread_local std::unordered_map<const QStrList *, CompiledPatterns> kept;
+  CompiledPatterns &c = kept[&patList];
+  bool same = c.entries.size() == patList.count();
   QListIterator<char> it(patList);
-  for (size_t k = 0; same && it.current(); ++it, ++k) same = kept.entries[k] == it.current();
-  if (same) return kept.expressions;
-  kept.entries.clear();
-  kept.expressions.clear();
-  for (it.toFirst(); const char *entry = it.current(); ++it)
+  for (size_t k = 0; same && it.current(); ++it, ++k) same = c.entries[k] == it.current();
+  if (same) return c;
+  c.entries.clear();
+  for (it.toFirst(); const char *entry = it.current(); ++it) c.entries.emplace_back(entry);
+  c.expressions.clear();
+  c.expressions.resize(c.entries.size());
+  return c;
+}
+
+const QRegExp &expressionOf(CompiledPatterns &c, size_t k)
+{
+  if (!c.expressions[k])
   {
-    kept.entries.emplace_back(entry);
-    QCString pattern = entry;
-    if (pattern.isEmpty()) continue;
+    QCString pattern = c.entries[k].c_str();
     int i = pattern.find('=');
     if (i != -1) pattern = pattern.left((uint)i); // the filter command takes no part
-    kept.expressions.emplace_back(pattern, TRUE, TRUE);
+    c.expressions[k].reset(new QRegExp(pattern, TRUE, TRUE));
   }
-  return kept.expressions;
+  return *c.expressions[k];
 }
 
 } // namespace
@@ -70,8 +79,11 @@ bool patternMatch(const QCString &fileName, const QCString &filePath, const QCSt
                   const QStrList *patList)
 {
   if (patList == 0) return FALSE;
-  for (const QRegExp &re : compiledPatterns(*patList))
+  CompiledPatterns &c = compiledPatterns(*patList);
+  for (size_t k = 0; k < c.entries.size(); k++)
   {
+    if (c.entries[k].empty()) continue;
+    const QRegExp &re = expressionOf(c, k);
     if (re.match(fileName) != -1 || re.match(filePath) != -1 || re.match(absFilePath) != -1) return TRUE;
   }
   return FALSE;
@@ -79,7 +91,7 @@ bool patternMatch(const QCString &fileName, const QCString &filePath, const QCSt
 
 bool patternMatch(const QFileInfo &fi, const QStrList *patList)
 {
-  if (patList == 0 || compiledPatterns(*patList).empty()) return FALSE;
+  if (patList == 0 || patList->isEmpty()) return FALSE;
   return patternMatch(fi.fileName().utf8(), fi.filePath().utf8(), fi.absFilePath().utf8(), patList);
 }
 
