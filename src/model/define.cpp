@@ -4,13 +4,14 @@
 
 Define::Define()
     : fileDef(0), lineNr(1), columnNr(1), nargs(-1), undef(FALSE), varArgs(FALSE), isPredefined(FALSE),
-      nonRecursive(FALSE)
+      nonRecursive(FALSE), pinned(FALSE)
 {
 }
 
 Define::Define(const Define &d)
     : name(d.name), definition(d.definition), fileName(d.fileName), fileDef(0), lineNr(d.lineNr), columnNr(d.columnNr),
-      nargs(d.nargs), undef(d.undef), varArgs(d.varArgs), isPredefined(d.isPredefined), nonRecursive(d.nonRecursive)
+      nargs(d.nargs), undef(d.undef), varArgs(d.varArgs), isPredefined(d.isPredefined), nonRecursive(d.nonRecursive),
+      pinned(FALSE)
 {
 }
 

@@ -32,6 +32,9 @@ public:
   bool varArgs;
   bool isPredefined;
   bool nonRecursive;
+  // Set once the preprocessor's store shares the record beyond its owner:
+  // replaced there, it is kept rather than deleted.
+  bool pinned;
 };
 
 #endif

@@ -52,7 +52,11 @@ Define *DefineDict::find(const std::string &name) const { return find(name.data(
 
 void DefineDict::release(Define *def)
 {
-  if (m_owning) delete def;
+  if (!m_owning) return;
+  if (def->pinned)
+    m_retired.emplace_back(def);
+  else
+    delete def;
 }
 
 void DefineDict::grow()
@@ -74,14 +78,14 @@ size_t DefineDict::hashOf(const Define *def)
 
 void DefineDict::replace(Define *def) { replace(def, hashOf(def)); }
 
-void DefineDict::replace(Define *def, size_t hash)
+void DefineDict::replace(Define *def, size_t hash, bool standIn)
 {
   const QCString &defName = def->name;
   const char *name = defName.data() ? defName.data() : "";
   const size_t len = defName.data() ? defName.length() : 0;
   if ((m_count + 1) * 4 > m_slots.size() * 3) grow();
   Slot &s = m_slots[slotOf(name, len, hash, def)];
-  if (s.def == def) return;
+  if (s.def == def && !s.standIn) return;
   if (s.def == 0)
   {
     s.name.assign(name, len);
@@ -90,10 +94,11 @@ void DefineDict::replace(Define *def, size_t hash)
   }
   else
   {
-    release(s.def);
+    if (s.def != def) release(s.def);
     m_losses++;
   }
   s.def = def;
+  s.standIn = standIn;
   s.added = ++m_added;
   m_orderedCurrent = FALSE;
 }
@@ -213,7 +218,7 @@ void DefineManager::DefinesPerFile::changed()
 
 DefineManager *DefineManager::theInstance = 0;
 
-DefineManager::DefineManager() : m_fileMap(1009), m_contextDefines(1009, FALSE) { m_fileMap.setAutoDelete(TRUE); }
+DefineManager::DefineManager() : m_contextDefines(1009, FALSE) {}
 
 DefineManager::~DefineManager()
 {
@@ -233,13 +238,20 @@ void DefineManager::deleteInstance()
   theInstance = 0;
 }
 
+DefineManager::DefinesPerFile *DefineManager::findRecord(const char *fileName) const
+{
+  auto it = m_fileMap.find(std::string_view(fileName));
+  return it != m_fileMap.end() ? it->second.get() : 0;
+}
+
 DefineManager::DefinesPerFile *DefineManager::recordFor(const char *fileName)
 {
-  DefinesPerFile *dpf = m_fileMap.find(fileName);
+  DefinesPerFile *dpf = findRecord(fileName);
   if (dpf == 0)
   {
     dpf = new DefinesPerFile;
-    m_fileMap.insert(fileName, dpf);
+    dpf->m_name = fileName;
+    m_fileMap.emplace(std::string_view(dpf->m_name), std::unique_ptr<DefinesPerFile>(dpf));
   }
   return dpf;
 }
@@ -247,26 +259,25 @@ DefineManager::DefinesPerFile *DefineManager::recordFor(const char *fileName)
 void DefineManager::startContext(const char *fileName)
 {
   m_contextDefines.clear();
-  m_includerDefines.clear();
   m_contextFile = fileName ? fileName : "";
   if (fileName == 0) return;
   m_contextsStarted.insert(m_contextFile);
   recordFor(fileName);
 }
 
-void DefineManager::endContext()
-{
-  m_contextDefines.clear();
-  m_includerDefines.clear();
-}
+void DefineManager::endContext() { m_contextDefines.clear(); }
 
 void DefineManager::keepIncluderContext(const char *fileName)
 {
   if (fileName == 0 || m_contextsStarted.count(fileName) || m_includerContexts.count(fileName)) return;
-  std::vector<std::unique_ptr<Define>> &kept = m_includerContexts[fileName];
-  for (const Define *def : m_contextDefines.ordered())
+  std::vector<Define *> &kept = m_includerContexts[fileName];
+  const std::vector<Define *> &visibleNow = m_contextDefines.ordered();
+  kept.reserve(visibleNow.size());
+  for (Define *def : visibleNow)
   {
-    if (!def->undef) kept.emplace_back(new Define(*def));
+    if (def->undef) continue;
+    def->pinned = TRUE;
+    kept.push_back(def);
   }
 }
 
@@ -274,15 +285,16 @@ void DefineManager::addIncluderContext()
 {
   auto kept = m_includerContexts.find(m_contextFile);
   if (kept == m_includerContexts.end()) return;
-  m_includerDefines = std::move(kept->second);
+  // each stands in for a copy of the record, which the file's own replays
+  // would replace
+  for (Define *def : kept->second) m_contextDefines.replace(def, DefineDict::hashOf(def), true);
   m_includerContexts.erase(kept);
-  for (const std::unique_ptr<Define> &def : m_includerDefines) m_contextDefines.replace(def.get());
 }
 
 void DefineManager::addFileToContext(const char *fileName)
 {
   if (fileName == 0) return;
-  DefinesPerFile *dpf = m_fileMap.find(fileName);
+  DefinesPerFile *dpf = findRecord(fileName);
   if (dpf == 0)
   {
     recordFor(fileName);
@@ -316,7 +328,7 @@ std::vector<DefineManager::DefinesPerFile::IncludeLink> &DefineManager::includeL
   }
   for (DefinesPerFile::IncludeLink &link : links)
   {
-    if (link.record == 0) link.record = m_fileMap.find(link.name);
+    if (link.record == 0) link.record = findRecord(link.name);
   }
   return links;
 }
@@ -324,7 +336,7 @@ std::vector<DefineManager::DefinesPerFile::IncludeLink> &DefineManager::includeL
 bool DefineManager::collectedIsCurrent(const DefinesPerFile *dpf) const
 {
   if (!dpf->m_collected || dpf->m_collected->changed[dpf->m_node]) return FALSE;
-  return !dpf->m_collectedMissing || dpf->m_collectedRecords == m_fileMap.count();
+  return !dpf->m_collectedMissing || dpf->m_collectedRecords == m_fileMap.size();
 }
 
 namespace
@@ -404,7 +416,7 @@ void DefineManager::collect(DefinesPerFile *root)
       done->m_partsBegin = f.partsBegin;
       done->m_partsEnd = collected->parts.size();
       done->m_collectedMissing = f.missing;
-      done->m_collectedRecords = m_fileMap.count();
+      done->m_collectedRecords = m_fileMap.size();
     }
     size_t firstSkipped = f.firstSkipped;
     bool missing = f.missing;
@@ -430,10 +442,9 @@ void DefineManager::collect(DefinesPerFile *root)
 
 void DefineManager::forgetCollected(const Collected *keep)
 {
-  QDictIterator<DefinesPerFile> fi(m_fileMap);
-  for (fi.toFirst(); fi.current(); ++fi)
+  for (auto &file : m_fileMap)
   {
-    DefinesPerFile *dpf = fi.current();
+    DefinesPerFile *dpf = file.second.get();
     if (dpf->m_collected.get() != keep) dpf->m_collected.reset();
     auto &readBy = dpf->m_readBy;
     readBy.erase(std::remove_if(
@@ -464,10 +475,9 @@ bool DefineManager::isObjectMacroName(const QCString &name)
   if (!m_objectMacroNamesCurrent)
   {
     m_objectMacroNames.clear();
-    QDictIterator<DefinesPerFile> fi(m_fileMap);
-    for (fi.toFirst(); fi.current(); ++fi)
+    for (const auto &file : m_fileMap)
     {
-      for (const Define *def : fi.current()->m_defines.ordered())
+      for (const Define *def : file.second->m_defines.ordered())
       {
         if (!def->undef && def->nargs == -1) m_objectMacroNames.insert(def->name.data() ? def->name.data() : "");
       }
@@ -488,7 +498,7 @@ void DefineManager::forEachInclude(const char *fileName, const std::function<boo
   if (fileName == 0) return;
   // a stack instead of recursion: a chain of headers can be as long as the input
   std::vector<const DefinesPerFile *> stack;
-  if (const DefinesPerFile *dpf = m_fileMap.find(fileName)) stack.push_back(dpf);
+  if (const DefinesPerFile *dpf = findRecord(fileName)) stack.push_back(dpf);
   while (!stack.empty())
   {
     const DefinesPerFile *dpf = stack.back();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -35,8 +36,10 @@ public:
   //! Adds `def`, first dropping (and, when owning, deleting) any entry of
   //! the same name.
   void replace(Define *def);
-  //! The same, with `hash` the hashOf(def) worked out before.
-  void replace(Define *def, size_t hash);
+  //! The same, with `hash` the hashOf(def) worked out before. A stand-in
+  //! counts as another record than `def` when `def` itself is added later:
+  //! it takes the place of a copy.
+  void replace(Define *def, size_t hash, bool standIn = false);
   static size_t hashOf(const Define *def);
   //! Takes the entry of that name out; when owning it is deleted.
   void remove(const char *name);
@@ -58,6 +61,7 @@ private:
   struct Slot
   {
     Define *def = 0; // null: a free slot
+    bool standIn = false;
     unsigned long long added = 0; // when it was last added
     size_t hash = 0;
     std::string name; // the index's own copy
@@ -70,6 +74,8 @@ private:
   uint m_buckets;
   bool m_owning;
   std::vector<Slot> m_slots; // a power of two of them, or none
+  // pinned records this owning table let go of: others still point to them
+  std::vector<std::unique_ptr<Define>> m_retired;
   size_t m_count = 0;
   unsigned long long m_added = 0;
   unsigned long m_losses = 0;
@@ -124,6 +130,7 @@ public:
     //! Marks every replay list that read this file as out of date.
     void changed();
 
+    std::string m_name;
     DefineDict m_defines; // owns the records
     QDict<void> m_includedFiles;
     // The included files in the dictionary's order, each with its record
@@ -172,9 +179,11 @@ public:
   //! undefinition, so that an include of it replays the #undef too.
   void undefine(const char *fileName, const char *name);
   void addInclude(const char *fromFileName, const char *toFileName);
-  //! Keeps copies of the macros visible now for `fileName`, which the file
-  //! being read includes and which has not been read on its own yet: read
-  //! later, it sees them as at this include (the first include counts).
+  //! Keeps the macros visible now for `fileName`, which the file being read
+  //! includes and which has not been read on its own yet: read later, it
+  //! sees them as at this include (the first include counts). The records
+  //! are shared, not copied: none changes once stored, and a pinned one
+  //! its file replaces stays until the manager goes.
   void keepIncluderContext(const char *fileName);
   //! Makes visible the macros kept for the file of the current context.
   void addIncluderContext();
@@ -197,6 +206,7 @@ public:
 private:
   DefineManager();
   static Define *visible(Define *def) { return def && !def->undef ? def : 0; }
+  DefinesPerFile *findRecord(const char *fileName) const;
   DefinesPerFile *recordFor(const char *fileName);
   //! The includes of `dpf`, those with a record found now.
   std::vector<DefinesPerFile::IncludeLink> &includeLinks(const DefinesPerFile *dpf) const;
@@ -206,13 +216,13 @@ private:
   void forgetCollected(const Collected *keep);
 
   static DefineManager *theInstance;
-  QDict<DefinesPerFile> m_fileMap;
+  // by file name; each key is its record's own copy of the name
+  std::unordered_map<std::string_view, std::unique_ptr<DefinesPerFile>> m_fileMap;
   std::string m_contextFile;
   std::unordered_set<std::string> m_contextsStarted; // the files read on their own
   // per file included before it was read on its own, the macros its first
-  // includer saw there; moved to m_includerDefines while it is read
-  std::unordered_map<std::string, std::vector<std::unique_ptr<Define>>> m_includerContexts;
-  std::vector<std::unique_ptr<Define>> m_includerDefines;
+  // includer saw there (pinned records)
+  std::unordered_map<std::string, std::vector<Define *>> m_includerContexts;
   std::unordered_set<std::string> m_objectMacroNames; // built on demand
   bool m_objectMacroNamesCurrent = FALSE;
   DefineDict m_contextDefines; // points to records, owns none

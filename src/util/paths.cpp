@@ -2,6 +2,10 @@
 #include "util/util.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "config/options.h"
 #include "qcache.h"
@@ -28,23 +32,67 @@ QCString stripFromPath(const QCString &path) { return stripFromPath(path, option
 
 QCString stripFromIncludePath(const QCString &path) { return stripFromPath(path, options().STRIP_FROM_INC_PATH); }
 
-bool patternMatch(const QFileInfo &fi, const QStrList *patList)
+namespace
 {
-  if (patList == 0) return FALSE;
-  QCString fn = fi.fileName().utf8();
-  QCString fp = fi.filePath().utf8();
-  QCString afp = fi.absFilePath().utf8();
-  QListIterator<char> it(*patList);
-  for (const char *entry; (entry = it.current()) != 0; ++it)
+
+// The patterns of each list asked about, compiled as a match first needs
+// them: the same lists (the file patterns, the exclusions) are asked about
+// for every file and every include, in turn, and compiling costs more than
+// matching. A list whose entries differ from the kept ones in any byte is
+// taken afresh.
+struct CompiledPatterns
+{
+  std::vector<std::string> entries;
+  std::vector<std::unique_ptr<QRegExp>> expressions; // per entry, once compiled
+};
+
+CompiledPatterns &compiledPatterns(const QStrList &patList)
+{
+  static thread_local std::unordered_map<const QStrList *, CompiledPatterns> kept;
+  CompiledPatterns &c = kept[&patList];
+  bool same = c.entries.size() == patList.count();
+  QListIterator<char> it(patList);
+  for (size_t k = 0; same && it.current(); ++it, ++k) same = c.entries[k] == it.current();
+  if (same) return c;
+  c.entries.clear();
+  for (it.toFirst(); const char *entry = it.current(); ++it) c.entries.emplace_back(entry);
+  c.expressions.clear();
+  c.expressions.resize(c.entries.size());
+  return c;
+}
+
+const QRegExp &expressionOf(CompiledPatterns &c, size_t k)
+{
+  if (!c.expressions[k])
   {
-    QCString pattern = entry;
-    if (pattern.isEmpty()) continue;
+    QCString pattern = c.entries[k].c_str();
     int i = pattern.find('=');
     if (i != -1) pattern = pattern.left((uint)i); // the filter command takes no part
-    QRegExp re(pattern, TRUE, TRUE);
-    if (re.match(fn) != -1 || re.match(fp) != -1 || re.match(afp) != -1) return TRUE;
+    c.expressions[k].reset(new QRegExp(pattern, TRUE, TRUE));
+  }
+  return *c.expressions[k];
+}
+
+} // namespace
+
+bool patternMatch(const QCString &fileName, const QCString &filePath, const QCString &absFilePath,
+                  const QStrList *patList)
+{
+  if (patList == 0) return FALSE;
+  CompiledPatterns &c = compiledPatterns(*patList);
+  for (size_t k = 0; k < c.entries.size(); k++)
+  {
+    if (c.entries[k].empty()) continue;
+    const QRegExp &re = expressionOf(c, k);
+    if (re.match(fileName) != -1 || re.match(filePath) != -1 || re.match(absFilePath) != -1) return TRUE;
   }
   return FALSE;
+}
+
+bool patternMatch(const QFileInfo &fi, const QStrList *patList)
+{
+  if (patList == 0 || patList->isEmpty()) return FALSE;
+  return patternMatch(fi.fileName().utf8(), fi.filePath().utf8(), fi.absFilePath().utf8(), patList);
 }
 
 //----------------------------------------------------------------------------

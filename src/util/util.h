@@ -96,6 +96,10 @@ QCString stripFromIncludePath(const QCString &path);
 // guessSection, the file kind by extension, lives with the parse tree
 // (model/entry.h) because its answers are the tree's section kinds.
 bool patternMatch(const QFileInfo &fi, const QStrList *patList);
+//! The same for a file whose name, path as given and absolute path (as
+//! QFileInfo gives them, in UTF-8) are known.
+bool patternMatch(const QCString &fileName, const QCString &filePath, const QCString &absFilePath,
+                  const QStrList *patList);
 //! The file of that name or partial path in `fnDict` (results cached).
 FileDef *findFileDef(const FileNameDict *fnDict, const char *n, bool &ambig);
 //! The candidates of an ambiguous name, one "   path\n" line each.

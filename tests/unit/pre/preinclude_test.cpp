@@ -212,6 +212,20 @@ TEST_F(PreIncludeTest, ExcludedCandidateDoesNotStopTheSearch)
   EXPECT_EQ(out.find("EXCLUDED"), std::string::npos) << out;
 }
 
+// A pattern may name the file alone.
+TEST_F(PreIncludeTest, ExclusionByFileName)
+{
+  write("inc/y.h", "BYNAME");
+  write("inc/w.h", "KEPT");
+  searchFrom({"inc"});
+  setList("EXCLUDE_PATTERNS", {"y.h"});
+  testing::internal::CaptureStderr();
+  std::string out = run("{\n#include <y.h>\n#include <w.h>\n}\n");
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(out.find("BYNAME"), std::string::npos) << out;
+  EXPECT_NE(out.find("KEPT"), std::string::npos) << out;
+}
+
 TEST_F(PreIncludeTest, IncludeByMacro)
 {
   write("src/m.h", "MH");

@@ -89,6 +89,14 @@ TEST_F(UtilTest, PatternMatch)
   QStrList abs;
   abs.append((QFileInfo("x.c").absFilePath().utf8() + "*").data());
   EXPECT_TRUE(patternMatch(QFileInfo("x.c"), &abs));
+  // a list changed in place is matched as it is now
+  cpp.append("*.h");
+  EXPECT_TRUE(patternMatch(QFileInfo("a.h"), &cpp));
+  cpp.clear();
+  cpp.append("*.py");
+  cpp.append("*.c");
+  EXPECT_FALSE(patternMatch(QFileInfo("a.h"), &cpp));
+  EXPECT_TRUE(patternMatch(QFileInfo("a.c"), &cpp));
 }
 
 TEST_F(FileLookupTest, FindFileDefByPartialPath)
