@@ -2378,7 +2378,9 @@ bool processMarkdownAfter(const QCString &fileName, Entry *e, QCString &text, ui
     char first = data[contextEnd];
     bool plainLine = isIdChar(first) || first == '<' || isMarker(first) || (uchar)first >= 0x80;
     if (!plainLine || !done.paraPlain || done.inlineOpen || done.unclosed) return false;
-    if (memmem(data + lineStart, (size_t)(q - lineStart), "</blockquote>", 13)) return false;
+    int lineEnd = q;
+    while (lineEnd - 8 > lineStart && qstrncmp(data + lineEnd - 8, "@_fakenl", 8) == 0) lineEnd -= 8;
+    if (lineEnd - 13 >= lineStart && qstrncmp(data + lineEnd - 13, "</blockquote>", 13) == 0) return false;
     bool nextLine = data[q] == '\n';
     int laterStart = nextLine ? q + 1 : q;
     from = q;

@@ -347,7 +347,7 @@ TEST_F(CommentScanTest, MarkdownConvertsEachBlockOnce)
       {"see [x] here", "[x]: http://a.b/"}, {"a *b", "c* d"}, {"a `b", "c` d"},
       {"x y", "z\n==="},          {"a | b", "|---|---|\n| c | d |"}, {"a \"b", "c\" *d*"},
       {"foo_bar", "_baz_ qux"},     {"plain *em* text", "more **strong** text\n\n    code"},
-      {"1. item\n   more", "> quote"}, {"a <b", "c> d"},
+      {"1. item\n   more", "> quote"}, {"a <b", "c> d"}, {"a \"b\" [c] `d` *e*", "f\" g` *h"},
   };
   struct Join
   {
