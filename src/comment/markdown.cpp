@@ -62,7 +62,8 @@ bool g_shortcuts = true;
 // where a later block's text may go on in the same line: a construct whose
 // search reached the last word of the text (a quote, a code span, a tag or
 // a link without its end) or emphasis without its closer in the last
-// paragraph. Text going on after it could end it; nothing else can change.
+// paragraph. Only text going on after such a construct reads differently
+// from the text converted with it at once.
 struct InlineEnd
 {
   const char *end = 0;      // the end of the text the outermost pass walks
@@ -614,7 +615,8 @@ int processEmphasis(GrowBuf &out, const char *data, int offset, int size)
   }
   g_emphasisDepth--;
   // a marker of the outermost text that found no closer
-  if (ret == 0 && data + size == g_inlineEnd.end && data > g_inlineEnd.emphasis) g_inlineEnd.emphasis = data;
+  if (ret == 0 && data + size == g_inlineEnd.end && (!g_inlineEnd.emphasis || data > g_inlineEnd.emphasis))
+    g_inlineEnd.emphasis = data;
   return ret == 0 ? 0 : ret + skip;
 }
 
