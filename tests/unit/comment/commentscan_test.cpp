@@ -348,6 +348,8 @@ TEST_F(CommentScanTest, MarkdownConvertsEachBlockOnce)
       {"x y", "z\n==="},          {"a | b", "|---|---|\n| c | d |"}, {"a \"b", "c\" *d*"},
       {"foo_bar", "_baz_ qux"},     {"plain *em* text", "more **strong** text\n\n    code"},
       {"1. item\n   more", "> quote"}, {"a <b", "c> d"}, {"a \"b\" [c] `d` *e*", "f\" g` *h"},
+      {"text", "# Head"}, {"text", "- item"}, {"text", "1. item"}, {"text", "```\ncode\n```"},
+      {"- item", "text"}, {"text", "    code"},
   };
   struct Join
   {
