@@ -7,9 +7,10 @@
 // one compound (`ratio_4_to_1` about 4 when finding an existing group does
 // not visit every earlier record). And one entry documented by many blocks
 // (an argument's text each, as the Fortran reader hands them, or a run of
-// "//!<" comments after one member): 250 and 1000 blocks, `ratio_4_to_1`
-// about 4 when each block costs its own text and not the text of every
-// block before it.
+// "/**<" comments after one member, in one line or one a line, their texts
+// with quotes and brackets): 250 and 1000 blocks, `ratio_4_to_1` about 4
+// when each block costs its own text and not the text of every block
+// before it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -148,11 +149,18 @@ void BM_CommentScan_MemberGroups(benchmark::State &state)
 }
 BENCHMARK(BM_CommentScan_MemberGroups)->Unit(benchmark::kMillisecond);
 
-// Hands `count` blocks, one an argument, to one entry, with Markdown on as
-// by default; with `inLine`, the blocks of a run of comments after one
-// member, each going on in the line of the text before.
-double documentByBlocks(int count, bool inLine)
+enum class Blocks
 {
+  Arguments, // each block an argument's text, a paragraph of its own
+  InALine,   // each going on in the line of the text before
+  Quoted,    // the same with quotes and brackets in the texts
+  OneALine   // each on the line after the text before, with quotes and brackets
+};
+
+// Hands `count` blocks to one entry, with Markdown on as by default.
+double documentByBlocks(int count, Blocks form)
+{
+  bool inLine = form != Blocks::Arguments;
   Entry e;
   Protection prot = Public;
   auto t0 = std::chrono::steady_clock::now();
@@ -161,11 +169,13 @@ double documentByBlocks(int count, bool inLine)
     QCString text;
     if (i == 0)
       text = "The routine's *brief*.";
-    else if (inLine)
+    else if (form == Blocks::InALine)
       text.sprintf("line %d of the **member**, see <b>notes</b> and `a%d`", i, i);
+    else if (inLine)
+      text.sprintf("block %d of the \"member\", see [notes] and *a%d*", i, i);
     else
       text.sprintf("\n\n\n@param [in] a%d  argument %d of the **routine**, see <b>notes</b> and `a%d`", i, i, i);
-    int lineNr = inLine ? 1 : 2 * i + 1;
+    int lineNr = form == Blocks::OneALine ? i + 1 : inLine ? 1 : 2 * i + 1;
     int position = 0;
     bool needsEntry = false;
     while (parseCommentBlock(0, &e, text, "bench.f90", lineNr, true, false, false, prot, position, needsEntry))
@@ -177,24 +187,30 @@ double documentByBlocks(int count, bool inLine)
   return secondsOf(t1 - t0);
 }
 
-void manyBlocksBench(benchmark::State &state, bool inLine)
+void manyBlocksBench(benchmark::State &state, Blocks form)
 {
   Setup setup;
   Lumenta::markdownSupport = TRUE;
   double t1 = 0, t4 = 0;
   for (auto _ : state)
   {
-    t1 += documentByBlocks(250, inLine);
-    t4 += documentByBlocks(1000, inLine);
+    t1 += documentByBlocks(250, form);
+    t4 += documentByBlocks(1000, form);
   }
   state.counters["ratio_4_to_1"] = t1 > 0 ? t4 / t1 : 0;
 }
 
-void BM_CommentScan_ManyBlocks(benchmark::State &state) { manyBlocksBench(state, false); }
+void BM_CommentScan_ManyBlocks(benchmark::State &state) { manyBlocksBench(state, Blocks::Arguments); }
 BENCHMARK(BM_CommentScan_ManyBlocks)->Unit(benchmark::kMillisecond);
 
-void BM_CommentScan_ManyBlocksInALine(benchmark::State &state) { manyBlocksBench(state, true); }
+void BM_CommentScan_ManyBlocksInALine(benchmark::State &state) { manyBlocksBench(state, Blocks::InALine); }
 BENCHMARK(BM_CommentScan_ManyBlocksInALine)->Unit(benchmark::kMillisecond);
+
+void BM_CommentScan_ManyQuotedBlocksInALine(benchmark::State &state) { manyBlocksBench(state, Blocks::Quoted); }
+BENCHMARK(BM_CommentScan_ManyQuotedBlocksInALine)->Unit(benchmark::kMillisecond);
+
+void BM_CommentScan_ManyQuotedBlocksOneALine(benchmark::State &state) { manyBlocksBench(state, Blocks::OneALine); }
+BENCHMARK(BM_CommentScan_ManyQuotedBlocksOneALine)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

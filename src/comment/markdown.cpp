@@ -58,6 +58,34 @@ InlineAction g_actions[256];
 GrowBuf g_out;
 bool g_shortcuts = true;
 
+// What the inline pass of a conversion leaves open at the end of its text,
+// where a later block's text may go on in the same line: a construct whose
+// search reached the last word of the text (a quote, a code span, a tag or
+// a link without its end) or emphasis without its closer in the last
+// paragraph. Only text going on after such a construct reads differently
+// from the text converted with it at once.
+struct InlineEnd
+{
+  const char *end = 0;      // the end of the text the outermost pass walks
+  const char *lastWord = 0; // just after its last character that is not blank
+  const char *emphasis = 0; // the latest emphasis marker of that pass left unpaired
+  bool open = false;
+  bool unclosed = false; // a tag or <pre> of that text found no end: any later text may end it
+};
+InlineEnd g_inlineEnd;
+
+//! A search of the inline pass failed or decided after looking at `p`.
+inline void noteReach(const char *p)
+{
+  if (g_inlineEnd.lastWord && p >= g_inlineEnd.lastWord) g_inlineEnd.open = true;
+}
+
+//! A search that no line end stops failed at `end`, the end of its text.
+inline void noteUnclosed(const char *end)
+{
+  if (end == g_inlineEnd.end) g_inlineEnd.unclosed = true;
+}
+
 inline bool isIdChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 inline bool isMarker(char c) { return c == '\\' || c == '@'; }
@@ -586,6 +614,9 @@ int processEmphasis(GrowBuf &out, const char *data, int offset, int size)
     if (data[3] != ' ' && data[3] != '\n') ret = processEmphasis3(out, data + 3, size - 3, c);
   }
   g_emphasisDepth--;
+  // a marker of the outermost text that found no closer
+  if (ret == 0 && data + size == g_inlineEnd.end && (!g_inlineEnd.emphasis || data > g_inlineEnd.emphasis))
+    g_inlineEnd.emphasis = data;
   return ret == 0 ? 0 : ret + skip;
 }
 
@@ -620,7 +651,11 @@ int processCodeSpan(GrowBuf &out, const char *data, int, int size)
       count = 0;
     if (data[end] == '\n') count = 0, nl++;
   }
-  if (count < nb) return 0; // no closing run, or a span over an empty line
+  if (count < nb) // no closing run, or a span over an empty line
+  {
+    noteReach(data + end);
+    return 0;
+  }
 
   int f_begin = nb;
   while (f_begin < end && data[f_begin] == ' ') f_begin++;
@@ -642,6 +677,8 @@ int processCodeSpan(GrowBuf &out, const char *data, int, int size)
     out.addStr(escapeSpecialChars(code));
     out.addStr("</tt>");
   }
+  else // an empty span leaves the blank before it as the text's end
+    noteReach(data + end);
   return end;
 }
 
@@ -788,7 +825,11 @@ int processLink(GrowBuf &out, const char *data, int, int size)
   }
   int contentStart = i;
   i = findLinkContentEnd(data, data + contentStart - 1, i, size);
-  if (i >= size) return 0;
+  if (i >= size)
+  {
+    noteReach(data + i);
+    return 0;
+  }
   int nl;
   int contentEnd = i;
   convertStringFragment(content, data + contentStart, contentEnd - contentStart);
@@ -802,6 +843,7 @@ int processLink(GrowBuf &out, const char *data, int, int size)
     i++;
     while (i < size && data[i] == ' ') i++;
   }
+  noteReach(data + i); // what follows the brackets decides what they are
 
   if (i < size && data[i] == '(') // inline link
   {
@@ -812,10 +854,14 @@ int processLink(GrowBuf &out, const char *data, int, int size)
     nl = 0;
     while (i < size && data[i] != '\'' && data[i] != '"' && data[i] != ')')
     {
-      if (data[i] == '\n' && ++nl > 1) return 0;
+      if (data[i] == '\n' && ++nl > 1) break;
       i++;
     }
-    if (i >= size) return 0;
+    if (i >= size || data[i] == '\n')
+    {
+      noteReach(data + i);
+      return 0;
+    }
     convertStringFragment(link, data + linkStart, i - linkStart);
     link = link.stripWhiteSpace();
     if (link.isEmpty()) return 0;
@@ -828,10 +874,14 @@ int processLink(GrowBuf &out, const char *data, int, int size)
       nl = 0;
       while (i < size && data[i] != ')')
       {
-        if (data[i] == '\n' && ++nl > 2) return 0;
+        if (data[i] == '\n' && ++nl > 2) break;
         i++;
       }
-      if (i >= size) return 0;
+      if (i >= size || data[i] == '\n')
+      {
+        noteReach(data + i);
+        return 0;
+      }
       int titleEnd = i - 1;
       while (titleEnd > titleStart && data[titleEnd] == ' ') titleEnd--;
       if (data[titleEnd] != q) return 0;
@@ -846,10 +896,14 @@ int processLink(GrowBuf &out, const char *data, int, int size)
     nl = 0;
     while (i < size && data[i] != ']')
     {
-      if (data[i] == '\n' && ++nl > 1) return 0;
+      if (data[i] == '\n' && ++nl > 1) break;
       i++;
     }
-    if (i >= size) return 0;
+    if (i >= size || data[i] == '\n')
+    {
+      noteReach(data + i);
+      return 0;
+    }
     convertStringFragment(link, data + linkStart, i - linkStart);
     link = link.stripWhiteSpace();
     if (link.isEmpty()) link = content;
@@ -947,11 +1001,19 @@ int processHtmlTag(GrowBuf &out, const char *data, int offset, int size)
   if (l == 3 && startsWithNoCase(data + 1, size - 1, "pre"))
   {
     int q = findOutsideQuotes(data, size, i, PreEnd);
-    if (q < 0) return 0;
+    if (q < 0)
+    {
+      noteUnclosed(data + size);
+      return 0;
+    }
     out.addStr(data, (uint)(q + 6));
     return q + 6;
   }
-  if (l == 0 || i >= size) return 0;
+  if (l == 0 || i >= size)
+  {
+    noteReach(data + i);
+    return 0;
+  }
   int end = 0;
   if (data[i] == '/' && i + 1 < size && data[i + 1] == '>')
     end = i + 2;
@@ -960,9 +1022,16 @@ int processHtmlTag(GrowBuf &out, const char *data, int offset, int size)
   else if (data[i] == ' ')
   {
     int q = findOutsideQuotes(data, size, i + 1, TagEnd);
-    if (q >= 0) end = q + 1;
+    if (q >= 0)
+      end = q + 1;
+    else
+      noteUnclosed(data + size);
   }
-  if (end == 0) return 0;
+  if (end == 0)
+  {
+    noteReach(data + i); // the tag's name may go on
+    return 0;
+  }
   out.addStr(data, (uint)end);
   return end;
 }
@@ -1019,6 +1088,7 @@ int processQuoted(GrowBuf &out, const char *data, int, int size)
     out.addStr(data, (uint)(i + 1));
     return i + 1;
   }
+  noteReach(data + i);
   return 0;
 }
 
@@ -2039,6 +2109,36 @@ QCString processBlocks(const QCString &s, int indent)
 namespace
 {
 
+void startInlineEnd(const QCString &s)
+{
+  g_inlineEnd = InlineEnd();
+  g_inlineEnd.end = s.data() + s.length();
+  const char *last = s.data() + s.length();
+  while (last > s.data() && isspace((uchar)last[-1])) last--;
+  g_inlineEnd.lastWord = last;
+}
+
+// Emphasis left unpaired stays open up to the end of its paragraph: an
+// empty line before the last word ends its search.
+void finishInlineEnd()
+{
+  const char *p = g_inlineEnd.emphasis;
+  const char *last = g_inlineEnd.lastWord;
+  if (p && p < last)
+  {
+    bool ended = false;
+    while (!ended && (p = (const char *)memchr(p, '\n', (size_t)(last - p))) != 0)
+    {
+      for (p++; p < last && *p == ' '; p++)
+      {
+      }
+      ended = p < last && *p == '\n';
+    }
+    if (!ended) g_inlineEnd.open = true;
+  }
+  g_inlineEnd.end = g_inlineEnd.lastWord = g_inlineEnd.emphasis = 0;
+}
+
 // The passes over `input`; `maxIndent` caps the text's least indentation
 // (that of the text before it, for the part of a longer text).
 QCString convertMarkdown(const QCString &fileName, Entry *e, const QCString &input, int maxIndent)
@@ -2048,6 +2148,7 @@ QCString convertMarkdown(const QCString &fileName, Entry *e, const QCString &inp
   g_linkRefs.clear();
   g_current = e;
   g_fileName = fileName;
+  g_inlineEnd = InlineEnd();
   if (input.isEmpty()) return input;
 
   g_out.clear();
@@ -2059,7 +2160,9 @@ QCString convertMarkdown(const QCString &fileName, Entry *e, const QCString &inp
   {
     IndexScope scope(s.data(), (int)s.length());
     g_loopMemos.clear();
+    startInlineEnd(s);
     processInline(g_out, s.data(), (int)s.length());
+    finishInlineEnd();
     g_loopMemos.clear();
   }
   g_out.addChar(0);
@@ -2135,10 +2238,10 @@ bool closedFrom(const char *data, int size, int from)
   return true;
 }
 
-// Whether the paragraph the text ends in holds nothing that text going on
-// after it could pair with (`plain` tells that of the text before `from`,
-// `blankLine` whether its line holds only blanks before it): an emphasis marker
-// that is not inside a word, a backtick, a bracket, a quote or a bar.
+// Whether the paragraph the text ends in holds no table bar, which text
+// going on after it could make a table row of (`plain` tells that of the
+// text before `from`, `blankLine` whether its line holds only blanks before
+// it). What the inline pass left open is told by the pass itself.
 bool paragraphPlain(const char *data, int size, int from, bool blankLine, bool plain)
 {
   for (int k = from; k < size; k++)
@@ -2154,12 +2257,7 @@ bool paragraphPlain(const char *data, int size, int from, bool blankLine, bool p
     blankLine = false;
     if (c == '@' && qstrncmp(data + k, "@_fakenl", 8) == 0)
       k += 7;
-    else if (c == '*' || c == '_')
-    {
-      bool inWord = k > 0 && isIdChar(data[k - 1]) && k + 1 < size && isIdChar(data[k + 1]);
-      if (!inWord) plain = false;
-    }
-    else if (c == '`' || c == '[' || c == ']' || c == '"' || c == '|')
+    else if (c == '|')
       plain = false;
   }
   return plain;
@@ -2171,6 +2269,10 @@ QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &inp
 {
   return convertMarkdown(fileName, e, input, 1000000);
 }
+
+bool markdownInlineOpen() { return g_inlineEnd.open; }
+
+bool markdownUnclosed() { return g_inlineEnd.unclosed; }
 
 namespace
 {
@@ -2244,13 +2346,16 @@ bool processMarkdownAfter(const QCString &fileName, Entry *e, QCString &text, ui
     from = q;
     while (from < size && data[from] != '\n') from++;
   }
-  if (!paragraph && data[q] != ' ') return false;
+  if (!paragraph && data[q] != ' ' && data[q] != '\n') return false;
   if (!known)
   {
-    done = doneFrom(data, q, 0, MarkdownDone());
+    MarkdownDone fresh;
+    fresh.inlineOpen = done.inlineOpen; // told when the text was converted
+    fresh.unclosed = done.unclosed;
+    done = doneFrom(data, q, 0, fresh);
     known = true;
   }
-  if (!done.closed) return false;
+  if (!done.closed || done.unclosed) return false;
   // The converted text's last line is the context the later text is read
   // in: code below it is indented from its list marker. Indented as code
   // or quoted itself, it is read again with what follows.
@@ -2267,18 +2372,26 @@ bool processMarkdownAfter(const QCString &fileName, Entry *e, QCString &text, ui
   int firstLineEnd = from;
   if (!paragraph)
   {
-    // Going on in the line: as a word of a line of plain text, when the
-    // line starts with one, no earlier text of its paragraph pairs with
-    // the later text, and nothing of the later text reads the line as a
-    // header or a table row.
+    // Going on in the line, or on the next line: as words of a paragraph
+    // of plain text, when the line starts with one, no earlier text of its
+    // paragraph pairs with the later text, nothing of the later text reads
+    // the line as a header or a table row, and the line does not end a
+    // quote (whose closing tags stand where nothing follows it).
     char first = data[contextEnd];
     bool plainLine = isIdChar(first) || first == '<' || isMarker(first) || (uchar)first >= 0x80;
-    if (!plainLine || !done.paraPlain) return false;
+    if (!plainLine || !done.paraPlain || done.inlineOpen || done.unclosed) return false;
+    int lineEnd = q;
+    while (lineEnd - 8 > lineStart && qstrncmp(data + lineEnd - 8, "@_fakenl", 8) == 0) lineEnd -= 8;
+    if (lineEnd - 13 >= lineStart && qstrncmp(data + lineEnd - 13, "</blockquote>", 13) == 0) return false;
+    bool nextLine = data[q] == '\n';
+    int laterStart = nextLine ? q + 1 : q;
     from = q;
-    firstLineEnd = q;
+    firstLineEnd = laterStart;
     while (firstLineEnd < size && data[firstLineEnd] != '\n') firstLineEnd++;
     if (memchr(data + q, '\t', (size_t)(firstLineEnd - q)) || memchr(data + q, '|', (size_t)(size - q))) return false;
+    if (nextLine && isHeaderline(data + laterStart, size - laterStart) > 0) return false;
     if (firstLineEnd < size && isHeaderline(data + firstLineEnd + 1, size - firstLineEnd - 1) > 0) return false;
+    if (nextLine) firstLineEnd = q; // its first line is one of the later lines below
   }
   // A quote in the later text would read on from the list items before it.
   for (int k = firstLineEnd; k < size; k++)
@@ -2298,6 +2411,8 @@ bool processMarkdownAfter(const QCString &fileName, Entry *e, QCString &text, ui
   if (g_linkRefs.count() > 0) return false;
   if (qstrncmp(converted.data(), context.data(), context.length()) != 0 || converted.at(context.length()) != data[from])
     return false;
+  done.inlineOpen = g_inlineEnd.open;
+  done.unclosed = g_inlineEnd.unclosed;
   // the converted text stays; the later text's conversion takes its place
   const QCString &later = converted;
   text.truncate((uint)from);

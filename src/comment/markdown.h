@@ -16,14 +16,27 @@ class Entry;
 //! Not re-entrant.
 QCString processMarkdown(const QCString &fileName, Entry *e, const QCString &input);
 
+//! Whether the text the last conversion read leaves open at its end what a
+//! text going on in its last line could end: a quote, a code span, a tag or
+//! a link whose search reached the end, or emphasis without its closer in
+//! the last paragraph.
+bool markdownInlineOpen();
+
+//! Whether the text the last conversion read holds a tag or a <pre> without
+//! its end, which text after it, on any line, could end.
+bool markdownUnclosed();
+
 //! What the conversion of a later block needs to know of a converted text.
 struct MarkdownDone
 {
   int indent = 1000000; // the least column its text starts at
   bool closed = true;   // it leaves nothing open that a later text could end
-  //! Its last paragraph holds nothing a text going on in it could pair
-  //! with: no emphasis marker, code span, bracket, quote or table bar.
+  //! Its last paragraph holds no table bar.
   bool paraPlain = true;
+  //! The inline pass left a construct open at its end (see markdownInlineOpen).
+  bool inlineOpen = false;
+  //! A tag or <pre> of it has no end (see markdownUnclosed).
+  bool unclosed = false;
   int lastLineStart = 0; // where its last line starts
 };
 
@@ -35,7 +48,8 @@ MarkdownDone markdownDone(const QCString &text, uint from, MarkdownDone done);
 //! `text` is a converted text of `doneLength` bytes (`done` tells what
 //! it leaves) and the text a later block of the same entry added after it:
 //! the rest of the last line, a paragraph break and the block's own text,
-//! or the block's text going on in the last line after a blank.
+//! or the block's text going on in the last line after a blank or on the
+//! next line.
 //! When nothing of the later text can change how the converted one reads,
 //! the later text in `text` is converted in its place, and the result is
 //! true; else false, `text` is left as it is and the caller converts the

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 
 namespace
 {
@@ -346,7 +347,9 @@ TEST_F(CommentScanTest, MarkdownConvertsEachBlockOnce)
       {"see [x] here", "[x]: http://a.b/"}, {"a *b", "c* d"}, {"a `b", "c` d"},
       {"x y", "z\n==="},          {"a | b", "|---|---|\n| c | d |"}, {"a \"b", "c\" *d*"},
       {"foo_bar", "_baz_ qux"},     {"plain *em* text", "more **strong** text\n\n    code"},
-      {"1. item\n   more", "> quote"}, {"a <b", "c> d"},
+      {"1. item\n   more", "> quote"}, {"a <b", "c> d"}, {"a \"b\" [c] `d` *e*", "f\" g` *h"},
+      {"text", "# Head"}, {"text", "- item"}, {"text", "1. item"}, {"text", "```\ncode\n```"},
+      {"- item", "text"}, {"text", "    code"},
   };
   struct Join
   {
@@ -354,7 +357,7 @@ TEST_F(CommentScanTest, MarkdownConvertsEachBlockOnce)
     int firstLine, laterLine;
     bool brief;
   };
-  const Join joins[] = {{"\n\n", 2, 4, true}, {"", 1, 3, false}, {"", 1, 1, false}};
+  const Join joins[] = {{"\n\n", 2, 4, true}, {"", 1, 3, false}, {"", 1, 2, false}, {"", 1, 1, false}};
   auto block = [&](Entry *e, const std::string &text, int line, bool brief) {
     int lineNr = line, position = 0;
     bool needsEntry = false;
@@ -377,6 +380,48 @@ TEST_F(CommentScanTest, MarkdownConvertsEachBlockOnce)
       Lumenta::markdownSupport = TRUE;
       std::string whole = str(processMarkdown("f.f90", 0, raw));
       EXPECT_EQ(whole, str(document(c.first, c.later, j)->doc)) << c.first << " | " << c.later << " | " << j.laterLine;
+    }
+  }
+  // Texts made of pieces that pair across a join, or look as if they
+  // might (closed quotes, brackets, code spans and emphasis before the
+  // join), three blocks to an entry: every join reads as the whole text.
+  const char *pieces[] = {"a",    "b c", "*",   "**",  "_",    "`x",   "\"",   "[",      "]",  "(x.y)",
+                          "<b",  "\n",  "\n\n", "\\*", "[n](x.y)", "*e*", "\"q\"",  "`c`",
+                          "=",   "@ref", "x_y", "'",    "<br/>", "<a href=\"x.y\">", "!"};
+  std::mt19937 random(7);
+  auto piecesText = [&](size_t count) {
+    std::string text = "w";
+    for (size_t k = 0; k < count; k++)
+    {
+      const char *piece = pieces[random() % (sizeof(pieces) / sizeof(pieces[0]))];
+      if (random() % 2 && piece[0] != '\n') text += ' ';
+      text += piece;
+      if (piece[0] == '\n') text += 'w'; // a line of text, not a header, list or ruler
+    }
+    return text;
+  };
+  for (int round = 0; round < 1000; round++)
+  {
+    std::string texts[3];
+    for (std::string &t : texts) t = piecesText(1 + random() % 5);
+    for (const Join &j : joins)
+    {
+      // a later block a line apart counts its lines with markers that the
+      // reference, joined without Markdown, may place apart (a link across
+      // the two blocks)
+      if (j.laterLine == 3) continue;
+      auto three = [&]() {
+        Entry *e = newEntry();
+        block(e, "Brief.", 1, true);
+        for (int k = 0; k < 3; k++)
+          block(e, std::string(j.prefix) + texts[k], j.firstLine + k * (j.laterLine - j.firstLine), j.brief);
+        return e;
+      };
+      Lumenta::markdownSupport = FALSE;
+      QCString raw = three()->doc;
+      Lumenta::markdownSupport = TRUE;
+      std::string whole = str(processMarkdown("f.f90", 0, raw));
+      EXPECT_EQ(whole, str(three()->doc)) << texts[0] << " | " << texts[1] << " | " << texts[2] << " | " << j.laterLine;
     }
   }
   // An escaped marker stays a marker: converted again it would be

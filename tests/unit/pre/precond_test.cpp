@@ -98,6 +98,17 @@ TEST_F(PreCondTest, UnbalancedDirectivesWarn)
             "1: Warning: More #endif's than #if's found.\n3: Warning: More #endif's than #if's found.\n");
   EXPECT_EQ(warningsOf("#else\na\n#endif\nb\n"),
             "1: Warning: Found an #else without a preceding #if.\n3: Warning: More #endif's than #if's found.\n");
+  // an #else or #elif that belongs to no #if (an #endif too many before it)
+  // hides nothing after it
+  const WarnedCase stray[] = {
+      {"#if 0\n#endif\n#endif\n#else\na\n#endif\nb\n", "\n\n\n\na\n\nb\n",
+       "3: Warning: More #endif's than #if's found.\n4: Warning: Found an #else without a preceding #if.\n"
+       "6: Warning: More #endif's than #if's found.\n"},
+      {"#elif 0\na\n#else\nc\n#endif\n", "\na\n\nc\n\n",
+       "1: Warning: Found an #else without a preceding #if.\n3: Warning: Found an #else without a preceding #if.\n"
+       "5: Warning: More #endif's than #if's found.\n"},
+  };
+  expectWarnedCases(stray);
   EXPECT_EQ(warningsOf("#if 1 ? 2 : 3 ? 4 : 5\n#endif\n"),
             "1: Warning: preprocessing issue while doing constant expression evaluation: syntax error\n");
   EXPECT_EQ(warningsOf("#if 1 ? 2 : (3 ? 4 : 5)\n#endif\n"), "");
