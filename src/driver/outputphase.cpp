@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <unordered_set>
 
 #include "qdir.h"
@@ -85,14 +86,27 @@ bool always() { return true; }
 // after the pages of the pool read.
 bool g_formulaToolsMoving = false;
 bool g_memberFilingMoving = false;
-// Members filed at a time: a share keeps the workers waiting for the
-// parent no more than a fraction of a millisecond.
-const size_t k_membersFiledAtATime = 256;
+// Members filed at a time: a share keeps a worker waiting for the parent
+// no more than a fraction of a millisecond.
+const size_t k_membersFiledAtATime = 512;
+// A parent that calls back within this time of the last share is busy
+// (writing pages of its own, or reading the logs of workers that are done
+// one after another), not waiting: the next share waits.
+const std::chrono::microseconds k_timeBetweenShares(1000);
+std::chrono::steady_clock::time_point g_lastShare;
+
+void fileShareOfMembers()
+{
+  auto now = std::chrono::steady_clock::now();
+  if (now - g_lastShare < k_timeBetweenShares) return;
+  g_memberFilingMoving = fileSomeMembersInIndex(k_membersFiledAtATime);
+  g_lastShare = std::chrono::steady_clock::now();
+}
 
 bool moveIdleWork()
 {
   bool more = g_formulaToolsMoving && advanceFormulaBitmaps();
-  if (g_memberFilingMoving) g_memberFilingMoving = fileSomeMembersInIndex(k_membersFiledAtATime);
+  if (g_memberFilingMoving) fileShareOfMembers();
   return more || g_memberFilingMoving;
 }
 

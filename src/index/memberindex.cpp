@@ -709,13 +709,21 @@ void addNamespaceMemberNameToIndex(MemberDef *md)
   addScopeMemberToIndex(g_namespaceIndex, md, scopeListed(md->getNamespaceDef()), false);
 }
 
-void startMemberIndexFiling()
+namespace
+{
+void beginFiling()
 {
   initClassMemberIndices();
   initFileMemberIndices();
   initNamespaceMemberIndices();
-  findIndexEntries();
   g_filing.reset(new MemberFiling);
+}
+} // namespace
+
+void startMemberIndexFiling()
+{
+  beginFiling();
+  findIndexEntries();
 }
 
 bool fileSomeMembersInIndex(size_t budget)
@@ -751,7 +759,8 @@ void finishMemberIndexFiling()
 
 void addMembersToIndex()
 {
-  startMemberIndexFiling();
+  // filed at once, the tables answer what the tabs ask
+  beginFiling();
   finishMemberIndexFiling();
 }
 
