@@ -231,6 +231,11 @@ TEST_F(MemberIndexTest, ThePassFilesMembersOutsideClassesByTheirScope)
     mn->append(md);
     Lumenta::functionNameSDict->append(c.name, mn);
   }
+  // an overload: a share of the filing may end between the two
+  MemberDef *overload =
+      new MemberDef("a.h", 2, 1, "int", "open", "(int)", 0, Public, Normal, FALSE, Member, MemberType_Function, 0, 0);
+  documented(overload)->setFileDef(fd);
+  Lumenta::functionNameSDict->find("open")->append(overload);
   ClassDef *cd = klass("Foo");
   MemberDef *method = documented(
       new MemberDef("a.h", 1, 1, "void", "run", "()", 0, Public, Normal, FALSE, Member, MemberType_Function, 0, 0));
@@ -247,7 +252,7 @@ TEST_F(MemberIndexTest, ThePassFilesMembersOutsideClassesByTheirScope)
     EXPECT_TRUE(memberIndexHasEntries(k)) << k;
   while (fileSomeMembersInIndex(1))
     ;
-  EXPECT_EQ((std::vector<int>{2, 1, 0, 0, 0, 0, 1}),
+  EXPECT_EQ((std::vector<int>{3, 2, 0, 0, 0, 0, 1}),
             std::vector<int>(documentedFileMembers, documentedFileMembers + FMHL_Total));
   EXPECT_EQ((std::vector<int>{2, 0, 1, 1, 0, 0}),
             std::vector<int>(documentedNamespaceMembers, documentedNamespaceMembers + NMHL_Total));
