@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <unordered_set>
 
 #include "qdir.h"
@@ -32,6 +33,7 @@
 #include "util/image.h"
 #include "index/helpprojects.h"
 #include "index/index.h"
+#include "index/memberindex.h"
 #include "doc/indexintf.h"
 #include "index/searchindex.h"
 #include "index/ftvhelp.h"
@@ -78,6 +80,40 @@ bool g_rtf = false;
 ReplaceFile *g_tagFileWriter = 0;
 
 bool always() { return true; }
+
+// What the parent moves on while it waits for the page workers: the
+// formula tools, and the member index entries, which only the index pages
+// after the pages of the pool read.
+bool g_formulaToolsMoving = false;
+bool g_memberFilingMoving = false;
+// Members filed at a time: a share keeps a worker waiting for the parent
+// no more than a fraction of a millisecond.
+const size_t k_membersFiledAtATime = 512;
+// A parent that calls back within this time of the last share is busy
+// (writing pages of its own, or reading the logs of workers that are done
+// one after another), not waiting: the next share waits.
+const std::chrono::microseconds k_timeBetweenShares(1000);
+std::chrono::steady_clock::time_point g_lastShare;
+
+void fileShareOfMembers()
+{
+  auto now = std::chrono::steady_clock::now();
+  if (now - g_lastShare < k_timeBetweenShares) return;
+  g_memberFilingMoving = fileSomeMembersInIndex(k_membersFiledAtATime);
+  g_lastShare = std::chrono::steady_clock::now();
+}
+
+bool moveIdleWork()
+{
+  bool more = g_formulaToolsMoving && advanceFormulaBitmaps();
+  if (g_memberFilingMoving) fileShareOfMembers();
+  return more || g_memberFilingMoving;
+}
+
+void updateIdleWork()
+{
+  setPageIdleWork(g_formulaToolsMoving || g_memberFilingMoving ? moveIdleWork : nullptr);
+}
 
 // The index steps hand their files to the page workers as page tasks.
 void writeIndexTasks(const IndexTasks &tasks, const IndexTaskFiles &files, const IndexTaskWeights &weights)
@@ -293,6 +329,9 @@ void writeSearchIndices()
 // steps begin.
 void openPagedStepPool()
 {
+  // (no share filed: whether any is left)
+  g_memberFilingMoving = fileSomeMembersInIndex(0);
+  updateIdleWork();
   if (!pagesWanted() || options().SHORT_NAMES || !pagesMayGoToWorkers()) return;
   bool wanted[PagedStepCount];
   for (bool &w : wanted) w = true;
@@ -308,6 +347,10 @@ void closePagedStepPool()
 {
   closePagePool();
   forgetPagedSteps();
+  // the index pages come next
+  g_memberFilingMoving = false;
+  finishMemberIndexFiling();
+  updateIdleWork();
 }
 
 void writeGraphInfoPage() { writeGraphInfo(*g_outputList); }
@@ -319,12 +362,14 @@ void startFormulaBitmaps()
 {
   ::startFormulaBitmaps(*Lumenta::formulaList, options().HTML_OUTPUT);
   // Each tool run that ends during the pages starts the next one at once.
-  setPageIdleWork(advanceFormulaBitmaps);
+  g_formulaToolsMoving = true;
+  updateIdleWork();
 }
 
 void generateFormulaBitmaps()
 {
-  setPageIdleWork(nullptr);
+  g_formulaToolsMoving = false;
+  updateIdleWork();
   generateBitmaps(*Lumenta::formulaList, options().HTML_OUTPUT);
 }
 

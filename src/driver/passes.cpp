@@ -13,6 +13,7 @@
 #include "driver/globalmember.h"
 #include "driver/grouppasses.h"
 #include "driver/pagepasses.h"
+#include "driver/pageworkers.h"
 #include "driver/tagless.h"
 #include "driver/namespacepasses.h"
 #include "driver/relationpasses.h"
@@ -242,6 +243,18 @@ void dirDependencies(PassState &) { computeDirDependencies(); }
 
 void sectionsInDocumentation(PassState &) { findSectionsInDocumentation(); }
 
+// Every page's tabs ask whether the member indexes list anyone; their
+// entries are read by the index pages alone. Where one pool of workers
+// writes the pages, the parent files them while it waits for the workers;
+// elsewhere they are filed here, as ever.
+void memberIndexStep(PassState &)
+{
+  if (pagesMayGoToWorkers() && !options().SHORT_NAMES)
+    startMemberIndexFiling();
+  else
+    addMembersToIndex();
+}
+
 bool conditionHolds(const BuildStep &step) { return step.condition == nullptr || options().*step.condition; }
 
 } // namespace
@@ -300,7 +313,7 @@ const BuildStep g_buildSteps[] = {
     {"Finding anchors and sections in the documentation...\n", sectionsInDocumentation, nullptr, true},
     {"Transferring function references...\n", functionReferencesStep, nullptr, true},
     {"Combining using relations...\n", modelStep<combineUsingRelations>, nullptr, true},
-    {"Adding members to index pages...\n", modelStep<addMembersToIndex>, nullptr, true},
+    {"Adding members to index pages...\n", memberIndexStep, nullptr, true},
     {nullptr, modelStep<VhdlDocGen::settleMembers>, nullptr, false},
     {nullptr, nullptr, nullptr, false},
 };

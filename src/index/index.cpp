@@ -181,9 +181,10 @@ int navCounter(NavCounter c)
     case NavHierarchyClasses: return hierarchyClasses;
     case NavDocumentedHtmlFiles: return documentedHtmlFiles;
     case NavExamples: return Lumenta::exampleSDict ? (int)Lumenta::exampleSDict->count() : 0;
-    case NavDocumentedNamespaceMembers: return documentedNamespaceMembers[NMHL_All];
-    case NavDocumentedClassMembers: return documentedClassMembers[CMHL_All];
-    case NavDocumentedFileMembers: return documentedFileMembers[FMHL_All];
+    // the tabs ask only whether an index lists anyone
+    case NavDocumentedNamespaceMembers: return memberIndexHasEntries(NamespaceMemberIndex);
+    case NavDocumentedClassMembers: return memberIndexHasEntries(ClassMemberIndex);
+    case NavDocumentedFileMembers: return memberIndexHasEntries(FileMemberIndex);
   }
   return 0;
 }

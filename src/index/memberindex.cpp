@@ -4,6 +4,7 @@
 #include "index/memberindex.h"
 
 #include <ctype.h>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -590,15 +591,108 @@ private:
   std::unordered_map<const Definition *, bool> m_scopes;
 };
 
+// The letter a class member is filed under, -1 when it is not filed;
+// whether it is a friend the index hides from "all".
+int classMemberLetter(MemberDef *md, bool listed, bool &isFriendToHide)
+{
+  if (!listed || !md->isLinkableInProject()) return -1;
+  int letter = memberIndexLetter(md);
+  if (letter >= 0) isFriendToHide = options().HIDE_FRIEND_COMPOUNDS && isFriendCompound(md->typeString());
+  return letter;
+}
+
 void fileClassMember(MemberDef *md, bool listed)
 {
-  if (!listed || !md->isLinkableInProject()) return;
-  int letter = memberIndexLetter(md);
+  bool isFriendToHide = false;
+  int letter = classMemberLetter(md, listed, isFriendToHide);
   if (letter < 0) return;
-  bool isFriendToHide = options().HIDE_FRIEND_COMPOUNDS && isFriendCompound(md->typeString());
   if (!(md->isFriend() && isFriendToHide)) fileUnder(g_classIndex, CMHL_All, letter, md);
   int filter = classMemberFilter(md, isFriendToHide);
   if (filter) fileUnder(g_classIndex, filter, letter, md);
+}
+
+bool scopeMemberFiled(MemberDef *md, bool scopeListed)
+{
+  return scopeListed && md->isLinkableInProject() && memberIndexLetter(md) >= 0;
+}
+
+// Where the members are filed a share at a time: the dictionary and the
+// member reached, and the scopes' answers so far.
+struct MemberFiling
+{
+  int dict = 0; // the member names, the function names, then none
+  std::unique_ptr<MemberNameSDict::Iterator> names;
+  std::unique_ptr<MemberNameIterator> members;
+  ListedScopes listed;
+};
+
+std::unique_ptr<MemberFiling> g_filing;
+
+// Whether each index lists any member ("all" of it has entries), worked
+// out before the members are filed.
+bool g_indexHasEntries[3];
+
+MemberNameSDict *filingDict(int dict)
+{
+  if (dict == 0) return Lumenta::memberNameSDict;
+  if (dict == 1) return Lumenta::functionNameSDict;
+  return nullptr;
+}
+
+void fileMember(MemberFiling &f, MemberDef *md)
+{
+  if (f.dict == 0)
+    fileClassMember(md, f.listed.ofClass(md->getClassDef()));
+  else if (NamespaceDef *nd = md->getNamespaceDef())
+    addScopeMemberToIndex(g_namespaceIndex, md, f.listed.of(nd), false);
+  else
+    addScopeMemberToIndex(g_fileIndex, md, f.listed.of(md->getFileDef()), true);
+}
+
+// Whether `md`, of the dictionary `dict`, is listed under "all" of its
+// index; sets the index's flag.
+void noteIndexEntry(ListedScopes &listed, int dict, MemberDef *md)
+{
+  if (dict == 0)
+  {
+    bool isFriendToHide = false;
+    if (classMemberLetter(md, listed.ofClass(md->getClassDef()), isFriendToHide) >= 0 &&
+        !(md->isFriend() && isFriendToHide))
+      g_indexHasEntries[ClassMemberIndex] = true;
+  }
+  else if (NamespaceDef *nd = md->getNamespaceDef())
+  {
+    if (scopeMemberFiled(md, listed.of(nd))) g_indexHasEntries[NamespaceMemberIndex] = true;
+  }
+  else if (scopeMemberFiled(md, listed.of(md->getFileDef())))
+  {
+    g_indexHasEntries[FileMemberIndex] = true;
+  }
+}
+
+// Whether the indexes of the members of `dict` all have entries known.
+bool entriesKnown(int dict)
+{
+  if (dict == 0) return g_indexHasEntries[ClassMemberIndex];
+  return g_indexHasEntries[NamespaceMemberIndex] && g_indexHasEntries[FileMemberIndex];
+}
+
+// Each index's flag, from its members up to the first it lists.
+void findIndexEntries()
+{
+  for (bool &has : g_indexHasEntries) has = false;
+  ListedScopes listed;
+  for (int dict = 0; dict < 2; dict++)
+  {
+    MemberNameSDict *names = filingDict(dict);
+    if (names == nullptr) continue;
+    MemberNameSDict::Iterator mnli(*names);
+    for (MemberName *mn; !entriesKnown(dict) && (mn = mnli.current()); ++mnli)
+    {
+      MemberNameIterator mni(*mn);
+      for (MemberDef *md; !entriesKnown(dict) && (md = mni.current()); ++mni) noteIndexEntry(listed, dict, md);
+    }
+  }
 }
 
 } // namespace
@@ -615,36 +709,66 @@ void addNamespaceMemberNameToIndex(MemberDef *md)
   addScopeMemberToIndex(g_namespaceIndex, md, scopeListed(md->getNamespaceDef()), false);
 }
 
-void addMembersToIndex()
+namespace
+{
+void beginFiling()
 {
   initClassMemberIndices();
   initFileMemberIndices();
   initNamespaceMemberIndices();
-  ListedScopes listed;
-  if (Lumenta::memberNameSDict)
+  g_filing.reset(new MemberFiling);
+}
+} // namespace
+
+void startMemberIndexFiling()
+{
+  beginFiling();
+  findIndexEntries();
+}
+
+bool fileSomeMembersInIndex(size_t budget)
+{
+  if (!g_filing) return false;
+  MemberFiling &f = *g_filing;
+  for (; f.dict < 2; f.dict++)
   {
-    MemberNameSDict::Iterator mnli(*Lumenta::memberNameSDict);
-    for (MemberName *mn; (mn = mnli.current()); ++mnli)
+    MemberNameSDict *dict = filingDict(f.dict);
+    if (dict == nullptr) continue;
+    if (!f.names) f.names.reset(new MemberNameSDict::Iterator(*dict));
+    for (MemberName *mn; (mn = f.names->current()); ++*f.names, f.members.reset())
     {
-      MemberNameIterator mni(*mn);
-      for (MemberDef *md; (md = mni.current()); ++mni) fileClassMember(md, listed.ofClass(md->getClassDef()));
-    }
-  }
-  if (Lumenta::functionNameSDict)
-  {
-    MemberNameSDict::Iterator fnli(*Lumenta::functionNameSDict);
-    for (MemberName *mn; (mn = fnli.current()); ++fnli)
-    {
-      MemberNameIterator mni(*mn);
-      for (MemberDef *md; (md = mni.current()); ++mni)
+      if (!f.members) f.members.reset(new MemberNameIterator(*mn));
+      for (MemberDef *md; (md = f.members->current()); ++*f.members)
       {
-        if (NamespaceDef *nd = md->getNamespaceDef())
-          addScopeMemberToIndex(g_namespaceIndex, md, listed.of(nd), false);
-        else
-          addScopeMemberToIndex(g_fileIndex, md, listed.of(md->getFileDef()), true);
+        if (budget == 0) return true;
+        budget--;
+        fileMember(f, md);
       }
     }
+    f.names.reset();
   }
+  g_filing.reset();
+  return false;
+}
+
+void finishMemberIndexFiling()
+{
+  while (fileSomeMembersInIndex(~size_t(0)))
+    ;
+}
+
+void addMembersToIndex()
+{
+  // filed at once, the tables answer what the tabs ask
+  beginFiling();
+  finishMemberIndexFiling();
+}
+
+bool memberIndexHasEntries(MemberIndexKind kind)
+{
+  if (g_filing) return g_indexHasEntries[kind];
+  const MemberIndex *ix[] = {&g_classIndex, &g_fileIndex, &g_namespaceIndex};
+  return ix[kind]->counters[0] > 0;
 }
 
 void writeQuickMemberIndex(OutputList &ol, const MemberIndexLetters &charUsed, int page, QCString fullName,
@@ -731,6 +855,7 @@ void addNamespaceMemberIndexTasks(OutputList &ol, IndexTasks &tasks, IndexTaskWe
 
 void resetMemberIndexState()
 {
+  g_filing.reset();
   initClassMemberIndices();
   initFileMemberIndices();
   initNamespaceMemberIndices();

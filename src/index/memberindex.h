@@ -89,6 +89,20 @@ void addNamespaceMemberNameToIndex(MemberDef *md);
 //! member outside a class entered into the index of its kind.
 void addMembersToIndex();
 
+//! The same pass in shares: every page's tabs ask only whether an index
+//! lists anyone, and the entries wait for the index pages. The start
+//! resets the tables and works out the first; each share files about
+//! `budget` members more, false once all are; the finish files the rest.
+void startMemberIndexFiling();
+bool fileSomeMembersInIndex(size_t budget);
+void finishMemberIndexFiling();
+
+enum MemberIndexKind { ClassMemberIndex, FileMemberIndex, NamespaceMemberIndex };
+
+//! Whether the index of `kind` lists any member, while its members are
+//! filed too.
+bool memberIndexHasEntries(MemberIndexKind kind);
+
 //! The letter a member is filed under: the first character after an
 //! ignored prefix, whole (indexLetter), ASCII lower-cased; -1 for an empty
 //! name.

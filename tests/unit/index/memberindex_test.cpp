@@ -166,7 +166,23 @@ TEST_F(MemberIndexTest, EachClassMemberGoesToAllAndOneKindFilter)
     resetMemberIndexState();
     Config_getBool("HIDE_FRIEND_COMPOUNDS") = c.hideFriends;
     Config::optionsChanged();
-    indexed(klass("Holder"), "item", c.type, c.typeString);
+    MemberDef *md = indexed(klass("Holder"), "item", c.type, c.typeString);
+    {
+      // The tabs' answer, worked out before the members are filed, is the
+      // one the filed index gives.
+      MemberNameSDict *kept = Lumenta::memberNameSDict;
+      MemberNameSDict names(1);
+      MemberName name("item");
+      name.setAutoDelete(FALSE); // the class's member
+      name.append(md);
+      names.append("item", &name);
+      Lumenta::memberNameSDict = &names;
+      startMemberIndexFiling();
+      EXPECT_EQ(c.inAll, memberIndexHasEntries(ClassMemberIndex)) << c.what;
+      finishMemberIndexFiling();
+      EXPECT_EQ(c.inAll, memberIndexHasEntries(ClassMemberIndex)) << c.what;
+      Lumenta::memberNameSDict = kept;
+    }
     std::vector<int> expected(CMHL_Total, 0);
     expected[CMHL_All] = c.inAll;
     if (c.filter >= 0) expected[c.filter] = 1;
@@ -215,6 +231,11 @@ TEST_F(MemberIndexTest, ThePassFilesMembersOutsideClassesByTheirScope)
     mn->append(md);
     Lumenta::functionNameSDict->append(c.name, mn);
   }
+  // an overload: a share of the filing may end between the two
+  MemberDef *overload =
+      new MemberDef("a.h", 2, 1, "int", "open", "(int)", 0, Public, Normal, FALSE, Member, MemberType_Function, 0, 0);
+  documented(overload)->setFileDef(fd);
+  Lumenta::functionNameSDict->find("open")->append(overload);
   ClassDef *cd = klass("Foo");
   MemberDef *method = documented(
       new MemberDef("a.h", 1, 1, "void", "run", "()", 0, Public, Normal, FALSE, Member, MemberType_Function, 0, 0));
@@ -223,8 +244,15 @@ TEST_F(MemberIndexTest, ThePassFilesMembersOutsideClassesByTheirScope)
   Lumenta::memberNameSDict->find("run")->append(method);
 
   addMembersToIndex();
-  addMembersToIndex(); // the pass starts from empty tables
-  EXPECT_EQ((std::vector<int>{2, 1, 0, 0, 0, 0, 1}),
+  // Filed again a member at a time, from empty tables: the tabs know from
+  // the start which indexes list anyone.
+  startMemberIndexFiling();
+  EXPECT_EQ(0, documentedFileMembers[FMHL_All]);
+  for (MemberIndexKind k : {ClassMemberIndex, FileMemberIndex, NamespaceMemberIndex})
+    EXPECT_TRUE(memberIndexHasEntries(k)) << k;
+  while (fileSomeMembersInIndex(1))
+    ;
+  EXPECT_EQ((std::vector<int>{3, 2, 0, 0, 0, 0, 1}),
             std::vector<int>(documentedFileMembers, documentedFileMembers + FMHL_Total));
   EXPECT_EQ((std::vector<int>{2, 0, 1, 1, 0, 0}),
             std::vector<int>(documentedNamespaceMembers, documentedNamespaceMembers + NMHL_Total));
