@@ -324,15 +324,13 @@ void writeSearchIndices()
 // The page steps from the file sources to the namespaces change nothing of
 // the model that the pages of the next ones read, but for what the pool
 // sends its workers: their pages are built before the first of them, and
-// one pool of workers writes them all. Short names are numbered in the
-// order they are first asked for, so there the pages are built where their
-// steps begin.
+// one pool of workers writes them all.
 void openPagedStepPool()
 {
   // (no share filed: whether any is left)
   g_memberFilingMoving = fileSomeMembersInIndex(0);
   updateIdleWork();
-  if (!pagesWanted() || options().SHORT_NAMES || !pagesMayGoToWorkers()) return;
+  if (!pagesWanted() || !pagesMayGoToWorkers()) return;
   bool wanted[PagedStepCount];
   for (bool &w : wanted) w = true;
   wanted[FileSourcePages] = noHtags();

@@ -2214,6 +2214,10 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   // Figure names and inline graph numbers are this process's too: each
   // worker would hand out its own, and two figures would write one picture.
   if (documentationHasFigures()) n = 1;
+  // Short file names are numbered in the order the pages first ask for
+  // them: a worker would number those its pages ask for on its own, and two
+  // pages would be written under one name.
+  if (options().SHORT_NAMES) n = 1;
   if (n <= 1)
   {
     runInParent(tasks, 0);
@@ -2354,7 +2358,7 @@ bool pagesMayGoToWorkers()
   int jobs = jobsFromEnvironment();
   if (jobs == 0) jobs = g_defaultWorkers;
   // where writePages writes every page here
-  return jobs > 1 && !options().HAVE_DOT && !options().GENERATE_RTF && !documentationHasFigures();
+  return jobs > 1 && !options().HAVE_DOT && !options().GENERATE_RTF && !options().SHORT_NAMES && !documentationHasFigures();
 }
 
 void writePageStep(const PageStep &step, std::vector<double> *seconds)

@@ -249,7 +249,7 @@ void sectionsInDocumentation(PassState &) { findSectionsInDocumentation(); }
 // elsewhere they are filed here, as ever.
 void memberIndexStep(PassState &)
 {
-  if (pagesMayGoToWorkers() && !options().SHORT_NAMES)
+  if (pagesMayGoToWorkers())
     startMemberIndexFiling();
   else
     addMembersToIndex();

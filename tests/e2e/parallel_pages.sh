@@ -101,6 +101,12 @@ site 1 "GENERATE_HTMLHELP = YES"
 site 4 "GENERATE_HTMLHELP = YES"
 same_runs "the library with a help index"
 grep -q "classgeo_1_1Circle.html" run-4/out/html/index.hhk || fail "no help-index keyword of a class page"
+# short file names are numbered in the order the pages first ask for them:
+# four workers write the pages under the names one process gives them
+site 1 "SHORT_NAMES = YES"
+site 4 "SHORT_NAMES = YES"
+same_runs "the library with short file names"
+ls run-4/out/html | grep -q '^a00001\.html$' || fail "no short file names: $(ls run-4/out/html | head -n 5)"
 
 # each listing makes the instance it uses on its own page, so the workers
 # write those pages too, with the references they add
