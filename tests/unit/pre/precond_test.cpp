@@ -107,8 +107,20 @@ TEST_F(PreCondTest, UnbalancedDirectivesWarn)
       {"#elif 0\na\n#else\nc\n#endif\n", "\na\n\nc\n\n",
        "1: Warning: Found an #else without a preceding #if.\n3: Warning: Found an #else without a preceding #if.\n"
        "5: Warning: More #endif's than #if's found.\n"},
+      // what stands after it on its line is read as no directive
+      {"#elif defined X\n#ifdef X\nxd\n#endif\n", "\n\n\n\n",
+       "1: Warning: Found an #else without a preceding #if.\n"},
   };
   expectWarnedCases(stray);
+  // code that goes on after a #define in its midst is no part of the
+  // macro's value
+  const WarnedCase goesOn[] = {
+      {"int r = f(a,\n#define Z 1\n  Z);\n", "int r = f(a,\n#define Z\n  Z);\n", ""},
+      {"struct S s = {\n  .open = o,\n#define HAVE_CLOSE 1\n  .close = c\n};\n",
+       "struct S s = {\n  .open = o,\n#define HAVE_CLOSE\n  .close = c\n};\n", ""},
+      {"Foo::Foo()\n#define INIT 0\n  : m(INIT)\n{}\n", "Foo::Foo()\n#define INIT\n  : m(INIT)\n{}\n", ""},
+  };
+  expectWarnedCases(goesOn);
   EXPECT_EQ(warningsOf("#if 1 ? 2 : 3 ? 4 : 5\n#endif\n"),
             "1: Warning: preprocessing issue while doing constant expression evaluation: syntax error\n");
   EXPECT_EQ(warningsOf("#if 1 ? 2 : (3 ? 4 : 5)\n#endif\n"), "");
