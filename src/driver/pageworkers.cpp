@@ -2201,23 +2201,30 @@ void writePages(const PageTasks &tasks, const PageFiles &files, std::vector<doub
   g_taskSeconds = nullptr;
 }
 
-static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const PageWeights &weights)
+// Whether every page is written in this process, however many workers
+// the run may have.
+static bool pagesWrittenHere()
 {
-  size_t n = static_cast<size_t>(pageWorkerCount());
   // Graphs queue their dot runs, register the patches of their pages and
   // number their nodes in this process's dot manager: pages that may carry
   // graphs are written here.
-  if (options().HAVE_DOT) n = 1;
+  if (options().HAVE_DOT) return true;
   // RTF bookmark names and inline graph numbers are counted run-wide in
   // this process; pages written elsewhere would link to other names.
-  if (options().GENERATE_RTF) n = 1;
+  if (options().GENERATE_RTF) return true;
   // Figure names and inline graph numbers are this process's too: each
   // worker would hand out its own, and two figures would write one picture.
-  if (documentationHasFigures()) n = 1;
+  if (documentationHasFigures()) return true;
   // Short file names are numbered in the order the pages first ask for
   // them: a worker would number those its pages ask for on its own, and two
   // pages would be written under one name.
-  if (options().SHORT_NAMES) n = 1;
+  return options().SHORT_NAMES;
+}
+
+static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const PageWeights &weights)
+{
+  size_t n = static_cast<size_t>(pageWorkerCount());
+  if (pagesWrittenHere()) n = 1;
   if (n <= 1)
   {
     runInParent(tasks, 0);
@@ -2357,8 +2364,7 @@ bool pagesMayGoToWorkers()
 {
   int jobs = jobsFromEnvironment();
   if (jobs == 0) jobs = g_defaultWorkers;
-  // where writePages writes every page here
-  return jobs > 1 && !options().HAVE_DOT && !options().GENERATE_RTF && !options().SHORT_NAMES && !documentationHasFigures();
+  return jobs > 1 && !pagesWrittenHere();
 }
 
 void writePageStep(const PageStep &step, std::vector<double> *seconds)

@@ -246,10 +246,11 @@ void sectionsInDocumentation(PassState &) { findSectionsInDocumentation(); }
 // Every page's tabs ask whether the member indexes list anyone; their
 // entries are read by the index pages alone. Where one pool of workers
 // writes the pages, the parent files them while it waits for the workers;
-// elsewhere they are filed here, as ever.
+// elsewhere they are filed here, as ever. VHDL's members are settled (some
+// renamed) after this pass, so they are filed here, before it, too.
 void memberIndexStep(PassState &)
 {
-  if (pagesMayGoToWorkers())
+  if (pagesMayGoToWorkers() && !options().OPTIMIZE_OUTPUT_VHDL)
     startMemberIndexFiling();
   else
     addMembersToIndex();
