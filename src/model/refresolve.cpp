@@ -427,7 +427,7 @@ const int k_neverVoid = std::numeric_limits<int>::max();
 struct AbovePlan
 {
   bool usable = false;
-  std::unordered_set<ClassDef *> above;
+  std::vector<ClassDef *> above;
   int voidAt = k_neverVoid;
   std::vector<ArgumentList *> gaining;
 };
@@ -440,7 +440,18 @@ AbovePlan planClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args, 
 {
   AbovePlan plan;
   int generation = frozenModelGeneration();
-  if (generation == 0 || !addBaseClasses(fcd, plan.above)) return plan;
+  if (generation == 0) return plan;
+  if (const ClassesAbove *above = rememberedClassesAbove(fcd))
+  {
+    if (above->cycle) return plan;
+    plan.above = above->classes;
+  }
+  else
+  {
+    std::unordered_set<ClassDef *> seen;
+    if (!addBaseClasses(fcd, seen)) return plan;
+    plan.above.assign(seen.begin(), seen.end());
+  }
   MemberClassIndex &ix = memberClassIndex(mn, generation);
   if (argList && argList->count() == 0)
   {

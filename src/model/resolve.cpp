@@ -336,6 +336,12 @@ private:
   // Records `cd` and every class above it; a cycle turns the filter off.
   void collectBases(ClassDef *cd)
   {
+    if (const ClassesAbove *above = rememberedClassesAbove(cd))
+    {
+      if (above->cycle) m_active = false;
+      m_bases.insert(above->classes.begin(), above->classes.end());
+      return;
+    }
     if (!addBaseClasses(cd, m_bases)) m_active = false;
   }
 
@@ -633,10 +639,31 @@ const LookupName &rememberedLookupName(const char *n)
 // its frame must not hold what working out the form takes.
 // A remembered form is shared through `kept`, a form worked out anew is
 // put in `own`.
+// While the model is frozen nothing a form reads changes but the class
+// list, which a kept form follows, and the namespace aliases, should a
+// scanner still run: the forms are kept then as well, anew for each frozen
+// model and each change of the aliases. The pages ask for the same names
+// from class after class.
+bool frozenFormsKept()
+{
+  static int keptGeneration = 0;
+  static uint keptAliases = 0;
+  int generation = frozenModelGeneration();
+  if (generation == 0) return false;
+  uint aliases = Lumenta::namespaceAliasDict.count();
+  if (generation != keptGeneration || aliases != keptAliases)
+  {
+    g_lookupNames.clear();
+    keptGeneration = generation;
+    keptAliases = aliases;
+  }
+  return true;
+}
+
 [[gnu::noinline]] const LookupForm *lookupFormOf(const char *n, LookupForm &own,
                                                  std::shared_ptr<const LookupForm> &kept)
 {
-  if (g_lookupNameKeepers > 0)
+  if (g_lookupNameKeepers > 0 || frozenFormsKept())
   {
     kept = rememberedLookupName(n).form;
     return kept.get();
@@ -729,6 +756,42 @@ bool addBaseClasses(ClassDef *cd, std::unordered_set<ClassDef *> &seen)
     if (bcd->classDef) enter(bcd->classDef); // may move `f`
   }
   return !cycle;
+}
+
+namespace
+{
+// The classes above each class, as addBaseClasses finds them on an empty
+// set, for the frozen model's generation. A class a page made is left out:
+// a later page's class may come to its address.
+struct ClassesAboveMemo
+{
+  int generation = 0;
+  std::unordered_map<const ClassDef *, ClassesAbove> above;
+};
+ClassesAboveMemo g_classesAbove;
+} // namespace
+
+const ClassesAbove *rememberedClassesAbove(ClassDef *cd)
+{
+  int generation = frozenModelGeneration();
+  if (generation == 0 || cd == 0 || cd->isMadeByPage()) return 0;
+  if (g_classesAbove.generation != generation)
+  {
+    g_classesAbove.above.clear();
+    g_classesAbove.generation = generation;
+  }
+  auto it = g_classesAbove.above.find(cd);
+  if (it != g_classesAbove.above.end()) return &it->second;
+  std::unordered_set<ClassDef *> seen;
+  ClassesAbove found;
+  found.cycle = !addBaseClasses(cd, seen);
+  for (ClassDef *c : seen)
+  {
+    if (c->isMadeByPage()) return 0;
+  }
+  found.classes.assign(seen.begin(), seen.end());
+  std::sort(found.classes.begin(), found.classes.end());
+  return &g_classesAbove.above.emplace(cd, std::move(found)).first->second;
 }
 
 //----------------------------------------------------------------------------
@@ -916,18 +979,23 @@ Definition *classLookupSharedScope(Definition *scope, const char *n)
     holders.generation = generation;
     holders.symbols = symbols;
   }
-  std::unordered_set<ClassDef *> near; // the classes out to the namespace, and their bases
+  // the classes out to the namespace, and their bases
+  auto holds = [&holders](ClassDef *cd) { return holders.classes.count(cd) != 0; };
+  std::unordered_set<ClassDef *> near; // of classes whose answer is not remembered
   Definition *outer = scope;
   for (; isClass(outer); outer = outer->getOuterScope())
   {
-    if (outer->getLanguage() == SrcLangExt_Java || !addBaseClasses(toClass(outer), near)) return scope;
+    if (outer->getLanguage() == SrcLangExt_Java) return scope;
+    if (const ClassesAbove *above = rememberedClassesAbove(toClass(outer)))
+    {
+      if (above->cycle) return scope;
+      if (!holders.classes.empty() && std::any_of(above->classes.begin(), above->classes.end(), holds)) return scope;
+      continue;
+    }
+    if (!addBaseClasses(toClass(outer), near)) return scope;
   }
   if (!isNamespace(outer)) return scope;
-  if (!holders.classes.empty())
-  {
-    for (ClassDef *cd : near)
-      if (holders.classes.count(cd)) return scope;
-  }
+  if (!holders.classes.empty() && std::any_of(near.begin(), near.end(), holds)) return scope;
   return outer;
 }
 

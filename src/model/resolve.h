@@ -212,6 +212,16 @@ bool accessibleViaUsingNamespace(const NamespaceSDict *nl, FileDef *fileScope, D
 //! Adds `cd` and every class above it to `seen` (a class found there was
 //! walked before, with its bases); false when the bases run in a cycle.
 bool addBaseClasses(ClassDef *cd, std::unordered_set<ClassDef *> &seen);
+//! What addBaseClasses finds from `cd` alone: the classes (in address
+//! order) and whether their bases run in a cycle.
+struct ClassesAbove
+{
+  bool cycle = false;
+  std::vector<ClassDef *> classes;
+};
+//! The classes above `cd`, remembered while the model is frozen; null
+//! before, and for a class a page made.
+const ClassesAbove *rememberedClassesAbove(ClassDef *cd);
 //! The class typedef `md` stands for as seen from `fileScope`, or null; the
 //! value is kept in the member, or per file where the file's using
 //! directives may change it.

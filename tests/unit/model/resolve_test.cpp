@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "base/debug.h"
@@ -773,6 +775,54 @@ TEST_F(ResolveTest, AClassHoldingNothingOfANameSharesItsNamespacesAnswer)
   typedefIn(base, "T", "Target");
   EXPECT_EQ(classLookupSharedScope(plain, "T"), plain) << "a typedef added to a base";
   setModelFrozen(false);
+}
+
+// The classes above a class, remembered while the model is frozen, are
+// those the walk finds; a class a page made (or one above it) is walked
+// each time, since a later page's class may come to its address.
+TEST_F(ResolveTest, RememberedClassesAboveAreTheWalksOwn)
+{
+  struct Thaw
+  {
+    ~Thaw() { setModelFrozen(false); }
+  } thaw;
+  ClassDef *top = cls("ATop");
+  ClassDef *left = cls("ALeft");
+  ClassDef *right = cls("ARight");
+  ClassDef *bottom = cls("ABottom");
+  left->insertBaseClass(top, "ATop", Public, Normal);
+  right->insertBaseClass(top, "ATop", Public, Normal);
+  bottom->insertBaseClass(left, "ALeft", Public, Normal);
+  bottom->insertBaseClass(right, "ARight", Public, Normal);
+  ClassDef *c1 = cls("AC1");
+  ClassDef *c2 = cls("AC2");
+  c1->insertBaseClass(c2, "AC2", Public, Normal);
+  c2->insertBaseClass(c1, "AC1", Public, Normal);
+  ClassDef *made = cls("AMade");
+  made->setMadeByPage();
+  ClassDef *aboveMade = cls("AAboveMade");
+  aboveMade->insertBaseClass(made, "AMade", Public, Normal);
+  EXPECT_EQ(rememberedClassesAbove(bottom), nullptr) << "not before the model is frozen";
+  setModelFrozen(true);
+  for (ClassDef *cd : {bottom, left, top, c1})
+  {
+    SCOPED_TRACE(str(cd->name()));
+    std::unordered_set<ClassDef *> seen;
+    bool acyclic = addBaseClasses(cd, seen);
+    std::vector<ClassDef *> walked(seen.begin(), seen.end());
+    std::sort(walked.begin(), walked.end());
+    for (int round = 0; round < 2; round++)
+    {
+      const ClassesAbove *above = rememberedClassesAbove(cd);
+      ASSERT_NE(above, nullptr);
+      EXPECT_EQ(above->cycle, !acyclic);
+      if (acyclic) EXPECT_EQ(above->classes, walked);
+    }
+  }
+  EXPECT_EQ(rememberedClassesAbove(bottom)->classes.size(), 4u);
+  EXPECT_TRUE(rememberedClassesAbove(c1)->cycle);
+  EXPECT_EQ(rememberedClassesAbove(made), nullptr);
+  EXPECT_EQ(rememberedClassesAbove(aboveMade), nullptr);
 }
 
 TEST_F(ResolveTest, LinkabilityJavaScopesAndProtocols)
