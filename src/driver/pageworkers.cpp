@@ -1358,6 +1358,10 @@ void runPoolWorker(size_t worker, FILE *log, int command, int done)
       n = write(done, &at, sizeof(at));
     while (n < 0 && errno == EINTR);
     if (end < 0 || n != static_cast<ssize_t>(sizeof(at))) _exit(k_workerLogFailedStatus);
+    // After the pool's last step no command comes: ending now, the worker
+    // is taken down on its own processor while the parent replays the
+    // pages, not woken for it when the parent closes the pool.
+    if (s + 1 == g_pool.steps.size()) _exit(0);
   }
 }
 
