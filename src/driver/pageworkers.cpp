@@ -345,16 +345,44 @@ size_t g_firstTask = 0;
 // before the pace of the pages is known, the rest once it shows they pay.
 const size_t k_workersBeforeThePace = 3;
 
+// Where the step's weights are known, per unit of the hand-out order the
+// weight of the units before it (a task weighing nothing still costs
+// one), and their total last; empty where they are not.
+std::vector<double> g_weightBefore;
+
+void weighUnits(const PageWeights &weights)
+{
+  g_weightBefore.clear();
+  if (weights.empty()) return;
+  g_weightBefore.reserve(g_units.size() + 1);
+  double sum = 0;
+  g_weightBefore.push_back(sum);
+  for (const std::vector<size_t> &unit : g_units)
+  {
+    for (size_t t : unit) sum += 1 + (t < weights.size() ? weights[t] : 0);
+    g_weightBefore.push_back(sum);
+  }
+}
+
 // The size of a run of units that starts at `first`: a share of those
 // left, so that a worker writes neighbouring pages, which look up much
 // the same names (their answers are remembered in the process), and the
 // shares shrink towards single units as the step ends, keeping the
-// workers evenly loaded.
+// workers evenly loaded. The share is of the weight left where it is
+// known: a run of as many units as the others, of the heaviest pages of
+// the step, would keep its worker at them while the others run out of
+// pages, the last of them begun when the rest are done.
 size_t runLength(size_t first)
 {
   size_t units = g_units.size();
   size_t left = first < units ? units - first : 0;
-  return std::max<size_t>(1, left / (4 * g_stepJobs));
+  if (left == 0 || g_weightBefore.size() != units + 1) return std::max<size_t>(1, left / (4 * g_stepJobs));
+  double share = (g_weightBefore[units] - g_weightBefore[first]) / static_cast<double>(4 * g_stepJobs);
+  // the first unit past the share
+  auto past = std::upper_bound(g_weightBefore.begin() + static_cast<std::ptrdiff_t>(first) + 1, g_weightBefore.end(),
+                               g_weightBefore[first] + share);
+  size_t fit = static_cast<size_t>(past - g_weightBefore.begin()) - 1 - first;
+  return std::max<size_t>(1, fit);
 }
 
 // The heavy units, [g_heavyFrom, g_heavyEnd) of the hand-out order, each a
@@ -371,7 +399,7 @@ const double k_heavyShareOfAWorker = 0.5;
 // The step's weights, one a task, or null where they are not known.
 const PageWeights *g_taskWeights = nullptr;
 
-void handOutHeavyUnitsEarly(const PageWeights &weights, size_t taskCount)
+void placeHeavyUnits(const PageWeights &weights, size_t taskCount)
 {
   g_heavyFrom = g_heavyEnd = 0;
   g_heavyTask.assign(taskCount, false);
@@ -404,6 +432,15 @@ void handOutHeavyUnitsEarly(const PageWeights &weights, size_t taskCount)
   g_heavyEnd = from + heavyUnits.size();
   for (size_t u = g_heavyFrom; u < g_heavyEnd; u++)
     for (size_t t : g_units[u]) g_heavyTask[t] = true;
+}
+
+void handOutHeavyUnitsEarly(const PageWeights &weights, size_t taskCount)
+{
+  // the first runs, before the heavy units, are of as many units as
+  // without weights
+  g_weightBefore.clear();
+  placeHeavyUnits(weights, taskCount);
+  weighUnits(g_taskWeights ? weights : PageWeights());
 }
 
 // Takes the next run of units, [first, end) (runLength), none of which
