@@ -350,18 +350,31 @@ const size_t k_workersBeforeThePace = 3;
 // one), and their total last; empty where they are not.
 std::vector<double> g_weightBefore;
 
-void weighUnits(const PageWeights &weights)
+// The weights before each of the units `order` (indices into g_units),
+// and their total last.
+std::vector<double> weightsBefore(const PageWeights &weights, const std::vector<size_t> &order)
 {
-  g_weightBefore.clear();
-  if (weights.empty()) return;
-  g_weightBefore.reserve(g_units.size() + 1);
+  std::vector<double> before;
+  before.reserve(order.size() + 1);
   double sum = 0;
-  g_weightBefore.push_back(sum);
-  for (const std::vector<size_t> &unit : g_units)
+  before.push_back(sum);
+  for (size_t u : order)
   {
-    for (size_t t : unit) sum += 1 + (t < weights.size() ? weights[t] : 0);
-    g_weightBefore.push_back(sum);
+    for (size_t t : g_units[u]) sum += 1 + (t < weights.size() ? weights[t] : 0);
+    before.push_back(sum);
   }
+  return before;
+}
+
+// The units from `first` on whose weight (`before`) stays within a share
+// of the weight left; at least one.
+size_t unitsInAShare(const std::vector<double> &before, size_t first)
+{
+  size_t units = before.size() - 1;
+  double share = (before[units] - before[first]) / static_cast<double>(4 * g_stepJobs);
+  // the first unit past the share
+  auto past = std::upper_bound(before.begin() + static_cast<std::ptrdiff_t>(first) + 1, before.end(), before[first] + share);
+  return std::max<size_t>(1, static_cast<size_t>(past - before.begin()) - 1 - first);
 }
 
 // The size of a run of units that starts at `first`: a share of those
@@ -377,12 +390,7 @@ size_t runLength(size_t first)
   size_t units = g_units.size();
   size_t left = first < units ? units - first : 0;
   if (left == 0 || g_weightBefore.size() != units + 1) return std::max<size_t>(1, left / (4 * g_stepJobs));
-  double share = (g_weightBefore[units] - g_weightBefore[first]) / static_cast<double>(4 * g_stepJobs);
-  // the first unit past the share
-  auto past = std::upper_bound(g_weightBefore.begin() + static_cast<std::ptrdiff_t>(first) + 1, g_weightBefore.end(),
-                               g_weightBefore[first] + share);
-  size_t fit = static_cast<size_t>(past - g_weightBefore.begin()) - 1 - first;
-  return std::max<size_t>(1, fit);
+  return unitsInAShare(g_weightBefore, first);
 }
 
 // The heavy units, [g_heavyFrom, g_heavyEnd) of the hand-out order, each a
@@ -419,8 +427,11 @@ void placeHeavyUnits(const PageWeights &weights, size_t taskCount)
   if (heavyUnits.empty()) return;
   std::stable_sort(heavyUnits.begin(), heavyUnits.end(),
                    [&](size_t a, size_t b) { return unitWeight[a] > unitWeight[b]; });
+  // the first runs, of the light units
+  std::vector<double> lightBefore = weightsBefore(weights, lightUnits);
   size_t from = 0;
-  for (size_t k = 0; k < k_workersBeforeThePace; k++) from = std::min(from + runLength(from), lightUnits.size());
+  for (size_t k = 0; k < k_workersBeforeThePace && from < lightUnits.size(); k++)
+    from = std::min(from + unitsInAShare(lightBefore, from), lightUnits.size());
   std::vector<size_t> order(lightUnits.begin(), lightUnits.begin() + static_cast<std::ptrdiff_t>(from));
   order.insert(order.end(), heavyUnits.begin(), heavyUnits.end());
   order.insert(order.end(), lightUnits.begin() + static_cast<std::ptrdiff_t>(from), lightUnits.end());
@@ -436,11 +447,12 @@ void placeHeavyUnits(const PageWeights &weights, size_t taskCount)
 
 void handOutHeavyUnitsEarly(const PageWeights &weights, size_t taskCount)
 {
-  // the first runs, before the heavy units, are of as many units as
-  // without weights
   g_weightBefore.clear();
   placeHeavyUnits(weights, taskCount);
-  weighUnits(g_taskWeights ? weights : PageWeights());
+  if (!g_taskWeights) return;
+  std::vector<size_t> order(g_units.size());
+  for (size_t u = 0; u < order.size(); u++) order[u] = u;
+  g_weightBefore = weightsBefore(weights, order);
 }
 
 // Takes the next run of units, [first, end) (runLength), none of which
