@@ -345,16 +345,52 @@ size_t g_firstTask = 0;
 // before the pace of the pages is known, the rest once it shows they pay.
 const size_t k_workersBeforeThePace = 3;
 
+// Where the step's weights are known, per unit of the hand-out order the
+// weight of the units before it (a task weighing nothing still costs
+// one), and their total last; empty where they are not.
+std::vector<double> g_weightBefore;
+
+// The weights before each of the units `order` (indices into g_units),
+// and their total last.
+std::vector<double> weightsBefore(const PageWeights &weights, const std::vector<size_t> &order)
+{
+  std::vector<double> before;
+  before.reserve(order.size() + 1);
+  double sum = 0;
+  before.push_back(sum);
+  for (size_t u : order)
+  {
+    for (size_t t : g_units[u]) sum += 1 + (t < weights.size() ? weights[t] : 0);
+    before.push_back(sum);
+  }
+  return before;
+}
+
+// The units from `first` on whose weight (`before`) stays within a share
+// of the weight left; at least one.
+size_t unitsInAShare(const std::vector<double> &before, size_t first)
+{
+  size_t units = before.size() - 1;
+  double share = (before[units] - before[first]) / static_cast<double>(4 * g_stepJobs);
+  // the first unit past the share
+  auto past = std::upper_bound(before.begin() + static_cast<std::ptrdiff_t>(first) + 1, before.end(), before[first] + share);
+  return std::max<size_t>(1, static_cast<size_t>(past - before.begin()) - 1 - first);
+}
+
 // The size of a run of units that starts at `first`: a share of those
 // left, so that a worker writes neighbouring pages, which look up much
 // the same names (their answers are remembered in the process), and the
 // shares shrink towards single units as the step ends, keeping the
-// workers evenly loaded.
+// workers evenly loaded. The share is of the weight left where it is
+// known: a run of as many units as the others, of the heaviest pages of
+// the step, would keep its worker at them while the others run out of
+// pages, the last of them begun when the rest are done.
 size_t runLength(size_t first)
 {
   size_t units = g_units.size();
   size_t left = first < units ? units - first : 0;
-  return std::max<size_t>(1, left / (4 * g_stepJobs));
+  if (left == 0 || g_weightBefore.size() != units + 1) return std::max<size_t>(1, left / (4 * g_stepJobs));
+  return unitsInAShare(g_weightBefore, first);
 }
 
 // The heavy units, [g_heavyFrom, g_heavyEnd) of the hand-out order, each a
@@ -371,7 +407,7 @@ const double k_heavyShareOfAWorker = 0.5;
 // The step's weights, one a task, or null where they are not known.
 const PageWeights *g_taskWeights = nullptr;
 
-void handOutHeavyUnitsEarly(const PageWeights &weights, size_t taskCount)
+void placeHeavyUnits(const PageWeights &weights, size_t taskCount)
 {
   g_heavyFrom = g_heavyEnd = 0;
   g_heavyTask.assign(taskCount, false);
@@ -391,8 +427,11 @@ void handOutHeavyUnitsEarly(const PageWeights &weights, size_t taskCount)
   if (heavyUnits.empty()) return;
   std::stable_sort(heavyUnits.begin(), heavyUnits.end(),
                    [&](size_t a, size_t b) { return unitWeight[a] > unitWeight[b]; });
+  // the first runs, of the light units
+  std::vector<double> lightBefore = weightsBefore(weights, lightUnits);
   size_t from = 0;
-  for (size_t k = 0; k < k_workersBeforeThePace; k++) from = std::min(from + runLength(from), lightUnits.size());
+  for (size_t k = 0; k < k_workersBeforeThePace && from < lightUnits.size(); k++)
+    from = std::min(from + unitsInAShare(lightBefore, from), lightUnits.size());
   std::vector<size_t> order(lightUnits.begin(), lightUnits.begin() + static_cast<std::ptrdiff_t>(from));
   order.insert(order.end(), heavyUnits.begin(), heavyUnits.end());
   order.insert(order.end(), lightUnits.begin() + static_cast<std::ptrdiff_t>(from), lightUnits.end());
@@ -404,6 +443,16 @@ void handOutHeavyUnitsEarly(const PageWeights &weights, size_t taskCount)
   g_heavyEnd = from + heavyUnits.size();
   for (size_t u = g_heavyFrom; u < g_heavyEnd; u++)
     for (size_t t : g_units[u]) g_heavyTask[t] = true;
+}
+
+void handOutHeavyUnitsEarly(const PageWeights &weights, size_t taskCount)
+{
+  g_weightBefore.clear();
+  placeHeavyUnits(weights, taskCount);
+  if (!g_taskWeights) return;
+  std::vector<size_t> order(g_units.size());
+  for (size_t u = 0; u < order.size(); u++) order[u] = u;
+  g_weightBefore = weightsBefore(weights, order);
 }
 
 // Takes the next run of units, [first, end) (runLength), none of which
@@ -1358,6 +1407,10 @@ void runPoolWorker(size_t worker, FILE *log, int command, int done)
       n = write(done, &at, sizeof(at));
     while (n < 0 && errno == EINTR);
     if (end < 0 || n != static_cast<ssize_t>(sizeof(at))) _exit(k_workerLogFailedStatus);
+    // After the pool's last step no command comes: ending now, the worker
+    // is taken down on its own processor while the parent replays the
+    // pages, not woken for it when the parent closes the pool.
+    if (s + 1 == g_pool.steps.size()) _exit(0);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "qdir.h"
 #include "qfile.h"
@@ -201,9 +202,19 @@ public:
   //! Whether the folder `base` holds work files an earlier run left.
   static bool holdsWorkFiles(const QCString &base)
   {
-    for (const std::string &n : entries(base))
-      if (isWorkFile(n)) return true;
-    return false;
+    // Asked again once the pages are in the folder: thousands of names,
+    // read without keeping or sorting them.
+    DIR *d = opendir(base.data());
+    if (d == 0) return false;
+    bool found = false;
+    while (!found)
+    {
+      struct dirent *e = readdir(d);
+      if (e == 0) break;
+      found = isWorkFile(e->d_name);
+    }
+    closedir(d);
+    return found;
   }
 
 private:
@@ -220,7 +231,7 @@ private:
   }
   //! _formulas.* and the pages' _form<N>.eps, .ps and .pnm, with the
   //! .tex, .dvi, .log and .aux of a formula typeset alone.
-  static bool isWorkFile(const std::string &n)
+  static bool isWorkFile(std::string_view n)
   {
     if (n.compare(0, 10, "_formulas.") == 0) return true;
     if (n.compare(0, 5, "_form") != 0) return false;
@@ -479,6 +490,9 @@ struct PageRun
   bool reducedOk = false;
   int width = 0, height = 0;
   std::vector<unsigned char> levels;
+  //! The image's file, made from `levels` as they were reduced (empty
+  //! where it could not be made then: the turn makes it).
+  std::string png;
   //! What LaTeX said of the formula, read from a document of several
   //! formulas where it reads as the formula's own run would say it; empty
   //! when the formula's own run says it (latexError).
@@ -797,6 +811,21 @@ void reduceEarly(PageRun &p, const ScratchDir &dir)
   p.reducedOk = reduceFormulaRaster(pnm, p.width, p.height, p.levels) && p.width > 0 && p.height > 0;
   removePageFiles(p, dir);
   p.reduced = true;
+  // Encoded now too: the turns then only write the files.
+  if (!p.reducedOk) return;
+  Image img(p.width, p.height);
+  memcpy(img.getData(), p.levels.data(), p.levels.size());
+  p.png = img.encoded(1);
+}
+
+//! Writes the page's image of `levels` (`width` x `height`), or the file made
+//! of them when they were reduced early.
+bool saveImage(const PageRun &p, int width, int height, const std::vector<unsigned char> &levels)
+{
+  if (!p.png.empty()) return Image::saveEncoded(imageName(p.pageNum), p.png);
+  Image img(width, height);
+  memcpy(img.getData(), levels.data(), levels.size());
+  return img.save(imageName(p.pageNum), 1);
 }
 
 //! The page's turn: its messages and its image, as a run of the tools one
@@ -849,10 +878,8 @@ bool finishPage(const PageRun &p, const ScratchDir &dir, MissingOutputKind &fail
     removePageFiles(p, dir);
     return true;
   }
-  Image img(width, height);
-  memcpy(img.getData(), levels.data(), levels.size());
   // An image that could not be written is counted as such, by its file.
-  if (!img.save(imageName(p.pageNum), 1)) reportNoImage(p, "the image could not be written");
+  if (!saveImage(p, width, height, levels)) reportNoImage(p, "the image could not be written");
   removePageFiles(p, dir);
   return true;
 }

@@ -622,8 +622,9 @@ bool writeIndexOfKind(IndexWalk &w, LayoutNavEntry *lne)
       break;
     case LayoutNavEntry::Pages: w.writer("Generating page index...\n", writePageIndex); break;
     case LayoutNavEntry::Modules:
-      // It may sort the groups, which later output reads in that order.
-      w.writer("Generating module index...\n", writeGroupIndex, true);
+      // With SORT_GROUP_NAMES it sorts the groups, which later output reads
+      // in that order; otherwise it changes nothing and is a task.
+      w.writer("Generating module index...\n", writeGroupIndex, options().SORT_GROUP_NAMES);
       break;
     case LayoutNavEntry::Namespaces:
       if (options().SHOW_NAMESPACES)

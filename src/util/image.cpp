@@ -847,6 +847,24 @@ bool Image::save(const char *fileName, int mode)
   return reportUnwritten(writePng(fileName, data, width, height, LCT_PALETTE, LCT_PALETTE, pal, palSize), fileName);
 }
 
+std::string Image::encoded(int mode) const
+{
+  int palSize = 0;
+  const Color *pal = paletteOf(mode, palSize);
+  unsigned char *png = 0;
+  size_t pngSize = 0;
+  unsigned error = encodePng(&png, &pngSize, data, width, height, LCT_PALETTE, LCT_PALETTE, pal, palSize);
+  std::string bytes;
+  if (error == 0 && png) bytes.assign(reinterpret_cast<const char *>(png), pngSize);
+  free(png);
+  return bytes;
+}
+
+bool Image::saveEncoded(const char *fileName, const std::string &png)
+{
+  return reportUnwritten(writeFileBytes(fileName, reinterpret_cast<const uchar *>(png.data()), png.size()), fileName);
+}
+
 // Queues `job` with the pixels it was given.
 static void queueJob(std::unique_ptr<QueuedPng> job, const char *fileName, int width, int height, int mode)
 {

@@ -6,6 +6,8 @@
 
 #include <stddef.h>
 
+#include <string>
+
 #include "qglobal.h"
 
 enum PngWriteStatus : int;
@@ -36,6 +38,12 @@ public:
   //! other value with the 16-level formula palette. False, with the file
   //! reported, when it could not be written.
   bool save(const char *fileName, int mode = 0);
+  //! The file save(`mode`) writes, made in memory to be written later by
+  //! saveEncoded; empty when it could not be made (save then says why).
+  std::string encoded(int mode = 0) const;
+  //! Writes `png`, as encoded made it, to `fileName`: false, with the file
+  //! reported as save reports it, when it could not be written.
+  static bool saveEncoded(const char *fileName, const std::string &png);
   //! Queues the same file for writeQueuedImages: encoded on a background
   //! thread from a copy of the pixels, written by the caller's thread.
   //! Queuing with the queue full writes the oldest image first.

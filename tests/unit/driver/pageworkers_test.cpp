@@ -364,6 +364,36 @@ TEST_F(PageWorkersTest, AHeavyUnitIsHandedOutEarly)
   munmap(started, (count + 1) * sizeof(int));
 }
 
+// Where the weights are known, a run is a share of the weight left, not of
+// the pages: the heavy pages at the start of a step (as the largest
+// classes come first) go to several workers at once, where a run of as
+// many pages as the light ones get would hold them all in one worker.
+TEST_F(PageWorkersTest, ARunIsAShareOfTheWeightLeft)
+{
+  const int count = 64, heavy = 3;
+  int *started = static_cast<int *>(
+      mmap(nullptr, (count + 1) * sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(started, MAP_FAILED);
+  PageTasks tasks;
+  PageWeights weights;
+  for (int i = 0; i < count; i++)
+  {
+    tasks.push_back([=] {
+      started[i] = __atomic_fetch_add(&started[count], 1, __ATOMIC_SEQ_CST);
+      usleep(i < heavy ? 60 * 1000 : 1000);
+      msg("Generating docs for page %d...\n", i);
+    });
+    // not heavy enough to be handed out alone
+    weights.push_back(i < heavy ? 50 : 1);
+  }
+  std::string one = runWith("1", tasks, PageFiles(), weights);
+  started[count] = 0;
+  EXPECT_EQ(runWith("2", tasks, PageFiles(), weights), one);
+  // the second heavy page is begun beside the first, not after it
+  EXPECT_LT(started[1], 2);
+  munmap(started, (count + 1) * sizeof(int));
+}
+
 // A worker that finds no run left to take takes over the later half of
 // the run another worker holds behind a slow page, until none is left;
 // the pages still arrive in task order.

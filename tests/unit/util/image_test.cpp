@@ -707,6 +707,44 @@ TEST_F(ImageTest, QueuedImagesAreTheBytesOfTheDirectPath)
   encodeQueuedImagesOnThreads(true);
 }
 
+// An image encoded ahead of its turn (the formulas' images are, while the
+// pages are written) is the file save writes, and failing to write it
+// says what save says.
+TEST_F(ImageTest, EncodedImagesAreTheBytesAndTheWordsOfSave)
+{
+  for (int mode : {0, 1})
+  {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    Image img(64, 16);
+    drawSample(img);
+    std::string direct = dir.file("direct.png"), later = dir.file("later.png");
+    std::string png = img.encoded(mode);
+    ASSERT_FALSE(png.empty());
+    // drawn over after encoding: the bytes are the image as it was
+    img.fillRect(0, 0, 64, 16, 1, 0xffffffff);
+    ASSERT_TRUE(Image::saveEncoded(later.c_str(), png));
+    Image again(64, 16);
+    drawSample(again);
+    ASSERT_TRUE(again.save(direct.c_str(), mode));
+    EXPECT_EQ(TempDir::read(later), TempDir::read(direct));
+  }
+  std::string sub = dir.file("sub.png");
+  ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+  Image img(8, 8);
+  std::string png = img.encoded();
+  for (const std::string &name : {dir.file("no/a.png"), sub, std::string()})
+  {
+    SCOPED_TRACE(name);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(img.save(name.c_str()));
+    std::string saved = testing::internal::GetCapturedStderr();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Image::saveEncoded(name.c_str(), png));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), saved);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(sub));
+}
+
 TEST_F(ImageTest, AQueuedImageKeepsThePaletteItWasQueuedWith)
 {
   colorStyle(220, 100, 80);
