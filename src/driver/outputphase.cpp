@@ -86,6 +86,10 @@ bool always() { return true; }
 // after the pages of the pool read.
 bool g_formulaToolsMoving = false;
 bool g_memberFilingMoving = false;
+// The formula rasters that came in are reduced once the pages' workers
+// leave this process time to spare; before, every step is on the way to
+// the first page, and the tools are only kept going.
+bool g_reducingRasters = false;
 // Members filed at a time: a share keeps a worker waiting for the parent
 // no more than a fraction of a millisecond.
 const size_t k_membersFiledAtATime = 512;
@@ -103,9 +107,11 @@ void fileShareOfMembers()
   g_lastShare = std::chrono::steady_clock::now();
 }
 
+bool moveFormulaTools() { return g_reducingRasters ? advanceFormulaBitmaps() : advanceFormulaTools(); }
+
 bool moveIdleWork()
 {
-  bool more = g_formulaToolsMoving && advanceFormulaBitmaps();
+  bool more = g_formulaToolsMoving && moveFormulaTools();
   if (g_memberFilingMoving) fileShareOfMembers();
   return more || g_memberFilingMoving;
 }
@@ -327,6 +333,7 @@ void writeSearchIndices()
 // one pool of workers writes them all.
 void openPagedStepPool()
 {
+  g_reducingRasters = true;
   // (no share filed: whether any is left)
   g_memberFilingMoving = fileSomeMembersInIndex(0);
   updateIdleWork();
@@ -551,7 +558,7 @@ void runOutputSteps()
     writeQueuedImages();
     finishEpsToPdf();
     if (step->text) g_s.end();
-    advanceFormulaBitmaps();
+    moveFormulaTools();
   }
 }
 

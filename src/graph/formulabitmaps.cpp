@@ -924,6 +924,9 @@ struct RenderRun : SharedRun
   std::vector<size_t> pages;
 };
 
+// Some tenths of a millisecond of work each.
+const size_t k_rastersReducedAtATime = 4;
+
 //! The pages on their way through the tools, several at a time.
 class PageWindow
 {
@@ -960,7 +963,9 @@ public:
   {
     startMore(dir);
     if (poll(dir)) startMore(dir);
-    if (reduce) reduceWaiting(dir);
+    // A few at a time: a caller with time to spare now may be wanted again
+    // soon (to start a page worker); the rest wait for the next call.
+    if (reduce) reduceWaiting(dir, k_rastersReducedAtATime);
     return m_busy > 0;
   }
   //! Runs the pages to their end and finishes them in order. False when a
@@ -1007,11 +1012,16 @@ public:
   }
 
 private:
-  //! The rasters that came in, reduced before their pages' turn.
-  void reduceWaiting(const ScratchDir &dir)
+  //! The rasters that came in, reduced before their pages' turn, no more
+  //! than `left` of them.
+  void reduceWaiting(const ScratchDir &dir, size_t left = ~size_t(0))
   {
-    for (size_t i = m_finished; i < m_started; i++)
-      if (m_runs[i].rasterIn && !m_runs[i].reduced) reduceEarly(m_runs[i], dir);
+    for (size_t i = m_finished; i < m_started && left > 0; i++)
+      if (m_runs[i].rasterIn && !m_runs[i].reduced)
+      {
+        reduceEarly(m_runs[i], dir);
+        left--;
+      }
   }
   static bool ownsTool(const PageRun &p)
   {
@@ -1777,7 +1787,7 @@ bool advanceEarlyWork(bool reduce)
 
 bool advanceFormulaBitmaps() { return advanceEarlyWork(true); }
 
-void advanceFormulaTools() { advanceEarlyWork(false); }
+bool advanceFormulaTools() { return advanceEarlyWork(false); }
 
 void readFormulaRepository(const QCString &dir)
 {

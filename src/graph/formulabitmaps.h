@@ -34,8 +34,8 @@ void startFormulaBitmaps(const FormulaList &list, const char *path);
 bool advanceFormulaBitmaps();
 //! The same for a caller with no time to spare: the next tools are
 //! started, and the rasters that came in wait for advanceFormulaBitmaps
-//! or the step.
-void advanceFormulaTools();
+//! or the step. True while a tool still runs.
+bool advanceFormulaTools();
 
 //! Test seam: how many pages go through dvips and Ghostscript at a time;
 //! 0, the default, is one per processor.

@@ -51,6 +51,9 @@ bool addBriefPeriod()
 // other definitions, which then stay empty rather than recurse.
 bool g_tooltipReentering = false;
 
+// A copy takes its original's language, so setting it is the one way in.
+bool g_vhdlLanguageSet = false;
+
 } // namespace
 
 //----------------------------------------------------------------------------
@@ -413,7 +416,13 @@ void Definition::setArtificial(bool b) { m_impl->isArtificial = b; }
 
 SrcLangExt Definition::getLanguage() const { return m_impl->lang; }
 
-void Definition::setLanguage(SrcLangExt lang) { m_impl->lang = lang; }
+void Definition::setLanguage(SrcLangExt lang)
+{
+  m_impl->lang = lang;
+  if (lang == SrcLangExt_VHDL) g_vhdlLanguageSet = true;
+}
+
+bool vhdlDefinitionsMade() { return g_vhdlLanguageSet; }
 
 QCString Definition::id() const { return m_impl->rare().id; }
 

@@ -258,6 +258,10 @@ protected:
 //! Whether `scope` is `d` or one of the scopes inside it.
 bool isWithin(const Definition *scope, const Definition *d);
 
+//! Whether any definition of the run was given the language VHDL: without
+//! one, the passes that settle VHDL's members need not look at any.
+bool vhdlDefinitionsMade();
+
 //! The definitions that share one symbol-map key, in registration order;
 //! it never owns them. Sorting orders them by name, ignoring case.
 class DefinitionList : public QList<Definition>, public DefinitionIntf

@@ -1061,6 +1061,7 @@ const uint64 k_sectionOrder[] = {
 
 void VhdlDocGen::settleMembers()
 {
+  if (!vhdlDefinitionsMade()) return;
   bool vhdlPages = options().OPTIMIZE_OUTPUT_VHDL;
   bool renamed = ::settleMembers(Lumenta::memberNameSDict, vhdlPages);
   if (::settleMembers(Lumenta::functionNameSDict, vhdlPages)) renamed = true;

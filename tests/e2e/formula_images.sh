@@ -160,3 +160,24 @@ expect_eq "images (rejected)" "form_0.png form_2.png form_3.png form_5.png form_
 pngcheck -q $h/form_*.png >/dev/null || fail "unsound images: $(pngcheck $h/form_*.png)"
 expect_eq "LaTeX runs (rejected)" 4 "$(wc -l < latex.runs)"
 expect_eq "work files (rejected)" "" "$(work_files)"
+
+# Many formulas typeset ahead of their step, their rasters reduced a few at
+# a time while the page workers leave time to spare: the images and what
+# the run says are those of one process.
+rm -rf many
+mkdir -p many/src
+{
+  printf '/** @file f.h Formulas.\n'
+  for i in $(seq 1 14); do printf ' *  \\f$x_{%d} + \\sqrt{y^{%d}}\\f$\n' "$i" "$i"; done
+  printf ' */\n'
+} > many/src/f.h
+cp Vezuzida many/
+runs_one_and_four many
+expect_eq "status (many)" "status 0" "$(tail -n 1 many-4/err.txt)"
+expect_eq "messages (many)" "$(cat many-1/err.txt)" "$(cat many-4/err.txt)"
+expect_eq "images said (many)" "$(grep '^Generating image' many-1/out.txt)" "$(grep '^Generating image' many-4/out.txt)"
+expect_eq "image count (many)" 14 "$(ls many-4/$h | grep -c '^form_')"
+for f in many-1/$h/form_*.png; do
+  cmp -s "$f" "many-4/$h/$(basename "$f")" || fail "$(basename "$f") differs with workers"
+done
+expect_eq "work files (many)" "" "$(ls -a many-4/$h | grep '^_' | tr '\n' ' ')"
