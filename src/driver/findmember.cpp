@@ -382,13 +382,9 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
   std::vector<MemberDef *> typeOnlyDiffers;
   // the entry's side of the return type comparison, the same for every candidate
   EntryReturnType entryType(d.funcType, root->argList);
-  // Renaming into a nameless "class U" of the entry splits it, and the
-  // debugging trace shows every renamed list: then every list is renamed.
-  // (asked anew for each member: a renaming splits what it meets)
+  // The debugging trace shows every renamed list: then every list is renamed.
   auto countsExclude = [&](MemberDef *md) {
-    return !md->isVariable() && !md->isTypedef() && !Debug::isFlagSet(Debug::FindMembers) &&
-           argumentCountsExclude(md->argumentList(), root->argList, TRUE) &&
-           !(root->tArgLists && renamingMaySplit(*root->tArgLists));
+    return !Debug::isFlagSet(Debug::FindMembers) && countsRuleOut(md, root, TRUE);
   };
   // Weighs `md`; true where the entry was placed as a partial
   // specialisation instead.

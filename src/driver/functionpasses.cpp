@@ -167,12 +167,7 @@ bool isSameGlobalFunction(EntryNav *nav, Entry *root, EntryNamespace &ns, EntryR
   FileDef *mfd = md->getFileDef();
   std::unique_ptr<ArgumentList> renamed;
   ArgumentList *mdArgs = md->argumentList();
-  // Lists the counts rule out are not renamed to fail; renaming into a
-  // nameless "class U" of the entry splits it, so there the head is
-  // weighed as ever.
-  ArgumentList *rootTempl = root->tArgLists ? root->tArgLists->getLast() : 0;
-  if (argumentCountsExclude(mdArgs, root->argList, FALSE) && (rootTempl == 0 || !renamingMaySplit(*rootTempl)))
-    return FALSE;
+  if (countsRuleOut(md, root, FALSE)) return FALSE;
   if (!sameTemplateHead(md, root, type, renamed, mdArgs)) return FALSE;
   // Two static functions of two files are two functions.
   if (root->stat && md->isStatic() && root->fileName != md->getDefFileName()) return FALSE;
