@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/debug.h"
@@ -923,7 +924,7 @@ void findMember(EntryNav *rootNav, QCString funcDecl, bool overloaded, bool isFu
                (void *)root->tArgLists, root->tArgLists ? (int)root->tArgLists->count() : 0, (long long)root->spec,
                root->lang);
   Decl d;
-  d.funcDecl = funcDecl;
+  d.funcDecl = std::move(funcDecl);
   d.overloaded = overloaded;
   d.isFunc = isFunc;
   normaliseDeclaration(root, d);

@@ -100,9 +100,12 @@ bool isMethodEntry(Entry *root, ClassDef *cd)
          cd->getLanguage() != SrcLangExt_Cpp;
 }
 
+// The name of a parent that is none.
+const QCString g_noParentName;
+
 QCString namespaceScopeOf(EntryNav *nav, const QCString &scope)
 {
-  QCString parentName = nav->parent() ? nav->parent()->name() : QCString();
+  const QCString &parentName = nav->parent() ? nav->parent()->name() : g_noParentName;
   if (leftScopeMatch(parentName, scope)) return scope;
   QCString s = parentName;
   if (!scope.isEmpty()) s += "::" + scope;
@@ -379,7 +382,7 @@ const ParentScope &parentScopeOf(EntryNav *parent, const QCString &parentName)
 void buildFunction(EntryNav *nav, Entry *root)
 {
   EntryNav *parent = nav->parent();
-  QCString parentName = parent ? parent->name() : QCString();
+  const QCString &parentName = parent ? parent->name() : g_noParentName;
   int parentSec = parentSection(nav);
   Debug::print(Debug::Functions, 0,
                "FUNCTION_SEC:\n  `%s' `%s'::`%s' `%s' relates=`%s' relatesType=`%d' file=`%s' line=`%d' "
@@ -397,7 +400,7 @@ void buildFunction(EntryNav *nav, Entry *root)
   }
   const ParentScope &ps = parentScopeOf(parent, parentName);
   if (ps.anonymous) return;
-  QCString scope = ps.scope;
+  const QCString &scope = ps.scope; // stays while this entry is read
   int memIndex = rname.findRev("::");
   ClassDef *cd = ps.cd;
   if (cd && isInScope(rname, scope)) rname = rname.mid(scope.length() + 2);
@@ -449,14 +452,13 @@ void splitFunctionPointerType(Entry *root, ClassDef *cd)
   root->type = root->type.left(i + l);
 }
 
+// `qualScope`: the class's scope as qualifiedScopeOf gives it with the
+// separator of its language.
 QCString methodDefinitionText(Entry *root, ClassDef *cd, const QCString &name, bool isFriend, bool withArgList,
-                              QCString &qualScope)
+                              const QCString &qualScope)
 {
-  qualScope = qualifiedScopeOf(cd);
   SrcLangExt lang = cd->getLanguage();
-  QCString scopeSeparator = getLanguageSpecificSeparator(lang);
-  if (scopeSeparator != "::") qualScope = substitute(qualScope, "::", scopeSeparator);
-  if (lang == SrcLangExt_PHP) scopeSeparator = "::";
+  const char *scopeSeparator = lang == SrcLangExt_PHP ? "::" : languageSpecificSeparator(lang);
   if (!root->relates.isEmpty() || isFriend || options().HIDE_SCOPE_NAMES)
   {
     QCString def = root->type.isEmpty() ? name : root->type + " " + name;
@@ -475,7 +477,7 @@ QCString methodDefinitionText(Entry *root, ClassDef *cd, const QCString &name, b
     text += ' ';
   }
   add(qualScope);
-  add(scopeSeparator);
+  text += scopeSeparator;
   add(name);
   if (!withArgList) add(root->args);
   size_t from = text.compare(0, 7, "friend ") == 0 ? 7 : 0;
@@ -601,7 +603,8 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
   md->setBodyDef(entryBodyFile(rootNav, root));
   md->setFileDef(fd);
   md->addSectionsToDefinition(root->anchors);
-  QCString qualScope;
+  QCString madeScope;
+  const QCString &qualScope = qualifiedScopeOf(cd, languageSpecificSeparator(cd->getLanguage()), madeScope);
   QCString def = methodDefinitionText(root, cd, iface + name, isFriend, withArgList, qualScope);
   md->setDefinition(def);
   md->enableCallGraph(root->callGraph);
