@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "qregexp.h"
@@ -308,7 +309,7 @@ void addNewGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, con
   Debug::print(Debug::Functions, 0, "  Global Function:\n    `%s' `%s'::`%s' `%s' proto=%d\n    def=`%s'\n",
                root->type.data(), parent ? parent->name().data() : "", rname.data(), root->args.data(), root->proto,
                def.data());
-  md->setDefinition(def);
+  md->setDefinition(std::move(def));
   md->enableCallGraph(root->callGraph);
   md->enableCallerGraph(root->callerGraph);
   md->setRefItems(root->sli);
@@ -605,12 +606,13 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
   md->addSectionsToDefinition(root->anchors);
   QCString madeScope;
   const QCString &qualScope = qualifiedScopeOf(cd, languageSpecificSeparator(cd->getLanguage()), madeScope);
-  QCString def = methodDefinitionText(root, cd, iface + name, isFriend, withArgList, qualScope);
-  md->setDefinition(def);
+  QCString ifaceName;
+  const QCString &qualName = iface.isEmpty() ? name : (ifaceName = iface + name);
+  md->setDefinition(methodDefinitionText(root, cd, qualName, isFriend, withArgList, qualScope));
   md->enableCallGraph(root->callGraph);
   md->enableCallerGraph(root->callerGraph);
   Debug::print(Debug::Functions, 0, "  Func Member:\n    `%s' `%s'::`%s' `%s' proto=%d\n    def=`%s'\n",
-               root->type.data(), qualScope.data(), rname.data(), root->args.data(), root->proto, def.data());
+               root->type.data(), qualScope.data(), rname.data(), root->args.data(), root->proto, md->definition());
   appendToMemberName(Lumenta::memberNameSDict, md);
   cd->insertMember(md);
   cd->insertUsedFile(root->fileName);

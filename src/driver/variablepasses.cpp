@@ -1,6 +1,7 @@
 #include "driver/variablepasses.h"
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "qregexp.h"
@@ -578,7 +579,7 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
                                 prot, virt, root->stat, related, mtype, tArgList, 0);
   md->setMemberClass(cd);
   md->setExplicitInterface(iface);
-  md->setDefinition(def);
+  md->setDefinition(std::move(def));
   md->setBitfields(root->bitfields);
   md->setBodySegment(root->bodyLine, root->endBodyLine);
   md->setReadAccessor(root->read);
@@ -629,7 +630,7 @@ MemberDef *addVariableToFile(EntryNav *rootNav, MemberType mtype, const QCString
   MemberDef *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args, 0,
                                 Public, Normal, root->stat, Member, mtype, tArgList, 0);
   fillNewVariable(rootNav, root, md, fromAnnScope, fromAnnMemb);
-  md->setDefinition(def);
+  md->setDefinition(std::move(def));
   md->setExplicitExternal(root->explicitExternal);
   if (!root->explicitExternal)
   {
