@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/debug.h"
@@ -382,13 +383,9 @@ Outcome matchClassMember(EntryNav *nav, Entry *root, Decl &d, MemberName *mn)
   std::vector<MemberDef *> typeOnlyDiffers;
   // the entry's side of the return type comparison, the same for every candidate
   EntryReturnType entryType(d.funcType, root->argList);
-  // Renaming into a nameless "class U" of the entry splits it, and the
-  // debugging trace shows every renamed list: then every list is renamed.
-  // (asked anew for each member: a renaming splits what it meets)
+  // The debugging trace shows every renamed list: then every list is renamed.
   auto countsExclude = [&](MemberDef *md) {
-    return !md->isVariable() && !md->isTypedef() && !Debug::isFlagSet(Debug::FindMembers) &&
-           argumentCountsExclude(md->argumentList(), root->argList, TRUE) &&
-           !(root->tArgLists && renamingMaySplit(*root->tArgLists));
+    return !Debug::isFlagSet(Debug::FindMembers) && countsRuleOut(md, root, TRUE);
   };
   // Weighs `md`; true where the entry was placed as a partial
   // specialisation instead.
@@ -927,7 +924,7 @@ void findMember(EntryNav *rootNav, QCString funcDecl, bool overloaded, bool isFu
                (void *)root->tArgLists, root->tArgLists ? (int)root->tArgLists->count() : 0, (long long)root->spec,
                root->lang);
   Decl d;
-  d.funcDecl = funcDecl;
+  d.funcDecl = std::move(funcDecl);
   d.overloaded = overloaded;
   d.isFunc = isFunc;
   normaliseDeclaration(root, d);

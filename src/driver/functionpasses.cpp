@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "qregexp.h"
@@ -100,9 +101,12 @@ bool isMethodEntry(Entry *root, ClassDef *cd)
          cd->getLanguage() != SrcLangExt_Cpp;
 }
 
+// The name of a parent that is none.
+const QCString g_noParentName;
+
 QCString namespaceScopeOf(EntryNav *nav, const QCString &scope)
 {
-  QCString parentName = nav->parent() ? nav->parent()->name() : QCString();
+  const QCString &parentName = nav->parent() ? nav->parent()->name() : g_noParentName;
   if (leftScopeMatch(parentName, scope)) return scope;
   QCString s = parentName;
   if (!scope.isEmpty()) s += "::" + scope;
@@ -167,12 +171,7 @@ bool isSameGlobalFunction(EntryNav *nav, Entry *root, EntryNamespace &ns, EntryR
   FileDef *mfd = md->getFileDef();
   std::unique_ptr<ArgumentList> renamed;
   ArgumentList *mdArgs = md->argumentList();
-  // Lists the counts rule out are not renamed to fail; renaming into a
-  // nameless "class U" of the entry splits it, so there the head is
-  // weighed as ever.
-  ArgumentList *rootTempl = root->tArgLists ? root->tArgLists->getLast() : 0;
-  if (argumentCountsExclude(mdArgs, root->argList, FALSE) && (rootTempl == 0 || !renamingMaySplit(*rootTempl)))
-    return FALSE;
+  if (countsRuleOut(md, root, FALSE)) return FALSE;
   if (!sameTemplateHead(md, root, type, renamed, mdArgs)) return FALSE;
   // Two static functions of two files are two functions.
   if (root->stat && md->isStatic() && root->fileName != md->getDefFileName()) return FALSE;
@@ -310,7 +309,7 @@ void addNewGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, con
   Debug::print(Debug::Functions, 0, "  Global Function:\n    `%s' `%s'::`%s' `%s' proto=%d\n    def=`%s'\n",
                root->type.data(), parent ? parent->name().data() : "", rname.data(), root->args.data(), root->proto,
                def.data());
-  md->setDefinition(def);
+  md->setDefinition(std::move(def));
   md->enableCallGraph(root->callGraph);
   md->enableCallerGraph(root->callerGraph);
   md->setRefItems(root->sli);
@@ -384,7 +383,7 @@ const ParentScope &parentScopeOf(EntryNav *parent, const QCString &parentName)
 void buildFunction(EntryNav *nav, Entry *root)
 {
   EntryNav *parent = nav->parent();
-  QCString parentName = parent ? parent->name() : QCString();
+  const QCString &parentName = parent ? parent->name() : g_noParentName;
   int parentSec = parentSection(nav);
   Debug::print(Debug::Functions, 0,
                "FUNCTION_SEC:\n  `%s' `%s'::`%s' `%s' relates=`%s' relatesType=`%d' file=`%s' line=`%d' "
@@ -402,7 +401,7 @@ void buildFunction(EntryNav *nav, Entry *root)
   }
   const ParentScope &ps = parentScopeOf(parent, parentName);
   if (ps.anonymous) return;
-  QCString scope = ps.scope;
+  const QCString &scope = ps.scope; // stays while this entry is read
   int memIndex = rname.findRev("::");
   ClassDef *cd = ps.cd;
   if (cd && isInScope(rname, scope)) rname = rname.mid(scope.length() + 2);
@@ -454,14 +453,13 @@ void splitFunctionPointerType(Entry *root, ClassDef *cd)
   root->type = root->type.left(i + l);
 }
 
+// `qualScope`: the class's scope as qualifiedScopeOf gives it with the
+// separator of its language.
 QCString methodDefinitionText(Entry *root, ClassDef *cd, const QCString &name, bool isFriend, bool withArgList,
-                              QCString &qualScope)
+                              const QCString &qualScope)
 {
-  qualScope = qualifiedScopeOf(cd);
   SrcLangExt lang = cd->getLanguage();
-  QCString scopeSeparator = getLanguageSpecificSeparator(lang);
-  if (scopeSeparator != "::") qualScope = substitute(qualScope, "::", scopeSeparator);
-  if (lang == SrcLangExt_PHP) scopeSeparator = "::";
+  const char *scopeSeparator = lang == SrcLangExt_PHP ? "::" : languageSpecificSeparator(lang);
   if (!root->relates.isEmpty() || isFriend || options().HIDE_SCOPE_NAMES)
   {
     QCString def = root->type.isEmpty() ? name : root->type + " " + name;
@@ -480,7 +478,7 @@ QCString methodDefinitionText(Entry *root, ClassDef *cd, const QCString &name, b
     text += ' ';
   }
   add(qualScope);
-  add(scopeSeparator);
+  text += scopeSeparator;
   add(name);
   if (!withArgList) add(root->args);
   size_t from = text.compare(0, 7, "friend ") == 0 ? 7 : 0;
@@ -606,13 +604,15 @@ void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bo
   md->setBodyDef(entryBodyFile(rootNav, root));
   md->setFileDef(fd);
   md->addSectionsToDefinition(root->anchors);
-  QCString qualScope;
-  QCString def = methodDefinitionText(root, cd, iface + name, isFriend, withArgList, qualScope);
-  md->setDefinition(def);
+  QCString madeScope;
+  const QCString &qualScope = qualifiedScopeOf(cd, languageSpecificSeparator(cd->getLanguage()), madeScope);
+  QCString ifaceName;
+  const QCString &qualName = iface.isEmpty() ? name : (ifaceName = iface + name);
+  md->setDefinition(methodDefinitionText(root, cd, qualName, isFriend, withArgList, qualScope));
   md->enableCallGraph(root->callGraph);
   md->enableCallerGraph(root->callerGraph);
   Debug::print(Debug::Functions, 0, "  Func Member:\n    `%s' `%s'::`%s' `%s' proto=%d\n    def=`%s'\n",
-               root->type.data(), qualScope.data(), rname.data(), root->args.data(), root->proto, def.data());
+               root->type.data(), qualScope.data(), rname.data(), root->args.data(), root->proto, md->definition());
   appendToMemberName(Lumenta::memberNameSDict, md);
   cd->insertMember(md);
   cd->insertUsedFile(root->fileName);

@@ -48,13 +48,7 @@ bool matchesEntry(EntryNav *nav, Entry *root, NamespaceDef *rnd, EntryReturnType
 {
   std::unique_ptr<ArgumentList> renamed;
   ArgumentList *mdAl = md->argumentList();
-  // Lists the counts rule out fail whatever the heads: they are not renamed
-  // for it. Renaming into a nameless "class U" of the entry splits it, so
-  // there the head is weighed as ever.
-  ArgumentList *rootTempl = root->tArgLists ? root->tArgLists->getLast() : 0;
-  if (!md->isVariable() && !md->isTypedef() && argumentCountsExclude(mdAl, root->argList, FALSE) &&
-      (rootTempl == 0 || !renamingMaySplit(*rootTempl)))
-    return FALSE;
+  if (countsRuleOut(md, root, FALSE)) return FALSE;
   if (!sameTemplateHead(md, root, type, renamed, mdAl)) return FALSE;
   bool matching = (mdAl == 0 && (root->argList == 0 || root->argList->count() == 0)) || md->isVariable() ||
                   md->isTypedef() ||
@@ -119,11 +113,11 @@ void splitUnnamedParameter(Argument *tda)
 
 bool isWhite(char c) { return isspace((uchar)c) != 0; }
 
-// Whether the `len` bytes at `word` are the name template parameter `a`
-// gives its uses (a member template declared in its class keeps "typename
-// U" whole as the type); it is asked for every word of every type
-// compared, so no string is made.
-bool isTemplateParameterName(const Argument *a, const char *word, uint len)
+// The name template parameter `a` gives its uses (a member template
+// declared in its class keeps "typename U" whole as the type), as `len`
+// bytes of its own text at `name`; false where it has no text. It is asked
+// for every word of every type compared, so no string is made.
+bool templateParameterName(const Argument *a, const char *&name, uint &len)
 {
   int l = unnamedParameterKeyword(a);
   const QCString &text = l ? a->type : a->name;
@@ -135,7 +129,17 @@ bool isTemplateParameterName(const Argument *a, const char *word, uint len)
     while (b < e && isWhite(*b)) b++;
     while (e > b && isWhite(e[-1])) e--;
   }
-  return (uint)(e - b) == len && memcmp(b, word, len) == 0;
+  name = b;
+  len = (uint)(e - b);
+  return TRUE;
+}
+
+// Whether the `len` bytes at `word` are that name.
+bool isTemplateParameterName(const Argument *a, const char *word, uint len)
+{
+  const char *name;
+  uint nameLen;
+  return templateParameterName(a, name, nameLen) && nameLen == len && memcmp(name, word, len) == 0;
 }
 
 // Whether substituteName can replace the word at all: it names a
@@ -289,20 +293,11 @@ private:
     uint len;
     Argument *tsa, *tda;
   };
-  // the name isTemplateParameterName reads
   void addPair(Argument *tsa, Argument *tda)
   {
-    int l = unnamedParameterKeyword(tsa);
-    const QCString &text = l ? tsa->type : tsa->name;
-    if (text.isNull()) return;
-    const char *b = text.data() + l;
-    const char *e = b + strnlen(b, text.length() - (uint)l);
-    if (l)
-    {
-      while (b < e && isWhite(*b)) b++;
-      while (e > b && isWhite(e[-1])) e--;
-    }
-    m_pairs.push_back({b, (uint)(e - b), tsa, tda});
+    const char *name;
+    uint len;
+    if (templateParameterName(tsa, name, len)) m_pairs.push_back({name, len, tsa, tda});
   }
   std::vector<Pair> m_pairs;
   bool m_valid = true;
@@ -489,6 +484,13 @@ bool renamingMaySplit(const QList<ArgumentList> &lists)
     if (renamingMaySplit(*al)) return true;
   }
   return false;
+}
+
+bool countsRuleOut(MemberDef *md, const Entry *root, bool checkCV)
+{
+  if (md->isVariable() || md->isTypedef()) return FALSE; // matched by name alone
+  if (!argumentCountsExclude(md->argumentList(), root->argList, checkCV)) return FALSE;
+  return !(root->tArgLists && renamingMaySplit(*root->tArgLists));
 }
 
 QCString comparableReturnType(const QCString &type, const ArgumentList *al)

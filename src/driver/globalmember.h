@@ -85,6 +85,12 @@ bool sameTemplateHead(MemberDef *md, Entry *root, EntryReturnType &type, std::un
 //! it is renamed.
 bool renamingMaySplit(const ArgumentList &al);
 bool renamingMaySplit(const QList<ArgumentList> &lists);
+//! Whether the argument counts of `md` and `root` rule out that one
+//! declares the other, whatever their template heads: such lists are not
+//! renamed only to fail. Renaming into a nameless "class U" of the entry
+//! splits it, so there (asked anew for each member: a renaming splits what
+//! it meets) the heads are weighed as ever.
+bool countsRuleOut(MemberDef *md, const Entry *root, bool checkCV);
 //! `src` with the source template parameter names replaced by the
 //! destination's (or by `funcTempArgList`'s types).
 QCString substituteTemplatesInString(const QList<ArgumentList> &srcTempArgLists,

@@ -4,6 +4,7 @@
 #define DRIVER_MEMBERFILING_H
 
 #include "qcstring.h"
+#include "base/substitute.h"
 #include "driver/runstate.h"
 #include "model/classdef.h"
 #include "model/entry.h"
@@ -71,10 +72,12 @@ public:
   ~QualifiedScopeMemo() { s_current = m_outer; }
   QualifiedScopeMemo(const QualifiedScopeMemo &) = delete;
   QualifiedScopeMemo &operator=(const QualifiedScopeMemo &) = delete;
-  static QCString of(const ClassDef *cd)
+  //! The name, read in place from the memo while one lives, else made in
+  //! `made`.
+  static const QCString &of(const ClassDef *cd, QCString &made)
   {
     QualifiedScopeMemo *m = s_current;
-    if (m == 0) return cd->qualifiedNameWithTemplateParameters();
+    if (m == 0) return made = cd->qualifiedNameWithTemplateParameters();
     if (m->m_class != cd)
     {
       m->m_name = cd->qualifiedNameWithTemplateParameters();
@@ -94,7 +97,16 @@ private:
   static inline QualifiedScopeMemo *s_current = nullptr;
 };
 
-//! The qualified name with template parameters of `cd`.
-inline QCString qualifiedScopeOf(const ClassDef *cd) { return QualifiedScopeMemo::of(cd); }
+//! The qualified name with template parameters of `cd`, with `separator`
+//! for each "::" of it: read in place where the separator is "::" (most
+//! members' scopes are long), else made in `made`. Holds until the next
+//! member is filed.
+inline const QCString &qualifiedScopeOf(const ClassDef *cd, const char *separator, QCString &made)
+{
+  const QCString &scope = QualifiedScopeMemo::of(cd, made);
+  if (qstrcmp(separator, "::") == 0) return scope;
+  made = substitute(scope, "::", separator);
+  return made;
+}
 
 #endif

@@ -13,8 +13,6 @@ namespace
 
 int lengthOf(const ArgumentList *al) { return al ? (int)al->count() : -1; }
 
-bool readsVoid(const ArgumentList *al) { return al && al->count() == 1 && al->getFirst()->type == "void"; }
-
 // The type as the comparison of two arguments reads it.
 std::string comparedType(const Argument *a)
 {
@@ -132,7 +130,7 @@ void OverloadIndex::file(size_t i)
   int node = root(length);
   f.path.assign(1, node);
   f.movable.clear();
-  f.isVoid = readsVoid(al);
+  f.isVoid = isVoidList(al);
   if (al)
   {
     bool cached = true;
@@ -322,7 +320,7 @@ long OverloadIndex::next(const ArgumentList *al, size_t from)
   }
   // an empty list and "(void)" match, the empty one gaining the "void"
   if (length == 0) consider(m_voidLists);
-  if (readsVoid(al))
+  if (isVoidList(al))
   {
     auto empty = m_roots.find(0);
     if (empty != m_roots.end()) consider(m_nodes[empty->second].below);

@@ -1,6 +1,7 @@
 #include "driver/variablepasses.h"
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "qregexp.h"
@@ -178,7 +179,12 @@ void splitFunctionPointer(Entry *root, int isFuncPtr)
   }
 }
 
-QCString enclosingScopeName(EntryNav *nav, const Entry *root)
+// The name of a scope that is none.
+const QCString g_noScopeName;
+
+// The name of the scope the variable is declared in: a parent's, read in
+// place (a scope's name is long, and every variable asks for it).
+const QCString &enclosingScopeName(EntryNav *nav, const Entry *root)
 {
   EntryNav *parent = nav->parent();
   if ((root->spec & Entry::Ivar) && parent && parent->section() == Entry::OBJCIMPL_SEC) return parent->name();
@@ -186,7 +192,7 @@ QCString enclosingScopeName(EntryNav *nav, const Entry *root)
   {
     if (!p->name().isEmpty()) return p->name();
   }
-  return QCString();
+  return g_noScopeName;
 }
 
 MemberType variableKind(Entry *root)
@@ -249,25 +255,27 @@ void addVariableEntry(EntryNav *nav, Entry *root, int isFuncPtr)
     splitFunctionPointer(root, isFuncPtr);
   }
   QCString name = removeRedundantWhiteSpace(root->name);
-  QCString scope = enclosingScopeName(nav, root);
+  const QCString &enclosing = enclosingScopeName(nav, root);
   if (name.find("::") != -1)
   {
     // A qualified definition such as `int A::count = 0;` is documented
     // through its declaration in the class.
-    ClassDef *cd = isFriendCompound(root->type) && !scope.isEmpty() ? getClass(scope) : 0;
+    ClassDef *cd = isFriendCompound(root->type) && !enclosing.isEmpty() ? getClass(enclosing) : 0;
     if (cd) addVariableToClass(nav, cd, MemberType_Friend, name, FALSE, 0, Public, Member);
     return;
   }
   MemberType mtype = variableKind(root);
   Relationship relation = Member;
+  QCString relatedScope;
   if (!root->relates.isEmpty())
   {
     relation = root->relatesType == MemberOf ? Foreign : Related;
-    if (getClass(root->relates) || scope.isEmpty())
-      scope = root->relates;
+    if (getClass(root->relates) || enclosing.isEmpty())
+      relatedScope = root->relates;
     else
-      scope = mergeScopes(scope, root->relates);
+      relatedScope = mergeScopes(enclosing, root->relates);
   }
+  const QCString &scope = root->relates.isEmpty() ? enclosing : relatedScope;
   const ScopeClass &sc = scopeClass(scope);
   uint classScopeLength = sc.classScope.length();
   QCString annScopePrefix =
@@ -517,14 +525,10 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
 {
   Entry *root = rootNav->entry();
   QCString iface = takeExplicitInterface(root);
-  QCString qualScope = qualifiedScopeOf(cd);
-  const char *scopeSeparator = "::";
   SrcLangExt lang = cd->getLanguage();
-  if (lang == SrcLangExt_Java || lang == SrcLangExt_CSharp)
-  {
-    qualScope = substitute(qualScope, "::", ".");
-    scopeSeparator = ".";
-  }
+  const char *scopeSeparator = lang == SrcLangExt_Java || lang == SrcLangExt_CSharp ? "." : "::";
+  QCString madeScope;
+  const QCString &qualScope = qualifiedScopeOf(cd, scopeSeparator, madeScope);
   Debug::print(Debug::Variables, 0, "  class variable:\n    `%s' `%s'::`%s' `%s' prot=`%d ann=%d init=`%s'\n",
                root->type.data(), qualScope.data(), name.data(), root->args.data(), root->protection, fromAnnScope,
                root->initializer.data());
@@ -575,7 +579,7 @@ MemberDef *addVariableToClass(EntryNav *rootNav, ClassDef *cd, MemberType mtype,
                                 prot, virt, root->stat, related, mtype, tArgList, 0);
   md->setMemberClass(cd);
   md->setExplicitInterface(iface);
-  md->setDefinition(def);
+  md->setDefinition(std::move(def));
   md->setBitfields(root->bitfields);
   md->setBodySegment(root->bodyLine, root->endBodyLine);
   md->setReadAccessor(root->read);
@@ -626,7 +630,7 @@ MemberDef *addVariableToFile(EntryNav *rootNav, MemberType mtype, const QCString
   MemberDef *md = new MemberDef(root->fileName, root->startLine, root->startColumn, root->type, name, root->args, 0,
                                 Public, Normal, root->stat, Member, mtype, tArgList, 0);
   fillNewVariable(rootNav, root, md, fromAnnScope, fromAnnMemb);
-  md->setDefinition(def);
+  md->setDefinition(std::move(def));
   md->setExplicitExternal(root->explicitExternal);
   if (!root->explicitExternal)
   {

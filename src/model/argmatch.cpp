@@ -542,13 +542,28 @@ bool matchArgument2(Definition *srcScope, FileDef *srcFileScope, Argument *srcA,
   return sameArgumentType(srcA->canType, dstA->canType, isJavaScope(srcScope, srcFileScope));
 }
 
-// An empty list matched against "(void)" gains the void argument too,
-// unless the lists are frozen.
-bool matchesVoid(ArgumentList *emptyAl, ArgumentList *voidAl)
+// What the counts and qualifiers of two lists decide before any argument
+// is compared: "(void)" against "()" matches, lists of other lengths (or
+// qualifiers, when asked) do not, and the rest are compared argument by
+// argument.
+enum class ListShapes
 {
-  if (emptyAl->count() != 0 || voidAl->count() != 1 || voidAl->getFirst()->type != "void") return false;
-  appendVoidArgument(emptyAl);
-  return true;
+  VoidAgainstEmpty,
+  Excluded,
+  SameLength
+};
+
+ListShapes compareListShapes(const ArgumentList *srcAl, const ArgumentList *dstAl, bool checkCV)
+{
+  if ((srcAl->count() == 0 && isVoidList(dstAl)) || (dstAl->count() == 0 && isVoidList(srcAl)))
+    return ListShapes::VoidAgainstEmpty;
+  if (srcAl->count() != dstAl->count()) return ListShapes::Excluded;
+  if (checkCV &&
+      (srcAl->constSpecifier != dstAl->constSpecifier || srcAl->volatileSpecifier != dstAl->volatileSpecifier))
+  {
+    return ListShapes::Excluded;
+  }
+  return ListShapes::SameLength;
 }
 
 // The distance depends only on the class and the level reached, so each
@@ -648,14 +663,8 @@ int baseDistance(const ClassDef *cd, const ClassDef *bcd)
 bool matchMayEditArguments(const ArgumentList *srcAl, const ArgumentList *dstAl, bool checkCV)
 {
   if (srcAl == 0 || dstAl == 0) return false;
-  auto isVoidList = [](const ArgumentList *al) { return al->count() == 1 && al->getFirst()->type == "void"; };
-  if ((srcAl->count() == 0 && isVoidList(dstAl)) || (dstAl->count() == 0 && isVoidList(srcAl))) return true;
-  if (srcAl->count() != dstAl->count()) return false;
-  if (checkCV &&
-      (srcAl->constSpecifier != dstAl->constSpecifier || srcAl->volatileSpecifier != dstAl->volatileSpecifier))
-  {
-    return false;
-  }
+  ListShapes shapes = compareListShapes(srcAl, dstAl, checkCV);
+  if (shapes != ListShapes::SameLength) return shapes == ListShapes::VoidAgainstEmpty;
   // every position, as if all before it matched
   ArgumentListIterator srcAli(*srcAl);
   ArgumentListIterator dstAli(*dstAl);
@@ -702,18 +711,9 @@ void appendVoidArgument(ArgumentList *al)
   g_argumentEdits++;
 }
 
-namespace
-{
-bool readsVoidAlone(const ArgumentList *al) { return al->count() == 1 && al->getFirst()->type == "void"; }
-} // namespace
-
 bool argumentCountsExclude(const ArgumentList *srcAl, const ArgumentList *dstAl, bool checkCV)
 {
-  if (srcAl == 0 || dstAl == 0) return false;
-  if ((srcAl->count() == 0 && readsVoidAlone(dstAl)) || (dstAl->count() == 0 && readsVoidAlone(srcAl))) return false;
-  if (srcAl->count() != dstAl->count()) return true;
-  return checkCV &&
-         (srcAl->constSpecifier != dstAl->constSpecifier || srcAl->volatileSpecifier != dstAl->volatileSpecifier);
+  return srcAl && dstAl && compareListShapes(srcAl, dstAl, checkCV) == ListShapes::Excluded;
 }
 
 bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *srcAl, Definition *dstScope,
@@ -721,12 +721,16 @@ bool matchArguments2(Definition *srcScope, FileDef *srcFileScope, ArgumentList *
 {
   ASSERT_TEXT(srcScope != 0 && dstScope != 0, "srcScope!=0 && dstScope!=0");
   if (srcAl == 0 || dstAl == 0) return srcAl == dstAl;
-  if (matchesVoid(srcAl, dstAl) || matchesVoid(dstAl, srcAl)) return true;
-  if (srcAl->count() != dstAl->count()) return false;
-  if (checkCV &&
-      (srcAl->constSpecifier != dstAl->constSpecifier || srcAl->volatileSpecifier != dstAl->volatileSpecifier))
+  switch (compareListShapes(srcAl, dstAl, checkCV))
   {
+  case ListShapes::VoidAgainstEmpty:
+    // the empty list gains the void argument too, unless the lists are frozen
+    appendVoidArgument(srcAl->count() == 0 ? srcAl : dstAl);
+    return true;
+  case ListShapes::Excluded:
     return false;
+  case ListShapes::SameLength:
+    break;
   }
   ArgumentListIterator srcAli(*srcAl);
   ArgumentListIterator dstAli(*dstAl);

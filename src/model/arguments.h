@@ -169,6 +169,10 @@ public:
 
 typedef QListIterator<Argument> ArgumentListIterator;
 
+// "(void)": a list that declares no parameters in C's way, and so matches
+// an empty one.
+inline bool isVoidList(const ArgumentList *al) { return al && al->count() == 1 && al->getFirst()->type == "void"; }
+
 // Appends the parameters found in `argsString` ("(...)" or "<...>") to
 // `al`; text after the list that belongs to the return type goes to
 // `extraTypeChars` when given.

@@ -260,8 +260,6 @@ struct MemberClassIndex
   }
 };
 
-bool isVoidList(const ArgumentList *al) { return al && al->count() == 1 && al->getFirst()->type == "void"; }
-
 // The answer for `key` in the memory of `ix`, computed by `compute` when it
 // is not known as of the current argument edit count.
 template <class Compute>

@@ -193,7 +193,7 @@ QCString langToString(SrcLangExt lang)
   return "Unknown";
 }
 
-QCString getLanguageSpecificSeparator(SrcLangExt lang, bool classScope)
+const char *languageSpecificSeparator(SrcLangExt lang, bool classScope)
 {
   if (lang == SrcLangExt_Java || lang == SrcLangExt_CSharp || lang == SrcLangExt_VHDL || lang == SrcLangExt_Python)
   {
@@ -201,4 +201,9 @@ QCString getLanguageSpecificSeparator(SrcLangExt lang, bool classScope)
   }
   if (lang == SrcLangExt_PHP && !classScope) return "\\";
   return "::";
+}
+
+QCString getLanguageSpecificSeparator(SrcLangExt lang, bool classScope)
+{
+  return languageSpecificSeparator(lang, classScope);
 }

@@ -84,6 +84,8 @@ enum FortranFormat { FortranFormat_Unknown, FortranFormat_Free, FortranFormat_Fi
 FortranFormat fortranFormatOfFile(const QCString &fileName);
 QCString langToString(SrcLangExt lang);
 QCString getLanguageSpecificSeparator(SrcLangExt lang, bool classScope = FALSE);
+//! The same as a fixed text, for a caller that makes no string of it.
+const char *languageSpecificSeparator(SrcLangExt lang, bool classScope = FALSE);
 
 //----------------------------------------------------------------------------
 // Paths, file kinds, file patterns and file lookup

@@ -404,4 +404,44 @@ TEST_F(GlobalMemberTest, TemplateHeadsAreWeighedAlikeWithAndWithoutMemo)
   }
 }
 
+// The passes skip weighing a member whose argument count rules the entry
+// out; not where the member is matched by name alone, nor where renaming
+// would first split a nameless parameter of the entry.
+TEST_F(GlobalMemberTest, CountsRuleOutOnlyWhereNoWeighingCouldChangeAnything)
+{
+  struct Case
+  {
+    MemberType kind;
+    const char *mdArgs, *rootArgs, *rootParamType, *rootParam;
+    bool checkCV, ruledOut;
+  } cases[] = {
+      {MemberType_Function, "(int)", "(int,int)", 0, 0, FALSE, TRUE},
+      {MemberType_Function, "(int)", "(char)", 0, 0, FALSE, FALSE}, // only the types tell
+      {MemberType_Function, "()", "(void)", 0, 0, FALSE, FALSE},
+      {MemberType_Function, "(int) const", "(int)", 0, 0, TRUE, TRUE},
+      {MemberType_Function, "(int) const", "(int)", 0, 0, FALSE, FALSE},
+      {MemberType_Variable, "(int)", "(int,int)", 0, 0, FALSE, FALSE},
+      {MemberType_Typedef, "(int)", "(int,int)", 0, 0, FALSE, FALSE},
+      {MemberType_Function, "(int)", "(int,int)", "class", "U", FALSE, TRUE},
+      {MemberType_Function, "(int)", "(int,int)", "class U", "", FALSE, FALSE},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(std::string(c.mdArgs) + " vs " + c.rootArgs);
+    ArgumentList mdArgs;
+    stringToArgumentList(c.mdArgs, &mdArgs);
+    std::unique_ptr<MemberDef> md(new MemberDef("/p/a.h", 3, 1, "void", "f", c.mdArgs, 0, Public, Normal, FALSE,
+                                                Member, c.kind, 0, &mdArgs));
+    Entry root;
+    stringToArgumentList(c.rootArgs, root.argList);
+    if (c.rootParamType)
+    {
+      root.tArgLists = new QList<ArgumentList>;
+      root.tArgLists->setAutoDelete(TRUE);
+      root.tArgLists->append(params({{c.rootParamType, c.rootParam}}));
+    }
+    EXPECT_EQ(c.ruledOut, countsRuleOut(md.get(), &root, c.checkCV));
+  }
+}
+
 } // namespace
