@@ -23,6 +23,40 @@
 namespace
 {
 
+// What the include line of a class asks of its file is the file's alone:
+// whether it is a header and whether its source is written. While a class
+// list is built, the answers for the file last asked are kept, since the
+// classes of one file come one after another (no file goes meanwhile).
+struct IncludeFileFacts
+{
+  const FileDef *fd = 0;
+  bool header = false;
+  bool sourceWritten = false;
+};
+IncludeFileFacts *g_includeFileFacts = 0;
+
+class KeptIncludeFileFacts
+{
+public:
+  KeptIncludeFileFacts() : m_outer(g_includeFileFacts) { g_includeFileFacts = &m_facts; }
+  ~KeptIncludeFileFacts() { g_includeFileFacts = m_outer; }
+  KeptIncludeFileFacts(const KeptIncludeFileFacts &) = delete;
+  KeptIncludeFileFacts &operator=(const KeptIncludeFileFacts &) = delete;
+
+private:
+  IncludeFileFacts m_facts;
+  IncludeFileFacts *m_outer;
+};
+
+IncludeFileFacts includeFileFacts(const FileDef *fd)
+{
+  IncludeFileFacts *kept = g_includeFileFacts;
+  if (kept && kept->fd == fd) return *kept;
+  IncludeFileFacts facts{fd, guessSection(fd->name()) == Entry::HEADER_SEC, fd->generateSourceFile()};
+  if (kept) *kept = facts;
+  return facts;
+}
+
 QCString scopeNameOf(EntryNav *rootNav)
 {
   EntryNav *parent = rootNav->parent();
@@ -261,6 +295,7 @@ void addClassToContext(EntryNav *rootNav)
 
 void buildClassList(EntryNav *rootNav)
 {
+  KeptIncludeFileFacts includeFiles;
   walkEntries(rootNav, [](EntryNav *nav) {
     if (((nav->section() & Entry::COMPOUND_MASK) || nav->section() == Entry::OBJCIMPL_SEC) && !nav->name().isEmpty())
       addClassToContext(nav);
@@ -269,6 +304,7 @@ void buildClassList(EntryNav *rootNav)
 
 void buildClassDocList(EntryNav *rootNav)
 {
+  KeptIncludeFileFacts includeFiles;
   walkEntries(rootNav, [](EntryNav *nav) {
     if ((nav->section() & Entry::COMPOUNDDOC_MASK) && !nav->name().isEmpty()) addClassToContext(nav);
   });
@@ -320,7 +356,7 @@ void addIncludeFile(ClassDef *cd, FileDef *ifd, Entry *root)
       return;
     }
   }
-  else if (ifd && guessSection(ifd->name()) == Entry::HEADER_SEC)
+  else if (ifd && includeFileFacts(ifd).header)
   {
     fd = ifd;
   }
@@ -340,7 +376,7 @@ void addIncludeFile(ClassDef *cd, FileDef *ifd, Entry *root)
     iName = fd->name();
   }
   bool force = !root->includeName.isEmpty();
-  if (fd->generateSourceFile())
+  if (includeFileFacts(fd).sourceWritten)
     cd->setIncludeFile(fd, iName, local, force);
   else
     cd->setIncludeFile(0, iName, local, TRUE);

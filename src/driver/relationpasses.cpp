@@ -676,7 +676,11 @@ void computeTemplateClassRelations()
     // Only the bases of a template are related for its instances.
     if (!trace && knownWithoutBases(nav)) return;
     withEntry(nav, [](EntryNav *n, Entry *root) {
-      QCString name = stripTemplateSpecifiersFromScope(stripAnonymousNamespaceScope(root->name));
+      // the record read back is named as its node, whose class name the
+      // other passes over the entries kept
+      QCString name = root->name == n->name()
+                          ? classEntryName(n)
+                          : stripTemplateSpecifiersFromScope(stripAnonymousNamespaceScope(root->name));
       ClassDef *cd = getClass(name);
       QDict<ClassDef> *instances = cd ? cd->getTemplateInstances() : 0;
       if (instances == 0) return;

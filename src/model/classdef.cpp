@@ -1175,14 +1175,29 @@ void ClassDef::addMembersToTemplateInstance(ClassDef *cd, const char *templSpec,
   // they are parsed once for all members.
   ArgumentList actualArguments;
   stringToArgumentList(templSpec, &actualArguments);
-  MemberNameInfoSDict::Iterator mnili(*cd->memberNameInfoSDict());
+  InstanceDefaults defaults(cd->templateArguments(), &actualArguments);
+  // The instance gets about as many names as the template has: room for
+  // them is made once the first member made the dictionary.
+  MemberNameInfoSDict *names = cd->memberNameInfoSDict();
+  bool reserved = false;
+  MemberNameInfoSDict::Iterator mnili(*names);
   for (MemberNameInfo *mni; (mni = mnili.current()); ++mnili)
+  {
+    MemberNameInfoSDict *own = m_impl->allMemberNameInfoSDict;
+    if (!reserved && own)
+    {
+      own->reserve((size_t)own->count() + (size_t)names->count());
+      reserved = true;
+    }
     addTemplateInstanceMembers(cd, *mni, &actualArguments, findableByName);
+  }
 }
 
 void ClassDef::addTemplateInstanceMembers(ClassDef *cd, MemberNameInfo &mni, ArgumentList *actualArguments,
                                           bool findableByName)
 {
+  MemberName *mn = 0; // the set of the last member added by name, `named`
+  const MemberDef *named = 0;
   MemberNameInfoIterator mnii(mni);
   for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
   {
@@ -1205,13 +1220,19 @@ void ClassDef::addTemplateInstanceMembers(ClassDef *cd, MemberNameInfo &mni, Arg
       m_impl->ownMembers.emplace_back(imd);
       continue;
     }
-    MemberName *mn = Lumenta::memberNameSDict->find(imd->name());
-    if (!mn)
+    // the members of one set share their name (but for a conversion
+    // operator, named by the type it gives)
+    if (!mn || imd->name() != named->name())
     {
-      mn = new MemberName(imd->name());
-      Lumenta::memberNameSDict->append(imd->name(), mn);
+      mn = Lumenta::memberNameSDict->find(imd->name());
+      if (!mn)
+      {
+        mn = new MemberName(imd->name());
+        Lumenta::memberNameSDict->append(imd->name(), mn);
+      }
     }
     mn->append(imd);
+    named = imd;
   }
 }
 

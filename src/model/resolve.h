@@ -408,6 +408,28 @@ private:
   FormalWords *m_words;
   FormalWords *m_outer;
 };
+//! While it lives, substituting with `formalArgs` and `actualArgs` makes
+//! the default value of each formal that the actual list leaves out once:
+//! every member of one instance reads the same defaults. Neither list may
+//! change meanwhile.
+class InstanceDefaults
+{
+public:
+  InstanceDefaults(ArgumentList *formalArgs, ArgumentList *actualArgs);
+  ~InstanceDefaults();
+  InstanceDefaults(const InstanceDefaults &) = delete;
+  InstanceDefaults &operator=(const InstanceDefaults &) = delete;
+  struct Made
+  {
+    ArgumentList *formals;
+    ArgumentList *actuals;
+    std::vector<std::pair<const Argument *, QCString>> defaults;
+  };
+
+private:
+  Made m_made;
+  Made *m_outer;
+};
 //! Gives every unnamed "class X" or "typename X" formal argument its name,
 //! as substituting in a string does to the formals it passes.
 void splitUnnamedFormals(ArgumentList *formalArgs);

@@ -66,11 +66,28 @@ bool defaultInProgress(const Argument *a)
   return false;
 }
 
+bool allFormalsSplit(ArgumentList *formalArgs);
+
+// The defaults of one instance's formals, each substituted once (see
+// InstanceDefaults).
+InstanceDefaults::Made *g_instanceDefaults = 0;
+
 QCString substituteDefault(const Argument *formArg, ArgumentList *formalArgs, ArgumentList *actualArgs)
 {
+  // A default substituted within no other one reads only the two lists;
+  // once every formal is split, nothing changes them.
+  InstanceDefaults::Made *made = g_instanceDefaults;
+  bool kept = made && made->formals == formalArgs && made->actuals == actualArgs && g_defaultsInProgress.empty() &&
+              allFormalsSplit(formalArgs);
+  if (kept)
+  {
+    for (const auto &known : made->defaults)
+      if (known.first == formArg) return known.second;
+  }
   g_defaultsInProgress.push_back(formArg);
   QCString result = substituteTemplateArgumentsInString(formArg->defval, formalArgs, actualArgs);
   g_defaultsInProgress.pop_back();
+  if (kept) made->defaults.emplace_back(formArg, result);
   return result;
 }
 
@@ -453,6 +470,7 @@ void readArguments(ArgumentList *al, std::vector<Argument *> &args)
 struct ArgumentArrays
 {
   std::vector<Argument *> formals, actuals;
+  std::string text; // the substituted text as it is put together
 };
 
 class ArgumentArraysInUse
@@ -471,6 +489,7 @@ public:
   ArgumentArraysInUse &operator=(const ArgumentArraysInUse &) = delete;
   const std::vector<Argument *> &formals() const { return m_arrays->formals; }
   const std::vector<Argument *> &actuals() const { return m_arrays->actuals; }
+  std::string &text() const { return m_arrays->text; }
 
 private:
   static size_t s_depth;
@@ -478,7 +497,15 @@ private:
 };
 size_t ArgumentArraysInUse::s_depth = 0;
 
-using WordPlaces = std::vector<std::pair<int, int>>;
+// A word that names a formal: where it is, how long, and the first formal
+// of that name.
+struct WordPlace
+{
+  int at;
+  int len;
+  size_t formal;
+};
+using WordPlaces = std::vector<WordPlace>;
 } // namespace
 
 // The words of each text that are the name of a formal of one list, where
@@ -516,14 +543,16 @@ bool namesScopeOf(const QCString &type, const QCString &n)
   return type == n || (tl > nl && qstrncmp(type.data(), n.data(), nl) == 0 && type.at(nl) == ':');
 }
 
-bool namesFormal(const std::vector<Argument *> &formals, const char *word, int len)
+// The index of the first formal named `word`, or the count of formals.
+size_t formalNamed(const std::vector<Argument *> &formals, const char *word, int len)
 {
-  for (const Argument *a : formals)
+  size_t k = 0;
+  for (; k < formals.size(); k++)
   {
-    const QCString &n = a->name;
-    if (n.length() == (uint)len && qstrncmp(n.data(), word, (uint)len) == 0) return true;
+    const QCString &n = formals[k]->name;
+    if (n.length() == (uint)len && qstrncmp(n.data(), word, (uint)len) == 0) break;
   }
-  return false;
+  return k;
 }
 
 // The remembered words of `text` that name a formal of `formalArgs`, or
@@ -551,12 +580,32 @@ const WordPlaces *formalWordsOf(const QCString &text, ArgumentList *formalArgs)
   int i;
   while ((i = findIdentifier(text, p, &l)) != -1)
   {
-    if (namesFormal(formals, text.data() + i, l)) places.emplace_back(i, l);
+    size_t k = formalNamed(formals, text.data() + i, l);
+    if (k < formals.size()) places.push_back(WordPlace{i, l, k});
     p = i + l;
   }
   return &places;
 }
 } // namespace
+
+namespace
+{
+bool allFormalsSplit(ArgumentList *formalArgs)
+{
+  ArgumentListIterator it(*formalArgs);
+  for (Argument *a; (a = it.current()); ++it)
+    if (!isSplit(a)) return false;
+  return true;
+}
+} // namespace
+
+InstanceDefaults::InstanceDefaults(ArgumentList *formalArgs, ArgumentList *actualArgs)
+    : m_made{formalArgs, actualArgs, {}}, m_outer(g_instanceDefaults)
+{
+  g_instanceDefaults = &m_made;
+}
+
+InstanceDefaults::~InstanceDefaults() { g_instanceDefaults = m_outer; }
 
 TemplateFormalWords::TemplateFormalWords(ArgumentList *formalArgs) : m_outer(g_formalWords)
 {
@@ -586,21 +635,23 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
   size_t split = 0; // the formals before it are split
   // The text between replacements is copied in one piece when the next
   // replacement comes; a text that names no formal is not copied at all.
-  // The text is put together in one buffer, made a string once at the end.
-  std::string result;
+  // The text is put together in one buffer, kept for the next text at this
+  // depth, and made a string once at the end.
+  std::string &result = arrays.text();
+  result.clear();
   bool replaced = false;
   int copied = 0; // the text before it is in `result`
   // the text before the word is copied; what replaces it is appended
   auto replacing = [&](int at, int len) {
-    if (!replaced) result.reserve(name.length() + 64);
     if (at > copied) result.append(name.data() + copied, (size_t)(at - copied));
     copied = at + len;
     replaced = true;
   };
   auto add = [&](const QCString &s) { result.append(s.data() ? s.data() : "", s.length()); };
-  auto substituteWord = [&](int i, int l) {
+  // The formals before `from` have other names than the word.
+  auto substituteWord = [&](int i, int l, size_t from) {
     bool found = false;
-    for (size_t k = 0; !found && k < formals.size(); k++)
+    for (size_t k = from; !found && k < formals.size(); k++)
     {
       Argument *formArg = formals[k];
       Argument *actArg = actualArgs && k < actuals.size() ? actuals[k] : 0;
@@ -643,7 +694,7 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
   };
   if (places)
   {
-    for (const auto &w : *places) substituteWord(w.first, w.second);
+    for (const WordPlace &w : *places) substituteWord(w.at, w.len, w.formal);
   }
   else
   {
@@ -652,7 +703,7 @@ QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList 
     int i;
     while ((i = findIdentifier(name, p, &l)) != -1)
     {
-      substituteWord(i, l);
+      substituteWord(i, l, 0);
       p = i + l;
     }
   }

@@ -231,9 +231,10 @@ TEST_F(ScopesTest, TemplateArgumentSubstitution)
   EXPECT_EQ(str(r).substr(0, 2), "P<") << str(r);
 }
 
-// The words remembered for a template's texts give what the walk over each
-// text gives, for every instance, also where the first text meets an
-// unnamed formal before it is split and where a default names a formal.
+// The words remembered for a template's texts, and the defaults kept for
+// each instance, give what the walk over each text gives, for every
+// instance, also where the first text meets an unnamed formal before it is
+// split, where a default names a formal and where it names another default.
 TEST_F(ScopesTest, RememberedFormalWordsSubstituteAsTheWalk)
 {
   auto formals = [] {
@@ -247,15 +248,21 @@ TEST_F(ScopesTest, RememberedFormalWordsSubstituteAsTheWalk)
     u->name = "U";
     u->defval = "Vec<T>";
     al->append(u);
+    Argument *v = new Argument;
+    v->type = "class";
+    v->name = "V";
+    v->defval = "Pair<U, T>";
+    al->append(v);
     return al;
   };
-  const char *texts[] = {"T", "QList<T>", "const T &x, U y", "Map<T, U>", "X", "", " T ", "TT T_ U", "QList<T>"};
+  const char *texts[] = {"T", "QList<T>", "const T &x, U y", "Map<T, U>", "X", "", " T ", "TT T_ U", "QList<T>", "V", "U V"};
   const char *actuals[] = {"<int>", "<char, long>", "<A::T>", "<>"};
   std::unique_ptr<ArgumentList> shared(formals());
   TemplateFormalWords words(shared.get());
   for (const char *act : actuals)
   {
     std::unique_ptr<ArgumentList> actual(args(act));
+    InstanceDefaults defaults(shared.get(), actual.get());
     for (const char *text : texts)
     {
       std::unique_ptr<ArgumentList> fresh(formals());
