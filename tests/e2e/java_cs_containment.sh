@@ -746,8 +746,9 @@ E
 check lost_head_base "B.cs:5: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
   "variable profile" "function Convert" "class N::After" "variable X"
 mkdir -p lost_head_value
-# the same with the head cut after the type's name and a parameter's default
-# before the list's end: the body ends the default, and the record after it
+# the same with the head cut after the type's name, before its "(": the type
+# keeps the name it was given and its members, the rest of the parameters
+# (a default among them) is skipped up to the body, and the record after it
 # stays
 cat > lost_head_value/V.cs <<'E'
 namespace N;
@@ -773,8 +774,8 @@ class After
     public int X;
 }
 E
-check lost_head_value "V.cs:7: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
-  "property Maximum" "property Word" "class N::Rec" "class N::After" "variable X"
+check lost_head_value "V.cs:5: Warning: unexpected \`long' in the head of class \`Pro'; the head is read up to its body" \
+  "class N::Pro" "property Maximum" "property Word" "class N::Rec" "class N::After" "variable X"
 
 mkdir -p lost_head_bare lost_head_plain_base lost_ctor_head
 # a type head deleted before its lone '{': what the block holds is read in
