@@ -21,6 +21,12 @@ const char *Grouping::getGroupPriName(GroupPri_t p)
   return "???";
 }
 
+static uint64 nextSerial()
+{
+  static uint64 last = 0;
+  return ++last;
+}
+
 template <class T>
 static QList<T> *newList(bool autoDelete)
 {
@@ -76,14 +82,14 @@ static void clearList(QList<T> *l)
 Entry::Entry()
     : tagInfo(0), argList(new ArgumentList), tArgLists(0), typeConstr(0), extends(newList<BaseInfo>(TRUE)),
       groups(newList<Grouping>(TRUE)), anchors(newList<SectionInfo>(FALSE)), sli(0), m_parent(0),
-      m_sublist(newList<Entry>(TRUE))
+      m_sublist(newList<Entry>(TRUE)), m_serial(nextSerial())
 {
   reset();
 }
 
 Entry::Entry(ForRecord)
     : tagInfo(0), argList(0), tArgLists(0), typeConstr(0), extends(0), groups(0), anchors(0), sli(0), m_parent(0),
-      m_sublist(0)
+      m_sublist(0), m_serial(nextSerial())
 {
   // its texts are null and its lists unmade already; a record read back
   // is given no children, so their list waits for the first
@@ -104,7 +110,8 @@ Entry::Entry(const Entry &e)
       endBodyLine(e.endBodyLine), mGrpId(e.mGrpId), extends(copyList(e.extends)), groups(copyList(e.groups)),
       anchors(copyAnchors(e.anchors)), fileName(e.fileName), startLine(e.startLine), startColumn(e.startColumn),
       sli(e.sli ? copyList(e.sli) : 0), lang(e.lang), hidden(e.hidden), artificial(e.artificial),
-      groupDocType(e.groupDocType), id(e.id), m_parent(e.m_parent), m_sublist(newList<Entry>(TRUE))
+      groupDocType(e.groupDocType), id(e.id), m_parent(e.m_parent), m_sublist(newList<Entry>(TRUE)),
+      m_serial(nextSerial())
 {
   EntryListIterator eli(*e.children());
   for (Entry *cur; (cur = eli.current()); ++eli) addSubEntry(new Entry(*cur));

@@ -210,6 +210,9 @@ public:
   // Whether a command of the entry's comment names a group (\ingroup):
   // those are checked once every group is known.
   bool namesGroupByCommand() const;
+  // A number no other entry of this run has had (a copy gets its own): what
+  // remembers an entry by it cannot mistake another made at its address.
+  uint64 serial() const { return m_serial; }
 
   int section;
   QCString type;
@@ -272,6 +275,7 @@ private:
 
   Entry *m_parent;
   QList<Entry> *m_sublist;
+  uint64 m_serial;
 };
 
 // The in-memory shadow of an entry whose record lives in the entry store.

@@ -698,8 +698,9 @@ U.java:3: Warning: a stray \`(' in the head of \`U' is ignored" \
 
 mkdir -p lost_head_params lost_head_base
 # a type head with a primary constructor deleted, leaving the end of its
-# parameter list or its base list before the body: what the body holds is
-# read in the scope around it, and the class after it stays
+# parameter list or its base list before the body: the parameters are
+# skipped (no variables of the scope around it), what the body holds is read
+# in the scope around it, and the class after it stays
 cat > lost_head_params/P.cs <<'E'
 namespace N;
 
@@ -719,8 +720,10 @@ class After
     public int X;
 }
 E
-check lost_head_params "P.cs:6: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
+check lost_head_params "P.cs:4: Warning: \`zero' and what follows up to a ')' that closes no '(' are the parameters of a lost head; they are skipped
+P.cs:6: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
   "property Zero" "property Minus" "function Twice" "class N::After" "variable X"
+expect_eq "lost head's parameters" "" "$(grep -o 'kind="variable"><name>\(zero\|minus\)<' lost_head_params/out/xml/index.xml || true)"
 cat > lost_head_base/B.cs <<'E'
 namespace N;
 
@@ -746,8 +749,9 @@ E
 check lost_head_base "B.cs:5: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
   "variable profile" "function Convert" "class N::After" "variable X"
 mkdir -p lost_head_value
-# the same with the head cut after the type's name and a parameter's default
-# before the list's end: the body ends the default, and the record after it
+# the same with the head cut after the type's name, before its "(": the type
+# keeps the name it was given and its members, the rest of the parameters
+# (a default among them) is skipped up to the body, and the record after it
 # stays
 cat > lost_head_value/V.cs <<'E'
 namespace N;
@@ -773,8 +777,8 @@ class After
     public int X;
 }
 E
-check lost_head_value "V.cs:7: Warning: a '{' that no declaration heads; what its block holds is read in the scope around it" \
-  "property Maximum" "property Word" "class N::Rec" "class N::After" "variable X"
+check lost_head_value "V.cs:5: Warning: unexpected \`long' in the head of class \`Pro'; the head is read up to its body" \
+  "class N::Pro" "property Maximum" "property Word" "class N::Rec" "class N::After" "variable X"
 
 mkdir -p lost_head_bare lost_head_plain_base lost_ctor_head
 # a type head deleted before its lone '{': what the block holds is read in

@@ -447,6 +447,46 @@ TEST_F(CommentScanTest, MarkdownConvertsEachBlockOnce)
   }
 }
 
+// What the scanner remembers of an entry's last blocks (its converted
+// text, where the text began, its lines) is the entry's own: a new entry
+// made where a freed one lay, with a text that starts and ends as the
+// freed one's did, reads its later blocks as an entry at a fresh address
+// does, without the freed entry's words or lines.
+TEST_F(CommentScanTest, EntryAtAFreedEntrysAddressKeepsItsOwnText)
+{
+  auto block = [&](Entry *e, const std::string &text, int line, bool brief) {
+    int lineNr = line, position = 0;
+    bool needsEntry = false;
+    Protection prot = Public;
+    parseCommentBlock(&m_parser, e, text.c_str(), "f.c", lineNr, brief, false, false, prot, position, needsEntry);
+  };
+  const std::string start = "Words at the start of it, then ", end = " and the same words at the end of the text.";
+  const char *laters[] = {"> quote", "more text", "[x]: http://a.b/", "@param p text"};
+  for (const char *later : laters)
+  {
+    for (bool markdown : {true, false})
+    {
+      Lumenta::markdownSupport = markdown;
+      alignas(Entry) unsigned char place[sizeof(Entry)];
+      Entry *freed = new (place) Entry;
+      freed->docLine = 1;
+      block(freed, start + "alpha alpha" + end, 1, false);
+      Entry *own = newEntry();
+      block(own, start + "omega omega" + end, 20, false);
+      freed->~Entry();
+      Entry *reused = new (place) Entry(*own);
+      Entry *fresh = new Entry(*own);
+      block(reused, later, 24, false);
+      block(fresh, later, 24, false);
+      EXPECT_EQ(std::string::npos, str(reused->doc).find("alpha")) << later << " | " << str(reused->doc);
+      EXPECT_EQ(str(fresh->doc), str(reused->doc)) << later << " | " << markdown;
+      EXPECT_EQ(fresh->docLine, reused->docLine) << later << " | " << markdown;
+      reused->~Entry();
+      delete fresh;
+    }
+  }
+}
+
 TEST_F(CommentScanTest, GroupCloseStopsJustBehindIt)
 {
   const std::string text = "before\n  @}\nafter\n";
