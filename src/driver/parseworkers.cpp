@@ -522,10 +522,31 @@ bool renumberRead(const void *renumbering, const char *text, size_t len, std::st
 
 struct FileLog
 {
-  // read over at once: a string would first fill it with zeros
-  std::unique_ptr<char[]> text;
+  const char *text = nullptr;
   size_t length = 0;
   size_t worker = 0;
+};
+
+// One buffer for the logs read back, file after file: a fresh one per file
+// would cost the parent, whose work is the parse's critical path, a page
+// fault per page of every log. It is read over at once (a string would
+// first fill it with zeros).
+class LogBuffer
+{
+public:
+  char *reserve(size_t n)
+  {
+    if (n > m_capacity || !m_bytes) // never null, as a storage over nothing reads as unbounded
+    {
+      m_capacity = std::max({n, 2 * m_capacity, size_t(4096)});
+      m_bytes.reset(new char[m_capacity]);
+    }
+    return m_bytes.get();
+  }
+
+private:
+  std::unique_ptr<char[]> m_bytes;
+  size_t m_capacity = 0;
 };
 
 enum class Replay { Done, ScanHere, Broken };
@@ -655,7 +676,7 @@ bool addTree(MemoryStorage &s, EntryNav *parent, FileDef *fd, const ScanRenumber
 // says that this process must scan it (having changed nothing).
 Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const FileLog &log)
 {
-  MemoryStorage s(log.text.get(), log.length);
+  MemoryStorage s(log.text, log.length);
   unsigned unreplayable = unmarshalUInt(&s);
   bool internalRead = unmarshalBool(&s);
   bool internalSet = unmarshalBool(&s);
@@ -929,10 +950,14 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
   // Another worker is started while more than two files per worker wait,
   // all of them busy: one process preprocesses, and where that is slower
   // than the scans, fewer workers keep up (each costs its fork and the
-  // pages it fills as it starts).
+  // pages it fills as it starts). But a fork after the parent has filled
+  // pages costs the parent a copy of each page it writes next, again at
+  // every later fork: a worker per 32 files, about what that rule reaches on
+  // large header trees, is forked before the first file.
   bool forking = inWorkers;
+  size_t upFront = std::min(n, std::max<size_t>(1, g_workFiles.size() / 32));
   auto moreWorkers = [&]() {
-    while (forking && workers.size() < n && filesWaiting(ready) > 2 * workers.size())
+    while (forking && workers.size() < n && (workers.size() < upFront || filesWaiting(ready) > 2 * workers.size()))
       forking = addWorker(workers, root);
   };
   moreWorkers();
@@ -942,6 +967,7 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
   size_t merged = 0;    // the files added so far
   size_t workIndex = 0; // the next of g_workFiles to preprocess
   std::vector<size_t> workIndexOf(g_files.size(), 0);
+  LogBuffer logBuffer;
   for (size_t k = 0; k < g_workFiles.size(); k++) workIndexOf[g_workFiles[k]] = k;
   // Adds the files in input order while their records are there (all of
   // them with `block`).
@@ -967,9 +993,10 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
         waitForRecord(workers, k);
         log.worker = slot.worker;
         log.length = slot.logLength;
-        log.text.reset(new char[log.length]);
+        char *bytes = logBuffer.reserve(log.length);
+        log.text = bytes;
         if (slot.worker >= workers.size() ||
-            !readAt(fileno(workers[slot.worker].log), log.text.get(), log.length, slot.logOffset))
+            !readAt(fileno(workers[slot.worker].log), bytes, log.length, slot.logOffset))
           failParse(slot.worker < workers.size() ? slot.worker : 0, "left a log that cannot be read");
       }
       printMessages(f.messages, nullptr);
