@@ -241,6 +241,7 @@ Definition::Definition(const Definition &d)
 {
   const DefinitionImpl *src = d.m_impl;
   m_impl->docSignatures = src->docSignatures;
+  m_impl->unhashedText = src->unhashedText;
   m_impl->localIsName = src->localIsName;
   if (!src->localIsName) m_impl->ensureRare().localName = src->rare().localName;
   m_impl->qualifiedName = src->qualifiedName;
@@ -508,12 +509,38 @@ const QCString &sharedDocSignature(const DocInfo *info)
   entry.second = docSignature(info->doc);
   return entry.second;
 }
-} // namespace
 
-bool Definition::docsAlreadyAdded(const QCString &doc)
+// The first text's signature joins the others, from the text where it stands.
+void hashUnhashedText(DefinitionImpl *d)
 {
-  return signatureKnown(m_impl->docSignatures, docSignature(doc));
+  using Place = DefinitionImpl::UnhashedText;
+  if (d->unhashedText == Place::None) return;
+  const QCString &text = d->unhashedText == Place::Brief ? d->brief->doc : d->details->doc;
+  signatureKnown(d->docSignatures, docSignature(text));
+  d->unhashedText = Place::None;
 }
+
+// Whether `doc` was added before; it is counted as added when not. A text
+// that `becomes` the brief's or the details' whole text unchanged, as the
+// first one, needs no signature until a second one comes.
+bool textAlreadyAdded(DefinitionImpl *d, const QCString &doc, DefinitionImpl::UnhashedText becomes,
+                      const DocInfo *shared = 0)
+{
+  using Place = DefinitionImpl::UnhashedText;
+  if (d->unhashedText == Place::None && d->docSignatures.isEmpty() && becomes != Place::None)
+  {
+    d->unhashedText = becomes;
+    return FALSE;
+  }
+  if (d->unhashedText != Place::None)
+  {
+    const QCString &first = d->unhashedText == Place::Brief ? d->brief->doc : d->details->doc;
+    if (first == doc) return TRUE;
+    hashUnhashedText(d);
+  }
+  return signatureKnown(d->docSignatures, shared ? sharedDocSignature(shared) : docSignature(doc));
+}
+} // namespace
 
 namespace
 {
@@ -542,7 +569,9 @@ void Definition::setDocumentationAt(const char *d, const char *docFile, int docL
   QCString doc = d;
   int givenLine = docLine;
   if (stripWhiteSpace) doc = stripLeadingAndTrailingEmptyLines(doc, docLine);
-  if (docsAlreadyAdded(doc)) return;
+  bool wholeText = m_impl->details == 0 || m_impl->details->doc.isEmpty();
+  if (textAlreadyAdded(m_impl, doc, wholeText ? DefinitionImpl::UnhashedText::Details : DefinitionImpl::UnhashedText::None))
+    return;
   std::vector<DocBlockPlace> inner = blocksAfterStrip(blocks, docLine - givenLine);
   if (m_impl->details == 0)
   {
@@ -625,7 +654,7 @@ void Definition::shareDocumentation(const Definition *src)
     setDocumentationOf(src, TRUE);
     return;
   }
-  if (signatureKnown(m_impl->docSignatures, sharedDocSignature(from))) return;
+  if (textAlreadyAdded(m_impl, from->doc, DefinitionImpl::UnhashedText::Details, from)) return;
   from->users++;
   m_impl->details = from;
 }
@@ -676,7 +705,7 @@ void Definition::setBriefDescriptionAt(const char *b, const char *briefFile, int
     setDocumentationAt(brief, briefFile, briefLine, FALSE, TRUE);
     return;
   }
-  if (docsAlreadyAdded(brief)) return;
+  if (textAlreadyAdded(m_impl, brief, DefinitionImpl::UnhashedText::Brief)) return;
   if (m_impl->brief == 0) m_impl->brief = new BriefInfo{QCString(), QCString(), 1, 0};
   m_impl->brief->doc = brief;
   m_impl->brief->file = sharedFileName(briefFile);
@@ -690,6 +719,8 @@ void Definition::setBriefDescription(const char *b, const char *briefFile, int b
 
 void Definition::replaceBriefDescription(const char *b, const char *briefFile, int briefLine)
 {
+  // the first text may be the brief about to be taken away
+  hashUnhashedText(m_impl);
   BriefInfo *earlier = m_impl->brief;
   m_impl->brief = 0;
   setBriefDescriptionAt(b, briefFile, briefLine);
@@ -724,6 +755,7 @@ void Definition::clearDocumentation()
   delete m_impl->brief;
   m_impl->brief = 0;
   m_impl->docSignatures.resize(0);
+  m_impl->unhashedText = DefinitionImpl::UnhashedText::None;
 }
 
 void Definition::setInbodyDocumentation(const char *d, const char *inbodyFile, int inbodyLine)

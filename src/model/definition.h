@@ -227,7 +227,6 @@ private:
 
   // This definition's own element of a navigation path.
   void appendNavigationElement(QCString &result) const;
-  bool docsAlreadyAdded(const QCString &doc);
   // The setters as the constructor may call them (not virtually).
   void setDocumentationAt(const char *d, const char *docFile, int docLine, bool stripWhiteSpace, bool atTop,
                           const std::vector<DocBlockPlace> *blocks = 0);

@@ -72,6 +72,9 @@ public:
   DocInfo *details;
   BriefInfo *brief;
   BodyInfo *body;
+  // The signatures of the texts added, but for the first text while it is
+  // the only one: it stays the brief's or the details' text as it was
+  // given, and is worked out when a second text comes to be compared.
   QCString docSignatures;
   QCString qualifiedName;
   Definition *outerScope;      // not owned
@@ -82,6 +85,13 @@ public:
   // The local name is the definition's name (most members): no second
   // copy is kept among the rare fields.
   bool localIsName = false;
+  enum class UnhashedText : unsigned char
+  {
+    None,
+    Brief,
+    Details
+  };
+  UnhashedText unhashedText = UnhashedText::None;
 
 private:
   static const DefinitionRare s_noRare;

@@ -346,8 +346,30 @@ static bool isTypedefDefinition(const Definition *d)
   return d->definitionType() == DefinitionIntf::TypeMember && static_cast<const MemberDef *>(d)->isTypedef();
 }
 
+namespace
+{
+// Scope indexes in being: while there are none, a definition moving to
+// another scope has no list to tell.
+size_t g_scopeIndexes = 0;
+
+// The definition appended last and its list: a member is put in its class
+// right after it is made, and need not look its key up again for that.
+const Definition *g_lastAppended = 0;
+DefinitionList *g_lastAppendedTo = 0;
+
+void forgetLastAppended()
+{
+  g_lastAppended = 0;
+  g_lastAppendedTo = 0;
+}
+} // namespace
+
 struct DefinitionList::ScopeIndex
 {
+  ScopeIndex() { g_scopeIndexes++; }
+  ~ScopeIndex() { g_scopeIndexes--; }
+  ScopeIndex(const ScopeIndex &) = delete;
+  ScopeIndex &operator=(const ScopeIndex &) = delete;
   std::unordered_map<const Definition *, std::vector<Definition *>> byScope;
   // the type-like definitions, in list order, and those appended after
   // them that are not yet classified (a definition is appended while it
@@ -404,11 +426,17 @@ struct DefinitionList::ScopeIndex
   }
 };
 
-DefinitionList::~DefinitionList() { forgetPositions(); }
+DefinitionList::~DefinitionList()
+{
+  if (g_lastAppendedTo == this) forgetLastAppended();
+  forgetPositions();
+}
 
 void DefinitionList::appendDefinition(Definition *d)
 {
   append(d);
+  g_lastAppended = d;
+  g_lastAppendedTo = this;
   d->m_symbolNode = currentNode();
   d->m_symbolSeq = ++g_symbolSeq;
   if (m_scopeIndex) m_scopeIndex->add(d);
@@ -431,6 +459,7 @@ bool DefinitionList::removeDefinition(Definition *d)
     if (n == 0 || n->getData() != d) return false;
   }
   d->m_symbolNode = 0;
+  if (g_lastAppended == d) forgetLastAppended();
   // an index that lost track is built again when next asked
   if (m_scopeIndex) m_scopeIndex->forget(d);
   if (m_scopeIndex && !m_scopeIndex->remove(d, d->getOuterScope())) m_scopeIndex.reset();
@@ -512,7 +541,12 @@ void DefinitionList::scopeChanged(Definition *d, const Definition *from)
 
 void Definition::noteScopeChange(const Definition *from)
 {
-  if (m_symbolNode == 0 || Lumenta::symbolMap == 0) return;
+  if (m_symbolNode == 0 || Lumenta::symbolMap == 0 || g_scopeIndexes == 0) return;
+  if (this == g_lastAppended)
+  {
+    g_lastAppendedTo->scopeChanged(this, from);
+    return;
+  }
   DefinitionIntf *di = Lumenta::symbolMap->find(m_symbolName);
   if (di && isList(di)) static_cast<DefinitionList *>(di)->scopeChanged(this, from);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include <string>
 
@@ -537,6 +538,94 @@ TEST_F(DefinitionTest, BaseFallbacks)
   EXPECT_EQ(toStd(d->name()), "Other");
   EXPECT_EQ(toStd(d->localName()), "Foo");
   EXPECT_EQ(toStd(d->symbolName()), "Foo");
+}
+
+// A definition's first text counts as added wherever it went (the brief,
+// the details, a shared record), as it is and with other white space, also
+// in a copy and after the brief is replaced or the texts are cleared.
+TEST_F(DefinitionTest, FirstTextCountsAsAddedWhereverItWent)
+{
+  using Steps = std::function<TestDefinition *(TestDefinition *, TestDefinition *)>;
+  struct Case
+  {
+    const char *what;
+    Steps steps;
+    const char *brief;
+    const char *doc;
+  };
+  const Case cases[] = {
+      {"details, then again with other white space and as a brief",
+       [](TestDefinition *d, TestDefinition *) {
+         d->setDocumentation("A  text.", "a.h", 1);
+         d->setDocumentation("A  text.", "a.h", 2);
+         d->setDocumentation("A text.", "b.h", 3);
+         d->setBriefDescription("A text.", "b.h", 4);
+         return d;
+       },
+       "", "A  text."},
+      {"brief, then as details",
+       [](TestDefinition *d, TestDefinition *) {
+         d->setBriefDescription("A text.", "a.h", 1);
+         d->setDocumentation("A \n text.", "b.h", 2);
+         d->setDocumentation("Other.", "b.h", 3);
+         return d;
+       },
+       "A text.", "Other."},
+      {"shared, then again with other white space",
+       [](TestDefinition *d, TestDefinition *from) {
+         from->setDocumentation("Shared  text.", "s.h", 1);
+         d->shareDocumentation(from);
+         d->setDocumentation("Shared text.", "b.h", 2);
+         d->shareDocumentation(from);
+         return d;
+       },
+       "", "Shared  text."},
+      {"a copy knows its original's first text",
+       [this](TestDefinition *d, TestDefinition *) {
+         d->setDocumentation("A  text.", "a.h", 1);
+         TestDefinition *copy = own(new TestDefinition(*d));
+         d->setDocumentation("Only here.", "a.h", 2);
+         copy->setDocumentation("A text.", "b.h", 3);
+         return copy;
+       },
+       "", "A  text."},
+      {"a replaced brief leads the details, once",
+       [](TestDefinition *d, TestDefinition *) {
+         d->setBriefDescription("Old brief.", "a.h", 1);
+         d->replaceBriefDescription("New brief.", "b.h", 2);
+         d->setDocumentation("Old  brief.", "c.h", 3);
+         d->replaceBriefDescription("New brief.", "c.h", 4);
+         return d;
+       },
+       "New brief.", "Old brief."},
+      {"cleared texts are new again",
+       [](TestDefinition *d, TestDefinition *) {
+         d->setBriefDescription("A text.", "a.h", 1);
+         d->clearDocumentation();
+         d->setDocumentation("A text.", "b.h", 2);
+         d->setBriefDescription("A text.", "b.h", 3);
+         return d;
+       },
+       "", "A text."},
+      {"an empty text first",
+       [](TestDefinition *d, TestDefinition *) {
+         d->setDocumentation("", "a.h", 1);
+         d->setDocumentation("More.", "b.h", 2);
+         d->setDocumentation(" More. ", "b.h", 3);
+         d->setDocumentation("", "b.h", 4);
+         return d;
+       },
+       "", "More."},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    TestDefinition *d = def("Foo");
+    TestDefinition *from = def("Bar");
+    TestDefinition *result = c.steps(d, from);
+    EXPECT_EQ(toStd(result->briefDescription()), c.brief);
+    EXPECT_EQ(toStd(result->documentation()), c.doc);
+  }
 }
 
 // The remembered signatures start anew past a bound; a text added before
