@@ -173,6 +173,7 @@ public:
   {
     if (m_index > 0) m_elements[--m_index].expScope.resize(0);
   }
+  bool empty() const { return m_index == 0; }
   bool find(Definition *scope, FileDef *fileScope, Definition *item, const QCString &expScope = QCString()) const
   {
     for (int i = 0; i < m_index; i++)
@@ -1853,6 +1854,40 @@ struct TypedefFileKeyHash
 // whoever asked first.
 std::unordered_map<TypedefFileKey, TypedefValue, TypedefFileKeyHash> g_fileTypedefValues;
 
+// A typedef of a class template read with the arguments of a use: its text
+// with them put in, seen from a file (as above).
+struct SubstitutedTypedefKey
+{
+  const MemberDef *md;
+  const FileDef *fileScope;
+  QCString text;
+  bool operator==(const SubstitutedTypedefKey &o) const
+  {
+    return md == o.md && fileScope == o.fileScope && text == o.text;
+  }
+};
+struct SubstitutedTypedefKeyHash
+{
+  size_t operator()(const SubstitutedTypedefKey &k) const
+  {
+    size_t h = TypedefFileKeyHash()(TypedefFileKey{k.md, k.fileScope});
+    return h ^ (std::hash<std::string_view>()(std::string_view(k.text.data() ? k.text.data() : "", k.text.length())) +
+                0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+  }
+};
+struct SubstitutedTypedefValue
+{
+  TypedefValue value;
+  // how many typedefs deep its resolution went
+  uint depth = 0;
+};
+// Uses of a template's typedef with the same arguments come again and again
+// on the pages. While the model is frozen, a value whose resolution met
+// nothing in progress outside it is kept with what it went through, and
+// serves where none of that is in progress. Only resolutions begun outside
+// any distance computation are kept or served: one in progress may be met.
+std::unordered_map<SubstitutedTypedefKey, SubstitutedTypedefValue, SubstitutedTypedefKeyHash> g_substitutedTypedefValues;
+
 // Above zero while a shadow check resolves a typedef again: it neither
 // reads nor keeps values.
 int g_typedefShadow = 0;
@@ -1912,7 +1947,8 @@ QCString describe(const ClassDef *value, const QCString &templSpec, const QCStri
 }
 
 ClassDef *resolveTypedefValue(FileDef *fileScope, MemberDef *md, MemberDef **pMemType, QCString *pTemplSpec,
-                              QCString *pResolvedType, ArgumentList *actTemplParams, bool substituted, bool &pure);
+                              QCString *pResolvedType, ArgumentList *actTemplParams, bool substituted, bool &pure,
+                              const QCString *substitutedText = 0, LookupKeySet *throughOut = 0, uint *depth = 0);
 
 // With `-d lookup` a kept value is checked against resolving the typedef
 // again from the caller's file, and the first difference stops the run.
@@ -1937,9 +1973,15 @@ void checkKeptTypedefValue(FileDef *fileScope, MemberDef *md, const TypedefValue
 const uint k_maxTypedefNesting = 1000;
 std::unordered_set<const MemberDef *> g_typedefsTooDeep;
 
+// The most typedefs in progress at once since the outermost resolution
+// under way began, and how often a chain met the limit.
+uint g_typedefDepthPeak = 0;
+unsigned long g_typedefNestingHits = 0;
+
 bool typedefNestingExceeded(MemberDef *md)
 {
   if (g_resolvedTypedefs.count() < k_maxTypedefNesting) return false;
+  g_typedefNestingHits++;
   bool named = !g_typedefsTooDeep.insert(md).second;
   for (QDictIterator<MemberDef> it(g_resolvedTypedefs); it.current() && !named; ++it)
     named = g_typedefsTooDeep.count(it.current()) > 0;
@@ -1953,7 +1995,8 @@ bool typedefNestingExceeded(MemberDef *md)
 }
 
 ClassDef *resolveTypedefValue(FileDef *fileScope, MemberDef *md, MemberDef **pMemType, QCString *pTemplSpec,
-                              QCString *pResolvedType, ArgumentList *actTemplParams, bool substituted, bool &pure)
+                              QCString *pResolvedType, ArgumentList *actTemplParams, bool substituted, bool &pure,
+                              const QCString *substitutedText, LookupKeySet *throughOut, uint *depth)
 {
   ClassDef *typeClass = md->getClassDef();
   QCString qname = md->qualifiedName();
@@ -1973,11 +2016,18 @@ ClassDef *resolveTypedefValue(FileDef *fileScope, MemberDef *md, MemberDef **pMe
     pure = false;
     return 0;
   }
+  uint startCount = g_resolvedTypedefs.count();
+  uint outerPeak = g_typedefDepthPeak;
   g_resolvedTypedefs.insert(qname, md);
+  g_typedefDepthPeak = g_resolvedTypedefs.count();
   pushFrame(qname, hash, true);
 
   QCString typedefValue = md->typeString();
-  if (substituted)
+  if (substitutedText)
+  {
+    typedefValue = *substitutedText;
+  }
+  else if (substituted)
   {
     typedefValue = substituteTemplateArgumentsInString(typedefValue, typeClass->templateArguments(), actTemplParams);
   }
@@ -2048,6 +2098,8 @@ ClassDef *resolveTypedefValue(FileDef *fileScope, MemberDef *md, MemberDef **pMe
   LookupKeySet through;
   pure = popFrame(through);
   g_resolvedTypedefs.remove(qname);
+  if (depth) *depth = g_typedefDepthPeak - startCount;
+  g_typedefDepthPeak = std::max(outerPeak, g_typedefDepthPeak);
   // Only a value found without meeting anything in progress outside this
   // resolution is the typedef's own.
   if (pure && !substituted && !(result && result->getDefFileName() == "<code>") && g_typedefShadow == 0)
@@ -2055,7 +2107,60 @@ ClassDef *resolveTypedefValue(FileDef *fileScope, MemberDef *md, MemberDef **pMe
     keepTypedefValue(md, typedefFileKey(fileScope), result, pMemType ? *pMemType : 0, *pTemplSpec, *pResolvedType,
                      through);
   }
+  if (throughOut) *throughOut = std::move(through);
   return result;
+}
+
+// Whether a value read with a use's template arguments may be kept or
+// served here: the model frozen, and no distance computation in progress.
+bool substitutedValuesApply()
+{
+  return g_modelFrozen && g_typedefShadow == 0 && !shadowLookup() && accessStack().empty() &&
+         accessStackWithExpScope().empty() && g_visitedNamespaces.count() == 0;
+}
+
+// The value of `md` read with a use's arguments, kept by its text. Apart
+// from the plain path, so that typedefs resolved inside one another, as
+// deep as they may go, take no more stack a level for it.
+[[gnu::noinline]] ClassDef *resolveSubstitutedTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemType,
+                                                      QCString *pTemplSpec, QCString *pResolvedType,
+                                                      ArgumentList *actTemplParams)
+{
+  ClassDef *typeClass = md->getClassDef();
+  SubstitutedTypedefKey key{md, typedefFileKey(fileScope),
+                            substituteTemplateArgumentsInString(md->typeString(), typeClass->templateArguments(),
+                                                                actTemplParams)};
+  auto si = g_substitutedTypedefValues.find(key);
+  if (si != g_substitutedTypedefValues.end() && holdsHere(si->second.value.through) &&
+      g_resolvedTypedefs.count() + si->second.depth <= k_maxTypedefNesting)
+  {
+    const TypedefValue &v = si->second.value;
+    usedAnswer(v.through);
+    *pTemplSpec = v.templSpec;
+    *pResolvedType = v.resolvedType;
+    if (v.memType && pMemType) *pMemType = v.memType;
+    return v.value;
+  }
+  bool pure = false;
+  MemberDef *memType = 0;
+  LookupKeySet through;
+  uint depth = 0;
+  unsigned long nestingHits = g_typedefNestingHits;
+  ClassDef *value = resolveTypedefValue(fileScope, md, &memType, pTemplSpec, pResolvedType, actTemplParams, true,
+                                        pure, &key.text, &through, &depth);
+  if (memType && pMemType) *pMemType = memType;
+  if (pure && nestingHits == g_typedefNestingHits && g_visitedNamespaces.count() == 0 &&
+      !(value && value->getDefFileName() == "<code>"))
+  {
+    SubstitutedTypedefValue &kept = g_substitutedTypedefValues[key];
+    kept.value.value = value;
+    kept.value.memType = memType;
+    kept.value.templSpec = *pTemplSpec;
+    kept.value.resolvedType = *pResolvedType;
+    kept.value.through = std::move(through);
+    kept.depth = depth;
+  }
+  return value;
 }
 
 } // namespace
@@ -2087,6 +2192,10 @@ ClassDef *newResolveTypedef(FileDef *fileScope, MemberDef *md, MemberDef **pMemT
     if (kept.memType && pMemType) *pMemType = kept.memType;
     return kept.value;
   }
+  // A caller's specifier is left as it was where the value has none: only
+  // values resolved without one are kept and served.
+  if (substituted && pTemplSpec->isEmpty() && substitutedValuesApply())
+    return resolveSubstitutedTypedef(fileScope, md, pMemType, pTemplSpec, pResolvedType, actTemplParams);
   bool pure = false;
   // the enumeration is reported only when found, as the caller may have set one
   MemberDef *memType = 0;
@@ -2121,6 +2230,7 @@ void setModelFrozen(bool frozen)
   g_frozenGeneration++;
   g_substCache.clear();
   g_fileTypedefValues.clear();
+  g_substitutedTypedefValues.clear();
 }
 
 void forgetFrozenAnswers()
@@ -2129,6 +2239,7 @@ void forgetFrozenAnswers()
   g_typedefThrough.clear();
   g_substCache.clear();
   g_fileTypedefValues.clear();
+  g_substitutedTypedefValues.clear();
 }
 
 int frozenModelGeneration() { return g_modelFrozen ? g_frozenGeneration : 0; }

@@ -374,32 +374,54 @@ TEST_F(ResolveTest, LookupNamesRememberedWhileTheModelIsFrozenFollowItsChanges)
 
 // The value of a typedef of a class template is read with the arguments the
 // name gives, so two uses that differ only in them have answers of their own,
-// whatever the cache holds and in whichever order they come.
+// whatever the cache holds, in whichever order they come, and whether or not
+// the model is frozen (when such values are remembered); a file's using
+// directives can change what the arguments name.
 TEST_F(ResolveTest, UsesOfATemplatesTypedefWithOtherArgumentsHaveTheirOwnAnswers)
 {
+  struct Thaw
+  {
+    ~Thaw() { setModelFrozen(false); }
+  } thaw;
   ClassDef *x = cls("X");
   ClassDef *y = cls("Y");
+  NamespaceDef *w = ns("W");
+  ClassDef *z = cls("Z", w);
   ClassDef *a = templ("A", "<class T>");
   ClassDef *b = templ("B", "<class U>");
   typedefIn(a, "Elem", "T");
   typedefIn(b, "Inner", "A< U >::Elem");
   typedefIn(Lumenta::globalScope, "EY", "A<Y>::Elem");
-  const std::vector<std::pair<const char *, ClassDef *>> lookups = {
-      {"A<X>::Elem", x},  {"A<Y>::Elem", y},  {"EY", y},        {"A::Elem", nullptr},
-      {"B<X>::Inner", x}, {"B<Y>::Inner", y}, {"A<X>::Elem", x}};
-  for (int room : {1, 2, 100000})
-    for (bool reversed : {false, true})
-    {
-      delete Lumenta::lookupCache;
-      Lumenta::lookupCache = Lumenta::createLookupCache(0);
-      Lumenta::lookupCache->setMaxCost(room);
-      for (size_t k = 0; k < lookups.size(); k++)
+  FileDef *usingW = file("u.cpp");
+  usingW->addUsingDirective(w);
+  FileDef *plain = file("p.cpp");
+  struct Use
+  {
+    const char *name;
+    FileDef *from;
+    ClassDef *found;
+  };
+  const std::vector<Use> lookups = {{"A<X>::Elem", 0, x},      {"A<Y>::Elem", 0, y},       {"EY", 0, y},
+                                    {"A::Elem", 0, nullptr},   {"B<X>::Inner", 0, x},      {"B<Y>::Inner", 0, y},
+                                    {"A<X>::Elem", 0, x},      {"A<Z>::Elem", plain, nullptr}, {"A<Z>::Elem", usingW, z},
+                                    {"B<Z>::Inner", usingW, z}, {"B<Z>::Inner", plain, nullptr}};
+  for (bool frozen : {false, true})
+    for (int room : {1, 2, 100000})
+      for (bool reversed : {false, true})
       {
-        const auto &l = lookups[reversed ? lookups.size() - 1 - k : k];
-        EXPECT_EQ(getResolvedClass(0, 0, l.first, 0, 0, true), l.second)
-            << l.first << ", room " << room << (reversed ? ", reversed" : "");
+        setModelFrozen(frozen);
+        delete Lumenta::lookupCache;
+        Lumenta::lookupCache = Lumenta::createLookupCache(0);
+        Lumenta::lookupCache->setMaxCost(room);
+        for (int round = 0; round < 2; round++)
+          for (size_t k = 0; k < lookups.size(); k++)
+          {
+            const Use &l = lookups[reversed ? lookups.size() - 1 - k : k];
+            EXPECT_EQ(getResolvedClass(0, l.from, l.name, 0, 0, true), l.found)
+                << l.name << (l.from == usingW ? " from a file using W" : "") << ", room " << room
+                << (reversed ? ", reversed" : "") << (frozen ? ", frozen" : "") << ", round " << round;
+          }
       }
-    }
 }
 
 TEST_F(ResolveTest, NamespaceAliasesAndTheirCycles)
