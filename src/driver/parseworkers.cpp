@@ -950,14 +950,10 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
   // Another worker is started while more than two files per worker wait,
   // all of them busy: one process preprocesses, and where that is slower
   // than the scans, fewer workers keep up (each costs its fork and the
-  // pages it fills as it starts). But a fork after the parent has filled
-  // pages costs the parent a copy of each page it writes next, again at
-  // every later fork: a worker per 32 files, about what that rule reaches on
-  // large header trees, is forked before the first file.
+  // pages it fills as it starts).
   bool forking = inWorkers;
-  size_t upFront = std::min(n, std::max<size_t>(1, g_workFiles.size() / 32));
   auto moreWorkers = [&]() {
-    while (forking && workers.size() < n && (workers.size() < upFront || filesWaiting(ready) > 2 * workers.size()))
+    while (forking && workers.size() < n && filesWaiting(ready) > 2 * workers.size())
       forking = addWorker(workers, root);
   };
   moreWorkers();
