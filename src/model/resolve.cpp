@@ -768,7 +768,11 @@ struct ClassesAboveMemo
 {
   int generation = 0;
   std::unordered_map<const ClassDef *, ClassesAbove> above;
+  // Classes with more above them than kept: each class of a long chain
+  // keeping its own list would cost memory as the chain's square.
+  std::unordered_set<const ClassDef *> tooMany;
 };
+const size_t k_classesAboveKept = 1024;
 ClassesAboveMemo g_classesAbove;
 } // namespace
 
@@ -779,16 +783,23 @@ const ClassesAbove *rememberedClassesAbove(ClassDef *cd)
   if (g_classesAbove.generation != generation)
   {
     g_classesAbove.above.clear();
+    g_classesAbove.tooMany.clear();
     g_classesAbove.generation = generation;
   }
   auto it = g_classesAbove.above.find(cd);
   if (it != g_classesAbove.above.end()) return &it->second;
+  if (g_classesAbove.tooMany.count(cd)) return 0;
   std::unordered_set<ClassDef *> seen;
   ClassesAbove found;
   found.cycle = !addBaseClasses(cd, seen);
   for (ClassDef *c : seen)
   {
     if (c->isMadeByPage()) return 0;
+  }
+  if (seen.size() > k_classesAboveKept)
+  {
+    g_classesAbove.tooMany.insert(cd);
+    return 0;
   }
   found.classes.assign(seen.begin(), seen.end());
   std::sort(found.classes.begin(), found.classes.end());
@@ -2135,6 +2146,8 @@ bool substitutedValuesApply()
       g_resolvedTypedefs.count() + si->second.depth <= k_maxTypedefNesting)
   {
     const TypedefValue &v = si->second.value;
+    // the chain served counts in the depth of a resolution around it
+    g_typedefDepthPeak = std::max(g_typedefDepthPeak, g_resolvedTypedefs.count() + si->second.depth);
     usedAnswer(v.through);
     *pTemplSpec = v.templSpec;
     *pResolvedType = v.resolvedType;

@@ -847,6 +847,32 @@ TEST_F(ResolveTest, RememberedClassesAboveAreTheWalksOwn)
   EXPECT_EQ(rememberedClassesAbove(aboveMade), nullptr);
 }
 
+// A long chain is walked each time rather than kept a list a class: kept,
+// the lists of a chain's classes would grow as the chain's square. The
+// lookups through the chain answer as before.
+TEST_F(ResolveTest, ClassesAboveALongChainAreNotKept)
+{
+  struct Thaw
+  {
+    ~Thaw() { setModelFrozen(false); }
+  } thaw;
+  const int depth = 1100;
+  std::vector<ClassDef *> chain;
+  for (int i = 0; i < depth; i++)
+  {
+    chain.push_back(cls(QCString().sprintf("Chain%d", i)));
+    if (i > 0) chain[i]->insertBaseClass(chain[i - 1], chain[i - 1]->name(), Public, Normal);
+  }
+  typedefIn(chain[0], "T", "Target");
+  Definition *walked = classLookupSharedScope(chain.back(), "T");
+  setModelFrozen(true);
+  EXPECT_EQ(rememberedClassesAbove(chain.back()), nullptr);
+  EXPECT_EQ(rememberedClassesAbove(chain.back()), nullptr) << "asked again";
+  ASSERT_NE(rememberedClassesAbove(chain[10]), nullptr);
+  EXPECT_EQ(rememberedClassesAbove(chain[10])->classes.size(), 11u);
+  EXPECT_EQ(classLookupSharedScope(chain.back(), "T"), walked);
+}
+
 TEST_F(ResolveTest, LinkabilityJavaScopesAndProtocols)
 {
   ClassDef *undoc = own(new ClassDef("a.h", 1, 1, "Undoc", ClassDef::Class));
