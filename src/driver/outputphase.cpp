@@ -368,6 +368,7 @@ void startFormulaBitmaps()
   ::startFormulaBitmaps(*Lumenta::formulaList, options().HTML_OUTPUT);
   // Each tool run that ends during the pages starts the next one at once.
   g_formulaToolsMoving = true;
+  g_reducingRasters = false;
   updateIdleWork();
 }
 

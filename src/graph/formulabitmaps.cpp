@@ -961,12 +961,20 @@ public:
   //! with time to spare. True while a tool still runs.
   bool advance(const ScratchDir &dir, bool reduce)
   {
+    // A few at a time: a caller with time to spare now may be wanted again
+    // soon (to start a page worker); the rest wait for the next call. They
+    // go first, so that the room they free starts whole batches now.
+    if (reduce) reduceWaiting(dir, k_rastersReducedAtATime);
     startMore(dir);
     if (poll(dir)) startMore(dir);
-    // A few at a time: a caller with time to spare now may be wanted again
-    // soon (to start a page worker); the rest wait for the next call.
-    if (reduce) reduceWaiting(dir, k_rastersReducedAtATime);
-    return m_busy > 0;
+    return m_busy > 0 || (reduce && rastersWaiting());
+  }
+  //! Whether a raster that came in is not reduced yet.
+  bool rastersWaiting() const
+  {
+    for (size_t i = m_finished; i < m_started; i++)
+      if (m_runs[i].rasterIn && !m_runs[i].reduced) return true;
+    return false;
   }
   //! Runs the pages to their end and finishes them in order. False when a
   //! tool could not be started: the pages after it are dropped.

@@ -29,8 +29,8 @@ void generateBitmaps(const FormulaList &list, const char *path);
 //! to the step where LaTeX could ask the terminal what to do.
 void startFormulaBitmaps(const FormulaList &list, const char *path);
 //! Moves the early work on as far as the tools are, without waiting; true
-//! while a tool of it still runs, so that a caller with time to spare asks
-//! again soon.
+//! while a tool of it still runs or a raster waits to be reduced, so that
+//! a caller with time to spare asks again soon.
 bool advanceFormulaBitmaps();
 //! The same for a caller with no time to spare: the next tools are
 //! started, and the rasters that came in wait for advanceFormulaBitmaps
