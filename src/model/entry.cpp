@@ -181,6 +181,12 @@ void Entry::resetValues()
 
 void Entry::reset()
 {
+  resetKeepingSerial();
+  m_serial = nextSerial();
+}
+
+void Entry::resetKeepingSerial()
+{
   name.resize(0);
   type.resize(0);
   args.resize(0);

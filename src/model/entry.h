@@ -195,7 +195,12 @@ public:
   void addSubEntry(Entry *e);
   // Takes `e` out of the child list (not deleted); null when not a child.
   Entry *removeSubEntry(Entry *e);
+  // Clears the entry for another declaration: a new serial with it, since
+  // the texts it gets next are not the texts it had.
   void reset();
+  // The same, for a declaration that goes on with the comment read before
+  // it: the texts put back stay known by the serial.
+  void resetKeepingSerial();
   void addSpecialListItem(const char *listName, int index);
 
   void setParent(Entry *parent) { m_parent = parent; }

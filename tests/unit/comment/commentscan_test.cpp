@@ -487,6 +487,49 @@ TEST_F(CommentScanTest, EntryAtAFreedEntrysAddressKeepsItsOwnText)
   }
 }
 
+// An entry reset for another declaration is another entry to what
+// remembers its texts, whose next text may start and end as the old did;
+// one reset keeping its comment goes on with it.
+TEST_F(CommentScanTest, ResetEntryIsReadWithItsNewTextOnly)
+{
+  auto block = [&](Entry *e, const std::string &text, int line) {
+    int lineNr = line, position = 0;
+    bool needsEntry = false;
+    Protection prot = Public;
+    parseCommentBlock(&m_parser, e, text.c_str(), "f.c", lineNr, false, false, false, prot, position, needsEntry);
+  };
+  const std::string start = "Words at the start of it, then ", end = " and the same words at the end of the text.";
+  for (const char *later : {"> quote", "more text", "@param p text"})
+  {
+    for (bool markdown : {true, false})
+    {
+      Lumenta::markdownSupport = markdown;
+      Entry *own = newEntry();
+      block(own, start + "omega omega" + end, 20);
+      Entry *e = newEntry();
+      e->docLine = 1;
+      block(e, start + "alpha alpha" + end, 1);
+      uint64 serial = e->serial();
+      e->resetKeepingSerial();
+      EXPECT_EQ(e->serial(), serial);
+      e->reset();
+      EXPECT_NE(e->serial(), serial);
+      e->doc = own->doc;
+      e->docFile = own->docFile;
+      e->docLine = own->docLine;
+      Entry *fresh = newEntry();
+      fresh->doc = own->doc;
+      fresh->docFile = own->docFile;
+      fresh->docLine = own->docLine;
+      block(e, later, 24);
+      block(fresh, later, 24);
+      EXPECT_EQ(std::string::npos, str(e->doc).find("alpha")) << later << " | " << str(e->doc);
+      EXPECT_EQ(str(fresh->doc), str(e->doc)) << later << " | " << markdown;
+      EXPECT_EQ(fresh->docLine, e->docLine) << later << " | " << markdown;
+    }
+  }
+}
+
 TEST_F(CommentScanTest, GroupCloseStopsJustBehindIt)
 {
   const std::string text = "before\n  @}\nafter\n";
