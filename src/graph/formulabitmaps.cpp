@@ -957,8 +957,9 @@ public:
   }
   //! Moves the pages on without their turn coming: nothing is said or
   //! written but the tools' own files. With `reduce` the rasters that came
-  //! in are reduced too (see reduceEarly); otherwise they wait for a call
-  //! with time to spare. True while a tool still runs.
+  //! in are reduced too (see reduceEarly), a few a call; otherwise they
+  //! wait for a call with time to spare. True while a tool still runs or,
+  //! with `reduce`, a raster waits.
   bool advance(const ScratchDir &dir, bool reduce)
   {
     // A few at a time: a caller with time to spare now may be wanted again

@@ -1989,6 +1989,10 @@ std::unordered_set<const MemberDef *> g_typedefsTooDeep;
 uint g_typedefDepthPeak = 0;
 unsigned long g_typedefNestingHits = 0;
 
+// A template instance a listing made for a variable: forgotten after its
+// page, so no typedef value may keep it.
+bool madeForAListing(const ClassDef *value) { return value && value->getDefFileName() == "<code>"; }
+
 bool typedefNestingExceeded(MemberDef *md)
 {
   if (g_resolvedTypedefs.count() < k_maxTypedefNesting) return false;
@@ -2113,7 +2117,7 @@ ClassDef *resolveTypedefValue(FileDef *fileScope, MemberDef *md, MemberDef **pMe
   g_typedefDepthPeak = std::max(outerPeak, g_typedefDepthPeak);
   // Only a value found without meeting anything in progress outside this
   // resolution is the typedef's own.
-  if (pure && !substituted && !(result && result->getDefFileName() == "<code>") && g_typedefShadow == 0)
+  if (pure && !substituted && !madeForAListing(result) && g_typedefShadow == 0)
   {
     keepTypedefValue(md, typedefFileKey(fileScope), result, pMemType ? *pMemType : 0, *pTemplSpec, *pResolvedType,
                      through);
@@ -2162,8 +2166,7 @@ bool substitutedValuesApply()
   ClassDef *value = resolveTypedefValue(fileScope, md, &memType, pTemplSpec, pResolvedType, actTemplParams, true,
                                         pure, &key.text, &through, &depth);
   if (memType && pMemType) *pMemType = memType;
-  if (pure && nestingHits == g_typedefNestingHits && g_visitedNamespaces.count() == 0 &&
-      !(value && value->getDefFileName() == "<code>"))
+  if (pure && nestingHits == g_typedefNestingHits && g_visitedNamespaces.count() == 0 && !madeForAListing(value))
   {
     SubstitutedTypedefValue &kept = g_substitutedTypedefValues[key];
     kept.value.value = value;
