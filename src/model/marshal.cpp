@@ -185,6 +185,19 @@ template <class Text>
   field = textOfLength(s, len);
 }
 
+// A long text read into `field`, which is still empty: most records have
+// no body or initializer.
+static void unmarshalInto(StorageIntf *s, QGString &field)
+{
+  uint len = readUInt(s);
+  if (s->failed() || len == 0) return;
+  std::string &text = textBuffer();
+  if (!readTextOfLength(s, len, text) || text.empty()) return;
+  std::string rewritten;
+  if (s->rewriteText(text.data(), text.size(), rewritten)) text.swap(rewritten);
+  field = text.c_str();
+}
+
 QGString unmarshalQGString(StorageIntf *s)
 {
   std::string &text = textBuffer();
@@ -508,8 +521,8 @@ Entry *unmarshalEntry(StorageIntf *s)
   unmarshalInto(s, e->bitfields);
   e->argList = unmarshalArgumentList(s);
   e->tArgLists = unmarshalArgumentLists(s);
-  e->program = unmarshalQGString(s);
-  e->initializer = unmarshalQGString(s);
+  unmarshalInto(s, e->program);
+  unmarshalInto(s, e->initializer);
   unmarshalInto(s, e->includeFile);
   unmarshalInto(s, e->includeName);
   unmarshalInto(s, e->doc);
