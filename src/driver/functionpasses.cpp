@@ -277,10 +277,10 @@ QCString scopePrefix(const QCString &scope, SrcLangExt lang)
   return s + sep;
 }
 
-void addNewGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, const QCString &scope)
+void addNewGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, const QCString &scope, bool nameNormal)
 {
   Debug::print(Debug::Functions, 0, "  --> new function %s found!\n", rname.data());
-  QCString name = removeRedundantWhiteSpace(rname, root->lang);
+  QCString name = nameNormal ? rname : removeRedundantWhiteSpace(rname, root->lang);
   bool withArgList = root->argList != 0;
   // the record is freed when the member list pass is done with it
   MemberDef *md = newFunctionMember(nav, root, name, root->stat, Member, MemberType_Function, true);
@@ -328,12 +328,12 @@ void addNewGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, con
   if (root->relatesType == Simple) nav->changeSection(Entry::EMPTY_SEC);
 }
 
-void addGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, const QCString &scope)
+void addGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, const QCString &scope, bool nameNormal)
 {
   MemberDef *md = findExistingGlobalFunction(nav, root, rname, scope);
   if (md == 0)
   {
-    addNewGlobalFunction(nav, root, rname, scope);
+    addNewGlobalFunction(nav, root, rname, scope, nameNormal);
     return;
   }
   // Declared in a header, defined in a source: listed in both files.
@@ -388,6 +388,9 @@ struct FunctionHead
   const ParentScope *ps = 0;
   int parentSec = 0;
   bool isMember = false;
+  // the node's name was in its normal form already, and is `rname` whole:
+  // a text the normaliser gives back as it is comes back so again
+  bool nameNormal = false;
 };
 
 // Fills `head` from the node of `nav`; false when buildFunction() would pass
@@ -401,10 +404,15 @@ bool readFunctionHead(EntryNav *nav, FunctionHead &head)
   // the record's name and language are the node's
   head.rname = removeRedundantWhiteSpace(nav->name(), nav->lang());
   if (head.rname.isEmpty()) return true; // reported at the record's place
+  head.nameNormal = head.rname == nav->name();
   const ParentScope &ps = parentScopeOf(parent, parentName);
   head.ps = &ps;
   int memIndex = head.rname.findRev("::");
-  if (ps.cd && isInScope(head.rname, ps.scope)) head.rname = head.rname.mid(ps.scope.length() + 2);
+  if (ps.cd && isInScope(head.rname, ps.scope))
+  {
+    head.rname = head.rname.mid(ps.scope.length() + 2);
+    head.nameNormal = false;
+  }
   head.isMember = isQualifiedMember(head.rname, memIndex);
   if (Debug::isFlagSet(Debug::Functions)) return true; // the trace prints every record
   if (ps.anonymous) return false;
@@ -441,14 +449,14 @@ void buildFunction(EntryNav *nav, Entry *root, FunctionHead &head)
   {
     if (!isMethodEntry(root, cd)) return;
     Debug::print(Debug::Functions, 0, "  --> member %s of class %s!\n", rname.data(), cd->name().data());
-    addMethodToClass(nav, cd, rname, isFriend, true);
+    addMethodToClass(nav, cd, rname, isFriend, true, head.nameNormal);
     return;
   }
   if (parentSec != Entry::CLASS_SEC && parentSec != Entry::OBJCIMPL_SEC && !isMember &&
       (root->relates.isEmpty() || root->relatesType == Duplicate) && !startsWith(root->type, "extern ") &&
       !startsWith(root->type, "typedef "))
   {
-    addGlobalFunction(nav, root, rname, scope);
+    addGlobalFunction(nav, root, rname, scope, head.nameNormal);
     return;
   }
   Debug::print(Debug::Functions, 0, "  --> %s not processed!\n", rname.data());
@@ -604,13 +612,14 @@ void buildFunctionList(EntryNav *rootNav)
   g_parentScope = ParentScope();
 }
 
-void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend, bool takeArguments)
+void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend, bool takeArguments,
+                      bool nameNormal)
 {
   Entry *root = rootNav->entry();
   FileDef *fd = rootNav->fileDef();
   splitFunctionPointerType(root, cd);
   QCString iface = takeExplicitInterface(root);
-  QCString name = removeRedundantWhiteSpace(rname, root->lang);
+  QCString name = nameNormal ? rname : removeRedundantWhiteSpace(rname, root->lang);
   if (startsWith(name, "::")) name = name.mid(2);
   MemberType mtype = methodKind(root, isFriend);
   // The constructor of a template class is named after the class alone.
