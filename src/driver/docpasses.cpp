@@ -133,6 +133,7 @@ void defineDocumentation(EntryNav *rootNav)
     return;
   loadEntryOrExit(rootNav);
   Entry *root = rootNav->entry();
+  rootNav->noteRelates(!root->relates.isEmpty());
   if (rootNav->tagInfo() && !root->name.isEmpty()) addDefineFromTagFile(rootNav, root);
   MemberName *mn = Lumenta::functionNameSDict->find(root->name);
   if (mn)

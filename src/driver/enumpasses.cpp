@@ -312,12 +312,13 @@ void addValues(EntryNav *nav, Entry *root)
   }
 }
 
+// Calls `fn(nav)` for each enumeration node, not looking inside them.
 template <class Fn>
 void walkUntilEnums(EntryNav *nav, Fn fn)
 {
   if (nav->section() == Entry::ENUM_SEC)
   {
-    withEntry(nav, fn);
+    fn(nav);
     return;
   }
   if (nav->children() == 0) return;
@@ -391,12 +392,25 @@ void findDEV(MemberNameSDict *mnsd)
 
 } // namespace
 
-void findEnums(EntryNav *rootNav) { walkUntilEnums(rootNav, makeEnumeration); }
+// The records stay loaded for their values, added many passes later from
+// the same records, which neither pass changes: each is read once. A pass
+// in between that reads one reads it afresh, and frees it.
+void findEnums(EntryNav *rootNav)
+{
+  walkUntilEnums(rootNav, [](EntryNav *nav) {
+    loadEntryOrExit(nav);
+    makeEnumeration(nav, nav->entry());
+  });
+}
 
 void addEnumValuesToEnums(EntryNav *rootNav)
 {
   EnumValueIndexScope indexed;
-  walkUntilEnums(rootNav, addValues);
+  walkUntilEnums(rootNav, [](EntryNav *nav) {
+    if (nav->entry() == 0) loadEntryOrExit(nav);
+    addValues(nav, nav->entry());
+    nav->releaseEntry();
+  });
 }
 
 void findEnumDocumentation(EntryNav *rootNav)

@@ -837,6 +837,19 @@ bool isDocumentationSection(int section)
   }
 }
 
+// Whether the record of `nav` would be read for nothing: its node shows that
+// filterMemberDocumentation() looks for no member of it. Records kept in
+// memory may have changed since a pass noted what they hold.
+bool documentsNothing(const EntryNav *nav)
+{
+  if (!nav->freedOnRelease() || Debug::isFlagSet(Debug::FindMembers)) return false;
+  if (nav->lang() == SrcLangExt_VHDL) return true;
+  int section = nav->section();
+  if (section == Entry::DEFINE_SEC) return nav->relates() == 0;
+  if (section != Entry::VARIABLE_SEC) return false;
+  return nav->lang() == SrcLangExt_Fortran || nav->type().isEmpty() || isCompoundKeyword(nav->type());
+}
+
 } // namespace
 
 void filterMemberDocumentation(EntryNav *rootNav)
@@ -883,7 +896,7 @@ void findMemberDocumentation(EntryNav *rootNav)
 {
   // the indexes of the class members hold for this walk only
   if (g_placingDepth++ == 0) g_classOverloads.clear();
-  if (isDocumentationSection(rootNav->section()))
+  if (isDocumentationSection(rootNav->section()) && !documentsNothing(rootNav))
     withEntry(rootNav, [](EntryNav *n, Entry *) { filterMemberDocumentation(n); });
   if (rootNav->children())
   {

@@ -277,10 +277,10 @@ QCString scopePrefix(const QCString &scope, SrcLangExt lang)
   return s + sep;
 }
 
-void addNewGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, const QCString &scope)
+void addNewGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, const QCString &scope, bool nameNormal)
 {
   Debug::print(Debug::Functions, 0, "  --> new function %s found!\n", rname.data());
-  QCString name = removeRedundantWhiteSpace(rname, root->lang);
+  QCString name = nameNormal ? rname : removeRedundantWhiteSpace(rname, root->lang);
   bool withArgList = root->argList != 0;
   // the record is freed when the member list pass is done with it
   MemberDef *md = newFunctionMember(nav, root, name, root->stat, Member, MemberType_Function, true);
@@ -328,12 +328,12 @@ void addNewGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, con
   if (root->relatesType == Simple) nav->changeSection(Entry::EMPTY_SEC);
 }
 
-void addGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, const QCString &scope)
+void addGlobalFunction(EntryNav *nav, Entry *root, const QCString &rname, const QCString &scope, bool nameNormal)
 {
   MemberDef *md = findExistingGlobalFunction(nav, root, rname, scope);
   if (md == 0)
   {
-    addNewGlobalFunction(nav, root, rname, scope);
+    addNewGlobalFunction(nav, root, rname, scope, nameNormal);
     return;
   }
   // Declared in a header, defined in a source: listed in both files.
@@ -380,11 +380,52 @@ const ParentScope &parentScopeOf(EntryNav *parent, const QCString &parentName)
   return ps;
 }
 
-void buildFunction(EntryNav *nav, Entry *root)
+// What the node of a function entry tells of it before its record is read:
+// the name it is filed under and the scope it is read in.
+struct FunctionHead
+{
+  QCString rname;
+  const ParentScope *ps = 0;
+  int parentSec = 0;
+  bool isMember = false;
+  // the node's name was in its normal form already, and is `rname` whole:
+  // a text the normaliser gives back as it is comes back so again
+  bool nameNormal = false;
+};
+
+// Fills `head` from the node of `nav`; false when buildFunction() would pass
+// the entry over on that alone (a member defined outside its class, say),
+// so that its record need not be read.
+bool readFunctionHead(EntryNav *nav, FunctionHead &head)
 {
   EntryNav *parent = nav->parent();
   const QCString &parentName = parent ? parent->name() : g_noParentName;
-  int parentSec = parentSection(nav);
+  head.parentSec = parentSection(nav);
+  // the record's name and language are the node's
+  head.rname = removeRedundantWhiteSpace(nav->name(), nav->lang());
+  if (head.rname.isEmpty()) return true; // reported at the record's place
+  head.nameNormal = head.rname == nav->name();
+  const ParentScope &ps = parentScopeOf(parent, parentName);
+  head.ps = &ps;
+  int memIndex = head.rname.findRev("::");
+  if (ps.cd && isInScope(head.rname, ps.scope))
+  {
+    head.rname = head.rname.mid(ps.scope.length() + 2);
+    head.nameNormal = false;
+  }
+  head.isMember = isQualifiedMember(head.rname, memIndex);
+  if (Debug::isFlagSet(Debug::Functions)) return true; // the trace prints every record
+  if (ps.anonymous) return false;
+  if (!parentName.isEmpty() && head.parentSec == Entry::CLASS_SEC && ps.cd) return true;
+  return head.parentSec != Entry::CLASS_SEC && head.parentSec != Entry::OBJCIMPL_SEC && !head.isMember &&
+         !startsWith(nav->type(), "extern ") && !startsWith(nav->type(), "typedef ");
+}
+
+void buildFunction(EntryNav *nav, Entry *root, FunctionHead &head)
+{
+  EntryNav *parent = nav->parent();
+  const QCString &parentName = parent ? parent->name() : g_noParentName;
+  int parentSec = head.parentSec;
   Debug::print(Debug::Functions, 0,
                "FUNCTION_SEC:\n  `%s' `%s'::`%s' `%s' relates=`%s' relatesType=`%d' file=`%s' line=`%d' "
                "bodyLine=`%d' #tArgLists=%d mGrpId=%d spec=%lld proto=%d docFile=%s\n",
@@ -393,31 +434,29 @@ void buildFunction(EntryNav *nav, Entry *root)
                root->tArgLists ? (int)root->tArgLists->count() : -1, root->mGrpId, (long long)root->spec, root->proto,
                root->docFile.data());
   bool isFriend = root->type.find("friend ") != -1;
-  QCString rname = removeRedundantWhiteSpace(root->name, root->lang);
+  QCString &rname = head.rname;
   if (rname.isEmpty())
   {
     warn(root->fileName, root->startLine, "Illegal member name found.");
     return;
   }
-  const ParentScope &ps = parentScopeOf(parent, parentName);
+  const ParentScope &ps = *head.ps;
   if (ps.anonymous) return;
   const QCString &scope = ps.scope; // stays while this entry is read
-  int memIndex = rname.findRev("::");
   ClassDef *cd = ps.cd;
-  if (cd && isInScope(rname, scope)) rname = rname.mid(scope.length() + 2);
-  bool isMember = isQualifiedMember(rname, memIndex);
+  bool isMember = head.isMember;
   if (!parentName.isEmpty() && parentSec == Entry::CLASS_SEC && cd)
   {
     if (!isMethodEntry(root, cd)) return;
     Debug::print(Debug::Functions, 0, "  --> member %s of class %s!\n", rname.data(), cd->name().data());
-    addMethodToClass(nav, cd, rname, isFriend, true);
+    addMethodToClass(nav, cd, rname, isFriend, true, head.nameNormal);
     return;
   }
   if (parentSec != Entry::CLASS_SEC && parentSec != Entry::OBJCIMPL_SEC && !isMember &&
       (root->relates.isEmpty() || root->relatesType == Duplicate) && !startsWith(root->type, "extern ") &&
       !startsWith(root->type, "typedef "))
   {
-    addGlobalFunction(nav, root, rname, scope);
+    addGlobalFunction(nav, root, rname, scope, head.nameNormal);
     return;
   }
   Debug::print(Debug::Functions, 0, "  --> %s not processed!\n", rname.data());
@@ -565,19 +604,22 @@ void buildFunctionList(EntryNav *rootNav)
   g_parentScope = ParentScope();
   QualifiedScopeMemo scopes;
   walkEntries(rootNav, [](EntryNav *nav) {
-    if (nav->section() == Entry::FUNCTION_SEC) withEntry(nav, buildFunction);
+    if (nav->section() != Entry::FUNCTION_SEC) return;
+    FunctionHead head;
+    if (readFunctionHead(nav, head)) withEntry(nav, [&](EntryNav *n, Entry *root) { buildFunction(n, root, head); });
   });
   g_overloads.clear(); // the lists change in the later passes
   g_parentScope = ParentScope();
 }
 
-void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend, bool takeArguments)
+void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend, bool takeArguments,
+                      bool nameNormal)
 {
   Entry *root = rootNav->entry();
   FileDef *fd = rootNav->fileDef();
   splitFunctionPointerType(root, cd);
   QCString iface = takeExplicitInterface(root);
-  QCString name = removeRedundantWhiteSpace(rname, root->lang);
+  QCString name = nameNormal ? rname : removeRedundantWhiteSpace(rname, root->lang);
   if (startsWith(name, "::")) name = name.mid(2);
   MemberType mtype = methodKind(root, isFriend);
   // The constructor of a template class is named after the class alone.

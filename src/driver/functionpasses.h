@@ -15,9 +15,10 @@ class EntryNav;
 void buildFunctionList(EntryNav *rootNav);
 //! Makes one member of `cd` from the loaded entry of `rootNav`; with
 //! `takeArguments` the member takes over the entry's argument list where
-//! the record is freed afterwards, the caller reading it no more.
+//! the record is freed afterwards, the caller reading it no more. With
+//! `nameNormal` the caller knows `rname` to be in its normal form.
 void addMethodToClass(EntryNav *rootNav, ClassDef *cd, const QCString &rname, bool isFriend,
-                      bool takeArguments = false);
+                      bool takeArguments = false, bool nameNormal = false);
 void findFriends();
 void transferFunctionDocumentation();
 void transferRelatedFunctionDocumentation();

@@ -32,9 +32,6 @@ inline bool startsWith(const QCString &s, const char *prefix)
   return qstrncmp(s.data(), prefix, qstrlen(prefix)) == 0;
 }
 
-//! A type that is only a compound keyword ("class", "template struct", ...).
-inline bool isCompoundKeyword(const QCString &type) { return !type.isEmpty() && g_compoundKeywordDict.find(type) != 0; }
-
 //! C#: takes the interface of an explicit implementation off the end of the
 //! type and returns it with its dot ("I." of "void I.F()", "IList<T>." of
 //! "T IList<T>.this[int i]"); the scanner leaves it there as it leaves the

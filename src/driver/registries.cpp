@@ -1,6 +1,7 @@
 // Start-up and release of the global registries and the front ends, and the
 // driver's run-wide state.
 #include <clocale>
+#include <string_view>
 
 #include "code/code.h"
 #include "code/fortrancode.h"
@@ -51,7 +52,6 @@ QCString g_configFileName;
 QStrList g_inputFiles;
 std::unordered_map<std::string, FileDef *> g_inputFileDefs;
 QDict<void> g_pathsVisited(1009);
-QDict<void> g_compoundKeywordDict(7);
 QDict<EntryNav> g_classEntries(1009);
 QDict<FileDef> g_usingDeclarations(1009);
 FileStorage *g_storage = 0;
@@ -137,8 +137,8 @@ bool layoutLinkTarget(const QCString &target, QCString &fileBase, QCString &anch
 }
 
 // Only membership counts.
-const char *const k_compoundKeywords[] = {"template class", "template struct", "class",    "struct",
-                                          "union",          "interface",       "exception"};
+const std::string_view k_compoundKeywords[] = {"template class", "template struct", "class",    "struct",
+                                               "union",          "interface",       "exception"};
 
 template <class T>
 void freeRegistry(T *&registry)
@@ -159,6 +159,16 @@ void freeUnownedFileNames(FileNameDict *&dict)
 }
 
 } // namespace
+
+bool isCompoundKeyword(const QCString &type)
+{
+  std::string_view text(type.isEmpty() ? "" : type.data(), type.length());
+  for (std::string_view keyword : k_compoundKeywords)
+  {
+    if (text == keyword) return true;
+  }
+  return false;
+}
 
 void initLumenta()
 {
@@ -182,7 +192,6 @@ void initLumenta()
   createRegistries();
   setImageFileHook(addImageFileToIndex);
   setLayoutLinkResolver(layoutLinkTarget);
-  for (const char *kw : k_compoundKeywords) g_compoundKeywordDict.insert(kw, (void *)0x8);
 }
 
 void createFileNameDicts()

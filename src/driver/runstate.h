@@ -31,8 +31,8 @@ extern std::unordered_map<std::string, FileDef *> g_inputFileDefs;
 //! Real paths of linked directories already walked in the current collection
 //! step (the link-loop guard).
 extern QDict<void> g_pathsVisited;
-//! The compound keywords a type may begin with; only membership counts.
-extern QDict<void> g_compoundKeywordDict;
+//! Whether `type` is only a compound keyword ("class", "template struct", ...).
+bool isCompoundKeyword(const QCString &type);
 //! Class entries collected by the building passes.
 extern QDict<EntryNav> g_classEntries;
 //! Names of using declarations collected by the building passes.

@@ -505,13 +505,14 @@ void buildVarList(EntryNav *rootNav)
   ClassMemberIndexScope indexed;
   QualifiedScopeMemo scopes;
   walkVariables(rootNav, [](EntryNav *nav) {
+    int section = nav->section();
+    if (section != Entry::VARIABLE_SEC && section != Entry::FUNCTION_SEC) return;
     if (nav->name().isEmpty() || isCompoundKeyword(nav->type())) return;
-    if (nav->section() == Entry::VARIABLE_SEC)
+    if (section == Entry::VARIABLE_SEC)
     {
       addVariable(nav, -1);
       return;
     }
-    if (nav->section() != Entry::FUNCTION_SEC) return;
     int i = findFunctionPtr(nav->type(), nav->lang());
     if (i != -1)
       addVariable(nav, i);

@@ -326,6 +326,10 @@ public:
   // base list never changes after parsing. -1 while unknown.
   void noteNamesBases(bool names) { m_namesBases = names ? 1 : 0; }
   int namesBases() const { return m_namesBases; }
+  // Whether the record names a class it relates to (Entry::relates), once
+  // a pass that read it noted so; -1 while unknown.
+  void noteRelates(bool relates) { m_relates = relates ? 1 : 0; }
+  int relates() const { return m_relates; }
 
 private:
   EntryNav *m_parent;
@@ -341,6 +345,7 @@ private:
   bool m_noLoad;
   bool m_namesGroup;
   signed char m_namesBases = -1;
+  signed char m_relates = -1;
 };
 
 //! Entry::SOURCE_SEC, Entry::HEADER_SEC or 0, from the name's extension.

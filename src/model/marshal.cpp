@@ -95,14 +95,16 @@ uint unmarshalUInt(StorageIntf *s) { return readUInt(s); }
 
 int unmarshalInt(StorageIntf *s) { return (int)readUInt(s); }
 
-uint64 unmarshalUInt64(StorageIntf *s)
+[[gnu::always_inline]] static inline uint64 readUInt64(StorageIntf *s)
 {
   uint64 hi = readUInt(s);
   uint64 lo = readUInt(s);
   return (hi << 32) | lo;
 }
 
-bool unmarshalBool(StorageIntf *s)
+uint64 unmarshalUInt64(StorageIntf *s) { return readUInt64(s); }
+
+[[gnu::always_inline]] static inline bool readBool(StorageIntf *s)
 {
   const char *p = s->failed() ? 0 : s->readInPlace(1);
   if (p) return *p != 0;
@@ -110,6 +112,8 @@ bool unmarshalBool(StorageIntf *s)
   readBytes(s, &c, 1);
   return c != 0;
 }
+
+bool unmarshalBool(StorageIntf *s) { return readBool(s); }
 
 // The `len` bytes of a string whose length was read; a length beyond what
 // the stream still holds marks it as failed.
@@ -134,7 +138,7 @@ static bool readTextOfLength(StorageIntf *s, uint len, std::string &text)
 // The bytes of a length-prefixed string.
 static bool readText(StorageIntf *s, std::string &text)
 {
-  uint len = unmarshalUInt(s);
+  uint len = readUInt(s);
   return !s->failed() && readTextOfLength(s, len, text);
 }
 
@@ -181,6 +185,19 @@ template <class Text>
   field = textOfLength(s, len);
 }
 
+// A long text read into `field`, which is still empty: most records have
+// no body or initializer.
+static void unmarshalInto(StorageIntf *s, QGString &field)
+{
+  uint len = readUInt(s);
+  if (s->failed() || len == 0) return;
+  std::string &text = textBuffer();
+  if (!readTextOfLength(s, len, text) || text.empty()) return;
+  std::string rewritten;
+  if (s->rewriteText(text.data(), text.size(), rewritten)) text.swap(rewritten);
+  field = text.c_str();
+}
+
 QGString unmarshalQGString(StorageIntf *s)
 {
   std::string &text = textBuffer();
@@ -194,7 +211,7 @@ QGString unmarshalQGString(StorageIntf *s)
 
 // An enumeration value in 0..maxValue; anything else is a corrupt stream
 // (and must never be loaded into the enumeration).
-static int unmarshalEnum(StorageIntf *s, int maxValue)
+[[gnu::always_inline]] static inline int unmarshalEnum(StorageIntf *s, int maxValue)
 {
   int v = (int)readUInt(s);
   if (v < 0 || v > maxValue)
@@ -221,7 +238,7 @@ static bool marshalCount(StorageIntf *s, QList<T> *list)
 // The count of a list; false for a null list or a failed stream.
 static bool unmarshalCount(StorageIntf *s, uint &count)
 {
-  count = unmarshalUInt(s);
+  count = readUInt(s);
   if (s->failed() || count == NULL_LIST) return FALSE;
   if (count >= MAX_LIST_COUNT)
   {
@@ -269,9 +286,9 @@ ArgumentList *unmarshalArgumentList(StorageIntf *s)
     unmarshalInto(s, a->docs);
     result->append(a);
   }
-  result->constSpecifier = unmarshalBool(s);
-  result->volatileSpecifier = unmarshalBool(s);
-  result->pureSpecifier = unmarshalBool(s);
+  result->constSpecifier = readBool(s);
+  result->volatileSpecifier = readBool(s);
+  result->pureSpecifier = readBool(s);
   unmarshalInto(s, result->trailingReturnType);
   return result;
 }
@@ -491,21 +508,21 @@ Entry *unmarshalEntry(StorageIntf *s)
   e->section = (int)readUInt(s);
   e->protection = (Protection)unmarshalEnum(s, Package);
   e->mtype = (MethodTypes)unmarshalEnum(s, Event);
-  e->spec = unmarshalUInt64(s);
+  e->spec = readUInt64(s);
   e->initLines = (int)readUInt(s);
-  e->stat = unmarshalBool(s);
-  e->explicitExternal = unmarshalBool(s);
-  e->proto = unmarshalBool(s);
-  e->subGrouping = unmarshalBool(s);
-  e->callGraph = unmarshalBool(s);
-  e->callerGraph = unmarshalBool(s);
+  e->stat = readBool(s);
+  e->explicitExternal = readBool(s);
+  e->proto = readBool(s);
+  e->subGrouping = readBool(s);
+  e->callGraph = readBool(s);
+  e->callerGraph = readBool(s);
   e->virt = (Specifier)unmarshalEnum(s, Pure);
   unmarshalInto(s, e->args);
   unmarshalInto(s, e->bitfields);
   e->argList = unmarshalArgumentList(s);
   e->tArgLists = unmarshalArgumentLists(s);
-  e->program = unmarshalQGString(s);
-  e->initializer = unmarshalQGString(s);
+  unmarshalInto(s, e->program);
+  unmarshalInto(s, e->initializer);
   unmarshalInto(s, e->includeFile);
   unmarshalInto(s, e->includeName);
   unmarshalInto(s, e->doc);
@@ -534,8 +551,8 @@ Entry *unmarshalEntry(StorageIntf *s)
   e->startLine = (int)readUInt(s);
   e->sli = unmarshalItemInfoList(s);
   e->lang = (SrcLangExt)unmarshalEnum(s, LANG_MAX);
-  e->hidden = unmarshalBool(s);
-  e->artificial = unmarshalBool(s);
+  e->hidden = readBool(s);
+  e->artificial = readBool(s);
   e->groupDocType = (Entry::GroupDocType)unmarshalEnum(s, Entry::GROUPDOC_WEAK);
   unmarshalInto(s, e->id);
   if (s->failed())

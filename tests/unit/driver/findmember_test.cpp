@@ -2,6 +2,7 @@
 #include "driver/pass_fixture.h"
 
 #include "driver/classpasses.h"
+#include "driver/docpasses.h"
 #include "driver/findmember.h"
 #include "driver/functionpasses.h"
 #include "driver/namespacepasses.h"
@@ -200,6 +201,33 @@ TEST_F(FindMemberTest, RelatesAlsoIsBothAGlobalAndARelatedMember)
   EXPECT_EQ(a, global->relatedAlso());
   EXPECT_EQ("Also A's.", str(global->documentation()));
   EXPECT_EQ(1u, Lumenta::functionNameSDict->find("h")->count());
+}
+
+// The member pass reads a define's record again only where the define pass
+// saw it relate to a class.
+TEST_F(FindMemberTest, OnlyADefineThatRelatesToAClassBecomesItsMember)
+{
+  FileDef *h = inputFile("/p/a.h");
+  Entry *hr = new Entry;
+  entry(hr, Entry::CLASS_SEC, "A", "/p/a.h")->brief = "A.";
+  for (const char *name : {"REL", "PLAIN"})
+  {
+    Entry *d = entry(hr, Entry::DEFINE_SEC, name, "/p/a.h", 5);
+    d->args = "(x)";
+    d->doc = "Doc.";
+    if (std::string(name) == "REL") d->relates = "A";
+  }
+  parsed(h, hr);
+  EntryNav *rootNav = stored();
+  buildClassList(rootNav);
+  warningsOf([&] { findDefineDocumentation(rootNav); }); // no define members: both are unknown there
+  std::string warnings = warningsOf([&] { findMemberDocumentation(rootNav); });
+  MemberName *rel = Lumenta::memberNameSDict->find("REL");
+  ASSERT_NE(nullptr, rel);
+  EXPECT_TRUE(rel->getFirst()->isRelated());
+  EXPECT_EQ(Lumenta::classSDict->find("A"), rel->getFirst()->getClassDef());
+  EXPECT_EQ(nullptr, Lumenta::memberNameSDict->find("PLAIN"));
+  EXPECT_EQ("", warnings);
 }
 
 TEST_F(FindMemberTest, TemplateParametersOfADefinitionAreMatchedByPosition)
