@@ -321,14 +321,20 @@ TEST_F(PageWorkersTest, ManyTasksInRunsEachRunOnceInTaskOrder)
 // wherever it stands among the tasks, so that it cannot start last; its
 // tasks still run in task order in one worker (here the heavy task shares
 // a file with a later one), the messages arrive in task order and the
-// file ends as the last of its tasks leaves it, as in one process.
+// file ends as the last of its tasks leaves it, as in one process. The
+// light pages before it go out in the first workers' runs, each a share
+// of the light pages' weight: a share of all the weight, the heavy unit's
+// too, would hand them all to the first worker.
 TEST_F(PageWorkersTest, AHeavyUnitIsHandedOutEarly)
 {
   const int count = 40, heavy = 30, sharing = 36;
-  // the order the tasks started in, shared with the workers
-  int *started = static_cast<int *>(
-      mmap(nullptr, (count + 1) * sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-  ASSERT_NE(started, MAP_FAILED);
+  // the order the tasks started in, then the process that wrote each,
+  // shared with the workers
+  size_t bytes = (count + 1) * sizeof(int) + count * sizeof(pid_t);
+  void *shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(shared, MAP_FAILED);
+  int *started = static_cast<int *>(shared);
+  pid_t *writer = reinterpret_cast<pid_t *>(started + count + 1);
   std::string path = testing::TempDir() + "/pageworkers_heavy.html";
   PageTasks tasks;
   PageFiles files;
@@ -337,7 +343,8 @@ TEST_F(PageWorkersTest, AHeavyUnitIsHandedOutEarly)
   {
     tasks.push_back([=] {
       started[i] = __atomic_fetch_add(&started[count], 1, __ATOMIC_SEQ_CST);
-      usleep(i == heavy ? 100 * 1000 : i == sharing ? 0 : 2000);
+      writer[i] = getpid();
+      usleep(i == heavy ? 100 * 1000 : i == sharing ? 0 : 5000);
       msg("Generating docs for page %d...\n", i);
       if (i == heavy || i == sharing) std::ofstream(path) << "task " << i;
     });
@@ -350,18 +357,24 @@ TEST_F(PageWorkersTest, AHeavyUnitIsHandedOutEarly)
   };
   std::string one = runWith("1", tasks, files, weights);
   EXPECT_EQ(contents(), "task 36");
-  for (int jobs : {2, 4})
+  // jobs, and the light pages the first two runs hold (a quarter of a
+  // worker's share of the light pages' weight each)
+  for (auto jobsAndPages : {std::make_pair(2, 8), std::make_pair(4, 4)})
   {
+    int jobs = jobsAndPages.first;
     SCOPED_TRACE(jobs);
     started[count] = 0;
     EXPECT_EQ(runWith(std::to_string(jobs).c_str(), tasks, files, weights), one);
     // after the first runs of the first workers, long before its place
     EXPECT_LT(started[heavy], count / 3);
+    EXPECT_GT(started[heavy], 2);
     EXPECT_GT(started[sharing], started[heavy]);
     EXPECT_EQ(contents(), "task 36");
+    std::set<pid_t> writers(writer, writer + jobsAndPages.second);
+    EXPECT_EQ(writers.size(), 2u);
   }
   unlink(path.c_str());
-  munmap(started, (count + 1) * sizeof(int));
+  munmap(shared, bytes);
 }
 
 // Where the weights are known, a run is a share of the weight left, not of
