@@ -1780,14 +1780,28 @@ bool workLeftByWorkerTimes(const std::vector<TimePoint> &starts, size_t taken, d
 
 enum WorkerVerdict { WorkerPays, WorkerWaits, WorkerNotWanted };
 
+// Whether a worker beside `running` ones saves the step more time than
+// it costs and gets work enough for what it costs beside, of `workLeft`.
+bool workerPays(double workLeft, size_t running, double cost, double forkSeconds)
+{
+  double k = static_cast<double>(running);
+  double share = workLeft / (k + 1);
+  return share / k > cost && share > std::max(k_workerWorkInForks * forkSeconds, k_secondsOfWorkForAWorker);
+}
+
 // Whether one more worker beside the `starts.size()` running ones saves
 // the step more time than it costs (k_workerCostInForks times the last
 // fork, `forkSeconds`) and gets work enough for what it costs beside: the
 // work left, shared by one more. Until the pace is known the first few
 // are started; where one does not pay yet, the pace may still show
-// heavier pages later, until every unit is taken.
-WorkerVerdict anotherWorker(const std::vector<TimePoint> &starts, double forkSeconds)
+// heavier pages later, until every unit is taken. `more` gets how many
+// workers the pace pays for beside the running ones (one while it is not
+// known): each worker started raises the pages that must be done before
+// the pace counts again, and a step whose first pages are heavy would
+// take its workers on one such page at a time.
+WorkerVerdict anotherWorker(const std::vector<TimePoint> &starts, double forkSeconds, size_t &more)
 {
+  more = 1;
   size_t units = g_units.size();
   size_t taken = std::min(g_handOut[0].load(), units);
   if (taken >= units) return WorkerNotWanted; // the pages were cheaper than a fork
@@ -1796,10 +1810,9 @@ WorkerVerdict anotherWorker(const std::vector<TimePoint> &starts, double forkSec
   bool known = g_taskSeconds ? workLeftByTaskTimes(starts.size(), cost, workLeft)
                              : workLeftByWorkerTimes(starts, taken, cost, workLeft);
   if (!known) return starts.size() < k_workersBeforeThePace ? WorkerPays : WorkerWaits;
-  double k = static_cast<double>(starts.size());
-  double share = workLeft / (k + 1);
-  bool pays = share / k > cost && share > std::max(k_workerWorkInForks * forkSeconds, k_secondsOfWorkForAWorker);
-  return pays ? WorkerPays : WorkerWaits;
+  if (!workerPays(workLeft, starts.size(), cost, forkSeconds)) return WorkerWaits;
+  while (starts.size() + more < units - taken && workerPays(workLeft, starts.size() + more, cost, forkSeconds)) more++;
+  return WorkerPays;
 }
 
 // Whether a worker of `workers` has ended (it is left to be waited for).
@@ -1817,13 +1830,15 @@ bool anyWorkerEnded(const std::vector<Worker> &workers, size_t running)
 
 // Waits while another worker would not pay yet; false when none is
 // wanted (or a worker has ended: the step is not going as planned).
-bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<TimePoint> &starts, double forkSeconds)
+// `more` as anotherWorker gives it.
+bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<TimePoint> &starts, double forkSeconds,
+                       size_t &more)
 {
   WaitingWork work;
   bool moving = work.any();
   for (;;)
   {
-    WorkerVerdict v = anotherWorker(starts, forkSeconds);
+    WorkerVerdict v = anotherWorker(starts, forkSeconds, more);
     if (v != WorkerWaits) return v == WorkerPays;
     if (anyWorkerEnded(workers, starts.size())) return false;
     if (moving) moving = work.move();
@@ -1847,13 +1862,23 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
   double forkSeconds = 0;
   size_t forks = 0;
   bool started = true;
+  // Workers of the pool the pace has paid for, started without asking
+  // again: forked already, they start as fast as they are told.
+  size_t paidFor = 0;
   for (size_t k = 0; k < n && started; k++)
   {
-    if (k > 0 && sizingOn() && !anotherWorkerPays(workers, starts, forkSeconds))
+    size_t more = 0;
+    if (paidFor > 0)
+      paidFor--;
+    else if (k > 0 && sizingOn())
     {
-      workers.resize(k);
-      n = k;
-      break;
+      if (!anotherWorkerPays(workers, starts, forkSeconds, more))
+      {
+        workers.resize(k);
+        n = k;
+        break;
+      }
+      if (g_poolStep != k_noOwner && k < g_pool.workers.size()) paidFor = std::min(more, g_pool.workers.size() - k) - 1;
     }
     Worker &w = workers[k];
     TimePoint before = g_pageClock();

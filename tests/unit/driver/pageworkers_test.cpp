@@ -1045,6 +1045,53 @@ TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
   munmap(writer, most * sizeof(pid_t));
 }
 
+// The workers of the pool that the pace of a step pays for start together
+// once it is known: each one started asks for one more page done before
+// the pace counts again, and a step whose pages are all slow would take
+// its workers on one slow page at a time, the last ones late.
+TEST_F(PageWorkersTest, TheWorkersOfThePoolThePacePaysForStartTogether)
+{
+  setPageWorkerSizing(true);
+  // a fork seems to take nothing
+  usePageSeconds(0);
+  const int count = 32, jobs = 8;
+  pid_t *writer =
+      static_cast<pid_t *>(mmap(nullptr, count * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(writer, MAP_FAILED);
+  PageStep warm, slow;
+  for (int i = 0; i < count; i++)
+  {
+    warm.tasks.push_back([] {
+      g_pageSeconds += 0.15;
+      usleep(20000);
+    });
+    slow.tasks.push_back([=] {
+      writer[i] = getpid();
+      g_pageSeconds += 0.15;
+      usleep(30000);
+      msg("page %d\n", i);
+    });
+  }
+  portable_setenv("LUMENTA_JOBS", std::to_string(jobs).c_str());
+  std::string many = outputOf([&] {
+    openPagePool({&warm, &slow});
+    setPageStep("Generating warm pages...\n");
+    writePageStep(warm);
+    setPageStep("Generating slow pages...\n");
+    writePageStep(slow);
+    closePagePool();
+  });
+  resetPageWorkerRun();
+  // The first page is written here; the first workers' two pages each
+  // show the pace, and the rest of the pool starts with their third.
+  std::set<pid_t> early(writer + 1, writer + 15);
+  EXPECT_EQ(early.count(getpid()), 0u);
+  EXPECT_EQ(early.size(), static_cast<size_t>(jobs));
+  EXPECT_NE(many.find("page 31\n"), std::string::npos);
+  setPageClock(nullptr);
+  munmap(writer, count * sizeof(pid_t));
+}
+
 // Where the step's weights are known the pace of its pages is that of a
 // unit of weight: heavy pages handed out first do not promise the work of
 // as many heavy ones for the light pages left, which would get a worker
