@@ -350,28 +350,37 @@ const size_t k_workersBeforeThePace = 3;
 // one), and their total last; empty where they are not.
 std::vector<double> g_weightBefore;
 
-// The weights before each of the units `order` (indices into g_units),
-// and their total last.
-std::vector<double> weightsBefore(const PageWeights &weights, const std::vector<size_t> &order)
+// The heavy units, [g_heavyFrom, g_heavyEnd) of the hand-out order, each a
+// run of its own, heaviest first: those whose known weight is over
+// half a worker's share of the step. In their place among the others
+// one of them could start last and hold the step's end long after the
+// other workers are done. They come after the first runs of the workers
+// started before the pace is known, whose pages show it.
+size_t g_heavyFrom = 0, g_heavyEnd = 0;
+// Their weight, which no run before them shares.
+double g_heavyWeight = 0;
+// Per task: whether it is of a heavy unit (its time says nothing of the
+// pace of the others).
+std::vector<bool> g_heavyTask;
+const double k_heavyShareOfAWorker = 0.5;
+// The step's weights, one a task, or null where they are not known.
+const PageWeights *g_taskWeights = nullptr;
+
+double unitWeight(const std::vector<size_t> &unit, const PageWeights &weights)
 {
-  std::vector<double> before;
-  before.reserve(order.size() + 1);
   double sum = 0;
-  before.push_back(sum);
-  for (size_t u : order)
-  {
-    for (size_t t : g_units[u]) sum += 1 + (t < weights.size() ? weights[t] : 0);
-    before.push_back(sum);
-  }
-  return before;
+  for (size_t t : unit) sum += 1 + weights[t];
+  return sum;
 }
 
-// The units from `first` on whose weight (`before`) stays within a share
-// of the weight left; at least one.
-size_t unitsInAShare(const std::vector<double> &before, size_t first)
+// The units from `first` on whose weight stays within a share of the
+// weight left to share: the heavy units each go to a worker of their own,
+// so the runs before them share only the light ones'. At least one.
+size_t unitsInAShare(size_t first)
 {
-  size_t units = before.size() - 1;
-  double share = (before[units] - before[first]) / static_cast<double>(4 * g_stepJobs);
+  const std::vector<double> &before = g_weightBefore;
+  double left = before.back() - before[first] - (first < g_heavyFrom ? g_heavyWeight : 0);
+  double share = left / static_cast<double>(4 * g_stepJobs);
   // the first unit past the share
   auto past = std::upper_bound(before.begin() + static_cast<std::ptrdiff_t>(first) + 1, before.end(), before[first] + share);
   return std::max<size_t>(1, static_cast<size_t>(past - before.begin()) - 1 - first);
@@ -390,48 +399,35 @@ size_t runLength(size_t first)
   size_t units = g_units.size();
   size_t left = first < units ? units - first : 0;
   if (left == 0 || g_weightBefore.size() != units + 1) return std::max<size_t>(1, left / (4 * g_stepJobs));
-  return unitsInAShare(g_weightBefore, first);
+  return unitsInAShare(first);
 }
 
-// The heavy units, [g_heavyFrom, g_heavyEnd) of the hand-out order, each a
-// run of its own, heaviest first: those whose known weight is over
-// half a worker's share of the step. In their place among the others
-// one of them could start last and hold the step's end long after the
-// other workers are done. They come after the first runs of the workers
-// started before the pace is known, whose pages show it.
-size_t g_heavyFrom = 0, g_heavyEnd = 0;
-// Per task: whether it is of a heavy unit (its time says nothing of the
-// pace of the others).
-std::vector<bool> g_heavyTask;
-const double k_heavyShareOfAWorker = 0.5;
-// The step's weights, one a task, or null where they are not known.
-const PageWeights *g_taskWeights = nullptr;
-
-void placeHeavyUnits(const PageWeights &weights, size_t taskCount)
+// Finds the heavy units and orders the units for the hand-out, the heavy
+// ones after the first runs of the light ones, as runLength will hand
+// those out: planned with the light units alone, whose weights before
+// each are the same once the heavy ones are placed after them.
+void handOutHeavyUnitsEarly(const PageWeights &weights, size_t taskCount)
 {
+  g_weightBefore.clear();
   g_heavyFrom = g_heavyEnd = 0;
+  g_heavyWeight = 0;
   g_heavyTask.assign(taskCount, false);
   g_taskWeights = weights.size() == taskCount ? &weights : nullptr;
-  if (weights.empty()) return;
-  std::vector<double> unitWeight(g_units.size(), 0.0);
+  if (!g_taskWeights) return;
+  std::vector<double> weightOf(g_units.size());
   double total = 0;
-  for (size_t u = 0; u < g_units.size(); u++)
-  {
-    for (size_t t : g_units[u])
-      if (t < weights.size()) unitWeight[u] += weights[t];
-    total += unitWeight[u];
-  }
+  for (size_t u = 0; u < g_units.size(); u++) total += weightOf[u] = unitWeight(g_units[u], weights);
   double heavy = total / static_cast<double>(g_stepJobs) * k_heavyShareOfAWorker;
   std::vector<size_t> heavyUnits, lightUnits;
-  for (size_t u = 0; u < g_units.size(); u++) (unitWeight[u] > heavy ? heavyUnits : lightUnits).push_back(u);
+  for (size_t u = 0; u < g_units.size(); u++) (weightOf[u] > heavy ? heavyUnits : lightUnits).push_back(u);
+  std::stable_sort(heavyUnits.begin(), heavyUnits.end(), [&](size_t a, size_t b) { return weightOf[a] > weightOf[b]; });
+  g_weightBefore.reserve(g_units.size() + 1);
+  g_weightBefore.push_back(0);
+  for (size_t u : lightUnits) g_weightBefore.push_back(g_weightBefore.back() + weightOf[u]);
   if (heavyUnits.empty()) return;
-  std::stable_sort(heavyUnits.begin(), heavyUnits.end(),
-                   [&](size_t a, size_t b) { return unitWeight[a] > unitWeight[b]; });
   // the first runs, of the light units
-  std::vector<double> lightBefore = weightsBefore(weights, lightUnits);
   size_t from = 0;
-  for (size_t k = 0; k < k_workersBeforeThePace && from < lightUnits.size(); k++)
-    from = std::min(from + unitsInAShare(lightBefore, from), lightUnits.size());
+  for (size_t k = 0; k < k_workersBeforeThePace && from < lightUnits.size(); k++) from += unitsInAShare(from);
   std::vector<size_t> order(lightUnits.begin(), lightUnits.begin() + static_cast<std::ptrdiff_t>(from));
   order.insert(order.end(), heavyUnits.begin(), heavyUnits.end());
   order.insert(order.end(), lightUnits.begin() + static_cast<std::ptrdiff_t>(from), lightUnits.end());
@@ -439,20 +435,15 @@ void placeHeavyUnits(const PageWeights &weights, size_t taskCount)
   units.reserve(order.size());
   for (size_t u : order) units.push_back(std::move(g_units[u]));
   g_units.swap(units);
+  g_weightBefore.resize(from + 1);
+  for (size_t k = from; k < order.size(); k++) g_weightBefore.push_back(g_weightBefore.back() + weightOf[order[k]]);
   g_heavyFrom = from;
   g_heavyEnd = from + heavyUnits.size();
   for (size_t u = g_heavyFrom; u < g_heavyEnd; u++)
+  {
+    g_heavyWeight += weightOf[order[u]];
     for (size_t t : g_units[u]) g_heavyTask[t] = true;
-}
-
-void handOutHeavyUnitsEarly(const PageWeights &weights, size_t taskCount)
-{
-  g_weightBefore.clear();
-  placeHeavyUnits(weights, taskCount);
-  if (!g_taskWeights) return;
-  std::vector<size_t> order(g_units.size());
-  for (size_t u = 0; u < order.size(); u++) order[u] = u;
-  g_weightBefore = weightsBefore(weights, order);
+  }
 }
 
 // Takes the next run of units, [first, end) (runLength), none of which
@@ -1789,14 +1780,28 @@ bool workLeftByWorkerTimes(const std::vector<TimePoint> &starts, size_t taken, d
 
 enum WorkerVerdict { WorkerPays, WorkerWaits, WorkerNotWanted };
 
+// Whether a worker beside `running` ones saves the step more time than
+// it costs and gets work enough for what it costs beside, of `workLeft`.
+bool workerPays(double workLeft, size_t running, double cost, double forkSeconds)
+{
+  double k = static_cast<double>(running);
+  double share = workLeft / (k + 1);
+  return share / k > cost && share > std::max(k_workerWorkInForks * forkSeconds, k_secondsOfWorkForAWorker);
+}
+
 // Whether one more worker beside the `starts.size()` running ones saves
 // the step more time than it costs (k_workerCostInForks times the last
 // fork, `forkSeconds`) and gets work enough for what it costs beside: the
 // work left, shared by one more. Until the pace is known the first few
 // are started; where one does not pay yet, the pace may still show
-// heavier pages later, until every unit is taken.
-WorkerVerdict anotherWorker(const std::vector<TimePoint> &starts, double forkSeconds)
+// heavier pages later, until every unit is taken. `more` gets how many
+// workers the pace pays for beside the running ones (one while it is not
+// known): each worker started raises the pages that must be done before
+// the pace counts again, and a step whose first pages are heavy would
+// take its workers on one such page at a time.
+WorkerVerdict anotherWorker(const std::vector<TimePoint> &starts, double forkSeconds, size_t &more)
 {
+  more = 1;
   size_t units = g_units.size();
   size_t taken = std::min(g_handOut[0].load(), units);
   if (taken >= units) return WorkerNotWanted; // the pages were cheaper than a fork
@@ -1805,10 +1810,9 @@ WorkerVerdict anotherWorker(const std::vector<TimePoint> &starts, double forkSec
   bool known = g_taskSeconds ? workLeftByTaskTimes(starts.size(), cost, workLeft)
                              : workLeftByWorkerTimes(starts, taken, cost, workLeft);
   if (!known) return starts.size() < k_workersBeforeThePace ? WorkerPays : WorkerWaits;
-  double k = static_cast<double>(starts.size());
-  double share = workLeft / (k + 1);
-  bool pays = share / k > cost && share > std::max(k_workerWorkInForks * forkSeconds, k_secondsOfWorkForAWorker);
-  return pays ? WorkerPays : WorkerWaits;
+  if (!workerPays(workLeft, starts.size(), cost, forkSeconds)) return WorkerWaits;
+  while (starts.size() + more < units - taken && workerPays(workLeft, starts.size() + more, cost, forkSeconds)) more++;
+  return WorkerPays;
 }
 
 // Whether a worker of `workers` has ended (it is left to be waited for).
@@ -1826,13 +1830,15 @@ bool anyWorkerEnded(const std::vector<Worker> &workers, size_t running)
 
 // Waits while another worker would not pay yet; false when none is
 // wanted (or a worker has ended: the step is not going as planned).
-bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<TimePoint> &starts, double forkSeconds)
+// `more` as anotherWorker gives it.
+bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<TimePoint> &starts, double forkSeconds,
+                       size_t &more)
 {
   WaitingWork work;
   bool moving = work.any();
   for (;;)
   {
-    WorkerVerdict v = anotherWorker(starts, forkSeconds);
+    WorkerVerdict v = anotherWorker(starts, forkSeconds, more);
     if (v != WorkerWaits) return v == WorkerPays;
     if (anyWorkerEnded(workers, starts.size())) return false;
     if (moving) moving = work.move();
@@ -1856,13 +1862,23 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
   double forkSeconds = 0;
   size_t forks = 0;
   bool started = true;
+  // Workers of the pool the pace has paid for, started without asking
+  // again: forked already, they start as fast as they are told.
+  size_t paidFor = 0;
   for (size_t k = 0; k < n && started; k++)
   {
-    if (k > 0 && sizingOn() && !anotherWorkerPays(workers, starts, forkSeconds))
+    size_t more = 0;
+    if (paidFor > 0)
+      paidFor--;
+    else if (k > 0 && sizingOn())
     {
-      workers.resize(k);
-      n = k;
-      break;
+      if (!anotherWorkerPays(workers, starts, forkSeconds, more))
+      {
+        workers.resize(k);
+        n = k;
+        break;
+      }
+      if (g_poolStep != k_noOwner && k < g_pool.workers.size()) paidFor = std::min(more, g_pool.workers.size() - k) - 1;
     }
     Worker &w = workers[k];
     TimePoint before = g_pageClock();
@@ -2383,6 +2399,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   g_runCount = 0;
   g_units.clear();
   g_heavyFrom = g_heavyEnd = 0;
+  g_heavyWeight = 0;
   g_firstTask = 0;
   auto replayStart = std::chrono::steady_clock::now();
   replayPages(pages, first, good);

@@ -321,14 +321,20 @@ TEST_F(PageWorkersTest, ManyTasksInRunsEachRunOnceInTaskOrder)
 // wherever it stands among the tasks, so that it cannot start last; its
 // tasks still run in task order in one worker (here the heavy task shares
 // a file with a later one), the messages arrive in task order and the
-// file ends as the last of its tasks leaves it, as in one process.
+// file ends as the last of its tasks leaves it, as in one process. The
+// light pages before it go out in the first workers' runs, each a share
+// of the light pages' weight: a share of all the weight, the heavy unit's
+// too, would hand them all to the first worker.
 TEST_F(PageWorkersTest, AHeavyUnitIsHandedOutEarly)
 {
   const int count = 40, heavy = 30, sharing = 36;
-  // the order the tasks started in, shared with the workers
-  int *started = static_cast<int *>(
-      mmap(nullptr, (count + 1) * sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-  ASSERT_NE(started, MAP_FAILED);
+  // the order the tasks started in, then the process that wrote each,
+  // shared with the workers
+  size_t bytes = (count + 1) * sizeof(int) + count * sizeof(pid_t);
+  void *shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(shared, MAP_FAILED);
+  int *started = static_cast<int *>(shared);
+  pid_t *writer = reinterpret_cast<pid_t *>(started + count + 1);
   std::string path = testing::TempDir() + "/pageworkers_heavy.html";
   PageTasks tasks;
   PageFiles files;
@@ -337,7 +343,8 @@ TEST_F(PageWorkersTest, AHeavyUnitIsHandedOutEarly)
   {
     tasks.push_back([=] {
       started[i] = __atomic_fetch_add(&started[count], 1, __ATOMIC_SEQ_CST);
-      usleep(i == heavy ? 100 * 1000 : i == sharing ? 0 : 2000);
+      writer[i] = getpid();
+      usleep(i == heavy ? 100 * 1000 : i == sharing ? 0 : 5000);
       msg("Generating docs for page %d...\n", i);
       if (i == heavy || i == sharing) std::ofstream(path) << "task " << i;
     });
@@ -350,18 +357,24 @@ TEST_F(PageWorkersTest, AHeavyUnitIsHandedOutEarly)
   };
   std::string one = runWith("1", tasks, files, weights);
   EXPECT_EQ(contents(), "task 36");
-  for (int jobs : {2, 4})
+  // jobs, and the light pages the first two runs hold (a quarter of a
+  // worker's share of the light pages' weight each)
+  for (auto jobsAndPages : {std::make_pair(2, 8), std::make_pair(4, 4)})
   {
+    int jobs = jobsAndPages.first;
     SCOPED_TRACE(jobs);
     started[count] = 0;
     EXPECT_EQ(runWith(std::to_string(jobs).c_str(), tasks, files, weights), one);
     // after the first runs of the first workers, long before its place
     EXPECT_LT(started[heavy], count / 3);
+    EXPECT_GT(started[heavy], 2);
     EXPECT_GT(started[sharing], started[heavy]);
     EXPECT_EQ(contents(), "task 36");
+    std::set<pid_t> writers(writer, writer + jobsAndPages.second);
+    EXPECT_EQ(writers.size(), 2u);
   }
   unlink(path.c_str());
-  munmap(started, (count + 1) * sizeof(int));
+  munmap(shared, bytes);
 }
 
 // Where the weights are known, a run is a share of the weight left, not of
@@ -1030,6 +1043,53 @@ TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
   }
   setPageClock(nullptr);
   munmap(writer, most * sizeof(pid_t));
+}
+
+// The workers of the pool that the pace of a step pays for start together
+// once it is known: each one started asks for one more page done before
+// the pace counts again, and a step whose pages are all slow would take
+// its workers on one slow page at a time, the last ones late.
+TEST_F(PageWorkersTest, TheWorkersOfThePoolThePacePaysForStartTogether)
+{
+  setPageWorkerSizing(true);
+  // a fork seems to take nothing
+  usePageSeconds(0);
+  const int count = 32, jobs = 8;
+  pid_t *writer =
+      static_cast<pid_t *>(mmap(nullptr, count * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(writer, MAP_FAILED);
+  PageStep warm, slow;
+  for (int i = 0; i < count; i++)
+  {
+    warm.tasks.push_back([] {
+      g_pageSeconds += 0.15;
+      usleep(20000);
+    });
+    slow.tasks.push_back([=] {
+      writer[i] = getpid();
+      g_pageSeconds += 0.15;
+      usleep(30000);
+      msg("page %d\n", i);
+    });
+  }
+  portable_setenv("LUMENTA_JOBS", std::to_string(jobs).c_str());
+  std::string many = outputOf([&] {
+    openPagePool({&warm, &slow});
+    setPageStep("Generating warm pages...\n");
+    writePageStep(warm);
+    setPageStep("Generating slow pages...\n");
+    writePageStep(slow);
+    closePagePool();
+  });
+  resetPageWorkerRun();
+  // The first page is written here; the first workers' two pages each
+  // show the pace, and the rest of the pool starts with their third.
+  std::set<pid_t> early(writer + 1, writer + 15);
+  EXPECT_EQ(early.count(getpid()), 0u);
+  EXPECT_EQ(early.size(), static_cast<size_t>(jobs));
+  EXPECT_NE(many.find("page 31\n"), std::string::npos);
+  setPageClock(nullptr);
+  munmap(writer, count * sizeof(pid_t));
 }
 
 // Where the step's weights are known the pace of its pages is that of a
