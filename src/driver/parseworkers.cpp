@@ -14,6 +14,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #ifdef __linux__
@@ -421,12 +422,52 @@ void leaveWorker(int, void *) { _exit(1); }
 //---------------------------------------------------------------------------
 // In the parent
 
+// How much of a worker's log the parent maps to read the records in place
+// (where addresses are plenty): a read would copy every record once more,
+// on the parse's critical path. Pages past the log's end are never read.
+const size_t k_logMapBytes = sizeof(void *) >= 8 ? size_t(1) << 36 : 0;
+// The records read are let go from the parent's memory in runs of this
+// size: the pages stay the log's, but would count as the parent's.
+const size_t k_logReleaseBytes = size_t(4) << 20;
+
 struct Worker
 {
   pid_t pid = -1;
   FILE *log = nullptr;
   bool ended = false; // waited for
+  const char *map = nullptr; // of the log, or null where it could not be mapped
+  size_t released = 0;       // the mapped bytes let go, from the start
+  uint64_t written = 0;      // the log's length when last asked
 };
+
+// Lets the worker's records read up to `end` go from the parent's memory
+// once they make a run.
+void releaseLogUpTo(Worker &w, size_t end)
+{
+  static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  size_t upTo = end / page * page;
+  if (w.map == nullptr || upTo < w.released + k_logReleaseBytes) return;
+  madvise(const_cast<char *>(w.map) + w.released, upTo - w.released, MADV_DONTNEED);
+  w.released = upTo;
+}
+
+// Whether the mapped log holds its first `end` bytes: a page past the
+// file's end would be no read error but a signal.
+bool logHolds(Worker &w, uint64_t end)
+{
+  if (end > k_logMapBytes) return false;
+  if (end <= w.written) return true;
+  struct stat st;
+  if (fstat(fileno(w.log), &st) != 0) return false;
+  w.written = static_cast<uint64_t>(st.st_size);
+  return end <= w.written;
+}
+
+void unmapLog(Worker &w)
+{
+  if (w.map) munmap(const_cast<char *>(w.map), k_logMapBytes);
+  w.map = nullptr;
+}
 
 [[noreturn]] void failParse(size_t worker, const char *why)
 {
@@ -498,6 +539,9 @@ bool addWorker(std::vector<Worker> &workers, Entry *root)
   if (w.pid == 0) runWorker(root, workers.size(), fileno(w.log));
   if (w.pid > 0)
   {
+    void *map = k_logMapBytes ? mmap(nullptr, k_logMapBytes, PROT_READ, MAP_SHARED | MAP_NORESERVE, fileno(w.log), 0)
+                              : MAP_FAILED;
+    if (map != MAP_FAILED) w.map = static_cast<const char *>(map);
     workers.push_back(w);
     return true;
   }
@@ -981,6 +1025,7 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
       size_t k = workIndexOf[merged];
       if (k >= workIndex) return; // not preprocessed yet
       FileLog log;
+      size_t mappedEnd = 0; // of the record read in place
       Replay done = Replay::ScanHere;
       if (inWorkers)
       {
@@ -989,15 +1034,25 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
         waitForRecord(workers, k);
         log.worker = slot.worker;
         log.length = slot.logLength;
-        char *bytes = logBuffer.reserve(log.length);
-        log.text = bytes;
-        if (slot.worker >= workers.size() ||
-            !readAt(fileno(workers[slot.worker].log), bytes, log.length, slot.logOffset))
-          failParse(slot.worker < workers.size() ? slot.worker : 0, "left a log that cannot be read");
+        if (slot.worker >= workers.size()) failParse(0, "left a log that cannot be read");
+        Worker &w = workers[slot.worker];
+        if (w.map && logHolds(w, slot.logOffset + log.length))
+        {
+          log.text = w.map + slot.logOffset;
+          mappedEnd = slot.logOffset + log.length;
+        }
+        else
+        {
+          char *bytes = logBuffer.reserve(log.length);
+          log.text = bytes;
+          if (!readAt(fileno(w.log), bytes, log.length, slot.logOffset))
+            failParse(slot.worker, "left a log that cannot be read");
+        }
       }
       printMessages(f.messages, nullptr);
       if (inWorkers) done = replayFile(root, rootNav, f, log);
       if (done == Replay::Broken) failParse(log.worker, "left a log that cannot be read");
+      if (mappedEnd) releaseLogUpTo(workers[log.worker], mappedEnd);
       if (done == Replay::ScanHere)
       {
         scannedHere++;
@@ -1052,7 +1107,10 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
                static_cast<int>(g_workFiles.size()) - scannedHere, static_cast<int>(g_workFiles.size()), scannedHere,
                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   for (Worker &w : workers)
+  {
+    unmapLog(w);
     if (w.log) fclose(w.log);
+  }
   if (textFile) fclose(textFile);
   if (shared != MAP_FAILED) munmap(shared, sharedBytes);
   g_next = nullptr;
