@@ -269,6 +269,15 @@ bool readAt(int fd, char *p, size_t n, uint64_t offset) { return transferAt(fd, 
 
 bool writeAt(int fd, const char *p, size_t n, uint64_t offset) { return transferAt(fd, p, n, offset, pwrite); }
 
+// Reads the text of file `f` back from the text file.
+bool readTextBack(InputFile &f, const FileSlot &slot)
+{
+  f.text.reset(new BufStr(static_cast<int>(slot.textLength) + 4096));
+  if (!readAt(g_textFile, f.text->data(), slot.textLength, slot.textOffset)) return false;
+  f.text->skip(static_cast<uint>(slot.textLength));
+  return true;
+}
+
 //---------------------------------------------------------------------------
 // In a worker
 
@@ -402,9 +411,7 @@ void leaveWorker(int, void *) { _exit(1); }
     InputFile &f = g_files[g_workFiles[k]];
     if (!f.readByWorker)
     {
-      f.text.reset(new BufStr(static_cast<int>(slot.textLength) + 4096));
-      if (!readAt(g_textFile, f.text->data(), slot.textLength, slot.textOffset)) _exit(2);
-      f.text->skip(static_cast<uint>(slot.textLength));
+      if (!readTextBack(f, slot)) _exit(2);
     }
     std::string record = scanForParent(root, f);
     f.text.reset();
@@ -864,12 +871,21 @@ void collectFiles()
 }
 
 // Reads or preprocesses a file the workers scan, keeping its messages.
-void readWorkFile(InputFile &f)
+// With `into`, the text goes there and not to the file's own.
+void readWorkFile(InputFile &f, BufStr *into)
 {
   g_messages = &f.messages;
   setMessageCaptureHook(captureMessage);
   f.parser->startTranslationUnit(f.name);
-  readText(f);
+  if (into)
+  {
+    into->clear();
+    readFileText(f.parser, f.name, *into);
+  }
+  else
+  {
+    readText(f);
+  }
   setMessageCaptureHook(nullptr);
   g_messages = nullptr;
 }
@@ -991,6 +1007,10 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
   size_t workIndex = 0; // the next of g_workFiles to preprocess
   std::vector<size_t> workIndexOf(g_files.size(), 0);
   LogBuffer logBuffer;
+  // The text of each file handed to the workers, which is kept only in the
+  // text file: one buffer serves them all, as a fresh one would cost a page
+  // fault per page of every text.
+  BufStr handedText(1 << 16);
   for (size_t k = 0; k < g_workFiles.size(); k++) workIndexOf[g_workFiles[k]] = k;
   // Adds the files in input order while their records are there (all of
   // them with `block`).
@@ -1039,7 +1059,14 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
       if (done == Replay::ScanHere)
       {
         scannedHere++;
-        if (!f.text) readText(f); // what the worker's reading said is not printed
+        // what the worker's reading said is not printed
+        if (!f.text && (f.readByWorker || !inWorkers))
+          readText(f);
+        else if (!f.text && !readTextBack(f, g_slots[k]))
+        {
+          err("Failed to read temporary file for the worker processes parsing the input files\n");
+          exit(1);
+        }
         scanFileText(f.parser, root, f.name, *f.text, FALSE, filesInSameTu);
         root->createNavigationIndex(rootNav, g_storage, f.fd);
       }
@@ -1061,18 +1088,18 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
     if (inWorkers && f.readByWorker)
       f.parser->startTranslationUnit(f.name);
     else
-      readWorkFile(f);
+      readWorkFile(f, inWorkers ? &handedText : nullptr);
     if (inWorkers && !f.readByWorker)
     {
       FileSlot &slot = g_slots[workIndex];
       slot.textOffset = textEnd;
-      slot.textLength = f.text->curPos();
-      if (!writeAt(g_textFile, f.text->data(), f.text->curPos(), textEnd))
+      slot.textLength = handedText.curPos();
+      if (!writeAt(g_textFile, handedText.data(), handedText.curPos(), textEnd))
       {
         err("Failed to write temporary file for the worker processes parsing the input files\n");
         exit(1);
       }
-      textEnd += f.text->curPos();
+      textEnd += handedText.curPos();
       slot.state.store(FileSlot::TextReady, std::memory_order_release);
       wakeWaiting(slot);
     }
