@@ -556,6 +556,15 @@ bool addWorker(std::vector<Worker> &workers, Entry *root)
   return false;
 }
 
+// Of the `ready` files, the ones no worker has taken: each worker takes
+// its next file before the text is there, so a file waits only while
+// every worker is busy with an earlier one.
+size_t filesWaiting(size_t ready)
+{
+  size_t taken = g_next->load();
+  return ready > taken ? ready - taken : 0;
+}
+
 // The renumbering of the file being added, for the texts read back.
 bool renumberRead(const void *renumbering, const char *text, size_t len, std::string &out)
 {
@@ -990,16 +999,31 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
       if (g_files[g_workFiles[k]].readByWorker) g_slots[k].state.store(FileSlot::TextReady);
     }
     g_textFile = fileno(textFile);
-    // Every worker is started before the first file is preprocessed: the
-    // pages of a worker started later are the parent's until either
+    // Half the workers are started before the first file is preprocessed:
+    // the pages of a worker started later are the parent's until either
     // writes, and the parent, whose time is the parse's, would then copy
-    // each page it writes to once for every such worker.
-    while (workers.size() < n && addWorker(workers, root))
+    // each page it writes to once for every such worker. Where the scans
+    // are slower than one process preprocesses, more follow as below.
+    while (workers.size() < (n + 1) / 2 && addWorker(workers, root))
     {
     }
   }
   // Without processes to spare, every file is scanned here.
   bool inWorkers = !workers.empty();
+  // The files whose text the workers may take: those they read, and those
+  // preprocessed so far.
+  size_t ready = 0;
+  for (size_t k : g_workFiles) ready += g_files[k].readByWorker ? 1 : 0;
+  // Another worker is started while more than two files per worker wait,
+  // all of them busy: one process preprocesses, and where that is slower
+  // than the scans, fewer workers keep up (each costs its fork and the
+  // pages it fills as it starts).
+  bool forking = inWorkers;
+  auto moreWorkers = [&]() {
+    while (forking && workers.size() < n && filesWaiting(ready) > 2 * workers.size())
+      forking = addWorker(workers, root);
+  };
+  moreWorkers();
 
   uint64_t textEnd = 0;
   int scannedHere = 0;
@@ -1102,8 +1126,10 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
       textEnd += handedText.curPos();
       slot.state.store(FileSlot::TextReady, std::memory_order_release);
       wakeWaiting(slot);
+      ready++;
     }
     workIndex++;
+    moreWorkers();
     addFiles(false);
   }
   Debug::print(Debug::Workers, 0, "parse: %d of %d files preprocessed for %d workers (%.3f s)\n",
