@@ -23,6 +23,8 @@ public:
   // Advances the write offset; the caller fills the bytes through data().
   void skip(uint s);
   void shrink(uint newlen);
+  // Empties the buffer, keeping its storage for the next bytes.
+  void clear() { m_writeOffset = 0; }
   void resize(uint newlen);
   void dropFromStart(uint bytes);
 

@@ -282,7 +282,8 @@ void readFileText(ParserInterface *parser, const char *fn, BufStr &preBuf)
     std::unique_ptr<BufStr> inBuf = takeIncludedText(fn);
     if (!inBuf)
     {
-      inBuf.reset(new BufStr((int)QFileInfo(QString::fromUtf8(fn)).size() + 4096));
+      // the reading makes the room the file needs: its size is asked once
+      inBuf.reset(new BufStr(4096));
       readInputFile(fn, *inBuf);
     }
     preprocessFile(fn, *inBuf, preBuf);

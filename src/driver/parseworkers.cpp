@@ -14,6 +14,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #ifdef __linux__
@@ -268,6 +269,15 @@ bool readAt(int fd, char *p, size_t n, uint64_t offset) { return transferAt(fd, 
 
 bool writeAt(int fd, const char *p, size_t n, uint64_t offset) { return transferAt(fd, p, n, offset, pwrite); }
 
+// Reads the text of file `f` back from the text file.
+bool readTextBack(InputFile &f, const FileSlot &slot)
+{
+  f.text.reset(new BufStr(static_cast<int>(slot.textLength) + 4096));
+  if (!readAt(g_textFile, f.text->data(), slot.textLength, slot.textOffset)) return false;
+  f.text->skip(static_cast<uint>(slot.textLength));
+  return true;
+}
+
 //---------------------------------------------------------------------------
 // In a worker
 
@@ -401,9 +411,7 @@ void leaveWorker(int, void *) { _exit(1); }
     InputFile &f = g_files[g_workFiles[k]];
     if (!f.readByWorker)
     {
-      f.text.reset(new BufStr(static_cast<int>(slot.textLength) + 4096));
-      if (!readAt(g_textFile, f.text->data(), slot.textLength, slot.textOffset)) _exit(2);
-      f.text->skip(static_cast<uint>(slot.textLength));
+      if (!readTextBack(f, slot)) _exit(2);
     }
     std::string record = scanForParent(root, f);
     f.text.reset();
@@ -421,12 +429,52 @@ void leaveWorker(int, void *) { _exit(1); }
 //---------------------------------------------------------------------------
 // In the parent
 
+// How much of a worker's log the parent maps to read the records in place
+// (where addresses are plenty): a read would copy every record once more,
+// on the parse's critical path. Pages past the log's end are never read.
+const size_t k_logMapBytes = sizeof(void *) >= 8 ? size_t(1) << 36 : 0;
+// The records read are let go from the parent's memory in runs of this
+// size: the pages stay the log's, but would count as the parent's.
+const size_t k_logReleaseBytes = size_t(4) << 20;
+
 struct Worker
 {
   pid_t pid = -1;
   FILE *log = nullptr;
   bool ended = false; // waited for
+  const char *map = nullptr; // of the log, or null where it could not be mapped
+  size_t released = 0;       // the mapped bytes let go, from the start
+  uint64_t written = 0;      // the log's length when last asked
 };
+
+// Lets the worker's records read up to `end` go from the parent's memory
+// once they make a run.
+void releaseLogUpTo(Worker &w, size_t end)
+{
+  static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  size_t upTo = end / page * page;
+  if (w.map == nullptr || upTo < w.released + k_logReleaseBytes) return;
+  madvise(const_cast<char *>(w.map) + w.released, upTo - w.released, MADV_DONTNEED);
+  w.released = upTo;
+}
+
+// Whether the mapped log holds its first `end` bytes: a page past the
+// file's end would be no read error but a signal.
+bool logHolds(Worker &w, uint64_t end)
+{
+  if (end > k_logMapBytes) return false;
+  if (end <= w.written) return true;
+  struct stat st;
+  if (fstat(fileno(w.log), &st) != 0) return false;
+  w.written = static_cast<uint64_t>(st.st_size);
+  return end <= w.written;
+}
+
+void unmapLog(Worker &w)
+{
+  if (w.map) munmap(const_cast<char *>(w.map), k_logMapBytes);
+  w.map = nullptr;
+}
 
 [[noreturn]] void failParse(size_t worker, const char *why)
 {
@@ -498,6 +546,9 @@ bool addWorker(std::vector<Worker> &workers, Entry *root)
   if (w.pid == 0) runWorker(root, workers.size(), fileno(w.log));
   if (w.pid > 0)
   {
+    void *map = k_logMapBytes ? mmap(nullptr, k_logMapBytes, PROT_READ, MAP_SHARED | MAP_NORESERVE, fileno(w.log), 0)
+                              : MAP_FAILED;
+    if (map != MAP_FAILED) w.map = static_cast<const char *>(map);
     workers.push_back(w);
     return true;
   }
@@ -829,12 +880,21 @@ void collectFiles()
 }
 
 // Reads or preprocesses a file the workers scan, keeping its messages.
-void readWorkFile(InputFile &f)
+// With `into`, the text goes there and not to the file's own.
+void readWorkFile(InputFile &f, BufStr *into)
 {
   g_messages = &f.messages;
   setMessageCaptureHook(captureMessage);
   f.parser->startTranslationUnit(f.name);
-  readText(f);
+  if (into)
+  {
+    into->clear();
+    readFileText(f.parser, f.name, *into);
+  }
+  else
+  {
+    readText(f);
+  }
   setMessageCaptureHook(nullptr);
   g_messages = nullptr;
 }
@@ -939,7 +999,14 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
       if (g_files[g_workFiles[k]].readByWorker) g_slots[k].state.store(FileSlot::TextReady);
     }
     g_textFile = fileno(textFile);
-    addWorker(workers, root);
+    // Half the workers are started before the first file is preprocessed:
+    // the pages of a worker started later are the parent's until either
+    // writes, and the parent, whose time is the parse's, would then copy
+    // each page it writes to once for every such worker. Where the scans
+    // are slower than one process preprocesses, more follow as below.
+    while (workers.size() < (n + 1) / 2 && addWorker(workers, root))
+    {
+    }
   }
   // Without processes to spare, every file is scanned here.
   bool inWorkers = !workers.empty();
@@ -964,6 +1031,10 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
   size_t workIndex = 0; // the next of g_workFiles to preprocess
   std::vector<size_t> workIndexOf(g_files.size(), 0);
   LogBuffer logBuffer;
+  // The text of each file handed to the workers, which is kept only in the
+  // text file: one buffer serves them all, as a fresh one would cost a page
+  // fault per page of every text.
+  BufStr handedText(1 << 16);
   for (size_t k = 0; k < g_workFiles.size(); k++) workIndexOf[g_workFiles[k]] = k;
   // Adds the files in input order while their records are there (all of
   // them with `block`).
@@ -981,6 +1052,7 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
       size_t k = workIndexOf[merged];
       if (k >= workIndex) return; // not preprocessed yet
       FileLog log;
+      size_t mappedEnd = 0; // of the record read in place
       Replay done = Replay::ScanHere;
       if (inWorkers)
       {
@@ -989,19 +1061,36 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
         waitForRecord(workers, k);
         log.worker = slot.worker;
         log.length = slot.logLength;
-        char *bytes = logBuffer.reserve(log.length);
-        log.text = bytes;
-        if (slot.worker >= workers.size() ||
-            !readAt(fileno(workers[slot.worker].log), bytes, log.length, slot.logOffset))
-          failParse(slot.worker < workers.size() ? slot.worker : 0, "left a log that cannot be read");
+        if (slot.worker >= workers.size()) failParse(0, "left a log that cannot be read");
+        Worker &w = workers[slot.worker];
+        if (w.map && logHolds(w, slot.logOffset + log.length))
+        {
+          log.text = w.map + slot.logOffset;
+          mappedEnd = slot.logOffset + log.length;
+        }
+        else
+        {
+          char *bytes = logBuffer.reserve(log.length);
+          log.text = bytes;
+          if (!readAt(fileno(w.log), bytes, log.length, slot.logOffset))
+            failParse(slot.worker, "left a log that cannot be read");
+        }
       }
       printMessages(f.messages, nullptr);
       if (inWorkers) done = replayFile(root, rootNav, f, log);
       if (done == Replay::Broken) failParse(log.worker, "left a log that cannot be read");
+      if (mappedEnd) releaseLogUpTo(workers[log.worker], mappedEnd);
       if (done == Replay::ScanHere)
       {
         scannedHere++;
-        if (!f.text) readText(f); // what the worker's reading said is not printed
+        // what the worker's reading said is not printed
+        if (!f.text && (f.readByWorker || !inWorkers))
+          readText(f);
+        else if (!f.text && !readTextBack(f, g_slots[k]))
+        {
+          err("Failed to read temporary file for the worker processes parsing the input files\n");
+          exit(1);
+        }
         scanFileText(f.parser, root, f.name, *f.text, FALSE, filesInSameTu);
         root->createNavigationIndex(rootNav, g_storage, f.fd);
       }
@@ -1023,18 +1112,18 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
     if (inWorkers && f.readByWorker)
       f.parser->startTranslationUnit(f.name);
     else
-      readWorkFile(f);
+      readWorkFile(f, inWorkers ? &handedText : nullptr);
     if (inWorkers && !f.readByWorker)
     {
       FileSlot &slot = g_slots[workIndex];
       slot.textOffset = textEnd;
-      slot.textLength = f.text->curPos();
-      if (!writeAt(g_textFile, f.text->data(), f.text->curPos(), textEnd))
+      slot.textLength = handedText.curPos();
+      if (!writeAt(g_textFile, handedText.data(), handedText.curPos(), textEnd))
       {
         err("Failed to write temporary file for the worker processes parsing the input files\n");
         exit(1);
       }
-      textEnd += f.text->curPos();
+      textEnd += handedText.curPos();
       slot.state.store(FileSlot::TextReady, std::memory_order_release);
       wakeWaiting(slot);
       ready++;
@@ -1052,7 +1141,10 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
                static_cast<int>(g_workFiles.size()) - scannedHere, static_cast<int>(g_workFiles.size()), scannedHere,
                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   for (Worker &w : workers)
+  {
+    unmapLog(w);
     if (w.log) fclose(w.log);
+  }
   if (textFile) fclose(textFile);
   if (shared != MAP_FAILED) munmap(shared, sharedBytes);
   g_next = nullptr;

@@ -458,19 +458,21 @@ bool readInputFile(const char *fileName, BufStr &inBuf, bool *plain)
 {
   if (plain) *plain = FALSE;
   if (fileName == 0) return FALSE;
-  QFileInfo fi(fileName);
-  if (!fi.exists()) return FALSE;
   QCString filterName = getFileFilter(fileName, FALSE);
+  if (!filterName.isEmpty() && !QFileInfo(fileName).exists()) return FALSE;
   uint start = inBuf.curPos();
   if (filterName.isEmpty())
   {
+    // Opened first and asked for its size once open: the name is looked up
+    // once where most reads find their file.
     QFile f(fileName);
     if (!f.open(IO_ReadOnly))
     {
+      if (!QFileInfo(fileName).exists()) return FALSE;
       err("could not open file %s\n", fileName);
       return FALSE;
     }
-    uint size = (uint)fi.size();
+    uint size = f.size();
     inBuf.skip(size);
     if (f.readBlock(inBuf.data() + start, size) != (int)size)
     {

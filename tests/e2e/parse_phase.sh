@@ -712,6 +712,26 @@ for p in mgroups mgroups_all mgroups_xml; do
   expect_eq "$p: member groups of a file" "$order" "$(sed -n 's/.*<header>\(.*\)<\/header>/\1/p' "$p-1/out/xml/b_8c.xml")"
 done
 
+# A header whose \endinternal closes what the file before left open is
+# scanned by the parent, from the preprocessed text the workers were given;
+# with the header after it, whose text follows in that text.
+rm -rf internal && mkdir -p internal/src
+printf '%s\n' '/** \file' ' * \brief The first file.' ' * \internal Left open.' ' */' \
+  '/** Opens. */' 'int open_it(void);' > internal/src/a.h
+printf '%s\n' '#define CLOSER 1' '#if CLOSER' '/** \endinternal Closes what a.h opened. */' '#endif' \
+  '/** Closes it. */' 'int close_it(int v);' > internal/src/b.h
+printf '%s\n' '/** Comes last. */' 'int last_one(void);' > internal/src/c.h
+printf '%s\n' 'INPUT = src/a.h src/b.h src/c.h' 'OUTPUT_DIRECTORY = out' 'GENERATE_LATEX = NO' 'HTML_TIMESTAMP = NO' \
+  'GENERATE_XML = YES' 'INTERNAL_DOCS = YES' > internal/Vezuzida
+same_for_any_workers internal
+(cd internal-4 && rm -rf out && LUMENTA_JOBS=4 "$LUMENTA" -d workers Vezuzida > ../workers.txt 2>&1) || true
+expect_eq "headers the parent scanned" "parse: 2 of 3 files scanned by the workers, 1 here" \
+  "$(grep -o '^parse: .* here' workers.txt)"
+for f in b_8h c_8h; do
+  grep -q '<name>\(close_it\|last_one\)</name>' "internal-4/out/xml/$f.xml" || fail "no function in $f.xml"
+done
+expect_eq "no unmatched end of internal docs" "" "$(grep 'endinternal' internal-4/err.txt || true)"
+
 # A worker that cannot write its log ends the run with a message, and the
 # stores are removed: a file-size limit that the preprocessed text stays
 # below stops the worker logging the entries of 4000 variables (the write

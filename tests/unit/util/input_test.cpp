@@ -6,6 +6,11 @@
 #include <filesystem>
 #include <vector>
 
+#include <string.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include "base/bufstr.h"
 #include "base/debug.h"
 #include "config/message.h"
@@ -402,6 +407,47 @@ TEST_F(InputTest, FiltersRunOnTheQuotedFileName)
   EXPECT_FALSE(std::filesystem::exists("pwned1"));
   EXPECT_FALSE(std::filesystem::exists("pwned2"));
   EXPECT_FALSE(std::filesystem::exists(m_dir.path() + "/pwned1"));
+}
+
+// A name that is not there reads as nothing, silently, filtered or not (the
+// filter never runs); one that is there but will not open is reported.
+TEST_F(InputTest, MissingAndUnopenableNames)
+{
+  std::string missing = m_dir.path() + "/missing.c";
+  // a socket is there, and no file opens it
+  std::string socketPath = m_dir.path() + "/s.c";
+  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.size(), sizeof(addr.sun_path));
+  memcpy(addr.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)), 0);
+  static const struct
+  {
+    const char *filter;
+    bool isSocket;
+    const char *message;
+  } cases[] = {
+      {"", false, ""},
+      {"sh -c 'touch \"$0\"-ran; cat \"$0\"'", false, ""},
+      {"", true, "could not open file "},
+  };
+  for (const auto &c : cases)
+  {
+    Config_getString("INPUT_FILTER") = c.filter;
+    Config::optionsChanged();
+    std::string path = c.isSocket ? socketPath : missing;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(read(path), "<false>") << path;
+    std::string errText = testing::internal::GetCapturedStderr();
+    if (*c.message)
+      EXPECT_THAT(errText, HasSubstr(c.message + path)) << path;
+    else
+      EXPECT_EQ(errText, "") << path << " " << c.filter;
+  }
+  close(fd);
+  EXPECT_FALSE(std::filesystem::exists(missing + "-ran")) << "the filter ran on a missing file";
 }
 
 TEST_F(InputTest, FailingFilterIsReportedNotReadAsEmpty)
