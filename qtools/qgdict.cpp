@@ -40,7 +40,8 @@ struct QGDict::KeyRef
   const char *ascii;
   long num;
   void *ptr;
-  uint hash; // of a string key, set by bucketIndex
+  uint hash;          // of a string key, set by bucketIndex
+  bool hashed = false; // `hash` given with the key
 };
 
 QGDict::KeyRef QGDict::keyOf(QBaseBucket *n, uint kt)
@@ -173,7 +174,7 @@ uint QGDict::bucketIndex(KeyRef &k)
   switch (keytype)
   {
     case StringKey: h = k.hash = (uint)hashKeyString(*k.str); break;
-    case AsciiKey: h = k.hash = (uint)hashKeyAscii(k.ascii); break;
+    case AsciiKey: h = k.hashed ? k.hash : (k.hash = (uint)hashKeyAscii(k.ascii)); break;
     case IntKey: h = (unsigned long long)k.num; break;
     default: h = (unsigned long long)(uintptr_t)k.ptr; break;
   }
@@ -282,6 +283,14 @@ QCollection::Item QGDict::look_string(const QString &key, QCollection::Item d, i
 
 QCollection::Item QGDict::look_ascii(const char *key, QCollection::Item d, int op) { return look(KeyRef(key), d, op); }
 
+QCollection::Item QGDict::look_ascii_hashed(const char *key, uint hash, QCollection::Item d, int op)
+{
+  KeyRef k(key);
+  k.hash = hash;
+  k.hashed = true;
+  return look(k, d, op);
+}
+
 QCollection::Item QGDict::look_int(long key, QCollection::Item d, int op) { return look(KeyRef(key), d, op); }
 
 QCollection::Item QGDict::look_ptr(void *key, QCollection::Item d, int op) { return look(KeyRef(key), d, op); }
@@ -299,6 +308,12 @@ QBaseBucket *QGDict::unlink(KeyRef k, QCollection::Item d)
     prev = n;
     n = n->getNext();
   }
+  return unlinkFrom(index, prev, n);
+}
+
+// `n` follows `prev` (or heads the chain) in chain `index`.
+QBaseBucket *QGDict::unlinkFrom(uint index, QBaseBucket *prev, QBaseBucket *n)
+{
   if (!n) return 0;
   for (QGDictIterator *it = t_iterators; it; it = it->nextIt)
   {
@@ -310,6 +325,24 @@ QBaseBucket *QGDict::unlink(KeyRef k, QCollection::Item d)
     vec[index] = n->getNext();
   numItems--;
   return n;
+}
+
+bool QGDict::remove_item(unsigned long long hash, QCollection::Item d)
+{
+  if (numItems == 0 || d == 0) return FALSE;
+  uint index = chainOf(hash);
+  QBaseBucket *prev = 0;
+  QBaseBucket *n = vec[index];
+  while (n && n->getData() != d)
+  {
+    prev = n;
+    n = n->getNext();
+  }
+  n = unlinkFrom(index, prev, n);
+  if (!n) return FALSE;
+  freeBucket(n, TRUE);
+  deleteItem(d);
+  return TRUE;
 }
 
 bool QGDict::removeKey(KeyRef k, QCollection::Item d)
