@@ -40,8 +40,7 @@ struct QGDict::KeyRef
   const char *ascii;
   long num;
   void *ptr;
-  uint hash;          // of a string key, set by bucketIndex
-  bool hashed = false; // `hash` given with the key
+  uint hash; // of a string key, set by bucketIndex
 };
 
 QGDict::KeyRef QGDict::keyOf(QBaseBucket *n, uint kt)
@@ -174,7 +173,7 @@ uint QGDict::bucketIndex(KeyRef &k)
   switch (keytype)
   {
     case StringKey: h = k.hash = (uint)hashKeyString(*k.str); break;
-    case AsciiKey: h = k.hashed ? k.hash : (k.hash = (uint)hashKeyAscii(k.ascii)); break;
+    case AsciiKey: h = k.hash = (uint)hashKeyAscii(k.ascii); break;
     case IntKey: h = (unsigned long long)k.num; break;
     default: h = (unsigned long long)(uintptr_t)k.ptr; break;
   }
@@ -256,6 +255,12 @@ void QGDict::freeBucket(QBaseBucket *n, bool releaseKey)
 QCollection::Item QGDict::look(KeyRef k, QCollection::Item d, int op)
 {
   uint index = bucketIndex(k);
+  return lookIn(index, k, d, op);
+}
+
+// `index` is the chain of `k`, whose hash is set.
+[[gnu::always_inline]] inline QCollection::Item QGDict::lookIn(uint index, KeyRef &k, QCollection::Item d, int op)
+{
   if (op == op_find)
   {
     for (QBaseBucket *n = vec[index]; n; n = n->getNext())
@@ -287,8 +292,7 @@ QCollection::Item QGDict::look_ascii_hashed(const char *key, uint hash, QCollect
 {
   KeyRef k(key);
   k.hash = hash;
-  k.hashed = true;
-  return look(k, d, op);
+  return lookIn(chainOf(hash), k, d, op);
 }
 
 QCollection::Item QGDict::look_int(long key, QCollection::Item d, int op) { return look(KeyRef(key), d, op); }

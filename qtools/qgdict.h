@@ -135,6 +135,7 @@ private:
   bool keyMatches(QBaseBucket *n, const KeyRef &k) const;
   QBaseBucket *newBucket(const KeyRef &k, QCollection::Item d, QBaseBucket *next);
   QCollection::Item look(KeyRef k, QCollection::Item d, int op);
+  QCollection::Item lookIn(uint index, KeyRef &k, QCollection::Item d, int op);
   QBaseBucket *unlink(KeyRef k, QCollection::Item d);
   bool removeKey(KeyRef k, QCollection::Item d);
   QCollection::Item takeKey(KeyRef k);
