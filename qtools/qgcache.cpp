@@ -8,14 +8,15 @@
 class QCacheItem
 {
 public:
-  QCacheItem(void *k, QCollection::Item d, int c, short p)
-      : priority(p), skipPriority(p), cost(c), key(k), data(d), node(0)
+  QCacheItem(void *k, uint h, QCollection::Item d, int c, short p)
+      : priority(p), skipPriority(p), cost(c), hash(h), key(k), data(d), node(0)
   {
   }
 
   short priority;
   short skipPriority;
   int cost;
+  uint hash; // the index's for the key (an int key itself): removal compares no key
   void *key;
   QCollection::Item data;
   QLNode *node;
@@ -167,29 +168,54 @@ bool QGCache::insert_string(const QString &key, QCollection::Item data, int cost
   ASSERT(keytype == QGDict::StringKey);
   QString *copy = new QString(key);
   CHECK_PTR(copy);
-  return insertItem(copy, data, cost, priority);
+  return insertItem(copy, (uint)dict->hashKeyString(*copy), data, cost, priority);
 }
 
 bool QGCache::insert_other(const char *key, QCollection::Item data, int cost, int priority)
 {
+  ASSERT(keytype != QGDict::StringKey);
+  if (keytype == QGDict::IntKey)
+  {
+    if (tCost + cost > mCost && !makeRoomFor(tCost + cost - mCost, priority))
+    {
+      lruList->insertMisses++;
+      return FALSE;
+    }
+    return insertItem((void *)key, (uint)(intptr_t)key, data, cost, priority);
+  }
+  return insert_ascii_hashed(key, hash_ascii(key), data, cost, priority);
+}
+
+uint QGCache::hash_ascii(const char *key) const
+{
+  ASSERT(keytype == QGDict::AsciiKey);
+  return (uint)dict->hashKeyAscii(key);
+}
+
+bool QGCache::insert_ascii_hashed(const char *key, uint hash, QCollection::Item data, int cost, int priority)
+{
+  ASSERT(keytype == QGDict::AsciiKey);
   if (tCost + cost > mCost && !makeRoomFor(tCost + cost - mCost, priority))
   {
     lruList->insertMisses++;
     return FALSE;
   }
-  ASSERT(keytype != QGDict::StringKey);
   if (copyk) key = qstrdup(key);
-  bool inserted = insertItem((void *)key, data, cost, priority);
-  // The own index grows with the entries (its order is the list's, not
-  // the buckets').
-  if (inheritedDict && dict->count() > 2 * dict->size())
-    dict->resize(primeFrom(4 * dict->size()));
+  bool inserted = insertItem((void *)key, hash, data, cost, priority);
+  growOwnIndex();
   return inserted;
+}
+
+// The own index grows with the entries (its order is the list's, not the
+// buckets').
+void QGCache::growOwnIndex()
+{
+  if (inheritedDict && dict->count() > 2 * dict->size()) dict->resize(primeFrom(4 * dict->size()));
 }
 
 // The room is made: a new entry at the front of the recency list and the
 // newest entry of its key in the index.
-bool QGCache::insertItem(void *key, QCollection::Item data, int cost, int priority)
+bool QGCache::insertItem(void *key, uint hash, QCollection::Item data, int cost, int priority)
 {
   lruList->inserts++;
   lruList->insertCosts += cost;
@@ -197,14 +223,14 @@ bool QGCache::insertItem(void *key, QCollection::Item data, int cost, int priori
     priority = 32767;
   else if (priority < -32768)
     priority = -32768;
-  QCacheItem *ci = new QCacheItem(key, newItem(data), cost, (short)priority);
+  QCacheItem *ci = new QCacheItem(key, hash, newItem(data), cost, (short)priority);
   CHECK_PTR(ci);
   lruList->insert(0, ci);
   switch (keytype)
   {
     case QGDict::StringKey: dict->look_string(*(QString *)key, ci, QGDict::op_insert); break;
     case QGDict::IntKey: dict->look_int((long)(intptr_t)key, ci, QGDict::op_insert); break;
-    default: dict->look_ascii((const char *)key, ci, QGDict::op_insert); break;
+    default: dict->look_ascii_hashed((const char *)key, hash, ci, QGDict::op_insert); break;
   }
   tCost += cost;
   return TRUE;
@@ -281,10 +307,21 @@ QCollection::Item QGCache::find_other(const char *key, bool ref) const
 {
   if (keytype == QGDict::IntKey)
     return findItem((QCacheItem *)dict->look_int((long)(intptr_t)key, 0, QGDict::op_find), ref);
-  QCacheItem *ci = (QCacheItem *)dict->look_ascii(key, 0, QGDict::op_find);
+  return findAscii(key, hash_ascii(key), ref);
+}
+
+QCollection::Item QGCache::find_ascii_hashed(const char *key, uint hash, bool ref) const
+{
+  ASSERT(keytype == QGDict::AsciiKey);
+  return findAscii(key, hash, ref);
+}
+
+QCollection::Item QGCache::findAscii(const char *key, uint hash, bool ref) const
+{
+  QCacheItem *ci = (QCacheItem *)dict->look_ascii_hashed(key, hash, 0, QGDict::op_find);
   if (ci || !inheritedDict) return findItem(ci, ref);
   // an inherited entry keeps its place
-  return findItem((QCacheItem *)inheritedDict->look_ascii(key, 0, QGDict::op_find), false);
+  return findItem((QCacheItem *)inheritedDict->look_ascii_hashed(key, hash, 0, QGDict::op_find), false);
 }
 
 void QGCache::releaseKey(QCacheItem *ci)
@@ -339,12 +376,10 @@ bool QGCache::remove_other(const char *key)
 // (which deletes the cache item).
 void QGCache::removeEntry(QCacheItem *ci)
 {
-  switch (keytype)
-  {
-    case QGDict::StringKey: dict->remove_string(*(QString *)ci->key, ci); break;
-    case QGDict::IntKey: dict->remove_int((long)(intptr_t)ci->key, ci); break;
-    default: dict->remove_ascii((const char *)ci->key, ci); break;
-  }
+  if (keytype == QGDict::IntKey)
+    dict->remove_item((unsigned long long)(long)(intptr_t)ci->key, ci);
+  else
+    dict->remove_item(ci->hash, ci);
   releaseKey(ci);
   tCost -= ci->cost;
   deleteItem(ci->data);

@@ -32,6 +32,11 @@ public:
 
   bool insert_other(const char *key, QCollection::Item data, int cost, int priority);
   QCollection::Item find_other(const char *key, bool ref = TRUE) const;
+  // The hash the index gives an ascii key, to hand to the two below when
+  // one key is looked up and then inserted.
+  uint hash_ascii(const char *key) const;
+  bool insert_ascii_hashed(const char *key, uint hash, QCollection::Item data, int cost, int priority);
+  QCollection::Item find_ascii_hashed(const char *key, uint hash, bool ref = TRUE) const;
   QCollection::Item take_other(const char *key);
   bool remove_other(const char *key);
 
@@ -57,9 +62,11 @@ protected:
 
 private:
   bool makeRoomFor(int cost, int priority = -1);
-  bool insertItem(void *key, QCollection::Item data, int cost, int priority);
+  bool insertItem(void *key, uint hash, QCollection::Item data, int cost, int priority);
   QCollection::Item findItem(QCacheItem *ci, bool ref) const;
+  QCollection::Item findAscii(const char *key, uint hash, bool ref) const;
   QCacheItem *lookAscii(const char *key) const;
+  void growOwnIndex();
   void dropInherited();
   QCollection::Item takeItem(QCacheItem *ci);
   QCollection::Item takeItem(QCacheItem *ci, QCList *list, int &cost);
@@ -160,6 +167,17 @@ public:
   bool remove(Key k) { return QGCache::remove_other(Keys::stored(k)); }
   type *take(Key k) { return (type *)QGCache::take_other(Keys::stored(k)); }
   type *find(Key k, bool ref = TRUE) const { return (type *)QGCache::find_other(Keys::stored(k), ref); }
+  // For ascii keys: one key's hash, found once for the find and insert
+  // that follow.
+  uint hashOf(Key k) const { return QGCache::hash_ascii(k); }
+  type *findHashed(Key k, uint hash, bool ref = TRUE) const
+  {
+    return (type *)QGCache::find_ascii_hashed(k, hash, ref);
+  }
+  bool insertHashed(Key k, uint hash, const type *d, int c = 1, int p = 0)
+  {
+    return QGCache::insert_ascii_hashed(k, hash, (Item)d, c, p);
+  }
   type *peek(Key k) const { return (type *)QGCache::peek_other(Keys::stored(k)); }
   type *operator[](Key k) const { return (type *)QGCache::find_other(Keys::stored(k)); }
   void statistics() const { QGCache::statistics(); }

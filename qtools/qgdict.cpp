@@ -255,6 +255,12 @@ void QGDict::freeBucket(QBaseBucket *n, bool releaseKey)
 QCollection::Item QGDict::look(KeyRef k, QCollection::Item d, int op)
 {
   uint index = bucketIndex(k);
+  return lookIn(index, k, d, op);
+}
+
+// `index` is the chain of `k`, whose hash is set.
+[[gnu::always_inline]] inline QCollection::Item QGDict::lookIn(uint index, KeyRef &k, QCollection::Item d, int op)
+{
   if (op == op_find)
   {
     for (QBaseBucket *n = vec[index]; n; n = n->getNext())
@@ -282,6 +288,13 @@ QCollection::Item QGDict::look_string(const QString &key, QCollection::Item d, i
 
 QCollection::Item QGDict::look_ascii(const char *key, QCollection::Item d, int op) { return look(KeyRef(key), d, op); }
 
+QCollection::Item QGDict::look_ascii_hashed(const char *key, uint hash, QCollection::Item d, int op)
+{
+  KeyRef k(key);
+  k.hash = hash;
+  return lookIn(chainOf(hash), k, d, op);
+}
+
 QCollection::Item QGDict::look_int(long key, QCollection::Item d, int op) { return look(KeyRef(key), d, op); }
 
 QCollection::Item QGDict::look_ptr(void *key, QCollection::Item d, int op) { return look(KeyRef(key), d, op); }
@@ -299,6 +312,12 @@ QBaseBucket *QGDict::unlink(KeyRef k, QCollection::Item d)
     prev = n;
     n = n->getNext();
   }
+  return unlinkFrom(index, prev, n);
+}
+
+// `n` follows `prev` (or heads the chain) in chain `index`.
+QBaseBucket *QGDict::unlinkFrom(uint index, QBaseBucket *prev, QBaseBucket *n)
+{
   if (!n) return 0;
   for (QGDictIterator *it = t_iterators; it; it = it->nextIt)
   {
@@ -310,6 +329,24 @@ QBaseBucket *QGDict::unlink(KeyRef k, QCollection::Item d)
     vec[index] = n->getNext();
   numItems--;
   return n;
+}
+
+bool QGDict::remove_item(unsigned long long hash, QCollection::Item d)
+{
+  if (numItems == 0 || d == 0) return FALSE;
+  uint index = chainOf(hash);
+  QBaseBucket *prev = 0;
+  QBaseBucket *n = vec[index];
+  while (n && n->getData() != d)
+  {
+    prev = n;
+    n = n->getNext();
+  }
+  n = unlinkFrom(index, prev, n);
+  if (!n) return FALSE;
+  freeBucket(n, TRUE);
+  deleteItem(d);
+  return TRUE;
 }
 
 bool QGDict::removeKey(KeyRef k, QCollection::Item d)

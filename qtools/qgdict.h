@@ -79,6 +79,8 @@ public:
   QCollection::Item look_string(const QString &key, QCollection::Item d, int op);
 
   QCollection::Item look_ascii(const char *key, QCollection::Item d, int op);
+  // As look_ascii, for a key whose hashKeyAscii is `hash` already.
+  QCollection::Item look_ascii_hashed(const char *key, uint hash, QCollection::Item d, int op);
   QCollection::Item look_int(long key, QCollection::Item d, int op);
   QCollection::Item look_ptr(void *key, QCollection::Item d, int op);
 
@@ -86,6 +88,10 @@ public:
   bool remove_ascii(const char *key, QCollection::Item d = 0);
   bool remove_int(long key, QCollection::Item d = 0);
   bool remove_ptr(void *key, QCollection::Item d = 0);
+  // Removes the bucket holding `d` from the chain of `hash` (the key's
+  // hash, an int key itself), comparing no key: for an item that is in the
+  // dictionary once.
+  bool remove_item(unsigned long long hash, QCollection::Item d);
   QCollection::Item take_string(const QString &key);
   QCollection::Item take_ascii(const char *key);
   QCollection::Item take_int(long key);
@@ -123,11 +129,13 @@ private:
 
   static KeyRef keyOf(QBaseBucket *n, uint kt);
   uint bucketIndex(KeyRef &k);
+  QBaseBucket *unlinkFrom(uint index, QBaseBucket *prev, QBaseBucket *n);
   uint chainOf(unsigned long long h) const;
   unsigned long long storedHash(QBaseBucket *n) const;
   bool keyMatches(QBaseBucket *n, const KeyRef &k) const;
   QBaseBucket *newBucket(const KeyRef &k, QCollection::Item d, QBaseBucket *next);
   QCollection::Item look(KeyRef k, QCollection::Item d, int op);
+  QCollection::Item lookIn(uint index, KeyRef &k, QCollection::Item d, int op);
   QBaseBucket *unlink(KeyRef k, QCollection::Item d);
   bool removeKey(KeyRef k, QCollection::Item d);
   QCollection::Item takeKey(KeyRef k);

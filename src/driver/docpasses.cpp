@@ -225,7 +225,7 @@ void flushCachedTemplateRelations()
 void flushUnresolvedRelations()
 {
   removeCachedLookups([](LookupInfo *li) { return li->classDef == 0 && li->typeDef == 0; });
-  forEachNamedMember([](MemberDef *md) { md->invalidateCachedArgumentTypes(); });
+  CanonicalTypeText::invalidateAll();
 }
 
 void findSectionsInDocumentation()

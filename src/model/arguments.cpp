@@ -3,6 +3,8 @@
 #include "model/marshal.h"
 
 const QCString SparseText::s_null;
+const QCString CanonicalTypeText::s_null;
+unsigned CanonicalTypeText::s_generation = 0;
 
 bool ArgumentList::hasDocumentation() const
 {

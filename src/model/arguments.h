@@ -110,6 +110,63 @@ inline bool operator!=(const SparseText &a, const QCString &b) { return !(a == b
 inline bool operator!=(const QCString &a, const SparseText &b) { return !(a == b); }
 inline bool operator!=(const SparseText &a, const char *b) { return !(a == b); }
 
+//! The canonical type the matching found for an argument, kept until the
+//! class lookups may answer otherwise: invalidateAll() then drops every
+//! one at once, each reading as unset until it is given again. One
+//! pointer, as most arguments are never matched.
+class CanonicalTypeText
+{
+public:
+  CanonicalTypeText() {}
+  CanonicalTypeText(const CanonicalTypeText &) = delete;
+  CanonicalTypeText &operator=(const CanonicalTypeText &) = delete;
+  ~CanonicalTypeText() { delete m_held; }
+  CanonicalTypeText &operator=(const QCString &s)
+  {
+    set(s);
+    return *this;
+  }
+
+  operator const QCString &() const { return str(); }
+  const QCString &str() const { return valid() ? m_held->text : s_null; }
+  bool isEmpty() const { return !valid() || m_held->text.isEmpty(); }
+  //! Only clearing is asked of a cached text.
+  void resize(uint len)
+  {
+    if (len == 0) clear();
+  }
+
+  static void invalidateAll() { s_generation++; }
+
+private:
+  struct Held
+  {
+    QCString text;
+    unsigned generation;
+  };
+  bool valid() const { return m_held && m_held->generation == s_generation; }
+  void clear()
+  {
+    delete m_held;
+    m_held = 0;
+  }
+  void set(const QCString &s)
+  {
+    if (s.isNull())
+    {
+      clear();
+      return;
+    }
+    if (!m_held) m_held = new Held;
+    m_held->text = s;
+    m_held->generation = s_generation;
+  }
+
+  Held *m_held = 0;
+  static unsigned s_generation;
+  static const QCString s_null;
+};
+
 // The type and name every argument has are plain texts; the rest is set on
 // few of them, and there are many arguments.
 struct Argument
@@ -138,7 +195,7 @@ struct Argument
 
   SparseText attrib;
   QCString type;
-  SparseText canType;
+  CanonicalTypeText canType;
   QCString name;
   SparseText array;
   SparseText defval;

@@ -1423,19 +1423,6 @@ void MemberDef::copyArgumentNames(MemberDef *bmd)
   copyNames(declArgumentList(), bmd->declArgumentList());
 }
 
-static void invalidateCanTypes(ArgumentList *al)
-{
-  if (al == 0) return;
-  ArgumentListIterator ali(*al);
-  for (Argument *a; (a = ali.current()); ++ali) a->canType.resize(0);
-}
-
-void MemberDef::invalidateCachedArgumentTypes()
-{
-  invalidateCanTypes(m_impl->defArgList);
-  invalidateCanTypes(m_impl->declArgList);
-}
-
 void MemberDef::addListReference(Definition *)
 {
   visited = TRUE;

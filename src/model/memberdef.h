@@ -368,7 +368,6 @@ public:
 
   // ---- documentation passes ---------------------------------------------
   void copyArgumentNames(MemberDef *bmd);
-  void invalidateCachedArgumentTypes();
   void addListReference(Definition *d);
   void findSectionsInDocumentation();
   void warnIfUndocumented() const;

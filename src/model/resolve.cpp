@@ -686,23 +686,27 @@ namespace
 // With `absent`, the cache was asked for `key` before the search that
 // found `info` and held nothing: a search never stores its own key, so it
 // holds nothing still, and is not asked again.
-void storeLookupAnswer(const QCString &key, const LookupInfo &info, bool absent)
+// `hash` is the cache's for `key`.
+void storeLookupAnswer(const QCString &key, uint hash, const LookupInfo &info, bool absent)
 {
   QCache<LookupInfo> *cache = Lumenta::lookupCache;
   if (cache == 0) return;
   if (madeByPage(info.classDef) || (info.typeDef && madeByPage(info.typeDef->getClassDef()))) return;
-  if (LookupInfo *pi = absent ? 0 : cache->find(key))
+  if (LookupInfo *pi = absent ? 0 : cache->findHashed(key, hash))
   {
     *pi = info;
     return;
   }
   LookupInfo *ni = new LookupInfo(info);
-  if (!cache->insert(key, ni)) delete ni;
+  if (!cache->insertHashed(key, hash, ni)) delete ni;
 }
 } // namespace
 
 // A cache that refuses the entry simply does not keep it.
-void storeLookup(const QCString &key, const LookupInfo &info) { storeLookupAnswer(key, info, false); }
+void storeLookup(const QCString &key, const LookupInfo &info)
+{
+  if (Lumenta::lookupCache) storeLookupAnswer(key, Lumenta::lookupCache->hashOf(key), info, false);
+}
 
 //----------------------------------------------------------------------------
 // Checking lookups
@@ -1312,9 +1316,10 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
     return 0;
   }
   bool absent = false; // asked and not held
+  uint cacheHash = Lumenta::lookupCache ? Lumenta::lookupCache->hashOf(key) : 0;
   if (Lumenta::lookupCache)
   {
-    LookupInfo *pval = cacheAsked ? 0 : Lumenta::lookupCache->find(key);
+    LookupInfo *pval = cacheAsked ? 0 : Lumenta::lookupCache->findHashed(key, cacheHash);
     absent = !pval && !cacheAsked;
     if (absent) noteKeyMissed(hash);
     if (pval && holdsHere(pval->through))
@@ -1392,7 +1397,7 @@ ClassDef *getResolvedClassRec(Definition *scope, FileDef *fileScope, const char 
   g_visitedNamespaces.clear();
   for (const auto &v : visited) g_visitedNamespaces.insert(v.first, v.second);
   LookupInfo info(bestMatch, bestTypedef, bestTemplSpec, bestResolvedType);
-  if (popFrame(info.through)) storeLookupAnswer(key, info, absent);
+  if (popFrame(info.through)) storeLookupAnswer(key, cacheHash, info, absent);
   return bestMatch;
 }
 

@@ -19,7 +19,8 @@ const struct
   const char *name;
   SparseField field;
 } g_sparseFields[] = {
-    {"attrib", &Argument::attrib}, {"canType", &Argument::canType}, {"array", &Argument::array},
+    {"attrib", &Argument::attrib},
+    {"array", &Argument::array},
     {"defval", &Argument::defval}, {"docs", &Argument::docs},
 };
 
@@ -77,6 +78,7 @@ void expectFull(const Argument &a, bool withCanType)
 void overwrite(Argument &a)
 {
   for (const auto &f : g_sparseFields) a.*f.field = "changed";
+  a.canType = "changed";
   a.type = "changed";
 }
 
@@ -102,6 +104,7 @@ TEST(ArgumentTest, CopiesAndAssignmentsOwnTheirTexts)
   // assigning an argument without the texts clears them
   assigned = Argument();
   for (const auto &f : g_sparseFields) EXPECT_TRUE((assigned.*f.field).isNull()) << f.name;
+  EXPECT_TRUE(assigned.canType.str().isNull());
 
   ArgumentList al;
   al.append(new Argument(fullArgument()));
@@ -111,6 +114,40 @@ TEST(ArgumentTest, CopiesAndAssignmentsOwnTheirTexts)
   expectFull(*deep->getFirst(), false);
   EXPECT_EQ(shown(deep->trailingReturnType), "-> int");
   delete deep;
+}
+
+// A canonical type reads back as set until every kept one is dropped at
+// once; one given after that holds again.
+TEST(ArgumentTest, CanonicalTypesHoldUntilInvalidated)
+{
+  const char *values[] = {0, "", "x", "int const &"};
+  for (const char *v : values)
+  {
+    SCOPED_TRACE(v ? v : "<null>");
+    Argument a;
+    a.canType = v;
+    EXPECT_EQ(shown(a.canType), shown(QCString(v)));
+    EXPECT_EQ(a.canType.isEmpty(), QCString(v).isEmpty());
+  }
+
+  Argument kept, renewed, cleared;
+  kept.canType = "A";
+  renewed.canType = "B";
+  cleared.canType = "C";
+  cleared.canType.resize(0);
+  EXPECT_TRUE(cleared.canType.isEmpty());
+  CanonicalTypeText::invalidateAll();
+  for (const Argument *a : {&kept, &renewed, &cleared})
+  {
+    EXPECT_TRUE(a->canType.isEmpty());
+    EXPECT_TRUE(a->canType.str().isNull());
+  }
+  renewed.canType = QCString("B2");
+  EXPECT_EQ(shown(renewed.canType), "B2");
+  EXPECT_TRUE(kept.canType.isEmpty());
+  Argument later;
+  later.canType = "D";
+  EXPECT_EQ(shown(later.canType), "D");
 }
 
 TEST(ArgumentTest, SparseTextMovesAndCombinesAsAString)

@@ -1330,13 +1330,12 @@ TEST_F(MemberDefTest, ArgumentNamesAndCachedTypes)
 
   md->argumentList()->at(0)->canType = "int";
   md->declArgumentList()->at(0)->canType = "int";
-  md->invalidateCachedArgumentTypes();
+  CanonicalTypeText::invalidateAll();
   EXPECT_TRUE(md->argumentList()->at(0)->canType.isEmpty());
   EXPECT_TRUE(md->declArgumentList()->at(0)->canType.isEmpty());
 
   MemberDef *noList = member("g");
   noList->copyArgumentNames(base); // nothing to copy into
-  noList->invalidateCachedArgumentTypes();
 }
 
 //----------------------------------------------------------------------------

@@ -89,6 +89,48 @@ TEST(QGCache, DuplicateKeysTakeAndRemove)
   EXPECT_TRUE(c.isEmpty());
 }
 
+// A key hashed once serves its find and its insert; entries leave the
+// index by their own bucket, even where one chain holds several of a key.
+TEST(QGCache, HashedFindAndInsert)
+{
+  struct Case
+  {
+    bool caseSensitive;
+    const char *asked;
+    const char *found; // the item found under `asked`
+  };
+  const Case cases[] = {{TRUE, "k", "k2"}, {TRUE, "K", nullptr}, {FALSE, "K", "k2"}};
+  for (const Case &k : cases)
+  {
+    QCache<char> c(3, 2, k.caseSensitive); // two buckets: shared chains
+    EXPECT_EQ(c.hashOf("k"), c.hashOf("k"));
+    EXPECT_TRUE(c.insertHashed("k", c.hashOf("k"), "k1"));
+    EXPECT_TRUE(c.insert("x", "x"));
+    EXPECT_TRUE(c.insertHashed("k", c.hashOf("k"), "k2"));
+    EXPECT_EQ(c.findHashed(k.asked, c.hashOf(k.asked)), k.found) << k.asked;
+    EXPECT_EQ(c.find(k.asked), k.found) << k.asked;
+
+    // the oldest "k" goes first; the newer one stays found under its key
+    EXPECT_TRUE(c.insertHashed("y", c.hashOf("y"), "y"));
+    EXPECT_EQ(c.count(), 3u);
+    EXPECT_STREQ(c.findHashed("k", c.hashOf("k"), FALSE), "k2");
+    EXPECT_TRUE(c.insert("z", "z")); // evicts "x"
+    EXPECT_EQ(c.findHashed("x", c.hashOf("x")), nullptr);
+    EXPECT_TRUE(c.remove("k"));
+    EXPECT_EQ(c.find("k"), nullptr);
+    EXPECT_EQ(c.count(), 2u);
+    EXPECT_EQ(c.totalCost(), 2);
+  }
+
+  QCache<char> apart(8, 17);
+  apart.insert("a", "a");
+  apart.keepNewEntriesApart(2);
+  EXPECT_STREQ(apart.findHashed("a", apart.hashOf("a")), "a"); // inherited
+  EXPECT_TRUE(apart.insertHashed("b", apart.hashOf("b"), "b"));
+  EXPECT_STREQ(apart.findHashed("b", apart.hashOf("b")), "b");
+  EXPECT_EQ(apart.hits(), 2);
+}
+
 TEST(QGCache, SetMaxCostIgnoresPriority)
 {
   QCache<char> c(4, 17);
