@@ -1262,6 +1262,9 @@ struct PoolStep
   double *seconds = nullptr; // one a task
   std::atomic<uint64_t> *runs = nullptr; // one a worker the pool may have
   std::atomic<size_t> *handOut = nullptr; // the next unit, then the owners
+  // per worker handed the step: the seconds from the parent's command to
+  // the worker's first unit
+  double *handOutSeconds = nullptr;
 };
 
 struct PoolWorker
@@ -1293,6 +1296,10 @@ struct Pool
   std::vector<PoolWorker> workers;
   std::vector<JournalEntry> journal;
   double forkSeconds = 0; // the last fork's
+  // What handing a step to a worker forked before costs it (the command,
+  // the model's gains it replays, the units it makes of the step), as the
+  // last step measured it; below zero until one did.
+  double handOutSeconds = -1;
 };
 Pool g_pool;
 
@@ -1391,7 +1398,8 @@ void runPoolWorker(size_t worker, FILE *log, int command, int done)
   startWorker(log, true);
   for (;;)
   {
-    uint64_t head[4];
+    uint64_t head[5];
+    double ready = g_pageClock();
     if (!readAll(command, head, sizeof(head))) _exit(0);
     std::vector<JournalEntry> journal(static_cast<size_t>(head[3]));
     if (!journal.empty() && !readAll(command, journal.data(), journal.size() * sizeof(JournalEntry))) _exit(0);
@@ -1399,6 +1407,13 @@ void runPoolWorker(size_t worker, FILE *log, int command, int done)
     size_t s = static_cast<size_t>(head[0]);
     if (s >= g_pool.steps.size()) _exit(k_workerLogFailedStatus);
     takePoolStep(s, static_cast<size_t>(head[1]), static_cast<size_t>(head[2]));
+    // from the command, or from when this worker was ready for it where it
+    // was sent before (a fresh worker's first): what is measured is the
+    // hand-out, not the start of the process
+    double sent;
+    memcpy(&sent, &head[4], sizeof(sent));
+    if (worker < g_pool.jobs)
+      g_pool.steps[s].handOutSeconds[worker] = std::max(0.0, g_pageClock() - std::max(sent, ready));
     if (!writeWorkerPages(g_pool.steps[s].step->tasks, worker, log)) _exit(k_workerLogFailedStatus);
     off_t end = ftello(log);
     uint64_t at = end < 0 ? 0 : static_cast<uint64_t>(end);
@@ -1477,6 +1492,10 @@ bool startPoolWorker(size_t k)
   putNumber(c, g_firstTask);
   putNumber(c, g_stepJobs);
   putNumber(c, g_pool.journal.size() - w.synced);
+  double sent = g_pageClock();
+  uint64_t sentBits;
+  memcpy(&sentBits, &sent, sizeof(sentBits));
+  putNumber(c, sentBits);
   c.append(reinterpret_cast<const char *>(g_pool.journal.data() + w.synced),
            (g_pool.journal.size() - w.synced) * sizeof(JournalEntry));
   w.synced = g_pool.journal.size();
@@ -1728,6 +1747,38 @@ const double k_workerCostInForks = 2;
 // close to what one process spends.
 const double k_workerWorkInForks = 16;
 const double k_secondsOfWorkForAWorker = 0.02;
+// A worker of the open pool forked before the step costs only its
+// hand-out: the wall time from the command to its first unit (on Eigen's
+// headers a tenth of a millisecond on a quiet machine, against a
+// millisecond or more for a fork), and, beside its pages, the processor
+// time of its set-up, which is less than that wall time, and of the
+// parent's reading its log. The pages it copies as it writes are in their
+// pace. A share of a couple of milliseconds pays for that, however long
+// the hand-out waits for a processor on a busy machine.
+const double k_secondsOfWorkForAPoolWorker = 0.002;
+
+// What one more worker costs the step: the wall time it takes to start
+// (`start`), and the least share of the work it must get for what it
+// costs beside its pages (`leastShare`).
+struct WorkerCost
+{
+  double start;
+  double leastShare;
+};
+
+WorkerCost forkedWorkerCost(double forkSeconds)
+{
+  return {k_workerCostInForks * forkSeconds, std::max(k_workerWorkInForks * forkSeconds, k_secondsOfWorkForAWorker)};
+}
+
+WorkerCost pooledWorkerCost() { return {g_pool.handOutSeconds, k_secondsOfWorkForAPoolWorker}; }
+
+// Whether worker `k` of the step is one the open pool forked before and
+// whose hand-out is known.
+bool handedOutOnly(size_t k)
+{
+  return g_poolStep != k_noOwner && k < g_pool.workers.size() && g_pool.handOutSeconds >= 0;
+}
 // The seconds of work the tasks not yet done hold, at the pace of the
 // last ones done (tasks are handed out in order, so the pace follows pages
 // that grow heavier or lighter along the step), where the workers share
@@ -1790,25 +1841,47 @@ bool workLeftByWorkerTimes(const std::vector<TimePoint> &starts, size_t taken, d
 enum WorkerVerdict { WorkerPays, WorkerWaits, WorkerNotWanted };
 
 // Whether one more worker beside the `starts.size()` running ones saves
-// the step more time than it costs (k_workerCostInForks times the last
-// fork, `forkSeconds`) and gets work enough for what it costs beside: the
-// work left, shared by one more. Until the pace is known the first few
-// are started; where one does not pay yet, the pace may still show
-// heavier pages later, until every unit is taken.
-WorkerVerdict anotherWorker(const std::vector<TimePoint> &starts, double forkSeconds)
+// the step more time than it costs to start and gets work enough for what
+// it costs beside: the work left, shared by one more. Until the pace is
+// known the first few are started; where one does not pay yet, the pace
+// may still show heavier pages later, until every unit is taken.
+WorkerVerdict anotherWorker(const std::vector<TimePoint> &starts, const WorkerCost &worker)
 {
   size_t units = g_units.size();
   size_t taken = std::min(g_handOut[0].load(), units);
   if (taken >= units) return WorkerNotWanted; // the pages were cheaper than a fork
-  double cost = k_workerCostInForks * forkSeconds;
+  double cost = worker.start;
   double workLeft = 0;
   bool known = g_taskSeconds ? workLeftByTaskTimes(starts.size(), cost, workLeft)
                              : workLeftByWorkerTimes(starts, taken, cost, workLeft);
   if (!known) return starts.size() < k_workersBeforeThePace ? WorkerPays : WorkerWaits;
   double k = static_cast<double>(starts.size());
   double share = workLeft / (k + 1);
-  bool pays = share / k > cost && share > std::max(k_workerWorkInForks * forkSeconds, k_secondsOfWorkForAWorker);
+  bool pays = share / k > cost && share > worker.leastShare;
   return pays ? WorkerPays : WorkerWaits;
+}
+
+// What a hand-out took the step's workers of the pool (each wrote it
+// before its first unit): the mean of those forked before the step, which
+// later steps are handed as they were; where all were forked for it, of
+// those, until a step measures the others.
+void measureHandOut(const std::vector<bool> &forkedForIt)
+{
+  const volatile double *seconds = g_pool.steps[g_poolStep].handOutSeconds;
+  double sum[2] = {0, 0};
+  size_t count[2] = {0, 0};
+  for (size_t k = 0; k < forkedForIt.size() && k < g_pool.jobs; k++)
+  {
+    double t = seconds[k];
+    if (t <= 0) continue; // a worker that ended before it said
+    sum[forkedForIt[k]] += t;
+    count[forkedForIt[k]]++;
+  }
+  if (count[0] > 0)
+    g_pool.handOutSeconds = sum[0] / static_cast<double>(count[0]);
+  else if (count[1] > 0 && g_pool.handOutSeconds < 0)
+    g_pool.handOutSeconds = sum[1] / static_cast<double>(count[1]);
+  Debug::print(Debug::Workers, 0, "  a hand-out to a worker of the pool takes %.6f s\n", g_pool.handOutSeconds);
 }
 
 // Whether a worker of `workers` has ended (it is left to be waited for).
@@ -1830,9 +1903,10 @@ bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<Tim
 {
   WaitingWork work;
   bool moving = work.any();
+  WorkerCost cost = handedOutOnly(starts.size()) ? pooledWorkerCost() : forkedWorkerCost(forkSeconds);
   for (;;)
   {
-    WorkerVerdict v = anotherWorker(starts, forkSeconds);
+    WorkerVerdict v = anotherWorker(starts, cost);
     if (v != WorkerWaits) return v == WorkerPays;
     if (anyWorkerEnded(workers, starts.size())) return false;
     if (moving) moving = work.move();
@@ -1855,6 +1929,8 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
   std::vector<TimePoint> starts;
   double forkSeconds = 0;
   size_t forks = 0;
+  // of the pool's workers handed the step, whether each was forked for it
+  std::vector<bool> forkedForIt;
   bool started = true;
   for (size_t k = 0; k < n && started; k++)
   {
@@ -1877,9 +1953,10 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
         w.done = g_pool.workers[k].done;
       }
       starts.push_back(g_pageClock());
-      // A worker of the pool is weighed at what it cost to fork, when it
-      // was: its pages still copy the pages of the model they write to.
+      // A worker forked for the step is weighed at what its fork took; the
+      // others at the last fork's where no hand-out is known yet.
       forkSeconds = forked == g_pool.workers.size() ? g_pool.forkSeconds : secondsSince(before, starts.back());
+      forkedForIt.push_back(forked != g_pool.workers.size());
       forks += g_pool.workers.size() - forked;
       continue;
     }
@@ -1913,6 +1990,7 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
   Debug::print(Debug::Workers, 0, "  workers done (%.3f s)\n",
                std::chrono::duration<double>(std::chrono::steady_clock::now() - forkStart).count());
   for (size_t i = 0; i < tasks.size(); i++) g_owner[i] = g_handOut[1 + i].load();
+  if (g_poolStep != k_noOwner) measureHandOut(forkedForIt);
   if (!started) return false;
   for (size_t k = 0; k < n; k++)
     if (!workers[k].failure.empty()) failStep(k, workers[k].failure);
@@ -2131,9 +2209,11 @@ std::unordered_map<std::string, StepCost> g_stepCosts;
 
 // A worker is worth its fork (a few milliseconds of the parent's, and the
 // pages it copies as it starts) for this much work: seconds of the tasks
-// where the same step was timed before, else tasks.
+// where the same step was timed before, else tasks. One of the open pool,
+// forked before, is worth its hand-out for less.
 const double k_secondsWorthAWorker = 0.01;
 const size_t k_unitsWorthAWorker = 4;
+const size_t k_unitsWorthAPoolWorker = 2;
 
 // The workers the step's work is worth, at most `jobs`: one or none means
 // this process writes the pages.
@@ -2142,11 +2222,13 @@ size_t workersWorthForking(size_t jobs, size_t taskCount)
   size_t worth = g_units.size();
   if (sizingOn())
   {
+    bool pooled = handedOutOnly(0);
     auto it = g_stepCosts.find(g_stepText);
     if (it != g_stepCosts.end() && it->second.tasks == taskCount && it->second.seconds > 0)
-      worth = std::min(worth, static_cast<size_t>(it->second.seconds / k_secondsWorthAWorker));
+      worth = std::min(worth, static_cast<size_t>(it->second.seconds / (pooled ? pooledWorkerCost().leastShare
+                                                                               : k_secondsWorthAWorker)));
     else
-      worth /= k_unitsWorthAWorker;
+      worth /= pooled ? k_unitsWorthAPoolWorker : k_unitsWorthAWorker;
   }
   return std::min(jobs, worth);
 }
@@ -2158,10 +2240,11 @@ size_t workersWorthForking(size_t jobs, size_t taskCount)
 const double k_fewEntriesOfAPage = 64;
 
 // A step whose work is less than a worker must get (as anotherWorker
-// asks) is written here: its forks would cost more than they save. Its
-// first pages are written here, in task order, while their pace says that
-// the work left is less; they are the pages one process writes first, and
-// the workers write the rest. A first page heavy for `jobs` workers (see
+// asks: a forked one, or one of the open pool) is written here: its
+// workers would cost more than they save. Its first pages are written
+// here, in task order, while their pace says that the work left is less;
+// they are the pages one process writes first, and the workers write the
+// rest. A first page heavy for `jobs` workers (see
 // handOutHeavyUnitsEarly) and of many entries is left to them: here it
 // would hold them all back while it is written.
 size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, size_t jobs)
@@ -2174,6 +2257,7 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
       weights[0] > totalWeight / static_cast<double>(jobs) * k_heavyShareOfAWorker)
     return 0;
   bool moving = g_idleWork != nullptr;
+  const double leastWork = handedOutOnly(0) ? pooledWorkerCost().leastShare : k_secondsOfWorkForAWorker;
   double seconds = 0, weightDone = 0;
   size_t done = 0;
   // only units of one task each, in task order: the tasks of a unit are
@@ -2186,7 +2270,7 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
       // left are heavier than those done
       double left = seconds * static_cast<double>(tasks.size() - done) / static_cast<double>(done);
       if (weighed && weightDone > 0) left = std::max(left, seconds * (totalWeight - weightDone) / weightDone);
-      if (left >= k_secondsOfWorkForAWorker) break;
+      if (left >= leastWork) break;
     }
     TimePoint start = g_pageClock();
     runTask(tasks, done);
@@ -2439,7 +2523,7 @@ void openPagePool(const std::vector<const PageStep *> &steps)
   size_t n = static_cast<size_t>(jobs == 0 ? g_defaultWorkers : jobs), bytes = 0;
   for (const PageStep *step : steps)
     bytes += step->tasks.size() * sizeof(double) + n * sizeof(std::atomic<uint64_t>) +
-             (step->tasks.size() + 1) * sizeof(std::atomic<size_t>);
+             (step->tasks.size() + 1) * sizeof(std::atomic<size_t>) + n * sizeof(double);
   void *shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (shared == MAP_FAILED) return;
   char *at = static_cast<char *>(shared);
@@ -2453,6 +2537,8 @@ void openPagePool(const std::vector<const PageStep *> &steps)
     at += n * sizeof(std::atomic<uint64_t>);
     p.handOut = reinterpret_cast<std::atomic<size_t> *>(at);
     at += (step->tasks.size() + 1) * sizeof(std::atomic<size_t>);
+    p.handOutSeconds = reinterpret_cast<double *>(at);
+    at += n * sizeof(double);
     g_pool.steps.push_back(p);
   }
   g_pool.shared = shared;
