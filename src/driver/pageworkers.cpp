@@ -1263,7 +1263,7 @@ struct PoolStep
   std::atomic<uint64_t> *runs = nullptr; // one a worker the pool may have
   std::atomic<size_t> *handOut = nullptr; // the next unit, then the owners
   // per worker handed the step: the seconds from the parent's command to
-  // the worker's first unit
+  // the worker's first unit (below zero until it says)
   double *handOutSeconds = nullptr;
 };
 
@@ -1873,7 +1873,7 @@ void measureHandOut(const std::vector<bool> &forkedForIt)
   for (size_t k = 0; k < forkedForIt.size() && k < g_pool.jobs; k++)
   {
     double t = seconds[k];
-    if (t <= 0) continue; // a worker that ended before it said
+    if (t < 0) continue; // a worker that ended before it said
     sum[forkedForIt[k]] += t;
     count[forkedForIt[k]]++;
   }
@@ -2323,6 +2323,7 @@ void writePages(const PageTasks &tasks, const PageFiles &files, std::vector<doub
   {
     shared = g_pool.steps[g_poolStep].seconds;
     memset(shared, 0, bytes);
+    for (size_t k = 0; k < g_pool.jobs; k++) g_pool.steps[g_poolStep].handOutSeconds[k] = -1;
   }
   else
     shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
