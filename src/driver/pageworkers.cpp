@@ -2283,6 +2283,11 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
   return done;
 }
 
+// A step of the open pool whose units are enough for every worker the
+// pool may hold to take a few is worth its workers before any of its pages
+// is timed: its first pages, written here, would only keep them waiting.
+bool worthThePoolUntimed() { return handedOutOnly(0) && g_units.size() >= k_unitsWorthAPoolWorker * g_pool.jobs; }
+
 void rememberStepCost(const double *seconds, size_t taskCount)
 {
   StepCost cost;
@@ -2381,7 +2386,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
     return;
   }
   auto hereStart = std::chrono::steady_clock::now();
-  size_t first = sizingOn() ? writeFirstPagesHere(tasks, weights, n) : 0;
+  size_t first = sizingOn() && !worthThePoolUntimed() ? writeFirstPagesHere(tasks, weights, n) : 0;
   if (first > 0)
     Debug::print(Debug::Workers, 0, "step \"%s\": %d of %d pages written here first%s (%.3f s)\n", stepName().c_str(),
                  static_cast<int>(first), static_cast<int>(tasks.size()),

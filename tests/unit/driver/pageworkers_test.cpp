@@ -790,9 +790,10 @@ TEST_F(PageWorkersTest, APoolForkedOnceWritesSeveralStepsAsOneProcessDoes)
   munmap(writer, 2 * count * sizeof(pid_t));
 }
 
-// A step of the pool is handed out as a step of its own workers: its first
-// page written here while its pace says so, the tasks that write one file
-// to one worker, a heavy unit early; every page once, as in one process.
+// A step of the pool is handed out as a step of its own workers: the tasks
+// that write one file to one worker, a heavy unit early; every page once,
+// as in one process. Its units are enough for every worker of the pool to
+// take a few: no page is written here first while they wait.
 TEST_F(PageWorkersTest, AStepOfThePoolIsHandedOutAsAStepOfItsOwn)
 {
   setPageWorkerSizing(true);
@@ -827,8 +828,7 @@ TEST_F(PageWorkersTest, AStepOfThePoolIsHandedOutAsAStepOfItsOwn)
   };
   std::string one = run("1");
   EXPECT_EQ(run("4"), one);
-  EXPECT_EQ(writer[0], getpid()) << "the first page is written here";
-  for (int i = 1; i < count; i++) EXPECT_NE(writer[i], getpid()) << "page " << i;
+  for (int i = 0; i < count; i++) EXPECT_NE(writer[i], getpid()) << "page " << i;
   EXPECT_EQ(writer[3], writer[9]) << "the pages of one file go to one worker";
   munmap(writer, count * sizeof(pid_t));
 }
@@ -1185,12 +1185,13 @@ TEST_F(PageWorkersTest, TinyPagesShowTheirPaceOverAsManyAsAWorkerCosts)
 // of a few milliseconds in all, which a step of its own writes here rather
 // than fork for it, goes to the pool's workers after its first page; one
 // far lighter than that is still written here. Either way it reads as one
-// process writes it.
+// process writes it. (The steps have too few units for every worker of the
+// pool to take some, so their pace is timed first.)
 TEST_F(PageWorkersTest, ALightStepOfThePoolGoesToItsWorkers)
 {
   setPageWorkerSizing(true);
   usePageSeconds(0);
-  const int count = 16;
+  const int count = 6;
   pid_t parent = getpid();
   int *inWorker =
       static_cast<int *>(mmap(nullptr, count * sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
@@ -1212,7 +1213,7 @@ TEST_F(PageWorkersTest, ALightStepOfThePoolGoesToItsWorkers)
     auto run = [&](const char *jobs) {
       PageStep warm, light;
       // heavy enough for forks, and left while they are made
-      warm.tasks.assign(count, [] {
+      warm.tasks.assign(16, [] {
         g_pageSeconds += 0.01;
         usleep(5000);
       });
