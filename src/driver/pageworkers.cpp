@@ -1751,11 +1751,12 @@ const double k_secondsOfWorkForAWorker = 0.02;
 // hand-out: the wall time from the command to its first unit (on Eigen's
 // headers a tenth of a millisecond on a quiet machine, against a
 // millisecond or more for a fork), and, beside its pages, the processor
-// time of its set-up, which is less than that wall time, and of the
-// parent's reading its log. The pages it copies as it writes are in their
-// pace. A share of a couple of milliseconds pays for that, however long
-// the hand-out waits for a processor on a busy machine.
-const double k_secondsOfWorkForAPoolWorker = 0.002;
+// time of its set-up and of the parent's reading its log, far less. Its
+// first pages of a step are slower than the others' (what they look up is
+// not yet remembered in it: some 2 ms of processor time more on Eigen's
+// file pages), so its share must be a few times that, however long the
+// hand-out waits for a processor on a busy machine.
+const double k_secondsOfWorkForAPoolWorker = 0.005;
 
 // What one more worker costs the step: the wall time it takes to start
 // (`start`), and the least share of the work it must get for what it

@@ -1203,9 +1203,9 @@ TEST_F(PageWorkersTest, ALightStepOfThePoolGoesToItsWorkers)
     double pageSeconds;
     bool restInWorkers;
   } cases[] = {
-      {"Generating light pages of the pool...\n", true, 0.0005, true},
-      {"Generating light pages of a step of their own...\n", false, 0.0005, false},
-      {"Generating tiny pages of the pool...\n", true, 0.00005, false},
+      {"Generating light pages of the pool...\n", true, 0.002, true},
+      {"Generating light pages of a step of their own...\n", false, 0.002, false},
+      {"Generating tiny pages of the pool...\n", true, 0.0002, false},
   };
   for (const Case &c : cases)
   {
