@@ -98,6 +98,8 @@ const size_t k_membersFiledAtATime = 512;
 // one after another), not waiting: the next share waits.
 const std::chrono::microseconds k_timeBetweenShares(1000);
 std::chrono::steady_clock::time_point g_lastShare;
+// For `-d workers`: when the member index began to be filed beside the pages.
+std::chrono::steady_clock::time_point g_poolOpened;
 
 void fileShareOfMembers()
 {
@@ -105,6 +107,9 @@ void fileShareOfMembers()
   if (now - g_lastShare < k_timeBetweenShares) return;
   g_memberFilingMoving = fileSomeMembersInIndex(k_membersFiledAtATime);
   g_lastShare = std::chrono::steady_clock::now();
+  if (!g_memberFilingMoving)
+    Debug::print(Debug::Workers, 0, "member index: filed while the pages were written (%.3f s after the pool opened)\n",
+                 std::chrono::duration<double>(g_lastShare - g_poolOpened).count());
 }
 
 bool moveFormulaTools() { return g_reducingRasters ? advanceFormulaBitmaps() : advanceFormulaTools(); }
@@ -334,6 +339,7 @@ void writeSearchIndices()
 void openPagedStepPool()
 {
   g_reducingRasters = true;
+  g_poolOpened = std::chrono::steady_clock::now();
   // (no share filed: whether any is left)
   g_memberFilingMoving = fileSomeMembersInIndex(0);
   updateIdleWork();
@@ -353,8 +359,13 @@ void closePagedStepPool()
   closePagePool();
   forgetPagedSteps();
   // the index pages come next
+  bool filingLeft = g_memberFilingMoving;
   g_memberFilingMoving = false;
+  auto start = std::chrono::steady_clock::now();
   finishMemberIndexFiling();
+  if (filingLeft)
+    Debug::print(Debug::Workers, 0, "member index: the rest filed after the pool (%.3f s)\n",
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   updateIdleWork();
 }
 

@@ -1253,6 +1253,9 @@ struct PoolStep
   double *seconds = nullptr; // one a task
   std::atomic<uint64_t> *runs = nullptr; // one a worker the pool may have
   std::atomic<size_t> *handOut = nullptr; // the next unit, then the owners
+  // per worker handed the step: the seconds from the parent's command to
+  // the worker's first unit (below zero until it says)
+  double *handOutSeconds = nullptr;
 };
 
 struct PoolWorker
@@ -1284,6 +1287,10 @@ struct Pool
   std::vector<PoolWorker> workers;
   std::vector<JournalEntry> journal;
   double forkSeconds = 0; // the last fork's
+  // What handing a step to a worker forked before costs it (the command,
+  // the model's gains it replays, the units it makes of the step), as the
+  // last step measured it; below zero until one did.
+  double handOutSeconds = -1;
 };
 Pool g_pool;
 
@@ -1382,7 +1389,8 @@ void runPoolWorker(size_t worker, FILE *log, int command, int done)
   startWorker(log, true);
   for (;;)
   {
-    uint64_t head[4];
+    uint64_t head[5];
+    double ready = g_pageClock();
     if (!readAll(command, head, sizeof(head))) _exit(0);
     std::vector<JournalEntry> journal(static_cast<size_t>(head[3]));
     if (!journal.empty() && !readAll(command, journal.data(), journal.size() * sizeof(JournalEntry))) _exit(0);
@@ -1390,6 +1398,13 @@ void runPoolWorker(size_t worker, FILE *log, int command, int done)
     size_t s = static_cast<size_t>(head[0]);
     if (s >= g_pool.steps.size()) _exit(k_workerLogFailedStatus);
     takePoolStep(s, static_cast<size_t>(head[1]), static_cast<size_t>(head[2]));
+    // from the command, or from when this worker was ready for it where it
+    // was sent before (a fresh worker's first): what is measured is the
+    // hand-out, not the start of the process
+    double sent;
+    memcpy(&sent, &head[4], sizeof(sent));
+    if (worker < g_pool.jobs)
+      g_pool.steps[s].handOutSeconds[worker] = std::max(0.0, g_pageClock() - std::max(sent, ready));
     if (!writeWorkerPages(g_pool.steps[s].step->tasks, worker, log)) _exit(k_workerLogFailedStatus);
     off_t end = ftello(log);
     uint64_t at = end < 0 ? 0 : static_cast<uint64_t>(end);
@@ -1468,6 +1483,10 @@ bool startPoolWorker(size_t k)
   putNumber(c, g_firstTask);
   putNumber(c, g_stepJobs);
   putNumber(c, g_pool.journal.size() - w.synced);
+  double sent = g_pageClock();
+  uint64_t sentBits;
+  memcpy(&sentBits, &sent, sizeof(sentBits));
+  putNumber(c, sentBits);
   c.append(reinterpret_cast<const char *>(g_pool.journal.data() + w.synced),
            (g_pool.journal.size() - w.synced) * sizeof(JournalEntry));
   w.synced = g_pool.journal.size();
@@ -1719,6 +1738,39 @@ const double k_workerCostInForks = 2;
 // close to what one process spends.
 const double k_workerWorkInForks = 16;
 const double k_secondsOfWorkForAWorker = 0.02;
+// A worker of the open pool forked before the step costs only its
+// hand-out: the wall time from the command to its first unit (on Eigen's
+// headers a tenth of a millisecond on a quiet machine, against a
+// millisecond or more for a fork), and, beside its pages, the processor
+// time of its set-up and of the parent's reading its log, far less. Its
+// first pages of a step are slower than the others' (what they look up is
+// not yet remembered in it: some 2 ms of processor time more on Eigen's
+// file pages), so its share must be a few times that, however long the
+// hand-out waits for a processor on a busy machine.
+const double k_secondsOfWorkForAPoolWorker = 0.005;
+
+// What one more worker costs the step: the wall time it takes to start
+// (`start`), and the least share of the work it must get for what it
+// costs beside its pages (`leastShare`).
+struct WorkerCost
+{
+  double start;
+  double leastShare;
+};
+
+WorkerCost forkedWorkerCost(double forkSeconds)
+{
+  return {k_workerCostInForks * forkSeconds, std::max(k_workerWorkInForks * forkSeconds, k_secondsOfWorkForAWorker)};
+}
+
+WorkerCost pooledWorkerCost() { return {g_pool.handOutSeconds, k_secondsOfWorkForAPoolWorker}; }
+
+// Whether worker `k` of the step is one the open pool forked before and
+// whose hand-out is known.
+bool handedOutOnly(size_t k)
+{
+  return g_poolStep != k_noOwner && k < g_pool.workers.size() && g_pool.handOutSeconds >= 0;
+}
 // The seconds of work the tasks not yet done hold, at the pace of the
 // last ones done (tasks are handed out in order, so the pace follows pages
 // that grow heavier or lighter along the step), where the workers share
@@ -1781,38 +1833,61 @@ bool workLeftByWorkerTimes(const std::vector<TimePoint> &starts, size_t taken, d
 enum WorkerVerdict { WorkerPays, WorkerWaits, WorkerNotWanted };
 
 // Whether a worker beside `running` ones saves the step more time than
-// it costs and gets work enough for what it costs beside, of `workLeft`.
-bool workerPays(double workLeft, size_t running, double cost, double forkSeconds)
+// it costs to start and gets work enough for what it costs beside, of
+// `workLeft`.
+bool workerPays(double workLeft, size_t running, const WorkerCost &worker)
 {
   double k = static_cast<double>(running);
   double share = workLeft / (k + 1);
-  return share / k > cost && share > std::max(k_workerWorkInForks * forkSeconds, k_secondsOfWorkForAWorker);
+  return share / k > worker.start && share > worker.leastShare;
 }
 
 // Whether one more worker beside the `starts.size()` running ones saves
-// the step more time than it costs (k_workerCostInForks times the last
-// fork, `forkSeconds`) and gets work enough for what it costs beside: the
-// work left, shared by one more. Until the pace is known the first few
-// are started; where one does not pay yet, the pace may still show
-// heavier pages later, until every unit is taken. `more` gets how many
-// workers the pace pays for beside the running ones (one while it is not
-// known): each worker started raises the pages that must be done before
-// the pace counts again, and a step whose first pages are heavy would
-// take its workers on one such page at a time.
-WorkerVerdict anotherWorker(const std::vector<TimePoint> &starts, double forkSeconds, size_t &more)
+// the step more time than it costs to start and gets work enough for what
+// it costs beside: the work left, shared by one more. Until the pace is
+// known the first few are started; where one does not pay yet, the pace
+// may still show heavier pages later, until every unit is taken. `more`
+// gets how many workers the pace pays for beside the running ones (one
+// while it is not known): each worker started raises the pages that must
+// be done before the pace counts again, and a step whose first pages are
+// heavy would take its workers on one such page at a time.
+WorkerVerdict anotherWorker(const std::vector<TimePoint> &starts, const WorkerCost &worker, size_t &more)
 {
   more = 1;
   size_t units = g_units.size();
   size_t taken = std::min(g_handOut[0].load(), units);
   if (taken >= units) return WorkerNotWanted; // the pages were cheaper than a fork
-  double cost = k_workerCostInForks * forkSeconds;
+  double cost = worker.start;
   double workLeft = 0;
   bool known = g_taskSeconds ? workLeftByTaskTimes(starts.size(), cost, workLeft)
                              : workLeftByWorkerTimes(starts, taken, cost, workLeft);
   if (!known) return starts.size() < k_workersBeforeThePace ? WorkerPays : WorkerWaits;
-  if (!workerPays(workLeft, starts.size(), cost, forkSeconds)) return WorkerWaits;
-  while (starts.size() + more < units - taken && workerPays(workLeft, starts.size() + more, cost, forkSeconds)) more++;
+  if (!workerPays(workLeft, starts.size(), worker)) return WorkerWaits;
+  while (starts.size() + more < units - taken && workerPays(workLeft, starts.size() + more, worker)) more++;
   return WorkerPays;
+}
+
+// What a hand-out took the step's workers of the pool (each wrote it
+// before its first unit): the mean of those forked before the step, which
+// later steps are handed as they were; where all were forked for it, of
+// those, until a step measures the others.
+void measureHandOut(const std::vector<bool> &forkedForIt)
+{
+  const volatile double *seconds = g_pool.steps[g_poolStep].handOutSeconds;
+  double sum[2] = {0, 0};
+  size_t count[2] = {0, 0};
+  for (size_t k = 0; k < forkedForIt.size() && k < g_pool.jobs; k++)
+  {
+    double t = seconds[k];
+    if (t < 0) continue; // a worker that ended before it said
+    sum[forkedForIt[k]] += t;
+    count[forkedForIt[k]]++;
+  }
+  if (count[0] > 0)
+    g_pool.handOutSeconds = sum[0] / static_cast<double>(count[0]);
+  else if (count[1] > 0 && g_pool.handOutSeconds < 0)
+    g_pool.handOutSeconds = sum[1] / static_cast<double>(count[1]);
+  Debug::print(Debug::Workers, 0, "  a hand-out to a worker of the pool takes %.6f s\n", g_pool.handOutSeconds);
 }
 
 // Whether a worker of `workers` has ended (it is left to be waited for).
@@ -1836,9 +1911,10 @@ bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<Tim
 {
   WaitingWork work;
   bool moving = work.any();
+  WorkerCost cost = handedOutOnly(starts.size()) ? pooledWorkerCost() : forkedWorkerCost(forkSeconds);
   for (;;)
   {
-    WorkerVerdict v = anotherWorker(starts, forkSeconds, more);
+    WorkerVerdict v = anotherWorker(starts, cost, more);
     if (v != WorkerWaits) return v == WorkerPays;
     if (anyWorkerEnded(workers, starts.size())) return false;
     if (moving) moving = work.move();
@@ -1861,6 +1937,8 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
   std::vector<TimePoint> starts;
   double forkSeconds = 0;
   size_t forks = 0;
+  // of the pool's workers handed the step, whether each was forked for it
+  std::vector<bool> forkedForIt;
   bool started = true;
   // Workers of the pool the pace has paid for, started without asking
   // again: forked already, they start as fast as they are told.
@@ -1893,9 +1971,10 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
         w.done = g_pool.workers[k].done;
       }
       starts.push_back(g_pageClock());
-      // A worker of the pool is weighed at what it cost to fork, when it
-      // was: its pages still copy the pages of the model they write to.
+      // A worker forked for the step is weighed at what its fork took; the
+      // others at the last fork's where no hand-out is known yet.
       forkSeconds = forked == g_pool.workers.size() ? g_pool.forkSeconds : secondsSince(before, starts.back());
+      forkedForIt.push_back(forked != g_pool.workers.size());
       forks += g_pool.workers.size() - forked;
       continue;
     }
@@ -1929,6 +2008,7 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
   Debug::print(Debug::Workers, 0, "  workers done (%.3f s)\n",
                std::chrono::duration<double>(std::chrono::steady_clock::now() - forkStart).count());
   for (size_t i = 0; i < tasks.size(); i++) g_owner[i] = g_handOut[1 + i].load();
+  if (g_poolStep != k_noOwner) measureHandOut(forkedForIt);
   if (!started) return false;
   for (size_t k = 0; k < n; k++)
     if (!workers[k].failure.empty()) failStep(k, workers[k].failure);
@@ -2147,9 +2227,11 @@ std::unordered_map<std::string, StepCost> g_stepCosts;
 
 // A worker is worth its fork (a few milliseconds of the parent's, and the
 // pages it copies as it starts) for this much work: seconds of the tasks
-// where the same step was timed before, else tasks.
+// where the same step was timed before, else tasks. One of the open pool,
+// forked before, is worth its hand-out for less.
 const double k_secondsWorthAWorker = 0.01;
 const size_t k_unitsWorthAWorker = 4;
+const size_t k_unitsWorthAPoolWorker = 2;
 
 // The workers the step's work is worth, at most `jobs`: one or none means
 // this process writes the pages.
@@ -2158,11 +2240,13 @@ size_t workersWorthForking(size_t jobs, size_t taskCount)
   size_t worth = g_units.size();
   if (sizingOn())
   {
+    bool pooled = handedOutOnly(0);
     auto it = g_stepCosts.find(g_stepText);
     if (it != g_stepCosts.end() && it->second.tasks == taskCount && it->second.seconds > 0)
-      worth = std::min(worth, static_cast<size_t>(it->second.seconds / k_secondsWorthAWorker));
+      worth = std::min(worth, static_cast<size_t>(it->second.seconds / (pooled ? pooledWorkerCost().leastShare
+                                                                               : k_secondsWorthAWorker)));
     else
-      worth /= k_unitsWorthAWorker;
+      worth /= pooled ? k_unitsWorthAPoolWorker : k_unitsWorthAWorker;
   }
   return std::min(jobs, worth);
 }
@@ -2174,10 +2258,11 @@ size_t workersWorthForking(size_t jobs, size_t taskCount)
 const double k_fewEntriesOfAPage = 64;
 
 // A step whose work is less than a worker must get (as anotherWorker
-// asks) is written here: its forks would cost more than they save. Its
-// first pages are written here, in task order, while their pace says that
-// the work left is less; they are the pages one process writes first, and
-// the workers write the rest. A first page heavy for `jobs` workers (see
+// asks: a forked one, or one of the open pool) is written here: its
+// workers would cost more than they save. Its first pages are written
+// here, in task order, while their pace says that the work left is less;
+// they are the pages one process writes first, and the workers write the
+// rest. A first page heavy for `jobs` workers (see
 // handOutHeavyUnitsEarly) and of many entries is left to them: here it
 // would hold them all back while it is written.
 size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, size_t jobs)
@@ -2190,6 +2275,7 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
       weights[0] > totalWeight / static_cast<double>(jobs) * k_heavyShareOfAWorker)
     return 0;
   bool moving = g_idleWork != nullptr;
+  const double leastWork = handedOutOnly(0) ? pooledWorkerCost().leastShare : k_secondsOfWorkForAWorker;
   double seconds = 0, weightDone = 0;
   size_t done = 0;
   // only units of one task each, in task order: the tasks of a unit are
@@ -2202,7 +2288,7 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
       // left are heavier than those done
       double left = seconds * static_cast<double>(tasks.size() - done) / static_cast<double>(done);
       if (weighed && weightDone > 0) left = std::max(left, seconds * (totalWeight - weightDone) / weightDone);
-      if (left >= k_secondsOfWorkForAWorker) break;
+      if (left >= leastWork) break;
     }
     TimePoint start = g_pageClock();
     runTask(tasks, done);
@@ -2214,6 +2300,11 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
   g_units.erase(g_units.begin(), g_units.begin() + static_cast<std::ptrdiff_t>(done));
   return done;
 }
+
+// A step of the open pool whose units are enough for every worker the
+// pool may hold to take a few is worth its workers before any of its pages
+// is timed: its first pages, written here, would only keep them waiting.
+bool worthThePoolUntimed() { return handedOutOnly(0) && g_units.size() >= k_unitsWorthAPoolWorker * g_pool.jobs; }
 
 void rememberStepCost(const double *seconds, size_t taskCount)
 {
@@ -2255,6 +2346,7 @@ void writePages(const PageTasks &tasks, const PageFiles &files, std::vector<doub
   {
     shared = g_pool.steps[g_poolStep].seconds;
     memset(shared, 0, bytes);
+    for (size_t k = 0; k < g_pool.jobs; k++) g_pool.steps[g_poolStep].handOutSeconds[k] = -1;
   }
   else
     shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -2312,7 +2404,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
     return;
   }
   auto hereStart = std::chrono::steady_clock::now();
-  size_t first = sizingOn() ? writeFirstPagesHere(tasks, weights, n) : 0;
+  size_t first = sizingOn() && !worthThePoolUntimed() ? writeFirstPagesHere(tasks, weights, n) : 0;
   if (first > 0)
     Debug::print(Debug::Workers, 0, "step \"%s\": %d of %d pages written here first%s (%.3f s)\n", stepName().c_str(),
                  static_cast<int>(first), static_cast<int>(tasks.size()),
@@ -2456,7 +2548,7 @@ void openPagePool(const std::vector<const PageStep *> &steps)
   size_t n = static_cast<size_t>(jobs == 0 ? g_defaultWorkers : jobs), bytes = 0;
   for (const PageStep *step : steps)
     bytes += step->tasks.size() * sizeof(double) + n * sizeof(std::atomic<uint64_t>) +
-             (step->tasks.size() + 1) * sizeof(std::atomic<size_t>);
+             (step->tasks.size() + 1) * sizeof(std::atomic<size_t>) + n * sizeof(double);
   void *shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (shared == MAP_FAILED) return;
   char *at = static_cast<char *>(shared);
@@ -2470,6 +2562,8 @@ void openPagePool(const std::vector<const PageStep *> &steps)
     at += n * sizeof(std::atomic<uint64_t>);
     p.handOut = reinterpret_cast<std::atomic<size_t> *>(at);
     at += (step->tasks.size() + 1) * sizeof(std::atomic<size_t>);
+    p.handOutSeconds = reinterpret_cast<double *>(at);
+    at += n * sizeof(double);
     g_pool.steps.push_back(p);
   }
   g_pool.shared = shared;

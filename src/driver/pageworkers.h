@@ -112,7 +112,8 @@ bool pagesMayGoToWorkers();
 //! before any of them is written, for all of them: a worker is forked the
 //! first time a step wants one more than the pool holds, and then writes
 //! the pages it is handed of each later step (the pace of the workers is
-//! that of writePages). What the model gains between the steps (the
+//! that of writePages, where a worker forked before costs only what handing
+//! it the step was measured to take, not a fork). What the model gains between the steps (the
 //! references the listings record, each step's `after`) is sent to the
 //! workers, in the order the model gained it here. No pool is opened where
 //! the pages are written in this process anyway.

@@ -803,9 +803,10 @@ TEST_F(PageWorkersTest, APoolForkedOnceWritesSeveralStepsAsOneProcessDoes)
   munmap(writer, 2 * count * sizeof(pid_t));
 }
 
-// A step of the pool is handed out as a step of its own workers: its first
-// page written here while its pace says so, the tasks that write one file
-// to one worker, a heavy unit early; every page once, as in one process.
+// A step of the pool is handed out as a step of its own workers: the tasks
+// that write one file to one worker, a heavy unit early; every page once,
+// as in one process. Its units are enough for every worker of the pool to
+// take a few: no page is written here first while they wait.
 TEST_F(PageWorkersTest, AStepOfThePoolIsHandedOutAsAStepOfItsOwn)
 {
   setPageWorkerSizing(true);
@@ -840,8 +841,7 @@ TEST_F(PageWorkersTest, AStepOfThePoolIsHandedOutAsAStepOfItsOwn)
   };
   std::string one = run("1");
   EXPECT_EQ(run("4"), one);
-  EXPECT_EQ(writer[0], getpid()) << "the first page is written here";
-  for (int i = 1; i < count; i++) EXPECT_NE(writer[i], getpid()) << "page " << i;
+  for (int i = 0; i < count; i++) EXPECT_NE(writer[i], getpid()) << "page " << i;
   EXPECT_EQ(writer[3], writer[9]) << "the pages of one file go to one worker";
   munmap(writer, count * sizeof(pid_t));
 }
@@ -1239,6 +1239,73 @@ TEST_F(PageWorkersTest, TinyPagesShowTheirPaceOverAsManyAsAWorkerCosts)
   EXPECT_EQ(many, runWith("1", tasks));
   setPageClock(nullptr);
   munmap(writer, tasksCount * sizeof(pid_t));
+}
+
+// A worker of the open pool forked before costs only its hand-out: a step
+// of a few milliseconds in all, which a step of its own writes here rather
+// than fork for it, goes to the pool's workers after its first page; one
+// far lighter than that is still written here. Either way it reads as one
+// process writes it. (The steps have too few units for every worker of the
+// pool to take some, so their pace is timed first.)
+TEST_F(PageWorkersTest, ALightStepOfThePoolGoesToItsWorkers)
+{
+  setPageWorkerSizing(true);
+  usePageSeconds(0);
+  const int count = 6;
+  pid_t parent = getpid();
+  int *inWorker =
+      static_cast<int *>(mmap(nullptr, count * sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(inWorker, MAP_FAILED);
+  struct Case
+  {
+    const char *step;
+    bool inPool;
+    double pageSeconds;
+    bool restInWorkers;
+  } cases[] = {
+      {"Generating light pages of the pool...\n", true, 0.002, true},
+      {"Generating light pages of a step of their own...\n", false, 0.002, false},
+      {"Generating tiny pages of the pool...\n", true, 0.0002, false},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.step);
+    auto run = [&](const char *jobs) {
+      PageStep warm, light;
+      // heavy enough for forks, and left while they are made
+      warm.tasks.assign(16, [] {
+        g_pageSeconds += 0.01;
+        usleep(5000);
+      });
+      for (int i = 0; i < count; i++)
+        light.tasks.push_back([=, &c] {
+          inWorker[i] = getpid() != parent;
+          g_pageSeconds += c.pageSeconds;
+          msg("page %d\n", i);
+        });
+      portable_setenv("LUMENTA_JOBS", jobs);
+      std::string out = outputOf([&] {
+        openPagePool({&warm, &light});
+        setPageStep("Generating warm pages...\n");
+        writePageStep(warm);
+        if (!c.inPool) closePagePool();
+        setPageStep(c.step);
+        writePageStep(light);
+        closePagePool();
+      });
+      resetPageWorkerRun();
+      return out;
+    };
+    std::string one = run("1");
+    std::string four = run("4");
+    EXPECT_EQ(four, one);
+    EXPECT_EQ(inWorker[0], 0) << "the first page is written here";
+    int inWorkers = 0;
+    for (int i = 1; i < count; i++) inWorkers += inWorker[i];
+    EXPECT_EQ(inWorkers, c.restInWorkers ? count - 1 : 0);
+  }
+  setPageClock(nullptr);
+  munmap(inWorker, count * sizeof(int));
 }
 
 // Figures named on pages that different workers would write, from text the
