@@ -2262,6 +2262,15 @@ int frozenModelGeneration() { return g_modelFrozen ? g_frozenGeneration : 0; }
 
 namespace
 {
+bool g_modelMemoryShared = false;
+}
+
+void setModelMemoryShared(bool shared) { g_modelMemoryShared = shared; }
+
+bool modelMemoryShared() { return g_modelMemoryShared; }
+
+namespace
+{
 
 // The typedef `name` denotes nearest to `scope`, or null.
 MemberDef *findNearestTypedef(Definition *scope, FileDef *fileScope, const QCString &name)
