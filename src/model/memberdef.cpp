@@ -963,7 +963,9 @@ ClassDef *MemberDef::getClassDefOfAnonymousType() const
   if (!cname.isEmpty() && annName.left(cname.length() + 2) != cname + "::")
     annoClassDef = getClass(stripAnonymousNamespaceScope(cname + "::" + annName));
   if (annoClassDef == 0) annoClassDef = getClass(stripAnonymousNamespaceScope(annName));
-  m_impl->setRare(&MemberDefRare::cachedAnonymousType, annoClassDef);
+  // No class is no answer to keep (it is looked up again): writing it would
+  // only copy the record's page in a worker.
+  if (annoClassDef) m_impl->setRare(&MemberDefRare::cachedAnonymousType, annoClassDef);
   return annoClassDef;
 }
 
