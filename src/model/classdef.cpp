@@ -1346,7 +1346,8 @@ QCString ClassDef::getOutputFileBase() const
   // frozen nothing it reads changes, except whether XML is being written.
   int generation = frozenModelGeneration();
   if (generation == 0) return computeOutputFileBase();
-  bool known = m_impl->outputFileBaseGeneration == generation && m_impl->outputFileBaseForXml == Lumenta::generatingXmlOutput;
+  bool known =
+      m_impl->outputFileBaseGeneration == generation && m_impl->outputFileBaseForXml == Lumenta::generatingXmlOutput;
   if (!known && modelMemoryShared() && !Lumenta::generatingXmlOutput)
   {
     if (const QCString *text = g_ownFileBases.find(this, generation)) return *text;

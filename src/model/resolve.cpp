@@ -2260,14 +2260,9 @@ void forgetFrozenAnswers()
 
 int frozenModelGeneration() { return g_modelFrozen ? g_frozenGeneration : 0; }
 
-namespace
-{
 bool g_modelMemoryShared = false;
-}
 
 void setModelMemoryShared(bool shared) { g_modelMemoryShared = shared; }
-
-bool modelMemoryShared() { return g_modelMemoryShared; }
 
 namespace
 {

@@ -258,7 +258,8 @@ int frozenModelGeneration();
 //! kept in memory of the worker's own (OwnTexts), not in the object, whose
 //! page a write would copy. The page workers set it.
 void setModelMemoryShared(bool shared);
-bool modelMemoryShared();
+extern bool g_modelMemoryShared;
+inline bool modelMemoryShared() { return g_modelMemoryShared; }
 //! Texts of objects of the model worked out while the model is frozen,
 //! each for the generation it was worked out in.
 template <class T>
