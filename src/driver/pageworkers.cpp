@@ -830,6 +830,7 @@ void freshHeap()
 void startWorker(FILE *log, bool pooled)
 {
   freshHeap();
+  setModelMemoryShared(true);
   g_exitingWorkers.clear(); // the parent's
   // The workers of a step keep the processors busy: an encoder thread per
   // image would only take its processor from another worker, at the cost

@@ -85,10 +85,13 @@ namespace
 {
 // The templates whose variable instances the current page may find.
 std::vector<ClassDef *> g_templatesWithInstances;
+// the output file bases a worker works out (see modelMemoryShared)
+OwnTexts<ClassDef> g_ownFileBases;
 } // namespace
 
 ClassDef::~ClassDef()
 {
+  g_ownFileBases.forget(this);
   noteScopeNestingChange(); // a path may lead through it
   if (m_impl->variableInstances && !m_impl->variableInstances->isEmpty())
     g_templatesWithInstances.erase(std::find(g_templatesWithInstances.begin(), g_templatesWithInstances.end(), this));
@@ -1343,7 +1346,16 @@ QCString ClassDef::getOutputFileBase() const
   // frozen nothing it reads changes, except whether XML is being written.
   int generation = frozenModelGeneration();
   if (generation == 0) return computeOutputFileBase();
-  if (m_impl->outputFileBaseGeneration != generation || m_impl->outputFileBaseForXml != Lumenta::generatingXmlOutput)
+  bool known =
+      m_impl->outputFileBaseGeneration == generation && m_impl->outputFileBaseForXml == Lumenta::generatingXmlOutput;
+  if (!known && modelMemoryShared() && !Lumenta::generatingXmlOutput)
+  {
+    if (const QCString *text = g_ownFileBases.find(this, generation)) return *text;
+    QCString base = computeOutputFileBase();
+    g_ownFileBases.keep(this, base);
+    return base;
+  }
+  if (!known)
   {
     m_impl->outputFileBase = computeOutputFileBase();
     m_impl->outputFileBaseGeneration = generation;

@@ -246,7 +246,17 @@ MemberDef::MemberDef(const MemberDef &md)
 {
 }
 
-MemberDef::~MemberDef() { delete m_impl; }
+namespace
+{
+// the anchors a worker works out (see modelMemoryShared)
+OwnTexts<MemberDef> g_ownAnchors;
+} // namespace
+
+MemberDef::~MemberDef()
+{
+  g_ownAnchors.forget(this);
+  delete m_impl;
+}
 
 MemberDef *MemberDef::deepCopy() const
 {
@@ -953,7 +963,9 @@ ClassDef *MemberDef::getClassDefOfAnonymousType() const
   if (!cname.isEmpty() && annName.left(cname.length() + 2) != cname + "::")
     annoClassDef = getClass(stripAnonymousNamespaceScope(cname + "::" + annName));
   if (annoClassDef == 0) annoClassDef = getClass(stripAnonymousNamespaceScope(annName));
-  m_impl->setRare(&MemberDefRare::cachedAnonymousType, annoClassDef);
+  // No class is no answer to keep (it is looked up again): writing it would
+  // only copy the record's page in a worker.
+  if (annoClassDef) m_impl->setRare(&MemberDefRare::cachedAnonymousType, annoClassDef);
   return annoClassDef;
 }
 
@@ -1076,8 +1088,17 @@ QCString MemberDef::anchor() const
   int generation = frozenModelGeneration();
   MemberDefImpl::AnchorMemo &memo = m_impl->anchorMemo;
   if (generation != 0 && memo.generation == generation) return memo.text;
+  bool own = generation != 0 && modelMemoryShared();
+  if (own)
+  {
+    if (const QCString *text = g_ownAnchors.find(this, generation)) return *text;
+  }
   QCString result = anchorAsItStands();
-  if (generation != 0)
+  if (own)
+  {
+    g_ownAnchors.keep(this, result);
+  }
+  else if (generation != 0)
   {
     memo.text = result;
     memo.generation = generation;

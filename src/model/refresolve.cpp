@@ -414,6 +414,40 @@ void updateArityIndex(MemberClassIndex &ix)
 
 const int k_neverVoid = std::numeric_limits<int>::max();
 
+// The empty lists of the members of `mn` after place `from`, in order.
+const std::vector<ArgumentList *> &emptyListsAfter(MemberName *mn, MemberClassIndex &ix, int from)
+{
+  if (ix.emptyAfter == from && ix.emptyEdits == argumentEditCount() && ix.emptyMembers == mn->count())
+    return ix.emptyLists;
+  ix.emptyLists.clear();
+  int pos = 0;
+  MemberNameIterator mmli(*mn);
+  for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
+  {
+    ArgumentList *al = mmd->argumentList();
+    if (pos > from && al && al->count() == 0) ix.emptyLists.push_back(al);
+  }
+  ix.emptyAfter = from;
+  ix.emptyEdits = argumentEditCount();
+  ix.emptyMembers = mn->count();
+  return ix.emptyLists;
+}
+
+// What the plan of a lookup of "()" without the const check asks of the
+// name (the source listings look each member up so): its first "(void)"
+// list, whether matching "(void)" after it might change a text, and the
+// empty lists after it.
+void rememberEmptyListPlan(MemberName *mn, MemberClassIndex &ix)
+{
+  int voidAt = nameFirstVoidList(mn, ix);
+  if (voidAt == -1) return;
+  ArgumentList voidAl;
+  Argument *a = new Argument;
+  a->type = "void";
+  voidAl.append(a);
+  if (!voidMayEditAfter(mn, ix, voidAt, &voidAl, false)) emptyListsAfter(mn, ix, voidAt);
+}
+
 // What the walk of all would do to the lists, known before anyone is
 // weighed. Matching in order, the list looked up reads "(void)" from the
 // member at `voidAt` on (-1: from the start; k_neverVoid: never): an empty
@@ -473,21 +507,7 @@ AbovePlan planClassMemberAbove(MemberName *mn, ClassDef *fcd, const char *args, 
     a->type = "void";
     voidAl.append(a);
     if (voidMayEditAfter(mn, ix, plan.voidAt, &voidAl, checkCV)) return plan;
-    if (ix.emptyAfter != plan.voidAt || ix.emptyEdits != argumentEditCount() || ix.emptyMembers != mn->count())
-    {
-      ix.emptyLists.clear();
-      int pos = 0;
-      MemberNameIterator mmli(*mn);
-      for (MemberDef *mmd; (mmd = mmli.current()); ++mmli, pos++)
-      {
-        ArgumentList *al = mmd->argumentList();
-        if (pos > plan.voidAt && al && al->count() == 0) ix.emptyLists.push_back(al);
-      }
-      ix.emptyAfter = plan.voidAt;
-      ix.emptyEdits = argumentEditCount();
-      ix.emptyMembers = mn->count();
-    }
-    plan.gaining = ix.emptyLists;
+    plan.gaining = emptyListsAfter(mn, ix, plan.voidAt);
   }
   plan.usable = true;
   return plan;
@@ -891,6 +911,9 @@ void prepareClassMemberLookups(MemberName *mn)
   MemberClassIndex &ix = memberClassIndex(mn, generation);
   ix.byClass.shrink_to_fit();
   updateArityIndex(ix);
+  // worked out once here rather than by every worker whose listings meet
+  // the name, each walking all its members
+  rememberEmptyListPlan(mn, ix);
 }
 
 //----------------------------------------------------------------------------

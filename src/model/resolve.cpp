@@ -2265,6 +2265,10 @@ void forgetFrozenAnswers()
 
 int frozenModelGeneration() { return g_modelFrozen ? g_frozenGeneration : 0; }
 
+bool g_modelMemoryShared = false;
+
+void setModelMemoryShared(bool shared) { g_modelMemoryShared = shared; }
+
 namespace
 {
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -252,6 +253,41 @@ void forgetFrozenAnswers();
 //! 0 while the model may change; else a number of its own for every span
 //! in which it is frozen, so memories of answers can tell they are stale.
 int frozenModelGeneration();
+//! In a worker process the model's memory is its parent's, shared until
+//! written: a text the worker works out for an object of the model is then
+//! kept in memory of the worker's own (OwnTexts), not in the object, whose
+//! page a write would copy. The page workers set it.
+void setModelMemoryShared(bool shared);
+extern bool g_modelMemoryShared;
+inline bool modelMemoryShared() { return g_modelMemoryShared; }
+//! Texts of objects of the model worked out while the model is frozen,
+//! each for the generation it was worked out in.
+template <class T>
+class OwnTexts
+{
+public:
+  const QCString *find(const T *object, int generation)
+  {
+    if (generation != m_generation)
+    {
+      m_texts.clear();
+      m_generation = generation;
+    }
+    auto it = m_texts.find(object);
+    return it == m_texts.end() ? nullptr : &it->second;
+  }
+  void keep(const T *object, const QCString &text) { m_texts[object] = text; }
+  // An object taken down: another may come to its address. Only a worker
+  // keeps texts.
+  void forget(const T *object)
+  {
+    if (modelMemoryShared() && !m_texts.empty()) m_texts.erase(object);
+  }
+
+private:
+  int m_generation = 0;
+  std::unordered_map<const T *, QCString> m_texts;
+};
 //! The key under which a frozen-model memory keeps an answer about a name
 //! seen from a scope: the file counts only when it imports anything.
 struct ScopedNameKey

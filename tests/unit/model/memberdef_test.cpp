@@ -764,6 +764,27 @@ TEST_F(MemberDefTest, AnchorsKeptWhileFrozenFollowChangesAndCopies)
   setModelFrozen(false);
 }
 
+// A worker keeps the anchors it works out in memory of its own: they read
+// as the member's, and a new frozen span works them out again.
+TEST_F(MemberDefTest, AnchorsKeptByAWorkerFollowChanges)
+{
+  MemberDef *f = member("f", "(int)");
+  f->setAnchor();
+  const QCString first = f->anchor();
+  setModelMemoryShared(true);
+  setModelFrozen(true);
+  EXPECT_EQ(f->anchor(), first);
+  EXPECT_EQ(f->anchor(), first);
+  setModelFrozen(false);
+  f->disambiguateAnchor();
+  const QCString moved = f->anchor();
+  ASSERT_NE(moved, first);
+  setModelFrozen(true);
+  EXPECT_EQ(f->anchor(), moved);
+  setModelFrozen(false);
+  setModelMemoryShared(false);
+}
+
 TEST_F(MemberDefTest, OutputFileOfTheFirstContainer)
 {
   MemberDef *md = member("lost");

@@ -424,6 +424,25 @@ TEST_F(ResolveTest, UsesOfATemplatesTypedefWithOtherArgumentsHaveTheirOwnAnswers
       }
 }
 
+// What a worker keeps of an object holds for the generation it was worked
+// out in, and not for another object that comes to the address of one
+// taken down.
+TEST(OwnTextsTest, TextsHoldForTheirGenerationAndObject)
+{
+  setModelMemoryShared(true);
+  OwnTexts<int> texts;
+  int object = 0;
+  EXPECT_EQ(texts.find(&object, 1), nullptr);
+  texts.keep(&object, "a");
+  ASSERT_NE(texts.find(&object, 1), nullptr);
+  EXPECT_EQ(*texts.find(&object, 1), QCString("a"));
+  texts.forget(&object);
+  EXPECT_EQ(texts.find(&object, 1), nullptr);
+  texts.keep(&object, "b");
+  EXPECT_EQ(texts.find(&object, 2), nullptr);
+  setModelMemoryShared(false);
+}
+
 TEST_F(ResolveTest, NamespaceAliasesAndTheirCycles)
 {
   NamespaceDef *n = ns("N");
