@@ -366,8 +366,10 @@ TEST_F(PageWorkersTest, AHeavyUnitIsHandedOutEarly)
     started[count] = 0;
     EXPECT_EQ(runWith(std::to_string(jobs).c_str(), tasks, files, weights), one);
     // after the first runs of the first workers, long before its place
+    // (those runs were handed out first, so their first pages have
+    // started; their second ones may start after it on a busy machine)
     EXPECT_LT(started[heavy], count / 3);
-    EXPECT_GT(started[heavy], 2);
+    EXPECT_GE(started[heavy], 2);
     EXPECT_GT(started[sharing], started[heavy]);
     EXPECT_EQ(contents(), "task 36");
     std::set<pid_t> writers(writer, writer + jobsAndPages.second);
