@@ -1,6 +1,10 @@
 #include "driver/outputphase.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <unordered_set>
@@ -629,6 +633,38 @@ void splitClassFormals()
   }
 }
 
+// Whether the text a listing reads of the file `path` may hold a using
+// directive. Where that text is the file's bytes but for line ends and the
+// bytes that are not UTF-8 (no filter, UTF-8 input), the bytes tell, read
+// into `bytes`; most files hold none, and their text is not made.
+bool listingMayHoldUsingDirective(const QCString &path, bool filter, std::string &bytes)
+{
+  const QCString &encoding = options().INPUT_ENCODING;
+  if (!encoding.isEmpty() && qstricmp(encoding, "UTF-8") != 0) return true;
+  if (filter && !getFileFilter(path, TRUE).isEmpty()) return true;
+  int fd = open(path.data(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return true; // the text is read as ever, and what fails said
+  struct stat st;
+  bool whole = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (whole)
+  {
+    bytes.resize(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    while (got < bytes.size())
+    {
+      ssize_t r = read(fd, &bytes[got], bytes.size() - got);
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) break;
+      got += static_cast<size_t>(r);
+    }
+    // a file that shrank meanwhile is read as ever
+    whole = got == bytes.size();
+    bytes.resize(got);
+  }
+  close(fd);
+  return !whole || mayHoldUsingNamespace(bytes.data(), bytes.size());
+}
+
 // A listing reads the "using namespace" of a function body as its file's,
 // where the building passes saw only those at file level. The files get
 // them now, before any page is written, so that every page of a file sees
@@ -637,6 +673,7 @@ void addListingUsingDirectives()
 {
   if (!noHtags() || Lumenta::inputNameList == 0 || Lumenta::namespaceSDict == 0 || Lumenta::parserManager == 0) return;
   bool filter = options().FILTER_SOURCE_FILES;
+  std::string bytes; // one buffer for every file
   FileNameListIterator fnli(*Lumenta::inputNameList);
   for (FileName *fn; (fn = fnli.current()); ++fnli)
   {
@@ -646,6 +683,7 @@ void addListingUsingDirectives()
       // the files the source step lists or parses, in the C-family highlighter
       if (!fd->generateSourceFile() && (fd->isReference() || !Lumenta::parseSourcesNeeded)) continue;
       if (dynamic_cast<CLanguageScanner *>(Lumenta::parserManager->getParser(fd->getDefFileExtension())) == 0) continue;
+      if (!listingMayHoldUsingDirective(fd->absFilePath(), filter, bytes)) continue;
       for (const QCString &name : usingNamespaceNames(fileToString(fd->absFilePath(), filter, TRUE)))
         if (NamespaceDef *nd = Lumenta::namespaceSDict->find(name)) fd->addUsingDirective(nd);
     }
