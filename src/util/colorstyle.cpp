@@ -3,6 +3,7 @@
 // hue, saturation and gamma.
 #include <stdio.h>
 #include <string.h>
+#include <unistd.h>
 
 #include <deque>
 #include <string>
@@ -18,8 +19,10 @@ namespace
 
 ImageFileHook g_imageFileHook = 0;
 
-// The images whose writing waits (setColoredImagesDeferred), in order.
+// The images whose writing waits (setColoredImagesDeferred), in order,
+// and the process that writes them: a forked process inherits the list.
 bool g_deferring = false;
+pid_t g_deferredOwner = 0;
 struct DeferredImg
 {
   QCString dir;
@@ -71,10 +74,15 @@ void writeColoredImgData(const char *dir, ColoredImgDataItem *data)
   }
 }
 
-void setColoredImagesDeferred(bool on) { g_deferring = on; }
+void setColoredImagesDeferred(bool on)
+{
+  g_deferring = on;
+  g_deferredOwner = getpid();
+}
 
 bool writeDeferredColoredImgs(size_t count)
 {
+  if (g_deferredOwner != getpid()) return false;
   for (; count > 0 && !g_deferredImgs.empty(); count--)
   {
     DeferredImg img = g_deferredImgs.front();
