@@ -31,6 +31,9 @@ void resetCCodeParserState();
 //! (not in its comments, strings or preprocessor lines), in text order:
 //! those the listing of a file with text `s` would find.
 std::vector<QCString> usingNamespaceNames(const QCString &s);
+//! False when the `n` bytes at `p` hold no "using" followed by blanks and
+//! "namespace", in code or not: then usingNamespaceNames finds none there.
+bool mayHoldUsingNamespace(const char *p, size_t n);
 
 //! Releases the scanner's buffers, if it ever ran.
 void codeFreeScanner();

@@ -1,6 +1,10 @@
 #include "driver/outputphase.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <unordered_set>
@@ -86,6 +90,11 @@ bool always() { return true; }
 // after the pages of the pool read.
 bool g_formulaToolsMoving = false;
 bool g_memberFilingMoving = false;
+// The tinted images of the tabs and of the tree, which no step reads: they
+// are listed with the help projects when the HTML output is set up, and
+// written while the parent waits for the page workers.
+bool g_imagesMoving = false;
+const size_t k_imagesWrittenAtATime = 2;
 // The formula rasters that came in are reduced once the pages' workers
 // leave this process time to spare; before, every step is on the way to
 // the first page, and the tools are only kept going.
@@ -117,13 +126,14 @@ bool moveFormulaTools() { return g_reducingRasters ? advanceFormulaBitmaps() : a
 bool moveIdleWork()
 {
   bool more = g_formulaToolsMoving && moveFormulaTools();
+  if (g_imagesMoving) g_imagesMoving = writeDeferredColoredImgs(k_imagesWrittenAtATime);
   if (g_memberFilingMoving) fileShareOfMembers();
-  return more || g_memberFilingMoving;
+  return more || g_imagesMoving || g_memberFilingMoving;
 }
 
 void updateIdleWork()
 {
-  setPageIdleWork(g_formulaToolsMoving || g_memberFilingMoving ? moveIdleWork : nullptr);
+  setPageIdleWork(g_formulaToolsMoving || g_imagesMoving || g_memberFilingMoving ? moveIdleWork : nullptr);
 }
 
 // The index steps hand their files to the page workers as page tasks.
@@ -217,11 +227,13 @@ void setUpHtml()
     registerHelpIndexSinks(Lumenta::indexList);
     Lumenta::indexList->initialize();
   }
+  setColoredImagesDeferred(true);
   HtmlGenerator::writeTabData();
   copyStyleSheet();
   copyLogo();
   copyExtraFiles("HTML_EXTRA_FILES", options().HTML_EXTRA_FILES, options().HTML_OUTPUT);
   FTVHelp::generateTreeViewImages();
+  setColoredImagesDeferred(false);
 }
 
 void setUpLatex()
@@ -340,6 +352,7 @@ void openPagedStepPool()
 {
   g_reducingRasters = true;
   g_poolOpened = std::chrono::steady_clock::now();
+  g_imagesMoving = writeDeferredColoredImgs(0);
   // (no share filed: whether any is left)
   g_memberFilingMoving = fileSomeMembersInIndex(0);
   updateIdleWork();
@@ -360,6 +373,8 @@ void closePagedStepPool()
   forgetPagedSteps();
   // the index pages come next
   bool filingLeft = g_memberFilingMoving;
+  g_imagesMoving = false;
+  writeDeferredColoredImgs(~size_t(0));
   g_memberFilingMoving = false;
   auto start = std::chrono::steady_clock::now();
   finishMemberIndexFiling();
@@ -629,6 +644,38 @@ void splitClassFormals()
   }
 }
 
+// Whether the text a listing reads of the file `path` may hold a using
+// directive. Where that text is the file's bytes but for line ends and the
+// bytes that are not UTF-8 (no filter, UTF-8 input), the bytes tell, read
+// into `bytes`; most files hold none, and their text is not made.
+bool listingMayHoldUsingDirective(const QCString &path, bool filter, std::string &bytes)
+{
+  const QCString &encoding = options().INPUT_ENCODING;
+  if (!encoding.isEmpty() && qstricmp(encoding, "UTF-8") != 0) return true;
+  if (filter && !getFileFilter(path, TRUE).isEmpty()) return true;
+  int fd = open(path.data(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return true; // the text is read as ever, and what fails said
+  struct stat st;
+  bool whole = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (whole)
+  {
+    bytes.resize(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    while (got < bytes.size())
+    {
+      ssize_t r = read(fd, &bytes[got], bytes.size() - got);
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) break;
+      got += static_cast<size_t>(r);
+    }
+    // a file that shrank meanwhile is read as ever
+    whole = got == bytes.size();
+    bytes.resize(got);
+  }
+  close(fd);
+  return !whole || mayHoldUsingNamespace(bytes.data(), bytes.size());
+}
+
 // A listing reads the "using namespace" of a function body as its file's,
 // where the building passes saw only those at file level. The files get
 // them now, before any page is written, so that every page of a file sees
@@ -637,6 +684,7 @@ void addListingUsingDirectives()
 {
   if (!noHtags() || Lumenta::inputNameList == 0 || Lumenta::namespaceSDict == 0 || Lumenta::parserManager == 0) return;
   bool filter = options().FILTER_SOURCE_FILES;
+  std::string bytes; // one buffer for every file
   FileNameListIterator fnli(*Lumenta::inputNameList);
   for (FileName *fn; (fn = fnli.current()); ++fnli)
   {
@@ -646,6 +694,7 @@ void addListingUsingDirectives()
       // the files the source step lists or parses, in the C-family highlighter
       if (!fd->generateSourceFile() && (fd->isReference() || !Lumenta::parseSourcesNeeded)) continue;
       if (dynamic_cast<CLanguageScanner *>(Lumenta::parserManager->getParser(fd->getDefFileExtension())) == 0) continue;
+      if (!listingMayHoldUsingDirective(fd->absFilePath(), filter, bytes)) continue;
       for (const QCString &name : usingNamespaceNames(fileToString(fd->absFilePath(), filter, TRUE)))
         if (NamespaceDef *nd = Lumenta::namespaceSDict->find(name)) fd->addUsingDirective(nd);
     }

@@ -1201,7 +1201,10 @@ void FTVHelp::generateTreeViewImages() { writeColoredImgData(htmlOutput(), ftv_i
 
 void FTVHelp::generateTreeView()
 {
-  generateTreeViewImages();
+  // The images are written when the HTML output is set up, the same bytes:
+  // here only those that were not (the help projects after the tree list
+  // them again all the same).
+  writeColoredImgDataOnce(htmlOutput(), ftv_image_data());
   generateTreeViewScripts();
 }
 

@@ -1027,8 +1027,10 @@ void groupKey(std::string &key, const char *name)
 {
   key.clear();
   if (name == 0) return;
-  key += 'n';
-  for (; *name; name++) key += asciiLower(*name);
+  // sized once and written in place: most of the work of filing a symbol
+  key.resize(strlen(name) + 1);
+  key[0] = 'n';
+  for (char *k = &key[1]; *name; name++, k++) *k = asciiLower(*name);
 }
 } // namespace
 
@@ -1123,12 +1125,15 @@ void appendSearchId(std::string &result, const QCString &name)
   static std::string folded;
   folded.clear();
   appendFolded(folded, name);
-  // the folded text as a string of its own: up to its first NUL
+  // the folded text as a string of its own: up to its first NUL; the
+  // letters and digits of the C character type, tested here without a
+  // call per byte
   for (const char *f = folded.c_str(); *f; f++)
   {
     uchar c = (uchar)*f;
-    if (c < 128 && isalnum(c))
-      result += (char)tolower(c);
+    uchar lower = (uchar)asciiLower((char)c);
+    if ((lower >= 'a' && lower <= 'z') || (c >= '0' && c <= '9'))
+      result += (char)lower;
     else
     {
       result += '_';

@@ -3,8 +3,12 @@
 // hue, saturation and gamma.
 #include <stdio.h>
 #include <string.h>
+#include <unistd.h>
 
+#include <deque>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "config/message.h"
 #include "util/image.h"
@@ -16,6 +20,27 @@ namespace
 {
 
 ImageFileHook g_imageFileHook = 0;
+
+// The images whose writing waits (setColoredImagesDeferred), in order,
+// and the process that writes them: a forked process inherits the list.
+bool g_deferring = false;
+pid_t g_deferredOwner = 0;
+struct DeferredImg
+{
+  QCString dir;
+  const ColoredImgDataItem *item;
+};
+std::deque<DeferredImg> g_deferredImgs;
+
+// The images this process wrote: where, which, and in which colour style.
+typedef std::tuple<std::string, const ColoredImgDataItem *, int, int, int> WrittenImg;
+std::set<WrittenImg> g_writtenImgs;
+
+WrittenImg writtenKey(const char *dir, const ColoredImgDataItem &item)
+{
+  const ColorStyle cs = readColorStyle();
+  return WrittenImg(dir ? dir : "", &item, cs.hue, cs.sat, cs.gamma);
+}
 
 int hexValue(char c)
 {
@@ -29,22 +54,57 @@ int hexValue(char c)
 
 void setImageFileHook(ImageFileHook hook) { g_imageFileHook = hook; }
 
-void writeColoredImgData(const char *dir, ColoredImgDataItem *data)
+void writeColoredImg(const char *dir, const ColoredImgDataItem &item)
 {
   const ColorStyle cs = readColorStyle();
+  const QCString fileName = QCString(dir) + "/" + item.name;
+  ColoredImage img(item.width, item.height, item.content, item.alpha, cs.sat, cs.hue, cs.gamma);
+  switch (writeColoredImagePng(img, fileName.data()))
+  {
+    case PngWritten: g_writtenImgs.insert(writtenKey(dir, item)); break;
+    case PngNotOpened: fprintf(stderr, "Warning: Cannot open file %s for writing\n", item.name); break;
+    case PngNotWritten: err("could not write to file %s\n", fileName.data()); break;
+    case PngRefused: break; // reported by the name already
+  }
+}
+
+void writeColoredImgDataOnce(const char *dir, ColoredImgDataItem *data)
+{
   for (ColoredImgDataItem *item = data; item && item->name; item++)
   {
-    const QCString fileName = QCString(dir) + "/" + item->name;
-    ColoredImage img(item->width, item->height, item->content, item->alpha, cs.sat, cs.hue, cs.gamma);
-    switch (writeColoredImagePng(img, fileName.data()))
-    {
-      case PngWritten: break;
-      case PngNotOpened: fprintf(stderr, "Warning: Cannot open file %s for writing\n", item->name); break;
-      case PngNotWritten: err("could not write to file %s\n", fileName.data()); break;
-      case PngRefused: break; // reported by the name already
-    }
+    if (g_writtenImgs.count(writtenKey(dir, *item)) == 0) writeColoredImg(dir, *item);
     if (g_imageFileHook) g_imageFileHook(item->name);
   }
+}
+
+void writeColoredImgData(const char *dir, ColoredImgDataItem *data)
+{
+  for (ColoredImgDataItem *item = data; item && item->name; item++)
+  {
+    if (g_deferring)
+      g_deferredImgs.push_back({dir, item});
+    else
+      writeColoredImg(dir, *item);
+    if (g_imageFileHook) g_imageFileHook(item->name);
+  }
+}
+
+void setColoredImagesDeferred(bool on)
+{
+  g_deferring = on;
+  g_deferredOwner = getpid();
+}
+
+bool writeDeferredColoredImgs(size_t count)
+{
+  if (g_deferredOwner != getpid()) return false;
+  for (; count > 0 && !g_deferredImgs.empty(); count--)
+  {
+    DeferredImg img = g_deferredImgs.front();
+    g_deferredImgs.pop_front();
+    writeColoredImg(img.dir, *img.item);
+  }
+  return !g_deferredImgs.empty();
 }
 
 QCString replaceColorMarkers(const char *str)

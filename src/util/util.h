@@ -350,6 +350,18 @@ struct ColoredImgDataItem
 //! Writes every image of `data` into `dir` as a PNG file tinted with the
 //! HTML colour style and registers each name with the help-project indexes.
 void writeColoredImgData(const char *dir, ColoredImgDataItem *data);
+//! Writes the image `item` into `dir` as writeColoredImgData does, without
+//! registering it.
+void writeColoredImg(const char *dir, const ColoredImgDataItem &item);
+//! While on, writeColoredImgData registers each image at once and leaves
+//! writing it to writeDeferredColoredImgs; the tables must outlive that.
+void setColoredImagesDeferred(bool on);
+//! Writes up to `count` of the images left to write, in the order
+//! registered; false once none is left.
+bool writeDeferredColoredImgs(size_t count);
+//! writeColoredImgData, but an image this process wrote into `dir` with the
+//! same colour style is not written again (it is registered all the same).
+void writeColoredImgDataOnce(const char *dir, ColoredImgDataItem *data);
 //! `str` with every colour marker "##" + two hexadecimal digits (a grey
 //! level) replaced by its tint as "#RRGGBB".
 QCString replaceColorMarkers(const char *str);

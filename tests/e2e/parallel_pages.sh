@@ -313,6 +313,16 @@ fixture_runs usings "body using" "${xrefs[@]}"
 same_fixture_runs usings "body using"
 expect_eq "links to the widget in the listing" "2" \
   "$(grep -o 'href="classns_1_1Widget.html">Widget</a>' usings-1/out/html/user_8cpp_source.html | wc -l)"
+# the same where only the filter of the sources writes the directive: the
+# listing's text is the filtered one
+rm -rf fusings; cp -r usings fusings
+printf '%s\n' '#include "ns.h"' 'void before() { Widget *w = 0; }' \
+  'void after() { USE_NS Widget *v = 0; }' > fusings/src/user.cpp
+printf '%s\n' "sed 's/USE_NS/using namespace ns;/' \"\$1\"" > fusings/filter.sh
+fixture_runs fusings "filtered body using" "${xrefs[@]}" 'INPUT_FILTER = "sh filter.sh"' "FILTER_SOURCE_FILES = YES"
+same_fixture_runs fusings "filtered body using"
+expect_eq "links to the widget in the filtered listing" "2" \
+  "$(grep -o 'href="classns_1_1Widget.html">Widget</a>' fusings-1/out/html/user_8cpp_source.html | wc -l)"
 
 # unset, the pages are written by as many workers as there are processors;
 # LUMENTA_JOBS=1 keeps one process

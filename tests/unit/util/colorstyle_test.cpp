@@ -1,6 +1,11 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "util/png_test_util.h"
 #include "util/util_test_util.h"
@@ -11,6 +16,12 @@ namespace
 std::vector<std::string> g_registered;
 
 void recordImage(const char *name) { g_registered.push_back(name); }
+
+std::string fileBytes(const std::string &path)
+{
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class ColorStyleTest : public ImageUtilTest
 {
@@ -97,6 +108,66 @@ TEST_F(ColorStyleTest, WriteColoredImgDataWritesAndRegistersEveryImage)
   EXPECT_EQ(b.width, 4u);
   EXPECT_EQ(b.height, 1u);
   EXPECT_EQ(b.pixels, (std::vector<unsigned char>{232, 236, 245, 117, 143, 194, 255, 255, 255, 0, 0, 0}));
+}
+
+TEST_F(ColorStyleTest, DeferredImagesAreRegisteredAtOnceAndWrittenLaterInOrder)
+{
+  colorStyle(220, 100, 80);
+  const unsigned char grey[] = {235, 138, 255, 0};
+  ColoredImgDataItem table[] = {
+      {"a.png", 2, 2, grey, 0},
+      {"b.png", 4, 1, grey, grey},
+      {"c.png", 1, 1, grey, 0},
+      {0, 0, 0, 0, 0},
+  };
+  const std::string now = dir.file("now"), later = dir.file("later");
+  std::filesystem::create_directory(now);
+  std::filesystem::create_directory(later);
+  writeColoredImgData(now.c_str(), table);
+  const std::vector<std::string> names{"a.png", "b.png", "c.png"};
+  EXPECT_EQ(g_registered, names);
+
+  g_registered.clear();
+  setColoredImagesDeferred(true);
+  writeColoredImgData(later.c_str(), table);
+  setColoredImagesDeferred(false);
+  EXPECT_EQ(g_registered, names);
+  EXPECT_TRUE(std::filesystem::is_empty(later));
+
+  // A forked process inherits the list, and writes none of it.
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(!writeDeferredColoredImgs(5) && std::filesystem::is_empty(later) ? 0 : 1);
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  EXPECT_TRUE(writeDeferredColoredImgs(2));
+  EXPECT_TRUE(std::filesystem::exists(later + "/b.png"));
+  EXPECT_FALSE(std::filesystem::exists(later + "/c.png"));
+  EXPECT_FALSE(writeDeferredColoredImgs(5));
+  EXPECT_FALSE(writeDeferredColoredImgs(0));
+  for (const std::string &name : names)
+  {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(fileBytes(later + "/" + name), fileBytes(now + "/" + name));
+  }
+
+  // Once: what this process wrote there is not written again, all is
+  // registered again; elsewhere, or in another colour style, all is written.
+  std::filesystem::remove(later + "/a.png");
+  g_registered.clear();
+  writeColoredImgDataOnce(later.c_str(), table);
+  EXPECT_EQ(g_registered, names);
+  EXPECT_FALSE(std::filesystem::exists(later + "/a.png"));
+  const std::string again = dir.file("again");
+  std::filesystem::create_directory(again);
+  writeColoredImgDataOnce(again.c_str(), table);
+  for (const std::string &name : names) EXPECT_EQ(fileBytes(again + "/" + name), fileBytes(now + "/" + name)) << name;
+  colorStyle(120, 100, 80);
+  writeColoredImgDataOnce(later.c_str(), table);
+  EXPECT_TRUE(std::filesystem::exists(later + "/a.png"));
+  EXPECT_NE(fileBytes(later + "/b.png"), fileBytes(now + "/b.png"));
 }
 
 TEST_F(ColorStyleTest, WriteColoredImgDataEdgeCases)
