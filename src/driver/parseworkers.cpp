@@ -14,6 +14,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -534,6 +535,18 @@ FILE *scratchFile()
   return tmpfile();
 }
 
+// Whether the logs may be mapped: a map reserves no memory, but its whole
+// length counts against a limit on the address space, where the parent's
+// own memory would then run short. Under such a limit the records are read.
+bool logsMayBeMapped()
+{
+  static const bool mayMap = [] {
+    struct rlimit rl;
+    return k_logMapBytes > 0 && getrlimit(RLIMIT_AS, &rl) == 0 && rl.rlim_cur == RLIM_INFINITY;
+  }();
+  return mayMap;
+}
+
 // Starts one more worker; false when it could not be started.
 bool addWorker(std::vector<Worker> &workers, Entry *root)
 {
@@ -546,7 +559,7 @@ bool addWorker(std::vector<Worker> &workers, Entry *root)
   if (w.pid == 0) runWorker(root, workers.size(), fileno(w.log));
   if (w.pid > 0)
   {
-    void *map = k_logMapBytes ? mmap(nullptr, k_logMapBytes, PROT_READ, MAP_SHARED | MAP_NORESERVE, fileno(w.log), 0)
+    void *map = logsMayBeMapped() ? mmap(nullptr, k_logMapBytes, PROT_READ, MAP_SHARED | MAP_NORESERVE, fileno(w.log), 0)
                               : MAP_FAILED;
     if (map != MAP_FAILED) w.map = static_cast<const char *>(map);
     workers.push_back(w);

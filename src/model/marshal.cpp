@@ -135,13 +135,6 @@ static bool readTextOfLength(StorageIntf *s, uint len, std::string &text)
   return TRUE;
 }
 
-// The bytes of a length-prefixed string.
-static bool readText(StorageIntf *s, std::string &text)
-{
-  uint len = readUInt(s);
-  return !s->failed() && readTextOfLength(s, len, text);
-}
-
 // Entries are read back pass after pass: one buffer serves every string,
 // so a string costs one allocation, its own.
 static std::string &textBuffer()
@@ -200,12 +193,8 @@ static void unmarshalInto(StorageIntf *s, QGString &field)
 
 QGString unmarshalQGString(StorageIntf *s)
 {
-  std::string &text = textBuffer();
   QGString result;
-  if (!readText(s, text) || text.empty()) return result;
-  std::string rewritten;
-  if (s->rewriteText(text.data(), text.size(), rewritten)) text.swap(rewritten);
-  result = text.c_str();
+  unmarshalInto(s, result);
   return result;
 }
 

@@ -1073,6 +1073,7 @@ void MemberDef::setAnchor()
   MD5Buffer((const unsigned char *)text.data(), (unsigned int)text.size(), m_impl->anchorDigest);
   m_impl->hasAnchorDigest = TRUE;
   m_impl->anchorMemo = MemberDefImpl::AnchorMemo();
+  g_ownAnchors.forget(this);
 }
 
 void MemberDef::disambiguateAnchor(int atLeast)
