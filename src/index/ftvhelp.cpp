@@ -1201,10 +1201,9 @@ void FTVHelp::generateTreeViewImages() { writeColoredImgData(htmlOutput(), ftv_i
 
 void FTVHelp::generateTreeView()
 {
-  // The images are written when the HTML output is set up, the same bytes:
-  // here only those that were not (the help projects after the tree list
-  // them again all the same).
-  writeColoredImgDataOnce(htmlOutput(), ftv_image_data());
+  // The images were written when the HTML output was set up, the same
+  // bytes; the help projects after the tree list them again all the same.
+  registerColoredImgData(ftv_image_data());
   generateTreeViewScripts();
 }
 

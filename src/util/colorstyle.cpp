@@ -6,9 +6,7 @@
 #include <unistd.h>
 
 #include <deque>
-#include <set>
 #include <string>
-#include <tuple>
 
 #include "config/message.h"
 #include "util/image.h"
@@ -32,16 +30,6 @@ struct DeferredImg
 };
 std::deque<DeferredImg> g_deferredImgs;
 
-// The images this process wrote: where, which, and in which colour style.
-typedef std::tuple<std::string, const ColoredImgDataItem *, int, int, int> WrittenImg;
-std::set<WrittenImg> g_writtenImgs;
-
-WrittenImg writtenKey(const char *dir, const ColoredImgDataItem &item)
-{
-  const ColorStyle cs = readColorStyle();
-  return WrittenImg(dir ? dir : "", &item, cs.hue, cs.sat, cs.gamma);
-}
-
 int hexValue(char c)
 {
   if (c >= '0' && c <= '9') return c - '0';
@@ -61,20 +49,17 @@ void writeColoredImg(const char *dir, const ColoredImgDataItem &item)
   ColoredImage img(item.width, item.height, item.content, item.alpha, cs.sat, cs.hue, cs.gamma);
   switch (writeColoredImagePng(img, fileName.data()))
   {
-    case PngWritten: g_writtenImgs.insert(writtenKey(dir, item)); break;
+    case PngWritten: break;
     case PngNotOpened: fprintf(stderr, "Warning: Cannot open file %s for writing\n", item.name); break;
     case PngNotWritten: err("could not write to file %s\n", fileName.data()); break;
     case PngRefused: break; // reported by the name already
   }
 }
 
-void writeColoredImgDataOnce(const char *dir, ColoredImgDataItem *data)
+void registerColoredImgData(const ColoredImgDataItem *data)
 {
-  for (ColoredImgDataItem *item = data; item && item->name; item++)
-  {
-    if (g_writtenImgs.count(writtenKey(dir, *item)) == 0) writeColoredImg(dir, *item);
-    if (g_imageFileHook) g_imageFileHook(item->name);
-  }
+  if (g_imageFileHook == 0) return;
+  for (const ColoredImgDataItem *item = data; item && item->name; item++) g_imageFileHook(item->name);
 }
 
 void writeColoredImgData(const char *dir, ColoredImgDataItem *data)

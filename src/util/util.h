@@ -359,9 +359,9 @@ void setColoredImagesDeferred(bool on);
 //! Writes up to `count` of the images left to write, in the order
 //! registered; false once none is left.
 bool writeDeferredColoredImgs(size_t count);
-//! writeColoredImgData, but an image this process wrote into `dir` with the
-//! same colour style is not written again (it is registered all the same).
-void writeColoredImgDataOnce(const char *dir, ColoredImgDataItem *data);
+//! Registers every image of `data` with the help-project indexes, as
+//! writeColoredImgData does, without writing it.
+void registerColoredImgData(const ColoredImgDataItem *data);
 //! `str` with every colour marker "##" + two hexadecimal digits (a grey
 //! level) replaced by its tint as "#RRGGBB".
 QCString replaceColorMarkers(const char *str);

@@ -153,21 +153,14 @@ TEST_F(ColorStyleTest, DeferredImagesAreRegisteredAtOnceAndWrittenLaterInOrder)
     EXPECT_EQ(fileBytes(later + "/" + name), fileBytes(now + "/" + name));
   }
 
-  // Once: what this process wrote there is not written again, all is
-  // registered again; elsewhere, or in another colour style, all is written.
-  std::filesystem::remove(later + "/a.png");
+  // Listing alone writes nothing.
   g_registered.clear();
-  writeColoredImgDataOnce(later.c_str(), table);
-  EXPECT_EQ(g_registered, names);
-  EXPECT_FALSE(std::filesystem::exists(later + "/a.png"));
   const std::string again = dir.file("again");
   std::filesystem::create_directory(again);
-  writeColoredImgDataOnce(again.c_str(), table);
-  for (const std::string &name : names) EXPECT_EQ(fileBytes(again + "/" + name), fileBytes(now + "/" + name)) << name;
-  colorStyle(120, 100, 80);
-  writeColoredImgDataOnce(later.c_str(), table);
-  EXPECT_TRUE(std::filesystem::exists(later + "/a.png"));
-  EXPECT_NE(fileBytes(later + "/b.png"), fileBytes(now + "/b.png"));
+  registerColoredImgData(table);
+  EXPECT_EQ(g_registered, names);
+  EXPECT_FALSE(writeDeferredColoredImgs(5));
+  EXPECT_TRUE(std::filesystem::is_empty(again));
 }
 
 TEST_F(ColorStyleTest, WriteColoredImgDataEdgeCases)
