@@ -3,7 +3,6 @@
 // hue, saturation and gamma.
 #include <stdio.h>
 #include <string.h>
-#include <unistd.h>
 
 #include <deque>
 #include <string>
@@ -19,10 +18,8 @@ namespace
 
 ImageFileHook g_imageFileHook = 0;
 
-// The images whose writing waits (setColoredImagesDeferred), in order,
-// and the process that writes them: a forked process inherits the list.
+// The images whose writing waits (setColoredImagesDeferred), in order.
 bool g_deferring = false;
-pid_t g_deferredOwner = 0;
 struct DeferredImg
 {
   QCString dir;
@@ -74,15 +71,10 @@ void writeColoredImgData(const char *dir, ColoredImgDataItem *data)
   }
 }
 
-void setColoredImagesDeferred(bool on)
-{
-  g_deferring = on;
-  g_deferredOwner = getpid();
-}
+void setColoredImagesDeferred(bool on) { g_deferring = on; }
 
 bool writeDeferredColoredImgs(size_t count)
 {
-  if (g_deferredOwner != getpid()) return false;
   for (; count > 0 && !g_deferredImgs.empty(); count--)
   {
     DeferredImg img = g_deferredImgs.front();

@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "util/png_test_util.h"
 #include "util/util_test_util.h"
 
@@ -133,14 +130,6 @@ TEST_F(ColorStyleTest, DeferredImagesAreRegisteredAtOnceAndWrittenLaterInOrder)
   setColoredImagesDeferred(false);
   EXPECT_EQ(g_registered, names);
   EXPECT_TRUE(std::filesystem::is_empty(later));
-
-  // A forked process inherits the list, and writes none of it.
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) _exit(!writeDeferredColoredImgs(5) && std::filesystem::is_empty(later) ? 0 : 1);
-  int status = -1;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
   EXPECT_TRUE(writeDeferredColoredImgs(2));
   EXPECT_TRUE(std::filesystem::exists(later + "/b.png"));
