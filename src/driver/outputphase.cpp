@@ -90,11 +90,6 @@ bool always() { return true; }
 // after the pages of the pool read.
 bool g_formulaToolsMoving = false;
 bool g_memberFilingMoving = false;
-// The tinted images of the tabs and of the tree, which no step reads: they
-// are listed with the help projects when the HTML output is set up, and
-// written while the parent waits for the page workers.
-bool g_imagesMoving = false;
-const size_t k_imagesWrittenAtATime = 2;
 // The formula rasters that came in are reduced once the pages' workers
 // leave this process time to spare; before, every step is on the way to
 // the first page, and the tools are only kept going.
@@ -126,14 +121,13 @@ bool moveFormulaTools() { return g_reducingRasters ? advanceFormulaBitmaps() : a
 bool moveIdleWork()
 {
   bool more = g_formulaToolsMoving && moveFormulaTools();
-  if (g_imagesMoving) g_imagesMoving = writeDeferredColoredImgs(k_imagesWrittenAtATime);
   if (g_memberFilingMoving) fileShareOfMembers();
-  return more || g_imagesMoving || g_memberFilingMoving;
+  return more || g_memberFilingMoving;
 }
 
 void updateIdleWork()
 {
-  setPageIdleWork(g_formulaToolsMoving || g_imagesMoving || g_memberFilingMoving ? moveIdleWork : nullptr);
+  setPageIdleWork(g_formulaToolsMoving || g_memberFilingMoving ? moveIdleWork : nullptr);
 }
 
 // The index steps hand their files to the page workers as page tasks.
@@ -227,13 +221,11 @@ void setUpHtml()
     registerHelpIndexSinks(Lumenta::indexList);
     Lumenta::indexList->initialize();
   }
-  setColoredImagesDeferred(true);
   HtmlGenerator::writeTabData();
   copyStyleSheet();
   copyLogo();
   copyExtraFiles("HTML_EXTRA_FILES", options().HTML_EXTRA_FILES, options().HTML_OUTPUT);
   FTVHelp::generateTreeViewImages();
-  setColoredImagesDeferred(false);
 }
 
 void setUpLatex()
@@ -352,7 +344,6 @@ void openPagedStepPool()
 {
   g_reducingRasters = true;
   g_poolOpened = std::chrono::steady_clock::now();
-  g_imagesMoving = writeDeferredColoredImgs(0);
   // (no share filed: whether any is left)
   g_memberFilingMoving = fileSomeMembersInIndex(0);
   updateIdleWork();
@@ -373,8 +364,6 @@ void closePagedStepPool()
   forgetPagedSteps();
   // the index pages come next
   bool filingLeft = g_memberFilingMoving;
-  g_imagesMoving = false;
-  writeDeferredColoredImgs(~size_t(0));
   g_memberFilingMoving = false;
   auto start = std::chrono::steady_clock::now();
   finishMemberIndexFiling();

@@ -4,7 +4,6 @@
 #include <stdio.h>
 #include <string.h>
 
-#include <deque>
 #include <string>
 
 #include "config/message.h"
@@ -17,15 +16,6 @@ namespace
 {
 
 ImageFileHook g_imageFileHook = 0;
-
-// The images whose writing waits (setColoredImagesDeferred), in order.
-bool g_deferring = false;
-struct DeferredImg
-{
-  QCString dir;
-  const ColoredImgDataItem *item;
-};
-std::deque<DeferredImg> g_deferredImgs;
 
 int hexValue(char c)
 {
@@ -63,25 +53,9 @@ void writeColoredImgData(const char *dir, ColoredImgDataItem *data)
 {
   for (ColoredImgDataItem *item = data; item && item->name; item++)
   {
-    if (g_deferring)
-      g_deferredImgs.push_back({dir, item});
-    else
-      writeColoredImg(dir, *item);
+    writeColoredImg(dir, *item);
     if (g_imageFileHook) g_imageFileHook(item->name);
   }
-}
-
-void setColoredImagesDeferred(bool on) { g_deferring = on; }
-
-bool writeDeferredColoredImgs(size_t count)
-{
-  for (; count > 0 && !g_deferredImgs.empty(); count--)
-  {
-    DeferredImg img = g_deferredImgs.front();
-    g_deferredImgs.pop_front();
-    writeColoredImg(img.dir, *img.item);
-  }
-  return !g_deferredImgs.empty();
 }
 
 QCString replaceColorMarkers(const char *str)

@@ -353,12 +353,6 @@ void writeColoredImgData(const char *dir, ColoredImgDataItem *data);
 //! Writes the image `item` into `dir` as writeColoredImgData does, without
 //! registering it.
 void writeColoredImg(const char *dir, const ColoredImgDataItem &item);
-//! While on, writeColoredImgData registers each image at once and leaves
-//! writing it to writeDeferredColoredImgs; the tables must outlive that.
-void setColoredImagesDeferred(bool on);
-//! Writes up to `count` of the images left to write, in the order
-//! registered; false once none is left.
-bool writeDeferredColoredImgs(size_t count);
 //! Registers every image of `data` with the help-project indexes, as
 //! writeColoredImgData does, without writing it.
 void registerColoredImgData(const ColoredImgDataItem *data);

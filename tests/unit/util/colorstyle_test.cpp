@@ -1,6 +1,4 @@
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,12 +11,6 @@ namespace
 std::vector<std::string> g_registered;
 
 void recordImage(const char *name) { g_registered.push_back(name); }
-
-std::string fileBytes(const std::string &path)
-{
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class ColorStyleTest : public ImageUtilTest
 {
@@ -105,51 +97,6 @@ TEST_F(ColorStyleTest, WriteColoredImgDataWritesAndRegistersEveryImage)
   EXPECT_EQ(b.width, 4u);
   EXPECT_EQ(b.height, 1u);
   EXPECT_EQ(b.pixels, (std::vector<unsigned char>{232, 236, 245, 117, 143, 194, 255, 255, 255, 0, 0, 0}));
-}
-
-TEST_F(ColorStyleTest, DeferredImagesAreRegisteredAtOnceAndWrittenLaterInOrder)
-{
-  colorStyle(220, 100, 80);
-  const unsigned char grey[] = {235, 138, 255, 0};
-  ColoredImgDataItem table[] = {
-      {"a.png", 2, 2, grey, 0},
-      {"b.png", 4, 1, grey, grey},
-      {"c.png", 1, 1, grey, 0},
-      {0, 0, 0, 0, 0},
-  };
-  const std::string now = dir.file("now"), later = dir.file("later");
-  std::filesystem::create_directory(now);
-  std::filesystem::create_directory(later);
-  writeColoredImgData(now.c_str(), table);
-  const std::vector<std::string> names{"a.png", "b.png", "c.png"};
-  EXPECT_EQ(g_registered, names);
-
-  g_registered.clear();
-  setColoredImagesDeferred(true);
-  writeColoredImgData(later.c_str(), table);
-  setColoredImagesDeferred(false);
-  EXPECT_EQ(g_registered, names);
-  EXPECT_TRUE(std::filesystem::is_empty(later));
-
-  EXPECT_TRUE(writeDeferredColoredImgs(2));
-  EXPECT_TRUE(std::filesystem::exists(later + "/b.png"));
-  EXPECT_FALSE(std::filesystem::exists(later + "/c.png"));
-  EXPECT_FALSE(writeDeferredColoredImgs(5));
-  EXPECT_FALSE(writeDeferredColoredImgs(0));
-  for (const std::string &name : names)
-  {
-    SCOPED_TRACE(name);
-    EXPECT_EQ(fileBytes(later + "/" + name), fileBytes(now + "/" + name));
-  }
-
-  // Listing alone writes nothing.
-  g_registered.clear();
-  const std::string again = dir.file("again");
-  std::filesystem::create_directory(again);
-  registerColoredImgData(table);
-  EXPECT_EQ(g_registered, names);
-  EXPECT_FALSE(writeDeferredColoredImgs(5));
-  EXPECT_TRUE(std::filesystem::is_empty(again));
 }
 
 TEST_F(ColorStyleTest, WriteColoredImgDataEdgeCases)
