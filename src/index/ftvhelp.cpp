@@ -1201,9 +1201,7 @@ void FTVHelp::generateTreeViewImages() { writeColoredImgData(htmlOutput(), ftv_i
 
 void FTVHelp::generateTreeView()
 {
-  // The images were written when the HTML output was set up, the same
-  // bytes; the help projects after the tree list them again all the same.
-  registerColoredImgData(ftv_image_data());
+  generateTreeViewImages();
   generateTreeViewScripts();
 }
 

@@ -29,31 +29,20 @@ int hexValue(char c)
 
 void setImageFileHook(ImageFileHook hook) { g_imageFileHook = hook; }
 
-void writeColoredImg(const char *dir, const ColoredImgDataItem &item)
-{
-  const ColorStyle cs = readColorStyle();
-  const QCString fileName = QCString(dir) + "/" + item.name;
-  ColoredImage img(item.width, item.height, item.content, item.alpha, cs.sat, cs.hue, cs.gamma);
-  switch (writeColoredImagePng(img, fileName.data()))
-  {
-    case PngWritten: break;
-    case PngNotOpened: fprintf(stderr, "Warning: Cannot open file %s for writing\n", item.name); break;
-    case PngNotWritten: err("could not write to file %s\n", fileName.data()); break;
-    case PngRefused: break; // reported by the name already
-  }
-}
-
-void registerColoredImgData(const ColoredImgDataItem *data)
-{
-  if (g_imageFileHook == 0) return;
-  for (const ColoredImgDataItem *item = data; item && item->name; item++) g_imageFileHook(item->name);
-}
-
 void writeColoredImgData(const char *dir, ColoredImgDataItem *data)
 {
+  const ColorStyle cs = readColorStyle();
   for (ColoredImgDataItem *item = data; item && item->name; item++)
   {
-    writeColoredImg(dir, *item);
+    const QCString fileName = QCString(dir) + "/" + item->name;
+    ColoredImage img(item->width, item->height, item->content, item->alpha, cs.sat, cs.hue, cs.gamma);
+    switch (writeColoredImagePng(img, fileName.data()))
+    {
+      case PngWritten: break;
+      case PngNotOpened: fprintf(stderr, "Warning: Cannot open file %s for writing\n", item->name); break;
+      case PngNotWritten: err("could not write to file %s\n", fileName.data()); break;
+      case PngRefused: break; // reported by the name already
+    }
     if (g_imageFileHook) g_imageFileHook(item->name);
   }
 }

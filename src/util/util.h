@@ -350,12 +350,6 @@ struct ColoredImgDataItem
 //! Writes every image of `data` into `dir` as a PNG file tinted with the
 //! HTML colour style and registers each name with the help-project indexes.
 void writeColoredImgData(const char *dir, ColoredImgDataItem *data);
-//! Writes the image `item` into `dir` as writeColoredImgData does, without
-//! registering it.
-void writeColoredImg(const char *dir, const ColoredImgDataItem &item);
-//! Registers every image of `data` with the help-project indexes, as
-//! writeColoredImgData does, without writing it.
-void registerColoredImgData(const ColoredImgDataItem *data);
 //! `str` with every colour marker "##" + two hexadecimal digits (a grey
 //! level) replaced by its tint as "#RRGGBB".
 QCString replaceColorMarkers(const char *str);
