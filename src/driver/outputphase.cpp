@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -662,7 +663,9 @@ bool listingMayHoldUsingDirective(const QCString &path, bool filter, std::string
     bytes.resize(got);
   }
   close(fd);
-  return !whole || mayHoldUsingNamespace(bytes.data(), bytes.size());
+  // (the text turns NUL bytes into blanks, which may part the two words)
+  return !whole || memchr(bytes.data(), '\0', bytes.size()) != nullptr ||
+         mayHoldUsingNamespace(bytes.data(), bytes.size());
 }
 
 // A listing reads the "using namespace" of a function body as its file's,
