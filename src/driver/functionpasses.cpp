@@ -380,14 +380,23 @@ const ParentScope &parentScopeOf(EntryNav *parent, const QCString &parentName)
   return ps;
 }
 
+// Where a function entry goes, as its node tells: a method of the class
+// it is read in, a global function (unless its record relates it to a
+// class), or nowhere.
+enum FunctionPlace
+{
+  ClassMethod,
+  GlobalFunction,
+  NotProcessed
+};
+
 // What the node of a function entry tells of it before its record is read:
-// the name it is filed under and the scope it is read in.
+// the name it is filed under, the scope it is read in and where it goes.
 struct FunctionHead
 {
   QCString rname;
   const ParentScope *ps = 0;
-  int parentSec = 0;
-  bool isMember = false;
+  FunctionPlace place = NotProcessed;
   // the node's name was in its normal form already, and is `rname` whole:
   // a text the normaliser gives back as it is comes back so again
   bool nameNormal = false;
@@ -400,7 +409,7 @@ bool readFunctionHead(EntryNav *nav, FunctionHead &head)
 {
   EntryNav *parent = nav->parent();
   const QCString &parentName = parent ? parent->name() : g_noParentName;
-  head.parentSec = parentSection(nav);
+  int parentSec = parentSection(nav);
   // the record's name and language are the node's
   head.rname = removeRedundantWhiteSpace(nav->name(), nav->lang());
   if (head.rname.isEmpty()) return true; // reported at the record's place
@@ -413,19 +422,21 @@ bool readFunctionHead(EntryNav *nav, FunctionHead &head)
     head.rname = head.rname.mid(ps.scope.length() + 2);
     head.nameNormal = false;
   }
-  head.isMember = isQualifiedMember(head.rname, memIndex);
+  bool isMember = isQualifiedMember(head.rname, memIndex);
+  // (the node's type is the record's)
+  if (!parentName.isEmpty() && parentSec == Entry::CLASS_SEC && ps.cd)
+    head.place = ClassMethod;
+  else if (parentSec != Entry::CLASS_SEC && parentSec != Entry::OBJCIMPL_SEC && !isMember &&
+           !startsWith(nav->type(), "extern ") && !startsWith(nav->type(), "typedef "))
+    head.place = GlobalFunction;
   if (Debug::isFlagSet(Debug::Functions)) return true; // the trace prints every record
-  if (ps.anonymous) return false;
-  if (!parentName.isEmpty() && head.parentSec == Entry::CLASS_SEC && ps.cd) return true;
-  return head.parentSec != Entry::CLASS_SEC && head.parentSec != Entry::OBJCIMPL_SEC && !head.isMember &&
-         !startsWith(nav->type(), "extern ") && !startsWith(nav->type(), "typedef ");
+  return !ps.anonymous && head.place != NotProcessed;
 }
 
 void buildFunction(EntryNav *nav, Entry *root, FunctionHead &head)
 {
   EntryNav *parent = nav->parent();
   const QCString &parentName = parent ? parent->name() : g_noParentName;
-  int parentSec = head.parentSec;
   Debug::print(Debug::Functions, 0,
                "FUNCTION_SEC:\n  `%s' `%s'::`%s' `%s' relates=`%s' relatesType=`%d' file=`%s' line=`%d' "
                "bodyLine=`%d' #tArgLists=%d mGrpId=%d spec=%lld proto=%d docFile=%s\n",
@@ -444,17 +455,14 @@ void buildFunction(EntryNav *nav, Entry *root, FunctionHead &head)
   if (ps.anonymous) return;
   const QCString &scope = ps.scope; // stays while this entry is read
   ClassDef *cd = ps.cd;
-  bool isMember = head.isMember;
-  if (!parentName.isEmpty() && parentSec == Entry::CLASS_SEC && cd)
+  if (head.place == ClassMethod)
   {
     if (!isMethodEntry(root, cd)) return;
     Debug::print(Debug::Functions, 0, "  --> member %s of class %s!\n", rname.data(), cd->name().data());
     addMethodToClass(nav, cd, rname, isFriend, true, head.nameNormal);
     return;
   }
-  if (parentSec != Entry::CLASS_SEC && parentSec != Entry::OBJCIMPL_SEC && !isMember &&
-      (root->relates.isEmpty() || root->relatesType == Duplicate) && !startsWith(root->type, "extern ") &&
-      !startsWith(root->type, "typedef "))
+  if (head.place == GlobalFunction && (root->relates.isEmpty() || root->relatesType == Duplicate))
   {
     addGlobalFunction(nav, root, rname, scope, head.nameNormal);
     return;
