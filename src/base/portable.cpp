@@ -522,6 +522,19 @@ int portable_closeFilter(FILE *f)
 
 int portable_openCapture() { return memfd_create("lumenta-capture", MFD_CLOEXEC); }
 
+FILE *portable_scratchFile()
+{
+#ifdef __linux__
+  int fd = memfd_create("lumenta-scratch", MFD_CLOEXEC);
+  if (fd >= 0)
+  {
+    if (FILE *f = fdopen(fd, "w+b")) return f;
+    close(fd);
+  }
+#endif
+  return tmpfile();
+}
+
 bool portable_readCapture(int fd, std::string &text)
 {
   text.clear();

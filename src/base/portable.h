@@ -93,6 +93,12 @@ int portable_openCapture();
 // What was written to the capture `fd`, from its start; the capture is
 // closed. False when it could not be read.
 bool portable_readCapture(int fd, std::string &text);
+// A file for what this process and its forked workers hand each other,
+// opened for reading and writing, with no name: in memory where the system
+// has such files (a file on disk costs its making and each write its
+// journal, and the texts never outlive the run), else a temporary file.
+// Null when neither can be made.
+FILE *portable_scratchFile();
 // Whether the child `pid` made by portable_startProcess has ended, waiting
 // for it when `block`; its status then in `*status`, coded as
 // portable_system's (-1 when the wait failed). With a `deadline` (from

@@ -1425,7 +1425,7 @@ void runPoolWorker(size_t worker, FILE *log, int command, int done)
 bool forkPoolWorker()
 {
   PoolWorker w;
-  w.log = tmpfile();
+  w.log = portable_scratchFile();
   int command[2] = {-1, -1}, done[2] = {-1, -1};
   bool ready = w.log && socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, command) == 0;
   ready = ready && pipe2(done, O_CLOEXEC) == 0;
@@ -1979,7 +1979,7 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
       forks += g_pool.workers.size() - forked;
       continue;
     }
-    w.log = tmpfile();
+    w.log = portable_scratchFile();
     // Without the pipe the worker is waited for until it has ended.
     int done[2] = {-1, -1};
     if (w.log && pipe2(done, O_CLOEXEC) != 0) done[0] = done[1] = -1;

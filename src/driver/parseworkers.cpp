@@ -519,22 +519,6 @@ void waitForRecord(std::vector<Worker> &workers, size_t k)
   }
 }
 
-// A file for what the parent and the workers hand each other: in memory
-// where the system has such files, since a file on disk costs each write
-// its journal and the texts never outlive the run.
-FILE *scratchFile()
-{
-#ifdef __linux__
-  int fd = memfd_create("lumenta-parse", MFD_CLOEXEC);
-  if (fd >= 0)
-  {
-    if (FILE *f = fdopen(fd, "w+b")) return f;
-    close(fd);
-  }
-#endif
-  return tmpfile();
-}
-
 // Whether the logs may be mapped: a map reserves no memory, but its whole
 // length counts against a limit on the address space, where the parent's
 // own memory would then run short. Under such a limit the records are read.
@@ -554,7 +538,7 @@ bool addWorker(std::vector<Worker> &workers, Entry *root)
   flushMessages();
   fflush(stdout);
   Worker w;
-  w.log = scratchFile();
+  w.log = portable_scratchFile();
   if (w.log) w.pid = forkWorker();
   if (w.pid == 0) runWorker(root, workers.size(), fileno(w.log));
   if (w.pid > 0)
@@ -1000,7 +984,7 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
   const size_t slotsAt = 64; // past the counter, aligned for the slots
   size_t sharedBytes = slotsAt + g_workFiles.size() * sizeof(FileSlot);
   void *shared = mmap(nullptr, sharedBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  FILE *textFile = shared != MAP_FAILED ? scratchFile() : nullptr;
+  FILE *textFile = shared != MAP_FAILED ? portable_scratchFile() : nullptr;
   std::vector<Worker> workers;
   if (textFile)
   {

@@ -255,6 +255,38 @@ TEST(PortableSystem, ProgramsReadNothingOfOurs)
   EXPECT_LT(secondsSince(start), 10.0);
 }
 
+// A scratch file is shared with the workers forked after it is made: what
+// a worker writes reads back whole in this process, from the start and
+// from where the worker's part began, beside what was written before.
+TEST(PortableScratchFile, WhatAForkedWorkerWritesReadsBackHere)
+{
+  FILE *f = portable_scratchFile();
+  ASSERT_NE(f, nullptr);
+  ASSERT_GE(fputs("parent|", f), 0);
+  ASSERT_EQ(fflush(f), 0);
+  std::string big(100000, 'w');
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0)
+  {
+    bool ok = fwrite(big.data(), 1, big.size(), f) == big.size() && fflush(f) == 0;
+    _exit(ok ? 0 : 1);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::string part(big.size(), '\0');
+  ASSERT_EQ(pread(fileno(f), &part[0], part.size(), 7), static_cast<ssize_t>(part.size()));
+  EXPECT_EQ(part, big);
+  ASSERT_EQ(fseek(f, 0, SEEK_END), 0);
+  EXPECT_EQ(ftell(f), static_cast<long>(7 + big.size()));
+  rewind(f);
+  char head[8] = {};
+  ASSERT_EQ(fread(head, 1, 7, f), 7u);
+  EXPECT_STREQ(head, "parent|");
+  fclose(f);
+}
+
 // A program started without waiting gets its words as they are (no shell
 // sees them), runs in the folder it is given with its output caught in
 // files without a name, and its end and status are seen once it has ended.
