@@ -388,6 +388,11 @@ void startFormulaBitmaps()
   updateIdleWork();
 }
 
+// The images are listed where the help indices list them among the
+// others; they are made after the index pages and the navigation tree,
+// whose workers leave this process the time to move the tools on.
+void registerFormulaImages() { ::registerFormulaImages(*Lumenta::formulaList); }
+
 void generateFormulaBitmaps()
 {
   g_formulaToolsMoving = false;
@@ -545,10 +550,11 @@ const OutputStep g_outputSteps[] = {
     {nullptr, forgetInheritedMemberMemo, always},
     {"Generating graph info page...\n", pageStep<writeGraphInfoPage>, legendWanted},
     {"Generating directory documentation...\n", pageStep<generateDirDocs>, always},
-    {"Generating bitmaps for formulas in HTML...\n", generateFormulaBitmaps, formulaBitmapsWanted},
+    {nullptr, registerFormulaImages, formulaBitmapsWanted},
     {nullptr, writeMainPageTagFileData, always},
     {nullptr, writeIndexHierarchy, anyGenerator},
     {"finalizing index lists...\n", finalizeIndexLists, always},
+    {"Generating bitmaps for formulas in HTML...\n", generateFormulaBitmaps, formulaBitmapsWanted},
     {nullptr, closeTagFile, tagFileWanted},
     {"Generating XML output...\n", generateXmlOutput, xmlWanted},
     {"Generating Docbook output...\n", generateDocbookOutput, docbookWanted},

@@ -370,13 +370,6 @@ std::vector<size_t> pagesStoppedOn(const ScratchDir &dir, const QCString &job, c
   return pages;
 }
 
-void registerImages(const FormulaList &list)
-{
-  if (Lumenta::indexList == 0) return;
-  QListIterator<Formula> fli(list);
-  for (Formula *f; (f = fli.current()); ++fli) Lumenta::indexList->addImageFile(imageName(f->getId()));
-}
-
 //! The box of the first %%BoundingBox line of `text`; false without one.
 //! Where `text` is only the file's start, also false when reading the box
 //! reached its end.
@@ -1689,6 +1682,13 @@ bool reduceFormulaRaster(const std::string &pnm, int &width, int &height, std::v
 
 void setFormulaToolRunLimit(int n) { g_toolRunLimit = n; }
 
+void registerFormulaImages(const FormulaList &list)
+{
+  if (Lumenta::indexList == 0) return;
+  QListIterator<Formula> fli(list);
+  for (Formula *f; (f = fli.current()); ++fli) Lumenta::indexList->addImageFile(imageName(f->getId()));
+}
+
 void generateBitmaps(const FormulaList &list, const char *path)
 {
   QDir d(QString::fromUtf8(path));
@@ -1707,7 +1707,6 @@ void generateBitmaps(const FormulaList &list, const char *path)
       work.reset(new FormulaWork(outDir));
       work->scratch.moveIn();
     }
-    registerImages(list);
     if (!early) writeFormulaDocument(list, outDir, work->scratch, work->pages);
     const ScratchDir &scratch = work->scratch;
     if (!work->pages.empty())

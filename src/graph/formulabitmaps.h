@@ -22,6 +22,10 @@ class FormulaList;
 //! the place it was met, and the others get their images.
 void generateBitmaps(const FormulaList &list, const char *path);
 
+//! Lists the images generateBitmaps makes for `list` with the help
+//! indices' other images, in their order; the images may be made later.
+void registerFormulaImages(const FormulaList &list);
+
 //! Starts the tools for generateBitmaps(`list`, `path`) ahead of its step,
 //! where they can run beside the pages: their output is caught and said in
 //! the step, and the step uses the work only when the formulas and their
