@@ -95,6 +95,9 @@ bool g_memberFilingMoving = false;
 // leave this process time to spare; before, every step is on the way to
 // the first page, and the tools are only kept going.
 bool g_reducingRasters = false;
+// The navigation tree's files are the last written before the formula
+// images: meanwhile the images are written too, and their step only says so.
+bool g_writingFormulaImages = false;
 // Members filed at a time: a share keeps a worker waiting for the parent
 // no more than a fraction of a millisecond.
 const size_t k_membersFiledAtATime = 512;
@@ -117,7 +120,11 @@ void fileShareOfMembers()
                  std::chrono::duration<double>(g_lastShare - g_poolOpened).count());
 }
 
-bool moveFormulaTools() { return g_reducingRasters ? advanceFormulaBitmaps() : advanceFormulaTools(); }
+bool moveFormulaTools()
+{
+  if (g_writingFormulaImages) return advanceFormulaImages(*Lumenta::formulaList, options().HTML_OUTPUT);
+  return g_reducingRasters ? advanceFormulaBitmaps() : advanceFormulaTools();
+}
 
 bool moveIdleWork()
 {
@@ -412,9 +419,11 @@ void writeIndexHierarchy()
 void finalizeIndexLists()
 {
   if (Lumenta::indexList == 0) return;
+  g_writingFormulaImages = g_formulaToolsMoving;
   setNavTreeFileRunner(writeIndexTasks);
   Lumenta::indexList->finalize();
   setNavTreeFileRunner(IndexTaskRunner());
+  g_writingFormulaImages = false;
 }
 
 void generateXmlOutput()

@@ -41,6 +41,14 @@ bool advanceFormulaBitmaps();
 //! or the step. True while a tool still runs.
 bool advanceFormulaTools();
 
+//! The same for the last stretch before generateBitmaps(`list`, `path`),
+//! in which nothing else writes the formulas' images or the tools' files:
+//! the images of the pages whose turn would say nothing but that they are
+//! made are written too, a few a call; their turn says so, and what the
+//! writing said, in its place. The step then takes the work without asking
+//! again whether it fits.
+bool advanceFormulaImages(const FormulaList &list, const char *path);
+
 //! Test seam: how many pages go through dvips and Ghostscript at a time;
 //! 0, the default, is one per processor.
 void setFormulaToolRunLimit(int n);
