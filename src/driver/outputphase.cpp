@@ -95,6 +95,9 @@ bool g_memberFilingMoving = false;
 // leave this process time to spare; before, every step is on the way to
 // the first page, and the tools are only kept going.
 bool g_reducingRasters = false;
+// The navigation tree's files are the last written before the formula
+// images: meanwhile the images are written too, and their step only says so.
+bool g_writingFormulaImages = false;
 // Members filed at a time: a share keeps a worker waiting for the parent
 // no more than a fraction of a millisecond.
 const size_t k_membersFiledAtATime = 512;
@@ -117,7 +120,11 @@ void fileShareOfMembers()
                  std::chrono::duration<double>(g_lastShare - g_poolOpened).count());
 }
 
-bool moveFormulaTools() { return g_reducingRasters ? advanceFormulaBitmaps() : advanceFormulaTools(); }
+bool moveFormulaTools()
+{
+  if (g_writingFormulaImages) return advanceFormulaImages(*Lumenta::formulaList, options().HTML_OUTPUT);
+  return g_reducingRasters ? advanceFormulaBitmaps() : advanceFormulaTools();
+}
 
 bool moveIdleWork()
 {
@@ -388,6 +395,11 @@ void startFormulaBitmaps()
   updateIdleWork();
 }
 
+// The images are listed where the help indices list them among the
+// others; they are made after the index pages and the navigation tree,
+// whose workers leave this process the time to move the tools on.
+void registerFormulaImages() { ::registerFormulaImages(*Lumenta::formulaList); }
+
 void generateFormulaBitmaps()
 {
   g_formulaToolsMoving = false;
@@ -407,9 +419,11 @@ void writeIndexHierarchy()
 void finalizeIndexLists()
 {
   if (Lumenta::indexList == 0) return;
+  g_writingFormulaImages = g_formulaToolsMoving;
   setNavTreeFileRunner(writeIndexTasks);
   Lumenta::indexList->finalize();
   setNavTreeFileRunner(IndexTaskRunner());
+  g_writingFormulaImages = false;
 }
 
 void generateXmlOutput()
@@ -545,10 +559,11 @@ const OutputStep g_outputSteps[] = {
     {nullptr, forgetInheritedMemberMemo, always},
     {"Generating graph info page...\n", pageStep<writeGraphInfoPage>, legendWanted},
     {"Generating directory documentation...\n", pageStep<generateDirDocs>, always},
-    {"Generating bitmaps for formulas in HTML...\n", generateFormulaBitmaps, formulaBitmapsWanted},
+    {nullptr, registerFormulaImages, formulaBitmapsWanted},
     {nullptr, writeMainPageTagFileData, always},
     {nullptr, writeIndexHierarchy, anyGenerator},
     {"finalizing index lists...\n", finalizeIndexLists, always},
+    {"Generating bitmaps for formulas in HTML...\n", generateFormulaBitmaps, formulaBitmapsWanted},
     {nullptr, closeTagFile, tagFileWanted},
     {"Generating XML output...\n", generateXmlOutput, xmlWanted},
     {"Generating Docbook output...\n", generateDocbookOutput, docbookWanted},

@@ -370,13 +370,6 @@ std::vector<size_t> pagesStoppedOn(const ScratchDir &dir, const QCString &job, c
   return pages;
 }
 
-void registerImages(const FormulaList &list)
-{
-  if (Lumenta::indexList == 0) return;
-  QListIterator<Formula> fli(list);
-  for (Formula *f; (f = fli.current()); ++fli) Lumenta::indexList->addImageFile(imageName(f->getId()));
-}
-
 //! The box of the first %%BoundingBox line of `text`; false without one.
 //! Where `text` is only the file's start, also false when reading the box
 //! reached its end.
@@ -443,6 +436,21 @@ void writeWrapper(const QCString &fileName, const QCString &base, int x1, int y1
   writeHeld(fileName, text, errors);
 }
 
+//! A message said while an image was written ahead of its page's turn.
+struct HeldMessage
+{
+  bool toWarnFile;
+  std::string onceKey;
+  std::string text;
+};
+
+std::vector<HeldMessage> *g_heldMessages = 0;
+
+void holdMessage(bool toWarnFile, const std::string &onceKey, const char *text, size_t len)
+{
+  if (g_heldMessages) g_heldMessages->push_back({toWarnFile, onceKey, std::string(text, len)});
+}
+
 //! One page on its way through dvips and Ghostscript, after LaTeX when the
 //! formula is typeset alone. Pages run several at a time, but everything
 //! they say and every image is written when the page's turn comes, in page
@@ -493,6 +501,11 @@ struct PageRun
   //! The image's file, made from `levels` as they were reduced (empty
   //! where it could not be made then: the turn makes it).
   std::string png;
+  //! The image's file was written before the page's turn (writeImageAhead):
+  //! whether that succeeded, and what writing it said, for the turn.
+  bool writtenAhead = false;
+  bool writtenOk = false;
+  std::vector<HeldMessage> writeSaid;
   //! What LaTeX said of the formula, read from a document of several
   //! formulas where it reads as the formula's own run would say it; empty
   //! when the formula's own run says it (latexError).
@@ -879,7 +892,10 @@ bool finishPage(const PageRun &p, const ScratchDir &dir, MissingOutputKind &fail
     return true;
   }
   // An image that could not be written is counted as such, by its file.
-  if (!saveImage(p, width, height, levels)) reportNoImage(p, "the image could not be written");
+  bool saved = p.writtenAhead ? p.writtenOk : saveImage(p, width, height, levels);
+  for (const HeldMessage &m : p.writeSaid)
+    printCapturedMessage(m.toWarnFile, m.onceKey, m.text.data(), m.text.size());
+  if (!saved) reportNoImage(p, "the image could not be written");
   removePageFiles(p, dir);
   return true;
 }
@@ -970,6 +986,27 @@ public:
     if (poll(dir)) startMore(dir);
     return m_busy > 0 || (reduce && rastersWaiting());
   }
+  //! Writes the images of the pages whose turn will say nothing but that
+  //! they are made, no more than `left` of them; what the writing says is
+  //! held for the turn. The working folder is the output folder. True
+  //! while such a page waits.
+  bool writeAhead(size_t left)
+  {
+    bool waiting = false;
+    for (size_t i = m_finished; i < m_started; i++)
+    {
+      PageRun &p = m_runs[i];
+      if (p.writtenAhead || !turnSaysNothing(p)) continue;
+      if (left == 0)
+      {
+        waiting = true;
+        break;
+      }
+      writeImageAhead(p);
+      left--;
+    }
+    return waiting;
+  }
   //! Whether a raster that came in is not reduced yet.
   bool rastersWaiting() const
   {
@@ -1021,6 +1058,23 @@ public:
   }
 
 private:
+  //! A page finished by its tools that said nothing, whose image is made
+  //! already: its turn only writes the file (see finishPage).
+  static bool turnSaysNothing(const PageRun &p)
+  {
+    return p.step == PageRun::Finished && !(p.alone && p.latexStatus != 0) && p.dvipsStatus == 0 &&
+           p.gsStatus == 0 && !p.noBox && p.errors.empty() && p.dvipsOut.empty() && p.dvipsErr.empty() &&
+           p.gsOut.empty() && p.gsErr.empty() && p.reduced && p.reducedOk && !p.png.empty();
+  }
+  static void writeImageAhead(PageRun &p)
+  {
+    g_heldMessages = &p.writeSaid;
+    setMessageCaptureHook(holdMessage);
+    p.writtenOk = saveImage(p, p.width, p.height, p.levels);
+    setMessageCaptureHook(nullptr);
+    g_heldMessages = 0;
+    p.writtenAhead = true;
+  }
   //! The rasters that came in, reduced before their pages' turn, no more
   //! than `left` of them.
   void reduceWaiting(const ScratchDir &dir, size_t left = ~size_t(0))
@@ -1548,6 +1602,10 @@ struct FormulaWork
   bool whole = false;
   //! The window holds the smaller documents split from _formulas.tex.
   bool recovering = false;
+  //! Asked once the images may be written ahead: whether the work still
+  //! fitted then (see advanceFormulaImages).
+  bool askedAhead = false;
+  bool fitsAhead = false;
   // Work started before its step: LaTeX runs with its output caught.
   pid_t latexPid = -1;
   long long latexDeadline = 0;
@@ -1599,7 +1657,8 @@ FormulaWork *takeEarlyWork(const FormulaList &list, const QCString &outDir)
 {
   FormulaWork *w = g_earlyWork;
   if (w == 0 || w->owner != getpid()) return 0;
-  if (stillFits(*w, list, outDir))
+  // Nothing has changed the images since it was asked ahead.
+  if ((w->askedAhead && w->fitsAhead && w->outDir == outDir) || stillFits(*w, list, outDir))
   {
     g_earlyWork = 0;
     return w;
@@ -1689,6 +1748,13 @@ bool reduceFormulaRaster(const std::string &pnm, int &width, int &height, std::v
 
 void setFormulaToolRunLimit(int n) { g_toolRunLimit = n; }
 
+void registerFormulaImages(const FormulaList &list)
+{
+  if (Lumenta::indexList == 0) return;
+  QListIterator<Formula> fli(list);
+  for (Formula *f; (f = fli.current()); ++fli) Lumenta::indexList->addImageFile(imageName(f->getId()));
+}
+
 void generateBitmaps(const FormulaList &list, const char *path)
 {
   QDir d(QString::fromUtf8(path));
@@ -1707,7 +1773,6 @@ void generateBitmaps(const FormulaList &list, const char *path)
       work.reset(new FormulaWork(outDir));
       work->scratch.moveIn();
     }
-    registerImages(list);
     if (!early) writeFormulaDocument(list, outDir, work->scratch, work->pages);
     const ScratchDir &scratch = work->scratch;
     if (!work->pages.empty())
@@ -1795,6 +1860,25 @@ bool advanceEarlyWork(bool reduce)
 } // namespace
 
 bool advanceFormulaBitmaps() { return advanceEarlyWork(true); }
+
+// Some tens of microseconds each.
+const size_t k_imagesWrittenAtATime = 8;
+
+bool advanceFormulaImages(const FormulaList &list, const char *path)
+{
+  FormulaWork *w = g_earlyWork;
+  if (w == 0 || w->owner != getpid()) return false;
+  if (!w->askedAhead)
+  {
+    w->askedAhead = true;
+    QDir d(QString::fromUtf8(path));
+    w->fitsAhead = d.exists() && stillFits(*w, list, d.absPath().utf8());
+  }
+  bool more = advanceEarlyWork(true);
+  if (!w->fitsAhead || !w->pagesUnderWay()) return more;
+  WorkingDirGuard guard(w->outDir);
+  return w->window.writeAhead(k_imagesWrittenAtATime) || more;
+}
 
 bool advanceFormulaTools() { return advanceEarlyWork(false); }
 

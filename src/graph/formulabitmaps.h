@@ -22,6 +22,10 @@ class FormulaList;
 //! the place it was met, and the others get their images.
 void generateBitmaps(const FormulaList &list, const char *path);
 
+//! Lists the images generateBitmaps makes for `list` with the help
+//! indices' other images, in their order; the images may be made later.
+void registerFormulaImages(const FormulaList &list);
+
 //! Starts the tools for generateBitmaps(`list`, `path`) ahead of its step,
 //! where they can run beside the pages: their output is caught and said in
 //! the step, and the step uses the work only when the formulas and their
@@ -36,6 +40,14 @@ bool advanceFormulaBitmaps();
 //! started, and the rasters that came in wait for advanceFormulaBitmaps
 //! or the step. True while a tool still runs.
 bool advanceFormulaTools();
+
+//! The same for the last stretch before generateBitmaps(`list`, `path`),
+//! in which nothing else writes the formulas' images or the tools' files:
+//! the images of the pages whose turn would say nothing but that they are
+//! made are written too, a few a call; their turn says so, and what the
+//! writing said, in its place. The step then takes the work without asking
+//! again whether it fits.
+bool advanceFormulaImages(const FormulaList &list, const char *path);
 
 //! Test seam: how many pages go through dvips and Ghostscript at a time;
 //! 0, the default, is one per processor.

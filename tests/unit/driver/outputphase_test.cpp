@@ -22,6 +22,7 @@
 #include "model/pagedef.h"
 #include "output/outputlist.h"
 #include "translator/language.h"
+#include "doc/formula.h"
 #include "doc/indexintf.h"
 #include "model/classdef.h"
 #include "util/image.h"
@@ -241,6 +242,39 @@ TEST_F(OutputPhaseTest, AClassDiagramIsOnDiskBeforeTheStepsAfterItsOwn)
   LayoutDocManager::instance().clear(LayoutDocManager::Class);
   EXPECT_EQ(seen, "0 queued, on disk");
   EXPECT_EQ(queuedImageCount(), 0u);
+}
+
+// Notes the images the help indices were given by the time their lists are
+// finished.
+class ImageListingIndex : public IndexIntf
+{
+public:
+  explicit ImageListingIndex(std::string *seen) : m_seen(seen) {}
+  void initialize() override {}
+  void finalize() override { *m_seen = m_images; }
+  void incContentsDepth() override {}
+  void decContentsDepth() override {}
+  void addContentsItem(bool, const char *, const char *, const char *, const char *, bool, bool, Definition *) override
+  {
+  }
+  void addIndexItem(Definition *, MemberDef *, const char *, const char *) override {}
+  void addIndexFile(const char *) override {}
+  void addImageFile(const char *name) override { m_images += std::string(name) + " "; }
+  void addStyleSheetFile(const char *) override {}
+
+private:
+  std::string *m_seen;
+  std::string m_images;
+};
+
+TEST_F(OutputPhaseTest, FormulaImagesAreInTheHelpIndicesBeforeTheirListsAreFinished)
+{
+  Formula *f = new Formula("$x^2$");
+  Lumenta::formulaList->append(f);
+  std::string seen;
+  Lumenta::indexList->addIndex(new ImageListingIndex(&seen));
+  outputOf([] { runOutputSteps(); });
+  EXPECT_NE(seen.find(" form_" + std::to_string(f->getId()) + ".png "), std::string::npos) << seen;
 }
 
 TEST_F(OutputPhaseTest, UnwritableTagFileEndsTheRun)

@@ -630,13 +630,20 @@ TEST_F(FormulaBitmapTest, BadFormulasCostFewRuns)
         expectErr += "Error: no image form_" + std::to_string(ids[k]) + ".png for the formula $\\bad_{" +
                      std::to_string(k) + "}$: LaTeX says ! Undefined control sequence." + c.at + "\n";
     }
-    for (int limit : {1, 8, -8}) // -8: 8 at a time, started ahead
+    // one and 8 at a time; 8 started ahead, and with the images written ahead
+    const struct
     {
-      SCOPED_TRACE(limit);
-      bool ahead = limit < 0;
-      limit = abs(limit);
+      int limit;
+      bool ahead, imagesAhead;
+    } runs[] = {{1, false, false}, {8, false, false}, {8, true, false}, {8, true, true}};
+    for (const auto &r : runs)
+    {
+      std::string name = std::to_string(r.limit) + (r.ahead ? "ahead" : "") + (r.imagesAhead ? "images" : "");
+      SCOPED_TRACE(name);
+      int limit = r.limit;
+      bool ahead = r.ahead;
       setFormulaToolRunLimit(limit);
-      std::string out = m_dir.file(std::string("few") + std::to_string(limit) + (ahead ? "ahead" : "") + c.name);
+      std::string out = m_dir.file("few" + name + c.name);
       mkdir(out.c_str(), 0755);
       unlink(m_dir.file("calls.log").c_str());
       testing::internal::CaptureStdout();
@@ -650,6 +657,16 @@ TEST_F(FormulaBitmapTest, BadFormulasCostFewRuns)
           return calls().find("_formulas.0.tex [latex]") != std::string::npos;
         });
         EXPECT_NE(calls().find("_formulas.0.tex [latex]"), std::string::npos) << calls();
+      }
+      if (r.imagesAhead)
+      {
+        // the good formulas' images are there before the step, and nothing is said yet
+        waitUntil([&] { return !advanceFormulaImages(*Lumenta::formulaList, out.c_str()); });
+        EXPECT_EQ(access((out + "/form_" + std::to_string(ids[39]) + ".png").c_str(), F_OK), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
       }
       generateBitmaps(*Lumenta::formulaList, out.c_str());
       std::string err = testing::internal::GetCapturedStderr();
@@ -731,6 +748,33 @@ TEST_F(FormulaBitmapTest, UnstartedFormulaEndsTheStepAfterThePagesBeforeIt)
     EXPECT_EQ(left.count(), 0u) << left.join(" ").utf8().data();
     EXPECT_NE(TempDir::read(dir + "/formula.repository"), "");
   }
+}
+
+// An image written ahead of its turn that could not be written is said in
+// its turn as a write in the turn says it.
+TEST_F(FormulaBitmapTest, ImageWrittenAheadIsSaidInItsTurn)
+{
+  int f0 = addFormulas({});
+  std::string said[2];
+  for (int ahead = 0; ahead < 2; ahead++)
+  {
+    std::string dir = m_dir.file("html" + std::to_string(ahead));
+    mkdir(dir.c_str(), 0755);
+    // a link to nowhere stands where formula 1's image goes
+    ASSERT_EQ(symlink("nowhere", (dir + "/form_" + std::to_string(f0 + 1) + ".png").c_str()), 0);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    startAhead(dir, 0);
+    if (ahead) waitUntil([&] { return !advanceFormulaImages(*Lumenta::formulaList, dir.c_str()); });
+    generateBitmaps(*Lumenta::formulaList, dir.c_str());
+    said[ahead] = testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout();
+    EXPECT_EQ(pngSize(TempDir::read(dir + "/form_" + std::to_string(f0 + 2) + ".png")), std::make_pair(27, 14));
+    EXPECT_TRUE(ReplaceFile::anyFailed());
+    ReplaceFile::resetFailures();
+  }
+  EXPECT_NE(said[0].find("form_" + std::to_string(f0 + 1) + ".png: it is a symbolic link"), std::string::npos)
+      << said[0];
+  EXPECT_EQ(said[1], said[0]);
 }
 
 TEST_F(FormulaBitmapTest, RepositoryIsReadBack)
