@@ -7,9 +7,15 @@
 #include <pthread.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/mman.h>
+#include <time.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+#if __has_include(<linux/futex.h>)
+#include <linux/futex.h>
+#endif
 
 #if __has_include(<stdio_ext.h>)
 #include <stdio_ext.h>
@@ -21,10 +27,12 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <new>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "base/portable.h"
 
@@ -378,6 +386,86 @@ bool unlistedName(const QCString &name)
   return it->second.listed && it->second.names.insert(base).second;
 }
 
+// The lock the page workers share for naming their new files (see
+// shareLinkLock), in memory mapped before they are forked: the process id
+// of its holder, and how many sleep until it is free. Between pages it is
+// only tried; a worker that must name its files now waits for it a while
+// at most, so one that ends holding it keeps no other from naming its files.
+struct LinkLock
+{
+  std::atomic<unsigned> owner;
+  std::atomic<unsigned> sleepers;
+};
+LinkLock *g_linkLock = nullptr;
+static_assert(std::atomic<unsigned>::is_always_lock_free, "the lock is shared between processes");
+bool g_linksMayWait = false;
+
+bool takeLinkLock()
+{
+  unsigned none = 0;
+  // Read first: a busy lock's memory is left alone by those that find it so.
+  return g_linkLock->owner.load(std::memory_order_relaxed) == 0 &&
+         g_linkLock->owner.compare_exchange_strong(none, processId(), std::memory_order_acquire);
+}
+
+void releaseLinkLock()
+{
+  g_linkLock->owner.store(0, std::memory_order_release);
+#if defined(SYS_futex) && defined(FUTEX_WAIT)
+  if (g_linkLock->sleepers.load() > 0) syscall(SYS_futex, &g_linkLock->owner, FUTEX_WAKE, 1, nullptr, nullptr, 0);
+#endif
+}
+
+// Sleeps until the lock is free or a millisecond has passed; a holder
+// names at most a few dozen files.
+void sleepWhileLinkLockTaken()
+{
+  unsigned owner = g_linkLock->owner.load();
+  if (owner == 0) return;
+  g_linkLock->sleepers.fetch_add(1);
+#if defined(SYS_futex) && defined(FUTEX_WAIT)
+  struct timespec most = {0, 1000000};
+  syscall(SYS_futex, &g_linkLock->owner, FUTEX_WAIT, owner, &most, nullptr, 0);
+#else
+  struct timespec most = {0, 50000};
+  nanosleep(&most, nullptr);
+#endif
+  g_linkLock->sleepers.fetch_sub(1);
+}
+
+// Takes the lock for files that must be named now: false when it stayed
+// taken for too long (its holder may have ended), and they are named anyway.
+bool waitForLinkLock()
+{
+  for (int wait = 0; wait < 50; wait++)
+  {
+    if (takeLinkLock()) return true;
+    sleepWhileLinkLockTaken();
+  }
+  return takeLinkLock();
+}
+
+// A finished new file waiting for its name. The writers of a worker are
+// used by its one thread.
+struct WaitingLink
+{
+  QCString name;
+  int fd;
+  ReplaceFile::Reporter report;
+};
+std::vector<WaitingLink> g_waitingLinks;
+// Past this many the files are named whoever holds the lock: each keeps a
+// descriptor open.
+const size_t k_linksWaitingAtMost = 48;
+bool g_linkingWaiting = false; // a report while naming them must not start again
+
+bool waitingFor(const QCString &name)
+{
+  for (const WaitingLink &w : g_waitingLinks)
+    if (w.name == name) return true;
+  return false;
+}
+
 } // namespace
 
 ReplaceFile::ReplaceFile(Reporter report)
@@ -476,6 +564,56 @@ void ReplaceFile::silent(const char *, ...) {}
 
 void ReplaceFile::setUnnamedTemporaries(bool on) { g_unnamedOff = !on; }
 
+void ReplaceFile::shareLinkLock()
+{
+  if (g_linkLock) return;
+  void *page = mmap(nullptr, sizeof(LinkLock), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  // Without it every file is named at its commit, as in one process.
+  if (page == MAP_FAILED) return;
+  g_linkLock = new (page) LinkLock;
+  g_linkLock->owner.store(0);
+  g_linkLock->sleepers.store(0);
+}
+
+void ReplaceFile::setLinksMayWait(bool on) { g_linksMayWait = on; }
+
+bool ReplaceFile::linksWaiting() { return !g_waitingLinks.empty(); }
+
+bool ReplaceFile::linkWaitingFiles()
+{
+  if (g_linkingWaiting || g_waitingLinks.empty()) return true;
+  bool locked = waitForLinkLock();
+  bool ok = linkTheWaiting();
+  if (locked) releaseLinkLock();
+  return ok;
+}
+
+// The lock held (or waited for long enough).
+bool ReplaceFile::linkTheWaiting()
+{
+  if (g_linkingWaiting) return true;
+  g_linkingWaiting = true;
+  bool ok = true;
+  // in the order they were written
+  for (WaitingLink &w : g_waitingLinks) ok = linkNow(w.fd, w.name, w.report) && ok;
+  g_waitingLinks.clear();
+  g_linkingWaiting = false;
+  if (!ok) g_anyFailed = true;
+  return ok;
+}
+
+// Names the whole unnamed file open as `fd` `name`, as its commit would.
+bool ReplaceFile::linkNow(int fd, const QCString &name, Reporter report)
+{
+  if (linkUnnamed(fd, name.data())) return closeLinked(fd, name, report);
+  // Something came to stand at the name: the way of a target found at the commit.
+  ReplaceFile f(report);
+  f.m_name = name;
+  f.m_tempFd = fd;
+  f.m_unnamed = true;
+  return f.placeTemp();
+}
+
 ReplaceFile::~ReplaceFile()
 {
   discard();
@@ -563,7 +701,13 @@ bool ReplaceFile::checkTarget()
 // where the file is expected to be there.
 bool ReplaceFile::checkTargetAtOpen()
 {
-  if (m_backup || !unlistedName(m_name)) return checkTarget();
+  if (m_backup || !unlistedName(m_name))
+  {
+    // A file of this name waiting for its name is named first, as if it
+    // had been at its commit.
+    if (!g_waitingLinks.empty() && waitingFor(m_name)) linkWaitingFiles();
+    return checkTarget();
+  }
   m_exists = false;
   m_targetSize = -1;
   return true;
@@ -646,7 +790,39 @@ bool ReplaceFile::commitOpenFile()
   }
   if (!closeTemp()) return writeFailed();
   // The common case: a new name stays free, and takes the file in one link.
-  if (m_unnamed && !m_exists && linkUnnamed(m_tempFd, m_name.data())) return closeLinkedTarget();
+  if (m_unnamed && !m_exists)
+  {
+    if (m_linkMayWait && g_linksMayWait && g_linkLock) return linkOrLetWait();
+    if (linkUnnamed(m_tempFd, m_name.data())) return closeLinkedTarget();
+  }
+  return placeTemp();
+}
+
+// The file joins those waiting for their names unless the lock is free,
+// or too many wait; then they are named, this one last. True for a file
+// left waiting.
+bool ReplaceFile::linkOrLetWait()
+{
+  int fd = m_tempFd;
+  m_tempFd = -1;
+  m_unnamed = false;
+  bool locked = takeLinkLock();
+  if (!locked && g_waitingLinks.size() < k_linksWaitingAtMost)
+  {
+    g_waitingLinks.push_back(WaitingLink{m_name, fd, m_report});
+    return true;
+  }
+  if (!locked) locked = waitForLinkLock();
+  linkTheWaiting();
+  bool ok = linkNow(fd, m_name, m_report);
+  if (locked) releaseLinkLock();
+  return ok;
+}
+
+// The temporary, closed, takes the place of what stands at the name (or
+// a name found free still).
+bool ReplaceFile::placeTemp()
+{
   if (!checkTarget())
   {
     removeTemp();
@@ -676,9 +852,15 @@ bool ReplaceFile::closeLinkedTarget()
   int fd = m_tempFd;
   m_tempFd = -1;
   m_unnamed = false;
+  return closeLinked(fd, m_name, m_report);
+}
+
+bool ReplaceFile::closeLinked(int fd, const QCString &name, Reporter report)
+{
   if (::close(fd) == 0) return true;
-  unlink(m_name.data());
-  return writeFailed();
+  unlink(name.data());
+  report("Failed to write file %s!\n", name.data());
+  return false;
 }
 
 // The temporary gets a name of its own, beside the target it is renamed
