@@ -579,6 +579,12 @@ void ReplaceFile::setLinksMayWait(bool on) { g_linksMayWait = on; }
 
 bool ReplaceFile::linksWaiting() { return !g_waitingLinks.empty(); }
 
+void ReplaceFile::setLinkLockTaken(bool taken)
+{
+  // process 1 never writes pages
+  if (g_linkLock) g_linkLock->owner.store(taken ? 1 : 0);
+}
+
 bool ReplaceFile::linkWaitingFiles()
 {
   if (g_linkingWaiting || g_waitingLinks.empty()) return true;

@@ -107,6 +107,9 @@ public:
   static bool linkWaitingFiles();
   //! Whether files wait for their names.
   static bool linksWaiting();
+  //! Test seam: the shared lock as a process that ended holding it leaves
+  //! it (taken), or free.
+  static void setLinkLockTaken(bool taken);
   //! The next new file of this writer may wait for its name: nothing in
   //! this process reads it back before the waiting files are named, and
   //! nothing it does next depends on whether it was written.
