@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <pthread.h>
+#include <signal.h>
 #include <stdio.h>
 #include <string.h>
 #include <sys/mman.h>
@@ -433,13 +434,21 @@ void sleepWhileLinkLockTaken()
   g_linkLock->sleepers.fetch_sub(1);
 }
 
+// A holder that has ended leaves the lock to the first that finds it so.
+bool takeLinkLockOfEndedHolder()
+{
+  unsigned owner = g_linkLock->owner.load();
+  if (owner == 0 || kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH) return false;
+  return g_linkLock->owner.compare_exchange_strong(owner, processId());
+}
+
 // Takes the lock for files that must be named now: false when it stayed
-// taken for too long (its holder may have ended), and they are named anyway.
+// taken for too long, and they are named anyway.
 bool waitForLinkLock()
 {
   for (int wait = 0; wait < 50; wait++)
   {
-    if (takeLinkLock()) return true;
+    if (takeLinkLock() || takeLinkLockOfEndedHolder()) return true;
     sleepWhileLinkLockTaken();
   }
   return takeLinkLock();
