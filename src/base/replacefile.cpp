@@ -9,6 +9,7 @@
 #include <stdio.h>
 #include <string.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <time.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -463,9 +464,17 @@ struct WaitingLink
   ReplaceFile::Reporter report;
 };
 std::vector<WaitingLink> g_waitingLinks;
-// Past this many the files are named whoever holds the lock: each keeps a
-// descriptor open.
-const size_t k_linksWaitingAtMost = 48;
+// Past this many the files are named once the lock is had: each keeps a
+// descriptor open, and a low limit of open files leaves room for the rest.
+size_t linksWaitingAtMost()
+{
+  static const size_t most = [] {
+    struct rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return size_t(48);
+    return std::min<size_t>(48, limit.rlim_cur > 64 ? (limit.rlim_cur - 64) / 4 : 0);
+  }();
+  return most;
+}
 bool g_linkingWaiting = false; // a report while naming them must not start again
 
 bool waitingFor(const QCString &name)
@@ -822,7 +831,7 @@ bool ReplaceFile::linkOrLetWait()
   m_tempFd = -1;
   m_unnamed = false;
   bool locked = takeLinkLock();
-  if (!locked && g_waitingLinks.size() < k_linksWaitingAtMost)
+  if (!locked && g_waitingLinks.size() < linksWaitingAtMost())
   {
     g_waitingLinks.push_back(WaitingLink{m_name, fd, m_report});
     return true;
