@@ -10,9 +10,9 @@
 #include <string.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
-#include <time.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 #if __has_include(<linux/futex.h>)
@@ -475,7 +475,6 @@ size_t linksWaitingAtMost()
   }();
   return most;
 }
-bool g_linkingWaiting = false; // a report while naming them must not start again
 
 bool waitingFor(const QCString &name)
 {
@@ -605,7 +604,7 @@ void ReplaceFile::setLinkLockTaken(bool taken)
 
 bool ReplaceFile::linkWaitingFiles()
 {
-  if (g_linkingWaiting || g_waitingLinks.empty()) return true;
+  if (g_waitingLinks.empty()) return true;
   bool locked = waitForLinkLock();
   bool ok = linkTheWaiting();
   if (locked) releaseLinkLock();
@@ -615,13 +614,15 @@ bool ReplaceFile::linkWaitingFiles()
 // The lock held (or waited for long enough).
 bool ReplaceFile::linkTheWaiting()
 {
-  if (g_linkingWaiting) return true;
-  g_linkingWaiting = true;
+  // Taken off the list first: a report made while they are named may
+  // write a file of its own.
+  std::vector<WaitingLink> waiting;
+  waiting.swap(g_waitingLinks);
   bool ok = true;
   // in the order they were written
-  for (WaitingLink &w : g_waitingLinks) ok = linkNow(w.fd, w.name, w.report) && ok;
-  g_waitingLinks.clear();
-  g_linkingWaiting = false;
+  for (const WaitingLink &w : waiting) ok = linkNow(w.fd, w.name, w.report) && ok;
+  waiting.clear();
+  if (g_waitingLinks.empty()) g_waitingLinks.swap(waiting); // its room, for the next
   if (!ok) g_anyFailed = true;
   return ok;
 }

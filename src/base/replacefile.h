@@ -101,9 +101,10 @@ public:
   //! In a worker: the new files of writers that let their link wait
   //! (letLinkWait) may wait for it. Off: every file is named at its commit.
   static void setLinksMayWait(bool on);
-  //! Names every file waiting for its name now, whoever holds the lock.
-  //! False when one could not be named: reported by its name with the
-  //! writer's reporter, and counted as a failure of the run.
+  //! Names every file waiting for its name now: once the lock is had, or
+  //! after waiting for it a while, whoever holds it then. False when one
+  //! could not be named: reported by its name with the writer's reporter,
+  //! and counted as a failure of the run.
   static bool linkWaitingFiles();
   //! Whether files wait for their names.
   static bool linksWaiting();

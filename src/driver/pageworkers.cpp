@@ -837,7 +837,8 @@ void pageEndsRun(int status, void *)
 // temporaries go, and the parent ends the run after the page's messages.
 void pageOutputFailed()
 {
-  // before the stop, which would take the way of a name that came to be taken
+  // The pages before this one get their names first, as in one process;
+  // once the run is stopping no file is given a temporary name.
   ReplaceFile::linkWaitingFiles();
   ReplaceFile::removeTemporariesNow();
   pageEndsRun(k_outputFailedStatus, nullptr);

@@ -545,17 +545,19 @@ TEST_F(WaitingLinksTest, AWaitingFileWhoseNameIsTakenMeanwhile)
     ReplaceFile::resetFailures();
     std::filesystem::remove_all(dir.file("out"));
     std::string out = dir.file("out");
-    ASSERT_TRUE(write(out, "new")) << c.what;
-    if (std::string(c.what) == "file") dir.write("out", "theirs");
-    if (std::string(c.what) == "link") ASSERT_EQ(0, symlink("missing", out.c_str()));
-    if (std::string(c.what) == "dir") ASSERT_EQ(0, mkdir(out.c_str(), 0755));
-    EXPECT_EQ(c.ok, ReplaceFile::linkWaitingFiles()) << c.what;
-    EXPECT_EQ(!c.ok, ReplaceFile::anyFailed()) << c.what;
-    EXPECT_EQ(c.ok ? "" : "Cannot write " + out + c.message, g_messages) << c.what;
-    if (std::string(c.what) == "file") EXPECT_EQ("new", TempDir::read(out));
-    if (std::string(c.what) == "link") EXPECT_TRUE(std::filesystem::is_symlink(out));
-    if (std::string(c.what) == "dir") EXPECT_TRUE(std::filesystem::is_empty(out));
-    EXPECT_EQ(std::vector<std::string>{"out"}, entries()) << c.what;
+    const std::string what = c.what;
+    ASSERT_TRUE(write(out, "new")) << what;
+    if (what == "file") dir.write("out", "theirs");
+    int planted = what == "link" ? symlink("missing", out.c_str()) : what == "dir" ? mkdir(out.c_str(), 0755) : 0;
+    ASSERT_EQ(0, planted) << what;
+    EXPECT_EQ(c.ok, ReplaceFile::linkWaitingFiles()) << what;
+    EXPECT_EQ(!c.ok, ReplaceFile::anyFailed()) << what;
+    EXPECT_EQ(c.ok ? "" : "Cannot write " + out + c.message, g_messages) << what;
+    bool left = what == "file"   ? TempDir::read(out) == "new"
+                : what == "link" ? std::filesystem::is_symlink(out)
+                                 : std::filesystem::is_empty(out);
+    EXPECT_TRUE(left) << what;
+    EXPECT_EQ(std::vector<std::string>{"out"}, entries()) << what;
   }
 }
 
