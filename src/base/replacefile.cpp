@@ -5,19 +5,13 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <pthread.h>
-#include <signal.h>
 #include <stdio.h>
 #include <string.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <time.h>
 #include <unistd.h>
-
-#if __has_include(<linux/futex.h>)
-#include <linux/futex.h>
-#endif
 
 #if __has_include(<stdio_ext.h>)
 #include <stdio_ext.h>
@@ -389,16 +383,12 @@ bool unlistedName(const QCString &name)
 }
 
 // The lock the page workers share for naming their new files (see
-// shareLinkLock), in memory mapped before they are forked: the process id
-// of its holder, and how many sleep until it is free. Between pages it is
-// only tried; a worker that must name its files now waits for it a while
-// at most, so one that ends holding it keeps no other from naming its files.
-struct LinkLock
-{
-  std::atomic<unsigned> owner;
-  std::atomic<unsigned> sleepers;
-};
-LinkLock *g_linkLock = nullptr;
+// shareLinkLock), a word in memory mapped before they are forked: the
+// process id of its holder. It is only ever tried: a worker that must name
+// its files now names them whoever holds it, since waiting for it would
+// keep it from the next page, and a holder that ended keeps no other from
+// naming its files.
+std::atomic<unsigned> *g_linkLock = nullptr;
 static_assert(std::atomic<unsigned>::is_always_lock_free, "the lock is shared between processes");
 bool g_linksMayWait = false;
 
@@ -406,54 +396,11 @@ bool takeLinkLock()
 {
   unsigned none = 0;
   // Read first: a busy lock's memory is left alone by those that find it so.
-  return g_linkLock->owner.load(std::memory_order_relaxed) == 0 &&
-         g_linkLock->owner.compare_exchange_strong(none, processId(), std::memory_order_acquire);
+  return g_linkLock->load(std::memory_order_relaxed) == 0 &&
+         g_linkLock->compare_exchange_strong(none, processId(), std::memory_order_acquire);
 }
 
-void releaseLinkLock()
-{
-  g_linkLock->owner.store(0, std::memory_order_release);
-#if defined(SYS_futex) && defined(FUTEX_WAIT)
-  if (g_linkLock->sleepers.load() > 0) syscall(SYS_futex, &g_linkLock->owner, FUTEX_WAKE, 1, nullptr, nullptr, 0);
-#endif
-}
-
-// Sleeps until the lock is free or a millisecond has passed; a holder
-// names at most a few dozen files.
-void sleepWhileLinkLockTaken()
-{
-  unsigned owner = g_linkLock->owner.load();
-  if (owner == 0) return;
-  g_linkLock->sleepers.fetch_add(1);
-#if defined(SYS_futex) && defined(FUTEX_WAIT)
-  struct timespec most = {0, 1000000};
-  syscall(SYS_futex, &g_linkLock->owner, FUTEX_WAIT, owner, &most, nullptr, 0);
-#else
-  struct timespec most = {0, 50000};
-  nanosleep(&most, nullptr);
-#endif
-  g_linkLock->sleepers.fetch_sub(1);
-}
-
-// A holder that has ended leaves the lock to the first that finds it so.
-bool takeLinkLockOfEndedHolder()
-{
-  unsigned owner = g_linkLock->owner.load();
-  if (owner == 0 || kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH) return false;
-  return g_linkLock->owner.compare_exchange_strong(owner, processId());
-}
-
-// Takes the lock for files that must be named now: false when it stayed
-// taken for too long, and they are named anyway.
-bool waitForLinkLock()
-{
-  for (int wait = 0; wait < 50; wait++)
-  {
-    if (takeLinkLock() || takeLinkLockOfEndedHolder()) return true;
-    sleepWhileLinkLockTaken();
-  }
-  return takeLinkLock();
-}
+void releaseLinkLock() { g_linkLock->store(0, std::memory_order_release); }
 
 // A finished new file waiting for its name. The writers of a worker are
 // used by its one thread.
@@ -464,7 +411,7 @@ struct WaitingLink
   ReplaceFile::Reporter report;
 };
 std::vector<WaitingLink> g_waitingLinks;
-// Past this many the files are named once the lock is had: each keeps a
+// Past this many the files are named whoever holds the lock: each keeps a
 // descriptor open, and a low limit of open files leaves room for the rest.
 size_t linksWaitingAtMost()
 {
@@ -584,12 +531,9 @@ void ReplaceFile::setUnnamedTemporaries(bool on) { g_unnamedOff = !on; }
 void ReplaceFile::shareLinkLock()
 {
   if (g_linkLock) return;
-  void *page = mmap(nullptr, sizeof(LinkLock), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  void *page = mmap(nullptr, sizeof(std::atomic<unsigned>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   // Without it every file is named at its commit, as in one process.
-  if (page == MAP_FAILED) return;
-  g_linkLock = new (page) LinkLock;
-  g_linkLock->owner.store(0);
-  g_linkLock->sleepers.store(0);
+  if (page != MAP_FAILED) g_linkLock = new (page) std::atomic<unsigned>(0);
 }
 
 void ReplaceFile::setLinksMayWait(bool on) { g_linksMayWait = on; }
@@ -599,19 +543,19 @@ bool ReplaceFile::linksWaiting() { return !g_waitingLinks.empty(); }
 void ReplaceFile::setLinkLockTaken(bool taken)
 {
   // process 1 never writes pages
-  if (g_linkLock) g_linkLock->owner.store(taken ? 1 : 0);
+  if (g_linkLock) g_linkLock->store(taken ? 1 : 0);
 }
 
 bool ReplaceFile::linkWaitingFiles()
 {
   if (g_waitingLinks.empty()) return true;
-  bool locked = waitForLinkLock();
+  bool locked = takeLinkLock();
   bool ok = linkTheWaiting();
   if (locked) releaseLinkLock();
   return ok;
 }
 
-// The lock held (or waited for long enough).
+// Whether or not the lock is held.
 bool ReplaceFile::linkTheWaiting()
 {
   // Taken off the list first: a report made while they are named may
@@ -837,7 +781,6 @@ bool ReplaceFile::linkOrLetWait()
     g_waitingLinks.push_back(WaitingLink{m_name, fd, m_report});
     return true;
   }
-  if (!locked) locked = waitForLinkLock();
   linkTheWaiting();
   bool ok = linkNow(fd, m_name, m_report);
   if (locked) releaseLinkLock();
