@@ -7,6 +7,8 @@
 #include <pthread.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -21,10 +23,12 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <new>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "base/portable.h"
 
@@ -378,6 +382,54 @@ bool unlistedName(const QCString &name)
   return it->second.listed && it->second.names.insert(base).second;
 }
 
+// The lock the page workers share for naming their new files (see
+// shareLinkLock), a word in memory mapped before they are forked: the
+// process id of its holder. It is only ever tried: a worker that must name
+// its files now names them whoever holds it, since waiting for it would
+// keep it from the next page, and a holder that ended keeps no other from
+// naming its files.
+std::atomic<unsigned> *g_linkLock = nullptr;
+static_assert(std::atomic<unsigned>::is_always_lock_free, "the lock is shared between processes");
+bool g_linksMayWait = false;
+
+bool takeLinkLock()
+{
+  unsigned none = 0;
+  // Read first: a busy lock's memory is left alone by those that find it so.
+  return g_linkLock->load(std::memory_order_relaxed) == 0 &&
+         g_linkLock->compare_exchange_strong(none, processId(), std::memory_order_acquire);
+}
+
+void releaseLinkLock() { g_linkLock->store(0, std::memory_order_release); }
+
+// A finished new file waiting for its name. The writers of a worker are
+// used by its one thread.
+struct WaitingLink
+{
+  QCString name;
+  int fd;
+  ReplaceFile::Reporter report;
+};
+std::vector<WaitingLink> g_waitingLinks;
+// Past this many the files are named whoever holds the lock: each keeps a
+// descriptor open, and a low limit of open files leaves room for the rest.
+size_t linksWaitingAtMost()
+{
+  static const size_t most = [] {
+    struct rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return size_t(48);
+    return std::min<size_t>(48, limit.rlim_cur > 64 ? (limit.rlim_cur - 64) / 4 : 0);
+  }();
+  return most;
+}
+
+bool waitingFor(const QCString &name)
+{
+  for (const WaitingLink &w : g_waitingLinks)
+    if (w.name == name) return true;
+  return false;
+}
+
 } // namespace
 
 ReplaceFile::ReplaceFile(Reporter report)
@@ -476,6 +528,61 @@ void ReplaceFile::silent(const char *, ...) {}
 
 void ReplaceFile::setUnnamedTemporaries(bool on) { g_unnamedOff = !on; }
 
+void ReplaceFile::shareLinkLock()
+{
+  if (g_linkLock) return;
+  void *page = mmap(nullptr, sizeof(std::atomic<unsigned>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  // Without it every file is named at its commit, as in one process.
+  if (page != MAP_FAILED) g_linkLock = new (page) std::atomic<unsigned>(0);
+}
+
+void ReplaceFile::setLinksMayWait(bool on) { g_linksMayWait = on; }
+
+bool ReplaceFile::linksWaiting() { return !g_waitingLinks.empty(); }
+
+void ReplaceFile::setLinkLockTaken(bool taken)
+{
+  // process 1 never writes pages
+  if (g_linkLock) g_linkLock->store(taken ? 1 : 0);
+}
+
+bool ReplaceFile::linkWaitingFiles()
+{
+  if (g_waitingLinks.empty()) return true;
+  bool locked = takeLinkLock();
+  bool ok = linkTheWaiting();
+  if (locked) releaseLinkLock();
+  return ok;
+}
+
+// Whether or not the lock is held.
+bool ReplaceFile::linkTheWaiting()
+{
+  // Taken off the list first: a report made while they are named may
+  // write a file of its own.
+  std::vector<WaitingLink> waiting;
+  waiting.swap(g_waitingLinks);
+  bool ok = true;
+  // in the order they were written
+  for (const WaitingLink &w : waiting) ok = linkNow(w.fd, w.name, w.report) && ok;
+  waiting.clear();
+  if (g_waitingLinks.empty()) g_waitingLinks.swap(waiting); // its room, for the next
+  if (!ok) g_anyFailed = true;
+  return ok;
+}
+
+// Names the whole unnamed file open as `fd` `name`, as its commit would.
+bool ReplaceFile::linkNow(int fd, const QCString &name, Reporter report)
+{
+  if (linkUnnamed(fd, name.data())) return closeLinked(fd, name, report);
+  // Something came to stand at the name: the way of a target found at the commit.
+  ReplaceFile f(report);
+  f.m_name = name;
+  f.m_tempFd = fd;
+  f.m_unnamed = true;
+  return f.placeTemp();
+}
+
 ReplaceFile::~ReplaceFile()
 {
   discard();
@@ -563,7 +670,13 @@ bool ReplaceFile::checkTarget()
 // where the file is expected to be there.
 bool ReplaceFile::checkTargetAtOpen()
 {
-  if (m_backup || !unlistedName(m_name)) return checkTarget();
+  if (m_backup || !unlistedName(m_name))
+  {
+    // A file of this name waiting for its name is named first, as if it
+    // had been at its commit.
+    if (!g_waitingLinks.empty() && waitingFor(m_name)) linkWaitingFiles();
+    return checkTarget();
+  }
   m_exists = false;
   m_targetSize = -1;
   return true;
@@ -646,7 +759,38 @@ bool ReplaceFile::commitOpenFile()
   }
   if (!closeTemp()) return writeFailed();
   // The common case: a new name stays free, and takes the file in one link.
-  if (m_unnamed && !m_exists && linkUnnamed(m_tempFd, m_name.data())) return closeLinkedTarget();
+  if (m_unnamed && !m_exists)
+  {
+    if (m_linkMayWait && g_linksMayWait && g_linkLock) return linkOrLetWait();
+    if (linkUnnamed(m_tempFd, m_name.data())) return closeLinkedTarget();
+  }
+  return placeTemp();
+}
+
+// The file joins those waiting for their names unless the lock is free,
+// or too many wait; then they are named, this one last. True for a file
+// left waiting.
+bool ReplaceFile::linkOrLetWait()
+{
+  int fd = m_tempFd;
+  m_tempFd = -1;
+  m_unnamed = false;
+  bool locked = takeLinkLock();
+  if (!locked && g_waitingLinks.size() < linksWaitingAtMost())
+  {
+    g_waitingLinks.push_back(WaitingLink{m_name, fd, m_report});
+    return true;
+  }
+  linkTheWaiting();
+  bool ok = linkNow(fd, m_name, m_report);
+  if (locked) releaseLinkLock();
+  return ok;
+}
+
+// The temporary, closed, takes the place of what stands at the name (or
+// a name found free still).
+bool ReplaceFile::placeTemp()
+{
   if (!checkTarget())
   {
     removeTemp();
@@ -676,9 +820,15 @@ bool ReplaceFile::closeLinkedTarget()
   int fd = m_tempFd;
   m_tempFd = -1;
   m_unnamed = false;
+  return closeLinked(fd, m_name, m_report);
+}
+
+bool ReplaceFile::closeLinked(int fd, const QCString &name, Reporter report)
+{
   if (::close(fd) == 0) return true;
-  unlink(m_name.data());
-  return writeFailed();
+  unlink(name.data());
+  report("Failed to write file %s!\n", name.data());
+  return false;
 }
 
 // The temporary gets a name of its own, beside the target it is renamed

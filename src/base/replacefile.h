@@ -90,6 +90,31 @@ public:
   //! no unnamed files.
   static void setUnnamedTemporaries(bool on);
 
+  // Processes writing files into one folder at once wait on the folder's
+  // own lock for each other's links, spinning. Page workers share a lock
+  // of their own instead, taken only where it is free: a worker that finds
+  // it taken keeps its finished new files unnamed (open, whole) and goes
+  // on; it names them once it has the lock, or (whoever holds it) when
+  // too many wait and before it says its pages are written.
+  //! Made by the process that forks the workers, before the first fork.
+  static void shareLinkLock();
+  //! In a worker: the new files of writers that let their link wait
+  //! (letLinkWait) may wait for it. Off: every file is named at its commit.
+  static void setLinksMayWait(bool on);
+  //! Names every file waiting for its name now, whoever holds the lock.
+  //! False when one could not be named: reported by its name with the
+  //! writer's reporter, and counted as a failure of the run.
+  static bool linkWaitingFiles();
+  //! Whether files wait for their names.
+  static bool linksWaiting();
+  //! Test seam: the shared lock as a process that ended holding it leaves
+  //! it (taken), or free.
+  static void setLinkLockTaken(bool taken);
+  //! The next new file of this writer may wait for its name: nothing in
+  //! this process reads it back before the waiting files are named, and
+  //! nothing it does next depends on whether it was written.
+  void letLinkWait() { m_linkMayWait = true; }
+
   //! Removes the temporaries of the files being written; safe in a signal
   //! handler, for a run stopped there (or after a failed allocation).
   static void removeTemporariesNow();
@@ -126,6 +151,11 @@ private:
   bool closeTemp();
   bool closeHeldText();
   bool closeLinkedTarget();
+  static bool closeLinked(int fd, const QCString &name, Reporter report);
+  bool linkOrLetWait();
+  static bool linkNow(int fd, const QCString &name, Reporter report);
+  static bool linkTheWaiting();
+  bool placeTemp();
   bool settleTemp();
   bool sameAsTarget() const;
   bool keepTarget();
@@ -161,6 +191,7 @@ private:
   bool m_modeKept = false; // given to the temporary
   bool m_stdout;
   bool m_refused;
+  bool m_linkMayWait = false;
 };
 
 // A text file written through a ReplaceFile, with the writer's message for

@@ -777,6 +777,38 @@ bool writeAll(FILE *log, const std::string &s) { return fwrite(s.data(), 1, s.si
 uint64_t g_workerPage = 0;
 FILE *g_workerLog = nullptr;
 
+// The records of the page written before, held until the next page's are
+// whole, so that what naming the files that waited for their names at the
+// end reports belongs to a page (see ReplaceFile::setLinksMayWait).
+const uint64_t k_noPageHeld = ~uint64_t(0);
+uint64_t g_heldPage = k_noPageHeld;
+std::string g_heldRecords;
+
+bool logHeldPage(FILE *log)
+{
+  if (g_heldPage == k_noPageHeld) return true;
+  std::string head;
+  putNumber(head, g_heldPage);
+  putNumber(head, g_heldRecords.size());
+  g_heldPage = k_noPageHeld;
+  return writeAll(log, head) && writeAll(log, g_heldRecords);
+}
+
+// Names the files still waiting, what it reports going with the held
+// page's records, and logs these; before a worker says its pages are written.
+bool linkWaitingFilesOfHeldPage(FILE *log)
+{
+  if (ReplaceFile::linksWaiting())
+  {
+    g_page.swap(g_heldRecords);
+    bool failedBefore = ReplaceFile::anyFailed();
+    ReplaceFile::linkWaitingFiles();
+    if (ReplaceFile::anyFailed() && !failedBefore) g_page += WriteFailedRecord;
+    g_page.swap(g_heldRecords);
+  }
+  return logHeldPage(log);
+}
+
 // A page that ends the run (a writer that calls exit, or one that cannot
 // write an output file): its records so far and the status go to the
 // log, and the parent ends the run there, as one process would.
@@ -785,14 +817,19 @@ void pageEndsRun(int status, void *)
   if (g_workerLog == nullptr) return;
   writeQueuedImages();
   endTagBlock();
+  // The pages before this one are written whole, as in one process.
+  bool failedBefore = ReplaceFile::anyFailed();
+  ReplaceFile::linkWaitingFiles();
+  if (ReplaceFile::anyFailed() && !failedBefore) g_page += WriteFailedRecord;
+  bool heldLogged = logHeldPage(g_workerLog);
   std::string head;
   putNumber(head, g_workerPage);
   putNumber(head, g_page.size());
   std::string end;
   putNumber(end, k_endedRun);
   putNumber(end, static_cast<uint64_t>(status));
-  bool logged = writeAll(g_workerLog, head) && writeAll(g_workerLog, g_page) && writeAll(g_workerLog, end) &&
-                fflush(g_workerLog) == 0;
+  bool logged = heldLogged && writeAll(g_workerLog, head) && writeAll(g_workerLog, g_page) &&
+                writeAll(g_workerLog, end) && fflush(g_workerLog) == 0;
   _exit(logged ? 0 : k_workerLogFailedStatus);
 }
 
@@ -800,6 +837,9 @@ void pageEndsRun(int status, void *)
 // temporaries go, and the parent ends the run after the page's messages.
 void pageOutputFailed()
 {
+  // The pages before this one get their names first, as in one process;
+  // once the run is stopping no file is given a temporary name.
+  ReplaceFile::linkWaitingFiles();
   ReplaceFile::removeTemporariesNow();
   pageEndsRun(k_outputFailedStatus, nullptr);
   _exit(1);
@@ -841,6 +881,7 @@ void startWorker(FILE *log, bool pooled)
   // own go to memory of its own.
   if (Lumenta::lookupCache) Lumenta::lookupCache->keepNewEntriesApart(1024);
   g_workerLog = log;
+  ReplaceFile::setLinksMayWait(true);
   on_exit(pageEndsRun, nullptr);
   setOutputFailureAction(pageOutputFailed);
   captureSharedState();
@@ -923,11 +964,11 @@ bool writeWorkerPages(const PageTasks &tasks, size_t worker, FILE *log)
       g_page += static_cast<char>(missing[n].kind);
       putBytes(g_page, missing[n].part.data(), missing[n].part.size());
     }
-    std::string head;
-    putNumber(head, i);
-    putNumber(head, g_page.size());
-    logged = writeAll(log, head) && writeAll(log, g_page);
+    logged = logHeldPage(log);
+    g_heldPage = i;
+    g_heldRecords.swap(g_page);
   }
+  logged = linkWaitingFilesOfHeldPage(log) && logged;
   std::string end;
   putNumber(end, k_endOfLog);
   return logged && writeAll(log, end) && fflush(log) == 0;
@@ -2426,6 +2467,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   writeQueuedImages();
   flushMessages();
   if (Lumenta::tagFile.device()) Lumenta::tagFile.device()->flush();
+  ReplaceFile::shareLinkLock();
   g_owner.assign(tasks.size(), k_noOwner);
   // the workers' runs, then the hand-out and the owners
   size_t runsBytes = n * sizeof(std::atomic<uint64_t>);

@@ -560,8 +560,11 @@ bool fileHolds(const QCString &name, const char *text, size_t len)
 bool writeChildFile(const std::string &name, const std::string &text)
 {
   ChildFile &file = g_childFiles[name];
+  // A file written before is read back: it must have its name by then.
+  if (file.written && ReplaceFile::linksWaiting()) ReplaceFile::linkWaitingFiles();
   if (file.written && file.length == text.size() && fileHolds(name.c_str(), text.data(), text.size())) return true;
   ReplaceFile f(err);
+  f.letLinkWait();
   bool opened = f.open(name.c_str(), g_cannotOpenFile);
   if (opened)
   {

@@ -37,6 +37,8 @@ void OutputGenerator::startPlainFile(const char *name)
   t.unsetDevice();
   delete file;
   file = new ReplaceFile(err);
+  // Nothing reads a page back while its step runs.
+  file->letLinkWait();
   if (!file->open(fileName, "Could not open file %s for writing\n")) outputFileFailed();
   t.setDevice(&file->file());
 }

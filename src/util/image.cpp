@@ -294,6 +294,8 @@ PngWriteStatus writeFileBytes(const char *fileName, const uchar *buf, size_t siz
 {
   if (fileName == 0 || *fileName == '\0') return PngNotOpened;
   ReplaceFile out(err);
+  // A failed write is reported by the name alone, whenever it is found.
+  out.letLinkWait();
   if (!out.open(fileName, 0)) return out.refused() ? PngRefused : PngNotOpened;
   out.file().writeBlock(reinterpret_cast<const char *>(buf), static_cast<uint>(size));
   return out.commit() ? PngWritten : PngRefused;

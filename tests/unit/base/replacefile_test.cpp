@@ -451,6 +451,116 @@ TEST_F(ReplaceFileTest, NameTakenWhileWritingANewFile)
   }
 }
 
+// As a page worker writes while another holds the lock for naming files:
+// new files of the writers that let them wait are kept unnamed.
+class WaitingLinksTest : public ReplaceFileTest
+{
+protected:
+  void SetUp() override
+  {
+    ReplaceFileTest::SetUp();
+    ReplaceFile::resetFailures();
+    ReplaceFile::shareLinkLock();
+    ReplaceFile::setLinkLockTaken(true);
+    ReplaceFile::setLinksMayWait(true);
+  }
+  void TearDown() override
+  {
+    ReplaceFile::linkWaitingFiles();
+    ReplaceFile::setLinksMayWait(false);
+    ReplaceFile::setLinkLockTaken(false);
+    ReplaceFile::resetFailures();
+  }
+  // Writes `text` to `name`; false if open or commit failed.
+  static bool write(const std::string &name, const std::string &text, bool mayWait = true)
+  {
+    ReplaceFile f(record);
+    if (mayWait) f.letLinkWait();
+    if (!f.open(name.c_str(), k_openFailure)) return false;
+    f.file().writeBlock(text.data(), static_cast<uint>(text.size()));
+    return f.commit();
+  }
+};
+
+// A waiting file has no name, nor a temporary one, until it is named whole;
+// a holder that never lets go delays the names only. Writing a waiting
+// name again, or letting too many wait, names them first.
+TEST_F(WaitingLinksTest, AWaitingFileShowsOnlyWholeOnceNamed)
+{
+  std::string text = pattern(200000);
+  ASSERT_TRUE(write(dir.file("page.html"), text)) << g_messages;
+  ASSERT_TRUE(write(dir.file("own.html"), "own", false)) << g_messages;
+  EXPECT_EQ(std::vector<std::string>{"own.html"}, entries());
+  EXPECT_TRUE(ReplaceFile::linksWaiting());
+
+  ASSERT_TRUE(write(dir.file("again.html"), "first")) << g_messages;
+  ASSERT_TRUE(write(dir.file("again.html"), "second")) << g_messages;
+  EXPECT_EQ("second", TempDir::read(dir.file("again.html")));
+  EXPECT_EQ(text, TempDir::read(dir.file("page.html")));
+  EXPECT_FALSE(ReplaceFile::linksWaiting());
+
+  std::vector<std::string> expected = {"again.html", "own.html", "page.html"};
+  for (int i = 0; i < 100; i++)
+  {
+    std::string name = "many" + std::to_string(1000 + i);
+    ASSERT_TRUE(write(dir.file(name), name)) << g_messages;
+    expected.push_back(name);
+  }
+  std::vector<std::string> shown = entries();
+  EXPECT_GT(shown.size(), 3u + 50u);
+  EXPECT_LT(shown.size(), expected.size());
+  EXPECT_TRUE(ReplaceFile::linkWaitingFiles());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(expected, entries());
+  EXPECT_EQ("many1099", TempDir::read(dir.file("many1099")));
+
+  // a free lock: named at the commit
+  ReplaceFile::setLinkLockTaken(false);
+  ASSERT_TRUE(write(dir.file("free.html"), "free")) << g_messages;
+  EXPECT_FALSE(ReplaceFile::linksWaiting());
+  EXPECT_EQ("free", TempDir::read(dir.file("free.html")));
+  EXPECT_EQ("", g_messages);
+  EXPECT_FALSE(ReplaceFile::anyFailed());
+}
+
+// What comes to stand at a waiting file's name is met when it is named,
+// as at a commit: a regular file is replaced, anything else refused by the
+// name, left as it is and counted as a failure of the run.
+TEST_F(WaitingLinksTest, AWaitingFileWhoseNameIsTakenMeanwhile)
+{
+  struct Case
+  {
+    const char *what;
+    bool ok;
+    std::string message; // after the target's name
+  };
+  const Case cases[] = {
+      {"file", true, ""},
+      {"link", false, ": it is a symbolic link\n"},
+      {"dir", false, ": it is not a regular file\n"},
+  };
+  for (const Case &c : cases)
+  {
+    g_messages.clear();
+    ReplaceFile::resetFailures();
+    std::filesystem::remove_all(dir.file("out"));
+    std::string out = dir.file("out");
+    const std::string what = c.what;
+    ASSERT_TRUE(write(out, "new")) << what;
+    if (what == "file") dir.write("out", "theirs");
+    int planted = what == "link" ? symlink("missing", out.c_str()) : what == "dir" ? mkdir(out.c_str(), 0755) : 0;
+    ASSERT_EQ(0, planted) << what;
+    EXPECT_EQ(c.ok, ReplaceFile::linkWaitingFiles()) << what;
+    EXPECT_EQ(!c.ok, ReplaceFile::anyFailed()) << what;
+    EXPECT_EQ(c.ok ? "" : "Cannot write " + out + c.message, g_messages) << what;
+    bool left = what == "file"   ? TempDir::read(out) == "new"
+                : what == "link" ? std::filesystem::is_symlink(out)
+                                 : std::filesystem::is_empty(out);
+    EXPECT_TRUE(left) << what;
+    EXPECT_EQ(std::vector<std::string>{"out"}, entries()) << what;
+  }
+}
+
 // A folder's names are looked at once, when the run first writes into it:
 // what came to stand there since is found as a name taken while writing
 // is, and a file the run wrote itself is looked up when written again.

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -23,6 +24,7 @@
 #include "qbuffer.h"
 #include "base/debug.h"
 #include "base/ftextstream.h"
+#include "base/replacefile.h"
 #include "base/portable.h"
 #include "config/config.h"
 #include "doc/indexintf.h"
@@ -606,6 +608,43 @@ TEST_F(PageWorkersTest, TasksThatWriteOneFileLeaveItAsTheLastOfThemWrites)
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "second");
   unlink(path.c_str());
+}
+
+// Where another process holds the lock for naming files, a worker's pages
+// wait unnamed; they have their names when the step ends, and what naming
+// one meets is reported and fails the run as in one process.
+TEST_F(PageWorkersTest, PagesWaitingForTheirNamesHaveThemWhenTheStepEnds)
+{
+  std::string dir = testing::TempDir() + "/pageworkers_waiting";
+  auto page = [dir](int i) { return dir + "/page" + std::to_string(i) + ".html"; };
+  PageTasks tasks;
+  for (int i = 0; i < 6; i++)
+    tasks.push_back([page, i] {
+      ReplaceFile f(err);
+      f.letLinkWait();
+      if (!f.open(page(i).c_str(), "Could not open file %s for writing\n")) return;
+      f.file().writeBlock(("page " + std::to_string(i)).c_str(), 6);
+      f.commit();
+      // taken while the page waits for its name
+      if (i == 2) symlink("missing", page(i).c_str());
+    });
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  ReplaceFile::resetFailures();
+  ReplaceFile::shareLinkLock();
+  ReplaceFile::setLinkLockTaken(true);
+  std::string output = runWith("2", tasks);
+  ReplaceFile::setLinkLockTaken(false);
+  EXPECT_EQ("out:\nerr:\nError: Cannot write " + page(2) + ": it is a symbolic link\ncollected:\ntag:\n", output);
+  EXPECT_TRUE(ReplaceFile::anyFailed());
+  EXPECT_TRUE(std::filesystem::is_symlink(page(2)));
+  for (int i = 0; i < 6; i++)
+  {
+    if (i == 2) continue;
+    EXPECT_EQ("page " + std::to_string(i), TempDir::read(page(i)));
+  }
+  ReplaceFile::resetFailures();
+  std::filesystem::remove_all(dir);
 }
 
 // The pages' diagrams are queued; a worker writes its pages' images with
