@@ -148,9 +148,8 @@ bool scopeMemberListTypes(MemberType mt, MemberListType &decl, MemberListType &d
 
 FileDef::FileDef(const char *p, const char *nm, const char *lref, const char *dn)
     : Definition(QCString(p) + nm, 1, 1, nm), visited(FALSE), m_includeDict(0), m_includeList(0), m_includedByDict(0),
-      m_includedByList(0), m_usingDirList(0), m_usingDeclList(0),
-      m_isSource(FALSE), m_package(0), m_dir(0), m_memberGroupSDict(0), m_namespaceSDict(0), m_classSDict(0),
-      m_subGrouping(FALSE)
+      m_includedByList(0), m_usingDirList(0), m_usingDeclList(0), m_isSource(FALSE), m_package(0), m_dir(0),
+      m_memberGroupSDict(0), m_namespaceSDict(0), m_classSDict(0), m_subGrouping(FALSE)
 {
   connectFileRegistries();
   m_path = p;
