@@ -416,25 +416,24 @@ void QGDict::resize(uint newsize)
   if (newsize == 0) newsize = 1;
   QBaseBucket **old_vec = vec;
   uint old_vlen = vlen;
-  uint old_copyk = copyk;
   vec = new QBaseBucket *[newsize]();
   CHECK_PTR(vec);
   vlen = newsize;
-  numItems = 0;
-  copyk = 0; // the key copies move to the new buckets
+  // Each bucket moves to the front of its new chain, as inserting its key
+  // and item anew would put it; its key is not hashed or copied again.
   for (uint j = 0; j < old_vlen; j++)
   {
     QBaseBucket *n = old_vec[j];
     while (n)
     {
       QBaseBucket *next = n->getNext();
-      look(keyOf(n, keytype), n->getData(), op_insert);
-      freeBucket(n, FALSE);
+      uint index = chainOf(storedHash(n));
+      n->setNext(vec[index]);
+      vec[index] = n;
       n = next;
     }
   }
   delete[] old_vec;
-  copyk = old_copyk;
   for (QGDictIterator *it = t_iterators; it; it = it->nextIt)
   {
     if (it->dict == this) it->toFirst();

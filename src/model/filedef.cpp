@@ -148,9 +148,8 @@ bool scopeMemberListTypes(MemberType mt, MemberListType &decl, MemberListType &d
 
 FileDef::FileDef(const char *p, const char *nm, const char *lref, const char *dn)
     : Definition(QCString(p) + nm, 1, 1, nm), visited(FALSE), m_includeDict(0), m_includeList(0), m_includedByDict(0),
-      m_includedByList(0), m_usingDirList(0), m_usingDeclList(0), m_srcDefDict(0), m_srcMemberDict(0),
-      m_isSource(FALSE), m_package(0), m_dir(0), m_memberGroupSDict(0), m_namespaceSDict(0), m_classSDict(0),
-      m_subGrouping(FALSE)
+      m_includedByList(0), m_usingDirList(0), m_usingDeclList(0), m_isSource(FALSE), m_package(0), m_dir(0),
+      m_memberGroupSDict(0), m_namespaceSDict(0), m_classSDict(0), m_subGrouping(FALSE)
 {
   connectFileRegistries();
   m_path = p;
@@ -176,8 +175,6 @@ FileDef::~FileDef()
   delete m_includeList;
   delete m_includedByDict;
   delete m_includedByList;
-  delete m_srcDefDict;
-  delete m_srcMemberDict;
   delete m_usingDirList;
   delete m_usingDeclList;
   delete m_memberGroupSDict;
@@ -385,18 +382,22 @@ void FileDef::sortMemberLists() { sortPendingMemberLists(m_memberLists); }
 void FileDef::addSourceRef(int line, Definition *d, MemberDef *md)
 {
   if (d == 0) return;
-  if (m_srcDefDict == 0)
-  {
-    m_srcDefDict = new QIntDict<Definition>(257);
-    m_srcMemberDict = new QIntDict<MemberDef>(257);
-  }
-  m_srcDefDict->insert(line, d);
-  if (md) m_srcMemberDict->insert(line, md);
+  SourceRef &ref = m_sourceRefs.try_emplace(line, SourceRef{0, 0}).first->second;
+  ref.def = d;
+  if (md) ref.md = md;
 }
 
-Definition *FileDef::getSourceDefinition(int lineNr) const { return m_srcDefDict ? m_srcDefDict->find(lineNr) : 0; }
+Definition *FileDef::getSourceDefinition(int lineNr) const
+{
+  auto it = m_sourceRefs.find(lineNr);
+  return it == m_sourceRefs.end() ? 0 : it->second.def;
+}
 
-MemberDef *FileDef::getSourceMember(int lineNr) const { return m_srcMemberDict ? m_srcMemberDict->find(lineNr) : 0; }
+MemberDef *FileDef::getSourceMember(int lineNr) const
+{
+  auto it = m_sourceRefs.find(lineNr);
+  return it == m_sourceRefs.end() ? 0 : it->second.md;
+}
 
 //----------------------------------------------------------------------------
 // Include and using relations

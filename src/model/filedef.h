@@ -6,6 +6,7 @@
 #ifndef MODEL_FILEDEF_H
 #define MODEL_FILEDEF_H
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "qcstring.h"
@@ -178,8 +179,15 @@ private:
   mutable int m_outputFileBaseGeneration = 0;
   QCString m_fileName;
   QCString m_docname;
-  QIntDict<Definition> *m_srcDefDict;   // owned; the definitions are not
-  QIntDict<MemberDef> *m_srcMemberDict; // owned; the members are not
+  // What starts on a line of the body: the definition and member recorded
+  // last for it (the member may stay from an earlier record). One entry a
+  // line, looked up for every line of a listing.
+  struct SourceRef
+  {
+    Definition *def;
+    MemberDef *md;
+  };
+  std::unordered_map<int, SourceRef> m_sourceRefs; // the definitions are not owned
   bool m_isSource;
   QCString m_fileVersion;
   PackageDef *m_package;                // not owned

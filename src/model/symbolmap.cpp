@@ -128,10 +128,12 @@ bool addToSymbolMap(const char *key, Definition *d)
 {
   QDict<DefinitionIntf> *map = Lumenta::symbolMap;
   if (key == 0 || *key == '\0' || map == 0 || d == 0) return false;
-  DefinitionIntf *di = map->find(key);
+  // most keys are new: the find and the insert share one hash of the key
+  uint hash = (uint)map->hashKeyAscii(key);
+  DefinitionIntf *di = (DefinitionIntf *)map->look_ascii_hashed(key, hash, 0, QGDict::op_find);
   if (di == 0)
   {
-    map->insert(key, d);
+    map->look_ascii_hashed(key, hash, (QCollection::Item)d, QGDict::op_insert);
   }
   else if (isList(di))
   {

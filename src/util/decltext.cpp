@@ -386,7 +386,16 @@ int g_normalFormMemos = 0;
 class TextMemo
 {
 public:
-  const QCString *find(const char *text, uint len, size_t hash) const
+  // A text and what was made of it; most texts come back as they are,
+  // and are kept once.
+  struct Entry
+  {
+    QCString text;
+    QCString made; // null where it is the text
+    bool same;
+    const QCString &result() const { return same ? text : made; }
+  };
+  const Entry *find(const char *text, uint len, size_t hash) const
   {
     if (m_slots.empty()) return 0;
     size_t mask = m_slots.size() - 1;
@@ -395,14 +404,17 @@ public:
       const Slot &slot = m_slots[i];
       if (slot.entry == 0) return 0;
       const Entry &e = m_entries[slot.entry - 1];
-      if (slot.hash == hash && e.text.length() == len && memcmp(e.text.data(), text, len) == 0) return &e.made;
+      if (slot.hash == hash && e.text.length() == len && memcmp(e.text.data(), text, len) == 0) return &e;
     }
   }
-  void insert(const char *text, uint len, size_t hash, const QCString &made)
+  // Whether `made` is the text itself.
+  bool insert(const char *text, uint len, size_t hash, const QCString &made)
   {
     if ((m_entries.size() + 1) * 2 > m_slots.size()) grow();
-    m_entries.push_back(Entry{QCString(text, len), made});
+    bool same = made.length() == len && memcmp(made.data(), text, len) == 0;
+    m_entries.push_back(Entry{QCString(text, len), same ? QCString() : made, same});
     place(hash, (uint32_t)m_entries.size());
+    return same;
   }
   void clear()
   {
@@ -415,11 +427,6 @@ private:
   {
     size_t hash;
     uint32_t entry; // one past its index in m_entries; 0 for a free slot
-  };
-  struct Entry
-  {
-    QCString text;
-    QCString made;
   };
   void place(size_t hash, uint32_t entry)
   {
@@ -452,10 +459,31 @@ QCString remembered(TextMemo &memory, const QCString &s, Make make)
   uint len = s.length();
   if (g_normalFormMemos == 0 || len == 0) return make(s);
   size_t hash = std::hash<std::string_view>()(std::string_view(s.data(), len));
-  if (const QCString *known = memory.find(s.data(), len, hash)) return *known;
+  if (const TextMemo::Entry *known = memory.find(s.data(), len, hash)) return known->result();
   QCString made = make(s);
   memory.insert(s.data(), len, hash, made);
   return made;
+}
+
+// `s` turned into `make(s)` in place, as `s = remembered(memory, s, make)`
+// would turn it; a text that comes back as it is is left alone.
+template <class Make>
+void rememberedIn(TextMemo &memory, QCString &s, Make make)
+{
+  uint len = s.length();
+  if (g_normalFormMemos == 0 || len == 0)
+  {
+    s = make(s);
+    return;
+  }
+  size_t hash = std::hash<std::string_view>()(std::string_view(s.data(), len));
+  if (const TextMemo::Entry *known = memory.find(s.data(), len, hash))
+  {
+    if (!known->same) s = known->made;
+    return;
+  }
+  QCString made = make(s);
+  if (!memory.insert(s.data(), len, hash, made)) s = std::move(made);
 }
 } // namespace
 
@@ -470,11 +498,9 @@ NormalFormMemo::~NormalFormMemo()
 
 namespace
 {
-QCString normalForm(const QCString &s)
-{
-  return remembered(g_normalForms, s,
-                    [](const QCString &t) { return normaliseWhiteSpace(t, options().CPP_CLI_SUPPORT); });
-}
+QCString normaliseWithOptions(const QCString &t) { return normaliseWhiteSpace(t, options().CPP_CLI_SUPPORT); }
+
+QCString normalForm(const QCString &s) { return remembered(g_normalForms, s, normaliseWithOptions); }
 } // namespace
 
 namespace
@@ -504,7 +530,7 @@ QCString removeRedundantWhiteSpace(const QCString &s) { return normalAsItStands(
 
 void removeRedundantWhiteSpaceIn(QCString &s)
 {
-  if (!normalAsItStands(s)) s = normalForm(s);
+  if (!normalAsItStands(s)) rememberedIn(g_normalForms, s, normaliseWithOptions);
 }
 
 QCString maskSpecifierOperands(const QCString &type)
@@ -653,7 +679,7 @@ void stripIrrelevantConstVolatile(QCString &s)
 {
   // the qualifiers are words of five letters at least
   if (s.length() < 5) return;
-  s = remembered(g_withoutQualifiers, s, [](QCString t) {
+  rememberedIn(g_withoutQualifiers, s, [](QCString t) {
     stripIrrelevantString(t, "const");
     stripIrrelevantString(t, "volatile");
     return t;

@@ -282,6 +282,46 @@ TEST(QGDict, RechainInOrderGivesTheTableOfReinsertion)
   expectRechainedAsReinserted<QIntDict<char>, QIntDictIterator<char>>(ints, 7, 64);
 }
 
+// A resize leaves the table that inserting the items again, in the order
+// a walk met them, into an empty table of the new size leaves; the
+// dictionary owning its key copies keeps them readable.
+template <class Dict, class Iter, class Key>
+void expectResizedAsReinserted(const std::vector<std::pair<Key, const char *>> &items, uint from, uint to)
+{
+  Dict resized(from), reinserted(to);
+  for (const auto &i : items) resized.insert(i.first, i.second);
+  std::vector<std::string> metKeys;
+  std::vector<const char *> metItems;
+  for (Iter it(resized); it.current(); ++it)
+  {
+    metKeys.push_back(visitedKey(it.currentKey()));
+    metItems.push_back(it.current());
+  }
+  for (size_t i = 0; i < metKeys.size(); i++) reinserted.insert(keyOf<Key>(metKeys[i]), metItems[i]);
+  resized.resize(to);
+  EXPECT_EQ(resized.count(), (uint)items.size());
+  Iter a(resized), b(reinserted);
+  for (; a.current() && b.current(); ++a, ++b)
+  {
+    EXPECT_EQ(visitedKey(a.currentKey()), visitedKey(b.currentKey()));
+    EXPECT_EQ(a.current(), b.current());
+  }
+  EXPECT_EQ(a.current(), b.current()); // both at the end
+  for (const auto &i : items) EXPECT_EQ(resized.find(i.first), reinserted.find(i.first));
+}
+
+TEST(QGDict, ResizeGivesTheTableOfReinsertionInWalkOrder)
+{
+  std::vector<std::pair<const char *, const char *>> ascii = {
+      {"Alpha", "1"}, {"alpha", "2"}, {"beta", "3"}, {"dup", "4"}, {"gamma", "5"}, {"dup", "6"}, {"delta", "7"}};
+  for (auto sizes : std::vector<std::pair<uint, uint>>{{1, 29}, {17, 47}, {3, 2}})
+  {
+    expectResizedAsReinserted<CaselessDict, QDictIterator<char>>(ascii, sizes.first, sizes.second);
+  }
+  std::vector<std::pair<long, const char *>> ints = {{-1, "m"}, {15, "f"}, {16, "s"}, {31, "t"}, {-1, "n"}};
+  expectResizedAsReinserted<QIntDict<char>, QIntDictIterator<char>>(ints, 16, 29);
+}
+
 TEST(QGDict, CopiesReverseSharedChainsAndDoNotOwn)
 {
   int deaths = 0;

@@ -265,7 +265,8 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceOnMutatedTexts)
 }
 
 // A remembered normal form is the one worked out afresh, for texts that
-// differ in one character, asked again, and in a memo made after another.
+// differ in one character, asked again, by value or in place (either one
+// first), and in a memo made after another.
 TEST_F(UtilTest, RemoveRedundantWhiteSpaceRemembersExactly)
 {
   Mutator mutate(11);
@@ -286,10 +287,24 @@ TEST_F(UtilTest, RemoveRedundantWhiteSpaceRemembersExactly)
     {
       for (size_t i = 0; i < texts.size(); i++)
       {
-        EXPECT_EQ(str(removeRedundantWhiteSpace(QCString(texts[i].c_str()))), str(fresh[i])) << texts[i];
-        QCString inPlace(texts[i].c_str());
-        removeRedundantWhiteSpaceIn(inPlace);
-        EXPECT_EQ(str(inPlace), str(fresh[i])) << texts[i];
+        auto byValue = [&] {
+          EXPECT_EQ(str(removeRedundantWhiteSpace(QCString(texts[i].c_str()))), str(fresh[i])) << texts[i];
+        };
+        auto inPlace = [&] {
+          QCString text(texts[i].c_str());
+          removeRedundantWhiteSpaceIn(text);
+          EXPECT_EQ(str(text), str(fresh[i])) << texts[i];
+        };
+        if (round == 0)
+        {
+          byValue();
+          inPlace();
+        }
+        else
+        {
+          inPlace();
+          byValue();
+        }
       }
     }
   }
