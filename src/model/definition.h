@@ -227,6 +227,8 @@ private:
 
   // This definition's own element of a navigation path.
   void appendNavigationElement(QCString &result) const;
+  // The qualified name put together from the outer scope's.
+  QCString scopedQualifiedName() const;
   // The setters as the constructor may call them (not virtually).
   void setDocumentationAt(const char *d, const char *docFile, int docLine, bool stripWhiteSpace, bool atTop,
                           const std::vector<DocBlockPlace> *blocks = 0);
