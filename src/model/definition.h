@@ -268,6 +268,7 @@ bool vhdlDefinitionsMade();
 class DefinitionList : public QList<Definition>, public DefinitionIntf
 {
 public:
+  struct ScopeIndex;
   ~DefinitionList() override;
   DefType definitionType() const override { return TypeSymbolList; }
   int compareItems(QCollection::Item item1, QCollection::Item item2) override;
@@ -302,7 +303,11 @@ public:
 private:
   void reindex();
   void buildScopeIndex();
-  struct ScopeIndex;
+  // The index this process reads: a page worker builds one of its own
+  // where the list has none, as writing it into the list would copy the
+  // list's page; a change of the list drops it.
+  struct ScopeIndex &scopeIndex();
+  void forgetOwnScopeIndex();
   std::unique_ptr<ScopeIndex> m_scopeIndex;
 };
 
