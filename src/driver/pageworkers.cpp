@@ -15,7 +15,6 @@
 #include <string.h>
 #include <poll.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -76,8 +75,6 @@
 #pragma weak mi_option_set_enabled
 #pragma weak mi_heap_new
 #pragma weak mi_heap_set_default
-#pragma weak mi_reserve_os_memory_ex
-#pragma weak mi_heap_new_in_arena
 #define PAGEWORKERS_MIMALLOC 1
 #endif
 
@@ -808,26 +805,6 @@ void pageOutputFailed()
   _exit(1);
 }
 
-#ifdef PAGEWORKERS_MIMALLOC
-// A heap of the worker's own still takes its pages from the parent's
-// segments, whose free room the parent may have used before and whose
-// bookkeeping sits in the parent's pages: each first write there copies a
-// page. A heap in an address range of the worker's own, reserved but not
-// touched, writes only into pages of its own. The range is large, as the
-// heap cannot grow past it; under a limit on the address space it would
-// take the room of everything else, and the worker keeps the shared heap.
-mi_heap_t *ownArenaHeap()
-{
-  if (!mi_reserve_os_memory_ex || !mi_heap_new_in_arena) return nullptr;
-  struct rlimit rl;
-  if (getrlimit(RLIMIT_AS, &rl) != 0 || rl.rlim_cur != RLIM_INFINITY) return nullptr;
-  const size_t k_arenaBytes = size_t(64) << 30;
-  mi_arena_id_t arena;
-  if (mi_reserve_os_memory_ex(k_arenaBytes, true, false, true, &arena) != 0) return nullptr;
-  return mi_heap_new_in_arena(arena);
-}
-#endif
-
 // A worker's allocations would fill the holes of the parent's heap pages,
 // each first write to such a page copying it; a heap of its own takes
 // fresh pages instead, filled by the kernel without a copy.
@@ -842,9 +819,7 @@ void freshHeap()
 #ifdef PAGEWORKERS_MIMALLOC
   if (mi_heap_new && mi_heap_set_default)
   {
-    mi_heap_t *heap = ownArenaHeap();
-    if (heap == nullptr) heap = mi_heap_new();
-    if (heap) mi_heap_set_default(heap);
+    if (mi_heap_t *heap = mi_heap_new()) mi_heap_set_default(heap);
   }
 #endif
 }
