@@ -126,7 +126,13 @@ void QCString::release()
 // The dirty mark stays until the string itself next changes its text: the
 // caller may still hold the pointer from data() and write through it again.
 // The count never runs past the buffer, whatever was written into it.
-void QCString::recountLength() const { m_len = m_data ? (uint)strnlen(m_data, m_alloc) : 0; }
+// The count is written only where it changed: in a page worker the string
+// may be its parent's, whose page a write would copy.
+void QCString::recountLength() const
+{
+  uint len = m_data ? (uint)strnlen(m_data, m_alloc) : 0;
+  if (len != m_len) m_len = len;
+}
 
 void QCString::setByte(uint i, char c)
 {

@@ -277,8 +277,12 @@ Definition::Definition(const Definition &d)
   if (m_isSymbol) addToMap(m_name, this);
 }
 
+// the qualified names a worker works out (see modelMemoryShared)
+static OwnTexts<Definition> g_ownQualifiedNames;
+
 Definition::~Definition()
 {
+  g_ownQualifiedNames.forget(this);
   if (m_isSymbol) removeFromMap(this);
   // the identifier map must not keep a deleted definition
   const QCString &id = m_impl->rare().id;
@@ -346,12 +350,24 @@ QCString Definition::qualifiedName() const
     if (localNameText() == "<globalScope>") return "";
     return localNameText();
   }
-  if (m_impl->outerScope->name() == "<globalScope>")
-    m_impl->qualifiedName = localNameText();
-  else
-    m_impl->qualifiedName =
-        m_impl->outerScope->qualifiedName() + getLanguageSpecificSeparator(getLanguage(), FALSE) + localNameText();
+  // A worker keeps the name in memory of its own: written into the record,
+  // it would copy the record's page.
+  int generation = modelMemoryShared() ? frozenModelGeneration() : 0;
+  if (generation != 0)
+  {
+    if (const QCString *text = g_ownQualifiedNames.find(this, generation)) return *text;
+    QCString name = scopedQualifiedName();
+    g_ownQualifiedNames.keep(this, name);
+    return name;
+  }
+  m_impl->qualifiedName = scopedQualifiedName();
   return m_impl->qualifiedName;
+}
+
+QCString Definition::scopedQualifiedName() const
+{
+  if (m_impl->outerScope->name() == "<globalScope>") return localNameText();
+  return m_impl->outerScope->qualifiedName() + getLanguageSpecificSeparator(getLanguage(), FALSE) + localNameText();
 }
 
 Definition *Definition::getOuterScope() const { return m_impl->outerScope; }

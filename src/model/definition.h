@@ -227,6 +227,8 @@ private:
 
   // This definition's own element of a navigation path.
   void appendNavigationElement(QCString &result) const;
+  // The qualified name put together from the outer scope's.
+  QCString scopedQualifiedName() const;
   // The setters as the constructor may call them (not virtually).
   void setDocumentationAt(const char *d, const char *docFile, int docLine, bool stripWhiteSpace, bool atTop,
                           const std::vector<DocBlockPlace> *blocks = 0);
@@ -266,6 +268,7 @@ bool vhdlDefinitionsMade();
 class DefinitionList : public QList<Definition>, public DefinitionIntf
 {
 public:
+  struct ScopeIndex;
   ~DefinitionList() override;
   DefType definitionType() const override { return TypeSymbolList; }
   int compareItems(QCollection::Item item1, QCollection::Item item2) override;
@@ -300,7 +303,11 @@ public:
 private:
   void reindex();
   void buildScopeIndex();
-  struct ScopeIndex;
+  // The index this process reads: a page worker builds one of its own
+  // where the list has none, as writing it into the list would copy the
+  // list's page; a change of the list drops it.
+  struct ScopeIndex &scopeIndex();
+  void forgetOwnScopeIndex();
   std::unique_ptr<ScopeIndex> m_scopeIndex;
 };
 

@@ -166,8 +166,15 @@ FileDef::FileDef(const char *p, const char *nm, const char *lref, const char *dn
   m_subGrouping = options().SUBGROUPING;
 }
 
+namespace
+{
+// the output file bases a worker works out (see modelMemoryShared)
+OwnTexts<FileDef> g_ownFileBases;
+} // namespace
+
 FileDef::~FileDef()
 {
+  g_ownFileBases.forget(this);
   noteScopeNestingChange(); // a path may start in it
   delete m_classSDict;
   delete m_namespaceSDict;
@@ -187,6 +194,13 @@ QCString FileDef::getOutputFileBase() const
   // The disk name and the reference are fixed while the model is frozen.
   int generation = frozenModelGeneration();
   if (generation == 0) return convertNameToFile(m_diskName);
+  if (m_outputFileBaseGeneration != generation && modelMemoryShared())
+  {
+    if (const QCString *text = g_ownFileBases.find(this, generation)) return *text;
+    QCString base = convertNameToFile(m_diskName);
+    g_ownFileBases.keep(this, base);
+    return base;
+  }
   if (m_outputFileBaseGeneration != generation)
   {
     m_outputFileBase = convertNameToFile(m_diskName);

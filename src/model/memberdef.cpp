@@ -8,7 +8,9 @@
 #include <stdio.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -250,11 +252,32 @@ namespace
 {
 // the anchors a worker works out (see modelMemoryShared)
 OwnTexts<MemberDef> g_ownAnchors;
+
+// the declared arguments a page worker reads from the argument text, kept
+// apart, as writing them into the member would copy the member's page
+struct DeclArguments
+{
+  std::unique_ptr<ArgumentList> list;
+  QCString extraTypeChars;
+};
+std::unordered_map<const MemberDefImpl *, DeclArguments> g_ownDeclArguments;
+
+const DeclArguments &ownDeclArguments(const MemberDefImpl *impl)
+{
+  DeclArguments &own = g_ownDeclArguments[impl];
+  if (!own.list)
+  {
+    own.list.reset(new ArgumentList);
+    stringToArgumentList(impl->args, own.list.get(), &own.extraTypeChars);
+  }
+  return own;
+}
 } // namespace
 
 MemberDef::~MemberDef()
 {
   g_ownAnchors.forget(this);
+  if (modelMemoryShared() && !g_ownDeclArguments.empty()) g_ownDeclArguments.erase(m_impl);
   delete m_impl;
 }
 
@@ -665,6 +688,7 @@ const char *MemberDef::definition() const { return m_impl->def; }
 QCString MemberDef::declaration() const { return m_impl->declaration(name()); }
 const char *MemberDef::extraTypeChars() const
 {
+  if (m_impl->declArgsPending && modelMemoryShared()) return ownDeclArguments(m_impl).extraTypeChars;
   m_impl->readDeclArguments();
   return m_impl->rare().extraTypeChars;
 }
@@ -723,6 +747,7 @@ Relationship MemberDef::relationship() const { return m_impl->related; }
 ArgumentList *MemberDef::argumentList() const { return m_impl->defArgList; }
 ArgumentList *MemberDef::declArgumentList() const
 {
+  if (m_impl->declArgsPending && modelMemoryShared()) return ownDeclArguments(m_impl).list.get();
   m_impl->readDeclArguments();
   return m_impl->declArgList;
 }

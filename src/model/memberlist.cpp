@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "config/options.h"
@@ -14,6 +15,7 @@
 #include "model/groupdef.h"
 #include "model/memberdef.h"
 #include "model/membergroup.h"
+#include "model/resolve.h"
 #include "util/util.h"
 
 namespace
@@ -179,13 +181,27 @@ void sortPendingMemberLists(const QList<MemberList> &lists)
 MemberList::MemberList() : MemberList(MemberListType_pubMethods) {}
 
 MemberList::MemberList(MemberListType lt)
-    : m_varCnt(0), m_funcCnt(0), m_enumCnt(0), m_enumValCnt(0), m_typeCnt(0), m_protoCnt(0), m_defCnt(0),
-      m_friendCnt(0), m_numDecMembers(-1), m_numDocMembers(-1), memberGroupList(0), m_inGroup(FALSE), m_inFile(FALSE),
+    : m_numDocMembers(-1), memberGroupList(0), m_inGroup(FALSE), m_inFile(FALSE),
       m_listType(lt), m_needsSorting(FALSE)
 {
 }
 
-MemberList::~MemberList() { delete memberGroupList; }
+namespace
+{
+// the counts a page worker makes (see modelMemoryShared)
+std::unordered_map<const MemberList *, MemberList::DeclCounts> g_ownDeclCounts;
+std::unordered_map<const MemberList *, int> g_ownDocCounts;
+} // namespace
+
+MemberList::~MemberList()
+{
+  if (modelMemoryShared())
+  {
+    g_ownDeclCounts.erase(this);
+    g_ownDocCounts.erase(this);
+  }
+  delete memberGroupList;
+}
 
 QCString MemberList::listTypeAsString(MemberListType lt)
 {
@@ -219,12 +235,31 @@ int MemberSDict::compareItems(QCollection::Item item1, QCollection::Item item2)
 //----------------------------------------------------------------------------
 // Counting
 
+const MemberList::DeclCounts &MemberList::declCounts() const
+{
+  if (m_declCounts.num == -1 && modelMemoryShared() && !g_ownDeclCounts.empty())
+  {
+    auto it = g_ownDeclCounts.find(this);
+    if (it != g_ownDeclCounts.end()) return it->second;
+  }
+  return m_declCounts;
+}
+
+int MemberList::docCount() const
+{
+  if (m_numDocMembers == -1 && modelMemoryShared() && !g_ownDocCounts.empty())
+  {
+    auto it = g_ownDocCounts.find(this);
+    if (it != g_ownDocCounts.end()) return it->second;
+  }
+  return m_numDocMembers;
+}
+
 void MemberList::countDecMembers(bool countEnumValues, GroupDef *gd)
 {
-  if (m_numDecMembers != -1) return;
-  m_varCnt = m_funcCnt = m_enumCnt = m_enumValCnt = 0;
-  m_typeCnt = m_protoCnt = m_defCnt = m_friendCnt = 0;
-  m_numDecMembers = 0;
+  if (declCounts().num != -1) return;
+  DeclCounts c;
+  c.num = 0;
   bool allExtracted = extractAll();
   MemberListIterator it(*this);
   for (MemberDef *md; (md = it.current()); ++it)
@@ -234,7 +269,7 @@ void MemberList::countDecMembers(bool countEnumValues, GroupDef *gd)
     {
       case MemberType_Variable:
       case MemberType_Event:
-      case MemberType_Property: m_varCnt++, m_numDecMembers++; break;
+      case MemberType_Property: c.var++, c.num++; break;
       case MemberType_Function:
       case MemberType_Signal:
       case MemberType_DCOP:
@@ -242,117 +277,139 @@ void MemberList::countDecMembers(bool countEnumValues, GroupDef *gd)
       case MemberType_Interface:
       case MemberType_Service:
         // A related function without its class is listed nowhere.
-        if (!md->isRelated() || md->getClassDef()) m_funcCnt++, m_numDecMembers++;
+        if (!md->isRelated() || md->getClassDef()) c.func++, c.num++;
         break;
-      case MemberType_Enumeration: m_enumCnt++, m_numDecMembers++; break;
+      case MemberType_Enumeration: c.enumeration++, c.num++; break;
       case MemberType_EnumValue:
-        if (countEnumValues) m_enumValCnt++, m_numDecMembers++;
+        if (countEnumValues) c.enumValue++, c.num++;
         break;
-      case MemberType_Typedef: m_typeCnt++, m_numDecMembers++; break;
+      case MemberType_Typedef: c.type++, c.num++; break;
       case MemberType_Define:
         if (allExtracted || md->argsString() || !md->initializer().isEmpty() || md->hasDocumentation())
-          m_defCnt++, m_numDecMembers++;
+          c.define++, c.num++;
         break;
-      case MemberType_Friend: m_friendCnt++, m_numDecMembers++; break;
+      case MemberType_Friend: c.friendCount++, c.num++; break;
       default: err("Unknown member type found for member `%s'\n!", md->name().data());
     }
   }
-  if (!memberGroupList) return;
-  MemberGroupListIterator mgli(*memberGroupList);
-  for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+  if (memberGroupList)
   {
-    mg->countDecMembers(gd);
-    m_varCnt += mg->varCount();
-    m_funcCnt += mg->funcCount();
-    m_enumCnt += mg->enumCount();
-    m_enumValCnt += mg->enumValueCount();
-    m_typeCnt += mg->typedefCount();
-    m_protoCnt += mg->protoCount();
-    m_defCnt += mg->defineCount();
-    m_friendCnt += mg->friendCount();
-    m_numDecMembers += mg->numDecMembers();
+    MemberGroupListIterator mgli(*memberGroupList);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+    {
+      mg->countDecMembers(gd);
+      c.var += mg->varCount();
+      c.func += mg->funcCount();
+      c.enumeration += mg->enumCount();
+      c.enumValue += mg->enumValueCount();
+      c.type += mg->typedefCount();
+      c.proto += mg->protoCount();
+      c.define += mg->defineCount();
+      c.friendCount += mg->friendCount();
+      c.num += mg->numDecMembers();
+    }
   }
+  if (modelMemoryShared())
+    g_ownDeclCounts[this] = c;
+  else
+    m_declCounts = c;
 }
 
 void MemberList::countDocMembers(bool countEnumValues)
 {
-  if (m_numDocMembers != -1) return;
-  m_numDocMembers = 0;
+  if (docCount() != -1) return;
+  int count = 0;
   MemberListIterator it(*this);
   for (MemberDef *md; (md = it.current()); ++it)
   {
     if (md->isDetailedSectionVisible(m_inGroup, m_inFile) &&
         (countEnumValues || md->memberType() != MemberType_EnumValue))
-      m_numDocMembers++;
+      count++;
   }
-  if (!memberGroupList) return;
-  MemberGroupListIterator mgli(*memberGroupList);
-  for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+  if (memberGroupList)
   {
-    mg->countDocMembers();
-    m_numDocMembers += mg->numDocMembers();
+    MemberGroupListIterator mgli(*memberGroupList);
+    for (MemberGroup *mg; (mg = mgli.current()); ++mgli)
+    {
+      mg->countDocMembers();
+      count += mg->numDocMembers();
+    }
   }
+  if (modelMemoryShared())
+    g_ownDocCounts[this] = count;
+  else
+    m_numDocMembers = count;
 }
 
 // The readers report a count read before it was made and return it anyway.
 int MemberList::numDecMembers() const
 {
-  ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
-  return m_numDecMembers;
+  const DeclCounts &c = declCounts();
+  ASSERT_TEXT(c.num != -1, "m_numDecMembers!=-1");
+  return c.num;
 }
 
 int MemberList::numDocMembers() const
 {
-  ASSERT_TEXT(m_numDocMembers != -1, "m_numDocMembers!=-1");
-  return m_numDocMembers;
+  int count = docCount();
+  ASSERT_TEXT(count != -1, "m_numDocMembers!=-1");
+  return count;
 }
 
 int MemberList::varCount() const
 {
-  ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
-  return m_varCnt;
+  const DeclCounts &c = declCounts();
+  ASSERT_TEXT(c.num != -1, "m_numDecMembers!=-1");
+  return c.var;
 }
 
 int MemberList::funcCount() const
 {
-  ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
-  return m_funcCnt;
+  const DeclCounts &c = declCounts();
+  ASSERT_TEXT(c.num != -1, "m_numDecMembers!=-1");
+  return c.func;
 }
 
 int MemberList::enumCount() const
 {
-  ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
-  return m_enumCnt;
+  const DeclCounts &c = declCounts();
+  ASSERT_TEXT(c.num != -1, "m_numDecMembers!=-1");
+  return c.enumeration;
 }
 
 int MemberList::enumValueCount() const
 {
-  ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
-  return m_enumValCnt;
+  const DeclCounts &c = declCounts();
+  ASSERT_TEXT(c.num != -1, "m_numDecMembers!=-1");
+  return c.enumValue;
 }
 
 int MemberList::typedefCount() const
 {
-  ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
-  return m_typeCnt;
+  const DeclCounts &c = declCounts();
+  ASSERT_TEXT(c.num != -1, "m_numDecMembers!=-1");
+  return c.type;
 }
 
 int MemberList::protoCount() const
 {
-  ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
-  return m_protoCnt;
+  const DeclCounts &c = declCounts();
+  ASSERT_TEXT(c.num != -1, "m_numDecMembers!=-1");
+  return c.proto;
 }
 
 int MemberList::defineCount() const
 {
-  ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
-  return m_defCnt;
+  const DeclCounts &c = declCounts();
+  ASSERT_TEXT(c.num != -1, "m_numDecMembers!=-1");
+  return c.define;
 }
 
 int MemberList::friendCount() const
 {
-  ASSERT_TEXT(m_numDecMembers != -1, "m_numDecMembers!=-1");
-  return m_friendCnt;
+  const DeclCounts &c = declCounts();
+  ASSERT_TEXT(c.num != -1, "m_numDecMembers!=-1");
+  return c.friendCount;
 }
 
 int MemberList::countInheritableMembers(ClassDef *inheritedFrom) const

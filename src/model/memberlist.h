@@ -50,6 +50,12 @@ public:
   void setInFile(bool inFile) { m_inFile = inFile; }
   bool inFile() const { return m_inFile; }
 
+  //! The counts of the declaration block; `num` is -1 until counted.
+  struct DeclCounts
+  {
+    int var = 0, func = 0, enumeration = 0, enumValue = 0, type = 0, proto = 0, define = 0, friendCount = 0;
+    int num = -1;
+  };
   //! Counts once; later calls change nothing whatever they ask.
   void countDecMembers(bool countEnumValues = FALSE, GroupDef *gd = 0);
   void countDocMembers(bool countEnumValues = FALSE);
@@ -99,16 +105,13 @@ private:
 
   int compareItems(QCollection::Item item1, QCollection::Item item2) override;
 
-  int m_varCnt;
-  int m_funcCnt;
-  int m_enumCnt;
-  int m_enumValCnt;
-  int m_typeCnt;
-  int m_protoCnt;
-  int m_defCnt;
-  int m_friendCnt;
-  int m_numDecMembers;              // -1: not counted yet
-  int m_numDocMembers;              // -1: not counted yet
+  // The counts as this process made them: a page worker keeps its own
+  // apart, as writing them into the list would copy the list's page.
+  const DeclCounts &declCounts() const;
+  int docCount() const;
+
+  DeclCounts m_declCounts;
+  int m_numDocMembers; // -1: not counted yet
   MemberGroupList *memberGroupList; // owned; its groups are not
   bool m_inGroup;
   bool m_inFile;

@@ -1939,7 +1939,11 @@ bool keptTypedefValue(MemberDef *md, const FileDef *fileKey, TypedefValue &kept,
 void keepTypedefValue(MemberDef *md, const FileDef *fileKey, ClassDef *value, MemberDef *memType,
                       const QCString &templSpec, const QCString &resolvedType, const LookupKeySet &through)
 {
-  if (fileKey == 0 && value)
+  // A worker keeps the value beside the member as well, in memory of its
+  // own, as the member would keep it (no enumeration with a class):
+  // written into the member, it would copy the member's page.
+  if (fileKey == 0 && value && modelMemoryShared()) memType = 0;
+  else if (fileKey == 0 && value)
   {
     g_typedefThrough[md] = through;
     md->cacheTypedefVal(value, templSpec, resolvedType);

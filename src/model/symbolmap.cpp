@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "model/definition.h"
 #include "model/lumenta.h"
 #include "model/memberdef.h"
+#include "model/resolve.h"
 #include "qglobal.h"
 #include "qregexp.h"
 #include "util/util.h"
@@ -428,8 +430,38 @@ struct DefinitionList::ScopeIndex
   }
 };
 
+namespace
+{
+// the scope indexes a page worker builds (see modelMemoryShared)
+std::unordered_map<const DefinitionList *, std::unique_ptr<DefinitionList::ScopeIndex>> g_ownScopeIndexes;
+} // namespace
+
+void DefinitionList::forgetOwnScopeIndex()
+{
+  if (modelMemoryShared() && !g_ownScopeIndexes.empty()) g_ownScopeIndexes.erase(this);
+}
+
+DefinitionList::ScopeIndex &DefinitionList::scopeIndex()
+{
+  if (m_scopeIndex) return *m_scopeIndex;
+  if (!modelMemoryShared())
+  {
+    buildScopeIndex();
+    return *m_scopeIndex;
+  }
+  std::unique_ptr<ScopeIndex> &own = g_ownScopeIndexes[this];
+  if (!own)
+  {
+    own.reset(new ScopeIndex);
+    QListIterator<Definition> it(*this);
+    for (Definition *d; (d = it.current()); ++it) own->add(d);
+  }
+  return *own;
+}
+
 DefinitionList::~DefinitionList()
 {
+  forgetOwnScopeIndex();
   if (g_lastAppendedTo == this) forgetLastAppended();
   forgetPositions();
 }
@@ -442,6 +474,7 @@ void DefinitionList::appendDefinition(Definition *d)
   d->m_symbolNode = currentNode();
   d->m_symbolSeq = ++g_symbolSeq;
   if (m_scopeIndex) m_scopeIndex->add(d);
+  forgetOwnScopeIndex();
 }
 
 // A sort moves the definitions between the nodes; the nodes themselves
@@ -463,6 +496,7 @@ bool DefinitionList::removeDefinition(Definition *d)
   d->m_symbolNode = 0;
   if (g_lastAppended == d) forgetLastAppended();
   // an index that lost track is built again when next asked
+  forgetOwnScopeIndex();
   if (m_scopeIndex) m_scopeIndex->forget(d);
   if (m_scopeIndex && !m_scopeIndex->remove(d, d->getOuterScope())) m_scopeIndex.reset();
   return removeNode(n);
@@ -478,6 +512,7 @@ void DefinitionList::sort()
   QList<Definition>::sort();
   for (Definition *d = first(); d; d = next()) d->m_symbolSeq = ++g_symbolSeq;
   m_scopeIndex.reset();
+  forgetOwnScopeIndex();
 }
 
 void DefinitionList::buildScopeIndex()
@@ -489,24 +524,26 @@ void DefinitionList::buildScopeIndex()
 
 const std::vector<Definition *> *DefinitionList::definitionsIn(const Definition *scope)
 {
-  if (!m_scopeIndex) buildScopeIndex();
-  auto it = m_scopeIndex->byScope.find(scope);
-  return it == m_scopeIndex->byScope.end() ? 0 : &it->second;
+  ScopeIndex &index = scopeIndex();
+  auto it = index.byScope.find(scope);
+  return it == index.byScope.end() ? 0 : &it->second;
 }
 
 Definition *DefinitionList::lastTypeLike()
 {
-  if (!m_scopeIndex) buildScopeIndex();
-  return m_scopeIndex->lastTypeLike();
+  return scopeIndex().lastTypeLike();
 }
 
 bool DefinitionList::anyTypedef()
 {
-  if (!m_scopeIndex) buildScopeIndex();
-  return m_scopeIndex->anyTypedef();
+  return scopeIndex().anyTypedef();
 }
 
-void DefinitionList::kindChanged() { m_scopeIndex.reset(); }
+void DefinitionList::kindChanged()
+{
+  m_scopeIndex.reset();
+  forgetOwnScopeIndex();
+}
 
 bool symbolKeyNamesTypedef(const char *key)
 {
@@ -528,6 +565,7 @@ unsigned long scopeNestingGeneration() { return g_scopeNestingGeneration; }
 
 void DefinitionList::scopeChanged(Definition *d, const Definition *from)
 {
+  forgetOwnScopeIndex();
   if (!m_scopeIndex) return;
   if (m_scopeIndex->remove(d, from))
   {

@@ -148,6 +148,17 @@ TEST_F(MemberDefTest, DeclarationAndDeclaredArgumentsStayTheConstructors)
     }
   }
 
+  // A page worker reads them into memory of its own, the same each time;
+  // the member reads them itself once the worker's sharing ends.
+  MemberDef *shared = member("f", "(int x))[3]");
+  setModelMemoryShared(true);
+  EXPECT_EQ(listText(shared->declArgumentList()), "[int|x]");
+  EXPECT_EQ(shared->declArgumentList(), shared->declArgumentList());
+  EXPECT_EQ(text(shared->extraTypeChars()), text(")[3]"));
+  setModelMemoryShared(false);
+  EXPECT_EQ(listText(shared->declArgumentList()), "[int|x]");
+  EXPECT_EQ(text(shared->extraTypeChars()), text(")[3]"));
+
   // A list set in its place replaces it, and the extra type characters stay.
   MemberDef *md = member("f", "(int x))[3]");
   md->setDeclArgumentList(args("(long y)"));
@@ -783,6 +794,28 @@ TEST_F(MemberDefTest, AnchorsKeptByAWorkerFollowChanges)
   EXPECT_EQ(f->anchor(), moved);
   setModelFrozen(false);
   setModelMemoryShared(false);
+}
+
+// A page worker keeps the qualified names it puts together for the frozen
+// model it reads; a scope changed after the model thawed shows in the next.
+TEST_F(MemberDefTest, QualifiedNamesKeptByAWorkerFollowChanges)
+{
+  ClassDef *a = klass("A");
+  ClassDef *b = klass("B");
+  MemberDef *f = member("f", "(int)");
+  f->setMemberClass(a);
+  f->setOuterScope(a);
+  setModelMemoryShared(true);
+  setModelFrozen(true);
+  EXPECT_EQ(f->qualifiedName(), text("A::f"));
+  EXPECT_EQ(f->qualifiedName(), text("A::f"));
+  setModelFrozen(false);
+  f->setOuterScope(b);
+  setModelFrozen(true);
+  EXPECT_EQ(f->qualifiedName(), text("B::f"));
+  setModelFrozen(false);
+  setModelMemoryShared(false);
+  EXPECT_EQ(f->qualifiedName(), text("B::f"));
 }
 
 TEST_F(MemberDefTest, OutputFileOfTheFirstContainer)

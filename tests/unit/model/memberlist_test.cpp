@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/membergroup.h"
+#include "model/resolve.h"
 #include "qtools/warncapture.h"
 #include "testsupport/groupdef_support.h"
 #include "util/md5.h"
@@ -202,6 +203,31 @@ TEST_F(MemberListTest, DocumentationCounts)
   MemberList *withValues = list(MemberListType_docFuncMembers, {f, ev, undocumented});
   withValues->countDocMembers(TRUE);
   EXPECT_EQ(withValues->numDocMembers(), 2);
+}
+
+// A page worker keeps the counts it makes apart from the list, which it
+// shares with its parent: they read the same, once made they stay, and the
+// list itself is left uncounted.
+TEST_F(MemberListTest, WorkerCountsInMemoryOfItsOwn)
+{
+  MemberDef *f = documented("f");
+  f->setDocumentation("Details.", "a.h", 10);
+  MemberDef *v = documented("v", MemberType_Variable);
+  MemberDef *ev = documented("EV", MemberType_EnumValue);
+  MemberList *ml = list(MemberListType_decFuncMembers, {f, v, ev});
+  setModelMemoryShared(true);
+  ml->countDecMembers();
+  ml->countDocMembers();
+  EXPECT_EQ(ml->numDecMembers(), 2);
+  EXPECT_EQ(ml->funcCount(), 1);
+  EXPECT_EQ(ml->varCount(), 1);
+  EXPECT_EQ(ml->numDocMembers(), 1);
+  ml->countDecMembers(TRUE);
+  EXPECT_EQ(ml->enumValueCount(), 0) << "counted once";
+  setModelMemoryShared(false);
+  ml->countDecMembers(TRUE);
+  EXPECT_EQ(ml->enumValueCount(), 1) << "the list's own count is made afresh";
+  EXPECT_EQ(ml->numDecMembers(), 3);
 }
 
 TEST_F(MemberListTest, DeclarationSectionVisibility)

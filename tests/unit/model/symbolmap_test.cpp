@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/resolve.h"
 #include "testsupport/definition_support.h"
 
 namespace
@@ -186,6 +187,36 @@ TEST_F(SymbolMapTest, ScopeIndexFollowsEveryChange)
   EXPECT_EQ(contents("v"), (Defs{f, d, b}));
   EXPECT_EQ(in(s1), (Defs{f, d, b}));
   EXPECT_TRUE(DefinitionList::inListOrder(f, d) && DefinitionList::inListOrder(d, b));
+}
+
+// A page worker reads an index of its own where the list has none; a
+// registration, a move or a removal in the worker drops it, so that the
+// next question sees the list as it now stands.
+TEST_F(SymbolMapTest, WorkerScopeIndexFollowsChanges)
+{
+  TestDefinition *s1 = def("W1"), *s2 = def("W2");
+  TestDefinition *a = def("W1::w"), *z = def("W2::w");
+  a->setOuterScope(s1);
+  z->setOuterScope(s2);
+  DefinitionList *dl = static_cast<DefinitionList *>(Lumenta::symbolMap->find("w"));
+  ASSERT_NE(dl, nullptr);
+  ASSERT_EQ(dl->definitionType(), DefinitionIntf::TypeSymbolList);
+  auto in = [&](const Definition *scope) {
+    const std::vector<Definition *> *v = dl->definitionsIn(scope);
+    return v ? *v : Defs{};
+  };
+  setModelMemoryShared(true);
+  EXPECT_EQ(in(s1), Defs{a});
+  TestDefinition *b = def("W1::w");
+  b->setOuterScope(s1);
+  EXPECT_EQ(in(s1), (Defs{a, b}));
+  a->setOuterScope(s2);
+  EXPECT_EQ(in(s1), Defs{b});
+  EXPECT_EQ(in(s2), (Defs{a, z}));
+  destroy(b);
+  EXPECT_EQ(in(s1), Defs{});
+  setModelMemoryShared(false);
+  EXPECT_EQ(in(s2), (Defs{a, z}));
 }
 
 // A copy registers itself again under the key of its name.
