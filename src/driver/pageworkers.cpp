@@ -1843,6 +1843,21 @@ bool workLeftByTaskTimes(size_t running, double cost, double &workLeft)
   const size_t window = std::max<size_t>(2 * running, 8);
   const volatile double *taskSeconds = g_taskSeconds;
   const PageWeights *weights = g_taskWeights;
+  // each worker's first task, which pays for what the worker fills as it
+  // starts: not the pace of the others
+  std::vector<size_t> firstOf;
+  size_t workersSeen = 0;
+  for (size_t i = g_firstTask; i < g_owner.size() && workersSeen < running; i++)
+  {
+    size_t o = g_handOut[1 + i].load();
+    if (o == k_noOwner) continue;
+    if (o >= firstOf.size()) firstOf.resize(o + 1, k_noOwner);
+    if (firstOf[o] == k_noOwner)
+    {
+      firstOf[o] = i;
+      workersSeen++;
+    }
+  }
   size_t done = 0, recent = 0;
   double seconds = 0, recentWeight = 0, weightLeft = 0;
   for (size_t i = g_owner.size(); i-- > g_firstTask;)
@@ -1855,7 +1870,9 @@ bool workLeftByTaskTimes(size_t running, double cost, double &workLeft)
       continue;
     }
     done++;
-    if ((recent >= window && seconds >= cost) || g_heavyTask[i]) continue;
+    size_t o = g_handOut[1 + i].load();
+    bool first = o < firstOf.size() && firstOf[o] == i;
+    if ((recent >= window && seconds >= cost) || g_heavyTask[i] || first) continue;
     recent++;
     recentWeight += w;
     seconds += t;
