@@ -215,20 +215,43 @@ public:
   // Stores about `budget` items more; false once all is stored.
   bool storeSome(size_t budget)
   {
+    double start = g_pageClock();
+    size_t given = budget;
+    Phase phase = m_phase;
     QDict<DefinitionIntf> *symbols[] = {Lumenta::symbolMap};
     ClassSDict *classes[] = {Lumenta::classSDict, Lumenta::hiddenClasses};
     MemberNameSDict *names[] = {Lumenta::memberNameSDict, Lumenta::functionNameSDict};
     if (m_phase == ScopeIndices && visitSome(symbols, m_symbols, budget, [](DefinitionIntf *di) { namesTypeLike(di); }))
-      nextPhase(Classes);
+      nextPhase(Classes, budget);
     if (m_phase == Classes && visitSome(classes, m_classes, budget, [this](ClassDef *cd) { storeClassAnswers(cd, m_seen); }))
-      nextPhase(Members);
+      nextPhase(Members, budget);
     if (m_phase == Members && visitSome(names, m_names, budget, [](MemberName *mn) {
           prepareClassMemberLookups(mn);
           MemberNameIterator mi(*mn);
           for (MemberDef *md; (md = mi.current()); ++mi) storeMemberAnswers(md);
         }))
-      nextPhase(Done);
+      nextPhase(Done, budget);
+    if (m_phase == phase)
+    {
+      m_phaseSeconds += g_pageClock() - start;
+      m_phaseItems += given - budget;
+    }
+    else
+      m_phaseDone += m_budgetAtSwitch - budget;
     return m_phase != Done;
+  }
+
+  // The seconds of storing left, at least: the items of the phase under
+  // way at its pace so far (the later phases are not counted; until the
+  // phase has shown its pace, none). A worker started while this holds
+  // the parent up saves the step nothing.
+  double secondsLeft() const
+  {
+    if (m_phaseItems < k_itemsThatShowThePace) return 0;
+    size_t items = phaseItems();
+    size_t done = m_phaseDone + m_phaseItems;
+    if (items <= done) return 0;
+    return m_phaseSeconds * static_cast<double>(items - done) / static_cast<double>(m_phaseItems);
   }
 
 private:
@@ -250,11 +273,32 @@ private:
     return m_dict >= N;
   }
 
-  void nextPhase(Phase p)
+  void nextPhase(Phase p, size_t budget)
   {
     m_phase = p;
     m_dict = 0;
+    m_budgetAtSwitch = budget;
+    m_phaseSeconds = 0;
+    m_phaseItems = 0;
+    m_phaseDone = 0;
   }
+
+  // The items of the phase under way, in all its dictionaries.
+  size_t phaseItems() const
+  {
+    size_t n = 0;
+    if (m_phase == ScopeIndices)
+      n = Lumenta::symbolMap ? Lumenta::symbolMap->count() : 0;
+    else if (m_phase == Classes)
+      n = (Lumenta::classSDict ? Lumenta::classSDict->count() : 0) +
+          (Lumenta::hiddenClasses ? Lumenta::hiddenClasses->count() : 0);
+    else if (m_phase == Members)
+      n = (Lumenta::memberNameSDict ? Lumenta::memberNameSDict->count() : 0) +
+          (Lumenta::functionNameSDict ? Lumenta::functionNameSDict->count() : 0);
+    return n;
+  }
+
+  static const size_t k_itemsThatShowThePace = 64;
 
   Phase m_phase = ScopeIndices;
   size_t m_dict = 0; // of the phase's dictionaries
@@ -262,6 +306,13 @@ private:
   std::unique_ptr<ClassSDict::Iterator> m_classes;
   std::unique_ptr<MemberNameSDict::Iterator> m_names;
   std::unordered_set<ClassDef *> m_seen;
+  // of the phase under way: the seconds and items of the calls spent in it
+  // alone (a call that moved to the next phase is not timed), and the
+  // items visited in calls that were not timed
+  double m_phaseSeconds = 0;
+  size_t m_phaseItems = 0;
+  size_t m_phaseDone = 0;
+  size_t m_budgetAtSwitch = 0;
 };
 
 bool g_answersStored = false;
@@ -1833,6 +1884,21 @@ bool workLeftByTaskTimes(size_t running, double cost, double &workLeft)
   const size_t window = std::max<size_t>(2 * running, 8);
   const volatile double *taskSeconds = g_taskSeconds;
   const PageWeights *weights = g_taskWeights;
+  // each worker's first task, which pays for what the worker fills as it
+  // starts: not the pace of the others
+  std::vector<size_t> firstOf;
+  size_t workersSeen = 0;
+  for (size_t i = g_firstTask; i < g_owner.size() && workersSeen < running; i++)
+  {
+    size_t o = g_handOut[1 + i].load();
+    if (o == k_noOwner) continue;
+    if (o >= firstOf.size()) firstOf.resize(o + 1, k_noOwner);
+    if (firstOf[o] == k_noOwner)
+    {
+      firstOf[o] = i;
+      workersSeen++;
+    }
+  }
   size_t done = 0, recent = 0;
   double seconds = 0, recentWeight = 0, weightLeft = 0;
   for (size_t i = g_owner.size(); i-- > g_firstTask;)
@@ -1845,7 +1911,9 @@ bool workLeftByTaskTimes(size_t running, double cost, double &workLeft)
       continue;
     }
     done++;
-    if ((recent >= window && seconds >= cost) || g_heavyTask[i]) continue;
+    size_t o = g_handOut[1 + i].load();
+    bool first = o < firstOf.size() && firstOf[o] == i;
+    if ((recent >= window && seconds >= cost) || g_heavyTask[i] || first) continue;
     recent++;
     recentWeight += w;
     seconds += t;
@@ -1876,13 +1944,18 @@ enum WorkerVerdict { WorkerPays, WorkerWaits, WorkerNotWanted };
 
 // Whether a worker beside `running` ones saves the step more time than
 // it costs to start and gets work enough for what it costs beside, of
-// `workLeft`.
-bool workerPays(double workLeft, size_t running, const WorkerCost &worker)
+// `workLeft`. The step ends no sooner than the parent's own work left
+// (`parentLeft`): the workers ending before it saves nothing.
+bool workerPays(double workLeft, double parentLeft, size_t running, const WorkerCost &worker)
 {
   double k = static_cast<double>(running);
   double share = workLeft / (k + 1);
-  return share / k > worker.start && share > worker.leastShare;
+  return workLeft / k - std::max(share, parentLeft) > worker.start && share > worker.leastShare;
 }
+
+// The seconds of the parent's own work under way beside the step's
+// workers, at least (the answers it stores meanwhile).
+double parentWorkLeft() { return g_answerStore ? g_answerStore->secondsLeft() : 0; }
 
 // Whether one more worker beside the `starts.size()` running ones saves
 // the step more time than it costs to start and gets work enough for what
@@ -1904,8 +1977,9 @@ WorkerVerdict anotherWorker(const std::vector<TimePoint> &starts, const WorkerCo
   bool known = g_taskSeconds ? workLeftByTaskTimes(starts.size(), cost, workLeft)
                              : workLeftByWorkerTimes(starts, taken, cost, workLeft);
   if (!known) return starts.size() < k_workersBeforeThePace ? WorkerPays : WorkerWaits;
-  if (!workerPays(workLeft, starts.size(), worker)) return WorkerWaits;
-  while (starts.size() + more < units - taken && workerPays(workLeft, starts.size() + more, worker)) more++;
+  double parentLeft = parentWorkLeft();
+  if (!workerPays(workLeft, parentLeft, starts.size(), worker)) return WorkerWaits;
+  while (starts.size() + more < units - taken && workerPays(workLeft, parentLeft, starts.size() + more, worker)) more++;
   return WorkerPays;
 }
 

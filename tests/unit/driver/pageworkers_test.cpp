@@ -1030,7 +1030,9 @@ void usePageSeconds(double readSeconds)
 // take long each get every worker allowed (however few pages are done when
 // the last is forked, and however light the pages before them), pages
 // worth a few workers' shares in all get fewer, and pages too light for
-// any worker get none; each reads as one process writes it.
+// any worker get none; each reads as one process writes it. The first
+// page a process writes pays for its start, which is not the pace of the
+// pages left.
 TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
 {
   setPageWorkerSizing(true);
@@ -1049,6 +1051,7 @@ TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
     int sleepMs;    // what it takes, so that pages are left while the workers are forked
     int lightFirst; // pages that take nothing before the others
     size_t fewest, most; // workers
+    double starting = 0; // what the first page of each process seems to take beside
   } cases[] = {
       {"Generating slow pages...\n", 4 * jobs, 0.15, 150, 0, jobs, jobs},
       {"Generating light then slow pages...\n", 8 * jobs, 0.1, 100, 4 * jobs, jobs, jobs},
@@ -1056,6 +1059,8 @@ TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
       // are too little for one
       {"Generating pages worth a few workers...\n", most, 0.001, 1, 0, 1, jobs / 2},
       {"Generating quick pages...\n", most, 0.0001, 0, 0, 0, 0},
+      // the workers started before the pace is known, and no more
+      {"Generating quick pages of slow starters...\n", most, 0.0003, 1, 0, 1, 3, 0.05},
   };
   for (const Case &c : cases)
   {
@@ -1065,6 +1070,9 @@ TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
     for (int i = 0; i < c.tasks; i++)
     {
       tasks.push_back([=] {
+        static pid_t started = 0;
+        if (started != getpid()) g_pageSeconds += c.starting;
+        started = getpid();
         writer[i] = getpid();
         if (i < c.lightFirst) return;
         g_pageSeconds += c.seconds;
