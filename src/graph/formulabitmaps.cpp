@@ -996,6 +996,9 @@ public:
     for (size_t i = m_finished; i < m_started; i++)
     {
       PageRun &p = m_runs[i];
+      // Past a page still under way or one whose tool did not start, the
+      // turn may never come (the step ends at a tool that cannot start).
+      if (p.step != PageRun::Finished || p.unstarted) break;
       if (p.writtenAhead || !turnSaysNothing(p)) continue;
       if (left == 0)
       {
@@ -1003,10 +1006,13 @@ public:
         break;
       }
       writeImageAhead(p);
+      m_wroteAhead = true;
       left--;
     }
     return waiting;
   }
+  //! Whether an image was written before its turn.
+  bool wroteAhead() const { return m_wroteAhead; }
   //! Whether a raster that came in is not reduced yet.
   bool rastersWaiting() const
   {
@@ -1553,6 +1559,7 @@ private:
   int m_fontSize = 0;
   size_t m_limit = 1;
   size_t m_stopAt = 0; //!< the first page whose tool could not start; past the last when none
+  bool m_wroteAhead = false;
 };
 
 //! The formula work of one call: the tools' folder, the pages to make and
@@ -1641,6 +1648,13 @@ bool stillFits(const FormulaWork &w, const FormulaList &list, const QCString &ou
   return !ScratchDir::holdsWorkFiles(outDir);
 }
 
+QCString repositoryLine(int id, const QCString &formula)
+{
+  QCString line;
+  line.sprintf("\\form#%d:", id);
+  return line + formula + "\n";
+}
+
 void dropEarlyWork()
 {
   FormulaWork *w = g_earlyWork;
@@ -1648,6 +1662,15 @@ void dropEarlyWork()
   if (w == 0 || w->owner != getpid()) return;
   g_earlyWork = 0;
   w->settle();
+  // A run ended before the formula step: the images written ahead belong
+  // to the ids of this run, which the repository keeps for the next one.
+  if (w->window.wroteAhead())
+  {
+    QCString text;
+    for (const FormulaWork::Seen &s : w->seen) text += repositoryLine(s.id, s.text);
+    WorkingDirGuard guard(w->outDir);
+    writeFile("formula.repository", text);
+  }
   delete w;
 }
 
@@ -1671,12 +1694,7 @@ void writeRepository(const FormulaList &list)
 {
   QCString text;
   QListIterator<Formula> fli(list);
-  for (Formula *f; (f = fli.current()); ++fli)
-  {
-    QCString line;
-    line.sprintf("\\form#%d:", f->getId());
-    text += line + f->getFormulaText() + "\n";
-  }
+  for (Formula *f; (f = fli.current()); ++fli) text += repositoryLine(f->getId(), f->getFormulaText());
   writeFile("formula.repository", text);
 }
 

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -775,6 +776,35 @@ TEST_F(FormulaBitmapTest, ImageWrittenAheadIsSaidInItsTurn)
   EXPECT_NE(said[0].find("form_" + std::to_string(f0 + 1) + ".png: it is a symbolic link"), std::string::npos)
       << said[0];
   EXPECT_EQ(said[1], said[0]);
+}
+
+// A run that ends between images written ahead and the formula step keeps
+// the repository that gives those images their formulas.
+TEST_F(FormulaBitmapTest, RunEndedAfterImagesWrittenAheadKeepsTheRepository)
+{
+  int f0 = addFormulas({});
+  std::string dir = m_dir.file("html");
+  mkdir(dir.c_str(), 0755);
+  fflush(stdout);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0)
+  {
+    int none = open("/dev/null", O_WRONLY);
+    dup2(none, 1);
+    dup2(none, 2);
+    startAhead(dir, 0);
+    waitUntil([&] { return !advanceFormulaImages(*Lumenta::formulaList, dir.c_str()); });
+    exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(std::filesystem::exists(dir + "/form_" + std::to_string(f0) + ".png"));
+  std::string repository = TempDir::read(dir + "/formula.repository");
+  for (int i = 0; i < 5; i++)
+    EXPECT_NE(repository.find("\\form#" + std::to_string(f0 + i) + ":$x_" + std::to_string(i) + "$\n"),
+              std::string::npos)
+        << repository;
 }
 
 TEST_F(FormulaBitmapTest, RepositoryIsReadBack)
