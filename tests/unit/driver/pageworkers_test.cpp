@@ -660,10 +660,18 @@ TEST_F(PageWorkersTest, WhatNamingAWaitingFileReportsGoesWithItsPage)
   {
     const char *name;
     int figurePage; // written again from here on
+    int endingPage; // ends the run
   } cases[] = {
-      {"the failing page replayed", 6},
-      {"the failing page written again", 0},
+      {"the failing page replayed", 6, -1},
+      {"the failing page written again", 0, -1},
+      {"a later page ends the run", -1, 6},
   };
+  auto fresh = [dir] {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    ReplaceFile::resetFailures();
+  };
+  ReplaceFile::shareLinkLock();
   for (const Case &c : cases)
   {
     PageTasks tasks;
@@ -680,19 +688,31 @@ TEST_F(PageWorkersTest, WhatNamingAWaitingFileReportsGoesWithItsPage)
         if (i == 1) symlink("missing", page(i).c_str());
         f.commit();
         if (i == c.figurePage) drawUnscannedFigure();
+        if (i == c.endingPage) exit(3);
       });
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    ReplaceFile::resetFailures();
+    const std::string failure = "Error: Cannot write " + page(1) + ": it is a symbolic link\n";
+    if (c.endingPage >= 0)
+    {
+      std::string before;
+      for (int i = 0; i <= c.endingPage; i++)
+        before += "Error: writing page " + std::to_string(i) + "\n" + (i == 1 ? failure : "");
+      for (const char *jobs : {"1", "2", "3"})
+      {
+        fresh();
+        portable_setenv("LUMENTA_JOBS", jobs);
+        ReplaceFile::setLinkLockTaken(true);
+        EXPECT_EXIT(writePages(tasks), ::testing::ExitedWithCode(3), before + "$") << c.name << ", jobs " << jobs;
+        ReplaceFile::setLinkLockTaken(false);
+      }
+      continue;
+    }
+    fresh();
     std::string one = runWith("1", tasks);
     EXPECT_TRUE(ReplaceFile::anyFailed()) << c.name;
-    EXPECT_NE(std::string::npos, one.find("Error: Cannot write " + page(1) + ": it is a symbolic link\n")) << one;
-    ReplaceFile::shareLinkLock();
+    EXPECT_NE(std::string::npos, one.find(failure)) << one;
     for (const char *jobs : {"2", "3"})
     {
-      std::filesystem::remove_all(dir);
-      std::filesystem::create_directories(dir);
-      ReplaceFile::resetFailures();
+      fresh();
       ReplaceFile::setLinkLockTaken(true);
       std::string many = runWith(jobs, tasks);
       ReplaceFile::setLinkLockTaken(false);
