@@ -409,8 +409,11 @@ struct WaitingLink
   QCString name;
   int fd;
   ReplaceFile::Reporter report;
+  uint64_t tag;
 };
 std::vector<WaitingLink> g_waitingLinks;
+uint64_t g_linkTag = 0;
+ReplaceFile::LinkReportHook g_linkReportHook = nullptr;
 // Past this many the files are named whoever holds the lock: each keeps a
 // descriptor open, and a low limit of open files leaves room for the rest.
 size_t linksWaitingAtMost()
@@ -540,6 +543,17 @@ void ReplaceFile::setLinksMayWait(bool on) { g_linksMayWait = on; }
 
 bool ReplaceFile::linksWaiting() { return !g_waitingLinks.empty(); }
 
+void ReplaceFile::setLinkTag(uint64_t tag) { g_linkTag = tag; }
+
+bool ReplaceFile::linksWaitingFor(uint64_t tag)
+{
+  for (const WaitingLink &w : g_waitingLinks)
+    if (w.tag == tag) return true;
+  return false;
+}
+
+void ReplaceFile::setLinkReportHook(LinkReportHook hook) { g_linkReportHook = hook; }
+
 void ReplaceFile::setLinkLockTaken(bool taken)
 {
   // process 1 never writes pages
@@ -548,10 +562,14 @@ void ReplaceFile::setLinkLockTaken(bool taken)
 
 bool ReplaceFile::linkWaitingFiles()
 {
-  if (g_waitingLinks.empty()) return true;
-  bool locked = takeLinkLock();
-  bool ok = linkTheWaiting();
-  if (locked) releaseLinkLock();
+  bool ok = true;
+  // A report made while they are named may let a file of its own wait.
+  while (!g_waitingLinks.empty())
+  {
+    bool locked = takeLinkLock();
+    ok = linkTheWaiting() && ok;
+    if (locked) releaseLinkLock();
+  }
   return ok;
 }
 
@@ -564,7 +582,13 @@ bool ReplaceFile::linkTheWaiting()
   waiting.swap(g_waitingLinks);
   bool ok = true;
   // in the order they were written
-  for (const WaitingLink &w : waiting) ok = linkNow(w.fd, w.name, w.report) && ok;
+  for (const WaitingLink &w : waiting)
+  {
+    if (g_linkReportHook) g_linkReportHook(w.tag, true, true);
+    bool named = linkNow(w.fd, w.name, w.report);
+    if (g_linkReportHook) g_linkReportHook(w.tag, false, named);
+    ok = named && ok;
+  }
   waiting.clear();
   if (g_waitingLinks.empty()) g_waitingLinks.swap(waiting); // its room, for the next
   if (!ok) g_anyFailed = true;
@@ -743,6 +767,7 @@ bool ReplaceFile::commit()
 {
   if (!m_file.isOpen()) return false;
   bool ok = commitOpenFile();
+  m_linkMayWait = false;
   if (!ok) g_anyFailed = true;
   return ok;
 }
@@ -778,7 +803,7 @@ bool ReplaceFile::linkOrLetWait()
   bool locked = takeLinkLock();
   if (!locked && g_waitingLinks.size() < linksWaitingAtMost())
   {
-    g_waitingLinks.push_back(WaitingLink{m_name, fd, m_report});
+    g_waitingLinks.push_back(WaitingLink{m_name, fd, m_report, g_linkTag});
     return true;
   }
   linkTheWaiting();

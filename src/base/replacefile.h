@@ -16,6 +16,7 @@
 #define REPLACEFILE_H
 
 #include <stdio.h>
+#include <stdint.h>
 #include <sys/types.h>
 
 #include <string>
@@ -107,12 +108,21 @@ public:
   static bool linkWaitingFiles();
   //! Whether files wait for their names.
   static bool linksWaiting();
+  //! The files let wait from now on belong to `tag` (a worker's page).
+  static void setLinkTag(uint64_t tag);
+  //! Whether a file of `tag` waits for its name.
+  static bool linksWaitingFor(uint64_t tag);
+  //! Called around the naming of each waiting file, whenever it is named:
+  //! `enter` true before, then false after with whether it was named, so
+  //! that what naming it reports goes with the tag it was written under.
+  typedef void (*LinkReportHook)(uint64_t tag, bool enter, bool named);
+  static void setLinkReportHook(LinkReportHook hook);
   //! Test seam: the shared lock as a process that ended holding it leaves
   //! it (taken), or free.
   static void setLinkLockTaken(bool taken);
-  //! The next new file of this writer may wait for its name: nothing in
-  //! this process reads it back before the waiting files are named, and
-  //! nothing it does next depends on whether it was written.
+  //! The next new file of this writer (up to its commit) may wait for its
+  //! name: nothing in this process reads it back before the waiting files
+  //! are named, and nothing it does next depends on whether it was written.
   void letLinkWait() { m_linkMayWait = true; }
 
   //! Removes the temporaries of the files being written; safe in a signal

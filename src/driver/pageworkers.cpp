@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <iterator>
 #include <memory>
 #include <queue>
@@ -828,36 +829,84 @@ bool writeAll(FILE *log, const std::string &s) { return fwrite(s.data(), 1, s.si
 uint64_t g_workerPage = 0;
 FILE *g_workerLog = nullptr;
 
-// The records of the page written before, held until the next page's are
-// whole, so that what naming the files that waited for their names at the
-// end reports belongs to a page (see ReplaceFile::setLinksMayWait).
-const uint64_t k_noPageHeld = ~uint64_t(0);
-uint64_t g_heldPage = k_noPageHeld;
-std::string g_heldRecords;
-
-bool logHeldPage(FILE *log)
+// The pages written whose files still wait for their names (see
+// ReplaceFile::setLinksMayWait), in the order written: what naming a file
+// reports goes to the records of the page that wrote it, and a page is
+// logged once all its files are named, so that a failure is replayed, or
+// met again, with that page.
+struct HeldPage
 {
-  if (g_heldPage == k_noPageHeld) return true;
-  std::string head;
-  putNumber(head, g_heldPage);
-  putNumber(head, g_heldRecords.size());
-  g_heldPage = k_noPageHeld;
-  return writeAll(log, head) && writeAll(log, g_heldRecords);
+  uint64_t page;
+  std::string records;
+};
+std::deque<HeldPage> g_heldPages;
+std::string g_spareRecords; // the room of a page logged, for the next
+// Whether the page g_workerPage is being written (its records in g_page).
+bool g_pageUnderWay = false;
+// Whether a failure was counted before the page under way began, or
+// belongs to another page: the page's own is marked at its end.
+bool g_failedBeforePage = false;
+// Where the records of the page being named went, while they stand in g_page.
+std::string *g_namedRecords = nullptr;
+
+std::string *heldRecordsOf(uint64_t page)
+{
+  for (HeldPage &h : g_heldPages)
+    if (h.page == page) return &h.records;
+  return nullptr;
 }
 
-// Names the files still waiting, what it reports going with the held
-// page's records, and logs these; before a worker says its pages are written.
-bool linkWaitingFilesOfHeldPage(FILE *log)
+void linkReport(uint64_t page, bool enter, bool named)
 {
-  if (ReplaceFile::linksWaiting())
+  if (g_pageUnderWay && page == g_workerPage)
   {
-    g_page.swap(g_heldRecords);
-    bool failedBefore = ReplaceFile::anyFailed();
-    ReplaceFile::linkWaitingFiles();
-    if (ReplaceFile::anyFailed() && !failedBefore) g_page += WriteFailedRecord;
-    g_page.swap(g_heldRecords);
+    if (!enter && !named) g_page += WriteFailedRecord;
+    return;
   }
-  return logHeldPage(log);
+  if (enter)
+  {
+    g_namedRecords = heldRecordsOf(page);
+    if (g_namedRecords) g_page.swap(*g_namedRecords);
+    return;
+  }
+  if (!g_namedRecords) return;
+  if (!named)
+  {
+    g_page += WriteFailedRecord;
+    g_failedBeforePage = true;
+  }
+  g_page.swap(*g_namedRecords);
+  g_namedRecords = nullptr;
+}
+
+bool logPage(FILE *log, uint64_t page, const std::string &records)
+{
+  std::string head;
+  putNumber(head, page);
+  putNumber(head, records.size());
+  return writeAll(log, head) && writeAll(log, records);
+}
+
+// Logs the held pages, in order, up to the first with a file still waiting.
+bool logNamedPages(FILE *log)
+{
+  bool logged = true;
+  bool waiting = ReplaceFile::linksWaiting();
+  while (!g_heldPages.empty() && !(waiting && ReplaceFile::linksWaitingFor(g_heldPages.front().page)))
+  {
+    logged = logPage(log, g_heldPages.front().page, g_heldPages.front().records) && logged;
+    g_spareRecords.swap(g_heldPages.front().records);
+    g_heldPages.pop_front();
+  }
+  return logged;
+}
+
+// Names the files still waiting and logs the held pages; before a worker
+// says its pages are written.
+bool logHeldPages(FILE *log)
+{
+  ReplaceFile::linkWaitingFiles();
+  return logNamedPages(log);
 }
 
 // A page that ends the run (a writer that calls exit, or one that cannot
@@ -869,18 +918,12 @@ void pageEndsRun(int status, void *)
   writeQueuedImages();
   endTagBlock();
   // The pages before this one are written whole, as in one process.
-  bool failedBefore = ReplaceFile::anyFailed();
-  ReplaceFile::linkWaitingFiles();
-  if (ReplaceFile::anyFailed() && !failedBefore) g_page += WriteFailedRecord;
-  bool heldLogged = logHeldPage(g_workerLog);
-  std::string head;
-  putNumber(head, g_workerPage);
-  putNumber(head, g_page.size());
+  bool heldLogged = logHeldPages(g_workerLog);
   std::string end;
   putNumber(end, k_endedRun);
   putNumber(end, static_cast<uint64_t>(status));
-  bool logged = heldLogged && writeAll(g_workerLog, head) && writeAll(g_workerLog, g_page) &&
-                writeAll(g_workerLog, end) && fflush(g_workerLog) == 0;
+  bool logged = heldLogged && logPage(g_workerLog, g_workerPage, g_page) && writeAll(g_workerLog, end) &&
+                fflush(g_workerLog) == 0;
   _exit(logged ? 0 : k_workerLogFailedStatus);
 }
 
@@ -933,6 +976,7 @@ void startWorker(FILE *log, bool pooled)
   if (Lumenta::lookupCache) Lumenta::lookupCache->keepNewEntriesApart(1024);
   g_workerLog = log;
   ReplaceFile::setLinksMayWait(true);
+  ReplaceFile::setLinkReportHook(linkReport);
   on_exit(pageEndsRun, nullptr);
   setOutputFailureAction(pageOutputFailed);
   captureSharedState();
@@ -976,9 +1020,11 @@ bool writeWorkerPages(const PageTasks &tasks, size_t worker, FILE *log)
     g_tagText.clear();
     g_tagBlock = std::string::npos;
     g_notReplayable = 0;
-    bool failedBefore = ReplaceFile::anyFailed();
+    g_failedBeforePage = ReplaceFile::anyFailed();
     size_t missingBefore = missingOutputNotes().size();
     g_workerPage = i;
+    g_pageUnderWay = true;
+    ReplaceFile::setLinkTag(i);
     unsigned long figures = figuresDrawn();
     QCache<LookupInfo> *cache = Lumenta::lookupCache;
     int64_t hits = cache ? cache->hits() : 0, misses = cache ? cache->misses() : 0;
@@ -1003,7 +1049,7 @@ bool writeWorkerPages(const PageTasks &tasks, size_t worker, FILE *log)
       g_page += NotReplayableRecord;
       g_page += static_cast<char>(g_notReplayable);
     }
-    if (ReplaceFile::anyFailed() && !failedBefore) g_page += WriteFailedRecord;
+    if (ReplaceFile::anyFailed() && !g_failedBeforePage) g_page += WriteFailedRecord;
     endTagBlock();
     flushTagText();
     // The parts a tool did not make, counted where the whole run is (after
@@ -1015,11 +1061,13 @@ bool writeWorkerPages(const PageTasks &tasks, size_t worker, FILE *log)
       g_page += static_cast<char>(missing[n].kind);
       putBytes(g_page, missing[n].part.data(), missing[n].part.size());
     }
-    logged = logHeldPage(log);
-    g_heldPage = i;
-    g_heldRecords.swap(g_page);
+    g_pageUnderWay = false;
+    g_heldPages.push_back(HeldPage{i, std::string()});
+    g_heldPages.back().records.swap(g_page);
+    g_page.swap(g_spareRecords);
+    logged = logNamedPages(log);
   }
-  logged = linkWaitingFilesOfHeldPage(log) && logged;
+  logged = logHeldPages(log) && logged;
   std::string end;
   putNumber(end, k_endOfLog);
   return logged && writeAll(log, end) && fflush(log) == 0;

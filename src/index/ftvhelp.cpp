@@ -561,7 +561,7 @@ bool writeChildFile(const std::string &name, const std::string &text)
 {
   ChildFile &file = g_childFiles[name];
   // A file written before is read back: it must have its name by then.
-  if (file.written && ReplaceFile::linksWaiting()) ReplaceFile::linkWaitingFiles();
+  if (file.written && file.length == text.size() && ReplaceFile::linksWaiting()) ReplaceFile::linkWaitingFiles();
   if (file.written && file.length == text.size() && fileHolds(name.c_str(), text.data(), text.size())) return true;
   ReplaceFile f(err);
   f.letLinkWait();

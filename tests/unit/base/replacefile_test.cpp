@@ -561,6 +561,52 @@ TEST_F(WaitingLinksTest, AWaitingFileWhoseNameIsTakenMeanwhile)
   }
 }
 
+// Each waiting file is named under the tag it was written with, the hook
+// told before and after (with whether it was named); a file a report lets
+// wait while they are named is named too before the call returns.
+std::vector<std::string> g_linkEvents;
+std::string g_writtenWhileNaming;
+
+void noteLink(uint64_t tag, bool enter, bool named)
+{
+  g_linkEvents.push_back(std::to_string(tag) + (enter ? " enter" : named ? " named" : " failed"));
+  if (!g_writtenWhileNaming.empty())
+  {
+    std::string name;
+    name.swap(g_writtenWhileNaming);
+    ReplaceFile f(record);
+    f.letLinkWait();
+    ASSERT_TRUE(f.open(name.c_str(), "Could not open file %s for writing\n"));
+    f.file().writeBlock("report", 6);
+    ASSERT_TRUE(f.commit());
+  }
+}
+
+TEST_F(WaitingLinksTest, WaitingFilesAreNamedUnderTheirTags)
+{
+  ReplaceFile::setLinkReportHook(noteLink);
+  ReplaceFile::setLinkTag(1);
+  ASSERT_TRUE(write(dir.file("a"), "a"));
+  ReplaceFile::setLinkTag(2);
+  ASSERT_TRUE(write(dir.file("b"), "b"));
+  ASSERT_TRUE(write(dir.file("c"), "c"));
+  EXPECT_TRUE(ReplaceFile::linksWaitingFor(1));
+  EXPECT_TRUE(ReplaceFile::linksWaitingFor(2));
+  EXPECT_FALSE(ReplaceFile::linksWaitingFor(3));
+  ASSERT_EQ(0, symlink("missing", dir.file("b").c_str()));
+  g_linkEvents.clear();
+  g_writtenWhileNaming = dir.file("report");
+  EXPECT_FALSE(ReplaceFile::linkWaitingFiles());
+  ReplaceFile::setLinkReportHook(nullptr);
+  EXPECT_EQ((std::vector<std::string>{"1 enter", "1 named", "2 enter", "2 failed", "2 enter", "2 named", "2 enter",
+                                      "2 named"}),
+            g_linkEvents);
+  EXPECT_FALSE(ReplaceFile::linksWaiting());
+  EXPECT_EQ("report", TempDir::read(dir.file("report")));
+  EXPECT_EQ("c", TempDir::read(dir.file("c")));
+  EXPECT_EQ("Cannot write " + dir.file("b") + ": it is a symbolic link\n", g_messages);
+}
+
 // A folder's names are looked at once, when the run first writes into it:
 // what came to stand there since is found as a name taken while writing
 // is, and a file the run wrote itself is looked up when written again.

@@ -647,6 +647,84 @@ TEST_F(PageWorkersTest, PagesWaitingForTheirNamesHaveThemWhenTheStepEnds)
   std::filesystem::remove_all(dir);
 }
 
+// A page's file named after the page is done (later in the worker, or as
+// its pages end) reports what naming it meets with that page, however the
+// page is settled: replayed from the worker's log (a later page of the
+// worker is written again) or written again itself; the run fails, and
+// reports it where one process does.
+TEST_F(PageWorkersTest, WhatNamingAWaitingFileReportsGoesWithItsPage)
+{
+  std::string dir = testing::TempDir() + "/pageworkers_naming";
+  auto page = [dir](int i) { return dir + "/page" + std::to_string(i) + ".html"; };
+  struct Case
+  {
+    const char *name;
+    int figurePage; // written again from here on
+    int endingPage; // ends the run
+  } cases[] = {
+      {"the failing page replayed", 6, -1},
+      {"the failing page written again", 0, -1},
+      {"a later page ends the run", -1, 6},
+  };
+  auto fresh = [dir] {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    ReplaceFile::resetFailures();
+  };
+  ReplaceFile::shareLinkLock();
+  for (const Case &c : cases)
+  {
+    PageTasks tasks;
+    for (int i = 0; i < 8; i++)
+      tasks.push_back([page, i, c] {
+        err("writing page %d\n", i);
+        // what a first writing of the page left
+        unlink(page(i).c_str());
+        ReplaceFile f(err);
+        f.letLinkWait();
+        if (!f.open(page(i).c_str(), "Could not open file %s for writing\n")) return;
+        f.file().writeBlock(("page " + std::to_string(i)).c_str(), 6);
+        // taken while the page is written
+        if (i == 1) symlink("missing", page(i).c_str());
+        f.commit();
+        if (i == c.figurePage) drawUnscannedFigure();
+        if (i == c.endingPage) exit(3);
+      });
+    const std::string failure = "Error: Cannot write " + page(1) + ": it is a symbolic link\n";
+    if (c.endingPage >= 0)
+    {
+      std::string before;
+      for (int i = 0; i <= c.endingPage; i++)
+        before += "Error: writing page " + std::to_string(i) + "\n" + (i == 1 ? failure : "");
+      for (const char *jobs : {"1", "2", "3"})
+      {
+        fresh();
+        portable_setenv("LUMENTA_JOBS", jobs);
+        ReplaceFile::setLinkLockTaken(true);
+        EXPECT_EXIT(writePages(tasks), ::testing::ExitedWithCode(3), before + "$") << c.name << ", jobs " << jobs;
+        ReplaceFile::setLinkLockTaken(false);
+      }
+      continue;
+    }
+    fresh();
+    std::string one = runWith("1", tasks);
+    EXPECT_TRUE(ReplaceFile::anyFailed()) << c.name;
+    EXPECT_NE(std::string::npos, one.find(failure)) << one;
+    for (const char *jobs : {"2", "3"})
+    {
+      fresh();
+      ReplaceFile::setLinkLockTaken(true);
+      std::string many = runWith(jobs, tasks);
+      ReplaceFile::setLinkLockTaken(false);
+      EXPECT_EQ(one, many) << c.name << ", jobs " << jobs;
+      EXPECT_TRUE(ReplaceFile::anyFailed()) << c.name << ", jobs " << jobs;
+      EXPECT_TRUE(std::filesystem::is_symlink(page(1))) << c.name << ", jobs " << jobs;
+    }
+  }
+  ReplaceFile::resetFailures();
+  std::filesystem::remove_all(dir);
+}
+
 // The pages' diagrams are queued; a worker writes its pages' images with
 // them and inherits none, so none is written twice.
 TEST_F(PageWorkersTest, QueuedImagesAreWrittenWithTheirPagesAndNeverInherited)
