@@ -436,17 +436,17 @@ TEST_F(ReplaceFileTest, NameTakenWhileWritingANewFile)
       ASSERT_TRUE(f.open(out.c_str(), k_openFailure, backup));
       f.file().writeBlock("new", 3);
       if (std::string(c.what) == "file") dir.write("out", "theirs");
-      if (std::string(c.what) == "link") ASSERT_EQ(0, symlink("missing", out.c_str()));
-      if (std::string(c.what) == "dir") ASSERT_EQ(0, mkdir(out.c_str(), 0755));
+      if (std::string(c.what) == "link") { ASSERT_EQ(0, symlink("missing", out.c_str())); }
+      if (std::string(c.what) == "dir") { ASSERT_EQ(0, mkdir(out.c_str(), 0755)); }
       EXPECT_EQ(c.ok, f.commit()) << c.what << backup;
       EXPECT_EQ(c.ok ? "" : "Cannot write " + out + c.message, g_messages) << c.what << backup;
-      if (std::string(c.what) == "file") EXPECT_EQ("new", TempDir::read(out));
-      if (std::string(c.what) == "link") EXPECT_TRUE(std::filesystem::is_symlink(out));
-      if (std::string(c.what) == "dir") EXPECT_TRUE(std::filesystem::is_empty(out));
+      if (std::string(c.what) == "file") { EXPECT_EQ("new", TempDir::read(out)); }
+      if (std::string(c.what) == "link") { EXPECT_TRUE(std::filesystem::is_symlink(out)); }
+      if (std::string(c.what) == "dir") { EXPECT_TRUE(std::filesystem::is_empty(out)); }
       std::vector<std::string> expected = {"out"};
       if (c.ok && backup) expected.push_back("out.bak");
       EXPECT_EQ(expected, entries()) << c.what << backup;
-      if (c.ok && backup) EXPECT_EQ("theirs", TempDir::read(out + ".bak"));
+      if (c.ok && backup) { EXPECT_EQ("theirs", TempDir::read(out + ".bak")); }
     }
   }
 }
