@@ -408,23 +408,26 @@ TEST_F(ReplaceFileTest, NewFileShowsOnlyWhenWhole)
   EXPECT_EQ(std::vector<std::string>{"page.html"}, entries());
 }
 
+// What may come to stand at a file's name before it gets it, and what
+// naming the file then says after the name.
+struct NameTakenCase
+{
+  const char *what;
+  bool ok;
+  std::string message;
+};
+const NameTakenCase k_nameTakenCases[] = {
+    {"file", true, ""},
+    {"link", false, ": it is a symbolic link\n"},
+    {"dir", false, ": it is not a regular file\n"},
+};
+
 // What comes to stand at a new file's name while it is written is treated
 // as a target found at the open would be: a regular file is replaced (and
 // backed up where asked), anything else refused and left as it is.
 TEST_F(ReplaceFileTest, NameTakenWhileWritingANewFile)
 {
-  struct Case
-  {
-    const char *what;
-    bool ok;
-    std::string message; // after the target's name
-  };
-  const Case cases[] = {
-      {"file", true, ""},
-      {"link", false, ": it is a symbolic link\n"},
-      {"dir", false, ": it is not a regular file\n"},
-  };
-  for (const Case &c : cases)
+  for (const NameTakenCase &c : k_nameTakenCases)
   {
     for (bool backup : {false, true})
     {
@@ -528,18 +531,7 @@ TEST_F(WaitingLinksTest, AWaitingFileShowsOnlyWholeOnceNamed)
 // name, left as it is and counted as a failure of the run.
 TEST_F(WaitingLinksTest, AWaitingFileWhoseNameIsTakenMeanwhile)
 {
-  struct Case
-  {
-    const char *what;
-    bool ok;
-    std::string message; // after the target's name
-  };
-  const Case cases[] = {
-      {"file", true, ""},
-      {"link", false, ": it is a symbolic link\n"},
-      {"dir", false, ": it is not a regular file\n"},
-  };
-  for (const Case &c : cases)
+  for (const NameTakenCase &c : k_nameTakenCases)
   {
     g_messages.clear();
     ReplaceFile::resetFailures();

@@ -234,6 +234,21 @@ TEST(QGDict, ResizeReversesSharedChainsAndResetsIterators)
   EXPECT_EQ(d.count(), 2u);
 }
 
+// Both tables walk the same keys and items in the same order and find
+// each of `items` alike.
+template <class Iter, class Dict, class Key>
+void expectSameTables(Dict &x, Dict &y, const std::vector<std::pair<Key, const char *>> &items)
+{
+  Iter a(x), b(y);
+  for (; a.current() && b.current(); ++a, ++b)
+  {
+    EXPECT_EQ(visitedKey(a.currentKey()), visitedKey(b.currentKey()));
+    EXPECT_EQ(a.current(), b.current());
+  }
+  EXPECT_EQ(a.current(), b.current()); // both at the end
+  for (const auto &i : items) EXPECT_EQ(x.find(i.first), y.find(i.first));
+}
+
 // Rechaining must leave the table that emptying it and inserting the
 // items again, the last met first, leaves: same chains, same order in
 // each (duplicate keys newest first), the same keys, owned items kept.
@@ -258,14 +273,7 @@ void expectRechainedAsReinserted(const std::vector<std::pair<Key, const char *>>
   EXPECT_EQ(standing.current(), nullptr);
   EXPECT_EQ(rechained.size(), reinserted.size());
   EXPECT_EQ(rechained.count(), (uint)items.size());
-  Iter a(rechained), b(reinserted);
-  for (; a.current() && b.current(); ++a, ++b)
-  {
-    EXPECT_EQ(visitedKey(a.currentKey()), visitedKey(b.currentKey()));
-    EXPECT_EQ(a.current(), b.current());
-  }
-  EXPECT_EQ(a.current(), b.current()); // both at the end
-  for (const auto &i : items) EXPECT_EQ(rechained.find(i.first), reinserted.find(i.first));
+  expectSameTables<Iter>(rechained, reinserted, items);
 }
 
 TEST(QGDict, RechainInOrderGivesTheTableOfReinsertion)
@@ -300,14 +308,7 @@ void expectResizedAsReinserted(const std::vector<std::pair<Key, const char *>> &
   for (size_t i = 0; i < metKeys.size(); i++) reinserted.insert(keyOf<Key>(metKeys[i]), metItems[i]);
   resized.resize(to);
   EXPECT_EQ(resized.count(), (uint)items.size());
-  Iter a(resized), b(reinserted);
-  for (; a.current() && b.current(); ++a, ++b)
-  {
-    EXPECT_EQ(visitedKey(a.currentKey()), visitedKey(b.currentKey()));
-    EXPECT_EQ(a.current(), b.current());
-  }
-  EXPECT_EQ(a.current(), b.current()); // both at the end
-  for (const auto &i : items) EXPECT_EQ(resized.find(i.first), reinserted.find(i.first));
+  expectSameTables<Iter>(resized, reinserted, items);
 }
 
 TEST(QGDict, ResizeGivesTheTableOfReinsertionInWalkOrder)
