@@ -302,7 +302,7 @@ public:
 
 private:
   void reindex();
-  void buildScopeIndex();
+  std::unique_ptr<ScopeIndex> builtScopeIndex() const;
   // The index this process reads: a page worker builds one of its own
   // where the list has none, as writing it into the list would copy the
   // list's page; a change of the list drops it.

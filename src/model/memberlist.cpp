@@ -342,12 +342,14 @@ void MemberList::countDocMembers(bool countEnumValues)
 }
 
 // The readers report a count read before it was made and return it anyway.
-int MemberList::numDecMembers() const
+const MemberList::DeclCounts &MemberList::countedDecl() const
 {
   const DeclCounts &c = declCounts();
   ASSERT_TEXT(c.num != -1, "m_numDecMembers!=-1");
-  return c.num;
+  return c;
 }
+
+int MemberList::numDecMembers() const { return countedDecl().num; }
 
 int MemberList::numDocMembers() const
 {
@@ -356,61 +358,21 @@ int MemberList::numDocMembers() const
   return count;
 }
 
-int MemberList::varCount() const
-{
-  const DeclCounts &c = declCounts();
-  ASSERT_TEXT(c.num != -1, "m_numDecMembers!=-1");
-  return c.var;
-}
+int MemberList::varCount() const { return countedDecl().var; }
 
-int MemberList::funcCount() const
-{
-  const DeclCounts &c = declCounts();
-  ASSERT_TEXT(c.num != -1, "m_numDecMembers!=-1");
-  return c.func;
-}
+int MemberList::funcCount() const { return countedDecl().func; }
 
-int MemberList::enumCount() const
-{
-  const DeclCounts &c = declCounts();
-  ASSERT_TEXT(c.num != -1, "m_numDecMembers!=-1");
-  return c.enumeration;
-}
+int MemberList::enumCount() const { return countedDecl().enumeration; }
 
-int MemberList::enumValueCount() const
-{
-  const DeclCounts &c = declCounts();
-  ASSERT_TEXT(c.num != -1, "m_numDecMembers!=-1");
-  return c.enumValue;
-}
+int MemberList::enumValueCount() const { return countedDecl().enumValue; }
 
-int MemberList::typedefCount() const
-{
-  const DeclCounts &c = declCounts();
-  ASSERT_TEXT(c.num != -1, "m_numDecMembers!=-1");
-  return c.type;
-}
+int MemberList::typedefCount() const { return countedDecl().type; }
 
-int MemberList::protoCount() const
-{
-  const DeclCounts &c = declCounts();
-  ASSERT_TEXT(c.num != -1, "m_numDecMembers!=-1");
-  return c.proto;
-}
+int MemberList::protoCount() const { return countedDecl().proto; }
 
-int MemberList::defineCount() const
-{
-  const DeclCounts &c = declCounts();
-  ASSERT_TEXT(c.num != -1, "m_numDecMembers!=-1");
-  return c.define;
-}
+int MemberList::defineCount() const { return countedDecl().define; }
 
-int MemberList::friendCount() const
-{
-  const DeclCounts &c = declCounts();
-  ASSERT_TEXT(c.num != -1, "m_numDecMembers!=-1");
-  return c.friendCount;
-}
+int MemberList::friendCount() const { return countedDecl().friendCount; }
 
 int MemberList::countInheritableMembers(ClassDef *inheritedFrom) const
 {

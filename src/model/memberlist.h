@@ -108,6 +108,7 @@ private:
   // The counts as this process made them: a page worker keeps its own
   // apart, as writing them into the list would copy the list's page.
   const DeclCounts &declCounts() const;
+  const DeclCounts &countedDecl() const;
   int docCount() const;
 
   DeclCounts m_declCounts;

@@ -446,16 +446,11 @@ DefinitionList::ScopeIndex &DefinitionList::scopeIndex()
   if (m_scopeIndex) return *m_scopeIndex;
   if (!modelMemoryShared())
   {
-    buildScopeIndex();
+    m_scopeIndex = builtScopeIndex();
     return *m_scopeIndex;
   }
   std::unique_ptr<ScopeIndex> &own = g_ownScopeIndexes[this];
-  if (!own)
-  {
-    own.reset(new ScopeIndex);
-    QListIterator<Definition> it(*this);
-    for (Definition *d; (d = it.current()); ++it) own->add(d);
-  }
+  if (!own) own = builtScopeIndex();
   return *own;
 }
 
@@ -515,11 +510,12 @@ void DefinitionList::sort()
   forgetOwnScopeIndex();
 }
 
-void DefinitionList::buildScopeIndex()
+std::unique_ptr<DefinitionList::ScopeIndex> DefinitionList::builtScopeIndex() const
 {
-  m_scopeIndex.reset(new ScopeIndex);
+  std::unique_ptr<ScopeIndex> index(new ScopeIndex);
   QListIterator<Definition> it(*this);
-  for (Definition *d; (d = it.current()); ++it) m_scopeIndex->add(d);
+  for (Definition *d; (d = it.current()); ++it) index->add(d);
+  return index;
 }
 
 const std::vector<Definition *> *DefinitionList::definitionsIn(const Definition *scope)

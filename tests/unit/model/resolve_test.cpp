@@ -857,7 +857,7 @@ TEST_F(ResolveTest, RememberedClassesAboveAreTheWalksOwn)
       const ClassesAbove *above = rememberedClassesAbove(cd);
       ASSERT_NE(above, nullptr);
       EXPECT_EQ(above->cycle, !acyclic);
-      if (acyclic) EXPECT_EQ(above->classes, walked);
+      if (acyclic) { EXPECT_EQ(above->classes, walked); }
     }
   }
   EXPECT_EQ(rememberedClassesAbove(bottom)->classes.size(), 4u);
