@@ -1384,7 +1384,8 @@ bool readPage(LogReader r, uint64_t page, bool replay, PageLog &log)
 //---------------------------------------------------------------------------
 // The pool: workers forked once for the pages of several steps
 
-void groupTasks(size_t taskCount, const PageFiles &files);
+using PageUnits = std::vector<std::vector<size_t>>;
+PageUnits unitsOfTasks(size_t taskCount, const PageFiles &files);
 
 // A step of the pool, with the memory its workers share with the parent
 // (mapped before the first fork, so that every worker of the pool sees it).
@@ -1397,6 +1398,11 @@ struct PoolStep
   // per worker handed the step: the seconds from the parent's command to
   // the worker's first unit (below zero until it says)
   double *handOutSeconds = nullptr;
+  // The step's units, made once in the parent before the pool's first
+  // fork: grouping a step's tasks by their files hashes every file name,
+  // which each worker would do again for every step it is handed.
+  PageUnits units;
+  bool unitsMade = false;
 };
 
 struct PoolWorker
@@ -1517,7 +1523,10 @@ void takePoolStep(size_t s, size_t first, size_t jobs)
 {
   const PageStep &step = *g_pool.steps[s].step;
   usePoolStep(s, jobs);
-  groupTasks(step.tasks.size(), step.files);
+  // a worker is handed each step once: its copy of the units is its own
+  PoolStep &p = g_pool.steps[s];
+  g_units = p.unitsMade ? std::move(p.units) : unitsOfTasks(step.tasks.size(), step.files);
+  p.unitsMade = false;
   g_units.erase(g_units.begin(), g_units.begin() + static_cast<std::ptrdiff_t>(std::min(first, g_units.size())));
   g_firstTask = first;
   handOutHeavyUnitsEarly(step.weights, step.tasks.size());
@@ -1561,6 +1570,18 @@ void runPoolWorker(size_t worker, FILE *log, int command, int done)
   }
 }
 
+// The units of pool step `s`, made on first use (in the parent).
+const PageUnits &poolStepUnits(size_t s)
+{
+  PoolStep &p = g_pool.steps[s];
+  if (!p.unitsMade)
+  {
+    p.units = unitsOfTasks(p.step->tasks.size(), p.step->files);
+    p.unitsMade = true;
+  }
+  return p.units;
+}
+
 // Forks the next worker of the pool; false when it could not be started.
 bool forkPoolWorker()
 {
@@ -1576,6 +1597,7 @@ bool forkPoolWorker()
     auto start = std::chrono::steady_clock::now();
     while (storeSomeClassNames())
       ;
+    for (size_t s = 0; s < g_pool.steps.size(); s++) poolStepUnits(s);
     Debug::print(Debug::Workers, 0, "  class names stored before the pool (%.3f s)\n",
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
@@ -2259,7 +2281,7 @@ std::string unreplayableReasons(const std::vector<PageLog> &pages)
 }
 
 // Tasks that write a file in common make one unit, handed to one worker.
-void groupTasks(size_t taskCount, const PageFiles &files)
+PageUnits unitsOfTasks(size_t taskCount, const PageFiles &files)
 {
   std::vector<size_t> group(taskCount);
   for (size_t i = 0; i < taskCount; i++) group[i] = i;
@@ -2277,17 +2299,18 @@ void groupTasks(size_t taskCount, const PageFiles &files)
       if (a != b) group[a > b ? a : b] = a > b ? b : a;
     }
   std::vector<size_t> unitOf(taskCount, k_noOwner);
-  g_units.clear();
+  PageUnits units;
   for (size_t i = 0; i < taskCount; i++)
   {
     size_t r = root(i);
     if (unitOf[r] == k_noOwner)
     {
-      unitOf[r] = g_units.size();
-      g_units.emplace_back();
+      unitOf[r] = units.size();
+      units.emplace_back();
     }
-    g_units[unitOf[r]].push_back(i);
+    units[unitOf[r]].push_back(i);
   }
+  return units;
 }
 
 } // namespace
@@ -2555,7 +2578,10 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
     runInParent(tasks, 0);
     return;
   }
-  groupTasks(tasks.size(), files);
+  if (g_poolStep != k_noOwner)
+    g_units = poolStepUnits(g_poolStep);
+  else
+    g_units = unitsOfTasks(tasks.size(), files);
   n = workersWorthForking(n, tasks.size());
   // the pool's memory has room for the workers counted when it was opened
   if (g_poolStep != k_noOwner) n = std::min(n, g_pool.jobs);
