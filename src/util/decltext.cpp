@@ -820,6 +820,12 @@ struct ScopeStops
 constexpr ScopeStops g_scopeStops;
 } // namespace
 
+int nextBracketOrQuote(const char *s, int p, int sl)
+{
+  while (p < sl && !(g_scopeStops.table[(uchar)s[p]] & 2)) p++;
+  return p;
+}
+
 int getScopeFragment(const QCString &name, int p, int *l)
 {
   // Walked from p, a literal skipped whole where one starts: p is 0 or the
@@ -851,7 +857,7 @@ int getScopeFragment(const QCString &name, int p, int *l)
     sp++;
     while (sp < sl && count > 0)
     {
-      while (sp < sl && !(g_scopeStops.table[(uchar)s[sp]] & 2)) sp++;
+      sp = nextBracketOrQuote(s, sp, sl);
       if (sp >= sl) break;
       char c = s[sp];
       if (c == '<')
