@@ -1,6 +1,5 @@
 #include "driver/variablepasses.h"
 
-#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -70,23 +69,20 @@ bool g_indexClassMembers = false;
 std::unordered_map<const MemberName *, ClassMembersOfName> g_classMembersOfName;
 
 // The class a variable's scope names, and the scope as a class name. The
-// variables of a class come in runs with the same scope, nested classes'
-// runs between them, so a variable pass keeps the answer for every scope it
-// met; it reads only the class and namespace lists (by name), which grow
-// and are never changed otherwise, so the answers hold while their sizes do.
+// variables of a class come one after another with the same scope, so a
+// variable pass keeps the answer for the last scope; it reads only the class
+// and namespace lists, which grow and are never changed otherwise, so it
+// holds while their sizes do.
 struct ScopeClass
 {
+  QCString scope;
   QCString classScope;
   ClassDef *cd = 0;
-};
-
-struct ScopeClasses
-{
+  bool known = false;
   ScopeListsStamp lists;
-  std::unordered_map<std::string, ScopeClass> byScope;
 };
 
-ScopeClasses g_scopeClasses;
+ScopeClass g_scopeClass;
 
 // Sets the index up for the length of one variable pass.
 struct ClassMemberIndexScope
@@ -95,13 +91,13 @@ struct ClassMemberIndexScope
   {
     g_classMembersOfName.clear();
     g_indexClassMembers = true;
-    g_scopeClasses = ScopeClasses();
+    g_scopeClass = ScopeClass();
   }
   ~ClassMemberIndexScope()
   {
     g_indexClassMembers = false;
     g_classMembersOfName.clear();
-    g_scopeClasses = ScopeClasses();
+    g_scopeClass = ScopeClass();
   }
 };
 
@@ -227,31 +223,20 @@ MemberDef *addToEnclosingScope(EntryNav *nav, Entry *root, const QCString &scope
   return 0;
 }
 
-ScopeClass findScopeClass(const QCString &scope)
-{
-  ScopeClass sc;
-  sc.classScope = stripTemplateSpecifiersFromScope(stripAnonymousNamespaceScope(scope), FALSE);
-  sc.cd = getClass(scope);
-  if (sc.cd == 0 && sc.classScope != scope) sc.cd = getClass(sc.classScope);
-  return sc;
-}
-
-// Holds until the next call.
 const ScopeClass &scopeClass(const QCString &scope)
 {
-  static ScopeClass unkept;
-  if (!g_indexClassMembers) return unkept = findScopeClass(scope);
-  ScopeClasses &known = g_scopeClasses;
+  ScopeClass &last = g_scopeClass;
   ScopeListsStamp lists = ScopeListsStamp::current();
-  if (!known.lists.sameClasses(lists) || !known.lists.sameNamespaces(lists))
-  {
-    known.byScope.clear();
-    known.lists = lists;
-  }
-  std::string key = scope.isEmpty() ? std::string() : std::string(scope.data(), scope.length());
-  auto it = known.byScope.find(key);
-  if (it == known.byScope.end()) it = known.byScope.emplace(std::move(key), findScopeClass(scope)).first;
-  return it->second;
+  if (g_indexClassMembers && last.known && last.scope == scope && last.lists.sameClasses(lists) &&
+      last.lists.sameNamespaces(lists))
+    return last;
+  last.scope = scope;
+  last.classScope = stripTemplateSpecifiersFromScope(stripAnonymousNamespaceScope(scope), FALSE);
+  last.cd = getClass(scope);
+  if (last.cd == 0 && last.classScope != scope) last.cd = getClass(last.classScope);
+  last.known = true;
+  last.lists = lists;
+  return last;
 }
 
 void addVariableEntry(EntryNav *nav, Entry *root, int isFuncPtr)
