@@ -172,15 +172,11 @@ constexpr PlainChars g_plainChars;
 // declarations are of this kind.
 bool normalisedAsItStands(const char *s)
 {
-  // one walk: the keywords are looked for where their first letter is
   for (const char *p = s; *p; p++)
   {
-    char c = *p;
-    if (g_reshaping.table[(uchar)c]) return false;
-    if (c == 'c' && strncmp(p, "const", 5) == 0) return false;
-    if (c == 'v' && strncmp(p, "virtual", 7) == 0) return false;
+    if (g_reshaping.table[(uchar)*p]) return false;
   }
-  return true;
+  return strstr(s, "const") == 0 && strstr(s, "virtual") == 0;
 }
 
 // The characters isId() accepts, as a table for the word loop.
