@@ -32,22 +32,23 @@ bool isIdentifierStart(uchar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && 
 // starts at `i`, or the end of the text when it is unbalanced.
 int endOfTemplateSpecifier(const QCString &s, int i)
 {
+  const char *d = s.data();
   int l = (int)s.length();
   int e = i + 1;
   int count = 1;
   while (e < l && count > 0)
   {
-    int le = skipLiteral(s, e);
-    if (le != e)
+    e = nextBracketOrQuote(d, e, l); // the bytes between change nothing
+    if (e >= l) break;
+    char c = d[e];
+    if (c == '<' || c == '>')
     {
-      e = le; // the brackets of a literal are text
+      count += c == '<' ? 1 : -1;
+      e++;
       continue;
     }
-    char c = s.at((uint)e++);
-    if (c == '<')
-      count++;
-    else if (c == '>')
-      count--;
+    int le = skipQuotedLiteral(s, e);
+    e = le != e ? le : e + 1; // the brackets of a literal are text
   }
   return e;
 }

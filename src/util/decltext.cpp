@@ -803,41 +803,69 @@ int findAnonymousScope(const QCString &name)
 //----------------------------------------------------------------------------
 // Scope strings
 
+namespace
+{
+// The bytes a scope walk stops at: outside a template argument list (bit 1)
+// ':', '<' and the quotes; inside one (bit 2) the brackets and the quotes.
+struct ScopeStops
+{
+  unsigned char table[256];
+  constexpr ScopeStops() : table()
+  {
+    for (const char *p = ":<\"'"; *p; p++) table[(uchar)*p] |= 1;
+    for (const char *p = "<>\"'"; *p; p++) table[(uchar)*p] |= 2;
+  }
+};
+
+constexpr ScopeStops g_scopeStops;
+} // namespace
+
+int nextBracketOrQuote(const char *s, int p, int sl)
+{
+  while (p < sl && !(g_scopeStops.table[(uchar)s[p]] & 2)) p++;
+  return p;
+}
+
 int getScopeFragment(const QCString &name, int p, int *l)
 {
   // Walked from p, a literal skipped whole where one starts: p is 0 or the
   // end of the fragment before, so it stands outside any literal, and the
   // walk reads what a masked copy would show without one being made (and the
-  // whole name scanned) for every fragment of a deeply nested name.
+  // whole name scanned) for every fragment of a deeply nested name. Runs of
+  // bytes that cannot end or open anything are passed over at once: scopes
+  // are long, and every fragment of them is walked.
   const char *s = name.data();
   const int sl = (int)name.length();
   if (p < 0 || p >= sl) return -1;
-  auto next = [&](int at) {
-    int e = skipLiteral(name, at);
+  auto pastQuote = [&](int at) {
+    int e = skipQuotedLiteral(name, at);
     return e > at ? e : at + 1;
   };
   while (p < sl && s[p] == ':') p++;
   int sp = p;
-  while (sp < sl && s[sp] != ':')
+  for (;;)
   {
-    if (s[sp] == '<')
+    while (sp < sl && !(g_scopeStops.table[(uchar)s[sp]] & 1)) sp++;
+    if (sp >= sl || s[sp] == ':') break;
+    if (s[sp] != '<')
     {
-      // a template argument list: "::" inside it does not separate
-      int count = 1;
-      sp++;
-      while (sp < sl && count > 0)
-      {
-        char c = s[sp];
-        if (c == '<')
-          count++;
-        else if (c == '>')
-          count--;
-        sp = next(sp);
-      }
+      sp = pastQuote(sp);
+      continue;
     }
-    else
+    // a template argument list: "::" inside it does not separate
+    int count = 1;
+    sp++;
+    while (sp < sl && count > 0)
     {
-      sp = next(sp);
+      sp = nextBracketOrQuote(s, sp, sl);
+      if (sp >= sl) break;
+      char c = s[sp];
+      if (c == '<')
+        count++, sp++;
+      else if (c == '>')
+        count--, sp++;
+      else
+        sp = pastQuote(sp);
     }
   }
   *l = sp - p;

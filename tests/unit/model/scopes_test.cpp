@@ -32,6 +32,23 @@ TEST_F(ScopesTest, FragmentsStripScopeMergeScopesAndQualifiedIndex)
   for (int p = 0, i; (i = getScopeFragment(name, p, &l)) != -1; p = i + l) parts.push_back(str(name.mid(i, l)));
   EXPECT_EQ(parts, (std::vector<std::string>{"A<B::C>", "D"}));
   EXPECT_EQ(getScopeFragment("A", 1, &l), -1);
+  // an unbalanced list runs to the end; a stray '>', a digit separator and
+  // the brackets of a literal are text; a trailing "::" leaves an empty one
+  struct WalkCase
+  {
+    const char *name;
+    std::vector<std::string> parts;
+  };
+  for (const WalkCase &c : {WalkCase{"A<B::C", {"A<B::C"}}, WalkCase{"A>::B", {"A>", "B"}},
+                            WalkCase{"A::B::", {"A", "B", ""}}, WalkCase{"N::T<1'000>::x", {"N", "T<1'000>", "x"}},
+                            WalkCase{"X<\"a<\">::Y", {"X<\"a<\">", "Y"}},
+                            WalkCase{"P<Q<R>::S>::T<'<'>::U", {"P<Q<R>::S>", "T<'<'>", "U"}}})
+  {
+    std::vector<std::string> walked;
+    QCString n = c.name;
+    for (int p = 0, i; (i = getScopeFragment(n, p, &l)) != -1; p = i + l) walked.push_back(str(n.mid(i, l)));
+    EXPECT_EQ(walked, c.parts) << c.name;
+  }
 
   struct StripCase
   {
