@@ -518,6 +518,11 @@ struct FormalWords
   bool allSplit = false;
   std::deque<std::string> texts; // the keys' texts, which stay where they are
   std::unordered_map<std::string_view, WordPlaces> places;
+  // By where a text lies: the template's members keep their texts in place
+  // while every instance reads them, and a long text is compared faster
+  // than it is hashed. A text found there is still compared whole, so one
+  // freed and another put in its place is no match.
+  std::unordered_map<const char *, const std::pair<const std::string_view, WordPlaces> *> byAddress;
 };
 
 namespace
@@ -571,10 +576,18 @@ const WordPlaces *formalWordsOf(const QCString &text, ArgumentList *formalArgs)
   }
   if (!fw->allSplit) return 0;
   std::string_view key(text.data() ? text.data() : "", text.length());
+  auto seen = fw->byAddress.find(key.data());
+  if (seen != fw->byAddress.end() && seen->second->first == key) return &seen->second->second;
   auto known = fw->places.find(key);
-  if (known != fw->places.end()) return &known->second;
+  if (known != fw->places.end())
+  {
+    fw->byAddress[key.data()] = &*known;
+    return &known->second;
+  }
   fw->texts.emplace_back(key);
-  WordPlaces &places = fw->places[std::string_view(fw->texts.back())];
+  auto made = fw->places.emplace(std::string_view(fw->texts.back()), WordPlaces()).first;
+  fw->byAddress[key.data()] = &*made;
+  WordPlaces &places = made->second;
   int p = 0;
   int l;
   int i;
