@@ -222,10 +222,10 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
         (i == 0 || (!g_wordChars.table[(uchar)src[i - 1]] && src[i - 1] != ')')))
     {
       csp = vsp = 0;
-      do
-        growBuf.addChar(src[i++]);
-      while (i < l && g_wordChars.table[(uchar)src[i]]);
-      i--;
+      uint e = i + 1;
+      while (e < l && g_wordChars.table[(uchar)src[e]]) e++;
+      growBuf.addBytes(src + i, e - i);
+      i = e - 1;
       continue;
     }
     if (g_plainChars.table[(uchar)c] && !(i > 0 && src[i - 1] == ')' && isId(c)))
