@@ -192,6 +192,18 @@ struct WordChars
 
 constexpr WordChars g_wordChars;
 
+// The same without the bytes past ASCII.
+struct AsciiWordChars
+{
+  bool table[256];
+  constexpr AsciiWordChars() : table()
+  {
+    for (int c = 0; c < 256; c++) table[c] = c < 128 && g_wordChars.table[c];
+  }
+};
+
+constexpr AsciiWordChars g_asciiWordChars;
+
 // The normalised text of a non-empty `s`, worked out character by character.
 QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
 {
@@ -512,9 +524,7 @@ bool normalAsItStands(const QCString &s)
   if (normalisedAsItStands(s.data())) return true;
   // Words with one blank between each two ("int", "const Index i") have
   // nothing to change either.
-  auto isWordChar = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-  };
+  auto isWordChar = [](char c) { return g_asciiWordChars.table[(uchar)c]; };
   const char *p = s.data();
   const char *e = p + s.length();
   while (p < e && isWordChar(*p))
