@@ -26,7 +26,7 @@ namespace
 
 // ASCII letters and '_' only: a byte from 0x80 on ends an identifier here,
 // as it always has in these texts.
-bool isIdentifierStart(uchar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+constexpr bool isIdentifierStart(uchar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
 // The end (one past the matching ">") of the template specifier that
 // starts at `i`, or the end of the text when it is unbalanced.
@@ -165,11 +165,21 @@ int findIdentifier(const QCString &s, int from, int *len)
 {
   const uchar *d = (const uchar *)s.data();
   int l = (int)s.length();
+  // the bytes that start an identifier (1) or go on with one (1 or 2)
+  struct IdentifierBytes
+  {
+    uchar kind[256];
+    constexpr IdentifierBytes() : kind()
+    {
+      for (int c = 0; c < 256; c++) kind[c] = isIdentifierStart((uchar)c) ? 1 : (c >= '0' && c <= '9') ? 2 : 0;
+    }
+  };
+  static constexpr IdentifierBytes bytes;
   for (int i = from < 0 ? 0 : from; i < l; i++)
   {
-    if (!isIdentifierStart(d[i])) continue;
+    if (bytes.kind[d[i]] != 1) continue;
     int e = i + 1;
-    while (e < l && (isIdentifierStart(d[e]) || (d[e] >= '0' && d[e] <= '9'))) e++;
+    while (e < l && bytes.kind[d[e]] != 0) e++;
     *len = e - i;
     return i;
   }
