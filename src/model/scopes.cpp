@@ -646,6 +646,7 @@ TemplateFormalWords::~TemplateFormalWords()
 QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList *formalArgs, ArgumentList *actualArgs)
 {
   if (formalArgs == 0) return name;
+  if (name.isEmpty()) return QCString(); // as stripped below: many texts of a member are unset
   const WordPlaces *places = formalWordsOf(name, formalArgs);
   if (places && places->empty()) return name.stripWhiteSpace(); // no formal to replace
   // Most words of a declaration are no formal: they are copied from the
