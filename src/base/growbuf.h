@@ -35,7 +35,7 @@ public:
     while (l < n && s[l]) l++;
     addBytes(s, l);
   }
-  // Exactly n bytes of s, which holds no zero among them.
+  // Exactly `l` bytes of `s`, none of them a zero byte.
   void addBytes(const char *s, uint l)
   {
     if (m_pos + l >= m_len) grow(l + 1024);
