@@ -35,17 +35,18 @@ public:
     while (l < n && s[l]) l++;
     addBytes(s, l);
   }
-  const char *get() const { return m_str; }
-  uint getPos() const { return m_pos; }
-  char at(uint i) const { return m_str[i]; }
-
-private:
+  // Exactly `l` bytes of `s`, none of them a zero byte.
   void addBytes(const char *s, uint l)
   {
     if (m_pos + l >= m_len) grow(l + 1024);
     memcpy(m_str + m_pos, s, l);
     m_pos += l;
   }
+  const char *get() const { return m_str; }
+  uint getPos() const { return m_pos; }
+  char at(uint i) const { return m_str[i]; }
+
+private:
   // At least `extra` more bytes; doubling keeps long texts linear.
   void grow(uint extra)
   {

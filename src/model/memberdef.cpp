@@ -335,11 +335,14 @@ MemberDef *MemberDef::createTemplateInstanceMember(ArgumentList *formalArgs, Arg
   if (m_impl->defArgList)
   {
     actualArgList = m_impl->defArgList->deepCopy();
+    // the types are read from this member's own list, whose texts every
+    // instance reads where they stand
     ArgumentListIterator ali(*actualArgList);
-    for (Argument *arg; (arg = ali.current()); ++ali)
-      arg->type = substituteTemplateArgumentsInString(arg->type, formalArgs, actualArgs);
+    ArgumentListIterator own(*m_impl->defArgList);
+    for (Argument *arg; (arg = ali.current()); ++ali, ++own)
+      arg->type = substituteTemplateArgumentsInString(own.current()->type, formalArgs, actualArgs);
     actualArgList->trailingReturnType =
-        substituteTemplateArgumentsInString(actualArgList->trailingReturnType, formalArgs, actualArgs);
+        substituteTemplateArgumentsInString(m_impl->defArgList->trailingReturnType, formalArgs, actualArgs);
   }
 
   const QCString &ownName = name();

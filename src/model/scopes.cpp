@@ -26,7 +26,7 @@ namespace
 
 // ASCII letters and '_' only: a byte from 0x80 on ends an identifier here,
 // as it always has in these texts.
-bool isIdentifierStart(uchar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+constexpr bool isIdentifierStart(uchar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
 // The end (one past the matching ">") of the template specifier that
 // starts at `i`, or the end of the text when it is unbalanced.
@@ -166,11 +166,21 @@ int findIdentifier(const QCString &s, int from, int *len)
 {
   const uchar *d = (const uchar *)s.data();
   int l = (int)s.length();
+  // the bytes that start an identifier (1) or go on with one (1 or 2)
+  struct IdentifierBytes
+  {
+    uchar kind[256];
+    constexpr IdentifierBytes() : kind()
+    {
+      for (int c = 0; c < 256; c++) kind[c] = isIdentifierStart((uchar)c) ? 1 : (c >= '0' && c <= '9') ? 2 : 0;
+    }
+  };
+  static constexpr IdentifierBytes bytes;
   for (int i = from < 0 ? 0 : from; i < l; i++)
   {
-    if (!isIdentifierStart(d[i])) continue;
+    if (bytes.kind[d[i]] != 1) continue;
     int e = i + 1;
-    while (e < l && (isIdentifierStart(d[e]) || (d[e] >= '0' && d[e] <= '9'))) e++;
+    while (e < l && bytes.kind[d[e]] != 0) e++;
     *len = e - i;
     return i;
   }
@@ -519,6 +529,11 @@ struct FormalWords
   bool allSplit = false;
   std::deque<std::string> texts; // the keys' texts, which stay where they are
   std::unordered_map<std::string_view, WordPlaces> places;
+  // By where a text lies: the template's members keep their texts in place
+  // while every instance reads them, and a long text is compared faster
+  // than it is hashed. A text found there is still compared whole, so one
+  // freed and another put in its place is no match.
+  std::unordered_map<const char *, const std::pair<const std::string_view, WordPlaces> *> byAddress;
 };
 
 namespace
@@ -572,10 +587,18 @@ const WordPlaces *formalWordsOf(const QCString &text, ArgumentList *formalArgs)
   }
   if (!fw->allSplit) return 0;
   std::string_view key(text.data() ? text.data() : "", text.length());
+  auto seen = fw->byAddress.find(key.data());
+  if (seen != fw->byAddress.end() && seen->second->first == key) return &seen->second->second;
   auto known = fw->places.find(key);
-  if (known != fw->places.end()) return &known->second;
+  if (known != fw->places.end())
+  {
+    fw->byAddress[key.data()] = &*known;
+    return &known->second;
+  }
   fw->texts.emplace_back(key);
-  WordPlaces &places = fw->places[std::string_view(fw->texts.back())];
+  auto made = fw->places.emplace(std::string_view(fw->texts.back()), WordPlaces()).first;
+  fw->byAddress[key.data()] = &*made;
+  WordPlaces &places = made->second;
   int p = 0;
   int l;
   int i;
@@ -624,6 +647,7 @@ TemplateFormalWords::~TemplateFormalWords()
 QCString substituteTemplateArgumentsInString(const QCString &name, ArgumentList *formalArgs, ArgumentList *actualArgs)
 {
   if (formalArgs == 0) return name;
+  if (name.isEmpty()) return QCString(); // as stripped below: many texts of a member are unset
   const WordPlaces *places = formalWordsOf(name, formalArgs);
   if (places && places->empty()) return name.stripWhiteSpace(); // no formal to replace
   // Most words of a declaration are no formal: they are copied from the

@@ -192,6 +192,18 @@ struct WordChars
 
 constexpr WordChars g_wordChars;
 
+// The same without the bytes past ASCII.
+struct AsciiWordChars
+{
+  bool table[256];
+  constexpr AsciiWordChars() : table()
+  {
+    for (int c = 0; c < 256; c++) table[c] = c < 128 && g_wordChars.table[c];
+  }
+};
+
+constexpr AsciiWordChars g_asciiWordChars;
+
 // The normalised text of a non-empty `s`, worked out character by character.
 QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
 {
@@ -222,10 +234,10 @@ QCString normaliseWhiteSpace(const QCString &s, bool cliSupport)
         (i == 0 || (!g_wordChars.table[(uchar)src[i - 1]] && src[i - 1] != ')')))
     {
       csp = vsp = 0;
-      do
-        growBuf.addChar(src[i++]);
-      while (i < l && g_wordChars.table[(uchar)src[i]]);
-      i--;
+      uint e = i + 1;
+      while (e < l && g_wordChars.table[(uchar)src[e]]) e++;
+      growBuf.addBytes(src + i, e - i);
+      i = e - 1;
       continue;
     }
     if (g_plainChars.table[(uchar)c] && !(i > 0 && src[i - 1] == ')' && isId(c)))
@@ -512,9 +524,7 @@ bool normalAsItStands(const QCString &s)
   if (normalisedAsItStands(s.data())) return true;
   // Words with one blank between each two ("int", "const Index i") have
   // nothing to change either.
-  auto isWordChar = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-  };
+  auto isWordChar = [](char c) { return g_asciiWordChars.table[(uchar)c]; };
   const char *p = s.data();
   const char *e = p + s.length();
   while (p < e && isWordChar(*p))

@@ -251,7 +251,8 @@ TEST_F(ScopesTest, TemplateArgumentSubstitution)
 // The words remembered for a template's texts, and the defaults kept for
 // each instance, give what the walk over each text gives, for every
 // instance, also where the first text meets an unnamed formal before it is
-// split, where a default names a formal and where it names another default.
+// split, where a default names a formal and where it names another default,
+// and where one buffer holds one text after another in the same place.
 TEST_F(ScopesTest, RememberedFormalWordsSubstituteAsTheWalk)
 {
   auto formals = [] {
@@ -285,6 +286,16 @@ TEST_F(ScopesTest, RememberedFormalWordsSubstituteAsTheWalk)
       std::unique_ptr<ArgumentList> fresh(formals());
       std::string walked = str(substituteTemplateArgumentsInString(text, fresh.get(), actual.get()));
       EXPECT_EQ(str(substituteTemplateArgumentsInString(text, shared.get(), actual.get())), walked)
+          << text << " with " << act;
+    }
+    // texts of one length written over each other in one buffer
+    QCString inPlace("Map<T, X>");
+    for (const char *text : {"Map<T, X>", "Map<X, T>", "Map<X, U>", "Map<T, X>"})
+    {
+      qstrcpy(inPlace.data(), text);
+      std::unique_ptr<ArgumentList> fresh(formals());
+      std::string walked = str(substituteTemplateArgumentsInString(inPlace, fresh.get(), actual.get()));
+      EXPECT_EQ(str(substituteTemplateArgumentsInString(inPlace, shared.get(), actual.get())), walked)
           << text << " with " << act;
     }
   }
