@@ -1597,9 +1597,11 @@ bool forkPoolWorker()
     auto start = std::chrono::steady_clock::now();
     while (storeSomeClassNames())
       ;
+    auto stored = std::chrono::steady_clock::now();
     for (size_t s = 0; s < g_pool.steps.size(); s++) poolStepUnits(s);
-    Debug::print(Debug::Workers, 0, "  class names stored before the pool (%.3f s)\n",
-                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    Debug::print(Debug::Workers, 0, "  class names stored before the pool (%.3f s), the steps' units made (%.3f s)\n",
+                 std::chrono::duration<double>(stored - start).count(),
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - stored).count());
   }
   double before = g_pageClock();
   if (ready) w.pid = forkWorker();
