@@ -57,10 +57,11 @@ private:
 
   bool m_readOnly;
   FILE *m_file; // one buffered stream: records are written value by value
-  // A file opened for reading is mapped whole (m_map, m_size): records are
-  // read back in another order than written, and a stream would refill
-  // its buffer after every seek.
-  const char *m_fileMap = 0; // the file's own, of m_fileSize bytes
+  // A file opened for reading is mapped whole (m_fileMap, m_fileSize):
+  // records are read back in another order than written, and a stream
+  // would refill its buffer after every seek. m_map and m_size name the
+  // bytes of the last seek, the file's or a segment's.
+  const char *m_fileMap = 0;
   long long m_fileSize = 0;
   std::vector<Segment> m_segments; // segment i + 1 at i; a null map for none
   QCString m_name;
