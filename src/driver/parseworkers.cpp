@@ -471,6 +471,22 @@ bool logHolds(Worker &w, uint64_t end)
   return end <= w.written;
 }
 
+// The entry store's segment for the records of worker `k`'s log.
+uint logSegment(size_t k) { return static_cast<uint>(k) + 1; }
+
+// Gives the entry store the mapping of the worker's log, as far as the
+// records read from it reach: the store reads them there, and no copy is
+// written. The rest of the mapping goes.
+void handLogToStore(Worker &w, uint segment)
+{
+  static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  if (w.map == nullptr || w.written == 0) return;
+  size_t kept = (static_cast<size_t>(w.written) + page - 1) / page * page;
+  if (kept < k_logMapBytes) munmap(const_cast<char *>(w.map) + kept, k_logMapBytes - kept);
+  g_storage->addSegment(segment, w.map, static_cast<size_t>(w.written), kept);
+  w.map = nullptr;
+}
+
 void unmapLog(Worker &w)
 {
   if (w.map) munmap(const_cast<char *>(w.map), k_logMapBytes);
@@ -573,6 +589,10 @@ struct FileLog
   const char *text = nullptr;
   size_t length = 0;
   size_t worker = 0;
+  // Where the log is read in place: its mapping, which the entry store
+  // reads the records from as its segment `segment` (0 for none).
+  const char *logStart = nullptr;
+  uint segment = 0;
 };
 
 // One buffer for the logs read back, file after file: a fresh one per file
@@ -674,9 +694,10 @@ bool readRenumbered(MemoryStorage &s, std::string &messages, std::vector<QCStrin
 }
 
 // Adds the entries of a file's log below `parent`, as createNavigationIndex
-// adds a scanned tree: each record is written to the entry store as the
-// worker marshaled it, or read and written again renumbered.
-bool addTree(MemoryStorage &s, EntryNav *parent, FileDef *fd, const ScanRenumbering &r)
+// adds a scanned tree: each record is read by the entry store where the
+// worker logged it (or written to it as marshaled, where the log is not
+// mapped), or read and written again renumbered.
+bool addTree(MemoryStorage &s, EntryNav *parent, FileDef *fd, const ScanRenumbering &r, const FileLog &log)
 {
   uint n = unmarshalUInt(&s);
   if (s.failed() || n >= MAX_LIST_COUNT) return false;
@@ -713,9 +734,12 @@ bool addTree(MemoryStorage &s, EntryNav *parent, FileDef *fd, const ScanRenumber
       nav = new EntryNav(parent, section, std::move(type), std::move(name), lang, namesGroup);
       parent->addChild(nav);
       nav->setFileDef(fd);
-      nav->saveRecord(bytes, length, g_storage);
+      if (log.segment)
+        nav->setRecordOffset(FileStorage::segmentOffset(log.segment, bytes - log.logStart));
+      else
+        nav->saveRecord(bytes, length, g_storage);
     }
-    if (!addTree(s, nav, fd, r)) return false;
+    if (!addTree(s, nav, fd, r, log)) return false;
   }
   return true;
 }
@@ -825,7 +849,7 @@ Replay replayFile(Entry *root, EntryNav *rootNav, const InputFile &f, const File
   for (std::unique_ptr<MemberGroupInfo> &g : groups) groupIds.push_back(registerMemberGroup(g.release()));
   r.memberGroupIds = groupIds.data();
   r.memberGroupCount = groupIds.size();
-  if (!addTree(s, rootNav, f.fd, r) || !s.atEnd()) return Replay::Broken;
+  if (!addTree(s, rootNav, f.fd, r, log) || !s.atEnd()) return Replay::Broken;
   return Replay::Done;
 }
 
@@ -1063,6 +1087,8 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
         if (w.map && logHolds(w, slot.logOffset + log.length))
         {
           log.text = w.map + slot.logOffset;
+          log.logStart = w.map;
+          log.segment = logSegment(slot.worker);
           mappedEnd = slot.logOffset + log.length;
         }
         else
@@ -1137,8 +1163,10 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
   Debug::print(Debug::Workers, 0, "parse: %d of %d files scanned by the workers, %d here (%.3f s)\n",
                static_cast<int>(g_workFiles.size()) - scannedHere, static_cast<int>(g_workFiles.size()), scannedHere,
                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  for (Worker &w : workers)
+  for (size_t k = 0; k < workers.size(); k++)
   {
+    Worker &w = workers[k];
+    handLogToStore(w, logSegment(k));
     unmapLog(w);
     if (w.log) fclose(w.log);
   }

@@ -300,6 +300,9 @@ public:
   bool saveEntry(Entry *e, FileStorage *storage);
   // Writes a record marshaled elsewhere as the node's record.
   bool saveRecord(const char *record, size_t length, FileStorage *storage);
+  // The node's record is one the store reads at `offset` already (of a
+  // segment it was given).
+  void setRecordOffset(long long offset) { m_offset = offset; }
   // Reads a fresh copy of the record (replacing one still loaded); false
   // when the node was never saved or the record cannot be read.
   bool loadEntry(FileStorage *storage);

@@ -15,7 +15,11 @@ FileStorage::FileStorage() : m_readOnly(FALSE), m_file(0), m_writeErrorReported(
 
 FileStorage::FileStorage(const QCString &name) : FileStorage() { m_name = name; }
 
-FileStorage::~FileStorage() { close(); }
+FileStorage::~FileStorage()
+{
+  close();
+  dropSegments();
+}
 
 // A whole regular file mapped for reading, or null (an empty file, or no
 // mapping possible: the stream reads it then).
@@ -28,12 +32,13 @@ static const char *mapWhole(int fd, long long size)
 
 bool FileStorage::open(int mode)
 {
-  if (m_file || m_map || m_name.isEmpty()) return FALSE;
+  if (m_file || m_fileMap || m_name.isEmpty()) return FALSE;
   m_readOnly = (mode & IO_ReadWrite) == IO_ReadOnly;
   clearFailed();
   m_writeErrorReported = FALSE;
   m_pos = 0;
-  m_size = 0;
+  m_size = m_fileSize = 0;
+  m_map = 0;
   int fd;
   if (m_readOnly)
   {
@@ -44,15 +49,16 @@ bool FileStorage::open(int mode)
       ::close(fd);
       fd = -1;
     }
-    if (fd != -1) m_size = (long long)st.st_size;
+    if (fd != -1) m_size = m_fileSize = (long long)st.st_size;
   }
   else
   {
     fd = createWorkFile(m_name.data(), false);
   }
   if (fd == -1) return FALSE;
-  if (m_readOnly && (m_map = mapWhole(fd, m_size)) != 0)
+  if (m_readOnly && (m_fileMap = mapWhole(fd, m_size)) != 0)
   {
+    m_map = m_fileMap;
     ::close(fd); // the mapping stays
     return TRUE;
   }
@@ -69,10 +75,12 @@ bool FileStorage::open(int mode)
 
 bool FileStorage::close()
 {
-  if (m_map)
+  m_map = 0;
+  if (m_readOnly) dropSegments();
+  if (m_fileMap)
   {
-    munmap(const_cast<char *>(m_map), (size_t)m_size);
-    m_map = 0;
+    munmap(const_cast<char *>(m_fileMap), (size_t)m_fileSize);
+    m_fileMap = 0;
     return TRUE;
   }
   if (m_file == 0) return TRUE;
@@ -84,6 +92,22 @@ bool FileStorage::close()
     reportWriteError();
   }
   return ok && !(failed() && !m_readOnly);
+}
+
+void FileStorage::addSegment(uint index, const char *map, size_t size, size_t mappedSize)
+{
+  if (index == 0) return;
+  if (m_segments.size() < index) m_segments.resize(index, Segment{0, 0, 0});
+  Segment &s = m_segments[index - 1];
+  if (s.map) munmap(const_cast<char *>(s.map), s.mappedSize);
+  s = Segment{map, (long long)size, mappedSize};
+}
+
+void FileStorage::dropSegments()
+{
+  for (const Segment &s : m_segments)
+    if (s.map) munmap(const_cast<char *>(s.map), s.mappedSize);
+  m_segments.clear();
 }
 
 int FileStorage::read(char *buf, uint size)
@@ -120,11 +144,26 @@ int FileStorage::write(const char *buf, uint size)
 
 bool FileStorage::seek(long long pos)
 {
-  if (m_map && pos >= 0)
+  long long index = pos >> k_segmentShift;
+  if (m_readOnly && index > 0)
   {
+    // a record of a segment: the stream reads on from there
+    if (index > (long long)m_segments.size() || m_segments[(size_t)index - 1].map == 0) return FALSE;
+    const Segment &s = m_segments[(size_t)index - 1];
+    m_map = s.map;
+    m_size = s.size;
+    m_pos = pos - segmentOffset((uint)index, 0);
+    return TRUE;
+  }
+  if (m_fileMap && pos >= 0)
+  {
+    m_map = m_fileMap;
+    m_size = m_fileSize;
     m_pos = pos;
     return TRUE;
   }
+  m_map = 0;
+  m_size = m_fileSize;
   if (m_file == 0 || pos < 0 || fseeko(m_file, (off_t)pos, SEEK_SET) != 0) return FALSE;
   m_pos = pos;
   return TRUE;

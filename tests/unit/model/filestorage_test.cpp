@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include "model/entry.h"
 #include "model/filestorage.h"
 #include "entryfixture.h"
+#include "memstorage.h"
 #include "testsupport/mutate.h"
 #include "testsupport/tempdir.h"
 
@@ -280,6 +283,71 @@ TEST_F(EntryStore, RecordsReadBackInAnyOrder)
   EXPECT_EQ(0, storage.bytesLeft());
   ASSERT_TRUE(storage.seek(end + 100));
   EXPECT_EQ(0, storage.read(&byte, 1));
+}
+
+// Records marshaled into other files (a worker's log, behind bytes of its
+// own) are read in place from their mappings, given as segments, in any
+// order with the store's own; the segments outlive the store's reopening,
+// and an offset outside a segment, or of one never given, loads nothing.
+TEST_F(EntryStore, RecordsOfSegmentsReadInPlace)
+{
+  for (bool ownRecords : {true, false}) // an empty own file is read by a stream
+  {
+    SCOPED_TRACE(ownRecords ? "with records of its own" : "with none");
+    std::vector<std::unique_ptr<Entry>> originals;
+    std::vector<std::unique_ptr<EntryNav>> navs;
+    FileStorage storage(m_name);
+    ASSERT_TRUE(storage.open(IO_WriteOnly));
+    for (uint segment : {1u, 3u})
+    {
+      MemStorage log;
+      log.write("header", 6);
+      std::vector<long long> offsets;
+      for (int i = 0; i < 2; i++)
+      {
+        originals.emplace_back(makeFullEntry(static_cast<int>(10 * segment) + i));
+        offsets.push_back(static_cast<long long>(log.bytes().size()));
+        marshalEntry(&log, originals.back().get());
+      }
+      std::string path = m_dir.file("log" + std::to_string(segment));
+      FILE *f = fopen(path.c_str(), "wb");
+      ASSERT_NE(f, nullptr);
+      ASSERT_EQ(fwrite(log.bytes().data(), 1, log.bytes().size(), f), log.bytes().size());
+      fclose(f);
+      int fd = open(path.c_str(), O_RDONLY);
+      void *map = mmap(nullptr, log.bytes().size(), PROT_READ, MAP_SHARED, fd, 0);
+      close(fd);
+      ASSERT_NE(map, MAP_FAILED);
+      storage.addSegment(segment, static_cast<const char *>(map), log.bytes().size(), log.bytes().size());
+      for (long long offset : offsets)
+      {
+        navs.emplace_back(new EntryNav(0, originals[navs.size()].get()));
+        navs.back()->setRecordOffset(FileStorage::segmentOffset(segment, offset));
+      }
+      if (!ownRecords) continue;
+      originals.emplace_back(makeFullEntry(static_cast<int>(segment)));
+      navs.emplace_back(new EntryNav(0, originals.back().get()));
+      ASSERT_TRUE(navs.back()->saveEntry(originals.back().get(), &storage));
+    }
+    reopenForReading(storage);
+    std::vector<size_t> order;
+    for (size_t i = navs.size(); i-- > 0;) order.push_back(i);
+    order.push_back(0);
+    for (size_t i : order)
+    {
+      ASSERT_TRUE(navs[i]->loadEntry(&storage)) << i;
+      expectStoredFieldsEqual(originals[i].get(), navs[i]->entry());
+      navs[i]->releaseEntry();
+    }
+    Entry proto;
+    for (long long offset : {FileStorage::segmentOffset(1, 1 << 20), FileStorage::segmentOffset(2, 0),
+                             FileStorage::segmentOffset(9, 0)})
+    {
+      EntryNav outside(0, &proto);
+      outside.setRecordOffset(offset);
+      EXPECT_FALSE(outside.loadEntry(&storage)) << offset;
+    }
+  }
 }
 
 // Truncated and mutated stores: nothing crashes, leaks or reads past the
