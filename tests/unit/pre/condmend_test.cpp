@@ -73,7 +73,7 @@ TEST(CondMendTest, MendsWhereConditionalsLackAnEndif)
   const struct
   {
     const char *text;
-    Lines endif, repeat, comment, blank, prefix;
+    Lines endif, repeat, comment, blank = {}, prefix = {};
   } cases[] = {
       // balanced: nothing is mended, not even a slip in a skipped section
       {"#if 0\n#en\n#endif\n", {}, {}, {}},
@@ -140,7 +140,10 @@ TEST(CondMendTest, CheapTestsPassEveryMendedLine)
     }
     if (random() % 4 == 0) text.pop_back(); // a last line without its end
     CondMends m = findCondMends(text.data(), text.size());
-    if (!m.commentLines.empty()) EXPECT_TRUE(commentHoldsOpener(text.data(), text.size())) << text;
+    if (!m.commentLines.empty())
+    {
+      EXPECT_TRUE(commentHoldsOpener(text.data(), text.size())) << text;
+    }
     LineCursor cursor; // read forward as the preprocessor reads
     for (int line : m.blankEndifLines) EXPECT_TRUE(lineIsBlank(text.data(), text.size(), cursor, line)) << text;
     for (int line : m.repeatLines)
