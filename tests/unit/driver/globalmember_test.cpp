@@ -391,14 +391,19 @@ TEST_F(GlobalMemberTest, TemplateHeadsAreWeighedAlikeWithAndWithoutMemo)
         ArgumentList *args = md->argumentList();
         EXPECT_EQ(c.same, sameTemplateHead(md.get(), &root, type, renamed, args)) << c.mdType << " / " << c.rootType;
         if (c.same)
+        {
           EXPECT_EQ(str(c.rootType) + "|x ", [&] {
             std::string s;
             ArgumentListIterator it(*args);
             for (Argument *a; (a = it.current()); ++it) s += str(a->type) + "|" + str(a->name) + " ";
             return s;
           }()) << c.rootType;
+        }
         Argument *param = root.tArgLists->getFirst()->getFirst();
-        if (*c.rootParam == 0) EXPECT_EQ("class|U", str(param->type) + "|" + str(param->name));
+        if (*c.rootParam == 0)
+        {
+          EXPECT_EQ("class|U", str(param->type) + "|" + str(param->name));
+        }
       }
     }
   }
