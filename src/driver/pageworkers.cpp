@@ -68,12 +68,10 @@
 #include "util/image.h"
 
 // Where mimalloc serves the heap (the release program links it; the
-// sanitizer builds bring allocators of their own), it is asked for huge
-// pages, and a worker gets a heap of its own; elsewhere the calls are
-// absent.
+// sanitizer builds bring allocators of their own), a worker gets a heap of
+// its own; elsewhere the calls are absent.
 #if __has_include(<mimalloc.h>)
 #include <mimalloc.h>
-#pragma weak mi_option_set_enabled
 #pragma weak mi_heap_new
 #pragma weak mi_heap_set_default
 #define PAGEWORKERS_MIMALLOC 1
@@ -945,9 +943,9 @@ void pageOutputFailed()
 void freshHeap()
 {
 #ifdef PR_SET_THP_DISABLE
-  // The parent's heap is in huge pages, so that forks copy fewer page
-  // table entries; a worker's fresh pages are touched a few kilobytes at a
-  // time, and in huge pages each first touch zeroes 2 MB.
+  // A worker's fresh pages are touched a few kilobytes at a time; in huge
+  // pages (where the system gives them unasked) each first touch would
+  // zero 2 MB.
   prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
 #endif
 #ifdef PAGEWORKERS_MIMALLOC
@@ -2339,23 +2337,16 @@ int jobsFromEnvironment()
   return n > 1024 ? 1024 : static_cast<int>(n);
 }
 
-// A fork copies an entry of the page table for each page of memory the
-// process holds, and this takes most of its time; in huge pages the heap
-// needs one entry where it needed 512. Asked for only when workers will be
-// forked, before the model is made.
-void heapInHugePages()
-{
-#ifdef PAGEWORKERS_MIMALLOC
-  if (mi_option_set_enabled) mi_option_set_enabled(mi_option_large_os_pages, true);
-#endif
-}
 } // namespace
 
 void setDefaultPageWorkerCount(int n)
 {
+  // The parent's heap stays in ordinary pages. In huge pages a fork copies
+  // fewer page table entries, but each fresh huge page is zeroed 2 MB at a
+  // time while the model grows in this process alone; where the machine
+  // is virtual and backs such a page anew, that takes milliseconds a page,
+  // more than the forks save.
   g_defaultWorkers = n < 1 ? 1 : n > 1024 ? 1024 : n;
-  int jobs = jobsFromEnvironment();
-  if (jobs > 1 || (jobs == 0 && g_defaultWorkers > 1)) heapInHugePages();
 }
 
 void setPageWorkerSizing(bool on) { g_sizing = on; }
