@@ -636,24 +636,35 @@ void addKeyPart(std::string &key, const char *text)
   key += '\0';
 }
 
-// The same for a string, by its length: the key of a text that holds a
-// zero byte only tells more apart.
-void addKeyPart(std::string &key, const QCString &text)
+// The same for a string, by its length (the key of a text that holds a
+// zero byte only tells more apart), written at `p`, where room is made for
+// it; returns the end.
+char *putKeyPart(char *p, const QCString &text)
 {
-  key += 't';
-  if (!text.isNull()) key.append(text.data(), text.length());
-  key += '\0';
+  *p++ = 't';
+  uint n = text.isNull() ? 0 : text.length();
+  if (n) memcpy(p, text.data(), n);
+  p += n;
+  *p++ = '\0';
+  return p;
 }
 
+// A key is made for every member weighed: its room is made at once and
+// the parts copied in, instead of growing it a part at a time.
 void addKeyParts(std::string &key, ArgumentList *al)
 {
+  size_t at = key.size();
+  size_t size = at + 1;
   ArgumentListIterator it(*al);
-  for (Argument *a; (a = it.current()); ++it)
+  for (Argument *a; (a = it.current()); ++it) size += a->type.length() + a->name.length() + 4;
+  key.resize(size);
+  char *p = &key[at];
+  for (it.toFirst(); Argument *a = it.current(); ++it)
   {
-    addKeyPart(key, a->type);
-    addKeyPart(key, a->name);
+    p = putKeyPart(p, a->type);
+    p = putKeyPart(p, a->name);
   }
-  key += 'e';
+  *p = 'e';
 }
 
 // The one-list forms of a member's and an entry's template lists, made

@@ -78,15 +78,44 @@ bool readsAsFiled(const std::string &text, const ArgumentList *al)
   return at == text.size();
 }
 
+// Writes the decimal digits of `n` (a length is -1 where there is no list)
+// at `p`; returns their end.
+char *putNumber(char *p, int n)
+{
+  if (n >= 0 && n < 10) // most lists are short
+  {
+    *p = (char)('0' + n);
+    return p + 1;
+  }
+  char digits[12];
+  char *d = digits + sizeof(digits);
+  unsigned u = n < 0 ? 0u - (unsigned)n : (unsigned)n;
+  do
+  {
+    *--d = (char)('0' + u % 10);
+    u /= 10;
+  } while (u);
+  if (n < 0) *--d = '-';
+  size_t count = (size_t)(digits + sizeof(digits) - d);
+  memcpy(p, d, count);
+  return p + count;
+}
+
 // The key of a movable text, made in `key` (a buffer used again for each
-// key, which seldom fits in a string's own room).
+// key, which seldom fits in a string's own room): "<kind><length>:<place>:"
+// and the text. Every list asked about makes one for each of its names and
+// type ends, so the prefix is put together in place and copied in once.
 const std::string &movableKey(std::string &key, char kind, int length, int place, const char *text, size_t size)
 {
-  key.assign(1, kind);
-  key += std::to_string(length);
-  key += ':';
-  key += std::to_string(place);
-  key += ':';
+  char prefix[32];
+  char *p = prefix;
+  *p++ = kind;
+  p = putNumber(p, length);
+  *p++ = ':';
+  p = putNumber(p, place);
+  *p++ = ':';
+  key.clear();
+  key.append(prefix, (size_t)(p - prefix));
   key.append(text, size);
   return key;
 }

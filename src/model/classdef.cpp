@@ -568,8 +568,8 @@ void ClassDef::internalInsertMember(MemberDef *md, Protection prot, bool addToAl
        qstrcmp(md->typeString(), "friend union") == 0))
     return;
   if (!m_impl->allMemberNameInfoSDict) m_impl->allMemberNameInfoSDict = new MemberNameInfoSDict(17);
-  MemberNameInfo *mni = m_impl->allMemberNameInfoSDict->find(md->name());
-  if (!mni) mni = m_impl->allMemberNameInfoSDict->add(md->name());
+  bool made;
+  MemberNameInfo *mni = m_impl->allMemberNameInfoSDict->findOrAdd(md->name(), made);
   mni->append(MemberInfo(md, prot, md->virtualness(), FALSE));
 }
 
@@ -826,8 +826,9 @@ void ClassDef::mergeBaseMembers(BaseClassDef *bcd, bool inlineInheritedMembers)
   MemberNameInfoSDict::Iterator srcMnili(*srcMnd);
   for (MemberNameInfo *srcMni; (srcMni = srcMnili.current()); ++srcMnili)
   {
-    MemberNameInfo *dstMni = dstMnd->find(srcMni->memberName());
-    if (dstMni)
+    bool made;
+    MemberNameInfo *dstMni = dstMnd->findOrAdd(srcMni->memberName(), made);
+    if (!made)
     {
       MemberNameInfoIterator srcMnii(*srcMni);
       for (MemberInfo *srcMi; (srcMi = srcMnii.current()); ++srcMnii)
@@ -887,7 +888,7 @@ void ClassDef::mergeBaseMembers(BaseClassDef *bcd, bool inlineInheritedMembers)
     }
     else
     {
-      MemberNameInfo *newMni = dstMnd->add(srcMni->memberName());
+      MemberNameInfo *newMni = dstMni;
       MemberNameInfoIterator mnii(*srcMni);
       for (MemberInfo *mi; (mi = mnii.current()); ++mnii)
       {

@@ -178,7 +178,26 @@ void MemberNameInfoSDict::reserve(size_t n)
   if (indexSlotsFor(n) > m_index.size()) rebuildIndex(indexSlotsFor(n));
 }
 
-MemberNameInfo *MemberNameInfoSDict::add(const char *name)
+MemberNameInfo *MemberNameInfoSDict::add(const char *name) { return addInSlot(name, SIZE_MAX); }
+
+MemberNameInfo *MemberNameInfoSDict::findOrAdd(const char *name, bool &made)
+{
+  made = false;
+  if (m_index.empty() || name == 0)
+  {
+    if (MemberNameInfo *mni = find(name)) return mni;
+    made = true;
+    return add(name);
+  }
+  size_t slot = slotOf(name);
+  if (uint32_t e = m_index[slot]) return m_list[e - 1];
+  made = true;
+  return addInSlot(name, slot);
+}
+
+// `slot`: the free slot of `name` in the index as it stands, or SIZE_MAX
+// where it is still to be found.
+MemberNameInfo *MemberNameInfoSDict::addInSlot(const char *name, size_t slot)
 {
   if (m_store.empty() || m_store.back().used == m_store.back().capacity)
   {
@@ -196,7 +215,7 @@ MemberNameInfo *MemberNameInfoSDict::add(const char *name)
   if (m_list.size() * 2 > m_index.size())
     rebuildIndex(indexSlotsFor(m_list.size()));
   else
-    m_index[slotOf(mni->memberName())] = (uint32_t)m_list.size();
+    m_index[slot != SIZE_MAX ? slot : slotOf(mni->memberName())] = (uint32_t)m_list.size();
   return mni;
 }
 

@@ -162,6 +162,9 @@ public:
   MemberNameInfo *find(const QCString &name) const { return find(name.data()); }
   //! A new, empty set for `name`, which has none yet.
   MemberNameInfo *add(const char *name);
+  //! The set of `name`, a new, empty one where it has none yet (then
+  //! `made` is set): the name is looked up once for both.
+  MemberNameInfo *findOrAdd(const char *name, bool &made);
   //! Makes room for `n` sets in all, so that they are added without
   //! growing the tables on the way.
   void reserve(size_t n);
@@ -199,6 +202,7 @@ private:
   void rebuildIndex(size_t slots);
   void heapSort();
   size_t slotOf(const char *name) const;
+  MemberNameInfo *addInSlot(const char *name, size_t slot);
 
   struct Block
   {

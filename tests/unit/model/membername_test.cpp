@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,49 @@ TEST_F(MemberNameTest, InfoSetsKeepTheirPlacesAsTheDictionaryGrows)
   EXPECT_EQ(dict.find("n5000"), nullptr);
   delete md;
   delete other;
+}
+
+// findOrAdd makes a set only for a name that has none, in the place add
+// would give it, while the index grows (with and without room reserved)
+// and after a sort renumbered it; every set made is found again.
+TEST_F(MemberNameTest, FindOrAddMakesOnlyTheSetsNotThereYet)
+{
+  MemberNameInfoSDict dict;
+  std::vector<std::string> order;
+  std::vector<MemberNameInfo *> sets;
+  auto ask = [&](const std::string &name) {
+    bool made = true;
+    MemberNameInfo *mni = dict.findOrAdd(name.c_str(), made);
+    auto known = std::find(order.begin(), order.end(), name);
+    if (known == order.end())
+    {
+      EXPECT_TRUE(made) << name;
+      order.push_back(name);
+      sets.push_back(mni);
+    }
+    else
+    {
+      EXPECT_FALSE(made) << name;
+      EXPECT_EQ(mni, sets[(size_t)(known - order.begin())]) << name;
+    }
+    EXPECT_STREQ(mni->memberName(), name.c_str());
+  };
+  for (int i = 0; i < 300; i++)
+  {
+    if (i == 40) dict.reserve(200);
+    ask("m" + std::to_string(i % 97)); // asked again from the 98th on
+    ask("m" + std::to_string(i * 7 % 131));
+  }
+  ASSERT_EQ((size_t)dict.count(), order.size());
+  for (size_t i = 0; i < order.size(); i++)
+  {
+    EXPECT_EQ(dict.at((uint)i), sets[i]) << i;
+    EXPECT_EQ(dict.find(order[i].c_str()), sets[i]) << order[i];
+  }
+  dict.sort();
+  for (size_t i = 0; i < order.size(); i++) ask(order[i]);
+  ask("after the sort");
+  EXPECT_EQ(dict.find("after the sort"), sets.back());
 }
 
 // The sorts' own case-insensitive compare must order every pair exactly as
