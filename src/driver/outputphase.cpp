@@ -98,6 +98,9 @@ bool g_reducingRasters = false;
 // The navigation tree's files are the last written before the formula
 // images: meanwhile the images are written too, and their step only says so.
 bool g_writingFormulaImages = false;
+// The navigation tree's folder is listed while this process waits for the
+// workers of the pages, not when the tree's walk, alone, comes to it.
+bool g_listingNavTreeFolder = false;
 // Members filed at a time: a share keeps a worker waiting for the parent
 // no more than a fraction of a millisecond.
 const size_t k_membersFiledAtATime = 512;
@@ -128,6 +131,11 @@ bool moveFormulaTools()
 
 bool moveIdleWork()
 {
+  if (g_listingNavTreeFolder && waitingForPageWorkers())
+  {
+    g_listingNavTreeFolder = false;
+    listNavTreeFolder();
+  }
   bool more = g_formulaToolsMoving && moveFormulaTools();
   if (g_memberFilingMoving) fileShareOfMembers();
   return more || g_memberFilingMoving;
@@ -135,7 +143,7 @@ bool moveIdleWork()
 
 void updateIdleWork()
 {
-  setPageIdleWork(g_formulaToolsMoving || g_memberFilingMoving ? moveIdleWork : nullptr);
+  setPageIdleWork(g_formulaToolsMoving || g_memberFilingMoving || g_listingNavTreeFolder ? moveIdleWork : nullptr);
 }
 
 // The index steps hand their files to the page workers as page tasks.
@@ -351,6 +359,7 @@ void writeSearchIndices()
 void openPagedStepPool()
 {
   g_reducingRasters = true;
+  g_listingNavTreeFolder = g_html && options().GENERATE_TREEVIEW;
   g_poolOpened = std::chrono::steady_clock::now();
   // (no share filed: whether any is left)
   g_memberFilingMoving = fileSomeMembersInIndex(0);
@@ -418,6 +427,9 @@ void writeIndexHierarchy()
 // file page: thousands on a large project, written by the page workers.
 void finalizeIndexLists()
 {
+  // (not listed yet: the walk lists it)
+  g_listingNavTreeFolder = false;
+  updateIdleWork();
   if (Lumenta::indexList == 0) return;
   g_writingFormulaImages = g_formulaToolsMoving;
   setNavTreeFileRunner(writeIndexTasks);

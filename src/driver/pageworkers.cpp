@@ -84,6 +84,8 @@ namespace
 
 const char *g_stepText = "";
 bool (*g_idleWork)() = nullptr;
+// Set while the step's workers, all started, are waited for.
+bool g_waitingForWorkers = false;
 // Seconds each task took where it last ran, when the caller asked: shared
 // with the workers, so the parent reads what they measured.
 double *g_taskSeconds = nullptr;
@@ -2191,8 +2193,10 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
   Debug::print(Debug::Workers, 0, "  started %d workers, %d forked (%.3f s)\n", static_cast<int>(n),
                static_cast<int>(forks),
                std::chrono::duration<double>(std::chrono::steady_clock::now() - forkStart).count());
+  g_waitingForWorkers = true;
   for (size_t k = 0; k < n; k++)
     if (workers[k].pid > 0) waitForWorker(workers[k]);
+  g_waitingForWorkers = false;
   Debug::print(Debug::Workers, 0, "  workers done (%.3f s)\n",
                std::chrono::duration<double>(std::chrono::steady_clock::now() - forkStart).count());
   for (size_t i = 0; i < tasks.size(); i++) g_owner[i] = g_handOut[1 + i].load();
@@ -2318,6 +2322,8 @@ PageUnits unitsOfTasks(size_t taskCount, const PageFiles &files)
 } // namespace
 
 void setPageIdleWork(bool (*work)()) { g_idleWork = work; }
+
+bool waitingForPageWorkers() { return g_waitingForWorkers; }
 
 void setPageStepAsksNoAnswers(bool on) { g_stepAsksNoAnswers = on; }
 
