@@ -625,6 +625,34 @@ bool freeModelAtExit()
 
 namespace
 {
+// The status main returns, once the run has got there; -1 before.
+int g_endStatus = -1;
+
+void endWithoutTeardown()
+{
+  // An exit on the way (a fault, the symbol dump) ends as ever.
+  if (g_endStatus < 0) return;
+  // The handlers registered since main began have run: the output is
+  // whole, the workers are waited for and the temporaries are gone. The
+  // file-level tables left would only be freed page by page.
+  fflush(nullptr);
+  _exit(g_endStatus);
+}
+} // namespace
+
+void endRunWithoutTeardown()
+{
+  if (!freeModelAtExit()) atexit(endWithoutTeardown);
+}
+
+int endRun(int status)
+{
+  g_endStatus = status;
+  return status;
+}
+
+namespace
+{
 // The classes of both dictionaries, the room of a set of them.
 size_t classCount()
 {
