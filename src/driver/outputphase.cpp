@@ -129,6 +129,14 @@ bool moveFormulaTools()
   return g_reducingRasters ? advanceFormulaBitmaps() : advanceFormulaTools();
 }
 
+// The images are written while the tree's workers are waited for: before
+// they start, the tools are only kept going.
+bool moveFormulaToolsIdle()
+{
+  if (g_writingFormulaImages && !waitingForPageWorkers()) return advanceFormulaTools();
+  return moveFormulaTools();
+}
+
 bool moveIdleWork()
 {
   if (g_listingNavTreeFolder && waitingForPageWorkers())
@@ -136,7 +144,7 @@ bool moveIdleWork()
     g_listingNavTreeFolder = false;
     listNavTreeFolder();
   }
-  bool more = g_formulaToolsMoving && moveFormulaTools();
+  bool more = g_formulaToolsMoving && moveFormulaToolsIdle();
   if (g_memberFilingMoving) fileShareOfMembers();
   return more || g_memberFilingMoving;
 }

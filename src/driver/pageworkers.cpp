@@ -84,7 +84,8 @@ namespace
 
 const char *g_stepText = "";
 bool (*g_idleWork)() = nullptr;
-// Set while the step's workers, all started, are waited for.
+// Set while the idle work moves on as the step's workers are waited for:
+// for the pace of those started, or for their end.
 bool g_waitingForWorkers = false;
 // Seconds each task took where it last ran, when the caller asked: shared
 // with the workers, so the parent reads what they measured.
@@ -2107,7 +2108,9 @@ bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<Tim
     WorkerVerdict v = anotherWorker(starts, cost, more);
     if (v != WorkerWaits) return v == WorkerPays;
     if (anyWorkerEnded(workers, starts.size())) return false;
+    g_waitingForWorkers = true;
     if (moving) moving = work.move();
+    g_waitingForWorkers = false;
     if (!moving) usleep(1000);
   }
 }

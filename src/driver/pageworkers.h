@@ -26,8 +26,9 @@ void setPageStep(const char *text);
 //! waits for the workers (tool runs started ahead of their step); `work`
 //! returns whether any is still under way. Null for none.
 void setPageIdleWork(bool (*work)());
-//! Whether this process is waiting for the step's workers to end, all of
-//! them started: idle work done now holds no page back.
+//! Whether this process is waiting for the step's workers, for the pace
+//! of those started or for their end: idle work done now holds back no
+//! worker that is to start first.
 bool waitingForPageWorkers();
 
 //! Whether the pages of the next steps ask none of the answers of the
