@@ -98,8 +98,9 @@ bool g_reducingRasters = false;
 // The navigation tree's files are the last written before the formula
 // images: meanwhile the images are written too, and their step only says so.
 bool g_writingFormulaImages = false;
-// The navigation tree's folder is listed while this process waits for the
-// workers of the pages, not when the tree's walk, alone, comes to it.
+// The navigation tree's folder is listed beside the pages, while it holds
+// few files and no worker waits for this process, not when the tree's
+// walk, alone, comes to it.
 bool g_listingNavTreeFolder = false;
 // Members filed at a time: a share keeps a worker waiting for the parent
 // no more than a fraction of a millisecond.
@@ -129,17 +130,17 @@ bool moveFormulaTools()
   return g_reducingRasters ? advanceFormulaBitmaps() : advanceFormulaTools();
 }
 
-// The images are written while the tree's workers are waited for: before
-// they start, the tools are only kept going.
+// The images are not written between the tree's first pages, which its
+// workers wait for: there the tools are only kept going.
 bool moveFormulaToolsIdle()
 {
-  if (g_writingFormulaImages && !waitingForPageWorkers()) return advanceFormulaTools();
+  if (g_writingFormulaImages && writingPagesBeforeWorkers()) return advanceFormulaTools();
   return moveFormulaTools();
 }
 
 bool moveIdleWork()
 {
-  if (g_listingNavTreeFolder && waitingForPageWorkers())
+  if (g_listingNavTreeFolder && !writingPagesBeforeWorkers())
   {
     g_listingNavTreeFolder = false;
     listNavTreeFolder();

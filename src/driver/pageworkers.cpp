@@ -84,9 +84,9 @@ namespace
 
 const char *g_stepText = "";
 bool (*g_idleWork)() = nullptr;
-// Set while the idle work moves on as the step's workers are waited for:
-// for the pace of those started, or for their end.
-bool g_waitingForWorkers = false;
+// Set while this process writes the first pages of a step whose workers
+// start after them.
+bool g_writingFirstPages = false;
 // Seconds each task took where it last ran, when the caller asked: shared
 // with the workers, so the parent reads what they measured.
 double *g_taskSeconds = nullptr;
@@ -2108,9 +2108,7 @@ bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<Tim
     WorkerVerdict v = anotherWorker(starts, cost, more);
     if (v != WorkerWaits) return v == WorkerPays;
     if (anyWorkerEnded(workers, starts.size())) return false;
-    g_waitingForWorkers = true;
     if (moving) moving = work.move();
-    g_waitingForWorkers = false;
     if (!moving) usleep(1000);
   }
 }
@@ -2196,10 +2194,8 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
   Debug::print(Debug::Workers, 0, "  started %d workers, %d forked (%.3f s)\n", static_cast<int>(n),
                static_cast<int>(forks),
                std::chrono::duration<double>(std::chrono::steady_clock::now() - forkStart).count());
-  g_waitingForWorkers = true;
   for (size_t k = 0; k < n; k++)
     if (workers[k].pid > 0) waitForWorker(workers[k]);
-  g_waitingForWorkers = false;
   Debug::print(Debug::Workers, 0, "  workers done (%.3f s)\n",
                std::chrono::duration<double>(std::chrono::steady_clock::now() - forkStart).count());
   for (size_t i = 0; i < tasks.size(); i++) g_owner[i] = g_handOut[1 + i].load();
@@ -2326,7 +2322,7 @@ PageUnits unitsOfTasks(size_t taskCount, const PageFiles &files)
 
 void setPageIdleWork(bool (*work)()) { g_idleWork = work; }
 
-bool waitingForPageWorkers() { return g_waitingForWorkers; }
+bool writingPagesBeforeWorkers() { return g_writingFirstPages; }
 
 void setPageStepAsksNoAnswers(bool on) { g_stepAsksNoAnswers = on; }
 
@@ -2492,7 +2488,9 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
     runTask(tasks, done);
     seconds += secondsSince(start, g_pageClock());
     if (weighed) weightDone += weights[done];
+    g_writingFirstPages = true;
     if (moving) moving = g_idleWork();
+    g_writingFirstPages = false;
     done++;
   }
   g_units.erase(g_units.begin(), g_units.begin() + static_cast<std::ptrdiff_t>(done));
