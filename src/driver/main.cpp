@@ -9,6 +9,8 @@
 
 int main(int argc, char **argv)
 {
+  // before any exit handler of the run
+  endRunWithoutTeardown();
   initLumenta();
   // the pages are written by as many workers as there are processors,
   // unless LUMENTA_JOBS says otherwise
@@ -22,5 +24,5 @@ int main(int argc, char **argv)
   generateOutput();
   // The last line: the parts an external program was to make and did not.
   reportMissingOutput();
-  return runExitStatus(ReplaceFile::anyFailed(), missingOutputTotal());
+  return endRun(runExitStatus(ReplaceFile::anyFailed(), missingOutputTotal()));
 }

@@ -98,6 +98,10 @@ bool g_reducingRasters = false;
 // The navigation tree's files are the last written before the formula
 // images: meanwhile the images are written too, and their step only says so.
 bool g_writingFormulaImages = false;
+// The navigation tree's folder is listed beside the pages, while it holds
+// few files and no worker waits for this process, not when the tree's
+// walk, alone, comes to it.
+bool g_listingNavTreeFolder = false;
 // Members filed at a time: a share keeps a worker waiting for the parent
 // no more than a fraction of a millisecond.
 const size_t k_membersFiledAtATime = 512;
@@ -126,16 +130,29 @@ bool moveFormulaTools()
   return g_reducingRasters ? advanceFormulaBitmaps() : advanceFormulaTools();
 }
 
+// The images are not written between the tree's first pages, which its
+// workers wait for: there the tools are only kept going.
+bool moveFormulaToolsIdle()
+{
+  if (g_writingFormulaImages && writingPagesBeforeWorkers()) return advanceFormulaTools();
+  return moveFormulaTools();
+}
+
 bool moveIdleWork()
 {
-  bool more = g_formulaToolsMoving && moveFormulaTools();
+  if (g_listingNavTreeFolder && !writingPagesBeforeWorkers())
+  {
+    g_listingNavTreeFolder = false;
+    listNavTreeFolder();
+  }
+  bool more = g_formulaToolsMoving && moveFormulaToolsIdle();
   if (g_memberFilingMoving) fileShareOfMembers();
   return more || g_memberFilingMoving;
 }
 
 void updateIdleWork()
 {
-  setPageIdleWork(g_formulaToolsMoving || g_memberFilingMoving ? moveIdleWork : nullptr);
+  setPageIdleWork(g_formulaToolsMoving || g_memberFilingMoving || g_listingNavTreeFolder ? moveIdleWork : nullptr);
 }
 
 // The index steps hand their files to the page workers as page tasks.
@@ -351,6 +368,7 @@ void writeSearchIndices()
 void openPagedStepPool()
 {
   g_reducingRasters = true;
+  g_listingNavTreeFolder = g_html && options().GENERATE_TREEVIEW;
   g_poolOpened = std::chrono::steady_clock::now();
   // (no share filed: whether any is left)
   g_memberFilingMoving = fileSomeMembersInIndex(0);
@@ -418,6 +436,9 @@ void writeIndexHierarchy()
 // file page: thousands on a large project, written by the page workers.
 void finalizeIndexLists()
 {
+  // (not listed yet: the walk lists it)
+  g_listingNavTreeFolder = false;
+  updateIdleWork();
   if (Lumenta::indexList == 0) return;
   g_writingFormulaImages = g_formulaToolsMoving;
   setNavTreeFileRunner(writeIndexTasks);
@@ -609,6 +630,34 @@ bool freeModelAtExit()
 #else
   return false;
 #endif
+}
+
+namespace
+{
+// The status main returns, once the run has got there; -1 before.
+int g_endStatus = -1;
+
+void endWithoutTeardown()
+{
+  // An exit on the way (a fault, the symbol dump) ends as ever.
+  if (g_endStatus < 0) return;
+  // The handlers registered since main began have run: the output is
+  // whole, the workers are waited for and the temporaries are gone. The
+  // file-level tables left would only be freed page by page.
+  fflush(nullptr);
+  _exit(g_endStatus);
+}
+} // namespace
+
+void endRunWithoutTeardown()
+{
+  if (!freeModelAtExit()) atexit(endWithoutTeardown);
+}
+
+int endRun(int status)
+{
+  g_endStatus = status;
+  return status;
 }
 
 namespace

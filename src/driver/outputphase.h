@@ -19,6 +19,13 @@ int runExitStatus(bool fileNotWritten, int partsMissing);
 //! Whether the model is freed before the process ends: not in an optimised
 //! build without sanitizers, where the process ending takes it back faster.
 bool freeModelAtExit();
+//! Called first in main: where freeModelAtExit does not hold, a run that
+//! ended there (endRun) ends after the exit handlers registered since,
+//! without the destructors of the objects made before main, which free
+//! nothing the system would not take back.
+void endRunWithoutTeardown();
+//! The status main returns, `status`, noted for endRunWithoutTeardown.
+int endRun(int status);
 
 //! The steps between choosing the generators and the run report, in order.
 void runOutputSteps();

@@ -82,6 +82,9 @@ namespace
 
 const char *g_stepText = "";
 bool (*g_idleWork)() = nullptr;
+// Set while this process writes the first pages of a step whose workers
+// start after them.
+bool g_writingFirstPages = false;
 // Seconds each task took where it last ran, when the caller asked: shared
 // with the workers, so the parent reads what they measured.
 double *g_taskSeconds = nullptr;
@@ -2317,6 +2320,8 @@ PageUnits unitsOfTasks(size_t taskCount, const PageFiles &files)
 
 void setPageIdleWork(bool (*work)()) { g_idleWork = work; }
 
+bool writingPagesBeforeWorkers() { return g_writingFirstPages; }
+
 void setPageStepAsksNoAnswers(bool on) { g_stepAsksNoAnswers = on; }
 
 void setPageStep(const char *text) { g_stepText = text ? text : ""; }
@@ -2474,7 +2479,9 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
     runTask(tasks, done);
     seconds += secondsSince(start, g_pageClock());
     if (weighed) weightDone += weights[done];
+    g_writingFirstPages = true;
     if (moving) moving = g_idleWork();
+    g_writingFirstPages = false;
     done++;
   }
   g_units.erase(g_units.begin(), g_units.begin() + static_cast<std::ptrdiff_t>(done));

@@ -26,6 +26,9 @@ void setPageStep(const char *text);
 //! waits for the workers (tool runs started ahead of their step); `work`
 //! returns whether any is still under way. Null for none.
 void setPageIdleWork(bool (*work)());
+//! Whether this process writes the first pages of a step whose workers
+//! start after them: idle work done now holds them all back.
+bool writingPagesBeforeWorkers();
 
 //! Whether the pages of the next steps ask none of the answers of the
 //! members and classes that the workers of later steps inherit (the search

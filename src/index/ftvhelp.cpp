@@ -617,11 +617,8 @@ ChildFileFolder readChildFileFolder(const std::string &folder)
   return f;
 }
 
-// Whether the file routine will open `name` for writing, as the walk must
-// know before the file is written: a regular file or none at the name, in
-// a folder where files can be made. (A disk that fills up meanwhile fails
-// the run either way; the files the walk's own tasks write are regular.)
-bool childFileOpens(const std::string &name)
+// The folder of the file `name`, listed the first time it is asked for.
+const ChildFileFolder &childFileFolderOf(const std::string &name)
 {
   size_t slash = name.rfind('/');
   size_t folderLength = slash == std::string::npos ? 1 : slash;
@@ -637,7 +634,17 @@ bool childFileOpens(const std::string &name)
     folder = &known->second;
     g_lastChildFileFolder = {key, folder};
   }
-  const ChildFileFolder &f = *folder;
+  return *folder;
+}
+
+// Whether the file routine will open `name` for writing, as the walk must
+// know before the file is written: a regular file or none at the name, in
+// a folder where files can be made. (A disk that fills up meanwhile fails
+// the run either way; the files the walk's own tasks write are regular.)
+bool childFileOpens(const std::string &name)
+{
+  size_t slash = name.rfind('/');
+  const ChildFileFolder &f = childFileFolderOf(name);
   if (!f.writable) return false;
   if (!f.listed)
   {
@@ -668,6 +675,12 @@ std::string childFileText(NavIndexEntryList &navIndex, const FTVNode *n, const Q
 
 std::string childFileName(const QCString &fileId) { return (htmlOutput() + "/" + fileId + ".js").data(); }
 
+} // namespace
+
+void listNavTreeFolder() { childFileFolderOf(childFileName("navtree")); }
+
+namespace
+{
 // The children of a separately indexed node, in a file of their own; the
 // reference to the file goes to `t` when there is one.
 void writeSeparateChildren(NavIndexEntryList &navIndex, std::string *t, const FTVNode *n)

@@ -138,5 +138,9 @@ void generateJSNavTree(const QList<FTVNode> &nodeList);
 //! Runs the writes of the children's files of the tree, one task a file
 //! (the driver's page workers); empty, the walk writes them itself.
 void setNavTreeFileRunner(const IndexTaskRunner &run);
+//! Lists the output folder of the children's files ahead of the walk, for
+//! a process that waits anyway: what stands there that is not a regular
+//! file was there before the pages, which write regular files only.
+void listNavTreeFolder();
 
 #endif
