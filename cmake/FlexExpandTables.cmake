@@ -46,6 +46,7 @@ endif()
 set(builder [=[
 #include <cstdlib>
 #include <type_traits>
+#include <sys/mman.h>
 typedef std::remove_cv<std::remove_reference<decltype(yy_nxt[0])>::type>::type yy_expanded_state;
 // Row s, column c: the state after state s reads a character of class c,
 // or 0 until it is first needed (no transition leads to state 0).
@@ -59,8 +60,14 @@ static bool yy_expand_tables()
 	for ( int i = 0; i < 256; ++i )
 		if ( (int) yy_ec[i] >= classes )
 			classes = (int) yy_ec[i] + 1;
-	// Zeroed memory that the system gives only where it is written to.
-	yy_expanded = (yy_expanded_state *) calloc(states * classes, sizeof(yy_expanded_state));
+	// Zeroed memory that the system gives only where it is written to: a
+	// mapping of its own, since an allocator may clear reused memory for
+	// calloc, touching every page (in each worker process that scans).
+	const size_t bytes = states * classes * sizeof(yy_expanded_state);
+	void *table = mmap(0, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+	if ( table == MAP_FAILED )
+		table = calloc(states * classes, sizeof(yy_expanded_state));
+	yy_expanded = (yy_expanded_state *) table;
 	yy_expanded_classes = classes;
 	return yy_expanded != 0;
 }

@@ -2092,6 +2092,11 @@ bool anyWorkerEnded(const std::vector<Worker> &workers, size_t running)
   return false;
 }
 
+// How often anotherWorkerPays asks whether a worker has ended: moving the
+// idle work on, it goes round in microseconds, and asking each time cost
+// the parent a system call per running worker a round.
+const std::chrono::microseconds k_endedAskedEvery(100);
+
 // Waits while another worker would not pay yet; false when none is
 // wanted (or a worker has ended: the step is not going as planned).
 // `more` as anotherWorker gives it.
@@ -2101,11 +2106,17 @@ bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<Tim
   WaitingWork work;
   bool moving = work.any();
   WorkerCost cost = handedOutOnly(starts.size()) ? pooledWorkerCost() : forkedWorkerCost(forkSeconds);
+  auto asked = std::chrono::steady_clock::now() - k_endedAskedEvery;
   for (;;)
   {
     WorkerVerdict v = anotherWorker(starts, cost, more);
     if (v != WorkerWaits) return v == WorkerPays;
-    if (anyWorkerEnded(workers, starts.size())) return false;
+    auto now = std::chrono::steady_clock::now();
+    if (now - asked >= k_endedAskedEvery)
+    {
+      asked = now;
+      if (anyWorkerEnded(workers, starts.size())) return false;
+    }
     if (moving) moving = work.move();
     if (!moving) usleep(1000);
   }
