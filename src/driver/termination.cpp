@@ -14,6 +14,7 @@
 #include "base/replacefile.h"
 #include "config/options.h"
 #include "config/message.h"
+#include "driver/outputphase.h"
 #include "driver/runstate.h"
 #include "model/lumenta.h"
 
@@ -145,6 +146,9 @@ void endRunAfterOutputFailure()
 {
   g_outputFailed = true;
   flushMessages();
+  // Also where the failure comes in an exit handler after main returned
+  // (a queued write): the run ends with this status, not main's.
+  endRun(1);
   // The exit handlers remove the temporaries and the stores and stop the
   // programs still running.
   exit(1);
