@@ -1518,6 +1518,19 @@ void catchUp(const std::vector<JournalEntry> &journal)
   setDocCrossReferenceHook(captureCrossReference, false);
 }
 
+// The units of pool step `s`, made on first use: in the parent before the
+// pool's first fork.
+PageUnits &poolStepUnits(size_t s)
+{
+  PoolStep &p = g_pool.steps[s];
+  if (!p.unitsMade)
+  {
+    p.units = unitsOfTasks(p.step->tasks.size(), p.step->files);
+    p.unitsMade = true;
+  }
+  return p.units;
+}
+
 // In a worker of the pool: the step's units as the parent made them, the
 // first `first` pages written there.
 void takePoolStep(size_t s, size_t first, size_t jobs)
@@ -1525,9 +1538,8 @@ void takePoolStep(size_t s, size_t first, size_t jobs)
   const PageStep &step = *g_pool.steps[s].step;
   usePoolStep(s, jobs);
   // a worker is handed each step once: its copy of the units is its own
-  PoolStep &p = g_pool.steps[s];
-  g_units = p.unitsMade ? std::move(p.units) : unitsOfTasks(step.tasks.size(), step.files);
-  p.unitsMade = false;
+  g_units = std::move(poolStepUnits(s));
+  g_pool.steps[s].unitsMade = false;
   g_units.erase(g_units.begin(), g_units.begin() + static_cast<std::ptrdiff_t>(std::min(first, g_units.size())));
   g_firstTask = first;
   handOutHeavyUnitsEarly(step.weights, step.tasks.size());
@@ -1569,18 +1581,6 @@ void runPoolWorker(size_t worker, FILE *log, int command, int done)
     // pages, not woken for it when the parent closes the pool.
     if (s + 1 == g_pool.steps.size()) _exit(0);
   }
-}
-
-// The units of pool step `s`, made on first use (in the parent).
-const PageUnits &poolStepUnits(size_t s)
-{
-  PoolStep &p = g_pool.steps[s];
-  if (!p.unitsMade)
-  {
-    p.units = unitsOfTasks(p.step->tasks.size(), p.step->files);
-    p.unitsMade = true;
-  }
-  return p.units;
 }
 
 // Forks the next worker of the pool; false when it could not be started.

@@ -28,31 +28,6 @@ namespace
 // as it always has in these texts.
 constexpr bool isIdentifierStart(uchar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
-// The end (one past the matching ">") of the template specifier that
-// starts at `i`, or the end of the text when it is unbalanced.
-int endOfTemplateSpecifier(const QCString &s, int i)
-{
-  const char *d = s.data();
-  int l = (int)s.length();
-  int e = i + 1;
-  int count = 1;
-  while (e < l && count > 0)
-  {
-    e = nextBracketOrQuote(d, e, l); // the bytes between change nothing
-    if (e >= l) break;
-    char c = d[e];
-    if (c == '<' || c == '>')
-    {
-      count += c == '<' ? 1 : -1;
-      e++;
-      continue;
-    }
-    int le = skipQuotedLiteral(s, e);
-    e = le != e ? le : e + 1; // the brackets of a literal are text
-  }
-  return e;
-}
-
 // The formal arguments whose default values are being substituted: a
 // default that refers, directly or through other defaults, back to one of
 // them is left as written instead of recursing without end.
@@ -247,7 +222,7 @@ QCString stripTemplateSpecifiersFromScope(const QCString &fullName, bool parentO
   int l = (int)fullName.length();
   while (i != -1)
   {
-    int e = endOfTemplateSpecifier(fullName, i);
+    int e = endOfTemplateArguments(fullName, i);
     if (parentOnly && fullName.find("::", e) == -1) break; // the last scope keeps its specifier
     result += fullName.mid((uint)p, (uint)(i - p));
     QCString spec = fullName.mid((uint)i, (uint)(e - i));
@@ -275,7 +250,7 @@ QCString stripJavaTypeParametersFromScope(const QCString &fullName)
   int p = 0;
   while (i != -1)
   {
-    int e = endOfTemplateSpecifier(fullName, i);
+    int e = endOfTemplateArguments(fullName, i);
     if (fullName.find("::", e) == -1) break; // the last scope keeps its list
     ClassDef *cd = getClass(fullName.left((uint)e));
     if (cd && cd->getLanguage() == SrcLangExt_Java)
@@ -380,7 +355,7 @@ QCString registeredSpecialisation(const QCString &prefix, const QCString &spec, 
     const QCString &name = cd->name();
     if (cd->templateArguments() == 0) continue;
     QCString own = name.mid(prefix.length());
-    if (endOfTemplateSpecifier(own, 0) != (int)own.length()) continue; // a nested class of a specialisation
+    if (endOfTemplateArguments(own, 0) != (int)own.length()) continue; // a nested class of a specialisation
     QCString positional = withPositionalParameters(own, cd->templateArguments());
     if (!writtenOut) writeOut();
     for (const QCString &w : written)
@@ -402,7 +377,7 @@ QCString respellSpecialisedScopes(const QCString &scope, const QList<ArgumentLis
   int p = 0;
   for (int i = scope.find('<'); i != -1; i = scope.find('<', p))
   {
-    int e = endOfTemplateSpecifier(scope, i);
+    int e = endOfTemplateArguments(scope, i);
     result += scope.mid((uint)p, (uint)(i - p));
     QCString spec = scope.mid((uint)i, (uint)(e - i));
     QCString registeredPrefix = stripTemplateSpecifiersFromScope(result, FALSE);

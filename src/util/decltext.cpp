@@ -828,12 +828,37 @@ struct ScopeStops
 };
 
 constexpr ScopeStops g_scopeStops;
-} // namespace
 
+// The first position from `p` on (up to `sl`) that holds an angle bracket
+// or a quote; `sl` when there is none.
 int nextBracketOrQuote(const char *s, int p, int sl)
 {
   while (p < sl && !(g_scopeStops.table[(uchar)s[p]] & 2)) p++;
   return p;
+}
+} // namespace
+
+int endOfTemplateArguments(const QCString &s, int i)
+{
+  const char *d = s.data();
+  const int l = (int)s.length();
+  int e = i + 1;
+  int count = 1;
+  while (e < l && count > 0)
+  {
+    e = nextBracketOrQuote(d, e, l); // the bytes between change nothing
+    if (e >= l) break;
+    char c = d[e];
+    if (c == '<' || c == '>')
+    {
+      count += c == '<' ? 1 : -1;
+      e++;
+      continue;
+    }
+    int le = skipQuotedLiteral(s, e);
+    e = le != e ? le : e + 1; // the brackets of a literal are text
+  }
+  return e;
 }
 
 int getScopeFragment(const QCString &name, int p, int *l)
@@ -863,20 +888,7 @@ int getScopeFragment(const QCString &name, int p, int *l)
       continue;
     }
     // a template argument list: "::" inside it does not separate
-    int count = 1;
-    sp++;
-    while (sp < sl && count > 0)
-    {
-      sp = nextBracketOrQuote(s, sp, sl);
-      if (sp >= sl) break;
-      char c = s[sp];
-      if (c == '<')
-        count++, sp++;
-      else if (c == '>')
-        count--, sp++;
-      else
-        sp = pastQuote(sp);
-    }
+    sp = endOfTemplateArguments(name, sp);
   }
   *l = sp - p;
   return p;

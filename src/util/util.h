@@ -178,9 +178,9 @@ inline int skipLiteral(const QCString &s, int i)
   char q = s.data()[i];
   return q == '\'' || q == '"' ? skipQuotedLiteral(s, i) : i;
 }
-//! The first position from `p` on (up to `sl`, the length of `s`) that
-//! holds an angle bracket or a quote; `sl` when there is none.
-int nextBracketOrQuote(const char *s, int p, int sl);
+//! One past the ">" that closes the template argument list whose "<" is at
+//! `i`, its literals skipped whole; the length of `s` when it is unbalanced.
+int endOfTemplateArguments(const QCString &s, int i);
 //! `s` with every byte of its literals made "_", so that the brackets,
 //! quotes, colons and "@" inside them count as text; `s` itself when it
 //! holds no quote, else the masked copy, kept in `buffer`.
