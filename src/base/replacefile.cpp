@@ -8,6 +8,10 @@
 #include <stdio.h>
 #include <string.h>
 #include <sys/mman.h>
+#include <time.h>
+#ifdef __linux__
+#include <linux/futex.h>
+#endif
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -22,6 +26,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <new>
 #include <set>
@@ -383,14 +388,24 @@ bool unlistedName(const QCString &name)
 }
 
 // The lock the page workers share for naming their new files (see
-// shareLinkLock), a word in memory mapped before they are forked: the
-// process id of its holder. It is only ever tried: a worker that must name
-// its files now names them whoever holds it, since waiting for it would
-// keep it from the next page, and a holder that ended keeps no other from
-// naming its files.
+// shareLinkLock), words in memory mapped before they are forked: the
+// process id of its holder, and how many sleep until it is let go. It is
+// tried at each new file. A worker that must name its files now (too many
+// wait, or its pages end) sleeps until it is free rather than spin in the
+// kernel on the folder's lock, but only for so long: a holder that ended
+// keeps no other from naming its files.
+struct SharedLinkLock
+{
+  std::atomic<unsigned> holder;
+  std::atomic<unsigned> sleepers;
+};
+SharedLinkLock *g_sharedLinkLock = nullptr;
 std::atomic<unsigned> *g_linkLock = nullptr;
 static_assert(std::atomic<unsigned>::is_always_lock_free, "the lock is shared between processes");
+static_assert(sizeof(std::atomic<unsigned>) == sizeof(int), "the lock is a futex word");
 bool g_linksMayWait = false;
+// How long a worker that must name its files waits for the lock at most.
+constexpr std::chrono::milliseconds k_linkLockWaitAtMost{20};
 
 bool takeLinkLock()
 {
@@ -400,7 +415,56 @@ bool takeLinkLock()
          g_linkLock->compare_exchange_strong(none, processId(), std::memory_order_acquire);
 }
 
-void releaseLinkLock() { g_linkLock->store(0, std::memory_order_release); }
+// Sleeps while the lock's holder is still `holder`, at most `wait`.
+void sleepOnLinkLock(unsigned holder, std::chrono::nanoseconds wait)
+{
+#if defined(__linux__) && defined(SYS_futex)
+  struct timespec ts;
+  ts.tv_sec = static_cast<time_t>(wait.count() / 1000000000);
+  ts.tv_nsec = static_cast<long>(wait.count() % 1000000000);
+  // shared between processes: not a private futex
+  syscall(SYS_futex, reinterpret_cast<int *>(g_linkLock), FUTEX_WAIT, static_cast<int>(holder), &ts, nullptr, 0);
+#else
+  (void)holder;
+  struct timespec ts = {0, static_cast<long>(std::min<std::chrono::nanoseconds>(wait, std::chrono::microseconds(50)).count())};
+  nanosleep(&ts, nullptr);
+#endif
+}
+
+// Takes the lock, sleeping while another holds it; false when it was not
+// let go in time.
+bool waitForLinkLock()
+{
+  if (takeLinkLock()) return true;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point until = Clock::now() + k_linkLockWaitAtMost;
+  std::atomic<unsigned> &sleepers = g_sharedLinkLock->sleepers;
+  sleepers.fetch_add(1);
+  bool taken = false;
+  for (;;)
+  {
+    unsigned holder = g_linkLock->load();
+    if (holder == 0)
+    {
+      if (g_linkLock->compare_exchange_strong(holder, processId())) { taken = true; break; }
+      continue;
+    }
+    Clock::time_point now = Clock::now();
+    if (now >= until) break;
+    sleepOnLinkLock(holder, std::min<Clock::duration>(until - now, std::chrono::milliseconds(1)));
+  }
+  sleepers.fetch_sub(1);
+  return taken;
+}
+
+void releaseLinkLock()
+{
+  g_linkLock->store(0);
+#if defined(__linux__) && defined(SYS_futex)
+  if (g_sharedLinkLock->sleepers.load() != 0)
+    syscall(SYS_futex, reinterpret_cast<int *>(g_linkLock), FUTEX_WAKE, 1, nullptr, nullptr, 0);
+#endif
+}
 
 // A finished new file waiting for its name. The writers of a worker are
 // used by its one thread.
@@ -414,14 +478,18 @@ struct WaitingLink
 std::vector<WaitingLink> g_waitingLinks;
 uint64_t g_linkTag = 0;
 ReplaceFile::LinkReportHook g_linkReportHook = nullptr;
-// Past this many the files are named whoever holds the lock: each keeps a
-// descriptor open, and a low limit of open files leaves room for the rest.
+// Past this many the files are named, once the lock is free or after a
+// while whoever holds it: each keeps a descriptor open, and a low limit of
+// open files leaves room for the rest. Where the pages' files come faster
+// than one folder takes their names, fewer would have the workers take
+// turns at the lock for a few files each.
+const size_t k_linksWaitingAtMost = 128;
 size_t linksWaitingAtMost()
 {
   static const size_t most = [] {
     struct rlimit limit;
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return size_t(48);
-    return std::min<size_t>(48, limit.rlim_cur > 64 ? (limit.rlim_cur - 64) / 4 : 0);
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return k_linksWaitingAtMost;
+    return std::min<size_t>(k_linksWaitingAtMost, limit.rlim_cur > 64 ? (limit.rlim_cur - 64) / 4 : 0);
   }();
   return most;
 }
@@ -534,9 +602,11 @@ void ReplaceFile::setUnnamedTemporaries(bool on) { g_unnamedOff = !on; }
 void ReplaceFile::shareLinkLock()
 {
   if (g_linkLock) return;
-  void *page = mmap(nullptr, sizeof(std::atomic<unsigned>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  void *page = mmap(nullptr, sizeof(SharedLinkLock), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   // Without it every file is named at its commit, as in one process.
-  if (page != MAP_FAILED) g_linkLock = new (page) std::atomic<unsigned>(0);
+  if (page == MAP_FAILED) return;
+  g_sharedLinkLock = new (page) SharedLinkLock{{0}, {0}};
+  g_linkLock = &g_sharedLinkLock->holder;
 }
 
 void ReplaceFile::setLinksMayWait(bool on) { g_linksMayWait = on; }
@@ -556,8 +626,12 @@ void ReplaceFile::setLinkReportHook(LinkReportHook hook) { g_linkReportHook = ho
 
 void ReplaceFile::setLinkLockTaken(bool taken)
 {
+  if (!g_linkLock) return;
   // process 1 never writes pages
-  if (g_linkLock) g_linkLock->store(taken ? 1 : 0);
+  if (taken)
+    g_linkLock->store(1);
+  else
+    releaseLinkLock();
 }
 
 bool ReplaceFile::linkWaitingFiles()
@@ -566,7 +640,7 @@ bool ReplaceFile::linkWaitingFiles()
   // A report made while they are named may let a file of its own wait.
   while (!g_waitingLinks.empty())
   {
-    bool locked = takeLinkLock();
+    bool locked = g_linkLock && waitForLinkLock();
     ok = linkTheWaiting() && ok;
     if (locked) releaseLinkLock();
   }
@@ -806,6 +880,7 @@ bool ReplaceFile::linkOrLetWait()
     g_waitingLinks.push_back(WaitingLink{m_name, fd, m_report, g_linkTag});
     return true;
   }
+  if (!locked) locked = waitForLinkLock();
   linkTheWaiting();
   bool ok = linkNow(fd, m_name, m_report);
   if (locked) releaseLinkLock();

@@ -93,16 +93,18 @@ public:
 
   // Processes writing files into one folder at once wait on the folder's
   // own lock for each other's links, spinning. Page workers share a lock
-  // of their own instead, taken only where it is free: a worker that finds
-  // it taken keeps its finished new files unnamed (open, whole) and goes
-  // on; it names them once it has the lock, or (whoever holds it) when
-  // too many wait and before it says its pages are written.
+  // of their own instead, taken at a commit only where it is free: a
+  // worker that finds it taken keeps its finished new files unnamed (open,
+  // whole) and goes on; it names them once it has the lock. When too many
+  // wait, and before it says its pages are written, it sleeps until the
+  // lock is free, for a while at most, then names them whoever holds it.
   //! Made by the process that forks the workers, before the first fork.
   static void shareLinkLock();
   //! In a worker: the new files of writers that let their link wait
   //! (letLinkWait) may wait for it. Off: every file is named at its commit.
   static void setLinksMayWait(bool on);
-  //! Names every file waiting for its name now, whoever holds the lock.
+  //! Names every file waiting for its name now, once the lock is free or
+  //! after a while whoever holds it.
   //! False when one could not be named: reported by its name with the
   //! writer's reporter, and counted as a failure of the run.
   static bool linkWaitingFiles();

@@ -11,9 +11,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/ftextstream.h"
@@ -503,19 +505,19 @@ TEST_F(WaitingLinksTest, AWaitingFileShowsOnlyWholeOnceNamed)
   EXPECT_FALSE(ReplaceFile::linksWaiting());
 
   std::vector<std::string> expected = {"again.html", "own.html", "page.html"};
-  for (int i = 0; i < 100; i++)
+  for (int i = 0; i < 200; i++)
   {
     std::string name = "many" + std::to_string(1000 + i);
     ASSERT_TRUE(write(dir.file(name), name)) << g_messages;
     expected.push_back(name);
   }
   std::vector<std::string> shown = entries();
-  EXPECT_GT(shown.size(), 3u + 50u);
+  EXPECT_GT(shown.size(), 3u + 100u);
   EXPECT_LT(shown.size(), expected.size());
   EXPECT_TRUE(ReplaceFile::linkWaitingFiles());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(expected, entries());
-  EXPECT_EQ("many1099", TempDir::read(dir.file("many1099")));
+  EXPECT_EQ("many1199", TempDir::read(dir.file("many1199")));
 
   // a free lock: named at the commit
   ReplaceFile::setLinkLockTaken(false);
@@ -524,6 +526,32 @@ TEST_F(WaitingLinksTest, AWaitingFileShowsOnlyWholeOnceNamed)
   EXPECT_EQ("free", TempDir::read(dir.file("free.html")));
   EXPECT_EQ("", g_messages);
   EXPECT_FALSE(ReplaceFile::anyFailed());
+}
+
+// A holder that lets go while a worker waits to name its files: they are
+// named, and the worker lets the lock go in turn, so that the next file
+// is named at its commit.
+TEST_F(WaitingLinksTest, AHolderThatLetsGoIsWaitedFor)
+{
+  std::vector<std::string> expected;
+  for (int i = 0; i < 20; i++)
+  {
+    std::string name = "page" + std::to_string(100 + i);
+    ASSERT_TRUE(write(dir.file(name), name)) << g_messages;
+    expected.push_back(name);
+  }
+  EXPECT_TRUE(entries().empty());
+  std::thread holder([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ReplaceFile::setLinkLockTaken(false);
+  });
+  EXPECT_TRUE(ReplaceFile::linkWaitingFiles());
+  holder.join();
+  EXPECT_EQ(expected, entries());
+  ASSERT_TRUE(write(dir.file("next"), "next")) << g_messages;
+  EXPECT_FALSE(ReplaceFile::linksWaiting());
+  EXPECT_EQ("next", TempDir::read(dir.file("next")));
+  EXPECT_EQ("", g_messages);
 }
 
 // What comes to stand at a waiting file's name is met when it is named,
