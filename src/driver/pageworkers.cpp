@@ -2096,6 +2096,9 @@ bool anyWorkerEnded(const std::vector<Worker> &workers, size_t running)
 // idle work on, it goes round in microseconds, and asking each time cost
 // the parent a system call per running worker a round.
 const std::chrono::microseconds k_endedAskedEvery(100);
+// How often it weighs another worker again: the pace is read from every
+// task of the step, and moves as pages end, some each millisecond.
+const std::chrono::microseconds k_paceAskedEvery(100);
 
 // Waits while another worker would not pay yet; false when none is
 // wanted (or a worker has ended: the step is not going as planned).
@@ -2107,11 +2110,16 @@ bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<Tim
   bool moving = work.any();
   WorkerCost cost = handedOutOnly(starts.size()) ? pooledWorkerCost() : forkedWorkerCost(forkSeconds);
   auto asked = std::chrono::steady_clock::now() - k_endedAskedEvery;
+  auto weighed = std::chrono::steady_clock::now() - k_paceAskedEvery;
   for (;;)
   {
-    WorkerVerdict v = anotherWorker(starts, cost, more);
-    if (v != WorkerWaits) return v == WorkerPays;
     auto now = std::chrono::steady_clock::now();
+    if (now - weighed >= k_paceAskedEvery)
+    {
+      weighed = now;
+      WorkerVerdict v = anotherWorker(starts, cost, more);
+      if (v != WorkerWaits) return v == WorkerPays;
+    }
     if (now - asked >= k_endedAskedEvery)
     {
       asked = now;
