@@ -2126,12 +2126,7 @@ bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<Tim
       if (anyWorkerEnded(workers, starts.size())) return false;
     }
     if (moving) moving = work.move();
-    // The given work alone is moved on every few milliseconds: between
-    // its moves the parent would only go round reading the clock.
-    if (!moving)
-      usleep(1000);
-    else if (!work.busy())
-      usleep(100);
+    if (!moving) usleep(1000);
   }
 }
 
