@@ -441,12 +441,16 @@ bool waitForLinkLock()
   std::atomic<unsigned> &sleepers = g_sharedLinkLock->sleepers;
   sleepers.fetch_add(1);
   bool taken = false;
+  const unsigned self = processId();
   for (;;)
   {
     unsigned holder = g_linkLock->load();
+    // held here already (a report written while the waiting files are
+    // named): the files are named under it
+    if (holder == self) break;
     if (holder == 0)
     {
-      if (g_linkLock->compare_exchange_strong(holder, processId())) { taken = true; break; }
+      if (g_linkLock->compare_exchange_strong(holder, self)) { taken = true; break; }
       continue;
     }
     Clock::time_point now = Clock::now();
