@@ -399,8 +399,7 @@ struct SharedLinkLock
   std::atomic<unsigned> holder;
   std::atomic<unsigned> sleepers;
 };
-SharedLinkLock *g_sharedLinkLock = nullptr;
-std::atomic<unsigned> *g_linkLock = nullptr;
+SharedLinkLock *g_linkLock = nullptr;
 static_assert(std::atomic<unsigned>::is_always_lock_free, "the lock is shared between processes");
 static_assert(sizeof(std::atomic<unsigned>) == sizeof(int), "the lock is a futex word");
 bool g_linksMayWait = false;
@@ -411,8 +410,8 @@ bool takeLinkLock()
 {
   unsigned none = 0;
   // Read first: a busy lock's memory is left alone by those that find it so.
-  return g_linkLock->load(std::memory_order_relaxed) == 0 &&
-         g_linkLock->compare_exchange_strong(none, processId(), std::memory_order_acquire);
+  return g_linkLock->holder.load(std::memory_order_relaxed) == 0 &&
+         g_linkLock->holder.compare_exchange_strong(none, processId(), std::memory_order_acquire);
 }
 
 // Sleeps while the lock's holder is still `holder`, at most `wait`.
@@ -423,7 +422,7 @@ void sleepOnLinkLock(unsigned holder, std::chrono::nanoseconds wait)
   ts.tv_sec = static_cast<time_t>(wait.count() / 1000000000);
   ts.tv_nsec = static_cast<long>(wait.count() % 1000000000);
   // shared between processes: not a private futex
-  syscall(SYS_futex, reinterpret_cast<int *>(g_linkLock), FUTEX_WAIT, static_cast<int>(holder), &ts, nullptr, 0);
+  syscall(SYS_futex, reinterpret_cast<int *>(&g_linkLock->holder), FUTEX_WAIT, static_cast<int>(holder), &ts, nullptr, 0);
 #else
   (void)holder;
   struct timespec ts = {0, static_cast<long>(std::min<std::chrono::nanoseconds>(wait, std::chrono::microseconds(50)).count())};
@@ -438,19 +437,19 @@ bool waitForLinkLock()
   if (takeLinkLock()) return true;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point until = Clock::now() + k_linkLockWaitAtMost;
-  std::atomic<unsigned> &sleepers = g_sharedLinkLock->sleepers;
+  std::atomic<unsigned> &sleepers = g_linkLock->sleepers;
   sleepers.fetch_add(1);
   bool taken = false;
   const unsigned self = processId();
   for (;;)
   {
-    unsigned holder = g_linkLock->load();
+    unsigned holder = g_linkLock->holder.load();
     // held here already (a report written while the waiting files are
     // named): the files are named under it
     if (holder == self) break;
     if (holder == 0)
     {
-      if (g_linkLock->compare_exchange_strong(holder, self)) { taken = true; break; }
+      if (g_linkLock->holder.compare_exchange_strong(holder, self)) { taken = true; break; }
       continue;
     }
     Clock::time_point now = Clock::now();
@@ -463,10 +462,10 @@ bool waitForLinkLock()
 
 void releaseLinkLock()
 {
-  g_linkLock->store(0);
+  g_linkLock->holder.store(0);
 #if defined(__linux__) && defined(SYS_futex)
-  if (g_sharedLinkLock->sleepers.load() != 0)
-    syscall(SYS_futex, reinterpret_cast<int *>(g_linkLock), FUTEX_WAKE, 1, nullptr, nullptr, 0);
+  if (g_linkLock->sleepers.load() != 0)
+    syscall(SYS_futex, reinterpret_cast<int *>(&g_linkLock->holder), FUTEX_WAKE, 1, nullptr, nullptr, 0);
 #endif
 }
 
@@ -609,8 +608,7 @@ void ReplaceFile::shareLinkLock()
   void *page = mmap(nullptr, sizeof(SharedLinkLock), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   // Without it every file is named at its commit, as in one process.
   if (page == MAP_FAILED) return;
-  g_sharedLinkLock = new (page) SharedLinkLock{{0}, {0}};
-  g_linkLock = &g_sharedLinkLock->holder;
+  g_linkLock = new (page) SharedLinkLock{{0}, {0}};
 }
 
 void ReplaceFile::setLinksMayWait(bool on) { g_linksMayWait = on; }
@@ -633,7 +631,7 @@ void ReplaceFile::setLinkLockTaken(bool taken)
   if (!g_linkLock) return;
   // process 1 never writes pages
   if (taken)
-    g_linkLock->store(1);
+    g_linkLock->holder.store(1);
   else
     releaseLinkLock();
 }

@@ -1,5 +1,6 @@
 #include "driver/overloadindex.h"
 
+#include <charconv>
 #include <cstring>
 
 #include "model/arguments.h"
@@ -78,29 +79,6 @@ bool readsAsFiled(const std::string &text, const ArgumentList *al)
   return at == text.size();
 }
 
-// Writes the decimal digits of `n` (a length is -1 where there is no list)
-// at `p`; returns their end.
-char *putNumber(char *p, int n)
-{
-  if (n >= 0 && n < 10) // most lists are short
-  {
-    *p = (char)('0' + n);
-    return p + 1;
-  }
-  char digits[12];
-  char *d = digits + sizeof(digits);
-  unsigned u = n < 0 ? 0u - (unsigned)n : (unsigned)n;
-  do
-  {
-    *--d = (char)('0' + u % 10);
-    u /= 10;
-  } while (u);
-  if (n < 0) *--d = '-';
-  size_t count = (size_t)(digits + sizeof(digits) - d);
-  memcpy(p, d, count);
-  return p + count;
-}
-
 // The key of a movable text, made in `key` (a buffer used again for each
 // key, which seldom fits in a string's own room): "<kind><length>:<place>:"
 // and the text. Every list asked about makes one for each of its names and
@@ -108,11 +86,13 @@ char *putNumber(char *p, int n)
 const std::string &movableKey(std::string &key, char kind, int length, int place, const char *text, size_t size)
 {
   char prefix[32];
+  // an int takes 11 bytes at most: the whole prefix fits, with room to spare
+  char *const end = prefix + sizeof(prefix) - 1;
   char *p = prefix;
   *p++ = kind;
-  p = putNumber(p, length);
+  p = std::to_chars(p, end, length).ptr; // -1 where there is no list
   *p++ = ':';
-  p = putNumber(p, place);
+  p = std::to_chars(p, end, place).ptr;
   *p++ = ':';
   key.clear();
   key.append(prefix, (size_t)(p - prefix));
