@@ -2461,12 +2461,18 @@ size_t workersWorthForking(size_t jobs, size_t taskCount)
 // small classes) is cheaper written here than the forks of its workers.
 const double k_fewEntriesOfAPage = 64;
 
+// The time of the pages written here first that says their pace, unless
+// their count alone promises this many of a worker's least share.
+const double k_paceTimedHere = 0.002;
+const double k_sharesClearlyLeft = 4;
+
 // A step whose work is less than a worker must get (as anotherWorker
 // asks: a forked one, or one of the open pool) is written here: its
 // workers would cost more than they save. Its first pages are written
-// here, in task order, while their pace says that the work left is less;
-// they are the pages one process writes first, and the workers write the
-// rest. A first page heavy for `jobs` workers (see
+// here, in task order, while their pace says that the work left is less
+// (before workers are forked, for 2 ms at least unless their count says
+// far more); they are the pages one process writes first, and the
+// workers write the rest. A first page heavy for `jobs` workers (see
 // handOutHeavyUnitsEarly) and of many entries is left to them: here it
 // would hold them all back while it is written.
 size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, size_t jobs)
@@ -2479,7 +2485,8 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
       weights[0] > totalWeight / static_cast<double>(jobs) * k_heavyShareOfAWorker)
     return 0;
   bool moving = g_idleWork != nullptr;
-  const double leastWork = handedOutOnly(0) ? pooledWorkerCost().leastShare : k_secondsOfWorkForAWorker;
+  const bool pooled = handedOutOnly(0);
+  const double leastWork = pooled ? pooledWorkerCost().leastShare : k_secondsOfWorkForAWorker;
   double seconds = 0, weightDone = 0;
   size_t done = 0;
   // only units of one task each, in task order: the tasks of a unit are
@@ -2490,9 +2497,19 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
     {
       // by count, and by weight where known: either may say the pages
       // left are heavier than those done
-      double left = seconds * static_cast<double>(tasks.size() - done) / static_cast<double>(done);
+      double byCount = seconds * static_cast<double>(tasks.size() - done) / static_cast<double>(done);
+      double left = byCount;
       if (weighed && weightDone > 0) left = std::max(left, seconds * (totalWeight - weightDone) / weightDone);
-      if (left >= leastWork) break;
+      // A few pages under a millisecond say little of the pace, least of
+      // all by weight, where a page's fixed cost can be most of it: on
+      // glm's search results the first page, of 3 entries in 7672,
+      // promised 0.16 s, and the step's 129 pages take 9 ms here. Unless
+      // their count alone promises several shares of a worker, more are
+      // timed before workers are forked for the rest (the pool's cost
+      // little more than their hand-out).
+      if (left >= leastWork &&
+          (pooled || seconds >= k_paceTimedHere || byCount >= k_sharesClearlyLeft * leastWork))
+        break;
     }
     TimePoint start = g_pageClock();
     runTask(tasks, done);

@@ -1172,6 +1172,56 @@ TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
   munmap(writer, most * sizeof(pid_t));
 }
 
+// A step's first page, light among heavy ones by weight, promises far
+// more work than the step holds where each page's fixed cost is most of
+// it (search results: a letter of 3 entries before letters of 76): its
+// pages are timed a little longer before workers are forked, and a step
+// that then proves light is written here. One that is as heavy as its
+// weights say still gets its workers.
+TEST_F(PageWorkersTest, AFirstPageLightByWeightDoesNotForkWorkersAlone)
+{
+  setPageWorkerSizing(true);
+  usePageSeconds(0);
+  const int count = 100, jobs = 8;
+  pid_t *writer =
+      static_cast<pid_t *>(mmap(nullptr, count * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(writer, MAP_FAILED);
+  struct Case
+  {
+    const char *step;
+    double seconds; // what each page seems to take
+    int sleepMs;
+    bool inWorkers;
+  } cases[] = {
+      {"Generating light weighed pages...\n", 0.00005, 0, false},
+      {"Generating heavy weighed pages...\n", 0.001, 1, true},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.step);
+    setPageStep(c.step);
+    PageTasks tasks;
+    PageWeights weights;
+    for (int i = 0; i < count; i++)
+    {
+      tasks.push_back([=] {
+        writer[i] = getpid();
+        g_pageSeconds += c.seconds;
+        if (c.sleepMs) usleep(c.sleepMs * 1000);
+        msg("page %d\n", i);
+      });
+      weights.push_back(i == 0 ? 3 : 76);
+    }
+    std::string many = runWith(std::to_string(jobs).c_str(), tasks, PageFiles(), weights);
+    std::set<pid_t> workers(writer, writer + count);
+    workers.erase(getpid());
+    EXPECT_EQ(!workers.empty(), c.inWorkers);
+    EXPECT_EQ(many, runWith("1", tasks, PageFiles(), weights));
+  }
+  setPageClock(nullptr);
+  munmap(writer, count * sizeof(pid_t));
+}
+
 // The workers of the pool that the pace of a step pays for start together
 // once it is known: each one started asks for one more page done before
 // the pace counts again, and a step whose pages are all slow would take
