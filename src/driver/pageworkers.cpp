@@ -2463,14 +2463,18 @@ const double k_fewEntriesOfAPage = 64;
 
 // The time of the pages written here first that says their pace, unless
 // their count alone promises this many of a worker's least share.
-const double k_paceTimedHere = 0.002;
+const double k_paceTimedHere = 0.003;
 const double k_sharesClearlyLeft = 4;
+// Where a unit of several pages stops the pages written here first, so
+// many of them, for at least this long, say the pace of the rest.
+const size_t k_pagesThatShowThePace = 32;
+const double k_paceOfManyPages = 0.001;
 
 // A step whose work is less than a worker must get (as anotherWorker
 // asks: a forked one, or one of the open pool) is written here: its
 // workers would cost more than they save. Its first pages are written
 // here, in task order, while their pace says that the work left is less
-// (before workers are forked, for 2 ms at least unless their count says
+// (before workers are forked, for 3 ms at least unless their count says
 // far more); they are the pages one process writes first, and the
 // workers write the rest. A first page heavy for `jobs` workers (see
 // handOutHeavyUnitsEarly) and of many entries is left to them: here it
@@ -2489,17 +2493,31 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
   const double leastWork = pooled ? pooledWorkerCost().leastShare : k_secondsOfWorkForAWorker;
   double seconds = 0, weightDone = 0;
   size_t done = 0;
+  // by count, and by weight where known: either may say the pages left
+  // are heavier than those done
+  auto workLeft = [&](double &byCount) {
+    byCount = seconds * static_cast<double>(tasks.size() - done) / static_cast<double>(done);
+    double left = byCount;
+    if (weighed && weightDone > 0) left = std::max(left, seconds * (totalWeight - weightDone) / weightDone);
+    return left;
+  };
+  auto writeHere = [&](size_t i) {
+    TimePoint start = g_pageClock();
+    runTask(tasks, i);
+    seconds += secondsSince(start, g_pageClock());
+    if (weighed) weightDone += weights[i];
+    g_writingFirstPages = true;
+    if (moving) moving = g_idleWork();
+    g_writingFirstPages = false;
+  };
   // only units of one task each, in task order: the tasks of a unit are
   // written by one process
   while (done < g_units.size() && g_units[done].size() == 1 && g_units[done][0] == done)
   {
     if (done > 0)
     {
-      // by count, and by weight where known: either may say the pages
-      // left are heavier than those done
-      double byCount = seconds * static_cast<double>(tasks.size() - done) / static_cast<double>(done);
-      double left = byCount;
-      if (weighed && weightDone > 0) left = std::max(left, seconds * (totalWeight - weightDone) / weightDone);
+      double byCount;
+      double left = workLeft(byCount);
       // A few pages under a millisecond say little of the pace, least of
       // all by weight, where a page's fixed cost can be most of it: on
       // glm's search results the first page, of 3 entries in 7672,
@@ -2511,14 +2529,20 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
           (pooled || seconds >= k_paceTimedHere || byCount >= k_sharesClearlyLeft * leastWork))
         break;
     }
-    TimePoint start = g_pageClock();
-    runTask(tasks, done);
-    seconds += secondsSince(start, g_pageClock());
-    if (weighed) weightDone += weights[done];
-    g_writingFirstPages = true;
-    if (moving) moving = g_idleWork();
-    g_writingFirstPages = false;
+    writeHere(done);
     done++;
+  }
+  // Pages timed long enough that say the rest is less than a forked
+  // worker's share: the rest is written here too, in task order, units of
+  // several tasks among them (on glm's navigation tree the first 106 of
+  // its 506 files, then three workers for 7 ms of work).
+  double byCount;
+  if (!pooled && done >= k_pagesThatShowThePace && done < tasks.size() && done < g_units.size() &&
+      seconds >= k_paceOfManyPages && workLeft(byCount) < leastWork)
+  {
+    for (; done < tasks.size(); done++) writeHere(done);
+    g_units.clear();
+    return done;
   }
   g_units.erase(g_units.begin(), g_units.begin() + static_cast<std::ptrdiff_t>(done));
   return done;

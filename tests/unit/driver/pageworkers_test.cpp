@@ -1176,9 +1176,11 @@ TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
 // more work than the step holds where each page's fixed cost is most of
 // it (search results: a letter of 3 entries before letters of 76): its
 // pages are timed a little longer before workers are forked, and a step
-// that then proves light is written here. One that is as heavy as its
-// weights say still gets its workers.
-TEST_F(PageWorkersTest, AFirstPageLightByWeightDoesNotForkWorkersAlone)
+// that then proves light is written here. So is one whose pages written
+// here first, many and light, stop at a file of several pages (the
+// navigation tree's). One that is as heavy as its weights say still gets
+// its workers.
+TEST_F(PageWorkersTest, ALightStepIsWrittenHereHoweverItsFirstPagesLook)
 {
   setPageWorkerSizing(true);
   usePageSeconds(0);
@@ -1191,16 +1193,20 @@ TEST_F(PageWorkersTest, AFirstPageLightByWeightDoesNotForkWorkersAlone)
     const char *step;
     double seconds; // what each page seems to take
     int sleepMs;
+    bool weighed;
+    int sharedFrom; // the pages from here on go two to a file
     bool inWorkers;
   } cases[] = {
-      {"Generating light weighed pages...\n", 0.00005, 0, false},
-      {"Generating heavy weighed pages...\n", 0.001, 1, true},
+      {"Generating light weighed pages...\n", 0.00005, 0, true, count, false},
+      {"Generating light pages, then files of two...\n", 0.00005, 0, false, 40, false},
+      {"Generating heavy weighed pages...\n", 0.001, 1, true, count, true},
   };
   for (const Case &c : cases)
   {
     SCOPED_TRACE(c.step);
     setPageStep(c.step);
     PageTasks tasks;
+    PageFiles files;
     PageWeights weights;
     for (int i = 0; i < count; i++)
     {
@@ -1210,13 +1216,14 @@ TEST_F(PageWorkersTest, AFirstPageLightByWeightDoesNotForkWorkersAlone)
         if (c.sleepMs) usleep(c.sleepMs * 1000);
         msg("page %d\n", i);
       });
-      weights.push_back(i == 0 ? 3 : 76);
+      files.push_back({"page" + std::to_string(i < c.sharedFrom ? i : c.sharedFrom + (i - c.sharedFrom) / 2)});
+      if (c.weighed) weights.push_back(i == 0 ? 3 : 76);
     }
-    std::string many = runWith(std::to_string(jobs).c_str(), tasks, PageFiles(), weights);
+    std::string many = runWith(std::to_string(jobs).c_str(), tasks, files, weights);
     std::set<pid_t> workers(writer, writer + count);
     workers.erase(getpid());
     EXPECT_EQ(!workers.empty(), c.inWorkers);
-    EXPECT_EQ(many, runWith("1", tasks, PageFiles(), weights));
+    EXPECT_EQ(many, runWith("1", tasks, files, weights));
   }
   setPageClock(nullptr);
   munmap(writer, count * sizeof(pid_t));
