@@ -1110,7 +1110,11 @@ void usePageSeconds(double readSeconds)
 // worth a few workers' shares in all get fewer, and pages too light for
 // any worker get none; each reads as one process writes it. The first
 // page a process writes pays for its start, which is not the pace of the
-// pages left.
+// pages left. A first page light among heavy ones by weight, where each
+// page's fixed cost is most of it (search results: a letter of 3 entries
+// before letters of 76), promises far more than the step holds: its pages
+// are timed longer here before any worker is forked. So are pages written
+// here first that stop at a file of several pages (the navigation tree's).
 TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
 {
   setPageWorkerSizing(true);
@@ -1130,6 +1134,8 @@ TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
     int lightFirst; // pages that take nothing before the others
     size_t fewest, most; // workers
     double starting = 0; // what the first page of each process seems to take beside
+    bool weighed = false; // the first page weighs 3, the others 76
+    int sharedFrom = 0;   // the pages from here on go two to a file (0: none)
   } cases[] = {
       {"Generating slow pages...\n", 4 * jobs, 0.15, 150, 0, jobs, jobs},
       {"Generating light then slow pages...\n", 8 * jobs, 0.1, 100, 4 * jobs, jobs, jobs},
@@ -1139,14 +1145,21 @@ TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
       {"Generating quick pages...\n", most, 0.0001, 0, 0, 0, 0},
       // the workers started before the pace is known, and no more
       {"Generating quick pages of slow starters...\n", most, 0.0003, 1, 0, 1, 3, 0.05},
+      {"Generating light weighed pages...\n", most, 0.00005, 0, 0, 0, 0, 0, true},
+      {"Generating light pages, then files of two...\n", most, 0.00005, 0, 0, 0, 0, 0, false, 40},
+      {"Generating weighed pages worth a few workers...\n", most, 0.001, 1, 0, 1, jobs / 2, 0, true},
   };
   for (const Case &c : cases)
   {
     SCOPED_TRACE(c.step);
     setPageStep(c.step);
     PageTasks tasks;
+    PageFiles files;
+    PageWeights weights;
     for (int i = 0; i < c.tasks; i++)
     {
+      if (c.sharedFrom) files.push_back({"page" + std::to_string(i < c.sharedFrom ? i : (c.sharedFrom + i) / 2)});
+      if (c.weighed) weights.push_back(i == 0 ? 3 : 76);
       tasks.push_back([=] {
         static pid_t started = 0;
         if (started != getpid()) g_pageSeconds += c.starting;
@@ -1158,75 +1171,18 @@ TEST_F(PageWorkersTest, AWorkerIsForkedOnlyWhileItPaysForItself)
         msg("page %d\n", i);
       });
     }
-    std::string many = runWith(std::to_string(jobs).c_str(), tasks);
+    std::string many = runWith(std::to_string(jobs).c_str(), tasks, files, weights);
     std::set<pid_t> workers(writer, writer + c.tasks);
     workers.erase(getpid());
     EXPECT_GE(workers.size(), c.fewest);
     EXPECT_LE(workers.size(), c.most);
     if (c.most < static_cast<size_t>(jobs))
     {
-      EXPECT_EQ(many, runWith("1", tasks));
+      EXPECT_EQ(many, runWith("1", tasks, files, weights));
     }
   }
   setPageClock(nullptr);
   munmap(writer, most * sizeof(pid_t));
-}
-
-// A step's first page, light among heavy ones by weight, promises far
-// more work than the step holds where each page's fixed cost is most of
-// it (search results: a letter of 3 entries before letters of 76): its
-// pages are timed a little longer before workers are forked, and a step
-// that then proves light is written here. So is one whose pages written
-// here first, many and light, stop at a file of several pages (the
-// navigation tree's). One that is as heavy as its weights say still gets
-// its workers.
-TEST_F(PageWorkersTest, ALightStepIsWrittenHereHoweverItsFirstPagesLook)
-{
-  setPageWorkerSizing(true);
-  usePageSeconds(0);
-  const int count = 100, jobs = 8;
-  pid_t *writer =
-      static_cast<pid_t *>(mmap(nullptr, count * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-  ASSERT_NE(writer, MAP_FAILED);
-  struct Case
-  {
-    const char *step;
-    double seconds; // what each page seems to take
-    int sleepMs;
-    bool weighed;
-    int sharedFrom; // the pages from here on go two to a file
-    bool inWorkers;
-  } cases[] = {
-      {"Generating light weighed pages...\n", 0.00005, 0, true, count, false},
-      {"Generating light pages, then files of two...\n", 0.00005, 0, false, 40, false},
-      {"Generating heavy weighed pages...\n", 0.001, 1, true, count, true},
-  };
-  for (const Case &c : cases)
-  {
-    SCOPED_TRACE(c.step);
-    setPageStep(c.step);
-    PageTasks tasks;
-    PageFiles files;
-    PageWeights weights;
-    for (int i = 0; i < count; i++)
-    {
-      tasks.push_back([=] {
-        writer[i] = getpid();
-        g_pageSeconds += c.seconds;
-        if (c.sleepMs) usleep(c.sleepMs * 1000);
-        msg("page %d\n", i);
-      });
-      files.push_back({"page" + std::to_string(i < c.sharedFrom ? i : c.sharedFrom + (i - c.sharedFrom) / 2)});
-      if (c.weighed) weights.push_back(i == 0 ? 3 : 76);
-    }
-    std::string many = runWith(std::to_string(jobs).c_str(), tasks, files, weights);
-    std::set<pid_t> workers(writer, writer + count);
-    workers.erase(getpid());
-    EXPECT_EQ(!workers.empty(), c.inWorkers);
-    EXPECT_EQ(many, runWith("1", tasks, files, weights));
-  }
-  setPageClock(nullptr);
-  munmap(writer, count * sizeof(pid_t));
 }
 
 // The workers of the pool that the pace of a step pays for start together
