@@ -2495,9 +2495,9 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
   size_t done = 0;
   // by count, and by weight where known: either may say the pages left
   // are heavier than those done
-  auto workLeft = [&](double &byCount) {
-    byCount = seconds * static_cast<double>(tasks.size() - done) / static_cast<double>(done);
-    double left = byCount;
+  auto leftByCount = [&] { return seconds * static_cast<double>(tasks.size() - done) / static_cast<double>(done); };
+  auto workLeft = [&] {
+    double left = leftByCount();
     if (weighed && weightDone > 0) left = std::max(left, seconds * (totalWeight - weightDone) / weightDone);
     return left;
   };
@@ -2516,8 +2516,6 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
   {
     if (done > 0)
     {
-      double byCount;
-      double left = workLeft(byCount);
       // A few pages under a millisecond say little of the pace, least of
       // all by weight, where a page's fixed cost can be most of it: on
       // glm's search results the first page, of 3 entries in 7672,
@@ -2525,8 +2523,8 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
       // their count alone promises several shares of a worker, more are
       // timed before workers are forked for the rest (the pool's cost
       // little more than their hand-out).
-      if (left >= leastWork &&
-          (pooled || seconds >= k_paceTimedHere || byCount >= k_sharesClearlyLeft * leastWork))
+      if (workLeft() >= leastWork &&
+          (pooled || seconds >= k_paceTimedHere || leftByCount() >= k_sharesClearlyLeft * leastWork))
         break;
     }
     writeHere(done);
@@ -2536,9 +2534,8 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
   // worker's share: the rest is written here too, in task order, units of
   // several tasks among them (on glm's navigation tree the first 106 of
   // its 506 files, then three workers for 7 ms of work).
-  double byCount;
-  if (!pooled && done >= k_pagesThatShowThePace && done < tasks.size() && done < g_units.size() &&
-      seconds >= k_paceOfManyPages && workLeft(byCount) < leastWork)
+  if (!pooled && done >= k_pagesThatShowThePace && done < tasks.size() && seconds >= k_paceOfManyPages &&
+      workLeft() < leastWork)
   {
     for (; done < tasks.size(); done++) writeHere(done);
     g_units.clear();
