@@ -2092,12 +2092,11 @@ bool anyWorkerEnded(const std::vector<Worker> &workers, size_t running)
   return false;
 }
 
-// How often anotherWorkerPays asks whether a worker has ended: moving the
-// idle work on, it goes round in microseconds, and asking each time cost
-// the parent a system call per running worker a round.
-const std::chrono::microseconds k_endedAskedEvery(100);
-// How often it weighs another worker again: the pace is read from every
-// task of the step, and moves as pages end, some each millisecond.
+// How often anotherWorkerPays weighs another worker again and asks whether
+// a worker has ended: moving the idle work on, it goes round in
+// microseconds, while the pace (read from every task of the step) moves as
+// pages end, some each millisecond, and asking each time cost the parent a
+// system call per running worker a round.
 const std::chrono::microseconds k_paceAskedEvery(100);
 
 // Waits while another worker would not pay yet; false when none is
@@ -2109,20 +2108,15 @@ bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<Tim
   WaitingWork work;
   bool moving = work.any();
   WorkerCost cost = handedOutOnly(starts.size()) ? pooledWorkerCost() : forkedWorkerCost(forkSeconds);
-  auto asked = std::chrono::steady_clock::now() - k_endedAskedEvery;
-  auto weighed = std::chrono::steady_clock::now() - k_paceAskedEvery;
+  auto asked = std::chrono::steady_clock::now() - k_paceAskedEvery;
   for (;;)
   {
     auto now = std::chrono::steady_clock::now();
-    if (now - weighed >= k_paceAskedEvery)
-    {
-      weighed = now;
-      WorkerVerdict v = anotherWorker(starts, cost, more);
-      if (v != WorkerWaits) return v == WorkerPays;
-    }
-    if (now - asked >= k_endedAskedEvery)
+    if (now - asked >= k_paceAskedEvery)
     {
       asked = now;
+      WorkerVerdict v = anotherWorker(starts, cost, more);
+      if (v != WorkerWaits) return v == WorkerPays;
       if (anyWorkerEnded(workers, starts.size())) return false;
     }
     if (moving) moving = work.move();

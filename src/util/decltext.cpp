@@ -836,6 +836,14 @@ int nextBracketOrQuote(const char *s, int p, int sl)
   while (p < sl && !(g_scopeStops.table[(uchar)s[p]] & 2)) p++;
   return p;
 }
+
+// Past the literal that starts at the quote `at`, or past the quote alone
+// where none does.
+int pastQuote(const QCString &s, int at)
+{
+  int e = skipQuotedLiteral(s, at);
+  return e > at ? e : at + 1;
+}
 } // namespace
 
 int endOfTemplateArguments(const QCString &s, int i)
@@ -855,8 +863,7 @@ int endOfTemplateArguments(const QCString &s, int i)
       e++;
       continue;
     }
-    int le = skipQuotedLiteral(s, e);
-    e = le != e ? le : e + 1; // the brackets of a literal are text
+    e = pastQuote(s, e); // the brackets of a literal are text
   }
   return e;
 }
@@ -872,10 +879,6 @@ int getScopeFragment(const QCString &name, int p, int *l)
   const char *s = name.data();
   const int sl = (int)name.length();
   if (p < 0 || p >= sl) return -1;
-  auto pastQuote = [&](int at) {
-    int e = skipQuotedLiteral(name, at);
-    return e > at ? e : at + 1;
-  };
   while (p < sl && s[p] == ':') p++;
   int sp = p;
   for (;;)
@@ -884,7 +887,7 @@ int getScopeFragment(const QCString &name, int p, int *l)
     if (sp >= sl || s[sp] == ':') break;
     if (s[sp] != '<')
     {
-      sp = pastQuote(sp);
+      sp = pastQuote(name, sp);
       continue;
     }
     // a template argument list: "::" inside it does not separate
