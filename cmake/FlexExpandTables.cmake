@@ -62,9 +62,13 @@ static bool yy_expand_tables()
 			classes = (int) yy_ec[i] + 1;
 	// Zeroed memory that the system gives only where it is written to: a
 	// mapping of its own, since an allocator may clear reused memory for
-	// calloc, touching every page (in each worker process that scans).
+	// calloc, touching every page. Shared with the worker processes forked
+	// after it is made, so that an entry one of them works out serves all
+	// of them: an entry depends on the tables alone, two processes that
+	// work it out at once store the same value, and an entry, aligned and
+	// no wider than a word, is read and written whole.
 	const size_t bytes = states * classes * sizeof(yy_expanded_state);
-	void *table = mmap(0, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+	void *table = mmap(0, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
 	if ( table == MAP_FAILED )
 		table = calloc(states * classes, sizeof(yy_expanded_state));
 	yy_expanded = (yy_expanded_state *) table;
@@ -86,6 +90,9 @@ static yy_state_type yy_expand_entry(yy_state_type s, int c)
 	yy_expanded[(size_t) s * yy_expanded_classes + c] = (yy_expanded_state) next;
 	return next;
 }
+
+// Made as the program starts, before any worker is forked.
+static const bool yy_expanded_made = yy_expand_tables();
 
 ]=])
 string(REPLACE "@META_WALK@" "${metaWalk}" builder "${builder}")
