@@ -34,7 +34,6 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <string>
-#include <thread>
 
 #include "qiodevice.h"
 #include "base/debug.h"
@@ -2099,8 +2098,6 @@ bool anyWorkerEnded(const std::vector<Worker> &workers, size_t running)
 // pages end, some each millisecond, and asking each time cost the parent a
 // system call per running worker a round.
 const std::chrono::microseconds k_paceAskedEvery(100);
-// A round of the given work this short did none of it, only asked.
-const std::chrono::microseconds k_roundThatOnlyAsked(20);
 
 // Waits while another worker would not pay yet; false when none is
 // wanted (or a worker has ended: the step is not going as planned).
@@ -2123,14 +2120,7 @@ bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<Tim
       if (anyWorkerEnded(workers, starts.size())) return false;
     }
     if (moving) moving = work.move();
-    if (!moving)
-      usleep(1000);
-    else if (!work.busy() && std::chrono::steady_clock::now() - now < k_roundThatOnlyAsked)
-      // The given work only asked whether it had any: it paces itself (a
-      // share of the members a millisecond, the tools as they end), and
-      // asking again at once would only read the clock, on a processor a
-      // worker could have.
-      std::this_thread::sleep_until(asked + k_paceAskedEvery);
+    if (!moving) usleep(1000);
   }
 }
 
