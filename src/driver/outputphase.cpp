@@ -107,7 +107,9 @@ bool g_listingNavTreeFolder = false;
 const size_t k_membersFiledAtATime = 512;
 // A parent that calls back within this time of the last share is busy
 // (writing pages of its own, or reading the logs of workers that are done
-// one after another), not waiting: the next share waits.
+// one after another), not waiting: the next share waits. One that only
+// waits for the pace of the pages files the next share at once: paced, it
+// would go round reading the clock for the whole of the filing.
 const std::chrono::microseconds k_timeBetweenShares(1000);
 std::chrono::steady_clock::time_point g_lastShare;
 // For `-d workers`: when the member index began to be filed beside the pages.
@@ -116,7 +118,7 @@ std::chrono::steady_clock::time_point g_poolOpened;
 void fileShareOfMembers()
 {
   auto now = std::chrono::steady_clock::now();
-  if (now - g_lastShare < k_timeBetweenShares) return;
+  if (!waitingForPagePace() && now - g_lastShare < k_timeBetweenShares) return;
   g_memberFilingMoving = fileSomeMembersInIndex(k_membersFiledAtATime);
   g_lastShare = std::chrono::steady_clock::now();
   if (!g_memberFilingMoving)

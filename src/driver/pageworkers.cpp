@@ -34,6 +34,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <string>
+#include <thread>
 
 #include "qiodevice.h"
 #include "base/debug.h"
@@ -85,6 +86,9 @@ bool (*g_idleWork)() = nullptr;
 // Set while this process writes the first pages of a step whose workers
 // start after them.
 bool g_writingFirstPages = false;
+// Set while it moves the idle work on as it waits for the pace of a step's
+// pages (anotherWorkerPays).
+bool g_waitingForPace = false;
 // Seconds each task took where it last ran, when the caller asked: shared
 // with the workers, so the parent reads what they measured.
 double *g_taskSeconds = nullptr;
@@ -2096,7 +2100,9 @@ bool anyWorkerEnded(const std::vector<Worker> &workers, size_t running)
 // a worker has ended: moving the idle work on, it goes round in
 // microseconds, while the pace (read from every task of the step) moves as
 // pages end, some each millisecond, and asking each time cost the parent a
-// system call per running worker a round.
+// system call per running worker a round. With no idle work left it
+// sleeps until the next check: a step of a few milliseconds (most of a
+// small project's) wants its next worker as soon as the pace shows it pays.
 const std::chrono::microseconds k_paceAskedEvery(100);
 
 // Waits while another worker would not pay yet; false when none is
@@ -2119,8 +2125,13 @@ bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<Tim
       if (v != WorkerWaits) return v == WorkerPays;
       if (anyWorkerEnded(workers, starts.size())) return false;
     }
-    if (moving) moving = work.move();
-    if (!moving) usleep(1000);
+    if (moving)
+    {
+      g_waitingForPace = true;
+      moving = work.move();
+      g_waitingForPace = false;
+    }
+    if (!moving) std::this_thread::sleep_until(asked + k_paceAskedEvery);
   }
 }
 
@@ -2334,6 +2345,8 @@ PageUnits unitsOfTasks(size_t taskCount, const PageFiles &files)
 void setPageIdleWork(bool (*work)()) { g_idleWork = work; }
 
 bool writingPagesBeforeWorkers() { return g_writingFirstPages; }
+
+bool waitingForPagePace() { return g_waitingForPace; }
 
 void setPageStepAsksNoAnswers(bool on) { g_stepAsksNoAnswers = on; }
 

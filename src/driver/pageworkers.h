@@ -29,6 +29,10 @@ void setPageIdleWork(bool (*work)());
 //! Whether this process writes the first pages of a step whose workers
 //! start after them: idle work done now holds them all back.
 bool writingPagesBeforeWorkers();
+//! Whether this process only waits for the pace of the workers' pages,
+//! with nothing of its own to do: idle work paced to leave a busy process
+//! its time may go on at once.
+bool waitingForPagePace();
 
 //! Whether the pages of the next steps ask none of the answers of the
 //! members and classes that the workers of later steps inherit (the search
