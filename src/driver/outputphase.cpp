@@ -149,6 +149,7 @@ bool moveIdleWork()
   }
   bool more = g_formulaToolsMoving && moveFormulaToolsIdle();
   if (g_memberFilingMoving) fileShareOfMembers();
+  setPageIdleWorkOnlyWaits(more && formulaToolsOnlyWaited() && !g_memberFilingMoving && !g_listingNavTreeFolder);
   return more || g_memberFilingMoving;
 }
 

@@ -83,6 +83,8 @@ namespace
 
 const char *g_stepText = "";
 bool (*g_idleWork)() = nullptr;
+// What the idle work said of its last call (setPageIdleWorkOnlyWaits).
+bool g_idleWorkOnlyWaits = false;
 // Set while this process writes the first pages of a step whose workers
 // start after them.
 bool g_writingFirstPages = false;
@@ -2131,7 +2133,9 @@ bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<Tim
       moving = work.move();
       g_waitingForPace = false;
     }
-    if (!moving) std::this_thread::sleep_until(asked + k_paceAskedEvery);
+    // Asked again at once, idle work that only waits for its programs would
+    // keep this process going round: a system call per program a round.
+    if (!moving || (g_idleWorkOnlyWaits && !work.busy())) std::this_thread::sleep_until(asked + k_paceAskedEvery);
   }
 }
 
@@ -2343,6 +2347,8 @@ PageUnits unitsOfTasks(size_t taskCount, const PageFiles &files)
 } // namespace
 
 void setPageIdleWork(bool (*work)()) { g_idleWork = work; }
+
+void setPageIdleWorkOnlyWaits(bool waits) { g_idleWorkOnlyWaits = waits; }
 
 bool writingPagesBeforeWorkers() { return g_writingFirstPages; }
 

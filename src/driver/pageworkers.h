@@ -26,6 +26,11 @@ void setPageStep(const char *text);
 //! waits for the workers (tool runs started ahead of their step); `work`
 //! returns whether any is still under way. Null for none.
 void setPageIdleWork(bool (*work)());
+//! Said by the idle work as it returns: whether all it did was to find
+//! that it waits for programs it started to end. This process, when it
+//! only waits for the pace of the pages, then sleeps until it looks at the
+//! pace again, rather than asking the idle work again at once.
+void setPageIdleWorkOnlyWaits(bool waits);
 //! Whether this process writes the first pages of a step whose workers
 //! start after them: idle work done now holds them all back.
 bool writingPagesBeforeWorkers();

@@ -981,11 +981,18 @@ public:
     // A few at a time: a caller with time to spare now may be wanted again
     // soon (to start a page worker); the rest wait for the next call. They
     // go first, so that the room they free starts whole batches now.
+    bool reduced = reduce && rastersWaiting();
     if (reduce) reduceWaiting(dir, k_rastersReducedAtATime);
+    size_t busy = m_busy, started = m_started;
     startMore(dir);
-    if (poll(dir)) startMore(dir);
+    bool ended = poll(dir);
+    if (ended) startMore(dir);
+    m_onlyWaited = m_busy > 0 && !reduced && !ended && m_busy == busy && m_started == started;
     return m_busy > 0 || (reduce && rastersWaiting());
   }
+  //! Whether the last advance found nothing to do but wait for the tools
+  //! that run: no tool had ended, none was started, no raster reduced.
+  bool onlyWaited() const { return m_onlyWaited; }
   //! Writes the images of the pages whose turn will say nothing but that
   //! they are made, no more than `left` of them; what the writing says is
   //! held for the turn. The working folder is the output folder. True
@@ -1000,6 +1007,7 @@ public:
       // turn may never come (the step ends at a tool that cannot start).
       if (p.step != PageRun::Finished || p.unstarted) break;
       if (p.writtenAhead || !turnSaysNothing(p)) continue;
+      m_onlyWaited = false;
       if (left == 0)
       {
         waiting = true;
@@ -1560,6 +1568,7 @@ private:
   size_t m_limit = 1;
   size_t m_stopAt = 0; //!< the first page whose tool could not start; past the last when none
   bool m_wroteAhead = false;
+  bool m_onlyWaited = false;
 };
 
 //! The formula work of one call: the tools' folder, the pages to make and
@@ -1867,13 +1876,23 @@ void startFormulaBitmaps(const FormulaList &list, const char *path)
 
 namespace
 {
+// Whether the last advanceEarlyWork only found that it waits for its tools.
+bool g_toolsOnlyWaited = false;
+
 bool advanceEarlyWork(bool reduce)
 {
   FormulaWork *w = g_earlyWork;
+  g_toolsOnlyWaited = false;
   if (w == 0 || w->owner != getpid()) return false;
   // While LaTeX still runs on the whole document there is more to come.
-  if (!w->pagesUnderWay()) return w->latexPid != -1;
-  return w->window.advance(w->scratch, reduce);
+  if (!w->pagesUnderWay())
+  {
+    g_toolsOnlyWaited = w->latexPid != -1;
+    return w->latexPid != -1;
+  }
+  bool more = w->window.advance(w->scratch, reduce);
+  g_toolsOnlyWaited = w->window.onlyWaited();
+  return more;
 }
 } // namespace
 
@@ -1895,10 +1914,14 @@ bool advanceFormulaImages(const FormulaList &list, const char *path)
   bool more = advanceEarlyWork(true);
   if (!w->fitsAhead || !w->pagesUnderWay()) return more;
   WorkingDirGuard guard(w->outDir);
-  return w->window.writeAhead(k_imagesWrittenAtATime) || more;
+  bool waiting = w->window.writeAhead(k_imagesWrittenAtATime);
+  g_toolsOnlyWaited = g_toolsOnlyWaited && w->window.onlyWaited();
+  return waiting || more;
 }
 
 bool advanceFormulaTools() { return advanceEarlyWork(false); }
+
+bool formulaToolsOnlyWaited() { return g_toolsOnlyWaited; }
 
 void readFormulaRepository(const QCString &dir)
 {

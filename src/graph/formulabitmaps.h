@@ -40,6 +40,10 @@ bool advanceFormulaBitmaps();
 //! started, and the rasters that came in wait for advanceFormulaBitmaps
 //! or the step. True while a tool still runs.
 bool advanceFormulaTools();
+//! Whether the last of these calls found nothing to do but wait for the
+//! tools that run (none had ended): a caller that only waits may then
+//! sleep a while before it asks again.
+bool formulaToolsOnlyWaited();
 
 //! The same for the last stretch before generateBitmaps(`list`, `path`),
 //! in which nothing else writes the formulas' images or the tools' files:
