@@ -140,7 +140,7 @@ bool moveFormulaToolsIdle()
   return moveFormulaTools();
 }
 
-bool moveIdleWork()
+IdleWork moveIdleWork()
 {
   if (g_listingNavTreeFolder && !writingPagesBeforeWorkers())
   {
@@ -149,8 +149,9 @@ bool moveIdleWork()
   }
   bool more = g_formulaToolsMoving && moveFormulaToolsIdle();
   if (g_memberFilingMoving) fileShareOfMembers();
-  setPageIdleWorkOnlyWaits(more && formulaToolsOnlyWaited() && !g_memberFilingMoving && !g_listingNavTreeFolder);
-  return more || g_memberFilingMoving;
+  if (g_memberFilingMoving) return IdleWork::Moving;
+  if (!more) return IdleWork::Done;
+  return formulaToolsOnlyWaited() && !g_listingNavTreeFolder ? IdleWork::Waiting : IdleWork::Moving;
 }
 
 void updateIdleWork()

@@ -82,9 +82,7 @@ namespace
 {
 
 const char *g_stepText = "";
-bool (*g_idleWork)() = nullptr;
-// What the idle work said of its last call (setPageIdleWorkOnlyWaits).
-bool g_idleWorkOnlyWaits = false;
+IdleWork (*g_idleWork)() = nullptr;
 // Set while this process writes the first pages of a step whose workers
 // start after them.
 bool g_writingFirstPages = false;
@@ -1726,14 +1724,23 @@ bool readWholeLog(Worker &w)
 struct WaitingWork
 {
   bool given = g_idleWork != nullptr;
+  // whether the given work's last call found it only waiting for its programs
+  bool givenWaits = false;
   // whether some of it is to be done at once (the given work is moved on
   // every few milliseconds)
   bool busy() const { return g_answerStore || !g_classNamesLeft.empty(); }
   bool any() const { return given || busy(); }
+  // whether all that is left only waits for programs to end
+  bool onlyWaits() const { return givenWaits && !busy(); }
   // false once none has anything left to do
   bool move()
   {
-    if (given) given = g_idleWork();
+    if (given)
+    {
+      IdleWork left = g_idleWork();
+      given = left != IdleWork::Done;
+      givenWaits = left == IdleWork::Waiting;
+    }
     if (!storeSomeMemberAnswers()) storeSomeClassNames();
     return any();
   }
@@ -1877,7 +1884,7 @@ void runInParent(const PageTasks &tasks, size_t from)
   for (size_t i = from; i < tasks.size(); i++)
   {
     runTask(tasks, i);
-    if (moving) moving = g_idleWork();
+    if (moving) moving = g_idleWork() != IdleWork::Done;
   }
 }
 
@@ -2135,7 +2142,7 @@ bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<Tim
     }
     // Asked again at once, idle work that only waits for its programs would
     // keep this process going round: a system call per program a round.
-    if (!moving || (g_idleWorkOnlyWaits && !work.busy())) std::this_thread::sleep_until(asked + k_paceAskedEvery);
+    if (!moving || work.onlyWaits()) std::this_thread::sleep_until(asked + k_paceAskedEvery);
   }
 }
 
@@ -2346,9 +2353,7 @@ PageUnits unitsOfTasks(size_t taskCount, const PageFiles &files)
 
 } // namespace
 
-void setPageIdleWork(bool (*work)()) { g_idleWork = work; }
-
-void setPageIdleWorkOnlyWaits(bool waits) { g_idleWorkOnlyWaits = waits; }
+void setPageIdleWork(IdleWork (*work)()) { g_idleWork = work; }
 
 bool writingPagesBeforeWorkers() { return g_writingFirstPages; }
 
@@ -2520,7 +2525,7 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
     seconds += secondsSince(start, g_pageClock());
     if (weighed) weightDone += weights[i];
     g_writingFirstPages = true;
-    if (moving) moving = g_idleWork();
+    if (moving) moving = g_idleWork() != IdleWork::Done;
     g_writingFirstPages = false;
   };
   // only units of one task each, in task order: the tasks of a unit are

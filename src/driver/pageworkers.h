@@ -22,15 +22,15 @@ typedef std::vector<double> PageWeights;
 //! text), for the message about a worker that failed.
 void setPageStep(const char *text);
 
+//! What a call of the idle work leaves: none of it, more to move on, or
+//! more that only waits for programs it started to end (this process,
+//! when it only waits for the pace of the pages, then sleeps until it
+//! looks at the pace again rather than calling again at once).
+enum class IdleWork { Done, Moving, Waiting };
 //! Work of this process that moves on between its pages and while it
 //! waits for the workers (tool runs started ahead of their step); `work`
-//! returns whether any is still under way. Null for none.
-void setPageIdleWork(bool (*work)());
-//! Said by the idle work as it returns: whether all it did was to find
-//! that it waits for programs it started to end. This process, when it
-//! only waits for the pace of the pages, then sleeps until it looks at the
-//! pace again, rather than asking the idle work again at once.
-void setPageIdleWorkOnlyWaits(bool waits);
+//! says what it leaves. Null for none.
+void setPageIdleWork(IdleWork (*work)());
 //! Whether this process writes the first pages of a step whose workers
 //! start after them: idle work done now holds them all back.
 bool writingPagesBeforeWorkers();

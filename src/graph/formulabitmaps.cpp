@@ -981,8 +981,7 @@ public:
     // A few at a time: a caller with time to spare now may be wanted again
     // soon (to start a page worker); the rest wait for the next call. They
     // go first, so that the room they free starts whole batches now.
-    bool reduced = reduce && rastersWaiting();
-    if (reduce) reduceWaiting(dir, k_rastersReducedAtATime);
+    bool reduced = reduce && reduceWaiting(dir, k_rastersReducedAtATime);
     size_t busy = m_busy, started = m_started;
     startMore(dir);
     bool ended = poll(dir);
@@ -1090,15 +1089,18 @@ private:
     p.writtenAhead = true;
   }
   //! The rasters that came in, reduced before their pages' turn, no more
-  //! than `left` of them.
-  void reduceWaiting(const ScratchDir &dir, size_t left = ~size_t(0))
+  //! than `left` of them; whether any was.
+  bool reduceWaiting(const ScratchDir &dir, size_t left = ~size_t(0))
   {
+    bool any = false;
     for (size_t i = m_finished; i < m_started && left > 0; i++)
       if (m_runs[i].rasterIn && !m_runs[i].reduced)
       {
         reduceEarly(m_runs[i], dir);
         left--;
+        any = true;
       }
+    return any;
   }
   static bool ownsTool(const PageRun &p)
   {
