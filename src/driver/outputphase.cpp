@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <unordered_set>
 
 #include "qdir.h"
@@ -365,6 +366,60 @@ void writeSearchIndices()
   setPageStepAsksNoAnswers(false);
 }
 
+// The index pages, built before the pool's first fork where the walk that
+// hands them out hands out the same then (indexHierarchyBuildsAhead): the
+// pool's workers write them after the namespaces, each run of the walk as
+// a step of its own. Empty where the pool does not take them.
+std::vector<std::unique_ptr<PageStep>> g_indexStepsAhead;
+// The runs of the walk handed out so far.
+size_t g_indexRunsTaken = 0;
+
+// Whether `step` holds what the walk now hands out; where it does not (the
+// walk went otherwise than when it was built), the run is written as always.
+bool sameRun(const PageStep &step, const IndexTasks &tasks, const IndexTaskFiles &files,
+             const IndexTaskWeights &weights)
+{
+  return files.empty() && step.tasks.size() == tasks.size() && step.weights == weights;
+}
+
+void writeIndexHierarchyRun(const IndexTasks &tasks, const IndexTaskFiles &files, const IndexTaskWeights &weights)
+{
+  size_t k = g_indexRunsTaken++;
+  if (k < g_indexStepsAhead.size() && sameRun(*g_indexStepsAhead[k], tasks, files, weights))
+  {
+    writePageStep(*g_indexStepsAhead[k]);
+    return;
+  }
+  if (k < g_indexStepsAhead.size())
+    Debug::print(Debug::Workers, 0, "index pages: run %d is not the one built before the pool\n", static_cast<int>(k));
+  writePages(tasks, files, nullptr, weights);
+}
+
+// The index pages go to the pool where its walk allows: the member indices
+// are filed first, the pages of which it lists.
+void buildIndexStepsAhead(std::vector<const PageStep *> &steps)
+{
+  if (!anyGenerator() || !indexHierarchyBuildsAhead()) return;
+  finishMemberIndexFiling();
+  g_memberFilingMoving = false;
+  updateIdleWork();
+  for (IndexTaskRun &r : indexHierarchyRuns(*g_outputList))
+  {
+    std::unique_ptr<PageStep> step(new PageStep);
+    step->tasks = std::move(r.tasks);
+    step->weights = std::move(r.weights);
+    steps.push_back(step.get());
+    g_indexStepsAhead.push_back(std::move(step));
+  }
+}
+
+void closeIndexPagePool()
+{
+  closePagePool();
+  forgetPagedSteps();
+  g_indexStepsAhead.clear();
+}
+
 // The page steps from the file sources to the namespaces change nothing of
 // the model that the pages of the next ones read, but for what the pool
 // sends its workers: their pages are built before the first of them, and
@@ -385,13 +440,18 @@ void openPagedStepPool()
   std::vector<const PageStep *> steps;
   for (int k = 0; k < PagedStepCount; k++)
     if (const PageStep *step = pagedStepBuilt(static_cast<PagedStep>(k))) steps.push_back(step);
+  buildIndexStepsAhead(steps);
   openPagePool(steps);
 }
 
 void closePagedStepPool()
 {
-  closePagePool();
-  forgetPagedSteps();
+  // with the index pages the pool stays open for them
+  if (g_indexStepsAhead.empty())
+  {
+    closePagePool();
+    forgetPagedSteps();
+  }
   // the index pages come next
   bool filingLeft = g_memberFilingMoving;
   g_memberFilingMoving = false;
@@ -433,7 +493,10 @@ void writeIndexHierarchy()
 {
   // The step prints no progress of its own; a failing worker names it so.
   setPageStep("index pages");
-  ::writeIndexHierarchy(*g_outputList, writeIndexTasks);
+  g_indexRunsTaken = 0;
+  ::writeIndexHierarchy(*g_outputList, g_indexStepsAhead.empty() ? IndexTaskRunner(writeIndexTasks)
+                                                                 : IndexTaskRunner(writeIndexHierarchyRun));
+  if (!g_indexStepsAhead.empty()) closeIndexPagePool();
 }
 
 // The side-panel tree writes a file for the children of every class and

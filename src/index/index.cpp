@@ -484,6 +484,9 @@ class IndexWalk
 {
 public:
   IndexWalk(OutputList &ol, const IndexTaskRunner &run) : ol(ol), m_run(run) {}
+  // A walk that only collects its runs of tasks into `runs`: the parent's
+  // own pieces between them are not run.
+  IndexWalk(OutputList &ol, std::vector<IndexTaskRun> &runs) : ol(ol), m_run(m_none), m_collected(&runs) {}
   ~IndexWalk() { flush(); }
 
   // A task of `weight`, in the measure of indexWeight.
@@ -495,7 +498,7 @@ public:
   void here(const std::function<void()> &fn)
   {
     flush();
-    fn();
+    if (!m_collected) fn();
   }
   // A writer announced by `message`, as a task unless `inPlace`.
   void writer(const char *message, void (*write)(OutputList &), bool inPlace = false, double weight = 0)
@@ -521,13 +524,21 @@ public:
     weights.swap(m_weights);
     // No weights at all say nothing.
     if (std::none_of(weights.begin(), weights.end(), [](double w) { return w > 0; })) weights.clear();
+    if (m_collected)
+    {
+      // as runIndexTasks, which runs no empty run
+      if (!tasks.empty()) m_collected->push_back({std::move(tasks), std::move(weights)});
+      return;
+    }
     runIndexTasks(m_run, tasks, IndexTaskFiles(), weights);
   }
 
   OutputList &ol;
 
 private:
+  const IndexTaskRunner m_none;
   const IndexTaskRunner &m_run;
+  std::vector<IndexTaskRun> *m_collected = nullptr;
   IndexTasks m_tasks;
   IndexTaskWeights m_weights;
 };
@@ -723,6 +734,28 @@ void writeIndexHierarchy(OutputList &ol, const IndexTaskRunner &run)
 {
   LayoutNavEntry *root = LayoutDocManager::instance().rootNavEntry();
   if (root) writeIndexHierarchyEntries(ol, root->children(), run);
+}
+
+bool indexHierarchyBuildsAhead()
+{
+  // Sorting the groups and the VHDL class list change what the walk and
+  // the later pages read, in place; the main page is the parent's own.
+  return !options().SORT_GROUP_NAMES && !classListInPlace();
+}
+
+std::vector<IndexTaskRun> indexHierarchyRuns(OutputList &ol)
+{
+  std::vector<IndexTaskRun> runs;
+  LayoutNavEntry *root = LayoutDocManager::instance().rootNavEntry();
+  if (!root) return runs;
+  // the walk of the run proper finds every kind still to be written
+  std::vector<bool> written = g_indexWritten;
+  {
+    IndexWalk w(ol, runs);
+    writeIndexEntries(w, root->children());
+  }
+  g_indexWritten = written;
+  return runs;
 }
 
 void writeIndexHierarchyEntries(OutputList &ol, const QList<LayoutNavEntry> &entries, const IndexTaskRunner &run)

@@ -90,6 +90,14 @@ void endIndexHierarchy(OutputList &ol, int level);
 //! feeding the contents tree of the help index. The pages are written as
 //! tasks that `run` is handed (none: here, in order).
 void writeIndexHierarchy(OutputList &ol, const IndexTaskRunner &run = IndexTaskRunner());
+//! Whether the walk of writeIndexHierarchy hands its runner the same runs
+//! of tasks whenever it is taken once the member indices are filed: none of
+//! the pieces it writes in place changes what it or the tasks read.
+bool indexHierarchyBuildsAhead();
+//! The runs of tasks writeIndexHierarchy would hand its runner, in order,
+//! built now and not run; the pieces the walk writes in place are not
+//! written.
+std::vector<IndexTaskRun> indexHierarchyRuns(OutputList &ol);
 void writeIndexHierarchyEntries(OutputList &ol, const QList<LayoutNavEntry> &entries,
                                 const IndexTaskRunner &run = IndexTaskRunner());
 

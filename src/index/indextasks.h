@@ -19,6 +19,12 @@ typedef std::vector<double> IndexTaskWeights;
 //! Runs every task once, with the effects of one process running them in
 //! order. An empty runner stands for exactly that.
 typedef std::function<void(const IndexTasks &, const IndexTaskFiles &, const IndexTaskWeights &)> IndexTaskRunner;
+//! One call of a runner: its tasks and their weights.
+struct IndexTaskRun
+{
+  IndexTasks tasks;
+  IndexTaskWeights weights;
+};
 
 inline void runIndexTasks(const IndexTaskRunner &run, const IndexTasks &tasks,
                           const IndexTaskFiles &files = IndexTaskFiles(),

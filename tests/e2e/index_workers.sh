@@ -64,6 +64,12 @@ grep -q 'functions_0x7a' proj-4/out/html/Nodes.xml || fail "the letter pages are
 for step in "Generating search indices" "index pages"; do
   grep -q "step \"$step\" round 1" proj-4/workers.txt || fail "step $step had no workers: $(grep 'round 1' proj-4/workers.txt)"
 done
+# the index pages go to the workers of the class pages, which wait for them
+# rather than end: none is forked for them, and the pool closes after them
+awk '/step "index pages"/ { seen = 1 } seen && /started [0-9]+ workers/ { print; exit }' proj-4/workers.txt |
+  grep -q ", 0 forked" || fail "workers were forked for the index pages: $(grep -A 3 'step "index pages"' proj-4/workers.txt)"
+awk '/step "index pages" round 1/ { seen = 1 } seen && /^page pool:/ { found = 1 } END { exit !found }' proj-4/workers.txt ||
+  fail "the pool closed before the index pages: $(grep -n 'page pool\|index pages' proj-4/workers.txt)"
 
 project "GENERATE_HTMLHELP = YES"
 runs_one_and_four proj
