@@ -321,6 +321,50 @@ TEST_F(IndexHierarchyTest, DefaultLayoutKeepsTheHelpIndexBalanced)
     EXPECT_EQ(1, std::count(m_index.begin(), m_index.end(), folder(title))) << title;
 }
 
+// Built ahead, the walk hands out the runs of tasks it hands its runner
+// when it is taken, writes and prints nothing, and leaves every kind to be
+// written by that walk; where it writes in place, it does not build ahead.
+TEST_F(IndexHierarchyTest, RunsBuiltAheadAreThoseTheWalkHandsOut)
+{
+  LayoutDocManager::instance().init();
+  annotatedClasses = documentedNamespaces = documentedHtmlFiles = 3;
+  Config_getBool("SHOW_NAMESPACES") = true;
+  Config_getBool("SHOW_FILES") = true;
+  Config::optionsChanged();
+  ASSERT_TRUE(indexHierarchyBuildsAhead());
+  testing::internal::CaptureStdout();
+  std::vector<IndexTaskRun> ahead = indexHierarchyRuns(ol);
+  EXPECT_EQ("", testing::internal::GetCapturedStdout());
+  EXPECT_TRUE(m_index.empty());
+  ASSERT_FALSE(ahead.empty());
+
+  std::vector<IndexTaskRun> handed;
+  IndexTaskRunner record = [&](const IndexTasks &tasks, const IndexTaskFiles &, const IndexTaskWeights &weights) {
+    handed.push_back({tasks, weights});
+    for (const auto &task : tasks) task();
+  };
+  testing::internal::CaptureStdout();
+  writeIndexHierarchy(ol, record);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(1, count(out, "Generating annotated compound index...\n"));
+  ASSERT_EQ(handed.size(), ahead.size());
+  for (size_t i = 0; i < ahead.size(); i++)
+  {
+    EXPECT_EQ(handed[i].tasks.size(), ahead[i].tasks.size()) << "run " << i;
+    EXPECT_EQ(handed[i].weights, ahead[i].weights) << "run " << i;
+  }
+  expectBalanced();
+
+  for (const char *option : {"SORT_GROUP_NAMES", "OPTIMIZE_OUTPUT_VHDL"})
+  {
+    Config_getBool(option) = true;
+    Config::optionsChanged();
+    EXPECT_FALSE(indexHierarchyBuildsAhead()) << option;
+    Config_getBool(option) = false;
+    Config::optionsChanged();
+  }
+}
+
 //----------------------------------------------------------------------------
 // Counting
 
