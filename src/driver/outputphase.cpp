@@ -400,9 +400,11 @@ void writeIndexHierarchyRun(const IndexTasks &tasks, const IndexTaskFiles &files
 void buildIndexStepsAhead(std::vector<const PageStep *> &steps)
 {
   if (!anyGenerator() || !indexHierarchyBuildsAhead()) return;
+  auto start = std::chrono::steady_clock::now();
   finishMemberIndexFiling();
   g_memberFilingMoving = false;
   updateIdleWork();
+  auto filed = std::chrono::steady_clock::now();
   for (IndexTaskRun &r : indexHierarchyRuns(*g_outputList))
   {
     std::unique_ptr<PageStep> step(new PageStep);
@@ -411,6 +413,9 @@ void buildIndexStepsAhead(std::vector<const PageStep *> &steps)
     steps.push_back(step.get());
     g_indexStepsAhead.push_back(std::move(step));
   }
+  Debug::print(Debug::Workers, 0, "index pages: member index filed (%.3f s), %d runs built before the pool (%.3f s)\n",
+               std::chrono::duration<double>(filed - start).count(), static_cast<int>(g_indexStepsAhead.size()),
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - filed).count());
 }
 
 void closeIndexPagePool()
