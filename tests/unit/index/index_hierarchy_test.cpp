@@ -92,6 +92,15 @@ protected:
   {
     return new LayoutNavEntry(parent, k, visible, baseFile, title, "");
   }
+  // The default tabs, with `count` namespaces, classes and files listed.
+  static void useDefaultLayout(int count)
+  {
+    LayoutDocManager::instance().init();
+    annotatedClasses = documentedNamespaces = documentedHtmlFiles = count;
+    Config_getBool("SHOW_NAMESPACES") = true;
+    Config_getBool("SHOW_FILES") = true;
+    Config::optionsChanged();
+  }
   // Walks the tabs; returns the progress messages printed.
   std::string walk()
   {
@@ -305,11 +314,7 @@ TEST_F(IndexHierarchyTest, UserGroupsOpenAFolderOnlyWhenVisible)
 
 TEST_F(IndexHierarchyTest, DefaultLayoutKeepsTheHelpIndexBalanced)
 {
-  LayoutDocManager::instance().init();
-  annotatedClasses = documentedNamespaces = documentedHtmlFiles = 1;
-  Config_getBool("SHOW_NAMESPACES") = true;
-  Config_getBool("SHOW_FILES") = true;
-  Config::optionsChanged();
+  useDefaultLayout(1);
   std::string out = walk();
   for (const char *m :
        {"Generating index page...\n", "Generating namespace index...\n", "Generating annotated compound index...\n",
@@ -326,11 +331,7 @@ TEST_F(IndexHierarchyTest, DefaultLayoutKeepsTheHelpIndexBalanced)
 // written by that walk; where it writes in place, it does not build ahead.
 TEST_F(IndexHierarchyTest, RunsBuiltAheadAreThoseTheWalkHandsOut)
 {
-  LayoutDocManager::instance().init();
-  annotatedClasses = documentedNamespaces = documentedHtmlFiles = 3;
-  Config_getBool("SHOW_NAMESPACES") = true;
-  Config_getBool("SHOW_FILES") = true;
-  Config::optionsChanged();
+  useDefaultLayout(3);
   ASSERT_TRUE(indexHierarchyBuildsAhead());
   testing::internal::CaptureStdout();
   std::vector<IndexTaskRun> ahead = indexHierarchyRuns(ol);
