@@ -418,7 +418,9 @@ void buildIndexStepsAhead(std::vector<const PageStep *> &steps)
                std::chrono::duration<double>(std::chrono::steady_clock::now() - filed).count());
 }
 
-void closeIndexPagePool()
+// The pool ends after its last step: the namespaces', or the index pages'
+// where it took them.
+void endPagedStepPool()
 {
   closePagePool();
   forgetPagedSteps();
@@ -451,12 +453,7 @@ void openPagedStepPool()
 
 void closePagedStepPool()
 {
-  // with the index pages the pool stays open for them
-  if (g_indexStepsAhead.empty())
-  {
-    closePagePool();
-    forgetPagedSteps();
-  }
+  if (g_indexStepsAhead.empty()) endPagedStepPool();
   // the index pages come next
   bool filingLeft = g_memberFilingMoving;
   g_memberFilingMoving = false;
@@ -501,7 +498,7 @@ void writeIndexHierarchy()
   g_indexRunsTaken = 0;
   ::writeIndexHierarchy(*g_outputList, g_indexStepsAhead.empty() ? IndexTaskRunner(writeIndexTasks)
                                                                  : IndexTaskRunner(writeIndexHierarchyRun));
-  if (!g_indexStepsAhead.empty()) closeIndexPagePool();
+  if (!g_indexStepsAhead.empty()) endPagedStepPool();
 }
 
 // The side-panel tree writes a file for the children of every class and

@@ -486,7 +486,13 @@ public:
   IndexWalk(OutputList &ol, const IndexTaskRunner &run) : ol(ol), m_run(run) {}
   // A walk that only collects its runs of tasks into `runs`: the parent's
   // own pieces between them are not run.
-  IndexWalk(OutputList &ol, std::vector<IndexTaskRun> &runs) : ol(ol), m_run(m_none), m_collected(&runs) {}
+  IndexWalk(OutputList &ol, std::vector<IndexTaskRun> &runs)
+      : ol(ol), m_run([&runs](const IndexTasks &tasks, const IndexTaskFiles &, const IndexTaskWeights &weights) {
+          runs.push_back({tasks, weights});
+        }),
+        m_collecting(true)
+  {
+  }
   ~IndexWalk() { flush(); }
 
   // A task of `weight`, in the measure of indexWeight.
@@ -498,7 +504,7 @@ public:
   void here(const std::function<void()> &fn)
   {
     flush();
-    if (!m_collected) fn();
+    if (!m_collecting) fn();
   }
   // A writer announced by `message`, as a task unless `inPlace`.
   void writer(const char *message, void (*write)(OutputList &), bool inPlace = false, double weight = 0)
@@ -524,21 +530,14 @@ public:
     weights.swap(m_weights);
     // No weights at all say nothing.
     if (std::none_of(weights.begin(), weights.end(), [](double w) { return w > 0; })) weights.clear();
-    if (m_collected)
-    {
-      // as runIndexTasks, which runs no empty run
-      if (!tasks.empty()) m_collected->push_back({std::move(tasks), std::move(weights)});
-      return;
-    }
     runIndexTasks(m_run, tasks, IndexTaskFiles(), weights);
   }
 
   OutputList &ol;
 
 private:
-  const IndexTaskRunner m_none;
-  const IndexTaskRunner &m_run;
-  std::vector<IndexTaskRun> *m_collected = nullptr;
+  const IndexTaskRunner m_run;
+  const bool m_collecting = false;
   IndexTasks m_tasks;
   IndexTaskWeights m_weights;
 };
