@@ -348,6 +348,34 @@ void removeDotFonts()
 
 void writeStyleSheets() { g_outputList->writeStyleInfo(0); }
 
+void openPagedStepPool(const PageStep *first);
+
+// Where no page is written here between the search results and the
+// pool's pages (no example page, whose listings the workers forked for
+// the results would not have seen), the results are the pool's first
+// step: their workers go on to the pages, rather than ending while the
+// pool forks others.
+bool searchResultsGoToPool()
+{
+  if (!pagesWanted() || !pagesMayGoToWorkers()) return false;
+  return Lumenta::exampleSDict == 0 || Lumenta::exampleSDict->count() == 0;
+}
+
+PageStep g_searchResultsStep;
+// Whether the pool was opened for the search results, before its own step.
+bool g_poolOpenedForSearch = false;
+
+void writeSearchResultsInPool(const IndexTasks &tasks, const IndexTaskFiles &files, const IndexTaskWeights &weights)
+{
+  g_searchResultsStep.tasks = tasks;
+  g_searchResultsStep.files = files;
+  g_searchResultsStep.weights = weights;
+  openPagedStepPool(&g_searchResultsStep);
+  g_poolOpenedForSearch = true;
+  writePageStep(g_searchResultsStep);
+  g_searchResultsStep = PageStep();
+}
+
 void writeSearchIndices()
 {
   QCString searchDirName = options().HTML_OUTPUT + "/search";
@@ -361,6 +389,11 @@ void writeSearchIndices()
   }
   HtmlGenerator::writeSearchData(searchDirName);
   if (options().SERVER_BASED_SEARCH) return;
+  if (searchResultsGoToPool())
+  {
+    writeJavascriptSearchIndex(writeSearchResultsInPool);
+    return;
+  }
   setPageStepAsksNoAnswers(true);
   writeJavascriptSearchIndex(writeIndexTasks);
   setPageStepAsksNoAnswers(false);
@@ -431,7 +464,7 @@ void endPagedStepPool()
 // the model that the pages of the next ones read, but for what the pool
 // sends its workers: their pages are built before the first of them, and
 // one pool of workers writes them all.
-void openPagedStepPool()
+void openPagedStepPool(const PageStep *first)
 {
   g_reducingRasters = true;
   g_listingNavTreeFolder = g_html && options().GENERATE_TREEVIEW;
@@ -445,10 +478,18 @@ void openPagedStepPool()
   wanted[FileSourcePages] = noHtags();
   buildPagedStepsAhead(wanted);
   std::vector<const PageStep *> steps;
+  if (first) steps.push_back(first);
   for (int k = 0; k < PagedStepCount; k++)
     if (const PageStep *step = pagedStepBuilt(static_cast<PagedStep>(k))) steps.push_back(step);
   buildIndexStepsAhead(steps);
   openPagePool(steps);
+}
+
+// The pool's own step: open already where the search results opened it.
+void openPagedStepPool()
+{
+  if (!g_poolOpenedForSearch) openPagedStepPool(nullptr);
+  g_poolOpenedForSearch = false;
 }
 
 void closePagedStepPool()

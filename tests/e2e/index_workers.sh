@@ -70,6 +70,24 @@ awk '/step "index pages"/ { seen = 1 } seen && /started [0-9]+ workers/ { print;
   grep -q ", 0 forked" || fail "workers were forked for the index pages: $(grep -A 3 'step "index pages"' proj-4/workers.txt)"
 awk '/step "index pages" round 1/ { seen = 1 } seen && /^page pool:/ { found = 1 } END { exit !found }' proj-4/workers.txt ||
   fail "the pool closed before the index pages: $(grep -n 'page pool\|index pages' proj-4/workers.txt)"
+# the search results are the first step of that pool, whose workers go
+# on to the pages: it opens before them (its runs of index pages are built
+# then); not where an example page is written between them
+search_in_pool() {
+  awk '/^Generating search indices/ { inside = 1 } /^Generating example documentation/ { inside = 0 }
+       inside && /^index pages: member index filed/ { found = 1 } END { exit !found }' "$1"
+}
+search_in_pool proj-4/workers.txt ||
+  fail "the pool did not open for the search results: $(grep -A 8 'Generating search indices' proj-4/workers.txt)"
+cp proj/src/shapes.h shapes.h.kept
+printf '/** \\example use.cpp\n * Using a wide one.\n */\n' >> proj/src/shapes.h
+printf 'int main() { geo::Wide w; w.run(); }\n' > proj/src/use.cpp
+echo "EXAMPLE_PATH = src" >> proj/Vezuzida
+(cd proj && LUMENTA_JOBS=4 "$LUMENTA" -d workers Vezuzida > workers.txt 2>&1) || fail "the run with an example failed"
+[ -s proj/out/html/use_8cpp-example.html ] || fail "no example page: $(ls proj/out/html | grep -i use)"
+! search_in_pool proj/workers.txt || fail "the search results went to the pool before an example page"
+rm -rf proj/out proj/workers.txt proj/src/use.cpp
+mv shapes.h.kept proj/src/shapes.h
 
 project "GENERATE_HTMLHELP = YES"
 runs_one_and_four proj
