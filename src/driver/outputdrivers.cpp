@@ -390,7 +390,7 @@ void generateNamespaceDocs()
   for (size_t i = 0; i < seconds.size(); i++)
   {
     allSeconds += seconds[i];
-    if (classTask[i]) classSeconds += seconds[i];
+    if (i < classTask.size() && classTask[i]) classSeconds += seconds[i];
   }
   double wall = ((double)stepTime.elapsed()) / 1000.0;
   if (allSeconds > 0) classSeconds *= wall / allSeconds;
@@ -406,6 +406,24 @@ void buildPagedStepsAhead(const bool wanted[PagedStepCount])
 }
 
 const PageStep *pagedStepBuilt(PagedStep k) { return g_builtAhead[k].get(); }
+
+size_t holdWithPagedStep(PagedStep k, const PageTasks &tasks, const PageWeights &weights)
+{
+  PageStep *step = g_builtAhead[k].get();
+  if (step == nullptr || step->tasks.empty()) return static_cast<size_t>(-1);
+  size_t at = step->tasks.size();
+  if (step->heldFrom > at) step->heldFrom = at;
+  step->tasks.insert(step->tasks.end(), tasks.begin(), tasks.end());
+  if (!step->files.empty()) step->files.resize(step->tasks.size());
+  if (!step->weights.empty())
+  {
+    if (weights.size() == tasks.size())
+      step->weights.insert(step->weights.end(), weights.begin(), weights.end());
+    else
+      step->weights.resize(step->tasks.size(), 0.0);
+  }
+  return at;
+}
 
 void forgetPagedSteps()
 {

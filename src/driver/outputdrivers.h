@@ -3,9 +3,12 @@
 #ifndef DRIVER_OUTPUTDRIVERS_H
 #define DRIVER_OUTPUTDRIVERS_H
 
+#include <stddef.h>
+
+#include "driver/pageworkers.h"
+
 class ClassDef;
 class OutputList;
-struct PageStep;
 
 //! The generators of the run, in the order HTML, LaTeX, man, RTF.
 extern OutputList *g_outputList;
@@ -35,6 +38,11 @@ enum PagedStep
 //! for the first of them hold the pages of all; each step then writes
 //! the pages built, until forgetPagedSteps.
 void buildPagedStepsAhead(const bool wanted[PagedStepCount]);
+//! Appends `tasks` to the pages of step `k` built ahead, as pages held
+//! for a later step (PageStep::heldFrom); the index of the first in the
+//! step's tasks, or -1 where the step was not built ahead or has no
+//! pages of its own.
+size_t holdWithPagedStep(PagedStep k, const PageTasks &tasks, const PageWeights &weights);
 //! The pages of step `k` built ahead, null where they were not.
 const PageStep *pagedStepBuilt(PagedStep k);
 void forgetPagedSteps();

@@ -406,6 +406,10 @@ void writeSearchIndices()
 std::vector<std::unique_ptr<PageStep>> g_indexStepsAhead;
 // The runs of the walk handed out so far.
 size_t g_indexRunsTaken = 0;
+// Where the runs built before the pool are held with the namespace pages:
+// each run's pages among the held ones, [first, second). Empty where the
+// runs are steps of the pool of their own.
+std::vector<std::pair<size_t, size_t>> g_indexRunsHeld;
 
 // Whether `step` holds what the walk now hands out; where it does not (the
 // walk went otherwise than when it was built), the run is written as always.
@@ -420,6 +424,14 @@ void writeIndexHierarchyRun(const IndexTasks &tasks, const IndexTaskFiles &files
   size_t k = g_indexRunsTaken++;
   if (k < g_indexStepsAhead.size() && sameRun(*g_indexStepsAhead[k], tasks, files, weights))
   {
+    if (k < g_indexRunsHeld.size())
+    {
+      if (replayHeldPages(g_indexRunsHeld[k].first, g_indexRunsHeld[k].second)) return;
+      Debug::print(Debug::Workers, 0, "index pages: run %d written anew, the model having gained since\n",
+                   static_cast<int>(k));
+      writePages(tasks, files, nullptr, weights);
+      return;
+    }
     writePageStep(*g_indexStepsAhead[k]);
     return;
   }
@@ -443,12 +455,32 @@ void buildIndexStepsAhead(std::vector<const PageStep *> &steps)
     std::unique_ptr<PageStep> step(new PageStep);
     step->tasks = std::move(r.tasks);
     step->weights = std::move(r.weights);
-    steps.push_back(step.get());
     g_indexStepsAhead.push_back(std::move(step));
   }
-  Debug::print(Debug::Workers, 0, "index pages: member index filed (%.3f s), %d runs built before the pool (%.3f s)\n",
+  // The workers of the last pages before them (the namespace pages, else
+  // the classes') go on to the index pages as they end, rather than
+  // waiting for the last of them: the index pages are written with those,
+  // and replayed in their own place.
+  PagedStep with = pagedStepBuilt(NamespaceDocPages) && !pagedStepBuilt(NamespaceDocPages)->tasks.empty()
+                       ? NamespaceDocPages
+                       : ClassDocPages;
+  size_t heldFrom = static_cast<size_t>(-1);
+  for (const std::unique_ptr<PageStep> &step : g_indexStepsAhead)
+  {
+    size_t at = holdWithPagedStep(with, step->tasks, step->weights);
+    if (at == static_cast<size_t>(-1)) break;
+    if (heldFrom == static_cast<size_t>(-1)) heldFrom = at;
+    g_indexRunsHeld.push_back({at - heldFrom, at - heldFrom + step->tasks.size()});
+  }
+  if (g_indexRunsHeld.empty())
+    for (const std::unique_ptr<PageStep> &step : g_indexStepsAhead) steps.push_back(step.get());
+  Debug::print(Debug::Workers, 0,
+               "index pages: member index filed (%.3f s), %d runs built before the pool (%.3f s)%s\n",
                std::chrono::duration<double>(filed - start).count(), static_cast<int>(g_indexStepsAhead.size()),
-               std::chrono::duration<double>(std::chrono::steady_clock::now() - filed).count());
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - filed).count(),
+               g_indexRunsHeld.empty()     ? ""
+               : with == NamespaceDocPages ? ", written with the namespace pages"
+                                           : ", written with the class pages");
 }
 
 // The pool ends after its last step: the namespaces', or the index pages'
@@ -456,8 +488,10 @@ void buildIndexStepsAhead(std::vector<const PageStep *> &steps)
 void endPagedStepPool()
 {
   closePagePool();
+  forgetHeldPages();
   forgetPagedSteps();
   g_indexStepsAhead.clear();
+  g_indexRunsHeld.clear();
 }
 
 // The page steps from the file sources to the namespaces change nothing of

@@ -1448,6 +1448,9 @@ Pool g_pool;
 
 // The step of the pool writePageStep is writing (k_noOwner: none).
 size_t g_poolStep = k_noOwner;
+// The first of the held pages of the step writePageStep is writing
+// (PageStep::heldFrom).
+size_t g_heldFrom = k_noOwner;
 
 size_t poolIndexOf(const PageStep *step)
 {
@@ -1878,10 +1881,10 @@ void failStep(size_t worker, const std::string &why)
   exit(1);
 }
 
-void runInParent(const PageTasks &tasks, size_t from)
+void runInParent(const PageTasks &tasks, size_t from, size_t end)
 {
   bool moving = g_idleWork != nullptr;
-  for (size_t i = from; i < tasks.size(); i++)
+  for (size_t i = from; i < end; i++)
   {
     runTask(tasks, i);
     if (moving) moving = g_idleWork() != IdleWork::Done;
@@ -1993,7 +1996,8 @@ bool workLeftByTaskTimes(size_t running, double cost, double &workLeft)
     double w = weights ? 1 + (*weights)[i] : 1;
     if (t <= 0)
     {
-      if (!g_heavyTask[i]) weightLeft += w;
+      // the held pages are taken by the workers the step's own pages pay for
+      if (!g_heavyTask[i] && i < g_heldFrom) weightLeft += w;
       continue;
     }
     done++;
@@ -2594,6 +2598,93 @@ void pageWorkerCacheCounts(int64_t &hits, int64_t &misses)
   misses = g_workerMisses;
 }
 
+namespace
+{
+
+// Pages of a later step written by the pool's workers with an earlier
+// one, replayed in their own place (replayHeldPages).
+struct LaterPage
+{
+  size_t log = 0, at = 0, size = 0; // their records: the held log, where in it
+  size_t owner = k_noOwner;         // the worker that wrote it
+  bool settled = false;             // a worker wrote it, and it can be replayed
+};
+struct LaterPages
+{
+  const PageTasks *tasks = nullptr; // of the step that held them; null: none held
+  size_t from = 0;                  // the step's first held task
+  std::vector<LaterPage> pages;
+  std::vector<std::string> logs; // the workers' logs of the step that held them
+  // the model's gains the workers had been sent when they were handed
+  // the step
+  size_t journalSize = 0;
+  // past a page written here, the later ones are too
+  bool writingHere = false;
+};
+LaterPages g_held;
+
+// The step's tasks from `from` on are held: until the workers have written
+// them, each is to be written here in its place.
+void holdPages(size_t from, const PageTasks &tasks)
+{
+  if (from >= tasks.size()) return;
+  g_held = LaterPages();
+  g_held.tasks = &tasks;
+  g_held.from = from;
+  g_held.pages.assign(tasks.size() - from, LaterPage());
+  g_held.journalSize = g_pool.journal.size();
+}
+
+// Keeps the logs of the step's workers for the held pages they wrote, up
+// to the first they did not.
+void keepHeldPages(const std::vector<PageLog> &pages, std::vector<Worker> &workers)
+{
+  if (!g_held.tasks || g_poolStep == k_noOwner) return;
+  size_t kept = g_held.from;
+  for (; kept < pages.size(); kept++)
+  {
+    const PageLog &p = pages[kept];
+    size_t k = g_owner[kept];
+    if (!p.replayable || p.endedRun || p.records == nullptr || k >= workers.size()) break;
+    LaterPage &h = g_held.pages[kept - g_held.from];
+    h.log = k;
+    h.at = static_cast<size_t>(p.records - workers[k].text.data());
+    h.size = p.size;
+    h.owner = k;
+  }
+  // where in each log, not the text's address: the logs move
+  for (Worker &w : workers) g_held.logs.push_back(std::move(w.text));
+  for (size_t i = g_held.from; i < kept; i++) g_held.pages[i - g_held.from].settled = true;
+}
+} // namespace
+
+bool replayHeldPages(size_t from, size_t end)
+{
+  if (!g_held.tasks || end > g_held.pages.size() || from > end) return false;
+  // what the workers gained since would have reached the pages written in
+  // their place
+  if (!g_pool.open || g_pool.journal.size() != g_held.journalSize) return false;
+  double *seconds = g_taskSeconds;
+  g_taskSeconds = nullptr;
+  for (size_t i = from; i < end; i++)
+  {
+    const LaterPage &h = g_held.pages[i];
+    if (!h.settled) g_held.writingHere = true;
+    if (g_held.writingHere)
+    {
+      runTask(*g_held.tasks, g_held.from + i);
+      continue;
+    }
+    PageLog scratch;
+    if (!readPage(LogReader(g_held.logs[h.log].data() + h.at, h.size), g_held.from + i, true, scratch))
+      failStep(h.owner, "left a log that cannot be read");
+  }
+  g_taskSeconds = seconds;
+  return true;
+}
+
+void forgetHeldPages() { g_held = LaterPages(); }
+
 static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const PageWeights &weights);
 
 void writePages(const PageTasks &tasks, const PageFiles &files, std::vector<double> *seconds, const PageWeights &weights)
@@ -2646,11 +2737,14 @@ static bool pagesWrittenHere()
 
 static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const PageWeights &weights)
 {
+  // the pages written now, before the held ones
+  size_t hereEnd = std::min(g_heldFrom, tasks.size());
+  holdPages(hereEnd, tasks);
   size_t n = static_cast<size_t>(pageWorkerCount());
   if (pagesWrittenHere()) n = 1;
   if (n <= 1)
   {
-    runInParent(tasks, 0);
+    runInParent(tasks, 0, hereEnd);
     return;
   }
   if (g_poolStep != k_noOwner)
@@ -2665,11 +2759,13 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
     Debug::print(Debug::Workers, 0, "step \"%s\": %d pages written here, too few for a worker\n", stepName().c_str(),
                  static_cast<int>(tasks.size()));
     g_units.clear();
-    runInParent(tasks, 0);
+    runInParent(tasks, 0, hereEnd);
     return;
   }
   auto hereStart = std::chrono::steady_clock::now();
-  size_t first = sizingOn() && !worthThePoolUntimed() ? writeFirstPagesHere(tasks, weights, n) : 0;
+  // (held pages are not written here before their place)
+  size_t first =
+      sizingOn() && !worthThePoolUntimed() && hereEnd == tasks.size() ? writeFirstPagesHere(tasks, weights, n) : 0;
   if (first > 0)
     Debug::print(Debug::Workers, 0, "step \"%s\": %d of %d pages written here first%s (%.3f s)\n", stepName().c_str(),
                  static_cast<int>(first), static_cast<int>(tasks.size()),
@@ -2706,7 +2802,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
       g_units.clear();
       g_firstTask = 0;
       storeMemberAnswers();
-      runInParent(tasks, first);
+      runInParent(tasks, first, hereEnd);
       return;
     }
     g_runs = static_cast<std::atomic<uint64_t> *>(handOut);
@@ -2731,8 +2827,8 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
     if (ran) readLogs(workers, pages, first);
     closeLogs(workers);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    while (ran && good < pages.size() && pages[good].replayable && !pages[good].endedRun) good++;
-    if (good < pages.size() && pages[good].endedRun)
+    while (ran && good < hereEnd && pages[good].replayable && !pages[good].endedRun) good++;
+    if (good < hereEnd && pages[good].endedRun)
     {
       // That page ended the run as it would in one process.
       replayPages(pages, first, good + 1);
@@ -2742,9 +2838,12 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
     }
     if (ran)
     {
-      Debug::print(Debug::Workers, 0, "step \"%s\" round 1: %d of %d pages settled%s (%.3f s%s)\n", stepName().c_str(),
-                   static_cast<int>(good), static_cast<int>(pages.size()),
-                   good < pages.size() ? " (not replayable)" : "", seconds,
+      std::string held = hereEnd < pages.size()
+                             ? ", " + std::to_string(pages.size() - hereEnd) + " held for their place"
+                             : std::string();
+      Debug::print(Debug::Workers, 0, "step \"%s\" round 1: %d of %d pages settled%s%s (%.3f s%s)\n",
+                   stepName().c_str(), static_cast<int>(good), static_cast<int>(hereEnd),
+                   good < hereEnd ? " (not replayable)" : "", held.c_str(), seconds,
                    workerLoads(workers.size(), 0, pages.size()).c_str());
       std::string why = good < pages.size() ? unreplayableReasons(pages) : std::string();
       if (!why.empty()) Debug::print(Debug::Workers, 0, "%s", why.c_str());
@@ -2761,11 +2860,13 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   g_firstTask = 0;
   auto replayStart = std::chrono::steady_clock::now();
   replayPages(pages, first, good);
+  // (their logs move: after the pages replayed from them)
+  if (good == hereEnd && hereEnd < pages.size()) keepHeldPages(pages, workers);
   Debug::print(Debug::Workers, 0, "step \"%s\": %d pages replayed (%.3f s)\n", stepName().c_str(),
                static_cast<int>(good - first),
                std::chrono::duration<double>(std::chrono::steady_clock::now() - replayStart).count());
   reapExitingWorkers(false);
-  runInParent(tasks, good);
+  runInParent(tasks, good, hereEnd);
 }
 
 bool describeWorkerEnd(pid_t r, int status, char *why, size_t size)
@@ -2798,7 +2899,9 @@ bool pagesMayGoToWorkers()
 void writePageStep(const PageStep &step, std::vector<double> *seconds)
 {
   g_poolStep = poolIndexOf(&step);
+  g_heldFrom = step.heldFrom;
   writePages(step.tasks, step.files, seconds, step.weights);
+  g_heldFrom = k_noOwner;
   size_t s = g_poolStep;
   g_poolStep = k_noOwner;
   if (!step.after) return;

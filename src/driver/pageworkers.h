@@ -110,11 +110,26 @@ struct PageStep
   PageFiles files;
   PageWeights weights;
   std::function<void()> after;
+  //! The tasks from here on are pages of a later step, written by the
+  //! workers with this step's but replayed in their own place
+  //! (replayHeldPages); none where it is the number of tasks or more.
+  size_t heldFrom = static_cast<size_t>(-1);
 };
 
 //! writePages of the step's pages, then its `after`. A step of the open
 //! pool (openPagePool) is written by the pool's workers.
 void writePageStep(const PageStep &step, std::vector<double> *seconds = nullptr);
+
+//! Does what the held pages [from, end) of the last step that held pages
+//! (PageStep::heldFrom; counted from the first held) recorded, in order,
+//! where the pool's workers wrote them; from the first page they did not
+//! (a page that cannot be replayed, or a step written here) on, the pages
+//! are written here. False, doing nothing, where the model the pool's
+//! workers read has gained something since they were handed the step:
+//! the caller then writes the pages as it would have.
+bool replayHeldPages(size_t from, size_t end);
+//! Drops the held pages (when the pool ends).
+void forgetHeldPages();
 
 //! Whether writePages may hand pages to workers in this run (more than one
 //! worker, and nothing that keeps the pages here).

@@ -61,16 +61,16 @@ grep -q 'functions_0x7a' proj-4/out/html/Nodes.xml || fail "the letter pages are
 [ -s proj-4/out/html/search/all_7a.js ] || fail "no search file of a letter: $(ls proj-4/out/html/search | head)"
 [ -s proj-4/out/html/classgeo_1_1Wide.js ] || fail "no tree file of the wide class"
 (cd proj-4 && LUMENTA_JOBS=4 "$LUMENTA" -d workers Vezuzida > workers.txt 2>&1) || fail "the run with -d workers failed"
-for step in "Generating search indices" "index pages"; do
-  grep -q "step \"$step\" round 1" proj-4/workers.txt || fail "step $step had no workers: $(grep 'round 1' proj-4/workers.txt)"
-done
-# the index pages go to the workers of the class pages, which wait for them
-# rather than end: none is forked for them, and the pool closes after them
-awk '/step "index pages"/ { seen = 1 } seen && /started [0-9]+ workers/ { print; exit }' proj-4/workers.txt |
-  grep -q ", 0 forked" || fail "workers were forked for the index pages: $(grep -A 3 'step "index pages"' proj-4/workers.txt)"
-awk '/step "index pages" round 1/ { seen = 1 } seen && /^page pool:/ { found = 1 } END { exit !found }' proj-4/workers.txt ||
-  fail "the pool closed before the index pages: $(grep -n 'page pool\|index pages' proj-4/workers.txt)"
-# the search results are the first step of that pool, whose workers go
+grep -q 'step "Generating search indices" round 1' proj-4/workers.txt ||
+  fail "the search results had no workers: $(grep 'round 1' proj-4/workers.txt)"
+# the index pages are written by the workers of the class pages, with
+# those, and replayed in their own place: no step, and no worker, of
+# their own
+grep -q 'step "Generating namespace index" round 1: .*, [0-9]* held for their place' proj-4/workers.txt ||
+  fail "the index pages were not written with the namespace pages: $(grep 'round 1\|index pages' proj-4/workers.txt)"
+! grep -q 'step "index pages"' proj-4/workers.txt ||
+  fail "the index pages had a step of their own: $(grep -A 3 'step "index pages"' proj-4/workers.txt)"
+# the search results are the first step of the pool, whose workers go
 # on to the pages: it opens before them (its runs of index pages are built
 # then); not where an example page is written between them
 search_in_pool() {

@@ -922,6 +922,67 @@ TEST_F(PageWorkersTest, APoolForkedOnceWritesSeveralStepsAsOneProcessDoes)
   munmap(writer, 2 * count * sizeof(pid_t));
 }
 
+// Pages of a later step written by the pool's workers with an earlier one
+// are replayed in their own place, what this process wrote meanwhile
+// between them, as one process writes them; where the model the workers
+// read gained a reference since they were handed the step, they are not,
+// and the caller writes them anew.
+TEST_F(PageWorkersTest, PagesHeldForALaterPlaceAreReplayedThere)
+{
+  Config_getBool("REFERENCED_BY_RELATION") = TRUE;
+  Config::optionsChanged();
+  const int count = 6;
+  pid_t *writer = static_cast<pid_t *>(
+      mmap(nullptr, count * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(writer, MAP_FAILED);
+  MemberDef *caller = member("caller", "()"), *callee = member("callee", "()");
+  // whether the held pages were replayed, and what the run said
+  auto run = [&](const char *jobs, bool gain) {
+    PageStep step;
+    PageTasks held;
+    for (int i = 0; i < count; i++)
+    {
+      step.tasks.push_back([=] {
+        usleep(1000);
+        err("page %d\n", i);
+      });
+      held.push_back([=] {
+        writer[i] = getpid();
+        usleep(1000);
+        err("held %d\n", i);
+      });
+    }
+    step.heldFrom = step.tasks.size();
+    step.tasks.insert(step.tasks.end(), held.begin(), held.end());
+    portable_setenv("LUMENTA_JOBS", jobs);
+    testing::internal::CaptureStderr();
+    openPagePool({&step});
+    writePageStep(step);
+    err("between\n");
+    if (gain) addDocCrossReference(caller, callee);
+    bool replayed = replayHeldPages(0, 3);
+    if (!replayed)
+      for (int i = 0; i < 3; i++) held[i]();
+    err("meanwhile\n");
+    if (!replayHeldPages(3, count))
+      for (int i = 3; i < count; i++) held[i]();
+    closePagePool();
+    forgetHeldPages();
+    return std::make_pair(replayed, testing::internal::GetCapturedStderr());
+  };
+  auto one = run("1", false);
+  EXPECT_FALSE(one.first);
+  EXPECT_NE(one.second.find("page 5\nError: between\nError: held 0"), std::string::npos) << one.second;
+  auto three = run("3", false);
+  EXPECT_TRUE(three.first);
+  EXPECT_EQ(three.second, one.second);
+  EXPECT_EQ(std::set<pid_t>(writer, writer + count).count(getpid()), 0u) << "held pages written here";
+  auto gained = run("3", true);
+  EXPECT_FALSE(gained.first);
+  EXPECT_EQ(gained.second, one.second);
+  munmap(writer, count * sizeof(pid_t));
+}
+
 // A step of the pool is handed out as a step of its own workers: the tasks
 // that write one file to one worker, a heavy unit early; every page once,
 // as in one process. Its units are enough for every worker of the pool to
