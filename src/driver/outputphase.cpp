@@ -406,9 +406,9 @@ void writeSearchIndices()
 std::vector<std::unique_ptr<PageStep>> g_indexStepsAhead;
 // The runs of the walk handed out so far.
 size_t g_indexRunsTaken = 0;
-// Where the runs built before the pool are held with the namespace pages:
-// each run's pages among the held ones, [first, second). Empty where the
-// runs are steps of the pool of their own.
+// Where the runs built before the pool are held with the namespace (or
+// class) pages: each run's pages among the held ones, [first, second).
+// Empty where the runs are steps of the pool of their own.
 std::vector<std::pair<size_t, size_t>> g_indexRunsHeld;
 
 // Whether `step` holds what the walk now hands out; where it does not (the
@@ -484,7 +484,7 @@ void buildIndexStepsAhead(std::vector<const PageStep *> &steps)
 }
 
 // The pool ends after its last step: the namespaces', or the index pages'
-// where it took them.
+// where it took them or held them with the namespaces'.
 void endPagedStepPool()
 {
   closePagePool();
