@@ -422,21 +422,22 @@ bool sameRun(const PageStep &step, const IndexTasks &tasks, const IndexTaskFiles
 void writeIndexHierarchyRun(const IndexTasks &tasks, const IndexTaskFiles &files, const IndexTaskWeights &weights)
 {
   size_t k = g_indexRunsTaken++;
-  if (k < g_indexStepsAhead.size() && sameRun(*g_indexStepsAhead[k], tasks, files, weights))
+  if (k < g_indexStepsAhead.size())
   {
-    if (k < g_indexRunsHeld.size())
-    {
-      if (replayHeldPages(g_indexRunsHeld[k].first, g_indexRunsHeld[k].second)) return;
-      Debug::print(Debug::Workers, 0, "index pages: run %d written anew, the model having gained since\n",
+    if (!sameRun(*g_indexStepsAhead[k], tasks, files, weights))
+      Debug::print(Debug::Workers, 0, "index pages: run %d is not the one built before the pool\n",
                    static_cast<int>(k));
-      writePages(tasks, files, nullptr, weights);
+    else if (k >= g_indexRunsHeld.size())
+    {
+      writePageStep(*g_indexStepsAhead[k]);
       return;
     }
-    writePageStep(*g_indexStepsAhead[k]);
-    return;
+    else if (replayHeldPages(g_indexRunsHeld[k].first, g_indexRunsHeld[k].second))
+      return;
+    else
+      Debug::print(Debug::Workers, 0, "index pages: run %d written anew, the model having gained since\n",
+                   static_cast<int>(k));
   }
-  if (k < g_indexStepsAhead.size())
-    Debug::print(Debug::Workers, 0, "index pages: run %d is not the one built before the pool\n", static_cast<int>(k));
   writePages(tasks, files, nullptr, weights);
 }
 

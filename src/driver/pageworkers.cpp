@@ -2605,9 +2605,9 @@ namespace
 // one, replayed in their own place (replayHeldPages).
 struct LaterPage
 {
-  size_t log = 0, at = 0, size = 0; // their records: the held log, where in it
-  size_t owner = k_noOwner;         // the worker that wrote it
-  bool settled = false;             // a worker wrote it, and it can be replayed
+  // their records: the log of the worker that wrote it, where in it
+  size_t log = 0, at = 0, size = 0;
+  bool settled = false; // a worker wrote it, and it can be replayed
 };
 struct LaterPages
 {
@@ -2650,7 +2650,6 @@ void keepHeldPages(const std::vector<PageLog> &pages, std::vector<Worker> &worke
     h.log = k;
     h.at = static_cast<size_t>(p.records - workers[k].text.data());
     h.size = p.size;
-    h.owner = k;
   }
   // where in each log, not the text's address: the logs move
   for (Worker &w : workers) g_held.logs.push_back(std::move(w.text));
@@ -2677,7 +2676,7 @@ bool replayHeldPages(size_t from, size_t end)
     }
     PageLog scratch;
     if (!readPage(LogReader(g_held.logs[h.log].data() + h.at, h.size), g_held.from + i, true, scratch))
-      failStep(h.owner, "left a log that cannot be read");
+      failStep(h.log, "left a log that cannot be read");
   }
   g_taskSeconds = seconds;
   return true;
