@@ -95,8 +95,25 @@ double *g_taskSeconds = nullptr;
 
 double steadyClock() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
-// What the pace of the pages and of the forks is measured by.
+// What the pace of the pages is measured by.
 double (*g_pageClock)() = steadyClock;
+
+// The processor time this thread has spent.
+double threadClock()
+{
+  struct timespec t;
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return steadyClock();
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// What a fork is timed by: the processor time this process spends in it.
+// Its wall time is often several times that (on Eigen's headers 1.5 against
+// 4 to 10 ms), this process waiting for a processor once the fork is done
+// (the child, or a worker, running first), which the running workers do not
+// wait for; weighed at its wall time, a worker forked while the workers run
+// seemed to cost four times what it does, and the steps got half the
+// workers they pay for.
+double (*g_forkClock)() = threadClock;
 
 // With `writeImages`, the page's images are encoded and written with it,
 // and counted in its seconds: a diagram page's pace is mostly theirs.
@@ -1611,7 +1628,7 @@ bool forkPoolWorker()
                  std::chrono::duration<double>(stored - start).count(),
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - stored).count());
   }
-  double before = g_pageClock();
+  double before = g_forkClock();
   if (ready) w.pid = forkWorker();
   if (w.pid == 0)
   {
@@ -1626,7 +1643,7 @@ bool forkPoolWorker()
     }
     runPoolWorker(g_pool.workers.size(), w.log, command[1], done[1]);
   }
-  g_pool.forkSeconds = g_pageClock() - before;
+  g_pool.forkSeconds = g_forkClock() - before;
   for (int fd : {command[1], done[1]})
     if (fd >= 0) close(fd);
   if (w.pid <= 0)
@@ -2187,7 +2204,6 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
       if (g_poolStep != k_noOwner && k < g_pool.workers.size()) paidFor = std::min(more, g_pool.workers.size() - k) - 1;
     }
     Worker &w = workers[k];
-    TimePoint before = g_pageClock();
     if (g_poolStep != k_noOwner)
     {
       size_t forked = g_pool.workers.size();
@@ -2201,7 +2217,7 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
       starts.push_back(g_pageClock());
       // A worker forked for the step is weighed at what its fork took; the
       // others at the last fork's where no hand-out is known yet.
-      forkSeconds = forked == g_pool.workers.size() ? g_pool.forkSeconds : secondsSince(before, starts.back());
+      forkSeconds = g_pool.forkSeconds;
       forkedForIt.push_back(forked != g_pool.workers.size());
       forks += g_pool.workers.size() - forked;
       continue;
@@ -2210,12 +2226,14 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
     // Without the pipe the worker is waited for until it has ended.
     int done[2] = {-1, -1};
     if (w.log && pipe2(done, O_CLOEXEC) != 0) done[0] = done[1] = -1;
+    double forkStart = g_forkClock();
     if (w.log) w.pid = forkWorker();
     if (w.pid == 0)
     {
       if (done[0] >= 0) close(done[0]);
       runWorker(tasks, k, w.log, done[1]);
     }
+    double forkEnd = g_forkClock();
     if (done[1] >= 0) close(done[1]);
     w.done = done[0];
     if (w.pid <= 0 && w.done >= 0)
@@ -2226,7 +2244,7 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
     started = w.pid > 0;
     forks += started ? 1 : 0;
     starts.push_back(g_pageClock());
-    forkSeconds = secondsSince(before, starts.back());
+    forkSeconds = forkEnd - forkStart;
   }
   Debug::print(Debug::Workers, 0, "  started %d workers, %d forked (%.3f s)\n", static_cast<int>(n),
                static_cast<int>(forks),
@@ -2397,7 +2415,13 @@ void setDefaultPageWorkerCount(int n)
 
 void setPageWorkerSizing(bool on) { g_sizing = on; }
 
-void setPageClock(double (*seconds)()) { g_pageClock = seconds ? seconds : steadyClock; }
+void setPageClock(double (*seconds)())
+{
+  g_pageClock = seconds ? seconds : steadyClock;
+  g_forkClock = seconds ? seconds : threadClock;
+}
+
+void setPageForkClock(double (*seconds)()) { g_forkClock = seconds ? seconds : threadClock; }
 
 namespace
 {

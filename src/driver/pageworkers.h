@@ -66,6 +66,9 @@ void setPageWorkerSizing(bool on);
 //! back the system's steady clock. For tests, which fix what a page and a
 //! fork seem to take.
 void setPageClock(double (*seconds)());
+//! The clock a fork is timed by, once setPageClock has set both: by default
+//! the processor time of the calling thread. For tests.
+void setPageForkClock(double (*seconds)());
 
 //! Forgets what the steps of this run left for the later ones (what each
 //! step's pages took, the answers stored before the first fork, the

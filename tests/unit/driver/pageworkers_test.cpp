@@ -1408,6 +1408,57 @@ TEST_F(PageWorkersTest, AHeavyFirstPageOfFewEntriesIsWrittenHere)
   munmap(inWorker, count * sizeof(int));
 }
 
+// A fork is weighed by the processor time it takes, not by its wall time:
+// this process often waits for a processor once the fork is done (the
+// child, or a worker, running first), and the running workers do not wait
+// with it. Forks whose wall time seems to be 50 ms but that take no
+// processor time get the step every worker its pages pay for; timed by the
+// wall clock, the same forks get no more than the few started before the
+// pace is known.
+double noForkTime() { return 0; }
+TEST_F(PageWorkersTest, AForkIsWeighedByTheProcessorTimeItTakes)
+{
+  setPageWorkerSizing(true);
+  const int tasksCount = 32, jobs = 8;
+  pid_t *writer = static_cast<pid_t *>(
+      mmap(nullptr, tasksCount * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(writer, MAP_FAILED);
+  PageTasks tasks;
+  for (int i = 0; i < tasksCount; i++)
+    tasks.push_back([=] {
+      writer[i] = getpid();
+      // 1.6 s of pages in all, a twentieth each
+      g_pageSeconds += 0.05;
+      usleep(20000);
+      msg("page %d\n", i);
+    });
+  struct Case
+  {
+    const char *step;
+    double (*forkClock)();
+    size_t fewest, most;
+  } cases[] = {
+      {"Generating pages, forks on the processor clock...\n", noForkTime, jobs - 1, jobs},
+      {"Generating pages, forks on the wall clock...\n", pageSeconds, 1, 3},
+  };
+  std::string one;
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.step);
+    setPageStep(c.step);
+    usePageSeconds(0.05);
+    setPageForkClock(c.forkClock);
+    std::fill(writer, writer + tasksCount, 0);
+    std::string many = runWith(std::to_string(jobs).c_str(), tasks);
+    std::set<pid_t> workers(writer, writer + tasksCount);
+    workers.erase(getpid());
+    EXPECT_GE(workers.size(), c.fewest);
+    EXPECT_LE(workers.size(), c.most);
+  }
+  setPageClock(nullptr);
+  munmap(writer, tasksCount * sizeof(pid_t));
+}
+
 // Pages each far lighter than a fork show their pace once enough of them
 // are done to have taken as long as a worker costs: a step of thousands of
 // them, worth many forks in all, gets more workers than the few started
