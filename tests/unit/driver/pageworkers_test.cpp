@@ -15,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -134,6 +135,31 @@ protected:
     QByteArray tag = m_tag.buffer();
     return "out:\n" + out + "err:\n" + errText + "collected:\n" + g_collected + "tag:\n" +
            std::string(tag.data() ? tag.data() : "", tag.size());
+  }
+
+  // `count` pages of `page` written with `jobs` workers: what runWith gives,
+  // and the workers that wrote them (not this process).
+  std::pair<std::string, std::set<pid_t>> runCountingWorkers(const char *jobs, int count,
+                                                             const std::function<void(int)> &page)
+  {
+    pid_t *writer = static_cast<pid_t *>(
+        mmap(nullptr, count * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    if (writer == MAP_FAILED)
+    {
+      ADD_FAILURE() << "no memory to share with the workers";
+      return {};
+    }
+    PageTasks tasks;
+    for (int i = 0; i < count; i++)
+      tasks.push_back([=] {
+        writer[i] = getpid();
+        page(i);
+      });
+    std::string out = runWith(jobs, tasks);
+    std::set<pid_t> workers(writer, writer + count);
+    workers.erase(getpid());
+    munmap(writer, count * sizeof(pid_t));
+    return {out, workers};
   }
 
   QBuffer m_tag;
@@ -1420,18 +1446,12 @@ TEST_F(PageWorkersTest, AForkIsWeighedByTheProcessorTimeItTakes)
 {
   setPageWorkerSizing(true);
   const int tasksCount = 32, jobs = 8;
-  pid_t *writer = static_cast<pid_t *>(
-      mmap(nullptr, tasksCount * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-  ASSERT_NE(writer, MAP_FAILED);
-  PageTasks tasks;
-  for (int i = 0; i < tasksCount; i++)
-    tasks.push_back([=] {
-      writer[i] = getpid();
-      // 1.6 s of pages in all, a twentieth each
-      g_pageSeconds += 0.05;
-      usleep(20000);
-      msg("page %d\n", i);
-    });
+  auto page = [](int i) {
+    // 1.6 s of pages in all, a twentieth each
+    g_pageSeconds += 0.05;
+    usleep(20000);
+    msg("page %d\n", i);
+  };
   struct Case
   {
     const char *step;
@@ -1441,22 +1461,17 @@ TEST_F(PageWorkersTest, AForkIsWeighedByTheProcessorTimeItTakes)
       {"Generating pages, forks on the processor clock...\n", noForkTime, jobs - 1, jobs},
       {"Generating pages, forks on the wall clock...\n", pageSeconds, 1, 3},
   };
-  std::string one;
   for (const Case &c : cases)
   {
     SCOPED_TRACE(c.step);
     setPageStep(c.step);
     usePageSeconds(0.05);
     setPageForkClock(c.forkClock);
-    std::fill(writer, writer + tasksCount, 0);
-    std::string many = runWith(std::to_string(jobs).c_str(), tasks);
-    std::set<pid_t> workers(writer, writer + tasksCount);
-    workers.erase(getpid());
+    std::set<pid_t> workers = runCountingWorkers(std::to_string(jobs).c_str(), tasksCount, page).second;
     EXPECT_GE(workers.size(), c.fewest);
     EXPECT_LE(workers.size(), c.most);
   }
   setPageClock(nullptr);
-  munmap(writer, tasksCount * sizeof(pid_t));
 }
 
 // Pages each far lighter than a fork show their pace once enough of them
@@ -1471,26 +1486,17 @@ TEST_F(PageWorkersTest, TinyPagesShowTheirPaceOverAsManyAsAWorkerCosts)
   usePageSeconds(0.001);
   const int tasksCount = 8000, jobs = 8;
   pid_t parent = getpid();
-  pid_t *writer = static_cast<pid_t *>(
-      mmap(nullptr, tasksCount * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-  ASSERT_NE(writer, MAP_FAILED);
-  PageTasks tasks;
-  for (int i = 0; i < tasksCount; i++)
-    tasks.push_back([=] {
-      writer[i] = getpid();
-      // a fortieth of a fork each, two hundred forks in all; in a worker
-      // it takes a while too, so that pages are left while workers are forked
-      g_pageSeconds += 0.001 / 40;
-      if (getpid() != parent) usleep(50);
-      if (i % 400 == 0) msg("page %d\n", i);
-    });
-  std::string many = runWith(std::to_string(jobs).c_str(), tasks);
-  std::set<pid_t> workers(writer, writer + tasksCount);
-  workers.erase(getpid());
-  EXPECT_GT(workers.size(), 3u);
-  EXPECT_EQ(many, runWith("1", tasks));
+  auto page = [=](int i) {
+    // a fortieth of a fork each, two hundred forks in all; in a worker
+    // it takes a while too, so that pages are left while workers are forked
+    g_pageSeconds += 0.001 / 40;
+    if (getpid() != parent) usleep(50);
+    if (i % 400 == 0) msg("page %d\n", i);
+  };
+  auto many = runCountingWorkers(std::to_string(jobs).c_str(), tasksCount, page);
+  EXPECT_GT(many.second.size(), 3u);
+  EXPECT_EQ(many.first, runCountingWorkers("1", tasksCount, page).first);
   setPageClock(nullptr);
-  munmap(writer, tasksCount * sizeof(pid_t));
 }
 
 // A worker of the open pool forked before costs only its hand-out: a step
