@@ -63,11 +63,12 @@ void setPageWorkerSizing(bool on);
 
 //! The clock (seconds from any start) by which writePages times the tasks
 //! and the forks that the sizing weighs (setPageWorkerSizing); null gives
-//! back the system's steady clock. For tests, which fix what a page and a
+//! back the system's steady clock for the tasks and the forking thread's
+//! processor time for the forks. For tests, which fix what a page and a
 //! fork seem to take.
 void setPageClock(double (*seconds)());
-//! The clock a fork is timed by, once setPageClock has set both: by default
-//! the processor time of the calling thread. For tests.
+//! The clock the forks alone are timed by, after setPageClock; null gives
+//! back the forking thread's processor time. For tests.
 void setPageForkClock(double (*seconds)());
 
 //! Forgets what the steps of this run left for the later ones (what each
