@@ -2664,20 +2664,19 @@ void holdPages(size_t from, const PageTasks &tasks)
 void keepHeldPages(const std::vector<PageLog> &pages, std::vector<Worker> &workers)
 {
   if (!g_held.tasks || g_poolStep == k_noOwner) return;
-  size_t kept = g_held.from;
-  for (; kept < pages.size(); kept++)
+  for (size_t i = g_held.from; i < pages.size(); i++)
   {
-    const PageLog &p = pages[kept];
-    size_t k = g_owner[kept];
+    const PageLog &p = pages[i];
+    size_t k = g_owner[i];
     if (!p.replayable || p.endedRun || p.records == nullptr || k >= workers.size()) break;
-    LaterPage &h = g_held.pages[kept - g_held.from];
+    LaterPage &h = g_held.pages[i - g_held.from];
     h.log = k;
     h.at = static_cast<size_t>(p.records - workers[k].text.data());
     h.size = p.size;
+    h.settled = true;
   }
   // where in each log, not the text's address: the logs move
   for (Worker &w : workers) g_held.logs.push_back(std::move(w.text));
-  for (size_t i = g_held.from; i < kept; i++) g_held.pages[i - g_held.from].settled = true;
 }
 } // namespace
 
@@ -2868,7 +2867,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
                    stepName().c_str(), static_cast<int>(good), static_cast<int>(hereEnd),
                    good < hereEnd ? " (not replayable)" : "", held.c_str(), seconds,
                    workerLoads(workers.size(), 0, pages.size()).c_str());
-      std::string why = good < pages.size() ? unreplayableReasons(pages) : std::string();
+      std::string why = good < hereEnd ? unreplayableReasons(pages) : std::string();
       if (!why.empty()) Debug::print(Debug::Workers, 0, "%s", why.c_str());
     }
   }
