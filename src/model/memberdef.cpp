@@ -250,9 +250,6 @@ MemberDef::MemberDef(const MemberDef &md)
 
 namespace
 {
-// the anchors a worker works out (see modelMemoryShared)
-OwnTexts<MemberDef> g_ownAnchors;
-
 // the declared arguments a page worker reads from the argument text, kept
 // apart, as writing them into the member would copy the member's page
 struct DeclArguments
@@ -276,7 +273,6 @@ const DeclArguments &ownDeclArguments(const MemberDefImpl *impl)
 
 MemberDef::~MemberDef()
 {
-  g_ownAnchors.forget(this);
   if (modelMemoryShared() && !g_ownDeclArguments.empty()) g_ownDeclArguments.erase(m_impl);
   delete m_impl;
 }
@@ -1100,8 +1096,6 @@ void MemberDef::setAnchor()
   }
   MD5Buffer((const unsigned char *)text.data(), (unsigned int)text.size(), m_impl->anchorDigest);
   m_impl->hasAnchorDigest = TRUE;
-  m_impl->anchorMemo = MemberDefImpl::AnchorMemo();
-  g_ownAnchors.forget(this);
 }
 
 void MemberDef::disambiguateAnchor(int atLeast)
@@ -1112,30 +1106,10 @@ void MemberDef::disambiguateAnchor(int atLeast)
 
 int MemberDef::anchorSalt() const { return m_impl->rare().anchorSalt; }
 
+// Spelt out on each call: the digest's hex digits cost less than finding
+// a kept text would (in a page worker, a table of its own, as a text kept
+// in the record would copy the record's page).
 QCString MemberDef::anchor() const
-{
-  int generation = frozenModelGeneration();
-  MemberDefImpl::AnchorMemo &memo = m_impl->anchorMemo;
-  if (generation != 0 && memo.generation == generation) return memo.text;
-  bool own = generation != 0 && modelMemoryShared();
-  if (own)
-  {
-    if (const QCString *text = g_ownAnchors.find(this, generation)) return *text;
-  }
-  QCString result = anchorAsItStands();
-  if (own)
-  {
-    g_ownAnchors.keep(this, result);
-  }
-  else if (generation != 0)
-  {
-    memo.text = result;
-    memo.generation = generation;
-  }
-  return result;
-}
-
-QCString MemberDef::anchorAsItStands() const
 {
   if (m_impl->rare().groupAlias && m_impl->rare().groupAlias != this) return m_impl->rare().groupAlias->anchor();
   if (m_impl->templateMaster && m_impl->templateMaster != this) return m_impl->templateMaster->anchor();

@@ -399,8 +399,6 @@ public:
 
 private:
   void tellTagData(uint typeMask, TagDataEvent event);
-  // anchor() worked out from the member's fields and those it borrows from.
-  QCString anchorAsItStands() const;
   // Copies the Definition part only; deepCopy fills the rest.
   MemberDef(const MemberDef &md);
   MemberDef &operator=(const MemberDef &) = delete;

@@ -146,23 +146,6 @@ public:
   // The anchor most members have, "a" and the hex digits of this digest,
   // kept as the 16 bytes (see hasAnchorDigest).
   unsigned char anchorDigest[16] = {};
-  // The whole anchor text as of the frozen model's generation: pages ask
-  // for it hundreds of thousands of times. A copy of the record starts
-  // without it, as its anchor may come from elsewhere.
-  struct AnchorMemo
-  {
-    QCString text;
-    int generation = 0;
-    AnchorMemo() = default;
-    AnchorMemo(const AnchorMemo &) {}
-    AnchorMemo &operator=(const AnchorMemo &)
-    {
-      text = QCString();
-      generation = 0;
-      return *this;
-    }
-  };
-  mutable AnchorMemo anchorMemo;
   QCString initializer;
   uint64 memSpec = 0;
   ArgumentList *defArgList = 0;  // owned

@@ -749,51 +749,37 @@ TEST_F(MemberDefTest, LinkedAnchorsFollowAliasesTemplatesEnumsAndGroups)
   EXPECT_EQ(twin->anchor(), v->anchor());
 }
 
-// While the model is frozen a member keeps its anchor text; a new frozen
-// span sees an anchor moved on since, and a copy made meanwhile works out
-// its own instead of taking the one its source kept.
-TEST_F(MemberDefTest, AnchorsKeptWhileFrozenFollowChangesAndCopies)
+// An anchor reads the member as it stands, in one process and in a page
+// worker: the same while the model is frozen, moved on once the member's
+// anchor changed, and a copy given another's anchor takes that one rather
+// than its source's.
+TEST_F(MemberDefTest, AnchorsFollowChangesAndCopies)
 {
-  MemberDef *f = member("f", "(int)");
-  f->setAnchor();
-  MemberDef *other = member("o", "(int)");
-  other->setAnchor();
-  const QCString first = f->anchor();
-  setModelFrozen(true);
-  EXPECT_EQ(f->anchor(), first);
-  EXPECT_EQ(f->anchor(), first);
-  MemberDef *copy = own(f->deepCopy());
-  copy->setGroupAlias(other);
-  EXPECT_EQ(copy->anchor(), other->anchor());
-  setModelFrozen(false);
+  for (bool worker : {false, true})
+  {
+    SCOPED_TRACE(worker ? "in a worker" : "in one process");
+    MemberDef *f = member("f", "(int)");
+    f->setAnchor();
+    MemberDef *other = member("o", "(int)");
+    other->setAnchor();
+    const QCString first = f->anchor();
+    setModelMemoryShared(worker);
+    setModelFrozen(true);
+    EXPECT_EQ(f->anchor(), first);
+    EXPECT_EQ(f->anchor(), first);
+    MemberDef *copy = own(f->deepCopy());
+    copy->setGroupAlias(other);
+    EXPECT_EQ(copy->anchor(), other->anchor());
+    setModelFrozen(false);
 
-  f->disambiguateAnchor();
-  const QCString moved = f->anchor();
-  EXPECT_NE(moved, first);
-  setModelFrozen(true);
-  EXPECT_EQ(f->anchor(), moved);
-  setModelFrozen(false);
-}
-
-// A worker keeps the anchors it works out in memory of its own: they read
-// as the member's, and a new frozen span works them out again.
-TEST_F(MemberDefTest, AnchorsKeptByAWorkerFollowChanges)
-{
-  MemberDef *f = member("f", "(int)");
-  f->setAnchor();
-  const QCString first = f->anchor();
-  setModelMemoryShared(true);
-  setModelFrozen(true);
-  EXPECT_EQ(f->anchor(), first);
-  EXPECT_EQ(f->anchor(), first);
-  setModelFrozen(false);
-  f->disambiguateAnchor();
-  const QCString moved = f->anchor();
-  ASSERT_NE(moved, first);
-  setModelFrozen(true);
-  EXPECT_EQ(f->anchor(), moved);
-  setModelFrozen(false);
-  setModelMemoryShared(false);
+    f->disambiguateAnchor();
+    const QCString moved = f->anchor();
+    EXPECT_NE(moved, first);
+    setModelFrozen(true);
+    EXPECT_EQ(f->anchor(), moved);
+    setModelFrozen(false);
+    setModelMemoryShared(false);
+  }
 }
 
 // A page worker keeps the qualified names it puts together for the frozen
