@@ -178,10 +178,9 @@ void storeMemberAnswers(MemberDef *md)
   md->isConstructor();
   md->isDestructor();
   if (!g_storingMeanwhile) return;
-  // Every link to the member asks for its anchor, on the pages, the index
-  // pages and the search results alike; the anchors are fixed once the
-  // model is frozen.
-  if (md->isLinkable()) md->anchor();
+  // Every link to the member asks whether it is linkable, on the pages,
+  // the index pages and the search results alike.
+  md->isLinkable();
   // A typedef's value is looked up by its qualified name.
   if (md->isTypedef()) md->qualifiedName();
 }
