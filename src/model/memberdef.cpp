@@ -1106,9 +1106,10 @@ void MemberDef::disambiguateAnchor(int atLeast)
 
 int MemberDef::anchorSalt() const { return m_impl->rare().anchorSalt; }
 
-// Spelt out on each call: the digest's hex digits cost less than finding
-// a kept text would (in a page worker, a table of its own, as a text kept
-// in the record would copy the record's page).
+// Spelt out on each call, not kept: the digest's hex digits cost less
+// than looking up a kept text, which a page worker would have to keep in a
+// table of its own (written into the record, it would copy the record's
+// page).
 QCString MemberDef::anchor() const
 {
   if (m_impl->rare().groupAlias && m_impl->rare().groupAlias != this) return m_impl->rare().groupAlias->anchor();
