@@ -364,6 +364,57 @@ bool searchResultsGoToPool()
 PageStep g_searchResultsStep;
 // Whether the pool was opened for the search results, before its own step.
 bool g_poolOpenedForSearch = false;
+// Whether the file sources' pages are held with the search results (their
+// workers go on to them rather than waiting at the results' end): kept
+// until the file sources' step replays them.
+bool g_fileSourcesHeld = false;
+
+// The file sources' pages, built before the pool, written by the search
+// results' workers and replayed in their own step. Their weights are bytes
+// of source, the results' symbols: the average listing is made to weigh
+// what the average results page does, and the pool paces the listings on
+// their own.
+void holdFileSourcesWithSearchResults()
+{
+  const PageStep *sources = pagedStepBuilt(FileSourcePages);
+  PageStep &results = g_searchResultsStep;
+  if (sources == nullptr || sources->tasks.empty() || results.tasks.empty()) return;
+  if (!results.files.empty() || !sources->files.empty()) return;
+  size_t own = results.tasks.size(), held = sources->tasks.size();
+  bool weighed = results.weights.size() == own && sources->weights.size() == held;
+  double ownWeight = 0, heldWeight = 0;
+  if (weighed)
+  {
+    for (double w : results.weights) ownWeight += w;
+    for (double w : sources->weights) heldWeight += w;
+  }
+  double scale = weighed && heldWeight > 0 ? (ownWeight / own) / (heldWeight / held) : 0;
+  results.tasks.insert(results.tasks.end(), sources->tasks.begin(), sources->tasks.end());
+  if (scale > 0)
+    for (double w : sources->weights) results.weights.push_back(w * scale);
+  else
+    results.weights.resize(results.tasks.size(), 0.0);
+  results.heldFrom = own;
+  results.heldPagesPay = true;
+  g_fileSourcesHeld = true;
+}
+
+// The file sources' step: the pages held with the search results replayed
+// where the model has not gained since, else written as always.
+void writeFileSources()
+{
+  bool held = g_fileSourcesHeld;
+  g_fileSourcesHeld = false;
+  const PageStep *sources = pagedStepBuilt(FileSourcePages);
+  if (held && sources && replayHeldPages(0, sources->tasks.size()))
+  {
+    afterPageStep(*sources);
+    g_searchResultsStep = PageStep();
+    return;
+  }
+  g_searchResultsStep = PageStep();
+  generateFileSources();
+}
 
 void writeSearchResultsInPool(const IndexTasks &tasks, const IndexTaskFiles &files, const IndexTaskWeights &weights)
 {
@@ -373,7 +424,8 @@ void writeSearchResultsInPool(const IndexTasks &tasks, const IndexTaskFiles &fil
   openPagedStepPool(&g_searchResultsStep);
   g_poolOpenedForSearch = true;
   writePageStep(g_searchResultsStep);
-  g_searchResultsStep = PageStep();
+  // (the held pages are replayed from its tasks)
+  if (!g_fileSourcesHeld) g_searchResultsStep = PageStep();
 }
 
 void writeSearchIndices()
@@ -490,6 +542,8 @@ void endPagedStepPool()
 {
   closePagePool();
   forgetHeldPages();
+  g_fileSourcesHeld = false;
+  g_searchResultsStep = PageStep();
   forgetPagedSteps();
   g_indexStepsAhead.clear();
   g_indexRunsHeld.clear();
@@ -512,6 +566,7 @@ void openPagedStepPool(const PageStep *first)
   for (bool &w : wanted) w = true;
   wanted[FileSourcePages] = noHtags();
   buildPagedStepsAhead(wanted);
+  if (first == &g_searchResultsStep) holdFileSourcesWithSearchResults();
   std::vector<const PageStep *> steps;
   if (first) steps.push_back(first);
   for (int k = 0; k < PagedStepCount; k++)
@@ -715,7 +770,7 @@ const OutputStep g_outputSteps[] = {
     {"Generating search indices...\n", writeSearchIndices, htmlSearch},
     {"Generating example documentation...\n", pageStep<generateExampleDocs>, always},
     {nullptr, openPagedStepPool, always},
-    {"Generating file sources...\n", pageStep<generateFileSources>, noHtags},
+    {"Generating file sources...\n", pageStep<writeFileSources>, noHtags},
     {"Generating file documentation...\n", pageStep<generateFileDocs>, always},
     {"Generating page documentation...\n", pageStep<generatePageDocs>, always},
     {"Generating group documentation...\n", pageStep<generateGroupDocs>, always},

@@ -1467,6 +1467,8 @@ size_t g_poolStep = k_noOwner;
 // The first of the held pages of the step writePageStep is writing
 // (PageStep::heldFrom).
 size_t g_heldFrom = k_noOwner;
+// The held pages pay for workers as the step's own do (PageStep::heldPagesPay).
+bool g_heldPagesPay = false;
 
 size_t poolIndexOf(const PageStep *step)
 {
@@ -2004,28 +2006,52 @@ bool workLeftByTaskTimes(size_t running, double cost, double &workLeft)
       workersSeen++;
     }
   }
-  size_t done = 0, recent = 0;
-  double seconds = 0, recentWeight = 0, weightLeft = 0;
-  for (size_t i = g_owner.size(); i-- > g_firstTask;)
+  // the pace of the tasks [lo, hi), and the weight left of those below
+  // `leftBelow`
+  struct Pace
   {
-    double t = taskSeconds[i];
-    double w = weights ? 1 + (*weights)[i] : 1;
-    if (t <= 0)
+    size_t done = 0, recent = 0;
+    double seconds = 0, recentWeight = 0, weightLeft = 0;
+    bool known(double cost) const { return recent > 0 && seconds >= cost; }
+    double perWeight() const { return seconds / recentWeight; }
+  };
+  auto paceOf = [&](size_t lo, size_t hi, size_t leftBelow) {
+    Pace p;
+    for (size_t i = hi; i-- > lo;)
     {
-      // the held pages are taken by the workers the step's own pages pay for
-      if (!g_heavyTask[i] && i < g_heldFrom) weightLeft += w;
-      continue;
+      double t = taskSeconds[i];
+      double w = weights ? 1 + (*weights)[i] : 1;
+      if (t <= 0)
+      {
+        if (!g_heavyTask[i] && i < leftBelow) p.weightLeft += w;
+        continue;
+      }
+      p.done++;
+      size_t o = g_handOut[1 + i].load();
+      bool first = o < firstOf.size() && firstOf[o] == i;
+      if ((p.recent >= window && p.seconds >= cost) || g_heavyTask[i] || first) continue;
+      p.recent++;
+      p.recentWeight += w;
+      p.seconds += t;
     }
-    done++;
-    size_t o = g_handOut[1 + i].load();
-    bool first = o < firstOf.size() && firstOf[o] == i;
-    if ((recent >= window && seconds >= cost) || g_heavyTask[i] || first) continue;
-    recent++;
-    recentWeight += w;
-    seconds += t;
+    return p;
+  };
+  const size_t end = g_owner.size();
+  if (!g_heldPagesPay || g_heldFrom >= end)
+  {
+    // the held pages are taken by the workers the step's own pages pay for
+    Pace p = paceOf(g_firstTask, end, g_heldFrom);
+    if (p.done <= running || !p.known(cost)) return false;
+    workLeft = p.weightLeft * p.perWeight();
+    return true;
   }
-  if (done <= running || recent == 0 || seconds < cost) return false;
-  workLeft = weightLeft * seconds / recentWeight;
+  // Held pages of another kind pay for workers too, at a pace of their
+  // own once some are done (their weights are not the step's units).
+  Pace own = paceOf(g_firstTask, g_heldFrom, g_heldFrom), held = paceOf(g_heldFrom, end, end);
+  if (own.done + held.done <= running || (!own.known(cost) && !held.known(cost))) return false;
+  double ownPace = own.known(cost) ? own.perWeight() : held.perWeight();
+  double heldPace = held.known(cost) ? held.perWeight() : ownPace;
+  workLeft = own.weightLeft * ownPace + held.weightLeft * heldPace;
   return true;
 }
 
@@ -2523,13 +2549,14 @@ const double k_paceOfManyPages = 0.001;
 // far more); they are the pages one process writes first, and the
 // workers write the rest. A first page heavy for `jobs` workers (see
 // handOutHeavyUnitsEarly) and of many entries is left to them: here it
-// would hold them all back while it is written.
-size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, size_t jobs)
+// would hold them all back while it is written. Only the tasks before
+// `end` are the step's own; those after it are held for a later place.
+size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, size_t jobs, size_t end)
 {
   const bool weighed = weights.size() == tasks.size();
   double totalWeight = 0;
   if (weighed)
-    for (double w : weights) totalWeight += w;
+    for (size_t i = 0; i < end; i++) totalWeight += weights[i];
   if (weighed && weights[0] > k_fewEntriesOfAPage &&
       weights[0] > totalWeight / static_cast<double>(jobs) * k_heavyShareOfAWorker)
     return 0;
@@ -2540,7 +2567,7 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
   size_t done = 0;
   // by count, and by weight where known: either may say the pages left
   // are heavier than those done
-  auto leftByCount = [&] { return seconds * static_cast<double>(tasks.size() - done) / static_cast<double>(done); };
+  auto leftByCount = [&] { return seconds * static_cast<double>(end - done) / static_cast<double>(done); };
   auto workLeft = [&] {
     double left = leftByCount();
     if (weighed && weightDone > 0) left = std::max(left, seconds * (totalWeight - weightDone) / weightDone);
@@ -2557,7 +2584,7 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
   };
   // only units of one task each, in task order: the tasks of a unit are
   // written by one process
-  while (done < g_units.size() && g_units[done].size() == 1 && g_units[done][0] == done)
+  while (done < end && done < g_units.size() && g_units[done].size() == 1 && g_units[done][0] == done)
   {
     if (done > 0)
     {
@@ -2579,10 +2606,10 @@ size_t writeFirstPagesHere(const PageTasks &tasks, const PageWeights &weights, s
   // worker's share: the rest is written here too, in task order, units of
   // several tasks among them (on glm's navigation tree the first 106 of
   // its 506 files, then three workers for 7 ms of work).
-  if (!pooled && done >= k_pagesThatShowThePace && done < tasks.size() && seconds >= k_paceOfManyPages &&
-      workLeft() < leastWork)
+  if (!pooled && end == tasks.size() && done >= k_pagesThatShowThePace && done < end &&
+      seconds >= k_paceOfManyPages && workLeft() < leastWork)
   {
-    for (; done < tasks.size(); done++) writeHere(done);
+    for (; done < end; done++) writeHere(done);
     g_units.clear();
     return done;
   }
@@ -2781,20 +2808,25 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
                  static_cast<int>(tasks.size()));
     g_units.clear();
     runInParent(tasks, 0, hereEnd);
+    // held pages that would pay for workers of their own get them in their step
+    if (g_heldPagesPay) forgetHeldPages();
     return;
   }
   auto hereStart = std::chrono::steady_clock::now();
-  // (held pages are not written here before their place)
+  // (held pages are not written here before their place; where they pay
+  // for workers of their own, the step's pages alone may be too few)
+  bool ownAlone = hereEnd == tasks.size() || g_heldPagesPay;
   size_t first =
-      sizingOn() && !worthThePoolUntimed() && hereEnd == tasks.size() ? writeFirstPagesHere(tasks, weights, n) : 0;
+      sizingOn() && !worthThePoolUntimed() && ownAlone ? writeFirstPagesHere(tasks, weights, n, hereEnd) : 0;
   if (first > 0)
     Debug::print(Debug::Workers, 0, "step \"%s\": %d of %d pages written here first%s (%.3f s)\n", stepName().c_str(),
-                 static_cast<int>(first), static_cast<int>(tasks.size()),
-                 first == tasks.size() ? ", too little work for workers" : "",
+                 static_cast<int>(first), static_cast<int>(hereEnd),
+                 first == hereEnd ? ", too little work for workers" : "",
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - hereStart).count());
-  if (first == tasks.size())
+  if (ownAlone && first == hereEnd)
   {
     g_units.clear();
+    if (hereEnd < tasks.size()) forgetHeldPages();
     return;
   }
   g_firstTask = first;
@@ -2921,11 +2953,18 @@ void writePageStep(const PageStep &step, std::vector<double> *seconds)
 {
   g_poolStep = poolIndexOf(&step);
   g_heldFrom = step.heldFrom;
+  g_heldPagesPay = step.heldPagesPay;
   writePages(step.tasks, step.files, seconds, step.weights);
   g_heldFrom = k_noOwner;
-  size_t s = g_poolStep;
+  g_heldPagesPay = false;
   g_poolStep = k_noOwner;
+  afterPageStep(step);
+}
+
+void afterPageStep(const PageStep &step)
+{
   if (!step.after) return;
+  size_t s = poolIndexOf(&step);
   step.after();
   if (s != k_noOwner && !g_pool.workers.empty()) g_pool.journal.push_back({JournalAfterStep, s, 0});
 }

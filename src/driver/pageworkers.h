@@ -118,11 +118,18 @@ struct PageStep
   //! workers with this step's but replayed in their own place
   //! (replayHeldPages); none where it is the number of tasks or more.
   size_t heldFrom = static_cast<size_t>(-1);
+  //! The held pages are work the step's workers are forked for too, at
+  //! their own pace; otherwise they are taken by the workers the step's
+  //! own pages pay for.
+  bool heldPagesPay = false;
 };
 
 //! writePages of the step's pages, then its `after`. A step of the open
 //! pool (openPagePool) is written by the pool's workers.
 void writePageStep(const PageStep &step, std::vector<double> *seconds = nullptr);
+//! What writePageStep does once the step's pages are written: the step's
+//! `after`, which the pool's workers are then told to do too.
+void afterPageStep(const PageStep &step);
 
 //! Does what the held pages [from, end) of the last step that held pages
 //! (PageStep::heldFrom; counted from the first held) recorded, in order,

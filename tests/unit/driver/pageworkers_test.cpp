@@ -1387,6 +1387,85 @@ TEST_F(PageWorkersTest, TheWeightsOfThePagesLeftSayWhetherAWorkerPays)
   munmap(writer, count * sizeof(pid_t));
 }
 
+// Held pages of another kind that pay for workers too (heldPagesPay) get
+// the workers their own pace pays for, whatever their weights next to the
+// step's own pages; otherwise the step's light pages decide, and the held
+// ones go to the few workers started before the pace is known. Either way
+// they are replayed in their place as one process writes them.
+TEST_F(PageWorkersTest, HeldPagesThatPayGetTheWorkersTheirPacePays)
+{
+  setPageWorkerSizing(true);
+  // a fork seems to take nothing
+  usePageSeconds(0);
+  const int own = 8, held = 32, jobs = 8;
+  pid_t *writer = static_cast<pid_t *>(
+      mmap(nullptr, (own + held) * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(writer, MAP_FAILED);
+  struct Run
+  {
+    bool replayed;
+    std::string out;
+    size_t workers;
+  };
+  auto run = [&](const char *j, bool pay) {
+    PageStep step;
+    PageTasks heldTasks;
+    for (int i = 0; i < own; i++)
+    {
+      step.tasks.push_back([=] {
+        writer[i] = getpid();
+        g_pageSeconds += 0.00001;
+        msg("page %d\n", i);
+      });
+      // symbols, say, where the held pages weigh bytes
+      step.weights.push_back(500);
+    }
+    for (int i = 0; i < held; i++)
+      heldTasks.push_back([=] {
+        writer[own + i] = getpid();
+        g_pageSeconds += 0.05;
+        usleep(20000);
+        msg("held %d\n", i);
+      });
+    step.heldFrom = step.tasks.size();
+    step.heldPagesPay = pay;
+    step.tasks.insert(step.tasks.end(), heldTasks.begin(), heldTasks.end());
+    step.weights.resize(step.tasks.size(), 1);
+    for (int i = 0; i < own + held; i++) writer[i] = getpid();
+    // (a step timed before is sized by its time then)
+    resetPageWorkerRun();
+    portable_setenv("LUMENTA_JOBS", j);
+    Run r;
+    r.out = outputOf([&] {
+      openPagePool({&step});
+      writePageStep(step);
+      msg("between\n");
+      r.replayed = replayHeldPages(0, held);
+      if (!r.replayed)
+        for (const std::function<void()> &t : heldTasks) t();
+      closePagePool();
+      forgetHeldPages();
+    });
+    std::set<pid_t> workers(writer, writer + own + held);
+    workers.erase(getpid());
+    r.workers = workers.size();
+    return r;
+  };
+  Run one = run("1", false);
+  EXPECT_FALSE(one.replayed);
+  ASSERT_NE(one.out.find("page 7\nbetween\nheld 0\n"), std::string::npos) << one.out;
+  Run paying = run(std::to_string(jobs).c_str(), true);
+  EXPECT_TRUE(paying.replayed);
+  EXPECT_EQ(paying.out, one.out);
+  EXPECT_GE(paying.workers, 6u);
+  Run taken = run(std::to_string(jobs).c_str(), false);
+  EXPECT_TRUE(taken.replayed);
+  EXPECT_EQ(taken.out, one.out);
+  EXPECT_LE(taken.workers, 3u);
+  setPageClock(nullptr);
+  munmap(writer, (own + held) * sizeof(pid_t));
+}
+
 // A first page heavy for the step is left to the workers where it lists
 // many entries; one that lists few is written here, and the light pages
 // after it as well while their pace says they are worth no worker. Either
