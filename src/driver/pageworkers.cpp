@@ -2914,7 +2914,10 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   auto replayStart = std::chrono::steady_clock::now();
   replayPages(pages, first, good);
   // (their logs move: after the pages replayed from them)
-  if (good == hereEnd && hereEnd < pages.size()) keepHeldPages(pages, workers);
+  if (good == hereEnd && hereEnd < pages.size())
+    keepHeldPages(pages, workers);
+  else if (g_heldPagesPay && hereEnd < pages.size())
+    forgetHeldPages(); // their step writes them as always, with its own workers
   Debug::print(Debug::Workers, 0, "step \"%s\": %d pages replayed (%.3f s)\n", stepName().c_str(),
                static_cast<int>(good - first),
                std::chrono::duration<double>(std::chrono::steady_clock::now() - replayStart).count());

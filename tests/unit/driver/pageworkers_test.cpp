@@ -1407,7 +1407,7 @@ TEST_F(PageWorkersTest, HeldPagesThatPayGetTheWorkersTheirPacePays)
     std::string out;
     size_t workers;
   };
-  auto run = [&](const char *j, bool pay) {
+  auto run = [&](const char *j, bool pay, bool figureFirst = false) {
     PageStep step;
     PageTasks heldTasks;
     for (int i = 0; i < own; i++)
@@ -1415,6 +1415,8 @@ TEST_F(PageWorkersTest, HeldPagesThatPayGetTheWorkersTheirPacePays)
       step.tasks.push_back([=] {
         writer[i] = getpid();
         g_pageSeconds += 0.00001;
+        // a figure's name is this process's: the page is written here again
+        if (i == 0 && figureFirst) msg("page 0 draws %s\n", figureBaseName("/d/flow.dot", "dot_", "html").data());
         msg("page %d\n", i);
       });
       // symbols, say, where the held pages weigh bytes
@@ -1462,6 +1464,14 @@ TEST_F(PageWorkersTest, HeldPagesThatPayGetTheWorkersTheirPacePays)
   EXPECT_TRUE(taken.replayed);
   EXPECT_EQ(taken.out, one.out);
   EXPECT_LE(taken.workers, 3u);
+  // the step's own pages written here from the first: the held ones are
+  // left to be written as always, not here one after another
+  resetFigureNames();
+  Run oneDrawing = run("1", true, true);
+  resetFigureNames();
+  Run drawing = run(std::to_string(jobs).c_str(), true, true);
+  EXPECT_FALSE(drawing.replayed);
+  EXPECT_EQ(drawing.out, oneDrawing.out);
   setPageClock(nullptr);
   munmap(writer, (own + held) * sizeof(pid_t));
 }
