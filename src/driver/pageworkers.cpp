@@ -2805,7 +2805,7 @@ static void writeTaskPages(const PageTasks &tasks, const PageFiles &files, const
   if (n <= 1)
   {
     Debug::print(Debug::Workers, 0, "step \"%s\": %d pages written here, too few for a worker\n", stepName().c_str(),
-                 static_cast<int>(tasks.size()));
+                 static_cast<int>(hereEnd));
     g_units.clear();
     runInParent(tasks, 0, hereEnd);
     // held pages that would pay for workers of their own get them in their step
