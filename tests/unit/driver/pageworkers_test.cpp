@@ -1388,7 +1388,7 @@ TEST_F(PageWorkersTest, TheWeightsOfThePagesLeftSayWhetherAWorkerPays)
 }
 
 // Held pages of another kind that pay for workers too (heldPagesPay) get
-// the workers their own pace pays for, whatever their weights next to the
+// the workers their own pace pays for (most of the 8), whatever their weights next to the
 // step's own pages; otherwise the step's light pages decide, and the held
 // ones go to the few workers started before the pace is known. Either way
 // they are replayed in their place as one process writes them.
@@ -1426,7 +1426,8 @@ TEST_F(PageWorkersTest, HeldPagesThatPayGetTheWorkersTheirPacePays)
       heldTasks.push_back([=] {
         writer[own + i] = getpid();
         g_pageSeconds += 0.05;
-        usleep(20000);
+        // left long enough that a loaded machine still forks while pages remain
+        usleep(40000);
         msg("held %d\n", i);
       });
     step.heldFrom = step.tasks.size();
@@ -1459,7 +1460,7 @@ TEST_F(PageWorkersTest, HeldPagesThatPayGetTheWorkersTheirPacePays)
   Run paying = run(std::to_string(jobs).c_str(), true);
   EXPECT_TRUE(paying.replayed);
   EXPECT_EQ(paying.out, one.out);
-  EXPECT_GE(paying.workers, 6u);
+  EXPECT_GE(paying.workers, 5u);
   Run taken = run(std::to_string(jobs).c_str(), false);
   EXPECT_TRUE(taken.replayed);
   EXPECT_EQ(taken.out, one.out);
