@@ -411,18 +411,7 @@ size_t holdWithPagedStep(PagedStep k, const PageTasks &tasks, const PageWeights 
 {
   PageStep *step = g_builtAhead[k].get();
   if (step == nullptr || step->tasks.empty()) return static_cast<size_t>(-1);
-  size_t at = step->tasks.size();
-  if (step->heldFrom > at) step->heldFrom = at;
-  step->tasks.insert(step->tasks.end(), tasks.begin(), tasks.end());
-  if (!step->files.empty()) step->files.resize(step->tasks.size());
-  if (!step->weights.empty())
-  {
-    if (weights.size() == tasks.size())
-      step->weights.insert(step->weights.end(), weights.begin(), weights.end());
-    else
-      step->weights.resize(step->tasks.size(), 0.0);
-  }
-  return at;
+  return appendHeldPages(*step, tasks, weights);
 }
 
 void forgetPagedSteps()

@@ -389,12 +389,10 @@ void holdFileSourcesWithSearchResults()
     for (double w : sources->weights) heldWeight += w;
   }
   double scale = weighed && heldWeight > 0 ? (ownWeight / own) / (heldWeight / held) : 0;
-  results.tasks.insert(results.tasks.end(), sources->tasks.begin(), sources->tasks.end());
+  PageWeights scaled;
   if (scale > 0)
-    for (double w : sources->weights) results.weights.push_back(w * scale);
-  else
-    results.weights.resize(results.tasks.size(), 0.0);
-  results.heldFrom = own;
+    for (double w : sources->weights) scaled.push_back(w * scale);
+  appendHeldPages(results, sources->tasks, scaled);
   results.heldPagesPay = true;
   g_fileSourcesHeld = true;
 }
@@ -406,14 +404,12 @@ void writeFileSources()
   bool held = g_fileSourcesHeld;
   g_fileSourcesHeld = false;
   const PageStep *sources = pagedStepBuilt(FileSourcePages);
-  if (held && sources && replayHeldPages(0, sources->tasks.size()))
-  {
-    afterPageStep(*sources);
-    g_searchResultsStep = PageStep();
-    return;
-  }
+  bool replayed = held && sources && replayHeldPages(0, sources->tasks.size());
   g_searchResultsStep = PageStep();
-  generateFileSources();
+  if (replayed)
+    afterPageStep(*sources);
+  else
+    generateFileSources();
 }
 
 void writeSearchResultsInPool(const IndexTasks &tasks, const IndexTaskFiles &files, const IndexTaskWeights &weights)

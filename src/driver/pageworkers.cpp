@@ -2952,6 +2952,22 @@ bool pagesMayGoToWorkers()
   return jobs > 1 && !pagesWrittenHere();
 }
 
+size_t appendHeldPages(PageStep &step, const PageTasks &tasks, const PageWeights &weights)
+{
+  size_t at = step.tasks.size();
+  if (step.heldFrom > at) step.heldFrom = at;
+  step.tasks.insert(step.tasks.end(), tasks.begin(), tasks.end());
+  if (!step.files.empty()) step.files.resize(step.tasks.size());
+  if (!step.weights.empty())
+  {
+    if (weights.size() == tasks.size())
+      step.weights.insert(step.weights.end(), weights.begin(), weights.end());
+    else
+      step.weights.resize(step.tasks.size(), 0.0);
+  }
+  return at;
+}
+
 void writePageStep(const PageStep &step, std::vector<double> *seconds)
 {
   g_poolStep = poolIndexOf(&step);

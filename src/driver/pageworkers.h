@@ -124,6 +124,12 @@ struct PageStep
   bool heldPagesPay = false;
 };
 
+//! Appends `tasks` to `step` as pages held for a later step (heldFrom is
+//! the first held one); the index of the first of them. Their weights are
+//! `weights`, or nothing where those are not one a task, and they write
+//! no file the step's pages share.
+size_t appendHeldPages(PageStep &step, const PageTasks &tasks, const PageWeights &weights);
+
 //! writePages of the step's pages, then its `after`. A step of the open
 //! pool (openPagePool) is written by the pool's workers.
 void writePageStep(const PageStep &step, std::vector<double> *seconds = nullptr);
