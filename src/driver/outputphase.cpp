@@ -133,11 +133,14 @@ bool moveFormulaTools()
   return g_reducingRasters ? advanceFormulaBitmaps() : advanceFormulaTools();
 }
 
-// The images are not written between the tree's first pages, which its
-// workers wait for: there the tools are only kept going.
+// Between the first pages of a step, which all its workers wait for, the
+// tools are left as they are: taking in a run that ended renames its
+// files and writes the wrappers of its pages in the tools' folder, each
+// waiting there on the folder beside the tools that still write in it.
+// They are moved on once the step's workers are started, and after it.
 bool moveFormulaToolsIdle()
 {
-  if (g_writingFormulaImages && writingPagesBeforeWorkers()) return advanceFormulaTools();
+  if (writingPagesBeforeWorkers()) return true;
   return moveFormulaTools();
 }
 

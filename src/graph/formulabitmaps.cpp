@@ -425,15 +425,14 @@ bool writeHeld(const QCString &fileName, const QCString &text, std::vector<QCStr
 }
 
 //! A page of white one point larger than the box, with the formula's
-//! corner moved to the origin; what went wrong is added to `errors`.
-void writeWrapper(const QCString &fileName, const QCString &base, int x1, int y1, int w, int h,
-                  std::vector<QCString> &errors)
+//! corner moved to the origin, drawing the cut `eps`.
+QCString wrapperText(const QCString &eps, int x1, int y1, int w, int h)
 {
   QCString text;
   text.sprintf("1 1 1 setrgbcolor\nnewpath\n-1 -1 moveto\n%d -1 lineto\n%d %d lineto\n-1 %d lineto\nclosepath\nfill\n"
-               "%d %d translate\n0 0 0 setrgbcolor\n(%s.eps) run\n",
-               w + 2, w + 2, h + 2, h + 2, -x1, -y1, base.data());
-  writeHeld(fileName, text, errors);
+               "%d %d translate\n0 0 0 setrgbcolor\n(%s) run\n",
+               w + 2, w + 2, h + 2, h + 2, -x1, -y1, eps.data());
+  return text;
 }
 
 //! A message said while an image was written ahead of its page's turn.
@@ -473,6 +472,13 @@ struct PageRun
   int pageIndex = 0;
   QCString base;
   QCString dvi;           //!< the DVI file the page is cut from
+  //! The page's cut and raster in the tools' folder: base.eps and
+  //! base.pnm, or the files a run of dvips or Ghostscript on several pages
+  //! gave them (taken as they are: a rename there would wait on the folder
+  //! beside the tools that still write in it).
+  QCString eps, pnm;
+  int boxX1 = 0, boxY1 = 0, boxW = 0, boxH = 0; //!< the cut's bounding box
+  bool wrapperWritten = false;                  //!< base.ps, for Ghostscript on the page alone
   bool alone = false;     //!< typeset in a document of its own
   bool cutAlone = false;  //!< not with other pages in one dvips run
   bool unstarted = false; //!< a tool could not be started: the pages after it wait in vain
@@ -609,6 +615,7 @@ void startCutting(PageRun &p, const ScratchDir &dir)
   QCString page;
   page.sprintf("%d", p.pageIndex);
   std::vector<QCString> words = {"dvips", "-q", "-R2", "-D", "600", "-E", "-n", "1", "-p", page, "-o", p.base + ".eps", p.dvi};
+  p.eps = p.base + ".eps";
   p.step = PageRun::Cutting;
   if (!startTool(p, dir, words, p.dvipsStatus)) p.step = PageRun::Finished;
 }
@@ -624,15 +631,17 @@ bool headerLine(const std::string &pnm, size_t &pos, std::string &line)
   return true;
 }
 
-//! After dvips: the page's wrapper and its Ghostscript command. A page
-//! without a box, or whose wrapper said something, is rendered alone.
+//! After dvips: the page's box and its Ghostscript command. A page
+//! without a box is rendered alone.
 void prepareRendering(PageRun &p, const ScratchDir &dir, int fontSize)
 {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  p.noBox = !readBoundingBox(dir.file(p.base + ".eps"), x1, y1, x2, y2);
-  int w = x2 - x1, h = y2 - y1;
-  writeWrapper(dir.file(p.base + ".ps"), p.base, x1, y1, w, h, p.errors);
-  p.raster = formulaRaster(w, h, fontSize);
+  p.noBox = !readBoundingBox(dir.file(p.eps), x1, y1, x2, y2);
+  p.boxX1 = x1;
+  p.boxY1 = y1;
+  p.boxW = x2 - x1;
+  p.boxH = y2 - y1;
+  p.raster = formulaRaster(p.boxW, p.boxH, fontSize);
   QCString size, res;
   size.sprintf("-g%dx%d", p.raster.gx, p.raster.gy);
   res.sprintf("-r%dx%dx", p.raster.res, p.raster.res);
@@ -649,13 +658,21 @@ void prepareRendering(PageRun &p, const ScratchDir &dir, int fontSize)
                "--",
                p.base + ".ps"};
   p.gsArgs = joined(p.gsWords, 1);
-  p.renderAlone = p.noBox || !p.errors.empty();
+  p.renderAlone = p.noBox;
   p.step = PageRun::Cut;
 }
 
+//! Ghostscript on the page alone, as its own command line says: the cut
+//! under the page's name, drawn by the wrapper base.ps; what writing the
+//! wrapper said is said in the page's turn.
 void startRendering(PageRun &p, const ScratchDir &dir)
 {
   p.step = PageRun::Rendering;
+  QCString eps = p.base + ".eps";
+  if (p.eps != eps && rename(dir.file(p.eps).data(), dir.file(eps).data()) == 0) p.eps = eps;
+  writeHeld(dir.file(p.base + ".ps"), wrapperText(eps, p.boxX1, p.boxY1, p.boxW, p.boxH), p.errors);
+  p.wrapperWritten = true;
+  p.pnm = p.base + ".pnm";
   if (!startTool(p, dir, p.gsWords, p.gsStatus)) p.step = PageRun::Finished;
 }
 
@@ -698,9 +715,10 @@ void replayTool(const std::string &out, const std::string &err)
 void removePageFiles(const PageRun &p, const ScratchDir &dir)
 {
   if (p.reduced) return;
-  static const char *const cut[] = {".eps", ".pnm", ".ps"};
   static const char *const typeset[] = {".tex", ".dvi", ".log", ".aux"};
-  for (const char *s : cut) removeFile(dir.file(p.base + s));
+  for (const QCString &f : {p.eps, p.pnm})
+    if (!f.isEmpty()) removeFile(dir.file(f));
+  if (p.wrapperWritten) removeFile(dir.file(p.base + ".ps"));
   if (!p.alone) return;
   for (const char *s : typeset) removeFile(dir.file(p.base + s));
 }
@@ -819,7 +837,7 @@ void reduceEarly(PageRun &p, const ScratchDir &dir)
   p.rasterIn = false; // tried once: what is not reduced now is left to the turn
   std::string pnm, line;
   size_t pos = 0;
-  if (!readFile(dir.file(p.base + ".pnm"), pnm)) return;
+  if (p.pnm.isEmpty() || !readFile(dir.file(p.pnm), pnm)) return;
   if (!headerLine(pnm, pos, line) || line.compare(0, 2, "P6") != 0) return;
   p.reducedOk = reduceFormulaRaster(pnm, p.width, p.height, p.levels) && p.width > 0 && p.height > 0;
   removePageFiles(p, dir);
@@ -883,7 +901,7 @@ bool finishPage(const PageRun &p, const ScratchDir &dir, MissingOutputKind &fail
   std::vector<unsigned char> levels = p.levels;
   const char *why = p.noBox ? "dvips gave no bounding box" : "ghostscript gave no raster";
   bool reduced = p.reduced ? p.reducedOk
-                           : readFile(dir.file(p.base + ".pnm"), pnm) &&
+                           : !p.pnm.isEmpty() && readFile(dir.file(p.pnm), pnm) &&
                                  reduceFormulaRaster(pnm, width, height, levels) && width > 0 && height > 0;
   if (!reduced)
   {
@@ -1151,12 +1169,13 @@ private:
     for (size_t i : batch)
     {
       const PageRun &p = m_runs[i];
+      // each page's wrapper in the driver itself, around its cut as dvips
+      // named it: no file of the page is made or renamed for the run
       QCString page;
-      page.sprintf("<< /PageSize [%.6f %.6f] >> setpagedevice\n(%s.ps) run\n", p.raster.gx * 72.0 / p.raster.res,
-                   p.raster.gy * 72.0 / p.raster.res, p.base.data());
-      driver += page;
-      words.push_back("--permit-file-read=" + p.base + ".ps");
-      words.push_back("--permit-file-read=" + p.base + ".eps");
+      page.sprintf("<< /PageSize [%.6f %.6f] >> setpagedevice\n", p.raster.gx * 72.0 / p.raster.res,
+                   p.raster.gy * 72.0 / p.raster.res);
+      driver += page + wrapperText(p.eps, p.boxX1, p.boxY1, p.boxW, p.boxH);
+      words.push_back("--permit-file-read=" + p.eps);
     }
     words.push_back("--");
     words.push_back(r.job + ".ps");
@@ -1213,23 +1232,25 @@ private:
   //! a page is what its own run says.
   void cutEnded(const CutRun &c, const std::string &out, const std::string &err, const ScratchDir &dir)
   {
-    auto pageFile = [&](size_t k) {
+    auto pageName = [&](size_t k) {
       QCString name;
       name.sprintf("%s.%03d", c.job.data(), (int)k + 1);
-      return dir.file(name);
+      return name;
     };
     bool whole = c.status == 0 && out.empty() && err.empty();
-    for (size_t k = 0; k < c.pages.size() && whole; k++) whole = QFileInfo(QString::fromUtf8(pageFile(k))).exists();
+    for (size_t k = 0; k < c.pages.size() && whole; k++)
+      whole = QFileInfo(QString::fromUtf8(dir.file(pageName(k)))).exists();
     for (size_t k = 0; k < c.pages.size(); k++)
     {
       PageRun &p = m_runs[c.pages[k]];
-      if (whole && rename(pageFile(k).data(), dir.file(p.base + ".eps").data()) == 0)
+      if (whole)
       {
+        p.eps = pageName(k);
         p.dvipsStatus = 0;
         prepareRendering(p, dir, m_fontSize);
         continue;
       }
-      removeFile(pageFile(k));
+      removeFile(dir.file(pageName(k)));
       p.cutAlone = true;
       p.step = PageRun::Queued;
     }
@@ -1252,8 +1273,9 @@ private:
       PageRun &p = m_runs[r.pages[j]];
       QCString raster;
       raster.sprintf("%s.%d.pnm", r.job.data(), (int)j + 1);
-      if (whole && rename(dir.file(raster).data(), dir.file(p.base + ".pnm").data()) == 0)
+      if (whole)
       {
+        p.pnm = raster;
         p.gsStatus = 0;
         p.step = PageRun::Finished;
         p.rasterIn = true;

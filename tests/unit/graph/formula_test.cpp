@@ -275,17 +275,13 @@ TEST_F(FormulaBitmapTest, OnlyNewFormulasAreTypeset)
   EXPECT_EQ(TempDir::read(m_dir.file("env.txt")), "openin_any=p openout_any=p\n");
   EXPECT_EQ(getenv("openout_any"), nullptr);
   EXPECT_EQ(getenv("openin_any"), nullptr);
-  // one dvips run cuts both pages, one Ghostscript run renders them
+  // one dvips run cuts both pages, one Ghostscript run renders them,
+  // reading the cuts where dvips put them
   EXPECT_EQ(calls(), "-no-shell-escape -interaction=nonstopmode _formulas.tex [latex]\n"
                      "-q -R2 -D 600 -E -i -S 1 -p 1 -n 2 -o _formulas.c0.cut _formulas.dvi [dvips]\n"
                      "-q -r384x384x -sDEVICE=ppmraw -sOutputFile=_formulas.r0.%d.pnm -dNOPAUSE -dBATCH "
-                     "--permit-file-read=_form" +
-                         f2 + ".ps --permit-file-read=_form" + f2 +
-                         ".eps "
-                         "--permit-file-read=_form" +
-                         f4 + ".ps --permit-file-read=_form" + f4 +
-                         ".eps "
-                         "-- _formulas.r0.ps [gs]\n");
+                     "--permit-file-read=_formulas.c0.001 --permit-file-read=_formulas.c0.002 "
+                     "-- _formulas.r0.ps [gs]\n");
   EXPECT_EQ(pngSize(TempDir::read(image(f0 + 2))), std::make_pair(27, 14));
   EXPECT_EQ(pngSize(TempDir::read(image(f0 + 4))), std::make_pair(27, 14));
   EXPECT_EQ(TempDir::read(image(f0 + 1)), "old");
