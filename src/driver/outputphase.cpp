@@ -134,10 +134,10 @@ bool moveFormulaTools()
 }
 
 // Between the first pages of a step, which all its workers wait for, the
-// tools are left as they are: taking in a run that ended renames its
-// files and writes the wrappers of its pages in the tools' folder, each
-// waiting there on the folder beside the tools that still write in it.
-// They are moved on once the step's workers are started, and after it.
+// tools are left as they are: taking in a run that ended (reading its
+// pages' cuts or rasters, writing the next run's driver and starting it)
+// would hold back every worker of the step, where the tools can wait for
+// them to start. They are moved on once the workers are started.
 bool moveFormulaToolsIdle()
 {
   if (writingPagesBeforeWorkers()) return true;

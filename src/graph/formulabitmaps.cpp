@@ -632,7 +632,7 @@ bool headerLine(const std::string &pnm, size_t &pos, std::string &line)
 }
 
 //! After dvips: the page's box and its Ghostscript command. A page
-//! without a box is rendered alone.
+//! without a box, or whose files said something, is rendered alone.
 void prepareRendering(PageRun &p, const ScratchDir &dir, int fontSize)
 {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -658,7 +658,7 @@ void prepareRendering(PageRun &p, const ScratchDir &dir, int fontSize)
                "--",
                p.base + ".ps"};
   p.gsArgs = joined(p.gsWords, 1);
-  p.renderAlone = p.noBox;
+  p.renderAlone = p.noBox || !p.errors.empty();
   p.step = PageRun::Cut;
 }
 
