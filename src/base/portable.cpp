@@ -153,12 +153,13 @@ bool hasEnded(pid_t pid)
 // and `errFd` when not -1, in a process group of its own. The error number
 // of posix_spawn, or -1 when nothing could be prepared.
 int spawnProgram(const char *file, bool searchPath, char *const *argv, const char *dir, int outFd, int errFd,
-                 pid_t *pid)
+                 pid_t *pid, int inFd = -1)
 {
   posix_spawn_file_actions_t actions;
   if (!initFileActions(&actions)) return -1;
   bool ok = true;
   if (dir) ok = posix_spawn_file_actions_addchdir_np(&actions, dir) == 0;
+  if (ok && inFd != -1) ok = posix_spawn_file_actions_adddup2(&actions, inFd, 0) == 0;
   if (ok && outFd != -1) ok = posix_spawn_file_actions_adddup2(&actions, outFd, 1) == 0;
   if (ok && errFd != -1) ok = posix_spawn_file_actions_adddup2(&actions, errFd, 2) == 0;
   posix_spawnattr_t attr;
@@ -385,7 +386,7 @@ bool awaitChild(pid_t pid, bool block, long long deadline, WaitResult *result, i
 // given up; the child's id, or -1 with `*status` set as portable_system
 // would give it.
 pid_t startTool(const std::string &program, const char *file, bool searchPath, char *const *argv, const char *dir,
-                int outFd, int errFd, int *status)
+                int outFd, int errFd, int *status, int inFd = -1)
 {
   *status = -1;
   if (givenUp(program))
@@ -397,7 +398,7 @@ pid_t startTool(const std::string &program, const char *file, bool searchPath, c
   // terminal or file would otherwise cut into a line written before it.
   fflush(nullptr);
   pid_t pid = -1;
-  int rc = spawnProgram(file, searchPath, argv, dir, outFd, errFd, &pid);
+  int rc = spawnProgram(file, searchPath, argv, dir, outFd, errFd, &pid, inFd);
   if (rc != 0)
   {
     *status = startFailureStatus(rc);
@@ -453,6 +454,12 @@ int portable_system(const char *command, const char *args, bool)
 
 pid_t portable_startProcess(const char *const *argv, const char *dir, int outFd, int errFd, int *status)
 {
+  return portable_startProcessReading(argv, dir, -1, outFd, errFd, status);
+}
+
+pid_t portable_startProcessReading(const char *const *argv, const char *dir, int inFd, int outFd, int errFd,
+                                   int *status)
+{
   *status = -1;
   if (argv == 0 || argv[0] == 0) return -1;
   if (Debug::isFlagSet(Debug::ExtCmd))
@@ -461,7 +468,7 @@ pid_t portable_startProcess(const char *const *argv, const char *dir, int outFd,
     for (const char *const *a = argv; *a; a++) line += QCString(a == argv ? "" : " ") + *a;
     Debug::print(Debug::ExtCmd, 0, "Executing external command `%s`\n", qTextOrEmpty(line));
   }
-  return startTool(argv[0], argv[0], true, const_cast<char *const *>(argv), dir, outFd, errFd, status);
+  return startTool(argv[0], argv[0], true, const_cast<char *const *>(argv), dir, outFd, errFd, status, inFd);
 }
 
 FILE *portable_openFilter(const char *command, const char *args, int *status)

@@ -85,6 +85,9 @@ void portable_setToolNoticeHook(portable_notice_fn fn);
 // portable_system would give it (127: the program could not be executed,
 // -1: no process could be made, PORTABLE_NOT_RUN: the program was given up).
 pid_t portable_startProcess(const char *const *argv, const char *dir, int outFd, int errFd, int *status);
+// The same, the child reading its standard input from the open file `inFd`.
+pid_t portable_startProcessReading(const char *const *argv, const char *dir, int inFd, int outFd, int errFd,
+                                   int *status);
 // A file without a name, to catch a started program's output in and read
 // it back once the program has ended: nothing is made in any folder, so
 // there is nothing to plant a link under or to remove. -1 when none can

@@ -3,10 +3,12 @@
 
 #include <ctype.h>
 #include <dirent.h>
+#include <errno.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -482,6 +484,7 @@ struct PageRun
   bool alone = false;     //!< typeset in a document of its own
   bool cutAlone = false;  //!< not with other pages in one dvips run
   bool unstarted = false; //!< a tool could not be started: the pages after it wait in vain
+  int cutRun = -1;        //!< the dvips run on several pages that cut it, if one did
   Step step = Queued;
   pid_t pid = -1;
   long long deadline = 0; //!< when the running tool is ended if it still runs
@@ -530,13 +533,13 @@ void keepToolOutput(PageRun &p, std::string &out, std::string &err) { keepToolOu
 
 //! Starts `argv` in `dir` with its output caught in `outFd` and `errFd`;
 //! -1, with the status, when it did not start.
-pid_t startCaught(const char *const *argv, const QCString &dir, int &outFd, int &errFd, int &status)
+pid_t startCaught(const char *const *argv, const QCString &dir, int &outFd, int &errFd, int &status, int inFd = -1)
 {
   outFd = portable_openCapture();
   errFd = portable_openCapture();
   pid_t pid = -1;
   status = -1;
-  if (outFd != -1 && errFd != -1) pid = portable_startProcess(argv, dir.data(), outFd, errFd, &status);
+  if (outFd != -1 && errFd != -1) pid = portable_startProcessReading(argv, dir.data(), inFd, outFd, errFd, &status);
   if (pid != -1) return pid;
   std::string ignored;
   keepToolOutput(outFd, errFd, ignored, ignored);
@@ -545,13 +548,14 @@ pid_t startCaught(const char *const *argv, const QCString &dir, int &outFd, int 
 
 //! Starts `words` in the scratch folder with its output caught, its time
 //! limit counted from now; false, with the status, when it did not start.
+//! With `inFd` the program reads that file, else nothing.
 template <class Run>
-bool startWords(Run &r, const ScratchDir &dir, const std::vector<QCString> &words, int &status)
+bool startWords(Run &r, const ScratchDir &dir, const std::vector<QCString> &words, int &status, int inFd = -1)
 {
   std::vector<const char *> argv;
   for (const QCString &w : words) argv.push_back(w.data());
   argv.push_back(0);
-  r.pid = startCaught(argv.data(), dir.dir(), r.outFd, r.errFd, status);
+  r.pid = startCaught(argv.data(), dir.dir(), r.outFd, r.errFd, status, inFd);
   r.deadline = portable_toolDeadline();
   return r.pid != -1;
 }
@@ -949,6 +953,7 @@ struct SharedRun
 struct CutRun : SharedRun
 {
   std::vector<size_t> pages; //!< the pages it cuts, in order
+  int number = 0;            //!< its job is _formulas.c<number>
 };
 
 //! One Ghostscript run on several pages, each wrapper behind the page size
@@ -956,6 +961,16 @@ struct CutRun : SharedRun
 struct RenderRun : SharedRun
 {
   std::vector<size_t> pages;
+  bool driverFile = false; //!< the wrappers were read from job.ps, not from the run's input
+};
+
+//! A Ghostscript run started beside a dvips run on several pages, which
+//! reads the wrappers of that run's pages from its input once they are
+//! cut: its start is made while dvips runs, not after it.
+struct WaitingRender : SharedRun
+{
+  int cut = 0;    //!< the dvips run's number
+  int input = -1; //!< this process's end of the run's input
 };
 
 // Some tenths of a millisecond of work each.
@@ -1084,6 +1099,15 @@ public:
     m_parts.clear();
     for (RenderRun &r : m_renders) endUnseen(r);
     m_renders.clear();
+    for (WaitingRender &w : m_waiting)
+    {
+      shutdown(w.input, SHUT_WR);
+      close(w.input);
+      endUnseen(w);
+    }
+    m_waiting.clear();
+    for (WaitingRender &w : m_closing) endUnseen(w);
+    m_closing.clear();
     for (CutRun &c : m_cuts) endUnseen(c);
     m_cuts.clear();
   }
@@ -1128,6 +1152,7 @@ private:
   //! enough of them wait or no more are being cut, alone where they must.
   void renderCutPages(const ScratchDir &dir)
   {
+    handWaiting();
     std::vector<size_t> batch;
     bool moreComing = false;
     for (size_t i = m_finished; i < std::min(m_started, m_stopAt) && m_busy < m_limit; i++)
@@ -1153,6 +1178,22 @@ private:
       renderCutPages(dir);
     }
   }
+  //! What Ghostscript reads for the pages `batch`: each page's wrapper,
+  //! around its cut as dvips named it, behind the page size its own run is
+  //! given. No file of the page is made or renamed for the run.
+  QCString batchDriver(const std::vector<size_t> &batch) const
+  {
+    QCString driver;
+    for (size_t i : batch)
+    {
+      const PageRun &p = m_runs[i];
+      QCString page;
+      page.sprintf("<< /PageSize [%.6f %.6f] >> setpagedevice\n", p.raster.gx * 72.0 / p.raster.res,
+                   p.raster.gy * 72.0 / p.raster.res);
+      driver += page + wrapperText(p.eps, p.boxX1, p.boxY1, p.boxW, p.boxH);
+    }
+    return driver;
+  }
   //! Starts one Ghostscript run on the pages `batch`; false when it did
   //! not start.
   bool startBatch(const std::vector<size_t> &batch, const ScratchDir &dir)
@@ -1165,22 +1206,12 @@ private:
     res.sprintf("-r%dx%dx", first.res, first.res);
     std::vector<QCString> words = {portable_ghostScriptCommand(),       "-q",        res,      "-sDEVICE=ppmraw",
                                    "-sOutputFile=" + r.job + ".%d.pnm", "-dNOPAUSE", "-dBATCH"};
-    QCString driver;
-    for (size_t i : batch)
-    {
-      const PageRun &p = m_runs[i];
-      // each page's wrapper in the driver itself, around its cut as dvips
-      // named it: no file of the page is made or renamed for the run
-      QCString page;
-      page.sprintf("<< /PageSize [%.6f %.6f] >> setpagedevice\n", p.raster.gx * 72.0 / p.raster.res,
-                   p.raster.gy * 72.0 / p.raster.res);
-      driver += page + wrapperText(p.eps, p.boxX1, p.boxY1, p.boxW, p.boxH);
-      words.push_back("--permit-file-read=" + p.eps);
-    }
+    for (size_t i : batch) words.push_back("--permit-file-read=" + m_runs[i].eps);
     words.push_back("--");
     words.push_back(r.job + ".ps");
     std::vector<QCString> errors;
-    if (!writeHeld(dir.file(r.job + ".ps"), driver, errors)) return false;
+    r.driverFile = true;
+    if (!writeHeld(dir.file(r.job + ".ps"), batchDriver(batch), errors)) return false;
     if (!startWords(r, dir, words, r.status)) return false;
     for (size_t i : batch) m_runs[i].step = PageRun::Batched;
     m_renders.push_back(r);
@@ -1209,7 +1240,8 @@ private:
       past = end + 1;
     }
     if (c.pages.size() < 2) return false;
-    c.job.sprintf("_formulas.c%d", m_cutCount++);
+    c.number = m_cutCount++;
+    c.job.sprintf("_formulas.c%d", c.number);
     QCString page, count;
     page.sprintf("%d", first.pageIndex);
     count.sprintf("%d", (int)c.pages.size());
@@ -1225,6 +1257,100 @@ private:
     m_cuts.push_back(c);
     m_started = past;
     m_busy++;
+    waitForCut(c, dir);
+    return true;
+  }
+  //! Starts Ghostscript for the pages of the dvips run `c`, to read their
+  //! wrappers once they are cut, where a tool more may run now: it holds
+  //! its place among the tools until it ends. Nothing is lost where it
+  //! does not start: the pages then get a run of their own.
+  void waitForCut(const CutRun &c, const ScratchDir &dir)
+  {
+    int ends[2];
+    if (m_busy >= m_limit || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
+    WaitingRender w;
+    w.cut = c.number;
+    w.input = ends[0];
+    w.job.sprintf("_formulas.r%d", m_renderCount++);
+    QCString res;
+    int dpi = formulaRaster(0, 0, m_fontSize).res;
+    res.sprintf("-r%dx%dx", dpi, dpi);
+    // The pages may read the cuts of this dvips run only.
+    std::vector<QCString> words = {portable_ghostScriptCommand(),
+                                   "-q",
+                                   res,
+                                   "-sDEVICE=ppmraw",
+                                   "-sOutputFile=" + w.job + ".%d.pnm",
+                                   "-dNOPAUSE",
+                                   "-dBATCH",
+                                   "--permit-file-read=" + c.job + ".*",
+                                   "-"};
+    bool started = startWords(w, dir, words, w.status, ends[1]);
+    close(ends[1]);
+    if (!started)
+    {
+      close(ends[0]);
+      return;
+    }
+    m_waiting.push_back(w);
+    m_busy++;
+  }
+  //! Hands each waiting run whose dvips run ended the pages it cut, where
+  //! they all go to Ghostscript together; otherwise its input is ended
+  //! with nothing read, and the pages get a run of their own.
+  void handWaiting()
+  {
+    for (size_t k = 0; k < m_waiting.size();)
+    {
+      WaitingRender w = m_waiting[k];
+      bool cutting = false;
+      for (const CutRun &c : m_cuts) cutting = cutting || c.number == w.cut;
+      if (cutting)
+      {
+        k++;
+        continue;
+      }
+      m_waiting.erase(m_waiting.begin() + k);
+      std::vector<size_t> pages;
+      bool usable = true;
+      for (size_t i = m_finished; i < m_started; i++)
+      {
+        const PageRun &p = m_runs[i];
+        if (p.cutRun != w.cut) continue;
+        if (p.step != PageRun::Cut || p.renderAlone || i >= m_stopAt) usable = false;
+        pages.push_back(i);
+      }
+      bool handed = usable && !pages.empty() && sendAll(w.input, batchDriver(pages));
+      shutdown(w.input, SHUT_WR);
+      close(w.input);
+      w.input = -1;
+      if (!handed)
+      {
+        m_closing.push_back(w);
+        continue;
+      }
+      // it renders them as a run started on them would
+      RenderRun r;
+      static_cast<SharedRun &>(r) = w;
+      r.pages = pages;
+      r.deadline = portable_toolDeadline();
+      for (size_t i : pages) m_runs[i].step = PageRun::Batched;
+      m_renders.push_back(r);
+    }
+  }
+  //! Writes `text` to the socket `fd`; false when the reader went first.
+  static bool sendAll(int fd, const QCString &text)
+  {
+    const char *p = text.data();
+    size_t left = text.length();
+    while (left > 0)
+    {
+      ssize_t n = send(fd, p, left, MSG_NOSIGNAL);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      p += n;
+      left -= (size_t)n;
+    }
     return true;
   }
   //! A cut that ended silently with every page's file gives the pages
@@ -1246,6 +1372,7 @@ private:
       if (whole)
       {
         p.eps = pageName(k);
+        p.cutRun = c.number;
         p.dvipsStatus = 0;
         prepareRendering(p, dir, m_fontSize);
         continue;
@@ -1285,7 +1412,7 @@ private:
       p.renderAlone = true;
       p.step = PageRun::Cut;
     }
-    removeFile(dir.file(r.job + ".ps"));
+    if (r.driverFile) removeFile(dir.file(r.job + ".ps"));
   }
   //! The page is cut from page `index` of `job`.dvi.
   static void fromDocument(PageRun &p, const QCString &job, int index)
@@ -1524,6 +1651,20 @@ private:
       moved = true;
       partEnded(i, dir);
     }
+    for (size_t i = 0; i < m_closing.size();)
+    {
+      WaitingRender &w = m_closing[i];
+      if (!portable_processEnded(w.pid, false, &w.status, w.deadline))
+      {
+        i++;
+        continue;
+      }
+      std::string ignored;
+      keepToolOutput(w.outFd, w.errFd, ignored, ignored);
+      m_closing.erase(m_closing.begin() + i);
+      m_busy--;
+      moved = true;
+    }
     if (takeEnded(m_renders, [&](const RenderRun &r, const std::string &out, const std::string &err) {
           batchEnded(r, out, err, dir);
         }))
@@ -1583,6 +1724,8 @@ private:
   int m_partCount = 0;
   std::vector<RenderRun> m_renders; //!< the Ghostscript runs on several pages
   int m_renderCount = 0;
+  std::vector<WaitingRender> m_waiting; //!< Ghostscript runs waiting for the pages of a dvips run
+  std::vector<WaitingRender> m_closing; //!< those whose pages went elsewhere, ending
   std::vector<CutRun> m_cuts; //!< the dvips runs on several pages
   int m_cutCount = 0;
   static constexpr size_t kMinBatch = 16, kMaxBatch = 64;

@@ -143,10 +143,12 @@ TEST(FormulaRaster, MalformedRastersAreRefusedOrWhole)
 //! each wrapper the driver of a run on several pages names, at the size its
 //! /PageSize makes at the resolution given. `hook` runs for each page with
 //! $w (162 for page 5 of PagesAtATimeMatchOneByOne) and $out set; with
-//! `talk` gs says which raster it makes.
-std::string fakeGs(const std::string &hook, bool talk)
+//! `talk` gs says which raster it makes. `first` runs before anything,
+//! with $last the file it reads ("-" for its input).
+std::string fakeGs(const std::string &hook, bool talk, const std::string &first = "")
 {
-  return std::string("page() { ") + (talk ? "echo \"render $out\"; " : "") + "if [ $w = 162 ]; then :; " + hook +
+  return "for last; do :; done; " + first + "\n" + std::string("page() { ") + (talk ? "echo \"render $out\"; " : "") +
+         "if [ $w = 162 ]; then :; " + hook +
          "\nfi; printf 'P6\\n%s %s\\n255\\n' $w $h > $out; head -c $((w*h*3)) /dev/zero | tr '\\0' '\\377' >> $out; }\n"
          "case $2 in\n"
          "-g*) g=${2#-g}; w=${g%x*}; h=${g#*x}; out=${5#-sOutputFile=}; page ;;\n"
@@ -435,6 +437,11 @@ TEST_F(FormulaBitmapTest, PagesAtATimeMatchOneByOne)
     const char *gsPage5;
     int images;
     const char *said; // about formula 5
+    // dvips and gs say nothing but of page 5: the runs on several pages
+    // stand, and with processors to spare Ghostscript, started beside
+    // dvips, reads the pages' wrappers once they are cut
+    bool quiet = false;
+    const char *gsFirst = "";
   };
   const Case cases[] = {
       {"all fine", "", "", "", 8, ""},
@@ -455,6 +462,10 @@ TEST_F(FormulaBitmapTest, PagesAtATimeMatchOneByOne)
       {"bad raster", "", "", "echo P5 > $out; exit 0", 7,
        "ghostscript produced an illegal image format!Error: src/y.h:12: no image form_@.png for the formula $y_4$: "
        "ghostscript gave no raster"},
+      {"all fine, quietly", "", "", "", 8, "", true},
+      {"gs fails, quietly", "", "", "echo 'gs: bad page' >&2; exit 1", 7, "ghostscript exit status 1", true},
+      {"gs ends without a word", "", "", "exit 1", 7, "ghostscript exit status 1", true},
+      {"gs ends before reading", "", "", "", 8, "", true, "[ \"$last\" = - ] && exit 0"},
   };
   std::vector<int> ids;
   for (int i = 0; i < 8; i++)
@@ -473,12 +484,13 @@ TEST_F(FormulaBitmapTest, PagesAtATimeMatchOneByOne)
                       c.latexBad + "\nfi");
     // page 5 has a wider box, which tells gs which page it renders
     // (the run on several pages says so too: each page is then cut alone)
-    tool("dvips", fakeDvips(std::string("[ -z \"$each\" ] && sleep 0.0$((9 - $page)); echo \"cut $page\" >&2; "
-                                        "box='0 0 20 10'; "
-                                        "if [ $page = 5 ]; then box='0 0 30 10'; ") +
+    tool("dvips", fakeDvips(std::string("[ -z \"$each\" ] && sleep 0.0$((9 - $page)); ") +
+                            (c.quiet ? "" : "echo \"cut $page\" >&2; ") +
+                            "box='0 0 20 10'; "
+                            "if [ $page = 5 ]; then box='0 0 30 10'; " +
                             c.dvipsPage5 + "\nfi; printf '%%!PS\\n%%%%BoundingBox: %s\\n' \"$box\" > \"$out\""));
     // what gs says of a page comes from its run alone
-    tool("gs", fakeGs(c.gsPage5, true));
+    tool("gs", fakeGs(c.gsPage5, !c.quiet, c.gsFirst));
     std::string said = c.said;
     size_t at = said.find('@');
     if (at != std::string::npos) said.replace(at, 1, std::to_string(ids[4]));
@@ -489,6 +501,7 @@ TEST_F(FormulaBitmapTest, PagesAtATimeMatchOneByOne)
       std::string out = m_dir.file("html" + std::to_string(c.images) + c.name + std::to_string(run));
       mkdir(out.c_str(), 0755);
       setFormulaToolRunLimit(run == 0 ? 1 : 8);
+      unlink(m_dir.file("calls.log").c_str());
       testing::internal::CaptureStdout();
       testing::internal::CaptureStderr();
       if (run == 2) startAhead(out, 3);
@@ -506,7 +519,10 @@ TEST_F(FormulaBitmapTest, PagesAtATimeMatchOneByOne)
       // what dvips says of a page is said, even where it shared a run
       size_t cutSaid = 0;
       for (size_t at = err.find("cut "); at != std::string::npos; at = err.find("cut ", at + 1)) cutSaid++;
-      EXPECT_GE(cutSaid, 7u) << err;
+      EXPECT_GE(cutSaid, c.quiet ? 0u : 7u) << err;
+      // with processors to spare, Ghostscript was started beside dvips
+      if (c.quiet && run > 0)
+        EXPECT_NE(calls().find("--permit-file-read=_formulas.c0.* - [gs]"), std::string::npos) << calls();
       if (said.empty())
       {
         EXPECT_EQ(err.find("Error:"), std::string::npos) << err;
