@@ -11,6 +11,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -469,6 +470,19 @@ pid_t portable_startProcessReading(const char *const *argv, const char *dir, int
     Debug::print(Debug::ExtCmd, 0, "Executing external command `%s`\n", qTextOrEmpty(line));
   }
   return startTool(argv[0], argv[0], true, const_cast<char *const *>(argv), dir, outFd, errFd, status, inFd);
+}
+
+bool portable_sendAll(int fd, const char *text, size_t length)
+{
+  while (length > 0)
+  {
+    ssize_t n = send(fd, text, length, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text += n;
+    length -= static_cast<size_t>(n);
+  }
+  return true;
 }
 
 FILE *portable_openFilter(const char *command, const char *args, int *status)

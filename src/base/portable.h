@@ -88,6 +88,10 @@ pid_t portable_startProcess(const char *const *argv, const char *dir, int outFd,
 // The same, the child reading its standard input from the open file `inFd`.
 pid_t portable_startProcessReading(const char *const *argv, const char *dir, int inFd, int outFd, int errFd,
                                    int *status);
+// Writes the `length` bytes at `text` to the socket `fd`, as much at a
+// time as it takes; false when they could not all be written (the reader
+// is gone, which raises no signal).
+bool portable_sendAll(int fd, const char *text, size_t length);
 // A file without a name, to catch a started program's output in and read
 // it back once the program has ended: nothing is made in any folder, so
 // there is nothing to plant a link under or to remove. -1 when none can

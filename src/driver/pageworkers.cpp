@@ -1512,21 +1512,6 @@ bool readAll(int fd, void *p, size_t n)
   return true;
 }
 
-bool sendAll(int fd, const std::string &s)
-{
-  const char *c = s.data();
-  size_t n = s.size();
-  while (n > 0)
-  {
-    ssize_t r = send(fd, c, n, MSG_NOSIGNAL);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) return false;
-    c += r;
-    n -= static_cast<size_t>(r);
-  }
-  return true;
-}
-
 // In a worker of the pool: what the model gained since its last step, as
 // the parent's gained it.
 void catchUp(const std::vector<JournalEntry> &journal)
@@ -1682,7 +1667,7 @@ bool startPoolWorker(size_t k)
            (g_pool.journal.size() - w.synced) * sizeof(JournalEntry));
   w.synced = g_pool.journal.size();
   // A worker that is gone is found so where it is waited for.
-  sendAll(w.command, c);
+  portable_sendAll(w.command, c.data(), c.size());
   return true;
 }
 

@@ -3,7 +3,6 @@
 
 #include <ctype.h>
 #include <dirent.h>
-#include <errno.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -1194,6 +1193,15 @@ private:
     }
     return driver;
   }
+  //! The words of a Ghostscript run on several pages of `dpi`, job `job`,
+  //! but for the files it may read and the file it reads.
+  static std::vector<QCString> batchWords(const QCString &job, int dpi)
+  {
+    QCString res;
+    res.sprintf("-r%dx%dx", dpi, dpi);
+    return {portable_ghostScriptCommand(),     "-q",        res,      "-sDEVICE=ppmraw",
+            "-sOutputFile=" + job + ".%d.pnm", "-dNOPAUSE", "-dBATCH"};
+  }
   //! Starts one Ghostscript run on the pages `batch`; false when it did
   //! not start.
   bool startBatch(const std::vector<size_t> &batch, const ScratchDir &dir)
@@ -1202,10 +1210,7 @@ private:
     r.pages = batch;
     r.job.sprintf("_formulas.r%d", m_renderCount++);
     const FormulaRaster &first = m_runs[batch[0]].raster;
-    QCString res;
-    res.sprintf("-r%dx%dx", first.res, first.res);
-    std::vector<QCString> words = {portable_ghostScriptCommand(),       "-q",        res,      "-sDEVICE=ppmraw",
-                                   "-sOutputFile=" + r.job + ".%d.pnm", "-dNOPAUSE", "-dBATCH"};
+    std::vector<QCString> words = batchWords(r.job, first.res);
     for (size_t i : batch) words.push_back("--permit-file-read=" + m_runs[i].eps);
     words.push_back("--");
     words.push_back(r.job + ".ps");
@@ -1272,19 +1277,10 @@ private:
     w.cut = c.number;
     w.input = ends[0];
     w.job.sprintf("_formulas.r%d", m_renderCount++);
-    QCString res;
-    int dpi = formulaRaster(0, 0, m_fontSize).res;
-    res.sprintf("-r%dx%dx", dpi, dpi);
     // The pages may read the cuts of this dvips run only.
-    std::vector<QCString> words = {portable_ghostScriptCommand(),
-                                   "-q",
-                                   res,
-                                   "-sDEVICE=ppmraw",
-                                   "-sOutputFile=" + w.job + ".%d.pnm",
-                                   "-dNOPAUSE",
-                                   "-dBATCH",
-                                   "--permit-file-read=" + c.job + ".*",
-                                   "-"};
+    std::vector<QCString> words = batchWords(w.job, formulaRaster(0, 0, m_fontSize).res);
+    words.push_back("--permit-file-read=" + c.job + ".*");
+    words.push_back("-");
     bool started = startWords(w, dir, words, w.status, ends[1]);
     close(ends[1]);
     if (!started)
@@ -1320,7 +1316,8 @@ private:
         if (p.step != PageRun::Cut || p.renderAlone || i >= m_stopAt) usable = false;
         pages.push_back(i);
       }
-      bool handed = usable && !pages.empty() && sendAll(w.input, batchDriver(pages));
+      QCString driver = usable && !pages.empty() ? batchDriver(pages) : QCString();
+      bool handed = !driver.isEmpty() && portable_sendAll(w.input, driver.data(), driver.length());
       shutdown(w.input, SHUT_WR);
       close(w.input);
       w.input = -1;
@@ -1337,21 +1334,6 @@ private:
       for (size_t i : pages) m_runs[i].step = PageRun::Batched;
       m_renders.push_back(r);
     }
-  }
-  //! Writes `text` to the socket `fd`; false when the reader went first.
-  static bool sendAll(int fd, const QCString &text)
-  {
-    const char *p = text.data();
-    size_t left = text.length();
-    while (left > 0)
-    {
-      ssize_t n = send(fd, p, left, MSG_NOSIGNAL);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      p += n;
-      left -= (size_t)n;
-    }
-    return true;
   }
   //! A cut that ended silently with every page's file gives the pages
   //! their EPS; otherwise each page is cut alone, so that what is said of
