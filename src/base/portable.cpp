@@ -150,9 +150,10 @@ bool hasEnded(pid_t pid)
 }
 
 // Starts `file` (looked up in PATH with `searchPath`) with `argv`: standard
-// input /dev/null, in `dir` when given, standard output and error to `outFd`
-// and `errFd` when not -1, in a process group of its own. The error number
-// of posix_spawn, or -1 when nothing could be prepared.
+// input `inFd` when not -1, else /dev/null, in `dir` when given, standard
+// output and error to `outFd` and `errFd` when not -1, in a process group
+// of its own. The error number of posix_spawn, or -1 when nothing could be
+// prepared.
 int spawnProgram(const char *file, bool searchPath, char *const *argv, const char *dir, int outFd, int errFd,
                  pid_t *pid, int inFd = -1)
 {
