@@ -2177,6 +2177,8 @@ bool anotherWorkerPays(const std::vector<Worker> &workers, const std::vector<Tim
   }
 }
 
+bool plentyForThePool();
+
 // Starts the workers of the step and waits for them; false when a
 // process could not be started (the ones started are waited for). No
 // worker is started that would not pay for its fork (anotherWorkerPays).
@@ -2198,12 +2200,17 @@ bool runRound(std::vector<Worker> &workers, const PageTasks &tasks)
   // Workers of the pool the pace has paid for, started without asking
   // again: forked already, they start as fast as they are told.
   size_t paidFor = 0;
+  // A pool step with pages plenty for every worker of the pool starts
+  // them all at once (workersWorthForking bounds them by its units): each
+  // serves the pool's later steps too, and waiting for the pace, which
+  // weighs only this step's pages, held the step to a few workers.
+  bool askThePace = sizingOn() && !plentyForThePool();
   for (size_t k = 0; k < n && started; k++)
   {
     size_t more = 0;
     if (paidFor > 0)
       paidFor--;
-    else if (k > 0 && sizingOn())
+    else if (k > 0 && askThePace)
     {
       if (!anotherWorkerPays(workers, starts, forkSeconds, more))
       {
@@ -2492,6 +2499,27 @@ std::unordered_map<std::string, StepCost> g_stepCosts;
 const double k_secondsWorthAWorker = 0.01;
 const size_t k_unitsWorthAWorker = 4;
 const size_t k_unitsWorthAPoolWorker = 2;
+
+// The pages of all of the pool's steps for each of its workers, at least,
+// where the workers are started without the pace: a pool of fewer pages
+// (a project of a few hundred files) pays for fewer workers than it has.
+const size_t k_poolPagesWorthAWorker = 100;
+
+// Whether the pages of a step of the pool are plenty for every worker of
+// the pool: its own pages, and its held ones where they pay for workers
+// (held pages that do not are left to the workers the step's own pages
+// pay for), in a pool whose steps hold pages plenty for all of them.
+bool plentyForThePool()
+{
+  if (g_poolStep == k_noOwner) return false;
+  size_t end = g_owner.size();
+  size_t paying = g_heldFrom < end && !g_heldPagesPay ? g_heldFrom : end;
+  size_t pages = paying > g_firstTask ? paying - g_firstTask : 0;
+  if (pages < k_unitsWorthAPoolWorker * g_pool.jobs) return false;
+  size_t poolPages = 0;
+  for (const PoolStep &step : g_pool.steps) poolPages += step.step->tasks.size();
+  return poolPages >= k_poolPagesWorthAWorker * g_pool.jobs;
+}
 
 // The workers the step's work is worth, at most `jobs`: one or none means
 // this process writes the pages.

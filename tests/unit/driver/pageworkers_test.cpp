@@ -1319,6 +1319,59 @@ TEST_F(PageWorkersTest, TheWorkersOfThePoolThePacePaysForStartTogether)
   munmap(writer, count * sizeof(pid_t));
 }
 
+// A pool whose steps hold pages plenty for all of its workers starts them
+// all on a step with pages for each, without waiting for the pace: each
+// serves the later steps too. Pages this quick are worth no worker by
+// their pace (AWorkerIsForkedOnlyWhileItPaysForItself); a pool of fewer
+// pages still asks it.
+TEST_F(PageWorkersTest, APoolOfManyPagesStartsAllItsWorkers)
+{
+  setPageWorkerSizing(true);
+  usePageSeconds(0);
+  const int jobs = 4, many = 100 * jobs;
+  pid_t *writer = static_cast<pid_t *>(
+      mmap(nullptr, many * sizeof(pid_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(writer, MAP_FAILED);
+  for (int count : {many, many / 2})
+  {
+    SCOPED_TRACE(count);
+    PageStep step;
+    for (int i = 0; i < count; i++)
+    {
+      writer[i] = getpid();
+      step.tasks.push_back([=] {
+        writer[i] = getpid();
+        g_pageSeconds += 0.0001;
+        // (pages left while the workers are forked)
+        usleep(200);
+        msg("page %d\n", i);
+      });
+    }
+    auto pooled = [&](const char *j) {
+      // (a step timed before is sized by its time then)
+      resetPageWorkerRun();
+      portable_setenv("LUMENTA_JOBS", j);
+      return outputOf([&] {
+        openPagePool({&step});
+        setPageStep("Generating quick pages...\n");
+        writePageStep(step);
+        closePagePool();
+      });
+    };
+    std::string one = pooled("1");
+    std::string all = pooled(std::to_string(jobs).c_str());
+    EXPECT_EQ(all, one);
+    std::set<pid_t> workers(writer, writer + count);
+    workers.erase(getpid());
+    if (count == many)
+      EXPECT_EQ(workers.size(), static_cast<size_t>(jobs));
+    else
+      EXPECT_EQ(workers.size(), 0u);
+  }
+  setPageClock(nullptr);
+  munmap(writer, many * sizeof(pid_t));
+}
+
 // Where the step's weights are known the pace of its pages is that of a
 // unit of weight: heavy pages handed out first do not promise the work of
 // as many heavy ones for the light pages left, which would get a worker
