@@ -1633,20 +1633,8 @@ private:
       moved = true;
       partEnded(i, dir);
     }
-    for (size_t i = 0; i < m_closing.size();)
-    {
-      WaitingRender &w = m_closing[i];
-      if (!portable_processEnded(w.pid, false, &w.status, w.deadline))
-      {
-        i++;
-        continue;
-      }
-      std::string ignored;
-      keepToolOutput(w.outFd, w.errFd, ignored, ignored);
-      m_closing.erase(m_closing.begin() + i);
-      m_busy--;
-      moved = true;
-    }
+    // the waiting runs whose pages went elsewhere end unseen
+    if (takeEnded(m_closing, [](const WaitingRender &, const std::string &, const std::string &) {})) moved = true;
     if (takeEnded(m_renders, [&](const RenderRun &r, const std::string &out, const std::string &err) {
           batchEnded(r, out, err, dir);
         }))
