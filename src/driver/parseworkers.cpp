@@ -219,6 +219,7 @@ struct FileSlot
   uint32_t worker;
   uint64_t textOffset, textLength;
   uint64_t logOffset, logLength;
+  double seconds; // from taking the text to logging the record
 };
 // The next of g_workFiles to hand out, and a slot per work file.
 std::atomic<size_t> *g_next = nullptr;
@@ -409,6 +410,7 @@ void leaveWorker(int, void *) { _exit(1); }
       if (getppid() != parent) _exit(3); // nobody waits for the record
       waitWhile(slot, FileSlot::Waiting, 50);
     }
+    auto start = std::chrono::steady_clock::now();
     InputFile &f = g_files[g_workFiles[k]];
     if (!f.readByWorker)
     {
@@ -417,6 +419,7 @@ void leaveWorker(int, void *) { _exit(1); }
     std::string record = scanForParent(root, f);
     f.text.reset();
     if (!writeAt(log, record.data(), record.size(), logged)) _exit(k_workerLogFailedStatus);
+    slot.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     slot.worker = static_cast<uint32_t>(worker);
     slot.logOffset = logged;
     slot.logLength = record.size();
@@ -577,6 +580,23 @@ size_t filesWaiting(size_t ready)
   size_t taken = g_next->load();
   return ready > taken ? ready - taken : 0;
 }
+
+} // namespace
+
+bool anotherScanWorkerPays(size_t waiting, size_t toPreprocess, size_t workers, double scanSeconds,
+                           double preprocessSeconds)
+{
+  if (scanSeconds <= 0 || workers == 0) return true;
+  double w = static_cast<double>(workers);
+  double scansLeft = static_cast<double>(waiting + toPreprocess) * scanSeconds / w;
+  // the last file is scanned once it is preprocessed, however many scan
+  double floor = static_cast<double>(toPreprocess) * preprocessSeconds + scanSeconds;
+  double saved = std::max(floor, scansLeft) - std::max(floor, scansLeft * w / (w + 1));
+  return saved > scanSeconds;
+}
+
+namespace
+{
 
 // The renumbering of the file being added, for the texts read back.
 bool renumberRead(const void *renumbering, const char *text, size_t len, std::string &out)
@@ -1035,14 +1055,31 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
   // preprocessed so far.
   size_t ready = 0;
   for (size_t k : g_workFiles) ready += g_files[k].readByWorker ? 1 : 0;
+  const size_t readAtStart = ready;
+  // The scans timed so far, of the files added.
+  double scanSeconds = 0;
+  size_t scansTimed = 0;
+  auto preprocessStart = std::chrono::steady_clock::now();
   // Another worker is started while more than two files per worker wait,
-  // all of them busy: one process preprocesses, and where that is slower
-  // than the scans, fewer workers keep up (each costs its fork and the
-  // pages it fills as it starts).
+  // all of them busy, and one more would end the scans sooner at the pace
+  // of the scans and of the preprocessing so far: one process
+  // preprocesses, and where that is slower than the scans, fewer workers
+  // keep up (each costs its fork, the pages it fills as it starts, and the
+  // memory the others share).
   bool forking = inWorkers;
   auto moreWorkers = [&]() {
     while (forking && workers.size() < n && filesWaiting(ready) > 2 * workers.size())
+    {
+      size_t preprocessed = ready - readAtStart;
+      double preprocessing =
+          preprocessed == 0 ? 0
+                            : std::chrono::duration<double>(std::chrono::steady_clock::now() - preprocessStart).count() /
+                                  static_cast<double>(preprocessed);
+      if (!anotherScanWorkerPays(filesWaiting(ready), g_workFiles.size() - ready, workers.size(),
+                                 scansTimed ? scanSeconds / static_cast<double>(scansTimed) : 0, preprocessing))
+        break;
       forking = addWorker(workers, root);
+    }
   };
   moreWorkers();
 
@@ -1080,6 +1117,8 @@ bool parseFilesInWorkers(Entry *root, EntryNav *rootNav)
         FileSlot &slot = g_slots[k];
         if (!block && slot.state.load(std::memory_order_acquire) < FileSlot::Logged) return;
         waitForRecord(workers, k);
+        scanSeconds += slot.seconds;
+        scansTimed++;
         log.worker = slot.worker;
         log.length = slot.logLength;
         if (slot.worker >= workers.size()) failParse(0, "left a log that cannot be read");

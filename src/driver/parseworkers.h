@@ -28,6 +28,16 @@ class EntryNav;
 //! A worker that dies or cannot log ends the run with a message.
 bool parseFilesInWorkers(Entry *root, EntryNav *rootNav);
 
+//! Whether one more worker would end the scans sooner by more than a
+//! scan's time (what its fork and start cost the parent, about): `waiting`
+//! files are ready and untaken, `toPreprocess` are still to come, `workers`
+//! scan them at `scanSeconds` a file, and the parent preprocesses at
+//! `preprocessSeconds` a file. The scans end no sooner than the last file
+//! is preprocessed and scanned. With no pace known yet (a zero
+//! `scanSeconds`) it would.
+bool anotherScanWorkerPays(size_t waiting, size_t toPreprocess, size_t workers, double scanSeconds,
+                           double preprocessSeconds);
+
 //! Renumbers, in `text`, what a worker numbered from its bases, each the
 //! mark k_provisionalMark and ten digits, to the numbers one process gives:
 //! an anonymous scope `k_anonymousBase` + i (i < `anonUsed`) becomes

@@ -78,4 +78,27 @@ TEST(RenumberScanTextTest, OnlyTheWorkersNumbersChange)
   }
 }
 
+// One more scanning worker is started only where the scans, not the
+// preprocessing, would end the parse, by more than its start costs.
+TEST(AnotherScanWorkerPaysTest, OnlyWhereTheScansEndTheParse)
+{
+  struct Case
+  {
+    const char *what;
+    size_t waiting, toPreprocess, workers;
+    double scan, preprocess;
+    bool pays;
+  };
+  const Case cases[] = {
+      {"no scan timed yet", 40, 100, 4, 0.0, 0.0002, true},
+      {"every file ready at the start, none to preprocess", 200, 0, 4, 0.001, 0.0, true},
+      {"the workers keep up with the preprocessing", 20, 100, 8, 0.0012, 0.0002, false},
+      {"the scans are far behind", 60, 100, 4, 0.0012, 0.0002, true},
+      {"the last files, a few scans left", 30, 10, 10, 0.0012, 0.0002, false},
+      {"slow preprocessing of many files to come", 20, 200, 2, 0.001, 0.002, false},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(anotherScanWorkerPays(c.waiting, c.toPreprocess, c.workers, c.scan, c.preprocess), c.pays) << c.what;
+}
+
 } // namespace
