@@ -535,34 +535,23 @@ void addNavIndexEntries(NavIndexEntryList &navIndex, const FTVNode *n)
 bool generateJSTree(NavIndexEntryList &navIndex, std::string *t, const QList<FTVNode> &nl, int level, bool &first);
 
 // A node shown in several trees writes the file of its children once for
-// each; a name written before is compared with what it holds, so that the
-// same text is not written again.
+// each; a text this process wrote under the name before is not written
+// again. The text is kept rather than read back from the file: the file
+// must have its name before it is read (its link may wait), and reading
+// it costs as much as writing it.
 struct ChildFile
 {
   bool written = false;
-  uint length = 0; // of the whole text
+  std::string text; // what was written
 };
 std::unordered_map<std::string, ChildFile> g_childFiles;
-
-// Whether the file `name` holds exactly the `len` bytes at `text`.
-bool fileHolds(const QCString &name, const char *text, size_t len)
-{
-  FILE *f = fopen(name.data(), "rb");
-  if (f == 0) return false;
-  std::vector<char> buf(len + 1);
-  size_t n = fread(buf.data(), 1, len + 1, f);
-  fclose(f);
-  return n == len && memcmp(buf.data(), text, len) == 0;
-}
 
 // Writes the file of a node's children unless it holds the text already;
 // false when it could not be made.
 bool writeChildFile(const std::string &name, const std::string &text)
 {
   ChildFile &file = g_childFiles[name];
-  // A file written before is read back: it must have its name by then.
-  if (file.written && file.length == text.size() && ReplaceFile::linksWaiting()) ReplaceFile::linkWaitingFiles();
-  if (file.written && file.length == text.size() && fileHolds(name.c_str(), text.data(), text.size())) return true;
+  if (file.written && file.text == text) return true;
   ReplaceFile f(err);
   f.letLinkWait();
   bool opened = f.open(name.c_str(), g_cannotOpenFile);
@@ -572,7 +561,10 @@ bool writeChildFile(const std::string &name, const std::string &text)
     ft << text.c_str();
   }
   file.written = opened && f.commit();
-  file.length = text.size();
+  if (file.written)
+    file.text = text;
+  else
+    file.text.clear();
   return opened;
 }
 
