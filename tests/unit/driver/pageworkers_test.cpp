@@ -372,7 +372,11 @@ TEST_F(PageWorkersTest, AHeavyUnitIsHandedOutEarly)
     tasks.push_back([=] {
       started[i] = __atomic_fetch_add(&started[count], 1, __ATOMIC_SEQ_CST);
       writer[i] = getpid();
-      usleep(i == heavy ? 100 * 1000 : i == sharing ? 0 : 5000);
+      // The first runs' pages last long enough for the next workers'
+      // forks, which the sanitizers stretch past ten milliseconds in a
+      // process that has run many tests: a worker started after the first
+      // one's run would find that worker holding the second run too.
+      usleep(i == heavy ? 100 * 1000 : i == sharing ? 0 : i < 8 ? 25 * 1000 : 5000);
       msg("Generating docs for page %d...\n", i);
       if (i == heavy || i == sharing) std::ofstream(path) << "task " << i;
     });
