@@ -2065,9 +2065,8 @@ enum WorkerVerdict { WorkerPays, WorkerWaits, WorkerNotWanted };
 // (`parentLeft`): the workers ending before it saves nothing.
 bool workerPays(double workLeft, double parentLeft, size_t running, const WorkerCost &worker)
 {
-  double k = static_cast<double>(running);
-  double share = workLeft / (k + 1);
-  return workLeft / k - std::max(share, parentLeft) > worker.start && share > worker.leastShare;
+  return anotherWorkerSavesMoreThan(workLeft, parentLeft, running, worker.start) &&
+         workLeft / static_cast<double>(running + 1) > worker.leastShare;
 }
 
 // The seconds of the parent's own work under way beside the step's
@@ -2644,6 +2643,12 @@ void rememberStepCost(const double *seconds, size_t taskCount)
 }
 
 } // namespace
+
+bool anotherWorkerSavesMoreThan(double workLeft, double parentLeft, size_t running, double start)
+{
+  double k = static_cast<double>(running);
+  return workLeft / k - std::max(workLeft / (k + 1), parentLeft) > start;
+}
 
 void resetPageWorkerRun()
 {

@@ -71,6 +71,12 @@ void setPageClock(double (*seconds)());
 //! back the forking thread's processor time. For tests.
 void setPageForkClock(double (*seconds)());
 
+//! Whether one more worker beside `running` ones ends work of `workLeft`
+//! seconds, shared among them, more than `start` seconds sooner; the work
+//! ends no sooner than `parentLeft`, the parent's own work left. The page
+//! steps weigh their workers by it, and the parse its scanning workers.
+bool anotherWorkerSavesMoreThan(double workLeft, double parentLeft, size_t running, double start);
+
 //! Forgets what the steps of this run left for the later ones (what each
 //! step's pages took, the answers stored before the first fork, the
 //! warning about LUMENTA_JOBS), as at the start of a run: for tests, which

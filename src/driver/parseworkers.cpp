@@ -587,12 +587,10 @@ bool anotherScanWorkerPays(size_t waiting, size_t toPreprocess, size_t workers, 
                            double preprocessSeconds)
 {
   if (scanSeconds <= 0 || workers == 0) return true;
-  double w = static_cast<double>(workers);
-  double scansLeft = static_cast<double>(waiting + toPreprocess) * scanSeconds / w;
   // the last file is scanned once it is preprocessed, however many scan
-  double floor = static_cast<double>(toPreprocess) * preprocessSeconds + scanSeconds;
-  double saved = std::max(floor, scansLeft) - std::max(floor, scansLeft * w / (w + 1));
-  return saved > scanSeconds;
+  return anotherWorkerSavesMoreThan(static_cast<double>(waiting + toPreprocess) * scanSeconds,
+                                    static_cast<double>(toPreprocess) * preprocessSeconds + scanSeconds, workers,
+                                    scanSeconds);
 }
 
 namespace
