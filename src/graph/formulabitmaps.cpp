@@ -154,6 +154,13 @@ QCString imageName(int id)
 
 void removeFile(const QCString &name) { QFile::remove(QString::fromUtf8(name)); }
 
+//! Gives a work file's space back but keeps its name until the folder
+//! goes. A file removed while the pages are written frees its inode, and
+//! where the file system passes over recently freed inodes for a while,
+//! every page created after it in the same part of the disk pays for the
+//! search; an emptied file is skipped at no cost.
+void emptyFile(const QCString &name) { (void)truncate(name.data(), 0); }
+
 //! The folder below the output folder where the tools run: TeX's and
 //! dvips's file searches then list a handful of files instead of every
 //! page of the output. Whatever is still in it goes with the guard, and
@@ -713,18 +720,30 @@ void replayTool(const std::string &out, const std::string &err)
   replayOutput(err, stderr);
 }
 
-//! The page's own files: its cut, wrapper and raster, and LaTeX's files
-//! where it was typeset alone. A page reduced early has none left.
-void removePageFiles(const PageRun &p, const ScratchDir &dir)
+//! Hands `f` the page's own files: its cut, wrapper and raster, and
+//! LaTeX's files where it was typeset alone.
+template <class Each>
+void forEachPageFile(const PageRun &p, const ScratchDir &dir, Each f)
 {
-  if (p.reduced) return;
   static const char *const typeset[] = {".tex", ".dvi", ".log", ".aux"};
-  for (const QCString &f : {p.eps, p.pnm})
-    if (!f.isEmpty()) removeFile(dir.file(f));
-  if (p.wrapperWritten) removeFile(dir.file(p.base + ".ps"));
+  for (const QCString &name : {p.eps, p.pnm})
+    if (!name.isEmpty()) f(dir.file(name));
+  if (p.wrapperWritten) f(dir.file(p.base + ".ps"));
   if (!p.alone) return;
-  for (const char *s : typeset) removeFile(dir.file(p.base + s));
+  for (const char *s : typeset) f(dir.file(p.base + s));
 }
+
+//! Empties the files of a page that is done: nothing reads them again,
+//! and their names go with the folder. A page reduced early has emptied
+//! them already.
+void emptyPageFiles(const PageRun &p, const ScratchDir &dir)
+{
+  if (!p.reduced) forEachPageFile(p, dir, emptyFile);
+}
+
+//! Removes the files of a page that is dropped, emptied or not: a page set
+//! up again takes the same names, and must not find the old ones.
+void removePageFiles(const PageRun &p, const ScratchDir &dir) { forEachPageFile(p, dir, removeFile); }
 
 //! Says that the page's formula gets no image, and where it was met.
 void reportNoImage(const PageRun &p, const QCString &why)
@@ -843,7 +862,7 @@ void reduceEarly(PageRun &p, const ScratchDir &dir)
   if (p.pnm.isEmpty() || !readFile(dir.file(p.pnm), pnm)) return;
   if (!headerLine(pnm, pos, line) || line.compare(0, 2, "P6") != 0) return;
   p.reducedOk = reduceFormulaRaster(pnm, p.width, p.height, p.levels) && p.width > 0 && p.height > 0;
-  removePageFiles(p, dir);
+  emptyPageFiles(p, dir);
   p.reduced = true;
   // Encoded now too: the turns then only write the files.
   if (!p.reducedOk) return;
@@ -875,7 +894,7 @@ bool finishPage(const PageRun &p, const ScratchDir &dir, MissingOutputKind &fail
     for (const QCString &e : p.errors) err("%s", e.data());
     failed = MissingFormulaLatex;
     reportToolFailed(p, p.latexSaid.isEmpty() ? latexError(p, dir) : p.latexSaid, failed);
-    removePageFiles(p, dir);
+    emptyPageFiles(p, dir);
     return !p.unstarted;
   }
   replayTool(p.dvipsOut, p.dvipsErr);
@@ -884,7 +903,7 @@ bool finishPage(const PageRun &p, const ScratchDir &dir, MissingOutputKind &fail
     err("Problems running dvips. Check your installation!\n");
     failed = MissingFormulaDvips;
     reportToolFailed(p, "dvips " + statusText(p.dvipsStatus), failed);
-    removePageFiles(p, dir);
+    emptyPageFiles(p, dir);
     return !p.unstarted;
   }
   if (p.noBox) err("Couldn't extract bounding box!\n");
@@ -896,7 +915,7 @@ bool finishPage(const PageRun &p, const ScratchDir &dir, MissingOutputKind &fail
         p.gsArgs.data());
     failed = MissingFormulaGhostscript;
     reportToolFailed(p, "ghostscript " + statusText(p.gsStatus), failed);
-    removePageFiles(p, dir);
+    emptyPageFiles(p, dir);
     return !p.unstarted;
   }
   std::string pnm;
@@ -909,7 +928,7 @@ bool finishPage(const PageRun &p, const ScratchDir &dir, MissingOutputKind &fail
   if (!reduced)
   {
     reportToolFailed(p, why, p.noBox ? MissingFormulaDvips : MissingFormulaGhostscript);
-    removePageFiles(p, dir);
+    emptyPageFiles(p, dir);
     return true;
   }
   // An image that could not be written is counted as such, by its file.
@@ -917,7 +936,7 @@ bool finishPage(const PageRun &p, const ScratchDir &dir, MissingOutputKind &fail
   for (const HeldMessage &m : p.writeSaid)
     printCapturedMessage(m.toWarnFile, m.onceKey, m.text.data(), m.text.size());
   if (!saved) reportNoImage(p, "the image could not be written");
-  removePageFiles(p, dir);
+  emptyPageFiles(p, dir);
   return true;
 }
 
