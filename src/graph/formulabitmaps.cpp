@@ -79,6 +79,33 @@ int runTool(const char *command, const QCString &args)
   return exitCode;
 }
 
+//! An environment variable set to a value while it lives, as it was after.
+class ScopedVariable
+{
+public:
+  ScopedVariable(const char *name, const char *value) : m_name(name)
+  {
+    const char *old = portable_getenv(name);
+    m_had = old != 0;
+    if (old) m_old = old;
+    portable_setenv(name, value);
+  }
+  ~ScopedVariable()
+  {
+    if (m_had)
+      portable_setenv(m_name, m_old);
+    else
+      portable_unsetenv(m_name);
+  }
+  ScopedVariable(const ScopedVariable &) = delete;
+  ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+  const char *m_name;
+  bool m_had = false;
+  QCString m_old;
+};
+
 //! For the length of a LaTeX start: TeX reads and writes no file outside
 //! its work folder (no absolute path, none through ".."), whatever the TeX
 //! installation allows. A formula comes from the comments of whatever
@@ -89,39 +116,30 @@ int runTool(const char *command, const QCString &args)
 class TexStaysInside
 {
 public:
-  TexStaysInside() : m_in("openin_any"), m_out("openout_any") {}
+  TexStaysInside() : m_in("openin_any", "p"), m_out("openout_any", "p") {}
   TexStaysInside(const TexStaysInside &) = delete;
   TexStaysInside &operator=(const TexStaysInside &) = delete;
 
 private:
-  //! The variable `name` set to "paranoid" while it lives.
-  class Paranoid
-  {
-  public:
-    explicit Paranoid(const char *name) : m_name(name)
-    {
-      const char *old = portable_getenv(name);
-      m_had = old != 0;
-      if (old) m_old = old;
-      portable_setenv(name, "p");
-    }
-    ~Paranoid()
-    {
-      if (m_had)
-        portable_setenv(m_name, m_old);
-      else
-        portable_unsetenv(m_name);
-    }
-    Paranoid(const Paranoid &) = delete;
-    Paranoid &operator=(const Paranoid &) = delete;
+  ScopedVariable m_in;
+  ScopedVariable m_out;
+};
 
-  private:
-    const char *m_name;
-    bool m_had = false;
-    QCString m_old;
-  };
-  Paranoid m_in;
-  Paranoid m_out;
+//! For the length of a dvips start: its file search takes the names it
+//! looks for as they are written. Where a name is not in a folder of its
+//! path, the search would otherwise list the folder for the name in
+//! another case, and a dvips run on many pages looks for its headers in
+//! the work folder for every page, each time listing all its files. What
+//! dvips reads (the document, its headers and fonts) is named exactly.
+class DvipsNamesExactly
+{
+public:
+  DvipsNamesExactly() : m_exact("texmf_casefold_search", "0") {}
+  DvipsNamesExactly(const DvipsNamesExactly &) = delete;
+  DvipsNamesExactly &operator=(const DvipsNamesExactly &) = delete;
+
+private:
+  ScopedVariable m_exact;
 };
 
 //! LaTeX's arguments for `texFile`: an error ends the document instead of
@@ -627,6 +645,7 @@ void startCutting(PageRun &p, const ScratchDir &dir)
   std::vector<QCString> words = {"dvips", "-q", "-R2", "-D", "600", "-E", "-n", "1", "-p", page, "-o", p.base + ".eps", p.dvi};
   p.eps = p.base + ".eps";
   p.step = PageRun::Cutting;
+  DvipsNamesExactly exact;
   if (!startTool(p, dir, words, p.dvipsStatus)) p.step = PageRun::Finished;
 }
 
@@ -1272,7 +1291,12 @@ private:
     // -i -S 1 writes each page to a file of its own: job.001, job.002, ...
     std::vector<QCString> words = {"dvips", "-q", "-R2", "-D", "600", "-E", "-i", "-S", "1",
                                    "-p",    page, "-n", count, "-o", c.job + ".cut", first.dvi};
-    if (!startWords(c, dir, words, c.status))
+    bool started;
+    {
+      DvipsNamesExactly exact;
+      started = startWords(c, dir, words, c.status);
+    }
+    if (!started)
     {
       for (size_t i : c.pages) m_runs[i].cutAlone = true;
       return false;

@@ -193,7 +193,8 @@ protected:
         "latex",
         "touch _formulas.dvi _formulas.aux _formulas.log; echo \"openin_any=$openin_any openout_any=$openout_any\" > '" +
             m_dir.file("env.txt") + "'");
-    tool("dvips", fakeDvips("printf '%%!PS\\n%%%%BoundingBox: 0 0 20 10\\n' > \"$out\""));
+    tool("dvips", "echo \"texmf_casefold_search=$texmf_casefold_search\" > '" + m_dir.file("dvips-env.txt") + "'\n" +
+                      fakeDvips("printf '%%!PS\\n%%%%BoundingBox: 0 0 20 10\\n' > \"$out\""));
     tool("gs", fakeGs("", false));
     setenv("PATH", (bin + ":" + m_oldPath).c_str(), 1);
     Config_getString("LATEX_CMD_NAME") = (bin + "/latex").c_str();
@@ -277,6 +278,10 @@ TEST_F(FormulaBitmapTest, OnlyNewFormulasAreTypeset)
   EXPECT_EQ(TempDir::read(m_dir.file("env.txt")), "openin_any=p openout_any=p\n");
   EXPECT_EQ(getenv("openout_any"), nullptr);
   EXPECT_EQ(getenv("openin_any"), nullptr);
+  // dvips looks for each file by its name as written, without listing
+  // its folder for the name in another case
+  EXPECT_EQ(TempDir::read(m_dir.file("dvips-env.txt")), "texmf_casefold_search=0\n");
+  EXPECT_EQ(getenv("texmf_casefold_search"), nullptr);
   // one dvips run cuts both pages, one Ghostscript run renders them,
   // reading the cuts where dvips put them
   EXPECT_EQ(calls(), "-no-shell-escape -interaction=nonstopmode _formulas.tex [latex]\n"
