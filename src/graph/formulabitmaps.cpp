@@ -1323,7 +1323,8 @@ private:
     // The pages may read the cuts of this dvips run only.
     std::vector<QCString> words = batchWords(w.job, formulaRaster(0, 0, m_fontSize).res);
     words.push_back("--permit-file-read=" + c.job + ".*");
-    words.push_back("-");
+    // Its input read as a file is, in blocks: as "-", a byte a call.
+    words.push_back("-_");
     bool started = startWords(w, dir, words, w.status, ends[1]);
     close(ends[1]);
     if (!started)

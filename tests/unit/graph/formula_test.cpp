@@ -144,15 +144,15 @@ TEST(FormulaRaster, MalformedRastersAreRefusedOrWhole)
 //! /PageSize makes at the resolution given. `hook` runs for each page with
 //! $w (162 for page 5 of PagesAtATimeMatchOneByOne) and $out set; with
 //! `talk` gs says which raster it makes. `first` runs before anything,
-//! with $last the file it reads ("-" for its input).
+//! with $last the file it reads ("-" for its input, asked for as "-_").
 std::string fakeGs(const std::string &hook, bool talk, const std::string &first = "")
 {
-  return "for last; do :; done; " + first + "\n" + std::string("page() { ") + (talk ? "echo \"render $out\"; " : "") +
+  return "for last; do :; done; [ \"$last\" = -_ ] && last=-; " + first + "\n" + std::string("page() { ") + (talk ? "echo \"render $out\"; " : "") +
          "if [ $w = 162 ]; then :; " + hook +
          "\nfi; printf 'P6\\n%s %s\\n255\\n' $w $h > $out; head -c $((w*h*3)) /dev/zero | tr '\\0' '\\377' >> $out; }\n"
          "case $2 in\n"
          "-g*) g=${2#-g}; w=${g%x*}; h=${g#*x}; out=${5#-sOutputFile=}; page ;;\n"
-         "*) r=${2#-r}; r=${r%%x*}; pat=${4#-sOutputFile=}; for last; do :; done; j=0\n"
+         "*) r=${2#-r}; r=${r%%x*}; pat=${4#-sOutputFile=}; for last; do :; done; [ \"$last\" = -_ ] && last=-; j=0\n"
          "  awk '/PageSize/ { print $3, $4 }' \"$last\" | tr -d '[]' > sizes.$$\n"
          "  while read W H; do j=$((j+1)); out=$(echo $pat | sed \"s/%d/$j/\")\n"
          "    w=$(awk -v x=$W -v r=$r 'BEGIN { printf \"%d\", x * r / 72 + 0.5 }')\n"
@@ -527,7 +527,7 @@ TEST_F(FormulaBitmapTest, PagesAtATimeMatchOneByOne)
       EXPECT_GE(cutSaid, c.quiet ? 0u : 7u) << err;
       // with processors to spare, Ghostscript was started beside dvips
       if (c.quiet && run > 0)
-        EXPECT_NE(calls().find("--permit-file-read=_formulas.c0.* - [gs]"), std::string::npos) << calls();
+        EXPECT_NE(calls().find("--permit-file-read=_formulas.c0.* -_ [gs]"), std::string::npos) << calls();
       if (said.empty())
       {
         EXPECT_EQ(err.find("Error:"), std::string::npos) << err;
