@@ -51,8 +51,13 @@ printf '%s\n' 'INPUT = src' 'OUTPUT_DIRECTORY = out' 'WARNINGS = NO' 'HTML_TIMES
 # one_run PROGRAM -> "step-seconds whole-seconds"
 one_run() {
   rm -rf "$work/out"
-  (cd "$work" && "$1" -d time Vezuzida >stdout.txt 2>stderr.txt) ||
-    { echo "formulas.sh: the run of $1 failed: $(tail -n 3 "$work/stderr.txt")" >&2; exit 1; }
+  local status=0
+  (cd "$work" && "$1" -d time Vezuzida >stdout.txt 2>stderr.txt) || status=$?
+  # with --bad the formulas LaTeX stops on are missing parts: status 2
+  local expected=0
+  [ "$bad" -gt 0 ] && expected=2
+  [ "$status" = "$expected" ] ||
+    { echo "formulas.sh: the run of $1 ended with status $status: $(tail -n 3 "$work/stderr.txt")" >&2; exit 1; }
   local images
   images=$(ls "$work/out/html" | grep -c '^form_.*\.png$' || true)
   [ "$images" = "$((count - bad))" ] || { echo "formulas.sh: $1 made $images of $((count - bad)) images" >&2; exit 1; }
