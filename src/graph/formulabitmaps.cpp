@@ -79,7 +79,8 @@ int runTool(const char *command, const QCString &args)
   return exitCode;
 }
 
-//! An environment variable set to a value while it lives, as it was after.
+//! An environment variable set to a value while this lives, and put back
+//! as it was when it goes.
 class ScopedVariable
 {
 public:
@@ -1323,7 +1324,8 @@ private:
     // The pages may read the cuts of this dvips run only.
     std::vector<QCString> words = batchWords(w.job, formulaRaster(0, 0, m_fontSize).res);
     words.push_back("--permit-file-read=" + c.job + ".*");
-    // Its input read as a file is, in blocks: as "-", a byte a call.
+    // "-_" reads the input as a file, in blocks; "-" would take it a byte
+    // a call.
     words.push_back("-_");
     bool started = startWords(w, dir, words, w.status, ends[1]);
     close(ends[1]);
